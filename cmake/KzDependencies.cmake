@@ -1,0 +1,39 @@
+# Finds the libraries the program stands on and wraps them as targets.
+find_package(PkgConfig REQUIRED)
+
+pkg_check_modules(SWE REQUIRED IMPORTED_TARGET swe)
+add_library(kz::swe ALIAS PkgConfig::SWE)
+
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+add_library(kz::sqlite ALIAS PkgConfig::SQLITE3)
+
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
+add_library(kz::icu ALIAS PkgConfig::ICU)
+
+# wxWidgets: the headless cores link only wxBase (config files, strings);
+# windows, fonts and bitmaps need the GTK core library.
+find_program(WX_CONFIG wx-config REQUIRED)
+function(kz_wx_target name libs)
+  execute_process(COMMAND ${WX_CONFIG} --cxxflags ${libs}
+                  OUTPUT_VARIABLE cflags OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND ${WX_CONFIG} --libs ${libs}
+                  OUTPUT_VARIABLE ldflags OUTPUT_STRIP_TRAILING_WHITESPACE)
+  separate_arguments(cflags UNIX_COMMAND "${cflags}")
+  separate_arguments(ldflags UNIX_COMMAND "${ldflags}")
+  add_library(${name} INTERFACE)
+  target_compile_options(${name} INTERFACE ${cflags})
+  target_link_libraries(${name} INTERFACE ${ldflags})
+endfunction()
+kz_wx_target(kz_wxbase base)
+kz_wx_target(kz_wxgui core,base)
+add_library(kz::wxbase ALIAS kz_wxbase)
+add_library(kz::wxgui ALIAS kz_wxgui)
+
+option(KZ_BUILD_TESTS "Build the tests" ON)
+option(KZ_BUILD_BENCH "Build the benchmarks" ON)
+if(KZ_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(KZ_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

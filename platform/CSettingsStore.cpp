@@ -1,0 +1,153 @@
+#include "CSettingsStore.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <wx/app.h>
+#include <wx/fileconf.h>
+#include <wx/init.h>
+#include <wx/mstream.h>
+
+const char* const kProductKey = "Software\\Kairoscope\\Kairoscope40ger";
+
+namespace {
+
+std::unique_ptr<CSettingsStore>& Instance()
+{
+    static std::unique_ptr<CSettingsStore> store;
+    return store;
+}
+
+// wxFileConfig needs the library's application traits; a headless process has no
+// application object of its own, so the base library is initialised once here.
+void EnsureWxBase()
+{
+    if (!wxTheApp) {
+        static wxInitializer initializer;
+    }
+}
+
+wxString Utf8(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
+
+// Registry key paths use backslashes; the config file uses groups separated by "/".
+wxString KeyToGroup(const std::string& key)
+{
+    std::string group = "/";
+    for (char c : key)
+        group += (c == '\\') ? '/' : c;
+    return Utf8(group);
+}
+
+}  // namespace
+
+std::string CSettingsStore::DefaultFilePath()
+{
+    if (const char* explicitPath = std::getenv("KAIROSCOPE_CONFIG"); explicitPath && *explicitPath)
+        return explicitPath;
+    std::string base;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = std::string(home) + "/.config";
+    else
+        base = ".";
+    return base + "/Kairoscope/Kairoscope.ini";
+}
+
+CSettingsStore& CSettingsStore::Get()
+{
+    auto& store = Instance();
+    if (!store)
+        store = std::make_unique<CSettingsStore>(DefaultFilePath());
+    return *store;
+}
+
+void CSettingsStore::Reset() { Instance().reset(); }
+
+CSettingsStore::CSettingsStore(const std::string& filePath) : m_path(filePath)
+{
+    // wxFileConfig does not create missing folders.
+    EnsureWxBase();
+    std::error_code ec;
+    const auto parent = std::filesystem::path(filePath).parent_path();
+    if (!parent.empty())
+        std::filesystem::create_directories(parent, ec);
+    m_config = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, Utf8(filePath),
+                                              wxEmptyString, wxCONFIG_USE_LOCAL_FILE,
+                                              wxConvUTF8);
+    m_config->SetExpandEnvVars(false);
+}
+
+CSettingsStore::~CSettingsStore() = default;
+
+std::string CSettingsStore::EntryPath(const std::string& key, const std::string& name) const
+{
+    return (KeyToGroup(key) + "/" + Utf8(name)).utf8_string();
+}
+
+bool CSettingsStore::KeyExists(const std::string& key) const
+{
+    return m_config->HasGroup(KeyToGroup(key));
+}
+
+bool CSettingsStore::ValueExists(const std::string& key, const std::string& name) const
+{
+    return m_config->HasEntry(Utf8(EntryPath(key, name)));
+}
+
+bool CSettingsStore::ReadString(const std::string& key, const std::string& name,
+                                std::string& value) const
+{
+    wxString text;
+    if (!m_config->Read(Utf8(EntryPath(key, name)), &text))
+        return false;
+    value = text.utf8_string();
+    return true;
+}
+
+bool CSettingsStore::ReadNumber(const std::string& key, const std::string& name,
+                                long& value) const
+{
+    long number = 0;
+    if (!m_config->Read(Utf8(EntryPath(key, name)), &number))
+        return false;
+    value = number;
+    return true;
+}
+
+bool CSettingsStore::ReadBinary(const std::string& key, const std::string& name,
+                                std::vector<std::uint8_t>& value) const
+{
+    wxMemoryBuffer buffer;
+    if (!m_config->Read(Utf8(EntryPath(key, name)), &buffer))
+        return false;
+    const auto* bytes = static_cast<const std::uint8_t*>(buffer.GetData());
+    value.assign(bytes, bytes + buffer.GetDataLen());
+    return true;
+}
+
+bool CSettingsStore::WriteString(const std::string& key, const std::string& name,
+                                 const std::string& value)
+{
+    return m_config->Write(Utf8(EntryPath(key, name)), Utf8(value)) && Flush();
+}
+
+bool CSettingsStore::WriteNumber(const std::string& key, const std::string& name, long value)
+{
+    return m_config->Write(Utf8(EntryPath(key, name)), value) && Flush();
+}
+
+bool CSettingsStore::WriteBinary(const std::string& key, const std::string& name,
+                                 const void* data, std::size_t size)
+{
+    wxMemoryBuffer buffer;
+    buffer.AppendData(data, size);
+    return m_config->Write(Utf8(EntryPath(key, name)), buffer) && Flush();
+}
+
+bool CSettingsStore::DeleteValue(const std::string& key, const std::string& name)
+{
+    return m_config->DeleteEntry(Utf8(EntryPath(key, name)), false) && Flush();
+}
+
+bool CSettingsStore::Flush() { return m_config->Flush(); }

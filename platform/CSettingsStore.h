@@ -1,0 +1,54 @@
+#pragma once
+// The user's settings, kept like registry values: a key path such as
+// "Software\Kairoscope\Kairoscope40ger" holds named string, number and binary values.
+// Stored in one wxFileConfig file: KAIROSCOPE_CONFIG when set, else
+// $XDG_CONFIG_HOME/Kairoscope/Kairoscope.ini (~/.config when unset).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class wxFileConfig;
+
+// The program's own key under the current user.
+extern const char* const kProductKey;
+
+class CSettingsStore {
+public:
+    // The process-wide store on the configured file.
+    static CSettingsStore& Get();
+    // Drops the process-wide store so the next Get() reads the file (and the
+    // environment) again.
+    static void Reset();
+
+    explicit CSettingsStore(const std::string& filePath);
+    ~CSettingsStore();
+    CSettingsStore(const CSettingsStore&) = delete;
+    CSettingsStore& operator=(const CSettingsStore&) = delete;
+
+    const std::string& FilePath() const { return m_path; }
+
+    bool KeyExists(const std::string& key) const;
+    bool ValueExists(const std::string& key, const std::string& name) const;
+
+    bool ReadString(const std::string& key, const std::string& name, std::string& value) const;
+    bool ReadNumber(const std::string& key, const std::string& name, long& value) const;
+    bool ReadBinary(const std::string& key, const std::string& name,
+                    std::vector<std::uint8_t>& value) const;
+
+    // Each write reaches the file at once (written aside and renamed over it).
+    bool WriteString(const std::string& key, const std::string& name, const std::string& value);
+    bool WriteNumber(const std::string& key, const std::string& name, long value);
+    bool WriteBinary(const std::string& key, const std::string& name, const void* data,
+                     std::size_t size);
+    bool DeleteValue(const std::string& key, const std::string& name);
+
+    static std::string DefaultFilePath();
+
+private:
+    std::string EntryPath(const std::string& key, const std::string& name) const;
+    bool Flush();
+
+    std::string m_path;
+    std::unique_ptr<wxFileConfig> m_config;
+};

@@ -1,0 +1,107 @@
+#include "StringTable.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+struct Entry {
+    unsigned id;
+    const char* text;
+};
+
+// Sorted by id. Aspect glyphs are characters of the symbol font "Glyphwerk".
+constexpr Entry kStrings[] = {
+    {130, "Radix"},
+    {131, "Solar"},
+    {132, "Lunar"},
+    {135, "Synastrie"},
+    {136, "Kombin"},
+    {137, "Komposit"},
+    {139, "Haus"},
+    {140, "1. Haus"},
+    {141, "2. Haus"},
+    {142, "3. Haus"},
+    {143, "4. Haus"},
+    {144, "5. Haus"},
+    {145, "6. Haus"},
+    {146, "7. Haus"},
+    {147, "8. Haus"},
+    {148, "9. Haus"},
+    {149, "10. Haus"},
+    {150, "11. Haus"},
+    {151, "12. Haus"},
+    {152, "Widder"},
+    {153, "Stier"},
+    {154, "Zwilling"},
+    {155, "Krebs"},
+    {156, "Löwe"},
+    {157, "Jungfrau"},
+    {158, "Waage"},
+    {159, "Skorpion"},
+    {160, "Schütze"},
+    {161, "Steinbock"},
+    {162, "Wassermann"},
+    {163, "Fische"},
+    {164, "Sonne"},
+    {165, "Mond"},
+    {166, "Merkur"},
+    {167, "Venus"},
+    {168, "Mars"},
+    {169, "Jupiter"},
+    {170, "Saturn"},
+    {171, "Uranus"},
+    {172, "Neptun"},
+    {173, "Pluto"},
+    {174, "Chiron"},
+    {175, "Lilith"},
+    {176, "Mondknoten"},
+    {177, "Glückspunkt"},
+    {178, "Aszendent"},
+    {179, "Medium Coeli"},
+    {606, "Konjunktion"},
+    {607, "Opposition"},
+    {608, "Quadrat"},
+    {609, "Trigon"},
+    {610, "Sextil"},
+    {611, "Halb-Sextil"},
+    {612, "Quincunx"},
+    {613, "Halb-Quadrat"},
+    {614, "3/2-Quadrat"},
+    {615, "Quintil"},
+    {616, "Biquintil"},
+    {617, "@"},
+    {618, "A"},
+    {619, "B"},
+    {620, "C"},
+    {621, "F"},
+    {622, "D"},
+    {623, "E"},
+    {624, "G"},
+    {625, "H"},
+    {626, "J"},
+    {627, "I"},
+    {4895, "Software\\Kairoscope\\Kairoscope40ger"},
+    {7114, "Sternzeit"},
+};
+
+static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),
+                             [](const Entry& a, const Entry& b) { return a.id < b.id; }),
+              "string table must stay sorted by id");
+
+const Entry* Find(unsigned id)
+{
+    auto it = std::lower_bound(std::begin(kStrings), std::end(kStrings), id,
+                               [](const Entry& e, unsigned v) { return e.id < v; });
+    return (it != std::end(kStrings) && it->id == id) ? it : nullptr;
+}
+
+}  // namespace
+
+std::string LoadKzString(unsigned id)
+{
+    const Entry* e = Find(id);
+    return e ? e->text : "";
+}
+
+bool HasKzString(unsigned id) { return Find(id) != nullptr; }

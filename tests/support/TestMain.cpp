@@ -1,0 +1,40 @@
+// Test entry: every test process gets its own settings file and shared data folder
+// in a fresh temporary directory, so no test reads or writes the user's real files,
+// and message boxes are captured instead of shown.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "MessageCapture.h"
+
+namespace {
+
+void SetDefaultEnv(const char* name, const std::string& value)
+{
+    const char* current = std::getenv(name);
+    if (!current || !*current)
+        setenv(name, value.c_str(), 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    char pattern[] = "/tmp/kz-test-XXXXXX";
+    const char* dir = mkdtemp(pattern);
+    if (!dir)
+        return 2;
+    const std::filesystem::path root(dir);
+    std::filesystem::create_directories(root / "common");
+    SetDefaultEnv("KAIROSCOPE_CONFIG", (root / "config" / "Kairoscope.ini").string());
+    SetDefaultEnv("KAIROSCOPE_COMMON_FILES", (root / "common").string());
+    setenv("KZ_TEST_TMP", dir, 1);
+    kztest::InstallDefaultCapture();
+    const int result = RUN_ALL_TESTS();
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+    return result;
+}
