@@ -1,0 +1,3 @@
+#include "HouseSystem.h"
+
+std::string g_strHouseSystem = "P";
