@@ -13,8 +13,10 @@ add_library(kz::icu ALIAS PkgConfig::ICU)
 # wxWidgets: the headless cores link only wxBase (config files, strings);
 # windows, fonts and bitmaps need the GTK core library.
 find_program(WX_CONFIG wx-config REQUIRED)
+# Both compile with the GUI declarations on (wx-config's base flags would set
+# wxUSE_GUI=0, which clashes with every GUI target that links a headless library).
 function(kz_wx_target name libs)
-  execute_process(COMMAND ${WX_CONFIG} --cxxflags ${libs}
+  execute_process(COMMAND ${WX_CONFIG} --cxxflags core,base
                   OUTPUT_VARIABLE cflags OUTPUT_STRIP_TRAILING_WHITESPACE)
   execute_process(COMMAND ${WX_CONFIG} --libs ${libs}
                   OUTPUT_VARIABLE ldflags OUTPUT_STRIP_TRAILING_WHITESPACE)

@@ -1,0 +1,18 @@
+#pragma once
+// The symbol font "Glyphwerk" in which the program draws bodies, signs and aspects.
+#include <string>
+
+// The face name to ask for when creating a glyph font.
+extern const char* const kGlyphFontFace;
+
+// Where the font file is looked for: $KAIROSCOPE_DATA_DIR/Glyphwerk.ttf when that
+// variable is set, else the data folder of the build the program was made in.
+std::string GlyphFontPath();
+
+// Makes the font file known to this process, once per file. Returns whether
+// "Glyphwerk" can now be used; when it cannot (file missing or unreadable), the user
+// is told in a message box and the program goes on with the default font.
+bool LoadGlyphFont();
+
+// Whether a font of the family "Glyphwerk" is available to this process.
+bool IsGlyphFontUsable();
