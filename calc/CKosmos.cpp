@@ -1,7 +1,19 @@
 #include "CKosmos.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+
+#include "ArcSeconds.h"
+#include "CKosmosEx.h"
+#include "CLayOut.h"
+#include "CPlanet.h"
+#include "ChartCalculator.h"
+#include "ChartDocument.h"
+#include "ChartNames.h"
+#include "ColorTables.h"
 
 namespace {
 
@@ -117,3 +129,95 @@ std::string CKosmos::FormatTime(const MomentRecord& moment)
                   static_cast<int>(hours * 60.0) % 60, static_cast<int>(hours * 3600.0) % 60);
     return text;
 }
+
+CKosmos::CKosmos(CChartDocument* pDocument) : m_pDocument(pDocument)
+{
+    if (m_pDocument)
+        m_pDocument->m_pKosmos = this;
+}
+
+CKosmos::~CKosmos()
+{
+    if (m_pDocument && m_pDocument->m_pKosmos == this)
+        m_pDocument->m_pKosmos = nullptr;
+}
+
+double CKosmos::CalculateBodyAt(const PlaceRecord& place, const MomentRecord& moment, int body)
+{
+    CKosmosEx calculator;
+    SetMomentAndPlace(calculator, moment, place);
+    calculator.Calculate();
+    return calculator.GetLongitude(body, TRUE, 0);
+}
+
+namespace {
+
+KzPoint PointAt(int longitude, double radius)
+{
+    const double a = ArcSecondsToRadians(longitude);
+    return {static_cast<int>(std::cos(a) * radius), static_cast<int>(std::sin(a) * radius)};
+}
+
+bool IsBody(int body) { return body >= 0 && body < 16; }
+bool IsAngle(int body) { return body == kBodyAscendant || body == kBodyMidheaven; }
+
+// Half the first chart's glyph size, as a whole number.
+int HalfGlyph(const CLayOut& layout, int body)
+{
+    return static_cast<int>(layout.m_dPlanetSize[body]) / 2;
+}
+
+}  // namespace
+
+KzPoint CKosmos::CalculatePointSecond(int body)
+{
+    if (!IsBody(body) || IsAngle(body))
+        return {};
+    const CLayOut& layout = *m_pDocument->m_pLayOut;
+    PositionSet& set = m_pDocument->m_pPlanet->m_chart2;
+    const double radius = HalfGlyph(layout, body) + layout.m_dSecondRadius[body];
+    return set.ptBody[body] = PointAt(set.nLongitude[body], radius);
+}
+
+KzPoint CKosmos::CalculatePoint(int body)
+{
+    if (!IsBody(body) || IsAngle(body))
+        return {};
+    const CLayOut& layout = *m_pDocument->m_pLayOut;
+    PositionSet& set = m_pDocument->m_pPlanet->m_chart1;
+    const double radius = HalfGlyph(layout, body) + layout.m_dPlanetRadius[body];
+    return set.ptBody[body] = PointAt(set.nLongitude[body], radius);
+}
+
+KzPoint CKosmos::CalculatePointOnRadius(int body)
+{
+    return CalculatePointOfSet(body, FALSE);
+}
+
+KzPoint CKosmos::CalculatePointOfSet(int body, BOOL second)
+{
+    if (!IsBody(body))
+        return {};
+    const CLayOut& layout = *m_pDocument->m_pLayOut;
+    CPlanet& planet = *m_pDocument->m_pPlanet;
+    PositionSet& set = second ? planet.m_chart2 : planet.m_chart1;
+    const double radius = second ? layout.m_dSecondRadius[body] : layout.m_dPlanetRadius[body];
+    return set.ptBody[body] = PointAt(set.nLongitude[body], radius);
+}
+
+void CKosmos::CollectVisibleBodies()
+{
+    CPlanet& planet = *m_pDocument->m_pPlanet;
+    std::fill(std::begin(planet.m_nVisibleBodies), std::end(planet.m_nVisibleBodies), -1);
+    int count = 0;
+    for (int body = 0; body < 16; ++body)
+        if (m_pDocument->m_pLayOut->IsBodyShown(body))
+            planet.m_nVisibleBodies[count++] = body;
+}
+
+char CKosmos::GetSignGlyphChar(int sign)
+{
+    return static_cast<char>(sign + (g_bZodiacPictures ? 0x60 : 0x50));
+}
+
+std::string CKosmos::GetRecordName(int body) { return GetBodyName(body); }

@@ -71,7 +71,8 @@ std::optional<SwetestResult> RunSwetest(const SwetestQuery& q)
     SwetestResult result;
     result.commandLine = "swetest -b" + q.date + " -ut" + q.ut + " -p0123456789DAmq -house" +
                          Degrees(q.longitude) + "," + Degrees(q.latitude) + "," +
-                         std::string(1, q.houseSystem) + " -fPlbR -g, -ep " + q.ephemeris +
+                         std::string(1, q.houseSystem) + (q.speeds ? " -fPlbRs" : " -fPlbR") +
+                         " -g, -ep " + q.ephemeris +
                          " -edir/usr/share/libswe/ephe";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(result.commandLine.c_str(), "r"), pclose);
     if (!pipe)

@@ -15,6 +15,7 @@ struct SwetestQuery {
     double latitude = 0;   // degrees, north positive
     char houseSystem = 'P';
     std::string ephemeris = "-eswe";  // or "-emos" for the built-in ephemeris
+    bool speeds = false;   // also the daily motion: column 3 of the body rows
 };
 
 struct SwetestResult {
@@ -32,6 +33,7 @@ struct SwetestResult {
 
 bool SwetestAvailable();
 // Runs swetest -b<date> -ut<time> -p0123456789DAmq -house<lon>,<lat>,<letter> -fPlbR -g,
+// (-fPlbRs with speeds)
 // -ep <ephemeris> -edir/usr/share/libswe/ephe; nothing when it cannot be run.
 std::optional<SwetestResult> RunSwetest(const SwetestQuery& query);
 

@@ -1,0 +1,189 @@
+#include "CAspect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
+
+#include "ArcSeconds.h"
+#include "CAstroCalc.h"
+#include "CLayOut.h"
+#include "COrbisDoc.h"
+#include "CPlanet.h"
+#include "ChartDocument.h"
+#include "ChartNames.h"
+
+const int kAspectAngleArc[11] = {0,      648000, 324000, 432000, 216000, 108000,
+                                 540000, 162000, 486000, 259200, 518400};
+
+namespace {
+
+// The shorter arc between two longitudes, 0 to half a circle. Both are brought fully into
+// one circle first, so a value more than a circle below zero (the second chart's
+// Glückspunkt can be) is measured like any other.
+int Separation(int a, int b)
+{
+    const int s = std::abs(IntoCircle(a) - IntoCircle(b));
+    return s > kArcHalfCircle ? kArcCircle - s : s;
+}
+
+// Konjunktion has no lower bound; both bounds are strict.
+bool WithinOrb(int separation, int aspect, int orb)
+{
+    const int angle = kAspectAngleArc[aspect];
+    if (aspect == 0)
+        return separation < orb;
+    return angle - orb < separation && separation < angle + orb;
+}
+
+KzPoint LinePoint(int longitude, double radius)
+{
+    const double a = ArcSecondsToRadians(longitude);
+    return {static_cast<int>(std::cos(a) * radius), static_cast<int>(std::sin(a) * radius)};
+}
+
+}  // namespace
+
+CAspect::CAspect(CChartDocument* pDocument) : m_pDocument(pDocument)
+{
+    std::fill(std::begin(m_nBodyA), std::end(m_nBodyA), -1);
+    std::fill(std::begin(m_nBodyB), std::end(m_nBodyB), -1);
+    std::fill(std::begin(m_nAspect), std::end(m_nAspect), -1);
+    if (m_pDocument)
+        m_pDocument->m_pAspect = this;
+}
+
+CAspect::~CAspect()
+{
+    if (m_pDocument && m_pDocument->m_pAspect == this)
+        m_pDocument->m_pAspect = nullptr;
+}
+
+std::string CAspect::GetEntryLongText(int aspect) { return GetAspectGlyph(aspect); }
+
+std::string CAspect::GetEntryShortText(int aspect) { return GetAspectName(aspect); }
+
+CAspect::OrbTable CAspect::OrbsOf(UINT kind)
+{
+    OrbTable table;
+    for (int body = 0; body < 16; ++body)
+        for (int k = 0; k < 11; ++k)
+            table.orb[body][k] = ToArcSeconds(COrbisDoc::GetOrb(kind, k, body));
+    return table;
+}
+
+void CAspect::Reset(CChartDocument* pDocument)
+{
+    pDocument->m_nAspectCount = 0;
+    CPlanet& planet = *pDocument->m_pPlanet;
+    std::fill(std::begin(planet.m_nAspectCount), std::end(planet.m_nAspectCount), 0);
+    std::fill(std::begin(m_nBodyA), std::end(m_nBodyA), -1);
+    std::fill(std::begin(m_nBodyB), std::end(m_nBodyB), -1);
+    std::fill(std::begin(m_nAspect), std::end(m_nAspect), -1);
+}
+
+bool CAspect::TestPair(CChartDocument* pDocument, const OrbTable& orbs, int a, int b, int bodyA,
+                       int bodyB, int countedBody, int& count)
+{
+    const CLayOut& layout = *pDocument->m_pLayOut;
+    const int separation = Separation(a, b);
+    for (int k = 0; k < 11; ++k) {
+        // The larger orb of the two bodies counts.
+        const int orb = std::max(orbs.orb[bodyA][k], orbs.orb[bodyB][k]);
+        if (!layout.IsAspectShown(k) || !WithinOrb(separation, k, orb))
+            continue;
+        if (count >= kAspectListSize)
+            return false;
+        m_nBodyA[count] = bodyA;
+        m_nBodyB[count] = bodyB;
+        m_nAspect[count] = k;
+        m_nDeviation[count] = separation - kAspectAngleArc[k];
+        ++pDocument->m_pPlanet->m_nAspectCount[countedBody];
+        ++count;
+    }
+    return true;
+}
+
+void CAspect::FindAspects(CChartDocument* pDocument, UINT kind, BOOL pairsOnce)
+{
+    Reset(pDocument);
+    const CLayOut& layout = *pDocument->m_pLayOut;
+    const CPlanet& planet = *pDocument->m_pPlanet;
+    const bool twoCharts = HasSecondChart(kind);
+    const bool natalFirst = !HasMovingChart(kind);
+    const OrbTable orbs = OrbsOf(kind);
+    int count = 0;
+    bool room = true;
+    for (int i = 0; i < 16 && room; ++i) {
+        for (int j = 0; j < 16 && room; ++j) {
+            if (!twoCharts && (i == j || (pairsOnce && i > j)))
+                continue;
+            if (!layout.IsBodyShown(i) ||
+                !(twoCharts ? layout.IsSecondBodyShown(j) : layout.IsBodyShown(j)))
+                continue;
+            const int a = planet.m_chart1.nLongitude[i];
+            const int b = kind == kChartSynastrie ? planet.m_chart2.nLongitude[j]
+                                                  : planet.m_chart1.nLongitude[j];
+            // The transit kinds list the moving body first, the one-chart kinds and
+            // Synastrie the body of the first chart.
+            room = natalFirst ? TestPair(pDocument, orbs, a, b, i, j, i, count)
+                              : TestPair(pDocument, orbs, a, b, j, i, j, count);
+        }
+    }
+    pDocument->m_nAspectCount = count;
+    if (twoCharts)
+        CalculatePointsTwoCharts(pDocument, count);
+    else
+        CalculatePoints(pDocument, count);
+}
+
+void CAspect::FindAspectsToList(CChartDocument* pDocument)
+{
+    Reset(pDocument);
+    const CLayOut& layout = *pDocument->m_pLayOut;
+    const CPlanet& planet = *pDocument->m_pPlanet;
+    const int moving = pDocument->m_pAstroCalc->GetBodyCount();
+    const OrbTable orbs = OrbsOf(pDocument->ChartKind);
+    int count = 0;
+    bool room = true;
+    for (int k = 0; k < moving && room; ++k) {
+        for (int l = 0; l < 16 && room; ++l) {
+            if (!layout.IsBodyShown(l) || !layout.IsSecondBodyShown(k))
+                continue;
+            const int a = planet.m_chart2.nLongitude[k];
+            const int b = planet.m_chart1.nLongitude[l];
+            room = TestPair(pDocument, orbs, a, b, l, k, k, count);
+        }
+    }
+    pDocument->m_nAspectCount = count;
+}
+
+void CAspect::CalculatePoints(CChartDocument* pDocument, int count)
+{
+    const double r = pDocument->m_pLayOut->m_dAspectCircle;
+    const PositionSet& first = pDocument->m_pPlanet->m_chart1;
+    for (int n = 0; n < std::min(count, kAspectListSize); ++n) {
+        m_ptA[n] = LinePoint(first.nLongitude[m_nBodyA[n]], r);
+        m_ptB[n] = LinePoint(first.nLongitude[m_nBodyB[n]], r);
+    }
+}
+
+void CAspect::CalculatePointsTwoCharts(CChartDocument* pDocument, int count)
+{
+    const double r = pDocument->m_pLayOut->m_dAspectCircle;
+    const CPlanet& planet = *pDocument->m_pPlanet;
+    for (int n = 0; n < std::min(count, kAspectListSize); ++n) {
+        m_ptA2[n] = LinePoint(planet.m_chart1.nLongitude[m_nBodyA[n]], r);
+        m_ptB2[n] = LinePoint(planet.m_chart2.nLongitude[m_nBodyB[n]], r);
+    }
+}
+
+void CAspect::CalculatePointsReversed(CChartDocument* pDocument, int count)
+{
+    const double r = pDocument->m_pLayOut->m_dAspectCircle;
+    const CPlanet& planet = *pDocument->m_pPlanet;
+    for (int n = 0; n < std::min(count, kAspectListSize); ++n) {
+        m_ptA2[n] = LinePoint(planet.m_chart2.nLongitude[m_nBodyA[n]], r);
+        m_ptB2[n] = LinePoint(planet.m_chart1.nLongitude[m_nBodyB[n]], r);
+    }
+}

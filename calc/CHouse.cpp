@@ -1,0 +1,83 @@
+#include "CHouse.h"
+
+#include <cstdio>
+
+#include "ArcSeconds.h"
+#include "CDateTime.h"
+#include "CPartner.h"
+#include "CPerson.h"
+#include "CZodiak.h"
+#include "ChartCalculator.h"
+#include "ChartDocument.h"
+
+namespace {
+
+// The absolute angles of a calculation into the house object.
+void TakeAngles(CHouse& house, CKosmosEx& calculator)
+{
+    house.m_nAscendant = ToArcSeconds(calculator.GetAsc());
+    house.m_nMediumCoeli = ToArcSeconds(calculator.GetMC());
+    house.m_nChartAscendant = house.m_nAscendant;
+    house.m_nChartMediumCoeli = house.m_nMediumCoeli;
+}
+
+// Cusp k + 1 for k = 0 to 12: the thirteenth entry is the cusp of house 1 again.
+int AbsoluteCusp(CKosmosEx& calculator, int k)
+{
+    return ToArcSeconds(calculator.GetCusp(k + 1, FALSE));
+}
+
+}  // namespace
+
+CHouse::CHouse(CChartDocument* pDocument) : m_pDocument(pDocument)
+{
+    if (m_pDocument)
+        m_pDocument->m_pHouse = this;
+}
+
+CHouse::~CHouse()
+{
+    if (m_pDocument && m_pDocument->m_pHouse == this)
+        m_pDocument->m_pHouse = nullptr;
+}
+
+std::string CHouse::FormatSiderealTime(const COleDateTime& time)
+{
+    const char separator = CDateTime::GetTimeSeparator();
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d%c%02d%c%02d", time.GetHour(), separator,
+                  time.GetMinute(), separator, time.GetSecond());
+    return text;
+}
+
+void CHouse::Calculate(CChartDocument* pDocument)
+{
+    CKosmosEx calculator;
+    SetMomentAndPlace(calculator, pDocument->m_mrChart, pDocument->m_prChart);
+    calculator.Calculate();
+    if (pDocument->m_pPerson)
+        pDocument->m_pPerson->m_strSiderealTime = FormatSiderealTime(calculator.GetSiderealTime());
+    pDocument->m_prChart.nHouseValue1 = (ToArcSeconds(calculator.GetAsc()) + 50) / 100;
+    TakeAngles(*this, calculator);
+    for (int k = 0; k <= 12; ++k)
+        m_nCusps[k] = AbsoluteCusp(calculator, k) - m_nChartAscendant;
+    pDocument->m_prChart.nHouseValue2 = m_nCusps[9];
+}
+
+void CHouse::CalculateForPerson(CChartDocument* pDocument)
+{
+    const CPartner* partner = pDocument->m_pPartner;
+    const CPerson* person = pDocument->m_pPerson;
+    if (!partner || partner->m_strName.empty() || !person)
+        return;
+    const bool moving = HasMovingChart(pDocument->ChartKind);
+    pDocument->m_mrChart = moving ? person->m_mrMoment : partner->m_mrMoment;
+    const PlaceRecord& place = moving ? person->m_prBirth : partner->m_prBirth;
+    CKosmosEx calculator;
+    SetMomentAndPlace(calculator, pDocument->m_mrChart, place);
+    calculator.Calculate();
+    TakeAngles(*this, calculator);
+    const int offset = pDocument->m_pZodiak->ZodiacOffset();
+    for (int k = 0; k <= 12; ++k)
+        m_nCusps2[k] = AbsoluteCusp(calculator, k) - offset;
+}

@@ -1,0 +1,61 @@
+#include "ChartDocument.h"
+
+#include "CAspect.h"
+#include "CAstroCalc.h"
+#include "CHouse.h"
+#include "CKosmos.h"
+#include "CLayOut.h"
+#include "CPartner.h"
+#include "CPerson.h"
+#include "CPlanet.h"
+#include "CRadix.h"
+#include "CZodiak.h"
+#include "LayoutMirror.h"
+
+CChartDocument::CChartDocument()
+{
+    // Each object registers itself in the document.
+    new CRadix(this);
+    new CHouse(this);
+    new CZodiak(this);
+    new CPlanet(this);
+    new CAspect(this);
+    new CKosmos(this);
+    new CPartner(this);
+    new CPerson(this);
+    new CAstroCalc(this);
+    new CLayOut(this);
+    m_dtTransitMoment = COleDateTime::GetCurrentTime();
+    m_dtPeriodStart = m_dtTransitMoment;
+    m_dtPeriodEnd = m_dtPeriodStart + COleDateTimeSpan(30, 0, 0, 0);
+    m_tsTimeStep = COleDateTimeSpan(1, 0, 0, 0);
+}
+
+CChartDocument::~CChartDocument()
+{
+    delete m_pRadix;
+    delete m_pHouse;
+    delete m_pZodiak;
+    delete m_pPlanet;
+    delete m_pAspect;
+    delete m_pKosmos;
+    delete m_pPartner;
+    delete m_pPerson;
+    delete m_pAstroCalc;
+    delete m_pLayOut;
+}
+
+void CChartDocument::InitLayout(BOOL placementSaved)
+{
+    if (m_pLayOut->HasSavedLayout() && placementSaved && g_bLayoutValuesRead)
+        m_pLayOut->LoadFromGlobals();
+    else
+        m_pLayOut->SetDefaults();
+}
+
+void CChartDocument::RecalcAspects()
+{
+    m_pLayOut->m_nSelectedBody = -1;
+    m_nSelectedBodyA = m_nSelectedBodyB = m_nSelectedAspectKind = -1;
+    m_pAspect->FindAspects(this, ChartKind, FALSE);
+}

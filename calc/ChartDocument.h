@@ -1,0 +1,79 @@
+#pragma once
+// One chart window's chart without the window: the chart kind, the moments, places and
+// selections that the chart passes, placements, texts and pictures read and write, and
+// the objects that hold the computed chart. It creates those objects in its constructor
+// and frees them in its destructor; the application's chart document derives from it.
+#include <string>
+
+#include "COleDateTime.h"
+#include "COleDateTimeSpan.h"
+#include "ChartDocState.h"
+#include "ChartKind.h"
+#include "KzTypes.h"
+#include "MomentRecord.h"
+
+class CHouse;
+class CZodiak;
+class CPlanet;
+class CAspect;
+class CKosmos;
+class CRadix;
+class CAstroCalc;
+class CTransitExtender;
+class CEpheData;
+class CLayOut;
+
+class CChartDocument : public ChartDocState {
+public:
+    CChartDocument();
+    virtual ~CChartDocument();
+    CChartDocument(const CChartDocument&) = delete;
+    CChartDocument& operator=(const CChartDocument&) = delete;
+
+    // The layout of a newly opened chart: the saved one when there is one to take (a
+    // settings value was read, a chart window counts as open, the window placement was
+    // saved before and the layout's values were found), else the factory layout.
+    void InitLayout(BOOL placementSaved);
+    // After a change of orbs or of the shown bodies and aspects: drops the selections
+    // and searches the aspects of the current kind again.
+    void RecalcAspects();
+
+    UINT ChartKind = kChartRadix;
+
+    CHouse* m_pHouse = nullptr;
+    CZodiak* m_pZodiak = nullptr;
+    CPlanet* m_pPlanet = nullptr;
+    CAspect* m_pAspect = nullptr;
+    CKosmos* m_pKosmos = nullptr;
+    CRadix* m_pRadix = nullptr;
+    CAstroCalc* m_pAstroCalc = nullptr;
+    CTransitExtender* m_pTransit = nullptr;  // the transit engine, once there is one
+    CEpheData* m_pEpheData = nullptr;        // the ephemeris table, once there is one
+    CLayOut* m_pLayOut = nullptr;
+
+    MomentRecord m_mrLunarReturn;
+    MomentRecord m_mrSolarReturn;
+    int m_nLunarYear = 0;
+    int m_nAspectCount = 0;
+
+    COleDateTime m_dtTransitMoment;  // the moving chart's moment; now at construction
+    COleDateTime m_dtPeriodStart;    // the forecast period; now ...
+    COleDateTime m_dtPeriodEnd;      // ... to 30 days later
+    int m_nStepCount = 8;
+    COleDateTimeSpan m_tsTimeStep;
+
+    int m_nSelectedBodyA = -1;
+    int m_nSelectedBodyB = -1;
+    int m_nSelectedAspectKind = -1;
+    int m_nSelectedHouse = 0;
+    BOOL m_bFinderAspectMode = FALSE;
+    BOOL m_bFinderHouseMode = FALSE;
+    int m_nLunarReturnIndex = 0;
+    int m_nLifeYearIndex = 0;
+    int m_nSelectedPlanet = 0;
+    int m_nSelectedSign = 0;
+    int m_nDesignerAspect = -1;
+    BOOL m_bFullScreen = FALSE;
+    double m_dScale = 1.0;
+    double m_dCurrentRadius = 0.0;
+};

@@ -1,0 +1,384 @@
+#include "CBaseTools.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "CAstroDataBase.h"
+#include "CDao.h"
+#include "CDaoRecordset.h"
+#include "CDaoTableDef.h"
+#include "CDaoTransaction.h"
+#include "CRegistryDB.h"
+#include "ChartDocState.h"
+#include "DataStringIds.h"
+#include "FormatText.h"
+#include "MessageBox.h"
+#include "ProgramState.h"
+#include "SharedFolder.h"
+#include "StringTable.h"
+#include "TextEncoding.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kOldPlaceTables[] = {"Länder_GER", "Länder_ENG", "Länder_ESP", "Länder_FRA",
+                                       "Länder_ITA"};
+const char* const kNewPlaceTables[] = {"Laender_GER", "Laender_ENG", "Laender_ESP",
+                                       "Laender_FRA", "Laender_ITA"};
+
+void ShowMessage(unsigned id, const std::string& a, const std::string& b = "")
+{
+    KzMessageBox(FormatText(LoadKzString(id), a, b), "Kairoscope", MB_OK | MB_ICONWARNING);
+}
+
+// The database of a step, or null (with a message) when the file is no database this
+// program can read, such as a file of the old database engine.
+std::unique_ptr<CDaoDatabase> OpenForUpgrade(const std::string& path, BOOL readOnly = FALSE)
+{
+    auto db = std::make_unique<CDaoDatabase>();
+    try {
+        db->Open(path, FALSE, readOnly, CRegistryDB::GetConnectString());
+        return db;
+    } catch (const CDaoException& e) {
+        ShowMessage(IDS_DB_NOT_READABLE, path, e.GetDescription());
+        return nullptr;
+    }
+}
+
+// Runs one step; a failure rolls the step back (its transaction ends unfinished) and is
+// reported, and the start-up goes on.
+template <class Step>
+BOOL RunStep(const std::string& path, Step step)
+{
+    try {
+        step();
+        return TRUE;
+    } catch (const CDaoException& e) {
+        ShowMessage(IDS_UPGRADE_STEP_FAILED, path, e.GetDescription());
+        return FALSE;
+    }
+}
+
+bool HasTable(CDaoDatabase& db, const std::string& name)
+{
+    const std::vector<std::string> names = db.ListTableNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool HasField(CDaoTableDef& table, const std::string& name)
+{
+    CDaoFieldInfo info;
+    for (short i = 0; i < table.GetFieldCount(); ++i) {
+        table.GetFieldInfo(i, info);
+        if (info.m_strName == name)
+            return true;
+    }
+    return false;
+}
+
+void CreateTextTable(CDaoDatabase& db, const std::string& name)
+{
+    CDaoTableDef table(&db);
+    table.Create(name);
+    table.CreateField("TextID", dbText, 255, dbVariableField | dbUpdatableField);
+    table.CreateField("Titel", dbMemo, 0, dbVariableField | dbUpdatableField);
+    table.CreateField("Text", dbMemo, 0, dbVariableField | dbUpdatableField);
+    table.Append();
+}
+
+std::set<std::string> TextIds(CDaoDatabase& db, const std::string& table)
+{
+    std::set<std::string> ids;
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, "SELECT [" + table + "].TextID FROM [" + table + "];");
+    for (; !rs.IsEOF(); rs.MoveNext())
+        ids.insert(rs.GetFieldValue(0).AsText());
+    return ids;
+}
+
+void CopyTextTable(CDaoDatabase& source, CDaoDatabase& target, const std::string& table)
+{
+    if (!HasTable(target, table))
+        CreateTextTable(target, table);
+    const std::set<std::string> present = TextIds(target, table);
+    CDaoRecordset rs(&source);
+    rs.Open(dbOpenSnapshot, FormatText("SELECT [%s].TextID, [%s].Titel, [%s].Text FROM [%s];",
+                                       table, table, table, table));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const COleVariant id = rs.GetFieldValue(0);
+        if (present.count(id.AsText()))
+            continue;  // copied by an earlier run that could not finish
+        target.Execute("INSERT INTO [" + table + "] (TextID, Titel, Text) VALUES (?, ?, ?)",
+                       {id, rs.GetFieldValue(1), rs.GetFieldValue(2)});
+    }
+}
+
+std::string PersonLabel(CDaoRecordset& rs)
+{
+    const std::string first = rs.GetFieldValue("Vorname").AsText();
+    const std::string name = rs.GetFieldValue("Name").AsText();
+    return first.empty() ? name : first + " " + name;
+}
+
+std::string CurrentTextDatabasePath()
+{
+    const ChartDocState* doc = GetActiveChartDocument();
+    const std::string path = doc ? doc->m_strTxtDb : g_strTxtDbName;
+    return path.empty() ? GetDefaultTextDatabasePath() : path;
+}
+
+// Text number, title and text of "update.txt"; the separator is the section sign, a
+// single byte in the file's Windows code page.
+bool ReadUpdateText(const std::string& path, std::string& id, std::string& title,
+                    std::string& text)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    std::string raw(6000, '\0');
+    file.read(raw.data(), static_cast<std::streamsize>(raw.size()));
+    raw.resize(static_cast<size_t>(file.gcount()));
+    const std::string content = ToUtf8(raw);
+    const std::string separator = "\xC2\xA7";
+    const size_t first = content.find(separator);
+    const size_t second = first == std::string::npos ? first : content.find(separator, first + 2);
+    id = content.substr(0, first);
+    if (first == std::string::npos)
+        return !id.empty();
+    title = content.substr(first + 2, second == std::string::npos ? second : second - first - 2);
+    if (second != std::string::npos) {
+        const size_t last = content.rfind(separator);
+        text = content.substr(second + 2, last > second ? last - second - 2 : std::string::npos);
+    }
+    return !id.empty();
+}
+
+}  // namespace
+
+void CBaseTools::UpgradeDatabases()
+{
+    const std::string shared = GetSharedDataFolder();
+    const std::string oldTexts = shared + LoadKzString(IDS_OLD_TEXT_DB);
+    const BOOL persons = PersonsDatabaseUsable();
+    std::string movedAside;
+    if (CRegistryDB().FileExists(oldTexts))
+        movedAside = UpgradeOldTextDatabase(oldTexts, persons);
+    if (persons)
+        RunStep(g_strPersonsDb, [] { CAstroDataBase().EnsureGroup(LoadKzString(IDS_GROUP_KINDER)); });
+    RenamePlaceTables();
+    if (persons) {
+        ConvertDateFields();
+        AddSexField();
+    }
+    if (!movedAside.empty()) {
+        std::error_code ec;
+        fs::remove(movedAside, ec);
+    }
+}
+
+// The old texts go into their own text database; the old file is moved aside only once
+// they are all there. Returns the moved file's name, or empty when nothing was moved.
+std::string CBaseTools::UpgradeOldTextDatabase(const std::string& oldPath, BOOL persons)
+{
+    if (!OpenForUpgrade(oldPath, TRUE))
+        return {};
+    const std::string target = CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_UPGRADED_TEXT_DB));
+    if (!fs::exists(target)) {
+        CAstroDataBase creator;
+        creator.m_strFilePath = target;
+        if (!creator.CreateTextTables())
+            return {};
+    }
+    if (!CopyTexts(oldPath, target))
+        return {};
+    if (persons)
+        RunStep(g_strPersonsDb, [&target] { CAstroDataBase().EnsureGroup(target); });
+    const std::string aside = fs::path(oldPath).replace_extension(".odb").string();
+    std::error_code ec;
+    fs::rename(oldPath, aside, ec);
+    return ec ? std::string() : aside;
+}
+
+BOOL CBaseTools::PersonsDatabaseUsable()
+{
+    if (g_strPersonsDb.empty() || !CRegistryDB().FileExists(g_strPersonsDb)) {
+        ShowMessage(IDS_PERSONS_DB_MISSING, GetSharedDataFolder());
+        return FALSE;
+    }
+    return OpenForUpgrade(g_strPersonsDb) != nullptr;
+}
+
+BOOL CBaseTools::CopyTexts(const std::string& source, const std::string& target)
+{
+    try {
+        CDaoDatabase from;
+        from.Open(source, FALSE, TRUE, CRegistryDB::GetConnectString());
+        CDaoDatabase to;
+        to.Open(target);
+        CDaoTransaction transaction(to);
+        std::set<std::string> done;
+        for (int kind = 0; kind <= 7; ++kind) {
+            const std::string table = CDao::GetTableName(kind);
+            if (done.insert(table).second && HasTable(from, table))
+                CopyTextTable(from, to, table);
+        }
+        transaction.Commit();
+        return TRUE;
+    } catch (const CDaoException& e) {
+        ShowMessage(IDS_TEXT_COPY_FAILED, source, e.GetDescription());
+        return FALSE;
+    }
+}
+
+BOOL CBaseTools::RenamePlaceTables()
+{
+    if (g_strPlacesDb.empty() || !CRegistryDB().FileExists(g_strPlacesDb))
+        return FALSE;  // the place dialogs report a missing places database
+    auto db = OpenForUpgrade(g_strPlacesDb);
+    if (!db)
+        return FALSE;
+    return RunStep(g_strPlacesDb, [&db] {
+        CDaoTransaction transaction(*db);
+        for (const std::string& name : db->ListTableNames()) {
+            for (size_t i = 0; i < std::size(kOldPlaceTables); ++i) {
+                if (name != kOldPlaceTables[i])
+                    continue;
+                CDaoTableDef table(db.get());
+                table.Open(name);
+                table.SetName(kNewPlaceTables[i]);
+            }
+        }
+        if (HasTable(*db, "Orte")) {
+            CDaoTableDef places(db.get());
+            places.Open("Orte");
+            if (HasField(places, "Längengrad"))
+                places.SetFieldName("Längengrad", "Laengengrad");
+        }
+        transaction.Commit();
+    });
+}
+
+BOOL CBaseTools::ConvertDateFields()
+{
+    m_unreadableDates.clear();
+    auto db = OpenForUpgrade(g_strPersonsDb);
+    if (!db)
+        return FALSE;
+    const BOOL done = RunStep(g_strPersonsDb, [this, &db] {
+        if (!HasTable(*db, "Data"))
+            return;
+        CDaoTransaction transaction(*db);
+        CDaoTableDef table(db.get());
+        table.Open("Data");
+        for (const char* field : {"Geburtsdatum", "Zeit"})
+            ConvertDateField(*db, table, field);
+        transaction.Commit();
+    });
+    if (!done)
+        m_unreadableDates.clear();  // rolled back: nothing was converted
+    ReportUnreadableDates();
+    return done;
+}
+
+// The text column becomes a date column in its place. A text that cannot be read as a
+// date in the user's locale stays as it is, for the user to correct, rather than turning
+// into a date nobody entered.
+BOOL CBaseTools::ConvertDateField(CDaoDatabase& db, CDaoTableDef& table, const std::string& field)
+{
+    if (!HasField(table, field))
+        return FALSE;
+    CDaoFieldInfo info;
+    table.GetFieldInfo(field, info);
+    if (info.m_nType == dbDate)
+        return FALSE;
+    if (HasField(table, "Temp"))
+        KzMessageBox("Can't add field--it already exists in the TableDef.", "Kairoscope", MB_OK);
+    else
+        table.CreateField("Temp", dbDate, 8, dbFixedField | dbUpdatableField);
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, "SELECT Data.ID, Data.Name, Data.Vorname, Data.[" + field + "] FROM Data");
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const std::string text = rs.GetFieldValue(3).AsText();
+        if (text.empty())
+            continue;
+        COleDateTime date;
+        const bool readable = date.ParseDateTime(text);
+        db.Execute("UPDATE Data SET Temp = ? WHERE ID = ?",
+                   {readable ? COleVariant(date) : COleVariant(text), rs.GetFieldValue(0)});
+        if (!readable)
+            m_unreadableDates.push_back(PersonLabel(rs) + ": " + text);
+    }
+    rs.Close();
+    table.DeleteField(field);
+    table.SetFieldName("Temp", field);
+    table.SetFieldOrdinalPosition(field, info.m_nOrdinalPosition);
+    return TRUE;
+}
+
+void CBaseTools::ReportUnreadableDates() const
+{
+    if (m_unreadableDates.empty())
+        return;
+    std::string list;
+    for (const auto& entry : m_unreadableDates)
+        list += "\n" + entry;
+    KzMessageBox(FormatText(LoadKzString(IDS_DATES_UNREADABLE),
+                            static_cast<int>(m_unreadableDates.size()), list),
+                 "Kairoscope", MB_OK | MB_ICONWARNING);
+}
+
+BOOL CBaseTools::AddSexField()
+{
+    auto db = OpenForUpgrade(g_strPersonsDb);
+    if (!db)
+        return FALSE;
+    return RunStep(g_strPersonsDb, [&db] {
+        if (!HasTable(*db, "Data"))
+            return;
+        CDaoTransaction transaction(*db);
+        CDaoTableDef table(db.get());
+        table.Open("Data");
+        if (HasField(table, "MW"))
+            return;
+        CDaoFieldInfo info;
+        info.m_strName = "MW";
+        info.m_nType = dbBoolean;
+        info.m_lSize = 1;
+        info.m_lAttributes = dbFixedField | dbUpdatableField;
+        info.m_strDefaultValue = "0";
+        table.CreateField(info);
+        // Nothing tells the old rows' sex: groups read True and persons False.
+        db->Execute("UPDATE Data SET MW = Folder");
+        transaction.Commit();
+    });
+}
+
+BOOL CBaseTools::ImportUpdateText()
+{
+    const std::string file = GetSharedDataFolder() + "update.txt";
+    std::string id, title, text;
+    if (!ReadUpdateText(file, id, title, text))
+        return FALSE;
+    const std::string path = CurrentTextDatabasePath();
+    auto db = OpenForUpgrade(path);
+    if (!db)
+        return FALSE;
+    const BOOL stored = RunStep(path, [&] {
+        CDaoTransaction transaction(*db);
+        if (!HasTable(*db, "SekDirectionTexte"))
+            CreateTextTable(*db, "SekDirectionTexte");
+        db->Execute("DELETE FROM SekDirectionTexte WHERE TextID = ?", {COleVariant(id)});
+        db->Execute("INSERT INTO SekDirectionTexte (TextID, Titel, Text) VALUES (?, ?, ?)",
+                    {COleVariant(id), COleVariant(title), COleVariant(text)});
+        transaction.Commit();
+    });
+    if (stored) {
+        std::error_code ec;
+        fs::remove(file, ec);
+    }
+    return stored;
+}

@@ -1,0 +1,117 @@
+#include "CPerson.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "CAstroDataBase.h"
+#include "CDaoGebDataInfo.h"
+#include "CRegistryDB.h"
+#include "ChartDocState.h"
+#include "DataStringIds.h"
+#include "PersonRowFields.h"
+#include "ProgramState.h"
+#include "SharedFolder.h"
+#include "StringTable.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsFixedGroup(const std::string& group)
+{
+    return group == "Root" || group == "Kairoscope" || group == "VIP" ||
+           group == LoadKzString(IDS_GROUP_KINDER);
+}
+
+// The folder of the chart's text database; the shared data folder when the path names
+// none, so that nothing is looked for in whatever the current directory happens to be.
+std::string TextDatabaseFolder(const std::string& current)
+{
+    const fs::path path(current);
+    if (path.is_absolute() && path.has_parent_path())
+        return path.parent_path().string() + "/";
+    return GetSharedDataFolder();
+}
+
+}  // namespace
+
+CPerson::CPerson(ChartDocState* pDoc) : m_pDoc(pDoc)
+{
+    m_pDoc->m_pPerson = this;
+}
+
+CPerson::~CPerson()
+{
+    if (m_pDoc->m_pPerson == this)
+        m_pDoc->m_pPerson = nullptr;
+}
+
+void CPerson::Load(const std::string& idText)
+{
+    CDaoGebDataInfo rs;
+    if (!idText.empty())
+        rs.SetFilter("[ID] = ?", {COleVariant(std::strtol(idText.c_str(), nullptr, 10))});
+    else if (g_nCurrentPersonID != 0)
+        rs.SetFilter("[ID] = ?", {COleVariant(g_nCurrentPersonID)});
+    rs.Open();
+    if (!rs.IsEOF()) {
+        ReadDisplayName(rs, m_strName);
+        m_nID = rs.m_ID;
+        ReadBirthPlace(rs, m_prBirth);
+        m_prSavedBirth = m_prBirth;
+        ReadResidence(rs, m_prResidence);
+        ReadBirthMoment(rs, m_mrMoment);
+        m_strSiderealTime = FormatMomentHours(m_mrMoment);
+        m_pDoc->m_mrChart = m_mrMoment;
+        m_pDoc->m_prChart = m_prBirth;
+        m_pDoc->m_nPartnerID = rs.m_Partner;
+        m_dtChart = MomentValue(m_mrMoment);
+        m_nGroup = rs.m_Parent;
+        m_nMW = rs.m_MW;
+    }
+    rs.Close();
+    m_dtBirth = m_dtChart;
+    m_prSavedBirth = m_prBirth;
+    ResolveTextDatabase();
+}
+
+void CPerson::UpdateDateFields()
+{
+    SetMomentParts(m_mrMoment, m_dtBirth);
+    m_dtChart = m_dtBirth;
+    m_prBirth = m_prSavedBirth;
+    m_pDoc->m_prChart = m_prBirth;
+    m_pDoc->m_mrChart = m_mrMoment;
+}
+
+std::string CPerson::GetGroupName() const
+{
+    CDaoGebDataInfo rs;
+    // Only a group row names a group; a person's Child has no meaning.
+    rs.SetFilter("[Child] = ? AND [Folder] = True", {COleVariant(m_nGroup)});
+    rs.Open();
+    return rs.IsEOF() ? std::string() : rs.m_Name;
+}
+
+void CPerson::ResolveTextDatabase()
+{
+    const std::string folder = TextDatabaseFolder(m_pDoc->m_strTxtDb);
+    const std::string group = GetGroupName();
+    const bool male = m_nMW != 0;
+    std::string path;
+    if (IsFixedGroup(group)) {
+        const bool kinder = group == LoadKzString(IDS_GROUP_KINDER);
+        const unsigned id = kinder ? (male ? IDS_TXTDB_KINDER_MALE : IDS_TXTDB_KINDER_FEMALE)
+                                   : (male ? IDS_TXTDB_DEFAULT_MALE : IDS_TXTDB_DEFAULT_FEMALE);
+        path = folder + LoadKzString(id);
+    } else {
+        // A group's own text database lies where the program makes it.
+        path = CAstroDataBase::ResolveTextDatabasePath(group + ".mdb");
+        if (group.empty() || !FileExists(path))
+            path = folder + LoadKzString(male ? IDS_TXTDB_DEFAULT_MALE : IDS_TXTDB_DEFAULT_FEMALE);
+    }
+    g_strTxtDbName = path;
+    m_pDoc->m_strTxtDb = path;
+}
+
+BOOL CPerson::FileExists(const std::string& path) { return CRegistryDB().FileExists(path); }

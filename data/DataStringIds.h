@@ -1,0 +1,19 @@
+#pragma once
+// String-table ids of the texts the persons, groups and text-database code shows or uses.
+
+constexpr unsigned IDS_TXTDB_DEFAULT_MALE = 829;      // "kz40ger.adb"
+constexpr unsigned IDS_TXTDB_DEFAULT_FEMALE = 836;    // "kz40ger.adb"
+constexpr unsigned IDS_GROUP_KINDER = 837;            // "Kinder"
+constexpr unsigned IDS_OLD_TEXT_DB = 3996;            // "kz98ger.mdb"
+constexpr unsigned IDS_UPGRADED_TEXT_DB = 3997;       // "KZ98Texte.mdb"
+constexpr unsigned IDS_TXTDB_KINDER_MALE = 7249;      // "Kinder.adb"
+constexpr unsigned IDS_TXTDB_KINDER_FEMALE = 7252;    // "Kinder.adb"
+
+constexpr unsigned IDS_PERSONS_DB_MISSING = 9300;
+constexpr unsigned IDS_DB_NOT_READABLE = 9301;
+constexpr unsigned IDS_DATES_UNREADABLE = 9302;
+constexpr unsigned IDS_SEED_COPY_FAILED = 9303;
+constexpr unsigned IDS_AAF_SKIPPED = 9304;
+constexpr unsigned IDS_TEXT_COPY_FAILED = 9305;
+constexpr unsigned IDS_UPGRADE_STEP_FAILED = 9306;
+constexpr unsigned IDS_AAF_STORE_FAILED = 9307;

@@ -1,0 +1,70 @@
+#include "SharedDataSeed.h"
+
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+#include "MessageBox.h"
+#include "SharedFolder.h"
+#include "StringTable.h"
+#include "DataStringIds.h"
+#include "FormatText.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void ReportCopyFailure(const std::string& what, const std::error_code& ec)
+{
+    KzMessageBox(FormatText(LoadKzString(IDS_SEED_COPY_FAILED), what, ec.message()),
+                 "Kairoscope", MB_OK | MB_ICONWARNING);
+}
+
+// The copy is made under a temporary name and then linked to its final name, which
+// fails when the name exists: a half-written file never appears under the real name,
+// and a file the user put there meanwhile stays.
+bool CopyIfMissing(const fs::path& source, const fs::path& target, std::error_code& ec)
+{
+    const fs::path temp = target.parent_path() /
+                          (".seed-" + std::to_string(::getpid()) + "-" + target.filename().string());
+    fs::remove(temp, ec);
+    if (!fs::copy_file(source, temp, fs::copy_options::overwrite_existing, ec))
+        return false;
+    fs::create_hard_link(temp, target, ec);
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    if (ec == std::errc::file_exists) {
+        ec.clear();
+        return false;
+    }
+    return !ec;
+}
+
+}  // namespace
+
+int SeedSharedDataFolder(const std::string& sourceDir)
+{
+    const fs::path folder = GetSharedDataFolder();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        ReportCopyFailure(folder.string(), ec);
+        return 0;
+    }
+    int copied = 0;
+    for (const auto& entry : fs::directory_iterator(sourceDir, ec)) {
+        if (!entry.is_regular_file())
+            continue;
+        const fs::path target = folder / entry.path().filename();
+        if (fs::exists(fs::symlink_status(target)))
+            continue;
+        std::error_code copyError;
+        if (CopyIfMissing(entry.path(), target, copyError))
+            ++copied;
+        else if (copyError)
+            ReportCopyFailure(entry.path().filename().string(), copyError);
+    }
+    if (ec)
+        ReportCopyFailure(sourceDir, ec);
+    return copied;
+}

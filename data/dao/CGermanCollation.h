@@ -1,0 +1,24 @@
+#pragma once
+// German, case-insensitive comparison of texts inside the database: the collation that
+// text columns made by this layer carry, and the LIKE operator with the wildcards the
+// program writes (* any run of characters, ? one character, # one digit, [a-z] [!a-z]
+// one character of (not of) a list). "münchen" equals "München"; "Überlingen" sorts
+// before "Zwickau"; accents still count ("Muller" is not "Müller").
+#include <string>
+
+struct sqlite3;
+
+class CGermanCollation {
+public:
+    // The collation's name in column declarations.
+    static constexpr const char* kName = "GERMAN_CI";
+
+    // Registers the collation and replaces LIKE on the connection.
+    static void Register(sqlite3* db);
+
+    // <0, 0, >0 as a sorts before, with or after b.
+    static int Compare(const std::string& a, const std::string& b);
+    // The LIKE test; escape 0 for none.
+    static bool LikeMatch(const std::string& pattern, const std::string& text,
+                          char32_t escape = 0);
+};

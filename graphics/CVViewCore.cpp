@@ -1,0 +1,772 @@
+#include "CVViewCore.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "CMath.h"
+#include "CVPElement.h"
+#include "CVPainter.h"
+
+namespace {
+
+constexpr int kCentreCircleKind = 18;
+
+// A box truncated to whole units with its corners in order, as overlaps and label hits
+// are judged.
+KzRect TruncatedBox(const CVElement& e)
+{
+    const int x1 = static_cast<int>(e.m_dBoxX1), y1 = static_cast<int>(e.m_dBoxY1);
+    const int x2 = static_cast<int>(e.m_dBoxX2), y2 = static_cast<int>(e.m_dBoxY2);
+    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+bool IsMovableLabel(const CVElement& e) { return !e.m_bNoHitTest && e.m_pData != nullptr; }
+
+// Labels bound to one radius move together, so pushing one never parts them.
+bool ShareRadius(const CVElement& a, const CVElement& b)
+{
+    const auto* pa = dynamic_cast<const CVPElement*>(&a);
+    const auto* pb = dynamic_cast<const CVPElement*>(&b);
+    return pa && pb && pa->m_pRadius1 && pa->m_pRadius1 == pb->m_pRadius1;
+}
+
+}  // namespace
+
+CVViewCore::~CVViewCore() = default;
+
+// ---- element list ---------------------------------------------------------------
+
+void CVViewCore::PrepareElement(CVElement* element, void* data)
+{
+    element->m_pData = data;
+    RecalcElement(element);
+    if (data) {
+        element->m_dRestRadius = element->GetRadius1();
+        element->m_bPushed = 0;
+        ResolveLabelOverlap(element);
+    }
+}
+
+void CVViewCore::AddElementCopy(CVElement* pTemplate, void* data)
+{
+    PrepareElement(pTemplate, data);
+    m_elements.push_back(pTemplate->Clone());
+}
+
+void CVViewCore::InsertElementCopyAtFront(CVElement* pTemplate, void* data)
+{
+    PrepareElement(pTemplate, data);
+    m_elements.insert(m_elements.begin(), pTemplate->Clone());
+}
+
+void CVViewCore::AddElement(CVElement* element, void* data)
+{
+    PrepareElement(element, data);
+    m_elements.emplace_back(element);
+}
+
+CVElement* CVViewCore::GetElementAt(int index) const
+{
+    if (index < 0 || index >= GetElementCount())
+        return nullptr;
+    return m_elements[index].get();
+}
+
+int CVViewCore::IndexOf(const CVElement* element) const
+{
+    for (int i = 0; i < GetElementCount(); ++i)
+        if (m_elements[i].get() == element)
+            return i;
+    return -1;
+}
+
+// A label pushed inward by an overlap lowered the radius it is bound to (a layout
+// field). Unless someone has set that field since, it gets the designed value back, so
+// the next build of the picture starts from the same radii as this one did.
+void CVViewCore::GiveBackPushedRadius(CVElement* element)
+{
+    if (element->m_pData && element->m_bPushed &&
+        element->GetRadius1() == element->m_dPushedRadius)
+        element->SetRadius1(element->m_dRestRadius);
+    element->m_bPushed = 0;
+}
+
+// Nothing may keep pointing at an element that is about to be deleted.
+void CVViewCore::ForgetElement(CVElement* element)
+{
+    m_highlight.erase(std::remove(m_highlight.begin(), m_highlight.end(), element),
+                      m_highlight.end());
+    if (m_pDragElement == element) {
+        m_pDragElement = nullptr;
+        if (m_bLabelDrag) {
+            m_bLabelDrag = FALSE;
+            ReleaseViewMouse();
+        }
+    }
+}
+
+void CVViewCore::RemoveElementAt(int index)
+{
+    CVElement* element = GetElementAt(index);
+    if (!element)
+        return;
+    GiveBackPushedRadius(element);
+    ForgetElement(element);
+    m_elements.erase(m_elements.begin() + index);
+}
+
+void CVViewCore::RemoveElement(CVElement* element)
+{
+    const int index = IndexOf(element);
+    if (index >= 0)
+        RemoveElementAt(index);
+}
+
+void CVViewCore::RemoveAllElements()
+{
+    // Last first: of labels sharing one radius, the earliest holds the designed value.
+    for (auto it = m_elements.rbegin(); it != m_elements.rend(); ++it)
+        GiveBackPushedRadius(it->get());
+    for (auto& element : m_elements)
+        ForgetElement(element.get());
+    m_elements.clear();
+    m_elements.shrink_to_fit();
+    m_highlight.clear();
+    m_highlight.shrink_to_fit();
+    ResetExtents();
+    InvalidateView(false);
+}
+
+int CVViewCore::FindElementByTag(std::uint32_t tag) const
+{
+    for (int i = 0; i < GetElementCount(); ++i)
+        if (m_elements[i]->m_nTag == tag)
+            return i;
+    return -1;
+}
+
+// ---- layout ---------------------------------------------------------------------
+
+void CVViewCore::RecalcElement(CVElement* element, CDrawSurface* dc)
+{
+    CVElement& e = *element;
+    switch (e.m_nType) {
+    case CVElement::kLine:
+    case CVElement::kHiddenLine:
+        CVElement::PolarToModel(e.m_dAngle1, e.GetRadius1(), e.m_dBoxX1, e.m_dBoxY1);
+        CVElement::PolarToModel(e.m_dAngle2, e.GetRadius2(), e.m_dBoxX2, e.m_dBoxY2);
+        break;
+    case CVElement::kLabel:
+        LayoutLabel(element, dc);
+        return;
+    case CVElement::kCircle: {
+        double cx = 0.0, cy = 0.0;
+        CVElement::PolarToModel(e.m_dAngle1, e.GetRadius1(), cx, cy);
+        const double r = e.GetRadius2();
+        e.m_dBoxX1 = cx - r;
+        e.m_dBoxY1 = cy - r;
+        e.m_dBoxX2 = cx + r;
+        e.m_dBoxY2 = cy + r;
+        break;
+    }
+    default:
+        return;
+    }
+    WidenExtents(e.m_dBoxX1, e.m_dBoxY1, e.m_dBoxX2, e.m_dBoxY2);
+}
+
+// Measured at the label's own height in pixels, so one model unit is one pixel at zoom
+// 1; the box is a little tighter than the text cell.
+void CVViewCore::LayoutLabel(CVElement* element, CDrawSurface* dc)
+{
+    CDrawSurface* surface = dc ? dc : GetMeasureSurface();
+    if (!surface)
+        return;  // no window yet: nothing to measure the text with
+    CVElement& e = *element;
+    LogFont font = e.m_font;
+    font.height = static_cast<int>(e.GetFontHeight());
+    const KzSize size = surface->GetTextExtent(font, e.m_strText);
+    double x = 0.0, y = 0.0;
+    CVElement::PolarToModel(e.m_dAngle1, e.GetRadius1(), x, y);
+    CVElement::AlignToCorner(e.m_nAlign, size.cx, size.cy, x, y);
+    e.m_dBoxX1 = x + 0.2;
+    e.m_dBoxY1 = y + 1.0;
+    e.m_dBoxX2 = x + size.cx - 0.3;
+    e.m_dBoxY2 = y + size.cy - 1.7;
+    WidenExtents(e.m_dBoxX1, e.m_dBoxY1, e.m_dBoxX2, e.m_dBoxY2);
+}
+
+void CVViewCore::WidenExtents(double x1, double y1, double x2, double y2)
+{
+    const double minX = std::min(x1, x2), maxX = std::max(x1, x2);
+    const double minY = std::min(y1, y2), maxY = std::max(y1, y2);
+    double* ext = m_dExtents;
+    if (ext[0] == 0.0 && ext[1] == 0.0 && ext[2] == 0.0 && ext[3] == 0.0) {
+        ext[0] = minX;
+        ext[1] = minY;
+        ext[2] = maxX;
+        ext[3] = maxY;
+        return;
+    }
+    ext[0] = std::min(ext[0], minX);
+    ext[1] = std::min(ext[1], minY);
+    ext[2] = std::max(ext[2], maxX);
+    ext[3] = std::max(ext[3], maxY);
+}
+
+int CVViewCore::RecalcAllElements()
+{
+    for (auto& element : m_elements)
+        RecalcElement(element.get());
+    return GetElementCount();
+}
+
+void CVViewCore::ResetExtents() { std::fill(std::begin(m_dExtents), std::end(m_dExtents), 0.0); }
+
+// The label nearer the centre gives way, one model unit at a time, until it is clear
+// of every other movable label. A label is never pushed past the centre (a pile-up
+// there would only flip labels to the far side), and two labels bound to one radius
+// are left as they are: each push would move both.
+void CVViewCore::ResolveLabelOverlap(CVElement* element)
+{
+    CVElement& e = *element;
+    if (!IsMovableLabel(e) || e.m_bDragging)
+        return;
+    KzRect box = TruncatedBox(e);
+    for (auto& other : m_elements) {
+        CVElement& o = *other;
+        if (&o == &e || !IsMovableLabel(o) || ShareRadius(o, e) ||
+            Intersect(box, TruncatedBox(o)).IsEmpty())
+            continue;
+        CVElement& mover = (o.GetRadius1() >= e.GetRadius1()) ? e : o;
+        const double lowered = mover.GetRadius1() - 1.0;
+        if (lowered < 0.0)
+            continue;
+        mover.SetRadius1(lowered);
+        mover.m_bPushed = 1;
+        mover.m_dPushedRadius = lowered;
+        RecalcElement(&mover);
+        ResolveLabelOverlap(&mover);
+        box = TruncatedBox(e);
+    }
+}
+
+int CVViewCore::SetDrawRect(const KzRect* rect)
+{
+    if (rect)
+        m_targetRect = *rect;
+    else
+        m_targetRect.reset();
+    return RecalcAllElements();
+}
+
+KzRect CVViewCore::GetDrawRect() const { return m_targetRect ? *m_targetRect : m_rcClient; }
+
+// ---- highlight ------------------------------------------------------------------
+
+void CVViewCore::ClearHighlight()
+{
+    m_highlight.clear();
+    InvalidateView(false);
+}
+
+void CVViewCore::SetHighlight(CVElement* element)
+{
+    m_highlight.clear();
+    AddHighlight(element);
+}
+
+void CVViewCore::AddHighlight(CVElement* element)
+{
+    if (element)
+        m_highlight.push_back(element);
+}
+
+void CVViewCore::RemoveHighlight(CVElement* element)
+{
+    const auto it = std::find(m_highlight.begin(), m_highlight.end(), element);
+    if (it != m_highlight.end())
+        m_highlight.erase(it);
+}
+
+CVScreenMap CVViewCore::WindowMap() const
+{
+    CVScreenMap map;
+    map.zoom = m_dZoom;
+    map.offsetX = m_dOffsetX;
+    map.offsetY = m_dOffsetY;
+    return map;
+}
+
+KzRect CVViewCore::WindowBox(const CVElement& e) const
+{
+    const CVScreenMap map = WindowMap();
+    const int x1 = map.ToScreenX(e.m_dBoxX1), y1 = map.ToScreenY(e.m_dBoxY1);
+    const int x2 = map.ToScreenX(e.m_dBoxX2), y2 = map.ToScreenY(e.m_dBoxY2);
+    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+void CVViewCore::InvalidateElement(CVElement* element)
+{
+    KzRect box = WindowBox(*element);
+    box.left -= 1;
+    box.top -= 1;
+    box.right += 1;
+    box.bottom += 1;
+    InvalidateScreenRect(box, true);
+}
+
+// ---- zoom and scrolling ---------------------------------------------------------
+
+// 99 % of the tighter direction. A picture flat along one axis is fitted by the other;
+// a window without size (not laid out yet) keeps the zoom it has.
+double CVViewCore::FitZoom(int cx, int cy) const
+{
+    const double width = m_dExtents[2] - m_dExtents[0];
+    const double height = m_dExtents[3] - m_dExtents[1];
+    double zoom = 0.0;
+    if (width > 0.0)
+        zoom = cx / width;
+    if (height > 0.0 && (zoom == 0.0 || cy / height < zoom))
+        zoom = cy / height;
+    if (width <= 0.0 && height <= 0.0)
+        return 1.0;
+    zoom *= 0.99;
+    return (zoom > 0.0 && std::isfinite(zoom)) ? zoom : m_dZoom;
+}
+
+void CVViewCore::ZoomToFit()
+{
+    const KzRect r = GetDrawRect();
+    m_dZoom = FitZoom(r.Width(), r.Height());
+    m_bFitted = TRUE;
+}
+
+void CVViewCore::ZoomToFitSize(int cx, int cy)
+{
+    const bool empty = m_dExtents[2] - m_dExtents[0] <= 0.0 && m_dExtents[3] - m_dExtents[1] <= 0.0;
+    m_dZoom = FitZoom(cx, cy);
+    if (!empty)
+        m_bFitted = TRUE;
+}
+
+void CVViewCore::CenterExtents()
+{
+    const KzRect r = GetDrawRect();
+    m_dOffsetX = r.Width() / 2.0 / m_dZoom - (m_dExtents[0] + (m_dExtents[2] - m_dExtents[0]) / 2.0);
+    m_dOffsetY = r.Height() / 2.0 / m_dZoom - (m_dExtents[1] + (m_dExtents[3] - m_dExtents[1]) / 2.0);
+}
+
+int CVViewCore::DrawSize(int axis) const
+{
+    const KzRect r = GetDrawRect();
+    return axis == kVertical ? r.Height() : r.Width();
+}
+
+bool CVViewCore::PictureExceedsSpan(int axis) const
+{
+    const double offset = axis == kVertical ? m_dOffsetY : m_dOffsetX;
+    const double min = m_dExtents[axis == kVertical ? 1 : 0];
+    const double max = m_dExtents[axis == kVertical ? 3 : 2];
+    return -offset > min || max > DrawSize(axis) / m_dZoom - offset;
+}
+
+void CVViewCore::UpdateScrollBars(int which)
+{
+    for (int axis : {kHorizontal, kVertical}) {
+        if (which != kBothBars && which != axis)
+            continue;
+        const double min = m_dExtents[axis == kVertical ? 1 : 0];
+        const double max = m_dExtents[axis == kVertical ? 3 : 2];
+        CVScrollBar& bar = m_bars[axis == kVertical];
+        if (PictureExceedsSpan(axis))
+            bar.Set(static_cast<int>(min), static_cast<int>(max),
+                    static_cast<int>(DrawSize(axis) / m_dZoom), static_cast<int>(-Offset(axis)));
+        else
+            bar.Set(static_cast<int>(min), static_cast<int>(min), 1, static_cast<int>(min));
+        ApplyScrollBar(axis);
+    }
+}
+
+// A picture larger than the window scrolls with the bar; a smaller one has its centre
+// (the chart's centre, the model origin) in the middle.
+void CVViewCore::SyncOffsetsToScrollBars(int which)
+{
+    for (int axis : {kHorizontal, kVertical}) {
+        if (which != kBothBars && which != axis)
+            continue;
+        const double min = m_dExtents[axis == kVertical ? 1 : 0];
+        const double max = m_dExtents[axis == kVertical ? 3 : 2];
+        const double span = DrawSize(axis) / m_dZoom;
+        Offset(axis) = (max - min > span) ? -m_bars[axis == kVertical].Pos() : span / 2.0;
+    }
+}
+
+void CVViewCore::ZoomToBand(const KzRect& band)
+{
+    const int left = std::min(band.left, band.right), right = std::max(band.left, band.right);
+    const int top = std::min(band.top, band.bottom), bottom = std::max(band.top, band.bottom);
+    if (right == left || bottom == top)
+        return;
+    const double oldZoom = m_dZoom;
+    const double byWidth = oldZoom * (m_dExtents[2] - m_dExtents[0]) * oldZoom / (right - left);
+    const double byHeight = oldZoom * (m_dExtents[3] - m_dExtents[1]) * oldZoom / (bottom - top);
+    const double zoom = std::min(byWidth, byHeight);
+    if (!(zoom > 0.0) || !std::isfinite(zoom))
+        return;
+    m_dZoom = zoom;
+    m_dOffsetX -= left / oldZoom;
+    m_dOffsetY -= top / oldZoom;
+    m_bFitted = FALSE;
+    UpdateScrollBars(kBothBars);
+    SyncOffsetsToScrollBars(kBothBars);
+    InvalidateView(false);
+}
+
+void CVViewCore::OnScroll(int axis, ScrollCode code, int trackPos)
+{
+    CVScrollBar& bar = m_bars[axis == kVertical];
+    double& offset = Offset(axis);
+    switch (code) {
+    case ScrollCode::LineUp: offset += 1.0; break;
+    case ScrollCode::LineDown: offset -= 1.0; break;
+    case ScrollCode::PageUp: offset += bar.Page(); break;
+    case ScrollCode::PageDown: offset -= bar.Page(); break;
+    case ScrollCode::ThumbTrack:
+        offset = -trackPos;
+        InvalidateView(false);
+        return;
+    case ScrollCode::ThumbPosition:
+        bar.SetPos(trackPos);
+        ApplyScrollBar(axis);
+        return;
+    default:
+        return;
+    }
+    bar.SetPos(static_cast<int>(-offset));
+    offset = -bar.Pos();
+    ApplyScrollBar(axis);
+    InvalidateView(false);
+}
+
+void CVViewCore::SetOffsets(double x, double y)
+{
+    m_dOffsetX = x;
+    m_dOffsetY = y;
+}
+
+// ---- hit testing ----------------------------------------------------------------
+
+bool CVViewCore::Hits(CVElement& e, double px, double py) const
+{
+    if (e.m_nType == CVElement::kCircle) {
+        if (!e.m_bGeometryCached)
+            return false;  // not drawn yet
+        const double d = std::hypot(px - e.m_dCachedX1, py - e.m_dCachedY1);
+        const double tolerance = 2.0 / m_dZoom;
+        const double r = e.GetRadius2();
+        return d - tolerance < r && d + tolerance > r;
+    }
+    KzRect box = TruncatedBox(e);
+    const int ix = static_cast<int>(px), iy = static_cast<int>(py);
+    if (e.m_nType == CVElement::kLabel)
+        return box.Contains(ix, iy);
+    if (e.m_nType != CVElement::kLine && e.m_nType != CVElement::kHiddenLine)
+        return false;
+    // A level or upright line gets a box one unit wide on each side.
+    if (box.Height() == 0) {
+        box.top -= 1;
+        box.bottom += 1;
+    }
+    if (box.Width() == 0) {
+        box.left -= 1;
+        box.right += 1;
+    }
+    if (!box.Contains(ix, iy))
+        return false;
+    const double x1 = e.m_dBoxX1, y1 = e.m_dBoxY1, x2 = e.m_dBoxX2, y2 = e.m_dBoxY2;
+    const double dx = std::fabs(x2 - x1), dy = std::fabs(y2 - y1);
+    if (dx == 0.0 && dy == 0.0)
+        return false;
+    if (dy > dx)
+        return std::fabs(x1 - (x1 - x2) * (py - y1) / (y2 - y1) - px) < 2.0;
+    return std::fabs(y1 - (y1 - y2) * (px - x1) / (x2 - x1) - py) < 2.0;
+}
+
+int CVViewCore::HitTest(int x, int y)
+{
+    const CVScreenMap map = WindowMap();
+    const double px = map.ToModelX(x), py = map.ToModelY(y);
+    int found = -1;
+    for (int i = 0; i < GetElementCount(); ++i) {
+        CVElement& e = *m_elements[i];
+        if (e.m_bNoHitTest || !e.IsVisible())
+            continue;
+        if (Hits(e, px, py))
+            found = i;
+    }
+    m_bLastHit = found >= 0;
+    return found;
+}
+
+// ---- drawing --------------------------------------------------------------------
+
+void CVViewCore::DrawPicture(CDrawSurface& dc, const KzRect& area, bool intoBuffer)
+{
+    const int d = DeviceFactor(dc);
+    if (d == 1)
+        m_bPrinting = FALSE;
+    // Printers get white paper behind the picture, not the screen's background.
+    dc.FillRect(area, (intoBuffer || d < 2) ? m_crBackground : 0xFFFFFF);
+    m_drawOrigin = {area.left, area.top};
+    DrawElements(dc);
+}
+
+void CVViewCore::DrawOne(CVPainter& painter, CVElement& e)
+{
+    switch (e.m_nType) {
+    case CVElement::kLine:
+        painter.DrawLine(e);
+        break;
+    case CVElement::kLabel:
+        painter.DrawLabel(e);
+        RecalcElement(&e);  // the model box follows the drawn font height
+        break;
+    case CVElement::kCircle:
+        if (CMath::GetTagByte0(e.m_nTag) != kCentreCircleKind)
+            painter.DrawCircle(e);
+        break;
+    default:
+        break;
+    }
+}
+
+CVElement* CVViewCore::FindCentreCircle() const
+{
+    for (const auto& e : m_elements)
+        if (e->m_nType == CVElement::kCircle && CMath::GetTagByte0(e->m_nTag) == kCentreCircleKind)
+            return e.get();
+    return nullptr;
+}
+
+void CVViewCore::DrawElements(CDrawSurface& dc)
+{
+    CVScreenMap map = WindowMap();
+    map.originX = m_drawOrigin.x;
+    map.originY = m_drawOrigin.y;
+    CVPainter painter(dc, map, m_nPenMultiplier, m_crBackground);
+    if (m_highlight.empty()) {
+        for (auto& e : m_elements)
+            if (e->IsVisible())
+                DrawOne(painter, *e);
+    } else {
+        // Everything greyed first, then the highlight on top in its own colours. A bound
+        // colour is shared storage, so it is put back straight after each element.
+        for (auto& e : m_elements) {
+            if (!e->IsVisible())
+                continue;
+            const COLORREF own = e->GetPenColor();
+            e->SetPenColor(kGreyedOut);
+            if (std::find(m_highlight.begin(), m_highlight.end(), e.get()) == m_highlight.end())
+                DrawOne(painter, *e);
+            e->SetPenColor(own);
+        }
+        for (CVElement* e : m_highlight)
+            if (e->IsVisible())
+                DrawOne(painter, *e);
+    }
+    CVElement* centre = FindCentreCircle();
+    if (centre && centre->m_bVisible)
+        painter.DrawCentreCircle(*centre);
+}
+
+// ---- mouse, size and timers -----------------------------------------------------
+
+void CVViewCore::OnElementMoved(CVElement* element) {}
+
+void CVViewCore::OnElementHover(CVElement* element, CVElement* same, int x, int y)
+{
+    if (m_rcLastTooltip.StrictlyContains(x, y))
+        return;  // still on the same element
+    const KzRect rect = element->m_nType == CVElement::kLine ? KzRect{x - 2, y - 2, x + 2, y + 2}
+                                                             : WindowBox(*element);
+    ShowTooltip(element->m_strTooltip);
+    SetStatusText(element->m_strTooltip);
+    m_rcLastTooltip = rect;
+}
+
+void CVViewCore::OnMouseMove(int x, int y)
+{
+    const int hit = HitTest(x, y);
+    if (hit >= 0) {
+        CVElement* element = GetElementAt(hit);
+        OnElementHover(element, element, x, y);
+        ShowTooltip(element->m_strTooltip);
+    } else {
+        SetStatusText("");
+        HideTooltip();
+    }
+    if (m_bPanning) {
+        const double mouse[2] = {static_cast<double>(x), static_cast<double>(y)};
+        const double press[2] = {static_cast<double>(m_pressPoint.x), static_cast<double>(m_pressPoint.y)};
+        const double start[2] = {m_dPressOffsetX, m_dPressOffsetY};
+        for (int axis : {kHorizontal, kVertical}) {
+            if (!PictureExceedsSpan(axis))
+                continue;
+            Offset(axis) = (mouse[axis] - press[axis]) / m_dZoom + start[axis];
+            UpdateScrollBars(axis);
+            SyncOffsetsToScrollBars(axis);
+            InvalidateView(false);
+        }
+    }
+    if (m_bLabelDrag && m_pDragElement && m_pDragElement->GetRadius1() != 0.0) {
+        const CVScreenMap map = WindowMap();
+        double r = std::hypot(map.ToModelX(x), map.ToModelY(y));
+        if (r < m_pDragElement->GetDragMin())
+            r = m_pDragElement->GetDragMin();
+        if (r > m_pDragElement->GetDragMax())
+            r = m_pDragElement->GetDragMax();
+        m_pDragElement->SetRadius1(r);
+        RecalcElement(m_pDragElement);
+        InvalidateView(false);
+        OnElementMoved(m_pDragElement);
+    }
+    if (hit < 0)
+        m_rcLastTooltip = KzRect{};
+}
+
+void CVViewCore::OnLButtonDown(int x, int y)
+{
+    if (m_bLastHit)
+        return;
+    m_pressPoint = {x, y};
+    if (m_bFitted) {
+        StartViewTimer(kRubberBandTimer, kRubberBandDelay);
+        m_bBandArmed = TRUE;
+        return;
+    }
+    CaptureViewMouse();
+    m_bPanning = TRUE;
+    m_dPressOffsetX = m_dOffsetX;
+    m_dPressOffsetY = m_dOffsetY;
+}
+
+void CVViewCore::OnLButtonUp()
+{
+    if (m_bBandArmed) {
+        KillViewTimer(kRubberBandTimer);
+        m_bBandArmed = FALSE;
+    }
+    if (m_bPanning) {
+        m_bPanning = FALSE;
+        ReleaseViewMouse();
+    }
+}
+
+void CVViewCore::OnRButtonDown(int x, int y)
+{
+    if (!m_bLastHit)
+        return;
+    CVElement* element = GetElementAt(HitTest(x, y));
+    m_pDragElement = element;
+    if (!element || element->m_nType != CVElement::kLabel)
+        return;
+    CaptureViewMouse();
+    m_bLabelDrag = TRUE;
+    element->m_bDragging = 1;
+    m_dragStart = {x, y};
+    m_dDragStartRadius = element->GetRadius1();
+}
+
+// The dropped radius becomes the rest radius of the label and of every label bound to
+// the same storage; then the movable labels are laid out afresh from their rest radii.
+void CVViewCore::EndLabelDrag()
+{
+    CVElement* label = m_pDragElement;
+    m_bLabelDrag = FALSE;
+    label->m_bDragging = 0;
+    label->m_dRestRadius = label->GetRadius1();
+    label->m_bPushed = 0;
+    const auto* bound = dynamic_cast<const CVPElement*>(label);
+    if (bound && bound->m_pRadius1)
+        for (auto& e : m_elements)
+            if (auto* other = dynamic_cast<CVPElement*>(e.get());
+                other && other->m_pRadius1 == bound->m_pRadius1) {
+                other->m_dRestRadius = other->GetRadius1();
+                other->m_bPushed = 0;
+            }
+    ReleaseViewMouse();
+    ResetExtents();
+    ReapplyRestRadii();
+    if (m_bFitted)
+        StartViewTimer(kRefitTimer, kRefitDelay);
+    m_pDragElement = nullptr;
+}
+
+void CVViewCore::ReapplyRestRadii()
+{
+    for (auto& e : m_elements)
+        if (e->m_pData) {
+            e->SetRadius1(e->m_dRestRadius);
+            e->m_bPushed = 0;
+            RecalcElement(e.get());
+        }
+    for (auto it = m_elements.rbegin(); it != m_elements.rend(); ++it)
+        if ((*it)->m_pData && (*it)->m_nType == CVElement::kLabel)
+            ResolveLabelOverlap(it->get());
+    RecalcAllElements();
+}
+
+void CVViewCore::OnRButtonUp()
+{
+    if (m_bLabelDrag && m_pDragElement) {
+        EndLabelDrag();
+        return;
+    }
+    m_pDragElement = nullptr;
+    if (!m_bLastHit)
+        StartViewTimer(kRefitTimer, kRefitDelay);
+}
+
+void CVViewCore::Refit()
+{
+    m_bFitted = TRUE;
+    m_highlight.clear();
+    ZoomToFit();
+    CenterExtents();
+    UpdateScrollBars(kBothBars);
+    InvalidateView(false);
+}
+
+void CVViewCore::OnTimer(int id)
+{
+    if (id == kRubberBandTimer) {
+        KillViewTimer(kRubberBandTimer);
+        if (m_bBandArmed) {
+            m_bBandArmed = FALSE;
+            BeginRubberBand(m_pressPoint);
+        }
+    } else if (id == kRefitTimer) {
+        KillViewTimer(kRefitTimer);
+        Refit();
+    }
+}
+
+void CVViewCore::OnSize(int cx, int cy)
+{
+    m_rcClient = {0, 0, cx, cy};
+    if (m_bFitted) {
+        ZoomToFitSize(cx, cy);
+        CenterExtents();
+    } else {
+        UpdateScrollBars(kBothBars);
+        SyncOffsetsToScrollBars(kBothBars);
+    }
+}
+
+CVViewCore::CursorKind CVViewCore::GetCursorKind() const
+{
+    if (m_bPanning)
+        return CursorKind::Pan;
+    return m_bLastHit ? CursorKind::Pointer : CursorKind::Arrow;
+}

@@ -1,0 +1,3 @@
+#include "ColorPrint.h"
+
+int g_bColorPrint = 0;

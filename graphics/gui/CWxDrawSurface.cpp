@@ -1,0 +1,115 @@
+#include "CWxDrawSurface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include <wx/brush.h>
+#include <wx/pen.h>
+
+#include "GlyphFont.h"
+#include "GlyphText.h"
+
+CWxDrawSurface::CWxDrawSurface(wxDC& dc, int ppi) : m_dc(dc), m_nPpi(ppi)
+{
+    if (m_nPpi <= 0)
+        m_nPpi = dc.GetPPI().x > 0 ? dc.GetPPI().x : 96;
+}
+
+wxColour CWxDrawSurface::ToWx(COLORREF colour)
+{
+    return wxColour(KzRed(colour), KzGreen(colour), KzBlue(colour));
+}
+
+wxString CWxDrawSurface::ToWxText(const LogFont& font, const std::string& text)
+{
+    if (font.face == kGlyphFontFace)
+        return GlyphText(text);
+    return wxString::FromUTF8(text);
+}
+
+void CWxDrawSurface::FillRect(const KzRect& rect, COLORREF colour)
+{
+    m_dc.SetPen(*wxTRANSPARENT_PEN);
+    m_dc.SetBrush(wxBrush(ToWx(colour)));
+    m_dc.DrawRectangle(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+void CWxDrawSurface::DrawLine(int x1, int y1, int x2, int y2, COLORREF colour, int width)
+{
+    m_dc.SetPen(wxPen(ToWx(colour), width));
+    m_dc.DrawLine(x1, y1, x2, y2);
+}
+
+void CWxDrawSurface::DrawPoint(int x, int y, COLORREF colour, int width)
+{
+    m_dc.SetPen(wxPen(ToWx(colour), width));
+    m_dc.DrawPoint(x, y);
+}
+
+void CWxDrawSurface::DrawEllipse(const KzRect& box, COLORREF pen, int width, const COLORREF* fill)
+{
+    m_dc.SetPen(wxPen(ToWx(pen), width));
+    m_dc.SetBrush(fill ? wxBrush(ToWx(*fill)) : *wxTRANSPARENT_BRUSH);
+    m_dc.DrawEllipse(box.left, box.top, box.Width(), box.Height());
+}
+
+wxFont CWxDrawSurface::MakeFont(const LogFont& font, int pixelHeight) const
+{
+    wxFontInfo info(wxSize(0, pixelHeight));
+    info.FaceName(font.face).Italic(font.italic).Underlined(font.underline)
+        .Strikethrough(font.strikeOut);
+    wxFont made(info);
+    made.SetNumericWeight(font.weight > 0 ? font.weight : wxFONTWEIGHT_NORMAL);
+    return made;
+}
+
+// A negative height asks for that character height, which is the font's pixel size; a
+// positive one for the height of the whole cell, reached by scaling by the measured
+// cell of the character height.
+const wxFont* CWxDrawSurface::FontFor(const LogFont& font)
+{
+    if (font.height == 0)
+        return nullptr;
+    const auto key = std::make_tuple(font.face, font.height, font.weight, font.italic,
+                                     font.underline, font.strikeOut);
+    const auto found = m_fonts.find(key);
+    if (found != m_fonts.end())
+        return &found->second;
+    int pixels = std::abs(font.height);
+    wxFont made = MakeFont(font, pixels);
+    if (font.height > 0) {
+        m_dc.SetFont(made);
+        const int cell = m_dc.GetCharHeight();
+        if (cell > 0 && cell != pixels) {
+            pixels = std::max(1, static_cast<int>(std::lround(double(pixels) * pixels / cell)));
+            made = MakeFont(font, pixels);
+        }
+    }
+    return &m_fonts.emplace(key, made).first->second;
+}
+
+KzSize CWxDrawSurface::GetTextExtent(const LogFont& font, const std::string& text)
+{
+    const wxFont* made = FontFor(font);
+    if (!made || text.empty())
+        return {};
+    m_dc.SetFont(*made);
+    const wxSize size = m_dc.GetTextExtent(ToWxText(font, text));
+    return {size.x, size.y};
+}
+
+void CWxDrawSurface::DrawText(const LogFont& font, const std::string& text, int x, int y,
+                              COLORREF colour)
+{
+    const wxFont* made = FontFor(font);
+    if (!made || text.empty())
+        return;
+    m_dc.SetFont(*made);
+    m_dc.SetTextForeground(ToWx(colour));
+    m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    if (font.escapement != 0)
+        m_dc.DrawRotatedText(ToWxText(font, text), x, y, font.escapement / 10.0);
+    else
+        m_dc.DrawText(ToWxText(font, text), x, y);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The drawing surface over a wx device context: the window, a memory bitmap, a printer
+// page. Fonts are made from the labels' descriptions and kept for the surface's life.
+#include <map>
+#include <string>
+#include <tuple>
+
+#include <wx/dc.h>
+#include <wx/font.h>
+
+#include "CDrawSurface.h"
+
+class CWxDrawSurface : public CDrawSurface {
+public:
+    // ppi 0 takes the device's own resolution; a memory bitmap that stands in for
+    // another device passes that device's.
+    explicit CWxDrawSurface(wxDC& dc, int ppi = 0);
+
+    int GetPixelsPerInch() const override { return m_nPpi; }
+    void FillRect(const KzRect& rect, COLORREF colour) override;
+    void DrawLine(int x1, int y1, int x2, int y2, COLORREF colour, int width) override;
+    void DrawPoint(int x, int y, COLORREF colour, int width) override;
+    void DrawEllipse(const KzRect& box, COLORREF pen, int width, const COLORREF* fill) override;
+    KzSize GetTextExtent(const LogFont& font, const std::string& text) override;
+    void DrawText(const LogFont& font, const std::string& text, int x, int y,
+                  COLORREF colour) override;
+
+    static wxColour ToWx(COLORREF colour);
+    // The text as the font draws it: symbol-font codes for "Glyphwerk", UTF-8 otherwise.
+    static wxString ToWxText(const LogFont& font, const std::string& text);
+
+private:
+    const wxFont* FontFor(const LogFont& font);
+    wxFont MakeFont(const LogFont& font, int pixelHeight) const;
+
+    wxDC& m_dc;
+    int m_nPpi;
+    std::map<std::tuple<std::string, int, int, bool, bool, bool>, wxFont> m_fonts;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The GIF export of a drawn picture: a device bitmap becomes the packed 8-bit bitmap of
+// the GIF writer, and a view's picture is drawn off-screen and saved.
+#include <optional>
+#include <string>
+
+#include <wx/bitmap.h>
+
+#include "GifExport.h"
+
+class CVViewCore;
+
+// The bitmap's pixels as rows of red, green and blue from the top.
+RgbRaster RasterFromBitmap(const wxBitmap& bitmap);
+
+// The bottom `lines` rows of a device bitmap as a packed bitmap (see GifExport.h).
+std::optional<PackedDib> BitmapToDib(const wxBitmap& bitmap, UINT lines, UINT bitCount);
+
+// The view's picture as it shows at its drawing rectangle's size, drawn onto white.
+wxBitmap DrawViewPicture(CVViewCore& view);
+
+// Saves the view's picture as a GIF file. When that fails the user is told, and no
+// file of that name is left behind (an older one stays as it was).
+BOOL ExportViewAsGif(CVViewCore& view, const std::string& path);

@@ -1,0 +1,44 @@
+#pragma once
+// Charts for the tests: persons given by their birth data, put into a chart document by
+// hand or through a persons database made by the test, computed by the chart passes in
+// the order the Radix takes them, and their swetest reference.
+#include <string>
+
+#include "ChartDocument.h"
+#include "SwetestReference.h"
+
+namespace kztest {
+
+struct BirthData {
+    const char* name;
+    int year, month, day, hour, minute;  // local civil time
+    double zone;                         // hours east of Greenwich
+    int longitude, latitude;             // arc seconds, east and north positive
+    const char* place;
+    const char* country;
+};
+
+// The person (or partner) of the document takes the birth data, as a load from the
+// persons table leaves it; the person's also become the chart's moment and place.
+void SetPerson(CChartDocument& doc, const BirthData& b);
+void SetPartner(CChartDocument& doc, const BirthData& b);
+
+// Houses, zodiac, the first chart's bodies at the person's birth place, and the aspects
+// with the Radix orbs: the Radix passes.
+void ComputeRadix(CChartDocument& doc);
+
+// swetest at the universal time of the birth data, with speeds.
+SwetestResult Reference(const BirthData& b, char houseSystem);
+
+// Truncated arc seconds of a degree value.
+int Arc(double degrees);
+
+// A persons database with one row per birth data (partner of the first: the second),
+// made in a fresh folder and installed as the persons database. Returns the IDs.
+struct PersonsFixture {
+    long firstId = 0;
+    long secondId = 0;
+};
+PersonsFixture MakePersonsDatabase(const BirthData& first, const BirthData& second);
+
+}  // namespace kztest

@@ -1,0 +1,163 @@
+#pragma once
+// What the tests of the generated places database share: where the database and the
+// zone-number list are, and zdump's answer to "which offset was in force at this local
+// clock time in this zone" (the reference that the lookups are checked against).
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kzplaces {
+
+// The database the build made: KZ_PLACES_DB, else data-files/wOrte.mdb of the build tree
+// this test program lies in (tests/data/<program>).
+inline std::string PlacesDbPath()
+{
+    if (const char* env = std::getenv("KZ_PLACES_DB"); env && *env)
+        return env;
+    char exe[PATH_MAX] = {};
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0)
+        return {};
+    const std::filesystem::path build =
+        std::filesystem::path(std::string(exe, static_cast<size_t>(n))).parent_path() / ".." / "..";
+    return (build / "data-files" / "wOrte.mdb").lexically_normal().string();
+}
+
+// tools/places/zone-numbers.txt of the source tree (KZ_TEST_DATA is its tests/data).
+inline std::map<long, std::string> ReadZoneNumbers()
+{
+    std::map<long, std::string> zones;
+    const char* testData = std::getenv("KZ_TEST_DATA");
+    if (!testData)
+        return zones;
+    std::ifstream in(std::filesystem::path(testData) / ".." / ".." / "tools" / "places" /
+                     "zone-numbers.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const size_t tab = line.find('\t');
+        zones[std::atol(line.substr(0, tab).c_str())] = line.substr(tab + 1);
+    }
+    return zones;
+}
+
+// Seconds since 1970-01-01 00:00 of a civil date and time, read as if it were UT.
+inline long long CivilSeconds(int y, int m, int d, int hh, int mm, int ss)
+{
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const long long yoe = y - era * 400;
+    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const long long days = era * 146097 + doe - 719468;
+    return days * 86400 + hh * 3600 + mm * 60 + ss;
+}
+
+// One zone as `zdump -v` describes it: the states it went through and when (UT).
+class ZdumpZone {
+public:
+    enum class Answer { Unique, BeforeFirstChange, Repeated, Skipped };
+
+    explicit ZdumpZone(const std::string& output) { Parse(output); }
+
+    static std::string Run(const std::vector<std::string>& zones)
+    {
+        std::string cmd = "LC_ALL=C TZ=UTC zdump -v -c 1800,2101";
+        for (const std::string& z : zones)
+            cmd += " '" + z + "'";
+        std::string out;
+        if (FILE* p = popen(cmd.c_str(), "r")) {
+            char buffer[4096];
+            size_t n;
+            while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
+                out.append(buffer, n);
+            pclose(p);
+        }
+        return out;
+    }
+
+    // Splits the output of several zones into the lines of each.
+    static std::map<std::string, std::string> SplitByZone(const std::string& output)
+    {
+        std::map<std::string, std::string> parts;
+        std::istringstream in(output);
+        std::string line;
+        while (std::getline(in, line)) {
+            const size_t blank = line.find(' ');
+            if (blank != std::string::npos)
+                parts[line.substr(0, blank)] += line + "\n";
+        }
+        return parts;
+    }
+
+    bool Empty() const { return m_states.empty(); }
+
+    // The state in force at a local clock time; Unique only when exactly one state
+    // matches and it is not the zone's first (its initial local mean time).
+    Answer At(long long local, int& gmtoff, std::string& abbr) const
+    {
+        int matches = 0;
+        size_t found = 0;
+        for (size_t i = 0; i < m_states.size(); ++i) {
+            const long long ut = local - m_states[i].gmtoff;
+            const long long end = i + 1 < m_states.size() ? m_states[i + 1].from : LLONG_MAX;
+            if (ut >= m_states[i].from && ut < end) {
+                ++matches;
+                found = i;
+            }
+        }
+        if (matches == 0)
+            return Answer::Skipped;
+        if (matches > 1)
+            return Answer::Repeated;
+        gmtoff = m_states[found].gmtoff;
+        abbr = m_states[found].abbr;
+        return found == 0 ? Answer::BeforeFirstChange : Answer::Unique;
+    }
+
+private:
+    struct State {
+        long long from;  // UT seconds
+        int gmtoff;
+        std::string abbr;
+    };
+
+    void Parse(const std::string& output)
+    {
+        static const std::string kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
+        std::vector<State> lines;
+        std::istringstream in(output);
+        std::string line;
+        while (std::getline(in, line)) {
+            char zone[128], wday[8], mon[8], abbr[32];
+            int day, hh, mm, ss, year, isdst, gmtoff;
+            if (std::sscanf(line.c_str(),
+                            "%127s %7s %7s %d %d:%d:%d %d UT = %*s %*s %*d %*d:%*d:%*d %*d "
+                            "%31s isdst=%d gmtoff=%d",
+                            zone, wday, mon, &day, &hh, &mm, &ss, &year, abbr, &isdst,
+                            &gmtoff) != 11)
+                continue;
+            const int month = static_cast<int>(kMonths.find(mon) / 3) + 1;
+            lines.push_back({CivilSeconds(year, month, day, hh, mm, ss), gmtoff, abbr});
+        }
+        // Each change comes as two lines: a second before it (the old state) and at it.
+        for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+            if (i == 0)
+                m_states.push_back({LLONG_MIN, lines[0].gmtoff, lines[0].abbr});
+            m_states.push_back(lines[i + 1]);
+        }
+    }
+
+    std::vector<State> m_states;
+};
+
+}  // namespace kzplaces
