@@ -12,7 +12,9 @@ function(kz_add_test name)
   if(T_DISPLAY)
     add_test(NAME ${name}
              COMMAND xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" $<TARGET_FILE:${name}>)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+    # xvfb-run -a can pick the same free display for two tests started together.
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600
+                         RESOURCE_LOCK xvfb)
   else()
     if(NOT T_FILTER)
       set(T_FILTER "*")

@@ -1,5 +1,6 @@
 #include "SharedDataSeed.h"
 
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
@@ -40,6 +41,15 @@ bool CopyIfMissing(const fs::path& source, const fs::path& target, std::error_co
     return !ec;
 }
 
+// The program's data folder also holds the symbol font, which stays with the program.
+bool IsDatabaseFile(const fs::path& path)
+{
+    std::string ext = path.extension().string();
+    for (char& c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".mdb" || ext == ".adb";
+}
+
 }  // namespace
 
 int SeedSharedDataFolder(const std::string& sourceDir)
@@ -53,7 +63,7 @@ int SeedSharedDataFolder(const std::string& sourceDir)
     }
     int copied = 0;
     for (const auto& entry : fs::directory_iterator(sourceDir, ec)) {
-        if (!entry.is_regular_file())
+        if (!entry.is_regular_file() || !IsDatabaseFile(entry.path()))
             continue;
         const fs::path target = folder / entry.path().filename();
         if (fs::exists(fs::symlink_status(target)))

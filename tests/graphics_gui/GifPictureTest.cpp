@@ -30,7 +30,7 @@ protected:
         m_view->ZoomToFit();
         m_view->CenterExtents();
     }
-    void TearDown() override { m_frame->Destroy(); }
+    void TearDown() override { delete m_frame; }  // at once: the bound values die with us
 
     wxFrame* m_frame = nullptr;
     CVView* m_view = nullptr;

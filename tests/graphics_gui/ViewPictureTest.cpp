@@ -51,7 +51,7 @@ protected:
         m_view = new CVView(m_frame);
         m_view->SetBackgroundColor(0xFFFFFF);
     }
-    void TearDown() override { m_frame->Destroy(); }
+    void TearDown() override { delete m_frame; }  // at once: the bound values die with us
 
     void AddRingLineAndGlyph()
     {

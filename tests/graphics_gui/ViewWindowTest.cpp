@@ -31,7 +31,9 @@ protected:
     }
     void TearDown() override
     {
-        m_frame->Destroy();
+        // Deleted at once, not at the next idle time: the wheel's bound values die with
+        // this fixture, and a paint of a lingering window would read them.
+        delete m_frame;
         kztest::Pump(50);
     }
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <wx/debug.h>
+#include <wx/string.h>
 
 #include "MessageCapture.h"
 
@@ -16,6 +18,16 @@ void SetDefaultEnv(const char* name, const std::string& value)
     const char* current = std::getenv(name);
     if (!current || !*current)
         setenv(name, value.c_str(), 1);
+}
+
+// A failed check inside the window library would open a modal dialog and hang the
+// test under Xvfb: it fails the running test instead.
+void FailOnWxAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                    const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_string().c_str(), line)
+        << "wx check failed in " << func.utf8_string() << ": " << cond.utf8_string() << " "
+        << msg.utf8_string();
 }
 
 }  // namespace
@@ -33,6 +45,7 @@ int main(int argc, char** argv)
     SetDefaultEnv("KAIROSCOPE_COMMON_FILES", (root / "common").string());
     setenv("KZ_TEST_TMP", dir, 1);
     kztest::InstallDefaultCapture();
+    wxSetAssertHandler(FailOnWxAssert);
     const int result = RUN_ALL_TESTS();
     std::error_code ec;
     std::filesystem::remove_all(root, ec);
