@@ -1,6 +1,7 @@
 // Building and drawing a two-chart wheel of about a thousand elements: two degree
 // scales, signs, both charts' houses, 32 body glyphs with ticks and the aspect lines
-// between every pair of bodies within an orb.
+// between every pair of bodies within an orb; first a synthetic wheel, then a real
+// Synastrie with all eleven aspects through the picture builder.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -12,7 +13,19 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "CAspect.h"
+#include "CHouse.h"
+#include "CLayOut.h"
 #include "CMath.h"
+#include "CObjects.h"
+#include "COrbisDoc.h"
+#include "CPartner.h"
+#include "CPerson.h"
+#include "CPlanet.h"
+#include "CZodiak.h"
+#include "ChartDocument.h"
+#include "ChartViewState.h"
+#include "HouseSystem.h"
 #include "CVPElement.h"
 #include "CVViewCore.h"
 #include "CWxDrawSurface.h"
@@ -153,6 +166,111 @@ void Redraw(benchmark::State& state)
     state.counters["elements"] = view.GetElementCount();
 }
 BENCHMARK(Redraw)->Unit(benchmark::kMillisecond);
+
+// A person and a partner as a loaded chart leaves them.
+template <typename Record>
+void Fill(Record& r, int year, int month, int day, int hour, int minute, double zone, int lon, int lat)
+{
+    r.m_strName = "Person";
+    r.m_mrMoment = MomentRecord{};
+    r.m_mrMoment.nYear = year;
+    r.m_mrMoment.nMonth = month;
+    r.m_mrMoment.nDay = day;
+    r.m_mrMoment.nHour = hour;
+    r.m_mrMoment.nMinute = minute;
+    r.m_mrMoment.dDecimalHour = hour + minute / 60.0;
+    r.m_prBirth = PlaceRecord{};
+    r.m_prBirth.nLongitude = lon;
+    r.m_prBirth.nLatitude = lat;
+    r.m_prBirth.dZoneHours = zone;
+    r.m_prResidence = r.m_prBirth;
+}
+
+// The Synastrie of two persons with every aspect switched on.
+struct SynastrieChart {
+    CChartDocument doc;
+    SynastrieChart()
+    {
+        COrbisDoc::LoadOrbTables(nullptr, -1, 0);
+        g_strHouseSystem = "P";
+        doc.m_pLayOut->SetDefaults();
+        for (int k = 0; k < 11; ++k)
+            doc.m_pLayOut->m_bShow[kShowAspectBase + k] = 1;
+        Fill(*doc.m_pPerson, 1975, 3, 14, 7, 30, 1.0, 31260, 180420);
+        Fill(*doc.m_pPartner, 1982, 11, 2, 21, 15, -3.0, -210420, -124560);
+        doc.m_mrChart = doc.m_pPerson->m_mrMoment;
+        doc.m_prChart = doc.m_pPerson->m_prBirth;
+        doc.ChartKind = kChartSynastrie;
+        doc.m_pHouse->Calculate(&doc);
+        doc.m_pZodiak->CalculatePoints(&doc);
+        doc.m_pPlanet->CalculateRadix(&doc, doc.m_pPerson->m_prBirth);
+        doc.m_pHouse->CalculateForPerson(&doc);
+        doc.m_pPlanet->CalculateSecondChart(&doc);
+        doc.m_pAspect->FindAspects(&doc, kChartSynastrie, FALSE);
+    }
+};
+
+void BuildAndFit(CVViewCore& view, ChartViewState& switches, CChartDocument& doc)
+{
+    CObjects objects(&view, &switches, &doc);
+    objects.BuildChart();
+    switches.PrepareDrawing(view, *doc.m_pLayOut);
+    view.ZoomToFit();
+    view.CenterExtents();
+}
+
+void SynastrieBuildElements(benchmark::State& state)
+{
+    SynastrieChart chart;
+    OffscreenView view;
+    ChartViewState switches;
+    for (auto _ : state) {
+        view.RemoveAllElements();
+        BuildAndFit(view, switches, chart.doc);
+        benchmark::DoNotOptimize(view.GetElementCount());
+    }
+    state.counters["elements"] = view.GetElementCount();
+    state.counters["aspects"] = chart.doc.m_nAspectCount;
+}
+BENCHMARK(SynastrieBuildElements)->Unit(benchmark::kMillisecond);
+
+// A redraw of the built Synastrie, as dragging and zooming repaint it; target below 8 ms.
+void SynastrieRedraw(benchmark::State& state)
+{
+    SynastrieChart chart;
+    OffscreenView view;
+    ChartViewState switches;
+    BuildAndFit(view, switches, chart.doc);
+    for (auto _ : state) {
+        wxBitmap bitmap(1000, 800);
+        wxMemoryDC dc(bitmap);
+        CWxDrawSurface surface(dc);
+        view.DrawPicture(surface, KzRect{0, 0, 1000, 800}, true);
+        dc.SelectObject(wxNullBitmap);
+    }
+    state.counters["elements"] = view.GetElementCount();
+}
+BENCHMARK(SynastrieRedraw)->Unit(benchmark::kMillisecond);
+
+// Both together: what a rebuild of the picture (a new moment, a designer change of
+// geometry) costs before it shows.
+void SynastrieBuildAndRedraw(benchmark::State& state)
+{
+    SynastrieChart chart;
+    OffscreenView view;
+    ChartViewState switches;
+    for (auto _ : state) {
+        view.RemoveAllElements();
+        BuildAndFit(view, switches, chart.doc);
+        wxBitmap bitmap(1000, 800);
+        wxMemoryDC dc(bitmap);
+        CWxDrawSurface surface(dc);
+        view.DrawPicture(surface, KzRect{0, 0, 1000, 800}, true);
+        dc.SelectObject(wxNullBitmap);
+    }
+    state.counters["elements"] = view.GetElementCount();
+}
+BENCHMARK(SynastrieBuildAndRedraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

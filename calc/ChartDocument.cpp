@@ -2,6 +2,7 @@
 
 #include "CAspect.h"
 #include "CAstroCalc.h"
+#include "CEpheData.h"
 #include "CHouse.h"
 #include "CKosmos.h"
 #include "CLayOut.h"
@@ -9,6 +10,7 @@
 #include "CPerson.h"
 #include "CPlanet.h"
 #include "CRadix.h"
+#include "CTransitExtender.h"
 #include "CZodiak.h"
 #include "LayoutMirror.h"
 
@@ -25,6 +27,8 @@ CChartDocument::CChartDocument()
     new CPerson(this);
     new CAstroCalc(this);
     new CLayOut(this);
+    new CTransitExtender(this);
+    m_pEpheData = new CEpheData(this);
     m_dtTransitMoment = COleDateTime::GetCurrentTime();
     m_dtPeriodStart = m_dtTransitMoment;
     m_dtPeriodEnd = m_dtPeriodStart + COleDateTimeSpan(30, 0, 0, 0);
@@ -43,6 +47,8 @@ CChartDocument::~CChartDocument()
     delete m_pPerson;
     delete m_pAstroCalc;
     delete m_pLayOut;
+    delete m_pTransit;
+    delete m_pEpheData;
 }
 
 void CChartDocument::InitLayout(BOOL placementSaved)

@@ -22,6 +22,10 @@ class CAstroCalc;
 class CTransitExtender;
 class CEpheData;
 class CLayOut;
+class ProgressSink;
+class FinderLists;
+class WaitCursor;
+class ChartWindowLink;
 
 class CChartDocument : public ChartDocState {
 public:
@@ -47,8 +51,8 @@ public:
     CKosmos* m_pKosmos = nullptr;
     CRadix* m_pRadix = nullptr;
     CAstroCalc* m_pAstroCalc = nullptr;
-    CTransitExtender* m_pTransit = nullptr;  // the transit engine, once there is one
-    CEpheData* m_pEpheData = nullptr;        // the ephemeris table, once there is one
+    CTransitExtender* m_pTransit = nullptr;
+    CEpheData* m_pEpheData = nullptr;
     CLayOut* m_pLayOut = nullptr;
 
     MomentRecord m_mrLunarReturn;
@@ -76,4 +80,11 @@ public:
     BOOL m_bFullScreen = FALSE;
     double m_dScale = 1.0;
     double m_dCurrentRadius = 0.0;
+
+    // The windows this chart reaches through small interfaces; the application sets
+    // them, and without them the work runs without showing progress or cursor.
+    ProgressSink* m_pProgressSink = nullptr;      // the status bar's progress bar
+    FinderLists* m_pFinderLists = nullptr;        // the chart toolbar's search form
+    WaitCursor* m_pWaitCursor = nullptr;          // the application's wait cursor
+    ChartWindowLink* m_pWindowLink = nullptr;     // chart view and data pane
 };

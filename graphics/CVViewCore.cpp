@@ -175,24 +175,29 @@ void CVViewCore::RecalcElement(CVElement* element, CDrawSurface* dc)
     WidenExtents(e.m_dBoxX1, e.m_dBoxY1, e.m_dBoxX2, e.m_dBoxY2);
 }
 
-// Measured at the label's own height in pixels, so one model unit is one pixel at zoom
-// 1; the box is a little tighter than the text cell.
+// Measured at the label's own height, so one model unit is one pixel at zoom 1; the
+// box is a little tighter than the text cell. The text is measured ten times as large
+// and scaled back: fonts of a few pixels are hinted narrower than the same text drawn at
+// the view's zoom, and boxes that small let neighbouring glyphs overlap on the screen.
 void CVViewCore::LayoutLabel(CVElement* element, CDrawSurface* dc)
 {
+    constexpr int kMeasureScale = 10;
     CDrawSurface* surface = dc ? dc : GetMeasureSurface();
     if (!surface)
         return;  // no window yet: nothing to measure the text with
     CVElement& e = *element;
     LogFont font = e.m_font;
-    font.height = static_cast<int>(e.GetFontHeight());
-    const KzSize size = surface->GetTextExtent(font, e.m_strText);
+    font.height = static_cast<int>(e.GetFontHeight() * kMeasureScale);
+    const KzSize measured = surface->GetTextExtent(font, e.m_strText);
+    const double width = static_cast<double>(measured.cx) / kMeasureScale;
+    const double height = static_cast<double>(measured.cy) / kMeasureScale;
     double x = 0.0, y = 0.0;
     CVElement::PolarToModel(e.m_dAngle1, e.GetRadius1(), x, y);
-    CVElement::AlignToCorner(e.m_nAlign, size.cx, size.cy, x, y);
+    CVElement::AlignToCorner(e.m_nAlign, width, height, x, y);
     e.m_dBoxX1 = x + 0.2;
     e.m_dBoxY1 = y + 1.0;
-    e.m_dBoxX2 = x + size.cx - 0.3;
-    e.m_dBoxY2 = y + size.cy - 1.7;
+    e.m_dBoxX2 = x + width - 0.3;
+    e.m_dBoxY2 = y + height - 1.7;
     WidenExtents(e.m_dBoxX1, e.m_dBoxY1, e.m_dBoxX2, e.m_dBoxY2);
 }
 

@@ -1,0 +1,340 @@
+#include "CTransitExtender.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "ArcSeconds.h"
+#include "CAspect.h"
+#include "CAstroCalc.h"
+#include "CDateTime.h"
+#include "CHouse.h"
+#include "CLayOut.h"
+#include "CPerson.h"
+#include "CPlanet.h"
+#include "CZodiak.h"
+#include "ChartCalculator.h"
+#include "ChartDocument.h"
+#include "FormatText.h"
+#include "KindsStringIds.h"
+#include "MessageBox.h"
+#include "ProgressSink.h"
+#include "StringTable.h"
+
+namespace {
+
+// Day, month, year, hour and minute of a date-time value; seconds are dropped.
+MomentRecord MomentOf(const COleDateTime& value)
+{
+    MomentRecord moment = CAstroCalc::ToMomentRecord(value);
+    moment.dDecimalHour = moment.nHour + moment.nMinute / 60.0;
+    return moment;
+}
+
+MomentRecord MidnightOf(const COleDateTime& value)
+{
+    MomentRecord moment = MomentOf(value);
+    moment.nHour = moment.nMinute = 0;
+    moment.dDecimalHour = 0.0;
+    return moment;
+}
+
+bool SameDate(const MomentRecord& a, const MomentRecord& b)
+{
+    return a.nDay == b.nDay && a.nMonth == b.nMonth && a.nYear == b.nYear;
+}
+
+// The progress bar of a long computation, shown only above the threshold.
+class ProgressShown {
+public:
+    ProgressShown(ProgressSink* sink, int steps)
+        : m_sink(steps > CTransitExtender::kProgressThreshold ? sink : nullptr)
+    {
+        if (m_sink)
+            m_sink->ShowProgress(steps);
+    }
+    ~ProgressShown()
+    {
+        if (m_sink) {
+            m_sink->SetProgressPos(0);
+            m_sink->HideProgress();
+        }
+    }
+    ProgressShown(const ProgressShown&) = delete;
+    ProgressShown& operator=(const ProgressShown&) = delete;
+    void At(int n)
+    {
+        if (m_sink)
+            m_sink->SetProgressPos(n);
+    }
+
+private:
+    ProgressSink* m_sink;
+};
+
+const std::string kParagraph = "\r\n\\par ";
+
+}  // namespace
+
+CTransitExtender::CTransitExtender(CChartDocument* pDocument)
+    : m_pDocument(pDocument),
+      m_pHouseChanges(std::make_unique<HouseChangeList>()),
+      m_pEvents(std::make_unique<TransitEventTable>())
+{
+    std::fill(std::begin(m_pHouseChanges->nHouse), std::end(m_pHouseChanges->nHouse), -1);
+    std::fill(std::begin(m_pEvents->nMovingBody), std::end(m_pEvents->nMovingBody), -1);
+    std::fill(std::begin(m_pEvents->nNatalBody), std::end(m_pEvents->nNatalBody), -1);
+    std::fill(std::begin(m_pEvents->nAspect), std::end(m_pEvents->nAspect), -1);
+    if (m_pDocument)
+        m_pDocument->m_pTransit = this;
+}
+
+CTransitExtender::~CTransitExtender()
+{
+    if (m_pDocument && m_pDocument->m_pTransit == this)
+        m_pDocument->m_pTransit = nullptr;
+}
+
+void CTransitExtender::MoveTo(const MomentRecord& moment)
+{
+    CChartDocument& doc = *m_pDocument;
+    m_mrMoment = moment;
+    doc.m_mrChart = moment;
+    doc.m_pPlanet->CalculateSecondChart(&doc);
+    doc.m_pAspect->FindAspectsToList(&doc);
+}
+
+void CTransitExtender::Recalculate(BOOL full)
+{
+    CChartDocument& doc = *m_pDocument;
+    doc.m_pPerson->UpdateDateFields();
+    doc.m_pHouse->Calculate(&doc);
+    doc.m_pZodiak->CalculatePoints(&doc);
+    doc.m_pPlanet->CalculateRadix(&doc, doc.m_pPerson->m_prBirth);
+    doc.m_pHouse->CalculateForPerson(&doc);
+    if (full)
+        ComputeDays(&doc, 1.0);
+    m_prPlace = doc.m_prChart;
+    MoveTo(MomentOf(doc.m_dtTransitMoment));
+}
+
+void CTransitExtender::RecalcForRadix()
+{
+    m_prPlace = m_pDocument->m_pPerson->m_prBirth;
+    MoveTo(MomentOf(m_pDocument->m_dtTransitMoment));
+}
+
+BOOL CTransitExtender::RecalcForFind()
+{
+    RecalcForRadix();
+    const CChartDocument& doc = *m_pDocument;
+    const CAspect& aspects = *doc.m_pAspect;
+    for (int i = 0; i < std::min(doc.m_nAspectCount, kAspectListSize); ++i) {
+        if (aspects.m_nBodyA[i] == doc.m_nSelectedBodyA &&
+            aspects.m_nBodyB[i] == doc.m_nSelectedBodyB &&
+            aspects.m_nAspect[i] == doc.m_nSelectedAspectKind)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+// The records need only the library bodies' longitudes, which do not depend on the
+// houses or on the day after (the retrograde test): one ephemeris call per shown body.
+// The moving chart's place is the one the second-chart pass takes.
+void CTransitExtender::ComputeMovingBodiesOfDay(const MomentRecord& midnight)
+{
+    CChartDocument& doc = *m_pDocument;
+    m_mrMoment = midnight;
+    doc.m_mrChart = midnight;
+    if (!HasMovingChart(doc.ChartKind)) {
+        doc.m_pPlanet->CalculateSecondChart(&doc);
+        return;
+    }
+    CKosmosEx calculator;
+    SetMomentAndPlace(calculator, midnight, doc.m_pPerson->m_prResidence);
+    calculator.CPlaceEx::Calculate();
+    const int offset = doc.m_pZodiak->ZodiacOffset();
+    int* longitudes = doc.m_pPlanet->m_chart2.nLongitude;
+    for (int i = 0; i < kMovingBodies; ++i)
+        if (doc.m_pLayOut->IsSecondBodyShown(i))
+            longitudes[i] = ToArcSeconds(calculator.GetLongitude(i, TRUE, 0)) - offset;
+}
+
+void CTransitExtender::FillRecord(CEphemeride& record, double scale) const
+{
+    CChartDocument& doc = *m_pDocument;
+    const CLayOut& layout = *doc.m_pLayOut;
+    const int* longitudes = doc.m_pPlanet->m_chart2.nLongitude;
+    const int bodies = std::min(doc.m_pAstroCalc->GetBodyCount(), kMovingBodies);
+    std::fill(std::begin(record.nHouse), std::end(record.nHouse), 0);
+    for (int i = 0; i < bodies; ++i) {
+        if (!layout.m_bShowSecond[i])
+            continue;
+        const double a = ArcSecondsToRadians(longitudes[i]);
+        const double r = layout.m_dSecondPlanetRing;
+        record.ptBody[i] = {static_cast<int>(-r * std::cos(a) * scale),
+                            static_cast<int>(r * std::sin(a) * scale)};
+        record.nHouse[i] = doc.m_pAstroCalc->GetHouse2(i);
+    }
+    doc.m_pAspect->FindAspectsToList(&doc);
+    const CAspect& aspects = *doc.m_pAspect;
+    std::copy_n(aspects.m_nBodyA, kTransitListSize - 1, record.nFirstBody);
+    std::copy_n(aspects.m_nBodyB, kTransitListSize - 1, record.nSecondBody);
+    std::copy_n(aspects.m_nAspect, kTransitListSize - 1, record.nAspect);
+    record.nFirstBody[kTransitListSize - 1] = -1;
+    record.nSecondBody[kTransitListSize - 1] = -1;
+    record.nAspect[kTransitListSize - 1] = -1;
+    std::copy_n(doc.m_pPlanet->m_nAspectCount, 16, record.nAspectCount);
+}
+
+void CTransitExtender::ComputeDays(CChartDocument* pDocument, double scale)
+{
+    CChartDocument& doc = *pDocument;
+    COleDateTime running = doc.m_dtPeriodStart;
+    m_prPlace = doc.m_pPerson->m_prBirth;
+    m_records.clear();
+    int steps = std::max(doc.m_nStepCount, 0);
+    if (steps > kMaxSteps) {
+        KzMessageBox(FormatText(LoadKzString(IDS_TRANSIT_TOO_MANY_STEPS), steps, kMaxSteps),
+                     "Kairoscope", MB_OK | MB_ICONWARNING);
+        steps = kMaxSteps;
+    }
+    m_records.reserve(static_cast<size_t>(steps));
+    ProgressShown progress(doc.m_pProgressSink, steps);
+    for (int n = 0; n < steps && running.GetStatus() == COleDateTime::valid; ++n) {
+        const MomentRecord midnight = MidnightOf(running);
+        // Records of one date share the positions of its 00:00: the first of them is
+        // computed, the others copy it.
+        if (m_records.empty() || !SameDate(midnight, m_mrMoment)) {
+            m_records.emplace_back();
+            ComputeMovingBodiesOfDay(midnight);
+            FillRecord(m_records.back(), scale);
+        } else {
+            m_records.push_back(m_records.back());
+        }
+        m_records.back().dtDate = running;
+        progress.At(n);
+        running += doc.m_tsTimeStep;
+    }
+}
+
+bool CTransitExtender::HoldsEntry(const CEphemeride& record, int natal, int moving,
+                                  int aspect) const
+{
+    for (int p = 0; p < kTransitListSize && record.nSecondBody[p] >= 0; ++p)
+        if (record.nFirstBody[p] == natal && record.nSecondBody[p] == moving &&
+            record.nAspect[p] == aspect)
+            return true;
+    return false;
+}
+
+void CTransitExtender::CollectEvents(int body)
+{
+    TransitEventTable& table = *m_pEvents;
+    m_nEventCount = 0;
+    std::fill(std::begin(table.nMovingBody), std::end(table.nMovingBody), -1);
+    std::fill(std::begin(table.nNatalBody), std::end(table.nNatalBody), -1);
+    std::fill(std::begin(table.nAspect), std::end(table.nAspect), -1);
+    for (size_t r = 0; r < m_records.size(); ++r) {
+        const CEphemeride& record = m_records[r];
+        for (int p = 0; p < kTransitListSize && record.nSecondBody[p] >= 0 &&
+                        record.nSecondBody[p] < kMovingBodies;
+             ++p) {
+            if (record.nSecondBody[p] != body)
+                continue;
+            const int natal = record.nFirstBody[p];
+            const int aspect = record.nAspect[p];
+            bool known = false;
+            for (int e = 0; e < m_nEventCount && !known; ++e)
+                known = table.nNatalBody[e] == natal && table.nAspect[e] == aspect;
+            if (known || m_nEventCount >= kTransitListSize)
+                continue;
+            // Each (body, natal body, aspect) once: its first period within the records.
+            const int e = m_nEventCount++;
+            table.nMovingBody[e] = body;
+            table.nNatalBody[e] = natal;
+            table.nAspect[e] = aspect;
+            table.dtStart[e] = record.dtDate;
+            table.dtEnd[e] = m_pDocument->m_dtPeriodEnd;
+            for (size_t later = r + 1; later < m_records.size(); ++later) {
+                if (!HoldsEntry(m_records[later], natal, body, aspect)) {
+                    table.dtEnd[e] = m_records[later].dtDate;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+int CTransitExtender::CountEvents()
+{
+    int total = 0;
+    for (int body = 0; body < kMovingBodies; ++body) {
+        CollectEvents(body);
+        total += m_nEventCount;
+    }
+    return total;
+}
+
+int CTransitExtender::CollectHouseChanges(int body)
+{
+    HouseChangeList& list = *m_pHouseChanges;
+    list.nCount = 0;
+    std::fill(std::begin(list.nHouse), std::end(list.nHouse), -1);
+    std::fill(std::begin(list.dtDate), std::end(list.dtDate), COleDateTime(0.0));
+    if (body < 0 || body >= 16)
+        return 0;
+    // The walk starts from house 1: a body that begins in house 1 enters the list only
+    // at its first change.
+    int previous = 1;
+    for (const CEphemeride& record : m_records) {
+        if (list.nCount == 12)
+            return 11;
+        const int house = record.nHouse[body];
+        if (house != previous) {
+            list.nHouse[list.nCount] = house;
+            list.dtDate[list.nCount] = record.dtDate;
+            ++list.nCount;
+        }
+        previous = house;
+    }
+    list.dtDate[list.nCount] = m_pDocument->m_dtPeriodEnd;
+    return list.nCount;
+}
+
+int CTransitExtender::CountHouseChanges()
+{
+    int total = 0;
+    for (int body = 0; body < kMovingBodies; ++body)
+        total += CollectHouseChanges(body);
+    return total;
+}
+
+void CTransitExtender::BuildHouseTexts(int body)
+{
+    CollectHouseChanges(body);
+    HouseChangeList& list = *m_pHouseChanges;
+    const int count = std::min(list.nCount, 12);
+    for (std::string& line : list.strLine)
+        line.clear();
+    for (int i = 0; i < count; ++i)
+        list.strLine[i] = FormatText(LoadKzString(IDS_HOUSE_RANGE),
+                                     CDateTime::DateString(list.dtDate[i]),
+                                     CDateTime::DateString(list.dtDate[i + 1]));
+    // A house the body comes back to keeps one line: the later ranges join the first.
+    for (int i = 0; i < count; ++i) {
+        if (list.nHouse[i] < 0)
+            continue;
+        for (int j = i + 1; j < count; ++j) {
+            if (list.nHouse[j] != list.nHouse[i])
+                continue;
+            list.strLine[i] += kParagraph + list.strLine[j];
+            list.strLine[j].clear();
+            list.nHouse[j] = -1;
+        }
+    }
+    // Every remaining line ends its paragraph, also one after a joined-away entry.
+    for (int i = 0; i < count; ++i)
+        if (list.nHouse[i] >= 0)
+            list.strLine[i] += kParagraph;
+}

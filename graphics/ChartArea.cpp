@@ -1,0 +1,3 @@
+#include "ChartArea.h"
+
+KzRect g_rcChartArea;

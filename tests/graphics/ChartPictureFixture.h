@@ -1,0 +1,177 @@
+#pragma once
+// Charts for the picture tests: a person and a partner with their birth data, put into a
+// chart document and computed by the chart passes (the Radix passes; for Synastrie the
+// partner's chart; for the transit kinds the moving chart at a moment of 2024, with the
+// ephemeris table of a forecast period), and a view without a window that receives the
+// picture.
+#include <array>
+#include <initializer_list>
+#include <map>
+#include <string>
+
+#include "CAspect.h"
+#include "CEpheData.h"
+#include "CHouse.h"
+#include "CLayOut.h"
+#include "CMath.h"
+#include "CObjects.h"
+#include "COrbisDoc.h"
+#include "CPartner.h"
+#include "CPerson.h"
+#include "CPlanet.h"
+#include "CRadix.h"
+#include "CZodiak.h"
+#include "ChartDocument.h"
+#include "ChartViewState.h"
+#include "ColorTables.h"
+#include "HouseSystem.h"
+#include "TestVectorView.h"
+
+namespace kztest {
+
+struct ChartPerson {
+    const char* name;
+    int year, month, day, hour, minute;  // local civil time
+    double zone;                         // hours east of Greenwich
+    int longitude, latitude;             // arc seconds, east and north positive
+};
+
+inline const ChartPerson kAnna = {"Anna Weber", 1975, 3, 14, 7, 30, 1.0, 31260, 180420};
+inline const ChartPerson kLucia = {"Lucía Fernández", 1982, 11, 2, 21, 15, -3.0, -210420, -124560};
+
+template <typename Record>
+void FillRecord(Record& r, const ChartPerson& p)
+{
+    r.m_strName = p.name;
+    r.m_mrMoment = MomentRecord{};
+    r.m_mrMoment.nYear = p.year;
+    r.m_mrMoment.nMonth = p.month;
+    r.m_mrMoment.nDay = p.day;
+    r.m_mrMoment.nHour = p.hour;
+    r.m_mrMoment.nMinute = p.minute;
+    r.m_mrMoment.dDecimalHour = p.hour + p.minute / 60.0;
+    r.m_prBirth = PlaceRecord{};
+    r.m_prBirth.nLongitude = p.longitude;
+    r.m_prBirth.nLatitude = p.latitude;
+    r.m_prBirth.dZoneHours = p.zone;
+    r.m_prResidence = r.m_prBirth;
+    r.m_prSavedBirth = r.m_prBirth;
+    r.m_dtChart = COleDateTime(p.year, p.month, p.day, p.hour, p.minute, 0);
+    r.m_dtBirth = r.m_dtChart;
+}
+
+// A chart document with the factory layout and colours and the person's Radix, and
+// the passes of the other chart kinds.
+struct ChartSetup {
+    void InitChart()
+    {
+        COrbisDoc::LoadOrbTables(nullptr, -1, 0);
+        g_strHouseSystem = "P";
+        g_bTransparentRings = 0;
+        doc.m_pLayOut->SetDefaults();
+        FillRecord(*doc.m_pPerson, kAnna);
+        FillRecord(*doc.m_pPartner, kLucia);
+        doc.m_mrChart = doc.m_pPerson->m_mrMoment;
+        doc.m_prChart = doc.m_pPerson->m_prBirth;
+        ComputeRadix();
+    }
+
+    void ComputeRadix()
+    {
+        doc.ChartKind = kChartRadix;
+        doc.m_pHouse->Calculate(&doc);
+        doc.m_pZodiak->CalculatePoints(&doc);
+        doc.m_pPlanet->CalculateRadix(&doc, doc.m_pPerson->m_prBirth);
+        doc.m_pAspect->FindAspects(&doc, kChartRadix, FALSE);
+    }
+
+    // The partner's chart around the person's, as the Synastrie passes leave it.
+    void ComputeSynastrie()
+    {
+        doc.ChartKind = kChartSynastrie;
+        doc.m_pHouse->Calculate(&doc);
+        doc.m_pZodiak->CalculatePoints(&doc);
+        doc.m_pPlanet->CalculateRadix(&doc, doc.m_pPerson->m_prBirth);
+        doc.m_pHouse->CalculateForPerson(&doc);
+        doc.m_pPlanet->CalculateSecondChart(&doc);
+        doc.m_pAspect->FindAspects(&doc, kChartSynastrie, FALSE);
+    }
+
+    // The moving chart at a moment of 2024 around the natal chart, through the chart-kind
+    // controller and the transit engine.
+    void ComputeTransit(UINT kind = kChartTransit)
+    {
+        doc.ChartKind = kind;
+        doc.m_dtTransitMoment = kTransitMoment;
+        if (kind == kChartSekDirektion)
+            doc.m_pRadix->CalcSekDirektion();
+        else
+            doc.m_pRadix->StartTransit();
+    }
+
+    // A Prognose over the given days from the transit moment, one row a day, as the
+    // forecast range command sets it up.
+    void ComputePrognose(int days)
+    {
+        doc.m_dtPeriodStart = kTransitMoment;
+        doc.m_dtPeriodEnd = kTransitMoment + COleDateTimeSpan(days, 0, 0, 0);
+        doc.m_tsTimeStep = COleDateTimeSpan(1, 0, 0, 0);
+        CEpheData& table = *doc.m_pEpheData;
+        table.SetStart(doc.m_dtPeriodStart);
+        table.SetEnd(doc.m_dtPeriodEnd);
+        table.SetStep(doc.m_tsTimeStep);
+        table.m_nRecordInterval = 1;
+        ComputeTransit(kChartPrognose);
+        table.Compute();
+    }
+
+    // An aspect list of the given entries only.
+    void SetAspects(std::initializer_list<std::array<int, 3>> entries)
+    {
+        int n = 0;
+        for (const auto& e : entries) {
+            doc.m_pAspect->m_nBodyA[n] = e[0];
+            doc.m_pAspect->m_nAspect[n] = e[1];
+            doc.m_pAspect->m_nBodyB[n] = e[2];
+            ++n;
+        }
+        doc.m_nAspectCount = n;
+    }
+
+    static inline const COleDateTime kTransitMoment{2024, 5, 1, 12, 0, 0};
+
+    CChartDocument doc;
+};
+
+// The chart's picture in a view without a window.
+class ChartPictureTest : public testing::Test, public ChartSetup {
+protected:
+    void SetUp() override { InitChart(); }
+
+    void Build()
+    {
+        state.ApplyLayoutFlags(*doc.m_pLayOut);
+        objects.BuildChart();
+    }
+
+    // Element count by tag kind.
+    std::map<int, int> Kinds() const
+    {
+        std::map<int, int> kinds;
+        for (int i = 0; i < view.GetElementCount(); ++i)
+            ++kinds[CMath::GetTagByte0(view.GetElementAt(i)->m_nTag)];
+        return kinds;
+    }
+
+    CVElement* Find(int kind, int index, int b2 = 0, int b3 = 0) const
+    {
+        const int i = view.FindElementByTag(CMath::MakeTag(kind, index, b2, b3));
+        return i >= 0 ? view.GetElementAt(i) : nullptr;
+    }
+
+    ChartViewState state;
+    TestVectorView view{1000, 800};
+    CObjects objects{&view, &state, &doc};
+};
+
+}  // namespace kztest
