@@ -18,6 +18,12 @@ struct BirthData {
     const char* country;
 };
 
+// Two persons the chart tests share: north-east and south-west of Greenwich.
+inline const BirthData kAnna = {"Anna Weber", 1975, 3, 14, 7, 30, 1.0, 31260, 180420,
+                                "Frankfurt am Main", "Deutschland"};
+inline const BirthData kLucia = {"Lucía Fernández", 1982, 11, 2, 21, 15, -3.0, -210420,
+                                 -124560, "Buenos Aires", "Argentinien"};
+
 // The person (or partner) of the document takes the birth data, as a load from the
 // persons table leaves it; the person's also become the chart's moment and place.
 void SetPerson(CChartDocument& doc, const BirthData& b);

@@ -35,10 +35,8 @@ struct ReturnCase {
     int year;
 };
 
-const BirthData kAnna = {"Anna Weber", 1975, 3, 14, 7, 30, 1.0, 31260, 180420,
-                         "Frankfurt am Main", "Deutschland"};
-const BirthData kLucia = {"Lucía Fernández", 1982, 11, 2, 21, 15, -3.0, -210420, -124560,
-                          "Buenos Aires", "Argentinien"};
+using kztest::kAnna;
+using kztest::kLucia;
 const BirthData kKenji = {"Kenji Sato", 1990, 7, 21, 3, 5, 9.0, 502860, 128460, "Tokio", "Japan"};
 const BirthData kLeap = {"Lea Sprung", 1996, 2, 29, 23, 50, 1.0, 48240, 189720, "Berlin",
                          "Deutschland"};

@@ -22,43 +22,13 @@
 #include "CRadix.h"
 #include "CZodiak.h"
 #include "ChartDocument.h"
+#include "ChartTestSupport.h"
 #include "ChartViewState.h"
 #include "ColorTables.h"
 #include "HouseSystem.h"
 #include "TestVectorView.h"
 
 namespace kztest {
-
-struct ChartPerson {
-    const char* name;
-    int year, month, day, hour, minute;  // local civil time
-    double zone;                         // hours east of Greenwich
-    int longitude, latitude;             // arc seconds, east and north positive
-};
-
-inline const ChartPerson kAnna = {"Anna Weber", 1975, 3, 14, 7, 30, 1.0, 31260, 180420};
-inline const ChartPerson kLucia = {"Lucía Fernández", 1982, 11, 2, 21, 15, -3.0, -210420, -124560};
-
-template <typename Record>
-void FillRecord(Record& r, const ChartPerson& p)
-{
-    r.m_strName = p.name;
-    r.m_mrMoment = MomentRecord{};
-    r.m_mrMoment.nYear = p.year;
-    r.m_mrMoment.nMonth = p.month;
-    r.m_mrMoment.nDay = p.day;
-    r.m_mrMoment.nHour = p.hour;
-    r.m_mrMoment.nMinute = p.minute;
-    r.m_mrMoment.dDecimalHour = p.hour + p.minute / 60.0;
-    r.m_prBirth = PlaceRecord{};
-    r.m_prBirth.nLongitude = p.longitude;
-    r.m_prBirth.nLatitude = p.latitude;
-    r.m_prBirth.dZoneHours = p.zone;
-    r.m_prResidence = r.m_prBirth;
-    r.m_prSavedBirth = r.m_prBirth;
-    r.m_dtChart = COleDateTime(p.year, p.month, p.day, p.hour, p.minute, 0);
-    r.m_dtBirth = r.m_dtChart;
-}
 
 // A chart document with the factory layout and colours and the person's Radix, and
 // the passes of the other chart kinds.
@@ -69,20 +39,15 @@ struct ChartSetup {
         g_strHouseSystem = "P";
         g_bTransparentRings = 0;
         doc.m_pLayOut->SetDefaults();
-        FillRecord(*doc.m_pPerson, kAnna);
-        FillRecord(*doc.m_pPartner, kLucia);
-        doc.m_mrChart = doc.m_pPerson->m_mrMoment;
-        doc.m_prChart = doc.m_pPerson->m_prBirth;
+        SetPerson(doc, kAnna);
+        SetPartner(doc, kLucia);
         ComputeRadix();
     }
 
     void ComputeRadix()
     {
         doc.ChartKind = kChartRadix;
-        doc.m_pHouse->Calculate(&doc);
-        doc.m_pZodiak->CalculatePoints(&doc);
-        doc.m_pPlanet->CalculateRadix(&doc, doc.m_pPerson->m_prBirth);
-        doc.m_pAspect->FindAspects(&doc, kChartRadix, FALSE);
+        kztest::ComputeRadix(doc);
     }
 
     // The partner's chart around the person's, as the Synastrie passes leave it.
