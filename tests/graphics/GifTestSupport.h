@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "GifExport.h"
 
 namespace kztest {
@@ -75,6 +77,41 @@ inline std::vector<std::uint8_t> TopDownIndices(const PackedDib& dib)
     for (int y = h.height - 1; y >= 0; --y)
         out.insert(out.end(), bits + row * y, bits + row * y + h.width);
     return out;
+}
+
+// Decodes the GIF file with giflib's giftext and with ImageMagick and expects both to
+// give back the drawn picture: the colour-cube indices, and the cube's colours for them.
+// Counts the different colours the picture uses.
+inline void ExpectStandardDecodersReadBack(const std::string& path,
+                                           const std::vector<std::uint8_t>& indices,
+                                           int& colours)
+{
+    const std::string giftext = FindTool("giftext");
+    ASSERT_FALSE(giftext.empty()) << "giflib-tools is needed";
+    std::string raw;
+    ASSERT_TRUE(RunCapture("'" + giftext + "' -r '" + path + "'", raw));
+    EXPECT_EQ(std::vector<std::uint8_t>(raw.begin(), raw.end()), indices);
+
+    std::string convert = FindTool("convert-im6.q16");
+    if (convert.empty())
+        convert = FindTool("convert");
+    ASSERT_FALSE(convert.empty()) << "ImageMagick is needed";
+    std::string rgb;
+    ASSERT_TRUE(RunCapture("'" + convert + "' '" + path + "' -alpha off rgb:-", rgb));
+    ASSERT_EQ(rgb.size(), 3u * indices.size());
+    static const int levels[5] = {0, 64, 128, 192, 255};
+    int wrong = 0;
+    colours = 0;
+    std::vector<bool> seen(125);
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        const int index = indices[i];
+        colours += !seen[index];
+        seen[index] = true;
+        const int expected[3] = {levels[index / 25], levels[index / 5 % 5], levels[index % 5]};
+        for (int c = 0; c < 3; ++c)
+            wrong += static_cast<std::uint8_t>(rgb[3 * i + c]) != expected[c];
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace kztest

@@ -48,31 +48,8 @@ TEST_F(GifPicture, ChartPictureDecodesToTheDrawnPixels)
     ASSERT_TRUE(dib);
     const std::vector<std::uint8_t> indices = kztest::TopDownIndices(*dib);
 
-    const std::string giftext = kztest::FindTool("giftext");
-    ASSERT_FALSE(giftext.empty());
-    std::string raw;
-    ASSERT_TRUE(kztest::RunCapture("'" + giftext + "' -r '" + path + "'", raw));
-    EXPECT_EQ(std::vector<std::uint8_t>(raw.begin(), raw.end()), indices);
-
-    std::string convert = kztest::FindTool("convert-im6.q16");
-    if (convert.empty())
-        convert = kztest::FindTool("convert");
-    ASSERT_FALSE(convert.empty());
-    std::string rgb;
-    ASSERT_TRUE(kztest::RunCapture("'" + convert + "' '" + path + "' -alpha off rgb:-", rgb));
-    ASSERT_EQ(rgb.size(), 3u * 500 * 400);
-    static const int levels[5] = {0, 64, 128, 192, 255};
-    int wrong = 0, colours = 0;
-    std::vector<bool> seen(125);
-    for (size_t i = 0; i < indices.size(); ++i) {
-        const int index = indices[i];
-        colours += !seen[index];
-        seen[index] = true;
-        const int expected[3] = {levels[index / 25], levels[index / 5 % 5], levels[index % 5]};
-        for (int c = 0; c < 3; ++c)
-            wrong += static_cast<std::uint8_t>(rgb[3 * i + c]) != expected[c];
-    }
-    EXPECT_EQ(wrong, 0);
+    int colours = 0;
+    kztest::ExpectStandardDecodersReadBack(path, indices, colours);
     EXPECT_GT(colours, 8) << "a coloured chart, not a blank page";
 }
 
