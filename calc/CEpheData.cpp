@@ -6,6 +6,7 @@
 #include "CKosmosEx.h"
 #include "CLayOut.h"
 #include "CPartner.h"
+#include "CPerson.h"
 #include "CZodiak.h"
 #include "ChartDocument.h"
 #include "FormatText.h"
@@ -43,7 +44,11 @@ void CEpheData::Compute()
         return;
     }
     CChartDocument& doc = *m_pDocument;
-    const PlaceRecord& place = doc.m_pPartner->m_prBirth;
+    // The partner's zone when there is a partner; without one the partner record holds
+    // only the default place, and the person's residence, where the moving chart is
+    // computed, gives the days their right clock time.
+    const PlaceRecord& place = doc.m_pPartner->m_strName.empty() ? doc.m_pPerson->m_prResidence
+                                                                 : doc.m_pPartner->m_prBirth;
     const CLayOut& layout = *doc.m_pLayOut;
     const int offset = doc.m_pZodiak->ZodiacOffset();
     CKosmosEx calculator;

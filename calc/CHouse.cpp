@@ -68,9 +68,15 @@ void CHouse::CalculateForPerson(CChartDocument* pDocument)
 {
     const CPartner* partner = pDocument->m_pPartner;
     const CPerson* person = pDocument->m_pPerson;
-    if (!partner || partner->m_strName.empty() || !person)
+    if (!partner || !person)
         return;
+    // The second chart is the partner's in the two-person kinds but the person's own
+    // birth chart under a moving chart: only a missing partner in the first case leaves
+    // the houses as they are, so a person without a partner still gets natal houses in
+    // a Transit chart.
     const bool moving = HasMovingChart(pDocument->ChartKind);
+    if ((moving ? person->m_strName : partner->m_strName).empty())
+        return;
     pDocument->m_mrChart = moving ? person->m_mrMoment : partner->m_mrMoment;
     const PlaceRecord& place = moving ? person->m_prBirth : partner->m_prBirth;
     CKosmosEx calculator;

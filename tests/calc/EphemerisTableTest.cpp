@@ -86,6 +86,25 @@ TEST_F(EphemerisTable, RowsFromTheStartToTheFirstDateAfterTheEnd)
     EXPECT_EQ(boxes.Count(), 0u);
 }
 
+TEST(EphemerisTableWithoutPartner, DaysRunOnThePersonsResidenceClock)
+{
+    CChartDocument doc;
+    kztest::SetPerson(doc, kLucia);  // no partner: its record holds only the defaults
+    doc.m_pLayOut->SetDefaults();
+    CEpheData& table = *doc.m_pEpheData;
+    table.m_tsStep = COleDateTimeSpan(1, 0, 0, 0);
+    table.m_nRecordInterval = 1;
+    const COleDateTime start(2024, 1, 1, 0, 0, 0);
+    table.SetStart(start);
+    table.SetEnd(start);
+    table.Compute();
+    ASSERT_FALSE(table.m_arDays.empty());
+    const double jd = kztest::JulianDayUT(2024, 1, 1, 0, 0, kLucia.zone);
+    const int moon = ToArcSeconds(kztest::LibraryLongitude(1, jd)) - doc.m_pZodiak->ZodiacOffset();
+    // The Moon moves about half a minute of arc an hour: a wrong zone shows.
+    EXPECT_NEAR(table.m_arDays[0].nLongitude[1], moon, 1.0);
+}
+
 TEST_F(EphemerisTable, ABodyNotShownInTheSecondChartIsNotComputed)
 {
     doc.m_pLayOut->m_bShowSecond[11] = 0;

@@ -134,6 +134,29 @@ TEST_F(TwoPersonChartReference, SynastrieSecondChartIsThePartnersRelativeToThePe
     }
 }
 
+TEST_F(TwoPersonChartReference, WithoutAPartnerOnlyTheMovingKindsComputeSecondHouses)
+{
+    kztest::SetPerson(doc, kPerson);  // the partner record stays empty
+    const auto own = kztest::Reference(kPerson, 'P');
+    SCOPED_TRACE(own.commandLine);
+    const int offset = Arc(own.Value("Ascendant"));
+
+    doc.ChartKind = kChartSynastrie;
+    doc.m_pHouse->Calculate(&doc);
+    doc.m_pZodiak->CalculatePoints(&doc);
+    int before[13];
+    std::copy(std::begin(doc.m_pHouse->m_nCusps2), std::end(doc.m_pHouse->m_nCusps2), before);
+    doc.m_pHouse->CalculateForPerson(&doc);
+    EXPECT_TRUE(std::equal(std::begin(before), std::end(before), doc.m_pHouse->m_nCusps2))
+        << "no partner: the Synastrie houses stay as they were";
+
+    // Under a moving chart the second houses are the person's own birth houses.
+    doc.ChartKind = kChartTransit;
+    doc.m_pHouse->CalculateForPerson(&doc);
+    for (int k = 0; k < 13; ++k)
+        EXPECT_EQ(doc.m_pHouse->m_nCusps2[k], Arc(own.Value(Row(k))) - offset) << Row(k);
+}
+
 TEST_F(TwoPersonChartReference, KompositBodiesAreTheMidpointsOfBothPersonsPositions)
 {
     const BirthData& partner = kPartners[0];
