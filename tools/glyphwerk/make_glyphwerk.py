@@ -50,7 +50,7 @@ SIDE_BEARING = 120
 # source "D" is DejaVu Sans, "S" Symbola; the recipes are:
 #   ("copy", cp)               the source glyph with its own metrics
 #   ("fit", cp, height, mid)   scaled to the given ink height, centred on y = mid
-#   ("row", cps, scale)        letters side by side (monograms)
+#   ("row", cps, scale[, squeeze]) letters side by side (monograms), narrowed by squeeze
 #   ("all",)                   the "all bodies" sign, built from the sun sign and rings
 BODY_HEIGHT = 1496      # ink height of DejaVu's planet signs
 SIGN_MID = 748          # their vertical middle
@@ -73,8 +73,9 @@ GLYPHS = [
     (0x3B, "lilith", "D", ("copy", 0x26B8)),
     (0x3C, "node", "D", ("copy", 0x260A)),
     (0x3F, "fortune", "D", ("fit", 0x2297, BODY_HEIGHT, SIGN_MID)),
-    (0x3D, "ascendant", "D", ("row", (0x41, 0x43), 0.72)),
-    (0x3E, "midheaven", "D", ("row", (0x4D, 0x43), 0.72)),
+    # Narrowed so that the two letters take about one symbol's width, as in a table cell.
+    (0x3D, "ascendant", "D", ("row", (0x41, 0x43), 0.72, 0.7)),
+    (0x3E, "midheaven", "D", ("row", (0x4D, 0x43), 0.72, 0.7)),
     # Entry 16 of the body table: the "all bodies" item of the chart designer.
     (0x5D, "allbodies", "D", ("all",)),
     # The retrograde mark after a body's glyph.
@@ -154,8 +155,9 @@ def centred(layer, height, mid):
     return layer
 
 
-def row(font, cps, scale):
-    """Letters set side by side at a common scale, spaced as the source font sets them."""
+def row(font, cps, scale, squeeze=1.0):
+    """Letters set side by side at a common scale, spaced as the source font sets them,
+    and narrowed by the squeeze factor."""
     result = None
     x = 0
     for cp in cps:
@@ -166,6 +168,8 @@ def row(font, cps, scale):
         else:
             result += layer
         x += advance * scale
+    if squeeze != 1.0:
+        result.transform(psMat.scale(squeeze, 1.0))
     # Letters stand on the baseline; as glyphs they sit in the middle like the symbols.
     _, ymin, _, ymax = ink(result)
     result.transform(psMat.translate(0, SIGN_MID - (ymin + ymax) / 2))
@@ -204,7 +208,7 @@ def make_outline(sources, source, recipe):
         layer, _ = outline(font, recipe[1])
         return centred(layer, recipe[2], recipe[3]), None
     if kind == "row":
-        return row(font, recipe[1], recipe[2]), None
+        return row(font, *recipe[1:]), None
     if kind == "all":
         return all_bodies(font), None
     raise ValueError("unknown recipe %r" % (recipe,))
