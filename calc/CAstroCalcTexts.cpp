@@ -32,6 +32,14 @@ std::string DegreeText(int degrees, int minutes, int seconds, const char* degree
     return text;
 }
 
+// A difference of two stored values into -half .. +half a circle: stored values are not
+// reduced into one circle, and no house is wider than half of it.
+int FoldDifference(int d)
+{
+    d = IntoCircle(d);
+    return d > kArcHalfCircle ? d - kArcCircle : d;
+}
+
 int UpIntoCircle(int value)
 {
     while (value < 0)
@@ -160,7 +168,7 @@ std::string CAstroCalc::GetHouseDistanceText(int body) const
     const int house = GetHouse(body);
     if (house < 1)
         return {};
-    const int d = Longitudes(false)[body] - Cusps(true)[house - 1];
+    const int d = FoldDifference(Longitudes(false)[body] - Cusps(true)[house - 1]);
     return FormatDegrees(d < HausGrenze ? d + HausGrenze : d);
 }
 
@@ -169,10 +177,9 @@ std::string CAstroCalc::GetHouseDistanceText2(int body) const
     const int house = GetHouse2(body);
     if (house < 1)
         return {};
-    const int x = Longitudes(true)[body];
-    const int c = Cusps(false)[house - 1];
-    const int d = std::abs(x - c);
-    return FormatDegrees(d < HausGrenze ? x - c + HausGrenze : d);
+    const int difference = FoldDifference(Longitudes(true)[body] - Cusps(false)[house - 1]);
+    const int d = std::abs(difference);
+    return FormatDegrees(d < HausGrenze ? difference + HausGrenze : d);
 }
 
 // Outside Komposit the distance is measured against the houses of the chart's moment

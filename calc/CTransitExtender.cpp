@@ -288,10 +288,14 @@ int CTransitExtender::CollectHouseChanges(int body)
     // at its first change.
     int previous = 1;
     for (const CEphemeride& record : m_records) {
-        if (list.nCount == 12)
-            return 11;
         const int house = record.nHouse[body];
         if (house != previous) {
+            if (list.nCount == 12) {
+                // The list is full: this change only closes the twelfth stay, so its
+                // line ends on the day the body leaves, not on a date of nothing.
+                list.dtDate[12] = record.dtDate;
+                return 11;
+            }
             list.nHouse[list.nCount] = house;
             list.dtDate[list.nCount] = record.dtDate;
             ++list.nCount;
@@ -299,7 +303,7 @@ int CTransitExtender::CollectHouseChanges(int body)
         previous = house;
     }
     list.dtDate[list.nCount] = m_pDocument->m_dtPeriodEnd;
-    return list.nCount;
+    return list.nCount == 12 ? 11 : list.nCount;
 }
 
 int CTransitExtender::CountHouseChanges()

@@ -307,8 +307,11 @@ BOOL CBaseTools::ConvertDateField(CDaoDatabase& db, CDaoTableDef& table, const s
             continue;
         COleDateTime date;
         const bool readable = date.ParseDateTime(text);
+        // The date column would turn a text such as "1998" into the number 1998, which
+        // reads as a day of 1905; its bytes are kept as they are and read as no date.
+        const COleVariant kept(COleVariant::Bytes(text.begin(), text.end()));
         db.Execute("UPDATE Data SET Temp = ? WHERE ID = ?",
-                   {readable ? COleVariant(date) : COleVariant(text), rs.GetFieldValue(0)});
+                   {readable ? COleVariant(date) : kept, rs.GetFieldValue(0)});
         if (!readable)
             m_unreadableDates.push_back(PersonLabel(rs) + ": " + text);
     }

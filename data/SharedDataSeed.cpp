@@ -32,6 +32,12 @@ bool CopyIfMissing(const fs::path& source, const fs::path& target, std::error_co
     if (!fs::copy_file(source, temp, fs::copy_options::overwrite_existing, ec))
         return false;
     fs::create_hard_link(temp, target, ec);
+    if (ec && ec != std::errc::file_exists) {
+        // A file system without hard links: a plain copy that still refuses an
+        // existing name.
+        ec.clear();
+        fs::copy_file(temp, target, fs::copy_options::none, ec);
+    }
     std::error_code ignored;
     fs::remove(temp, ignored);
     if (ec == std::errc::file_exists) {

@@ -176,6 +176,38 @@ TEST_F(ChartDocumentTexts, DistanceFromTheCuspWithTheHouseBoundaryThreshold)
     EXPECT_EQ(calc.GetPlanetHouseDistanceText(0), "20°00'00''");
 }
 
+// Stored longitudes are not reduced into one circle: a moving body below the natal
+// Ascendant is stored negative, and a natal body just below it may be stored near a full
+// circle. The distance from the cusp must not depend on which of these forms it has.
+TEST_F(ChartDocumentTexts, DistanceFromTheCuspWhateverCircleTheValueIsStoredIn)
+{
+    doc.ChartKind = kChartTransit;
+    const CAstroCalc& calc = *doc.m_pAstroCalc;
+    constexpr int kCircle = 1296000;
+    struct Case {
+        int threshold;
+        int stored;  // within the frame's circle
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 20 * kDegree, "20°00'00''"},           // 20° into house 1
+        {18000, 20 * kDegree, "20°00'00''"},
+        {18000, kDegree, "06°00'00''"},            // 1° past: counted from 5° before
+        {18000, -2 * kDegree, "03°00'00''"},       // 2° before house 1: moved into it
+        {18000, 3 * kSign + 10 * kDegree, "10°00'00''"},
+    };
+    for (const Case& c : cases) {
+        HausGrenze = c.threshold;
+        for (int circles : {-1, 0, 1}) {
+            const int stored = c.stored + circles * kCircle;
+            doc.m_pPlanet->m_chart1.nLongitude[0] = stored;
+            EXPECT_EQ(calc.GetHouseDistanceText(0), c.text) << stored << " / " << c.threshold;
+            doc.m_pPlanet->m_chart2.nLongitude[0] = stored;
+            EXPECT_EQ(calc.GetHouseDistanceText2(0), c.text) << stored << " / " << c.threshold;
+        }
+    }
+}
+
 TEST_F(ChartDocumentTexts, HeaderBlockOfEveryChartKind)
 {
     const kztest::BirthData person = {"Anna Weber", 1975, 3, 14, 7, 30, 1.0,

@@ -146,8 +146,18 @@ TEST_F(TransitEvents, TwelveChangesEndTheWalk)
     EXPECT_EQ(list.nCount, 12);
     EXPECT_EQ(list.nHouse[11], 1);
     EXPECT_EQ(list.dtDate[11], Day(11));
-    EXPECT_EQ(list.dtDate[12], COleDateTime(0.0)) << "the walk ended before the closing date";
+    EXPECT_EQ(list.dtDate[12], Day(12)) << "the twelfth stay ends when the body leaves";
     EXPECT_EQ(list.nHouse[12], -1);
+    engine().BuildHouseTexts(4);
+    EXPECT_EQ(list.strLine[11], Line(11, 12) + "\r\n\\par ");
+
+    // Twelve changes and no further one: the last stay lasts to the end of the period.
+    engine().m_records.clear();
+    AddHouses({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 1});
+    EXPECT_EQ(engine().CollectHouseChanges(4), 11);
+    EXPECT_EQ(list.dtDate[12], Day(40));
+    engine().m_records.clear();
+    AddHouses({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2, 3});
 
     // Bodies 0..12 together: body 4 as above, the others stay in house 7 from day 0.
     EXPECT_EQ(engine().CountHouseChanges(), 11 + 12 * 1);

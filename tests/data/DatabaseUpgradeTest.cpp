@@ -407,4 +407,26 @@ TEST_F(DatabaseUpgrade, AnUpdateTextReplacesTheTextOfItsNumberOnly)
     EXPECT_FALSE(fs::exists(m_shared + "update.txt"));
 }
 
+// A year alone cannot be read as a date; it must not come back as some date of 1905.
+TEST_F(DatabaseUpgrade, AnUnreadableDateThatLooksLikeANumberStaysText)
+{
+    Run(Persons(), {"DELETE FROM Data WHERE Name = 'Kaputt'",
+                    "INSERT INTO Data (Folder, Parent, Name, Vorname, Geburtsdatum, Zeit) "
+                    "VALUES (False, -2, 'Jahr', 'Jan', '1998', '12')"});
+    kztest::MessageCapture capture;
+    CBaseTools tools;
+    ASSERT_TRUE(tools.ConvertDateFields());
+    EXPECT_EQ(tools.GetUnreadableDates(),
+              (std::vector<std::string>{"Jan Jahr: 1998", "Jan Jahr: 12"}));
+    CDaoDatabase persons;
+    persons.Open(Persons());
+    CDaoRecordset rs(&persons);
+    rs.Open(dbOpenSnapshot, "SELECT Geburtsdatum, Zeit FROM Data WHERE Name = 'Jahr'");
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.GetFieldValue("Geburtsdatum").AsText(), "1998");
+    EXPECT_EQ(rs.GetFieldValue("Zeit").AsText(), "12");
+    EXPECT_NE(rs.GetFieldValue("Geburtsdatum").AsDate().GetStatus(), COleDateTime::valid);
+    EXPECT_NE(rs.GetFieldValue("Zeit").AsDate().GetStatus(), COleDateTime::valid);
+}
+
 }  // namespace
