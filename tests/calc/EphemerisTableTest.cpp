@@ -19,8 +19,7 @@ namespace {
 
 using kztest::BirthData;
 
-const BirthData kLucia = {"Lucía Fernández", 1982, 11, 2, 21, 15, -3.0, -210420, -124560,
-                          "Buenos Aires", "Argentinien"};
+using kztest::kLucia;
 
 class EphemerisTable : public testing::Test {
 protected:

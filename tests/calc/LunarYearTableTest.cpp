@@ -24,10 +24,8 @@ namespace {
 
 using kztest::BirthData;
 
-const BirthData kAnna = {"Anna Weber", 1975, 3, 14, 7, 30, 1.0, 31260, 180420,
-                         "Frankfurt am Main", "Deutschland"};
-const BirthData kLucia = {"Lucía Fernández", 1982, 11, 2, 21, 15, -3.0, -210420, -124560,
-                          "Buenos Aires", "Argentinien"};
+using kztest::kAnna;
+using kztest::kLucia;
 
 struct YearCase {
     BirthData birth;

@@ -32,10 +32,8 @@ namespace {
 using kztest::BirthData;
 using Triple = std::tuple<int, int, int>;  // natal body, moving body, aspect
 
-const BirthData kAnna = {"Anna Weber", 1975, 3, 14, 7, 30, 1.0, 31260, 180420,
-                         "Frankfurt am Main", "Deutschland"};
-const BirthData kLucia = {"Lucía Fernández", 1982, 11, 2, 21, 15, -3.0, -210420, -124560,
-                          "Buenos Aires", "Argentinien"};
+using kztest::kAnna;
+using kztest::kLucia;
 const double kAspectDegrees[11] = {0, 180, 90, 120, 60, 30, 150, 45, 135, 72, 144};
 // Truncating to whole arc seconds moves a separation by up to two: pairs this close to
 // an orb's edge or a cusp may fall either way.
