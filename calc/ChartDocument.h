@@ -10,6 +10,7 @@
 #include "ChartDocState.h"
 #include "ChartKind.h"
 #include "KzTypes.h"
+#include "LayoutDocState.h"
 #include "MomentRecord.h"
 
 class CHouse;
@@ -27,7 +28,7 @@ class FinderLists;
 class WaitCursor;
 class ChartWindowLink;
 
-class CChartDocument : public ChartDocState {
+class CChartDocument : public ChartDocState, public LayoutDocState {
 public:
     CChartDocument();
     virtual ~CChartDocument();
@@ -53,7 +54,6 @@ public:
     CAstroCalc* m_pAstroCalc = nullptr;
     CTransitExtender* m_pTransit = nullptr;
     CEpheData* m_pEpheData = nullptr;
-    CLayOut* m_pLayOut = nullptr;
 
     MomentRecord m_mrLunarReturn;
     MomentRecord m_mrSolarReturn;
@@ -78,7 +78,6 @@ public:
     int m_nSelectedSign = 0;
     int m_nDesignerAspect = -1;
     BOOL m_bFullScreen = FALSE;
-    double m_dScale = 1.0;
     double m_dCurrentRadius = 0.0;
 
     // The windows this chart reaches through small interfaces; the application sets

@@ -6,8 +6,7 @@
 // bound to these fields by pointer, so an edit shows at the next drawing.
 #include "KzColor.h"
 #include "KzTypes.h"
-
-class CChartDocument;
+#include "LayoutDocState.h"
 
 // Display flags (m_nFlags).
 constexpr int kLayoutAspectCircle = 0x001;
@@ -30,7 +29,7 @@ class CLayOut {
 public:
     // Registers itself as the document's layout. The fields are zero until the document
     // sets the defaults or loads the saved layout, except those set here.
-    explicit CLayOut(CChartDocument* pDocument);
+    explicit CLayOut(LayoutDocState* pDocument);
     virtual ~CLayOut();
     CLayOut(const CLayOut&) = delete;
     CLayOut& operator=(const CLayOut&) = delete;
@@ -57,7 +56,7 @@ public:
     bool IsBodyShown(int body) const;        // first chart
     bool IsSecondBodyShown(int body) const;  // second chart
 
-    CChartDocument* m_pDocument;
+    LayoutDocState* m_pDocument;
     double m_dPlanetSize[17] = {};
     int m_bSelection = 0;
     int m_nSelectedBody = -1;

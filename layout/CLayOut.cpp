@@ -4,7 +4,6 @@
 #include <cmath>
 #include <iterator>
 
-#include "ChartDocument.h"
 #include "ColorTables.h"
 #include "LayoutMirror.h"
 #include "ProgramState.h"
@@ -65,7 +64,7 @@ constexpr int kRingSlotOfColor[kRingColorCount] = {1, 2, 3, 4, 0};
 
 }  // namespace
 
-CLayOut::CLayOut(CChartDocument* pDocument) : m_pDocument(pDocument)
+CLayOut::CLayOut(LayoutDocState* pDocument) : m_pDocument(pDocument)
 {
     if (m_pDocument)
         m_pDocument->m_pLayOut = this;
