@@ -20,10 +20,11 @@ STANDS_ON = {
     "calc": ["layout"],
     "graphics": ["calc"],
     "controls": ["graphics"],
+    "designer": ["controls"],
     "texts": ["controls"],
     "panes": ["texts"],
     "print": ["panes"],
-    "app": ["print"],
+    "app": ["print", "designer"],
     "updater": ["controls"],
     "tools": ["data"],
 }
