@@ -1,0 +1,26 @@
+#pragma once
+// The keystroke rules of the time edit: "hh:mm" on a 24-hour clock, "hh:mm AM" on a
+// twelve-hour clock, typed in overwrite mode with the hour and minute digits corrected.
+#include <string>
+
+#include "MaskedText.h"
+
+class CEditTimeKeys {
+public:
+    CEditTimeKeys(bool twelveHour, wchar_t separator);
+    static CEditTimeKeys ForLocale();
+
+    bool Accepts(wchar_t ch) const;
+    void Type(MaskedText& edit, wchar_t ch) const;
+
+    // Hours 0..23: on a twelve-hour clock 12 AM is midnight and 12 PM noon, the way the
+    // locale layer writes them.
+    int GetHour(const std::wstring& text) const;
+    int GetMinute(const std::wstring& text) const;
+
+private:
+    void Apply(MaskedText& edit, int position, wchar_t ch) const;
+
+    bool m_twelveHour;
+    wchar_t m_separator;
+};

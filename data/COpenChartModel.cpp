@@ -1,0 +1,132 @@
+#include "COpenChartModel.h"
+
+#include "CDaoGebDataInfo.h"
+#include "CDaoTransaction.h"
+#include "CGroupRows.h"
+
+const std::vector<OpenChartItem>& COpenChartModel::Fill()
+{
+    m_items.clear();
+    if (m_level != 0) {
+        OpenChartItem up;
+        up.up = up.group = true;
+        up.parent = m_parentGroup;
+        up.columns[0] = "..";
+        m_items.push_back(up);
+    }
+    CDaoGebDataInfo rs(&m_db);
+    rs.SetFilter("Parent = ?", {COleVariant(m_group)});
+    rs.m_strSort = "Folder, Name, Vorname";
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        OpenChartItem item;
+        item.id = rs.m_ID;
+        item.parent = rs.m_Parent;
+        item.number = rs.m_Child;
+        item.group = rs.m_Folder != FALSE;
+        item.image = item.group ? 0 : (rs.m_MW != 0 ? 1 : 2);
+        item.columns[0] = !rs.m_Name.empty() && !rs.m_Vorname.empty() ? rs.m_Name + ", " + rs.m_Vorname
+                          : rs.m_Name.empty()                         ? rs.m_Vorname
+                                                                      : rs.m_Name;
+        if (!item.group) {
+            item.columns[1] = CDateTime::DateString(rs.m_Geburtsdatum);
+            item.columns[2] = CDateTime::TimeString(rs.m_Zeit);
+        }
+        item.columns[3] = rs.m_Geburtsort;
+        item.columns[4] = rs.m_Land;
+        m_items.push_back(item);
+    }
+    return m_items;
+}
+
+bool COpenChartModel::Enter(const OpenChartItem& item)
+{
+    if (item.up) {
+        GroupRow enclosing;
+        if (CGroupRows::FindByNumber(m_db, item.parent, enclosing) && enclosing.number != -1) {
+            m_group = enclosing.number;
+            m_groupName = enclosing.name;
+            m_parentGroup = enclosing.parent;
+            ++m_level;
+        } else {
+            m_group = -1;  // back at the top
+            m_groupName.clear();
+            m_parentGroup = -1;
+            m_level = 0;
+        }
+        Fill();
+        return true;
+    }
+    if (!item.group)
+        return false;
+    m_group = item.number;
+    m_groupName = item.columns[0];
+    m_parentGroup = item.parent;
+    --m_level;
+    Fill();
+    return true;
+}
+
+bool COpenChartModel::MovePerson(long personID, const OpenChartItem& target)
+{
+    if (!target.group)
+        return false;
+    CDaoGebDataInfo rs(&m_db);
+    rs.SetFilter("ID = ? AND Folder = False", {COleVariant(personID)});
+    rs.Open();
+    if (rs.IsEOF())
+        return false;
+    rs.Edit();
+    rs.m_Parent = target.up ? m_parentGroup : target.number;
+    rs.Update();
+    Fill();
+    return true;
+}
+
+COpenChartModel::DeleteResult COpenChartModel::Delete(const OpenChartItem& item)
+{
+    if (item.up)
+        return DeleteResult::Refused;
+    CDaoTransaction transaction(m_db);
+    CDaoGebDataInfo rs(&m_db);
+    rs.SetFilter("ID = ?", {COleVariant(item.id)});
+    rs.Open();
+    if (rs.IsEOF())
+        return DeleteResult::NotFound;
+    if (rs.m_Folder) {
+        CDaoGebDataInfo members(&m_db);
+        members.SetFilter("Parent = ? AND ID <> ?", {COleVariant(rs.m_Child), COleVariant(item.id)});
+        members.Open();
+        if (!members.IsEOF())
+            return DeleteResult::GroupNotEmpty;
+    }
+    rs.Delete();
+    rs.Close();
+    transaction.Commit();
+    Fill();
+    return DeleteResult::Deleted;
+}
+
+bool COpenChartModel::RenameGroup(long groupID, const std::string& name)
+{
+    CDaoGebDataInfo rs(&m_db);
+    rs.SetFilter("ID = ? AND Folder = True", {COleVariant(groupID)});
+    rs.Open();
+    if (rs.IsEOF())
+        return false;
+    if (rs.m_Name != name) {
+        rs.Edit();
+        rs.m_Name = name;
+        rs.Update();
+    }
+    Fill();
+    return true;
+}
+
+std::string COpenChartModel::DisplayName(const std::string& column0)
+{
+    const size_t comma = column0.find(", ");
+    if (comma == std::string::npos)
+        return column0;
+    return column0.substr(comma + 2) + " " + column0.substr(0, comma);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// What the open-chart dialog shows and does, without its window: the rows of the current
+// group (groups first, then persons by name), going into a group and back out, moving a
+// person into another group, deleting persons and empty groups, renaming a group. Items
+// carry the full row IDs and group numbers, however large.
+#include <string>
+#include <vector>
+
+class CDaoDatabase;
+
+struct OpenChartItem {
+    long id = 0;          // row ID; 0 for the ".." row
+    long parent = 0;      // the group that holds the row; for ".." the enclosing group
+    long number = 0;      // a group's own number (Child)
+    bool group = false;
+    bool up = false;      // the ".." row
+    int image = 0;        // 0 group, 1 man, 2 woman
+    std::string columns[5];  // name, date, time, place, country
+};
+
+class COpenChartModel {
+public:
+    enum class DeleteResult { Deleted, NotFound, GroupNotEmpty, Refused };
+
+    explicit COpenChartModel(CDaoDatabase& persons) : m_db(persons) {}
+
+    // The items of the current group; an empty group gives no item but "..".
+    const std::vector<OpenChartItem>& Fill();
+    const std::vector<OpenChartItem>& Items() const { return m_items; }
+
+    long CurrentGroup() const { return m_group; }
+    const std::string& GroupName() const { return m_groupName; }
+    bool AtTopLevel() const { return m_level == 0; }
+
+    // Goes into a group or, for "..", out of the current one; FALSE for a person.
+    bool Enter(const OpenChartItem& item);
+    // The person's Parent becomes the target group (or, for "..", the enclosing group).
+    // FALSE when nothing moved: a group dragged, or a person dropped on a person.
+    bool MovePerson(long personID, const OpenChartItem& target);
+    DeleteResult Delete(const OpenChartItem& item);
+    // Renames the group row; FALSE when it has no such row. Throws on database errors.
+    bool RenameGroup(long groupID, const std::string& name);
+
+    // "Name, Vorname" into "Vorname Name"; a text without ", " stays as it is.
+    static std::string DisplayName(const std::string& column0);
+
+private:
+    CDaoDatabase& m_db;
+    std::vector<OpenChartItem> m_items;
+    long m_group = -1;
+    long m_parentGroup = -1;
+    std::string m_groupName;
+    int m_level = 0;
+};

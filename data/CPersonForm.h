@@ -1,0 +1,64 @@
+#pragma once
+// What the new/edit chart dialog writes: the person's texts and places as the dialog holds
+// them, checked as a whole before anything is written, and stored with its group in one
+// transaction, so a refused or failed save leaves the persons table as it was.
+#include <string>
+
+#include "COleDateTime.h"
+
+class CDaoDatabase;
+
+struct PersonPlace {
+    std::string name;        // Geburtsort / Wohnort
+    std::string country;
+    std::string continent;
+    long longitude = 0;      // arc seconds, east positive
+    long latitude = 0;       // north positive
+    std::string zoneName;    // "CEST"
+    std::string zoneOffset;  // "GMT+02h00m"
+    double zoneHours = 0.0;
+    long placeNumber = 0;    // OrtsNummer
+
+    bool IsFound() const { return !country.empty() && !continent.empty() && !name.empty(); }
+    // The persons table's form "CEST (GMT+02h00m)".
+    std::string ZoneText() const;
+    void SetZoneText(const std::string& text);
+    void Clear() { *this = PersonPlace(); }
+};
+
+class CPersonForm {
+public:
+    long personID = -1;     // -1: a new person
+    std::string lastName;
+    std::string firstName;
+    std::string dateText;   // as the date edit shows it
+    std::string timeText;
+    long sex = -1;          // MW: -1 man, 0 woman
+    std::string groupName;
+    long personGroup = -1;  // Parent as loaded
+    PersonPlace birth;
+    PersonPlace residence;
+
+    // Takes the place's data valid at moment from the places database.
+    static bool LookupPlace(CDaoDatabase& placesDb, long placeNumber, const COleDateTime& moment,
+                            PersonPlace& place);
+
+    // The birth moment the texts name; invalid when they name none.
+    COleDateTime BirthMoment() const;
+    // Empty when the form can be written, else the German message that says what is
+    // missing or wrong.
+    std::string Validate() const;
+
+    // Loads the row; FALSE when the person has none.
+    bool Load(CDaoDatabase& persons, long id);
+    // Validates, then writes the group (a new one when its name is not a group yet) and
+    // the person in one transaction. Empty on success (personID then names the row),
+    // else the German message; nothing is written then.
+    std::string Save(CDaoDatabase& persons);
+
+    // "first name name", or the one that is set.
+    std::string DisplayName() const;
+
+private:
+    void WriteRow(CDaoDatabase& persons, long group);
+};

@@ -1,0 +1,85 @@
+#include "CPlaceEditor.h"
+
+#include <cmath>
+
+#include "CDaoRecordset.h"
+#include "PlacesTables.h"
+#include "StringTable.h"
+
+namespace {
+constexpr unsigned IDS_RADIUS_SEARCH_SQL = 7078;
+constexpr unsigned IDS_NEW_PLACE_SQL = 7080;
+constexpr unsigned IDS_EDIT_PLACE_SQL = 7081;
+}  // namespace
+
+long CPlaceEditor::RadiusExtent(long latitude, long km)
+{
+    // A degree of latitude is taken as 60 nautical miles of 1.85 km, and the box widened by
+    // the shrinking of the longitude degrees at that latitude (whole degrees).
+    const long degrees = latitude / 3600;
+    return static_cast<long>(std::ceil((km / 1.85) / std::cos(degrees * 6.28 / 360.0) * 60.0));
+}
+
+PlaceBox CPlaceEditor::SearchBox(long longitude, long latitude, long km)
+{
+    const long extent = RadiusExtent(latitude, km);
+    const long hLon = longitude < 0 ? -(extent / 2) : extent / 2;
+    const long hLat = latitude < 0 ? -(extent / 2) : extent / 2;
+    return {PlacesTables::FormatCoordinate(latitude - hLat, false),
+            PlacesTables::FormatCoordinate(latitude + hLat, false),
+            PlacesTables::FormatCoordinate(longitude - hLon, true),
+            PlacesTables::FormatCoordinate(longitude + hLon, true)};
+}
+
+std::string CPlaceEditor::SearchStatement() { return LoadKzString(IDS_RADIUS_SEARCH_SQL); }
+
+CDaoParameters CPlaceEditor::SearchParameters(long country, const PlaceBox& box)
+{
+    return {COleVariant(country), COleVariant(box.latLow), COleVariant(box.latHigh),
+            COleVariant(box.lonLow), COleVariant(box.lonHigh)};
+}
+
+long CPlaceEditor::Save(CDaoDatabase& placesDb, const EditedPlace& place)
+{
+    CDaoRecordset rs(&placesDb);
+    const bool add = place.number == -1;
+    rs.SetParameters({COleVariant(add ? place.country : place.number)});
+    rs.Open(dbOpenDynaset, LoadKzString(add ? IDS_NEW_PLACE_SQL : IDS_EDIT_PLACE_SQL));
+    if (add)
+        rs.AddNew();
+    else if (rs.IsEOF())
+        return -1;
+    else
+        rs.Edit();
+    rs.SetFieldValue("LandNummer", COleVariant(place.country));
+    rs.SetFieldValue("OrtsName", COleVariant(place.name));
+    rs.SetFieldValue("TTNummer", COleVariant(place.timeTable));
+    rs.SetFieldValue("Breitengrad", COleVariant(PlacesTables::FormatCoordinate(place.latitude, false)));
+    rs.SetFieldValue("Laengengrad", COleVariant(PlacesTables::FormatCoordinate(place.longitude, true)));
+    const long number = add ? rs.GetFieldValue("OrtsNummer").AsLong() : place.number;
+    rs.Update();
+    return number;
+}
+
+bool CPlaceEditor::InUse(CDaoDatabase& persons, long number)
+{
+    CDaoRecordset rs(&persons);
+    rs.SetParameters({COleVariant(number), COleVariant(number)});
+    rs.Open(dbOpenSnapshot,
+            "SELECT ID FROM Data WHERE Folder = False AND (WohnOrtNummer = ? OR GebOrtNumber = ?)");
+    return !rs.IsEOF();
+}
+
+bool CPlaceEditor::Delete(CDaoDatabase& placesDb, long number)
+{
+    placesDb.Execute("DELETE FROM Orte WHERE OrtsNummer = ?", {COleVariant(number)});
+    return placesDb.GetRecordsAffected() > 0;
+}
+
+long CPlaceEditor::TimeTableOf(CDaoDatabase& placesDb, long number)
+{
+    CDaoRecordset rs(&placesDb);
+    rs.SetParameters({COleVariant(number)});
+    rs.Open(dbOpenSnapshot, "SELECT TTNummer FROM Orte WHERE OrtsNummer = ?");
+    return rs.IsEOF() ? -1 : rs.GetFieldValue(0).AsLong();
+}
