@@ -1,0 +1,194 @@
+// What the person dialogs write: the new/edit chart form with its group, the group list,
+// and the open-chart dialog's browsing, moving, deleting and renaming.
+#include <gtest/gtest.h>
+
+#include "CDaoGebDataInfo.h"
+#include "CGroupRows.h"
+#include "COpenChartModel.h"
+#include "CPersonForm.h"
+#include "PersonsTestSupport.h"
+#include "PlacesTestSupport.h"
+
+namespace {
+
+using kzpersons::PersonsDbTest;
+
+class PersonForm : public PersonsDbTest {
+protected:
+    CPersonForm Filled()
+    {
+        CPersonForm form;
+        form.lastName = "Muster";
+        form.firstName = "Erika";
+        form.dateText = "12.08.1964";
+        form.timeText = "14:30";
+        form.sex = 0;
+        form.groupName = "Freunde";
+        CDaoDatabase places;
+        places.Open(kzplaces::PlacesDbPath());
+        EXPECT_TRUE(CPersonForm::LookupPlace(places, 2886242, form.BirthMoment(), form.birth));
+        return form;
+    }
+};
+
+TEST_F(PersonForm, WritesPersonAndNewGroupTogether)
+{
+    AddGroup("Root", -1);
+    AddGroup("Kinder", -2);
+    AddGroup("Alt", -5);
+    CPersonForm form = Filled();
+    auto db = Persons();
+    ASSERT_EQ(form.Save(*db), "");
+    GroupRow group;
+    ASSERT_TRUE(CGroupRows::FindByName(*db, "Freunde", group));
+    EXPECT_EQ(group.number, -6);
+    CDaoGebDataInfo rs(db.get());
+    rs.SetFilter("ID = ?", {COleVariant(form.personID)});
+    rs.Open();
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.m_Parent, -6);
+    EXPECT_EQ(rs.m_Geburtsort, "Köln");
+    EXPECT_EQ(rs.m_ZeitZone, "CET (GMT+01h00m)");
+    EXPECT_DOUBLE_EQ(rs.m_TimeZone, 1.0);
+    EXPECT_EQ(rs.m_GebOrtNumber, 2886242);
+    // A residence never looked up is the birth place, its number included.
+    EXPECT_EQ(rs.m_Wohnort, "Köln");
+    EXPECT_EQ(rs.m_WohnOrtNummer, 2886242);
+    EXPECT_EQ(rs.m_Geburtsdatum.GetYear(), 1964);
+    EXPECT_EQ(rs.m_Zeit.GetHour(), 14);
+    EXPECT_EQ(rs.m_MW, 0);
+}
+
+TEST_F(PersonForm, RefusesWhatCannotBeStoredAndWritesNothing)
+{
+    struct Case {
+        const char* name;
+        void (*spoil)(CPersonForm&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no name", [](CPersonForm& f) { f.lastName.clear(); f.firstName.clear(); }, "Namen"},
+        {"31 February", [](CPersonForm& f) { f.dateText = "31.02.1998"; }, "31.02.1998"},
+        {"29 February 1900", [](CPersonForm& f) { f.dateText = "29.02.1900"; }, "29.02.1900"},
+        {"short time", [](CPersonForm& f) { f.timeText = "14:3"; }, "14:3"},
+        {"no birth place", [](CPersonForm& f) { f.birth.country.clear(); }, "Geburtsort"},
+        {"no zone offset", [](CPersonForm& f) { f.birth.zoneOffset.clear(); }, "Zeitzone"},
+        {"no group", [](CPersonForm& f) { f.groupName.clear(); }, "Gruppe"},
+    };
+    for (const Case& c : cases) {
+        CPersonForm form = Filled();
+        c.spoil(form);
+        auto db = Persons();
+        const std::string message = form.Save(*db);
+        EXPECT_NE(message.find(c.message), std::string::npos) << c.name << ": " << message;
+        EXPECT_EQ(CountRows("1 = 1"), 0) << c.name;
+    }
+}
+
+TEST_F(PersonForm, GroupIsLookedUpAmongGroupRowsOnly)
+{
+    AddPerson("Freunde", "", -1);  // a person named like the group
+    const long groupId = AddGroup("Freunde", -3);
+    CPersonForm form = Filled();
+    auto db = Persons();
+    ASSERT_EQ(form.Save(*db), "");
+    EXPECT_EQ(form.personGroup, -3);
+    EXPECT_EQ(CountRows("Folder = True"), 1);
+    (void)groupId;
+}
+
+TEST_F(PersonForm, LoadAndSaveKeepStoredPlacesAndLargeIds)
+{
+    auto db = Persons();
+    db->Execute("INSERT INTO Data (ID, Folder, Parent, Name) VALUES (70000, False, -1, 'X')");
+    CPersonForm form = Filled();
+    ASSERT_EQ(form.Save(*db), "");
+    const long id = form.personID;
+    EXPECT_EQ(id, 70002);  // after the new group's row 70001
+    CPersonForm again;
+    ASSERT_TRUE(again.Load(*db, id));
+    EXPECT_EQ(again.dateText, "12.08.1964");
+    EXPECT_EQ(again.timeText, "14:30");
+    EXPECT_EQ(again.birth.zoneName, "CET");
+    EXPECT_EQ(again.groupName, "Freunde");
+    again.firstName = "Erika Maria";
+    ASSERT_EQ(again.Save(*db), "");
+    EXPECT_EQ(again.personID, id);
+    EXPECT_EQ(CountRows("Folder = False"), 2);
+    EXPECT_EQ(CountRows("Vorname = 'Erika Maria' AND WohnOrtNummer = 2886242 AND ZeitZone = 'CET (GMT+01h00m)'"), 1);
+}
+
+TEST_F(PersonForm, GroupListPutsRootFirst)
+{
+    AddGroup("Kinder", -2);
+    AddGroup("Root", -1);
+    AddGroup("VIP", -3);
+    auto db = Persons();
+    const auto groups = CGroupRows::Read(*db);
+    const auto names = CGroupRows::ListNames(groups);
+    EXPECT_EQ(names, (std::vector<std::string>{"Root", "Kinder", "VIP"}));
+    EXPECT_EQ(CGroupRows::FindIndex(names, groups, -3), 2);
+    EXPECT_EQ(CGroupRows::FindIndex(names, groups, -9), 0);
+    EXPECT_EQ(CGroupRows::UnderscoreBlanks("Meine liebe Gruppe"), "Meine_liebe_Gruppe");
+}
+
+class OpenChart : public PersonsDbTest {};
+
+TEST_F(OpenChart, EmptyTopLevelGivesAnEmptyList)
+{
+    auto db = Persons();
+    COpenChartModel model(*db);
+    EXPECT_TRUE(model.Fill().empty());
+}
+
+TEST_F(OpenChart, BrowseMoveDeleteRenameWithLargeIds)
+{
+    auto db = Persons();
+    db->Execute("INSERT INTO Data (ID, Folder, Parent, Child, Name) VALUES (32768, True, -1, -2, 'Freunde')");
+    db->Execute("INSERT INTO Data (ID, Folder, Parent, Child, Name) VALUES (32769, True, -1, -3, 'Kollegen')");
+    db->Execute("INSERT INTO Data (ID, Folder, Parent, Name, Vorname, MW) VALUES (70000, False, -2, 'Muster', 'Erika', False)");
+    db->Execute("INSERT INTO Data (ID, Folder, Parent, Name, Vorname, MW) VALUES (2, False, -2, 'Beispiel', 'Hans', True)");
+    COpenChartModel model(*db);
+    const auto& top = model.Fill();
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(top[0].columns[0], "Freunde");
+    EXPECT_TRUE(model.AtTopLevel());
+
+    ASSERT_TRUE(model.Enter(top[0]));
+    const auto inside = model.Items();
+    ASSERT_EQ(inside.size(), 3u);
+    EXPECT_TRUE(inside[0].up);
+    EXPECT_EQ(inside[1].columns[0], "Beispiel, Hans");
+    EXPECT_EQ(inside[2].id, 70000);
+    EXPECT_EQ(inside[2].image, 2);
+    EXPECT_EQ(COpenChartModel::DisplayName(inside[2].columns[0]), "Erika Muster");
+
+    // Dropped on "..": to the top level; a person dropped on a person stays.
+    EXPECT_FALSE(model.MovePerson(70000, inside[1]));
+    ASSERT_TRUE(model.MovePerson(70000, inside[0]));
+    EXPECT_EQ(CountRows("ID = 70000 AND Parent = -1"), 1);
+    EXPECT_EQ(CountRows("ID = 2 AND Parent = -2"), 1);
+
+    model.Enter(model.Items()[0]);  // back up
+    ASSERT_TRUE(model.AtTopLevel());
+    OpenChartItem kollegen;
+    for (const auto& item : model.Items())
+        if (item.columns[0] == "Kollegen")
+            kollegen = item;
+    ASSERT_TRUE(model.MovePerson(70000, kollegen));
+    EXPECT_EQ(CountRows("ID = 70000 AND Parent = -3"), 1);
+
+    // A group with members stays; a person goes; then the empty group can go.
+    EXPECT_EQ(model.Delete(kollegen), COpenChartModel::DeleteResult::GroupNotEmpty);
+    OpenChartItem erika;
+    erika.id = 70000;
+    EXPECT_EQ(model.Delete(erika), COpenChartModel::DeleteResult::Deleted);
+    EXPECT_EQ(model.Delete(kollegen), COpenChartModel::DeleteResult::Deleted);
+    EXPECT_EQ(CountRows("1 = 1"), 2);
+
+    ASSERT_TRUE(model.RenameGroup(32768, "O'Brien & Co"));
+    EXPECT_EQ(CountRows("Name = ? AND Child = -2", {COleVariant(std::string("O'Brien & Co"))}), 1);
+    EXPECT_FALSE(model.RenameGroup(2, "Person"));  // a person is no group
+}
+
+}  // namespace
