@@ -1,0 +1,79 @@
+#pragma once
+// A shared data folder holding a places and a persons database of the previous layout:
+// umlauts in the places table names and the longitude field, birth dates and times as
+// texts, no sex column.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "CDaoDatabase.h"
+#include "CRegistryDB.h"
+#include "MessageCapture.h"
+#include "SharedFolder.h"
+
+namespace kzupdate {
+
+inline void Run(const std::string& path, std::initializer_list<std::string> statements)
+{
+    CDaoDatabase db;
+    if (std::filesystem::exists(path))
+        db.Open(path);
+    else
+        db.Create(path);
+    for (const std::string& sql : statements)
+        db.Execute(sql);
+}
+
+inline std::string MakeOldInstallation(int extraPersons = 0)
+{
+    const std::string common = kztest::MakeTempDir("update");
+    setenv("KAIROSCOPE_COMMON_FILES", common.c_str(), 1);
+    const std::string shared = GetSharedDataFolder();
+    std::filesystem::create_directories(shared);
+    Run(shared + "wOrte.mdb",
+        {"CREATE TABLE [Länder_GER] (LandNummer LONG, LandName TEXT(50))",
+         "CREATE TABLE [Länder_FRA] (LandNummer LONG, LandName TEXT(50))",
+         "CREATE TABLE Orte (OrtsNummer COUNTER, OrtsName TEXT(50), Breitengrad TEXT(5), "
+         "[Längengrad] TEXT(6))",
+         "INSERT INTO [Länder_GER] VALUES (276, 'Deutschland')",
+         "INSERT INTO Orte (OrtsName, Breitengrad, [Längengrad]) VALUES ('Ulm', '48N24', '009O59')"});
+    Run(shared + "pPersonen.mdb",
+        {"CREATE TABLE Data (Folder BIT, Parent LONG, Child LONG, ID COUNTER, Name TEXT(50), "
+         "Vorname TEXT(50), Geburtsdatum TEXT(50), Zeit TEXT(50), Geburtsort TEXT(50), "
+         "Land TEXT(50), Kontinent TEXT(50), Partner LONG, ZeitZone TEXT(50), Lang LONG, "
+         "Lat LONG, TimeZone DOUBLE, WohnOrtNummer LONG, Wohnort TEXT(50), WohnLand TEXT(50), "
+         "WohnKontinent TEXT(50), WohnLang LONG, WohnLat LONG, WohnZeitZone TEXT(50), "
+         "WohnTimeZone DOUBLE, GebOrtNumber LONG)",
+         "INSERT INTO Data (Folder, Parent, Child, Name) VALUES (True, -1, -2, 'VIP')",
+         "INSERT INTO Data (Folder, Parent, Name, Vorname, Geburtsdatum, Zeit) "
+         "VALUES (False, -2, 'Müller', 'Anna', '31.01.1998', '14:45')",
+         "INSERT INTO Data (Folder, Parent, Name, Vorname, Geburtsdatum, Zeit) "
+         "VALUES (False, -2, 'Kaputt', 'Karl', 'irgendwann', '12:00')"});
+    if (extraPersons > 0) {
+        CDaoDatabase db;
+        db.Open(shared + "pPersonen.mdb");
+        db.BeginTrans();
+        for (int i = 0; i < extraPersons; ++i)
+            db.Execute("INSERT INTO Data (Folder, Parent, Name, Geburtsdatum, Zeit) "
+                       "VALUES (False, -1, ?, '01.02.1950', '10:30')",
+                       {COleVariant("P" + std::to_string(i))});
+        db.CommitTrans();
+    }
+    return shared;
+}
+
+// The schema and every row, as the standard sqlite3 shell writes them.
+inline std::string Dump(const std::string& path)
+{
+    std::string out;
+    if (FILE* p = popen(("sqlite3 '" + path + "' .dump").c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
+            out.append(buffer, n);
+        pclose(p);
+    }
+    return out;
+}
+
+}  // namespace kzupdate

@@ -1,0 +1,34 @@
+// KzUpdate: brings the places and persons databases of the previous version to the
+// current layout. No command line, no menu, no caption: a strip with a progress bar.
+#include <wx/app.h>
+
+#include "CUpdateDlg.h"
+#include "WxMessageBox.h"
+
+class CUpdateApp : public wxApp {
+public:
+    bool OnInit() override
+    {
+        // Scripted runs read the messages from standard error instead of answering boxes.
+        if (!wxGetEnv("KZ_MESSAGES_TO_STDERR", nullptr))
+            InstallWxMessageBoxHandler();
+        m_pDlg = new CUpdateDlg;
+        if (!m_pDlg->Start()) {
+            m_pDlg->Destroy();
+            return false;
+        }
+        m_pDlg->Show();
+        return true;
+    }
+
+    int OnRun() override
+    {
+        wxApp::OnRun();
+        return CUpdateDlg::GetExitStatus();
+    }
+
+private:
+    CUpdateDlg* m_pDlg = nullptr;
+};
+
+wxIMPLEMENT_APP(CUpdateApp);
