@@ -131,7 +131,7 @@ TEST(UpdateSteps, AKilledStepLeavesTheOldOrTheConvertedDatabase)
             steps.RunStep(2);
             _exit(0);
         }
-        usleep(static_cast<useconds_t>(40000 * (round + 1)));
+        usleep(static_cast<useconds_t>(30000 + 300000 * round));  // before and after the commit
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
