@@ -11,6 +11,7 @@
 #include "CEditTimeKeys.h"
 #include "CGroupRows.h"
 #include "CTimeZone.h"
+#include "FormatText.h"
 #include "StringTable.h"
 
 namespace {
@@ -25,9 +26,7 @@ constexpr unsigned IDS_NO_RESIDENCE_ZONE = 9318;
 
 std::string Fill(unsigned id, const std::string& value)
 {
-    std::string text = LoadKzString(id);
-    const size_t at = text.find("%s");
-    return at == std::string::npos ? text : text.replace(at, 2, value);
+    return FormatText(LoadKzString(id), value);
 }
 
 std::wstring Wide(const std::string& utf8)

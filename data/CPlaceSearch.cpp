@@ -8,22 +8,6 @@
 namespace {
 constexpr unsigned IDS_PLACE_CHOICE_SQL = 7109;
 
-// Characters, not bytes, decide how far the text may be shortened.
-size_t CharCount(const std::string& text)
-{
-    size_t n = 0;
-    for (unsigned char c : text)
-        n += (c & 0xC0) != 0x80;
-    return n;
-}
-
-void DropLastChar(std::string& text)
-{
-    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
-        text.pop_back();
-    if (!text.empty())
-        text.pop_back();
-}
 }  // namespace
 
 bool CPlaceSearch::Query(CDaoDatabase& db, const std::string& first, const std::string& second)

@@ -123,9 +123,6 @@ long CSmartPager::FindPrefix(const std::string& text)
             return m_pRecordset->GetAbsolutePosition();
         if (prefix.empty())
             return 0;
-        while (!prefix.empty() && (static_cast<unsigned char>(prefix.back()) & 0xC0) == 0x80)
-            prefix.pop_back();
-        if (!prefix.empty())
-            prefix.pop_back();
+        DropLastChar(prefix);
     }
 }

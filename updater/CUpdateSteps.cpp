@@ -2,6 +2,7 @@
 
 #include "CBaseTools.h"
 #include "CRegistryDB.h"
+#include "FormatText.h"
 #include "MessageBox.h"
 #include "SharedFolder.h"
 #include "StringTable.h"
@@ -12,11 +13,7 @@ constexpr unsigned IDS_UPDATE_NO_PERSONS = 9331;
 
 void ReportMissing(unsigned id)
 {
-    std::string text = LoadKzString(id);
-    const size_t at = text.find("%s");
-    if (at != std::string::npos)
-        text.replace(at, 2, GetSharedDataFolder());
-    KzMessageBox(text, "KzUpdate", MB_OK | MB_ICONERROR, MessageOwner::None);
+    KzMessageBox(FormatText(LoadKzString(id), GetSharedDataFolder()), "KzUpdate", MB_OK | MB_ICONERROR, MessageOwner::None);
 }
 }  // namespace
 
