@@ -33,8 +33,7 @@ int main()
     COrbisDoc::LoadOrbTables(nullptr, -1, 1);
     LoadHouseSystemSetting();
     const int seeded = SeedSharedDataFolder(BundledDataFolder());
-    g_strPlacesDb = CRegistryDB::FindDatabase('w');
-    g_strPersonsDb = CRegistryDB::FindDatabase('p');
+    LookUpSharedData();
 
     std::printf("Kairoscope40: Gemeinsamer Datenordner %s (%d Dateien neu angelegt)\n",
                 GetSharedDataFolder().c_str(), seeded);

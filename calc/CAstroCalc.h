@@ -52,6 +52,19 @@ public:
     int GetHouseDistance2(int body) const;
     int GetHouseDistanceValue(int body) const;
 
+    // The bodies the active chart window lists: 0 without one, 13 with a moving chart,
+    // else 16.
+    int GetActiveBodyCount() const;
+    // The aspect-list entry whose line passes less than 2 units from (x, y), with the
+    // lines placed at the document's chart centre and shifted by (-dx, -dy); -1 when
+    // none. The one-chart kinds hold each pair twice: only the entry from the lower body
+    // counts.
+    int HitTestAspectLine(int x, int y, int dx, int dy) const;
+    // Whether the current selection (a body, or an aspect of the data pane) emphasises a
+    // body of the first or second chart, or a sign that holds such a body.
+    BOOL IsBodyHighlighted(int body, BOOL second) const;
+    BOOL IsSignHighlighted(int sign) const;
+
     // Degree texts: "12°56'07''" within the sign, with the symbol font's degree
     // character when glyph is TRUE; FormatDegrees writes 0 to 359 degrees.
     static std::string FormatDMS(int value, BOOL glyph);
@@ -95,6 +108,8 @@ public:
     static MomentRecord ToMomentRecord(const COleDateTime& value);
     // Arc seconds of a text as FormatDegrees writes it.
     static int ParseDMS(const std::string& text);
+    // Whether the working folder holds the database file of that name, one of "kz*.mdb".
+    static BOOL DatabaseFileExists(const std::string& name);
 
     CChartDocument* m_pDocument;
 

@@ -4,6 +4,7 @@
 
 #include "ArcSeconds.h"
 #include "CDateTime.h"
+#include "LocaleProbe.h"
 #include "CPartner.h"
 #include "CPerson.h"
 #include "CZodiak.h"
@@ -41,13 +42,11 @@ CHouse::~CHouse()
         m_pDocument->m_pHouse = nullptr;
 }
 
+// The user's locale writes the sidereal time as it writes any time of day, seconds
+// included: "23:05:31" in German, "11:05:31 PM" on a twelve-hour clock.
 std::string CHouse::FormatSiderealTime(const COleDateTime& time)
 {
-    const char separator = CDateTime::GetTimeSeparator();
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d%c%02d%c%02d", time.GetHour(), separator,
-                  time.GetMinute(), separator, time.GetSecond());
-    return text;
+    return FormatLocaleTime(time.GetHour(), time.GetMinute(), time.GetSecond());
 }
 
 void CHouse::Calculate(CChartDocument* pDocument)

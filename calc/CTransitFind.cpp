@@ -179,14 +179,16 @@ void CTransitFind::FillHouseMode()
 {
     CChartDocument& doc = *m_pDocument;
     FinderLists& lists = *doc.m_pFinderLists;
-    AddBodies(lists, FinderList::Moving, kMovingBodyCount);
+    if (lists.GetEntryCount(FinderList::Moving) == 0)
+        AddBodies(lists, FinderList::Moving, kMovingBodyCount);
+    const int firstHouse = lists.GetEntryCount(FinderList::AspectOrHouse);
     for (int house = 0; house < 12; ++house)
         lists.AddEntry(FinderList::AspectOrHouse, GetHouseName(house + 1), house);
     if (doc.m_pLayOut->m_nSelectedBody >= 0)
         SelectData(lists, FinderList::Moving, doc.m_nSelectedBodyA);
     else
         lists.SelectEntry(FinderList::Moving, 0);
-    lists.SelectEntry(FinderList::AspectOrHouse, 0);
+    lists.SelectEntry(FinderList::AspectOrHouse, firstHouse);
 }
 
 void CTransitFind::FillCombos()
@@ -198,12 +200,12 @@ void CTransitFind::FillCombos()
     for (FinderList list : {FinderList::Moving, FinderList::Natal, FinderList::AspectOrHouse})
         lists.ResetList(list);
     lists.SetDate(doc.m_dtTransitMoment);
-    // The lists of the search that the start command runs: the house search whenever
-    // its mode is on.
+    // With both modes on, both fillings run: the house entries follow the aspects in
+    // the third list, and the moving bodies are listed once.
+    if (doc.m_bFinderAspectMode)
+        FillAspectMode();
     if (doc.m_bFinderHouseMode)
         FillHouseMode();
-    else if (doc.m_bFinderAspectMode)
-        FillAspectMode();
     const int selected = doc.m_pLayOut->m_nSelectedBody;
     if (selected >= 0 && selected < kMovingBodyCount)
         SelectData(lists, FinderList::Moving, selected);

@@ -9,6 +9,7 @@
 #include "COleDateTimeSpan.h"
 #include "ChartDocState.h"
 #include "ChartKind.h"
+#include "KzRect.h"
 #include "KzTypes.h"
 #include "LayoutDocState.h"
 #include "MomentRecord.h"
@@ -79,6 +80,7 @@ public:
     int m_nDesignerAspect = -1;
     BOOL m_bFullScreen = FALSE;
     double m_dCurrentRadius = 0.0;
+    KzPoint m_ptChartCentre;  // where the chart view draws the wheel's centre
 
     // The windows this chart reaches through small interfaces; the application sets
     // them, and without them the work runs without showing progress or cursor.

@@ -37,7 +37,11 @@ std::string ActiveChartGroupName()
 BOOL CAstroDataBase::CreateTextDatabase(const std::string& path, BOOL unnamedGroup)
 {
     m_strFilePath = ResolveTextDatabasePath(path);
-    if (!CreateTextTables())
+    // A file of that name is the group's text database already: it is left as it is
+    // (the create says so), and the group is still made for it.
+    std::error_code ec;
+    const bool existed = fs::is_regular_file(m_strFilePath, ec);
+    if (!CreateTextTables() && !existed)
         return FALSE;
     EnsureGroup(unnamedGroup ? std::string() : m_strFilePath);
     return TRUE;

@@ -14,8 +14,9 @@ public:
 
     // Makes the text database at path with all its tables, then makes sure its group row
     // exists: named after the file, or with unnamedGroup after the active chart's text
-    // database. A relative path lies in the shared data folder. FALSE when the file could
-    // not be made; no group is then added and no half-made file stays.
+    // database. A relative path lies in the shared data folder. A file that exists already
+    // is kept as it is (with the create's message) and gets its group. FALSE when no file
+    // could be made; no group is then added and no half-made file stays.
     BOOL CreateTextDatabase(const std::string& path, BOOL unnamedGroup);
     // Makes the file named by m_strFilePath and its tables, all or nothing.
     BOOL CreateTextTables();

@@ -295,10 +295,9 @@ BOOL CBaseTools::ConvertDateField(CDaoDatabase& db, CDaoTableDef& table, const s
     table.GetFieldInfo(field, info);
     if (info.m_nType == dbDate)
         return FALSE;
-    if (HasField(table, "Temp"))
-        KzMessageBox("Can't add field--it already exists in the TableDef.", "Kairoscope", MB_OK);
-    else
-        table.CreateField("Temp", dbDate, 8, dbFixedField | dbUpdatableField);
+    // A "Temp" left by an interrupted run is reported and then filled and renamed.
+    m_strLastConverted = field;
+    AddFixedField(db, table, "Temp", dbDate, 8);
     CDaoRecordset rs(&db);
     rs.Open(dbOpenSnapshot, "SELECT Data.ID, Data.Name, Data.Vorname, Data.[" + field + "] FROM Data");
     for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -339,7 +338,7 @@ BOOL CBaseTools::AddSexField()
     auto db = OpenForUpgrade(g_strPersonsDb);
     if (!db)
         return FALSE;
-    return RunStep(g_strPersonsDb, [&db] {
+    return RunStep(g_strPersonsDb, [this, &db] {
         if (!HasTable(*db, "Data"))
             return;
         CDaoTransaction transaction(*db);
@@ -347,13 +346,7 @@ BOOL CBaseTools::AddSexField()
         table.Open("Data");
         if (HasField(table, "MW"))
             return;
-        CDaoFieldInfo info;
-        info.m_strName = "MW";
-        info.m_nType = dbBoolean;
-        info.m_lSize = 1;
-        info.m_lAttributes = dbFixedField | dbUpdatableField;
-        info.m_strDefaultValue = "0";
-        table.CreateField(info);
+        AddFixedField(*db, table, "MW", dbBoolean, 1, "0");
         // Nothing tells the old rows' sex: groups read True and persons False.
         db->Execute("UPDATE Data SET MW = Folder");
         transaction.Commit();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CDaoFieldInfo.h"
 #include "KzTypes.h"
 
 class CDaoDatabase;
@@ -16,7 +17,7 @@ class CDaoTableDef;
 
 class CBaseTools {
 public:
-    CBaseTools() = default;
+    CBaseTools();
 
     // The whole upgrade. Problems are shown in German messages; nothing is thrown.
     void UpgradeDatabases();
@@ -39,11 +40,34 @@ public:
     // The old dates that could not be read in the last ConvertDateFields, as "name: text".
     const std::vector<std::string>& GetUnreadableDates() const { return m_unreadableDates; }
 
+    // Clears the field description: no name, type -1, size 0, updatable, not required,
+    // no zero length, no validation or default; the ordinal position only when asked.
+    void ResetFieldInfo(BOOL resetOrdinal);
+    // Adds the field the description holds to m_pTableDef. A name the table has already
+    // is reported ("Can't add field--it already exists in the TableDef.") and not added.
+    // A table that is not in the database yet (m_bAppended FALSE) is appended with its
+    // first field, and removed again by m_strTableName when that fails. After a field is
+    // added the description is cleared, its ordinal position and m_nFieldsAdded advance.
+    BOOL AddField();
+
+    // What AddField works on; the steps set them for the table they change.
+    CDaoDatabase* m_pDatabase = nullptr;  // not owned
+    CDaoTableDef* m_pTableDef = nullptr;  // not owned
+    BOOL m_bAppended = FALSE;
+    int m_nFieldsAdded = 0;
+    std::string m_strTableName;
+    std::string m_strLastConverted;  // the field the date step converted last
+    CDaoFieldInfo m_fieldInfo;
+
 private:
     std::string UpgradeOldTextDatabase(const std::string& oldPath, BOOL persons);
     BOOL PersonsDatabaseUsable();
     BOOL ConvertDateField(CDaoDatabase& db, CDaoTableDef& table, const std::string& field);
     void ReportUnreadableDates() const;
+    // A fixed-size field added to an existing table through the field description; a
+    // failure shows up when the step goes on to use the field.
+    void AddFixedField(CDaoDatabase& db, CDaoTableDef& table, const std::string& name,
+                       short type, long size, const std::string& defaultValue = "");
 
     std::vector<std::string> m_unreadableDates;
 };

@@ -100,3 +100,10 @@ BOOL CRegistryDB::FileExists(const std::string& path) const
     std::ifstream in(path, std::ios::binary);
     return in.is_open() ? TRUE : FALSE;
 }
+
+void LookUpSharedData()
+{
+    g_bBrowserInstalled = CRegistryDB::CheckInternetExplorer();
+    g_strPlacesDb = CRegistryDB::FindDatabase('w');
+    g_strPersonsDb = CRegistryDB::FindDatabase('p');
+}

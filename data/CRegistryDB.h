@@ -39,3 +39,7 @@ public:
     // TRUE when path names a file that can be opened for reading; a folder gives FALSE.
     BOOL FileExists(const std::string& path) const;
 };
+
+// The start-up's look-up, in its order: whether the HTML text view can be offered, then
+// the places and the persons database.
+void LookUpSharedData();

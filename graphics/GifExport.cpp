@@ -1,11 +1,13 @@
 #include "GifExport.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/stat.h>
 
 #include "CGifLzwEncoder.h"
 #include "CGifWriter.h"
+#include "PrivateProfile.h"
 
 namespace {
 
@@ -49,8 +51,43 @@ PackedDib CubeDib(const RgbRaster& picture, int lines)
     return dib;
 }
 
-PackedDib TrueColourDib(const RgbRaster& picture, int lines, int bitCount)
+// The colour table that a 1- or 4-bit bitmap gets: black and white, or the sixteen
+// standard colours of such bitmaps.
+const std::uint8_t kTwoColours[2][3] = {{0, 0, 0}, {255, 255, 255}};
+const std::uint8_t kSixteenColours[16][3] = {
+    {0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+    {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+    {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+    {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+
+// The nearest table entry (red, green, blue); of two equally near the first.
+int NearestEntry(const std::uint8_t (*table)[3], int entries, const std::uint8_t* rgb)
 {
+    int best = 0;
+    long bestDistance = -1;
+    for (int i = 0; i < entries; ++i) {
+        long d = 0;
+        for (int c = 0; c < 3; ++c)
+            d += long(rgb[c] - table[i][c]) * (rgb[c] - table[i][c]);
+        if (bestDistance < 0 || d < bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+bool IsDibDepth(UINT bitCount)
+{
+    return bitCount == 1 || bitCount == 4 || bitCount == 16 || bitCount == 24 || bitCount == 32;
+}
+
+// The picture at 1, 4, 16 (5 bits each of red, green and blue), 24 or 32 bits per pixel:
+// colours that the depth holds are kept, the palette depths take the nearest entry.
+PackedDib DepthDib(const RgbRaster& picture, int lines, int bitCount)
+{
+    const std::uint8_t(*table)[3] = bitCount == 1 ? kTwoColours : kSixteenColours;
+    const int entries = bitCount == 1 ? 2 : bitCount == 4 ? 16 : 0;
     DibHeader header;
     header.width = picture.width;
     header.height = lines;
@@ -58,20 +95,47 @@ PackedDib TrueColourDib(const RgbRaster& picture, int lines, int bitCount)
     header.bitCount = static_cast<std::uint16_t>(bitCount);
     const std::size_t rowSize = DibRowSize(picture.width, bitCount);
     header.sizeImage = static_cast<std::uint32_t>(rowSize * lines);
+    const std::size_t bitsAt = kDibInfoHeaderSize + 4 * std::size_t(entries);
     PackedDib dib;
-    dib.bytes.assign(kDibInfoHeaderSize + header.sizeImage, 0);
+    dib.bytes.assign(bitsAt + header.sizeImage, 0);
     WriteDibHeader(dib, header);
-    const int step = bitCount / 8;
+    for (int i = 0; i < entries; ++i) {
+        std::uint8_t* entry = dib.bytes.data() + kDibInfoHeaderSize + 4 * i;
+        entry[0] = table[i][2];
+        entry[1] = table[i][1];
+        entry[2] = table[i][0];
+    }
     for (int row = 0; row < lines; ++row) {
         const std::uint8_t* src = picture.rgb.data() + 3 * std::size_t(picture.width) * (picture.height - 1 - row);
-        std::uint8_t* dst = dib.bytes.data() + kDibInfoHeaderSize + rowSize * row;
-        for (int x = 0; x < picture.width; ++x, src += 3, dst += step) {
-            dst[0] = src[2];
-            dst[1] = src[1];
-            dst[2] = src[0];
+        std::uint8_t* dst = dib.bytes.data() + bitsAt + rowSize * row;
+        for (int x = 0; x < picture.width; ++x, src += 3) {
+            if (entries > 0) {
+                const int index = NearestEntry(table, entries, src);
+                const int perByte = 8 / bitCount;
+                const int shift = bitCount * (perByte - 1 - x % perByte);  // leftmost first
+                dst[x / perByte] |= static_cast<std::uint8_t>(index << shift);
+            } else if (bitCount == 16) {
+                const unsigned value = (src[0] >> 3) << 10 | (src[1] >> 3) << 5 | src[2] >> 3;
+                dst[2 * x] = static_cast<std::uint8_t>(value);
+                dst[2 * x + 1] = static_cast<std::uint8_t>(value >> 8);
+            } else {
+                std::uint8_t* pixel = dst + std::size_t(x) * (bitCount / 8);
+                pixel[0] = src[2];
+                pixel[1] = src[1];
+                pixel[2] = src[0];
+            }
         }
     }
     return dib;
+}
+
+// The depth that "the picture's own" stands for: what the display holds, brought to
+// one that a bitmap of this kind can have.
+UINT DepthOfDisplay(int displayBits)
+{
+    if (displayBits < 2)
+        return 1;
+    return displayBits > 4 ? 24 : 4;
 }
 
 // ---- writing ----------------------------------------------------------------------
@@ -190,12 +254,12 @@ std::optional<PackedDib> BitmapToDib(const RgbRaster& picture, UINT lines, UINT 
         picture.rgb.size() < 3 * std::size_t(picture.width) * picture.height)
         return std::nullopt;
     const int rows = static_cast<int>(std::min<UINT>(lines, static_cast<UINT>(picture.height)));
-    const UINT depth = bitCount == 0 ? 24 : bitCount;
-    if (depth == 8)
+    if (bitCount == 8)
         return CubeDib(picture, rows);
-    if (depth == 24 || depth == 32)
-        return TrueColourDib(picture, rows, static_cast<int>(depth));
-    return std::nullopt;
+    const UINT depth = bitCount == 0 ? DepthOfDisplay(picture.bitsPerPixel) : bitCount;
+    if (!IsDibDepth(depth))
+        return std::nullopt;
+    return DepthDib(picture, rows, static_cast<int>(depth));
 }
 
 BOOL SaveDibAsGif(const std::string& path, const PackedDib& dib)
@@ -219,4 +283,25 @@ BOOL SaveDibAsGif(const std::string& path, const PackedDib& dib)
         return TRUE;
     std::remove(tempPath.c_str());
     return FALSE;
+}
+
+BOOL WriteProfileLong(const std::string& section, const std::string& key, long value, BOOL hex,
+                      const std::string& file)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, hex ? "0x%06lx" : "%ld", value);
+    return WritePrivateProfileString(section, key, text, file);
+}
+
+long ReadProfileHex(const std::string& section, const std::string& key, long defaultValue,
+                    const std::string& file)
+{
+    // The value is read as into a buffer of 20 bytes: longer texts are cut.
+    const std::string text = GetPrivateProfileString(section, key, "", file).substr(0, 19);
+    if (text.size() != 8 || text.compare(0, 2, "0x") != 0)
+        return defaultValue;
+    for (std::size_t i = 2; i < text.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(text[i])))
+            return defaultValue;
+    return std::strtol(text.c_str() + 2, nullptr, 16);
 }

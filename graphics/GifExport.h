@@ -16,6 +16,7 @@ struct RgbRaster {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgb;
+    int bitsPerPixel = 24;  // of the display the picture was drawn for
 };
 
 // The colour-cube index of a colour: five levels each of red, green and blue (0, 64,
@@ -23,10 +24,20 @@ struct RgbRaster {
 int GifCubeIndex(int red, int green, int blue);
 
 // The bottom `lines` rows of the picture as a packed bitmap. bitCount 8 gives the cube
-// palette; 24 and 32 keep the colours; 0 takes the picture's own depth (24). Other
-// depths are not made here: no bitmap.
+// palette; 1 black and white, 4 the sixteen standard colours, 16 five bits a colour, 24
+// and 32 all colours. 0 takes the display's depth: 1 below 2 bits, 24 above 4, else 4.
+// A depth no bitmap can have gives no bitmap.
 std::optional<PackedDib> BitmapToDib(const RgbRaster& picture, UINT lines, UINT bitCount);
 
 // Writes an 8-bit packed bitmap as a GIF file. TRUE only when the whole file was
 // written; otherwise no file of that name is made and one that was there is kept.
 BOOL SaveDibAsGif(const std::string& path, const PackedDib& dib);
+
+// A number in a profile file: as a decimal, or with hex as "0x" and six hex digits (a
+// colour). FALSE when the file could not be written.
+BOOL WriteProfileLong(const std::string& section, const std::string& key, long value, BOOL hex,
+                      const std::string& file);
+// A value written with hex: it must be "0x" and exactly six hex digits of either case,
+// else defaultValue.
+long ReadProfileHex(const std::string& section, const std::string& key, long defaultValue,
+                    const std::string& file);

@@ -33,6 +33,7 @@ RgbRaster RasterFromBitmap(const wxBitmap& bitmap)
     raster.height = image.GetHeight();
     const unsigned char* data = image.GetData();
     raster.rgb.assign(data, data + 3 * std::size_t(raster.width) * raster.height);
+    raster.bitsPerPixel = bitmap.GetDepth();
     return raster;
 }
 

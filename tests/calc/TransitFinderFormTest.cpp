@@ -143,6 +143,24 @@ TEST_F(TransitFinderForm, HouseModeListsAndTheLayoutsSelectedBody)
     EXPECT_EQ(lists.GetSelectedEntry(FinderList::Moving), 0);
 }
 
+// Both modes on: both lists are filled, the bodies once, the houses after the aspects,
+// and the house list's first entry is selected for the house search the start runs.
+TEST_F(TransitFinderForm, BothModesFillBothLists)
+{
+    doc.m_bFinderAspectMode = TRUE;
+    doc.m_bFinderHouseMode = TRUE;
+    CTransitFind(&doc).FillCombos();
+    EXPECT_EQ(lists.GetEntryCount(FinderList::Moving), 13);
+    EXPECT_EQ(lists.GetEntryCount(FinderList::Natal), 16);
+    const auto third = lists.TextsOf(FinderList::AspectOrHouse);
+    ASSERT_EQ(third.size(), 5u + 12u);
+    EXPECT_EQ(third[0], "Konjunktion");
+    EXPECT_EQ(third[5], "1. Haus");
+    EXPECT_EQ(third.back(), "12. Haus");
+    EXPECT_EQ(lists.GetSelectedEntry(FinderList::AspectOrHouse), 5);
+    EXPECT_EQ(lists.GetSelectedEntry(FinderList::Moving), 0);
+}
+
 TEST_F(TransitFinderForm, ASearchShowsTheWaitCursorAndResetsTheMouseFlag)
 {
     Fill(false);

@@ -66,6 +66,20 @@ TEST_F(RegistryDBTest, NoSharedFolderMeansNoDatabasesAndPathsStillFollowTheFolde
     EXPECT_EQ(CRegistryDB::GetConnectString(), ";PWD=" + std::to_string(kDatabasePassword));
 }
 
+TEST_F(RegistryDBTest, StartUpLookUpSetsTheBrowserFlagAndBothDatabases)
+{
+    Touch("pKairoscope.mdb");
+    Touch("wOrte.mdb");
+    g_bBrowserInstalled = FALSE;
+    g_strPlacesDb.clear();
+    g_strPersonsDb.clear();
+    LookUpSharedData();
+    EXPECT_EQ(g_bBrowserInstalled, CRegistryDB::CheckInternetExplorer());
+    EXPECT_TRUE(g_bBrowserInstalled);  // the HTML text view is offered
+    EXPECT_EQ(g_strPlacesDb, m_shared + "/wOrte.mdb");
+    EXPECT_EQ(g_strPersonsDb, m_shared + "/pKairoscope.mdb");
+}
+
 TEST_F(RegistryDBTest, FileExistsOnlyForReadableFiles)
 {
     Touch("p.mdb");

@@ -57,7 +57,7 @@ TEST_F(TextDatabaseCreation, ASecondCreationLeavesTheFileAndTheGroupAsTheyWere)
         db.Execute("INSERT INTO AstroTexte (TextID, Titel, Text) VALUES ('001002003', 'a', 'b')");
     }
     kztest::MessageCapture capture;
-    EXPECT_FALSE(CAstroDataBase().CreateTextDatabase("Freunde.mdb", FALSE));
+    EXPECT_TRUE(CAstroDataBase().CreateTextDatabase("Freunde.mdb", FALSE));
     ASSERT_EQ(capture.Count(), 1u);
     EXPECT_EQ(capture.Messages()[0].text.rfind("Couldn't create database--Exception: ", 0), 0u);
     CDaoDatabase db;
@@ -66,6 +66,32 @@ TEST_F(TextDatabaseCreation, ASecondCreationLeavesTheFileAndTheGroupAsTheyWere)
     rs.Open(dbOpenSnapshot, "SELECT TextID FROM AstroTexte");
     EXPECT_EQ(rs.GetRecordCount(), 1);  // the user's texts are still there
     EXPECT_EQ(CountRows("Name = 'Freunde'"), 1);
+}
+
+// A text database that is there without its group (copied in by hand, or its group
+// deleted) gets the group; the file keeps its texts.
+TEST_F(TextDatabaseCreation, AnExistingFileWithoutItsGroupGetsTheGroup)
+{
+    ASSERT_TRUE(CAstroDataBase().CreateTextDatabase("Kollegen.mdb", FALSE));
+    const std::string path = GetSharedDataFolder() + "Kollegen.mdb";
+    {
+        CDaoDatabase db;
+        db.Open(path);
+        db.Execute("INSERT INTO AstroTexte (TextID, Titel, Text) VALUES ('001002003', 'a', 'b')");
+        CDaoDatabase persons;
+        persons.Open(g_strPersonsDb);
+        persons.Execute("DELETE FROM Data WHERE Name = 'Kollegen'");
+    }
+    ASSERT_EQ(CountRows("Name = 'Kollegen'"), 0);
+    kztest::MessageCapture capture;
+    EXPECT_TRUE(CAstroDataBase().CreateTextDatabase("Kollegen.mdb", FALSE));
+    EXPECT_EQ(capture.Count(), 1u);  // the create reports the existing file
+    EXPECT_EQ(CountRows("Name = 'Kollegen' AND Folder = True AND Parent = -1"), 1);
+    CDaoDatabase db;
+    db.Open(path);
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, "SELECT TextID FROM AstroTexte");
+    EXPECT_EQ(rs.GetRecordCount(), 1);
 }
 
 TEST_F(TextDatabaseCreation, AFailedCreationLeavesNoFileAndNoGroup)
