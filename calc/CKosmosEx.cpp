@@ -84,6 +84,10 @@ COleDateTime GetNow(COleDateTime& now)
     return now;
 }
 
+std::string IntToText(int value) { return std::to_string(value); }
+
+int ReturnTrue() { return 1; }
+
 CKosmosEx::CKosmosEx()
 {
     if (!g_strHouseSystem.empty())

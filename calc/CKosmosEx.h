@@ -24,6 +24,10 @@ std::string FormatSignedDMS(double degrees);
 double DegToRad(double degrees);
 // The current local time into the value; the value is returned as well.
 COleDateTime GetNow(COleDateTime& now);
+// A whole number as decimal text.
+std::string IntToText(int value);
+// Always 1: a test that never fails, for a caller that must pass one.
+int ReturnTrue();
 
 class CKosmosEx : public CPlaceEx,
                   public CHouseEx,

@@ -124,6 +124,38 @@ void CTransitExtender::RecalcForRadix()
     MoveTo(MomentOf(m_pDocument->m_dtTransitMoment));
 }
 
+BOOL CTransitExtender::RecalcForHouse(int movingBody, int natalHouse)
+{
+    RecalcForRadix();
+    return m_pDocument->m_pAstroCalc->GetHouse2(movingBody) == natalHouse ? TRUE : FALSE;
+}
+
+COleDateTime CTransitExtender::GetLastRecordDate() const
+{
+    if (m_records.empty()) {
+        COleDateTime none;
+        none.SetStatus(COleDateTime::invalid);
+        return none;
+    }
+    return m_records.back().dtDate;
+}
+
+COleDateTime CTransitExtender::FindEntryChange(int record, int position) const
+{
+    const int count = static_cast<int>(m_records.size());
+    if (record < 0 || record >= count || position < 0 || position >= kTransitListSize)
+        return m_pDocument->m_dtPeriodEnd;
+    const CEphemeride& from = m_records[record];
+    for (int r = record + 1; r < count; ++r) {
+        const CEphemeride& e = m_records[r];
+        if (e.nFirstBody[position] != from.nFirstBody[position] ||
+            e.nSecondBody[position] != from.nSecondBody[position] ||
+            e.nAspect[position] != from.nAspect[position])
+            return e.dtDate;
+    }
+    return m_pDocument->m_dtPeriodEnd;
+}
+
 BOOL CTransitExtender::RecalcForFind()
 {
     RecalcForRadix();

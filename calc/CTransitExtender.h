@@ -71,6 +71,14 @@ public:
     // RecalcForRadix, then whether the aspect list holds the document's selected pair
     // (first and second selected body) in the selected aspect.
     BOOL RecalcForFind();
+    // RecalcForRadix, then whether the moving body stands in the natal house (1..12).
+    BOOL RecalcForHouse(int movingBody, int natalHouse);
+
+    // The date of the last record; invalid when there is none.
+    COleDateTime GetLastRecordDate() const;
+    // The date of the first record from `record` on whose aspect entry at `position`
+    // differs from that record's; the period end when none does.
+    COleDateTime FindEntryChange(int record, int position) const;
 
     // The event table of one moving body from the records: each (moving body, natal
     // body, aspect) once, with its first period.

@@ -191,6 +191,11 @@ void CTransitFind::FillHouseMode()
     lists.SelectEntry(FinderList::AspectOrHouse, firstHouse);
 }
 
+MomentRecord CTransitFind::FindByMode()
+{
+    return m_pDocument->m_bFinderHouseMode ? FindHouseIngress() : FindAspect();
+}
+
 void CTransitFind::FillCombos()
 {
     CChartDocument& doc = *m_pDocument;

@@ -29,6 +29,8 @@ public:
     // The first minute, from the day after the transit moment, at which the moving body
     // has passed the natal cusp by less than a minute of arc, plus one minute.
     MomentRecord FindHouseIngress();
+    // The search of the house mode when its flag is set, else the aspect search.
+    MomentRecord FindByMode();
     // Whether the last search met its condition.
     BOOL Found() const { return m_bFound; }
 

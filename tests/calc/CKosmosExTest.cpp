@@ -4,6 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include <climits>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "CKosmosEx.h"
@@ -245,6 +248,15 @@ TEST(CKosmosEx, SignedDegreesMinutesSeconds)
     EXPECT_EQ(FormatSignedDMS(-0.5), "-00°30'00''");
     EXPECT_EQ(FormatSignedDMS(180.0), "180°00'00''");
     EXPECT_EQ(FormatSignedDMS(10.0 + 0.4 / 3600.0), "10°00'01''");  // seconds rounded up
+}
+
+TEST(CKosmosEx, WholeNumberTextsAndTheTestThatAlwaysHolds)
+{
+    const std::pair<int, const char*> cases[] = {
+        {0, "0"}, {-7, "-7"}, {1296000, "1296000"}, {INT_MIN, "-2147483648"}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(IntToText(value), text);
+    EXPECT_EQ(ReturnTrue(), 1);
 }
 
 }  // namespace

@@ -163,4 +163,30 @@ TEST_F(TransitEvents, TwelveChangesEndTheWalk)
     EXPECT_EQ(engine().CountHouseChanges(), 11 + 12 * 1);
 }
 
+// The record-date helpers: the last record's date, and the first later record whose
+// entry at a list position is another one than the given record's.
+TEST_F(TransitEvents, LastRecordDateAndTheNextChangeOfAnEntry)
+{
+    EXPECT_NE(engine().GetLastRecordDate().GetStatus(), COleDateTime::valid);  // no records
+    AddRecord({{0, 4, 0}, {1, 4, 2}});
+    AddRecord({{0, 4, 0}, {1, 4, 2}});
+    AddRecord({{0, 4, 0}, {2, 4, 3}});
+    AddRecord({{0, 4, 1}});
+    EXPECT_EQ(engine().GetLastRecordDate(), Day(3));
+    struct Case {
+        int record, position;
+        COleDateTime change;
+    } const cases[] = {
+        {0, 0, Day(3)},   // the aspect changes on day 3
+        {0, 1, Day(2)},   // another natal body on day 2
+        {2, 1, Day(3)},   // the entry is gone on day 3
+        {3, 0, Day(40)},  // nothing after it: the period end
+        {0, 5, Day(40)},  // a free slot in every record
+        {9, 0, Day(40)},  // no such record
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine().FindEntryChange(c.record, c.position), c.change)
+            << c.record << "/" << c.position;
+}
+
 }  // namespace

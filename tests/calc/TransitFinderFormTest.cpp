@@ -239,6 +239,35 @@ TEST_F(TransitFinderForm, ShowNowMovesTheMovingChartToNow)
     EXPECT_EQ(window.invalidations, 1);
 }
 
+// The mode dispatcher runs the house search whenever its mode is on.
+TEST_F(TransitFinderForm, TheDispatcherRunsTheSearchOfTheMode)
+{
+    for (bool aspectMode : {true, false}) {
+        Fill(aspectMode);
+        lists.SelectEntry(FinderList::Moving, 1);  // Mond: short steps
+        const MomentRecord expected =
+            aspectMode ? CTransitFind(&doc).FindAspect() : CTransitFind(&doc).FindHouseIngress();
+        const MomentRecord found = CTransitFind(&doc).FindByMode();
+        EXPECT_EQ(CAstroCalc::MakeDateTime(found), CAstroCalc::MakeDateTime(expected)) << aspectMode;
+    }
+}
+
+// RecalcForHouse: each moving body stands in exactly one natal house, the one the
+// placement gives it.
+TEST_F(TransitFinderForm, RecalcForHouseNamesTheOneNatalHouse)
+{
+    for (int body = 0; body < 13; ++body) {
+        int houses = 0;
+        for (int house = 1; house <= 12; ++house) {
+            if (doc.m_pTransit->RecalcForHouse(body, house)) {
+                ++houses;
+                EXPECT_EQ(house, doc.m_pAstroCalc->GetHouse2(body));
+            }
+        }
+        EXPECT_EQ(houses, 1) << body;
+    }
+}
+
 // RecalcForFind tells whether the selected pair stands in the selected aspect.
 TEST_F(TransitFinderForm, RecalcForFindLooksForTheSelectedAspect)
 {
