@@ -13,17 +13,7 @@ CBaseTools::CBaseTools()
 
 void CBaseTools::ResetFieldInfo(BOOL resetOrdinal)
 {
-    if (resetOrdinal)
-        m_fieldInfo.m_nOrdinalPosition = 0;
-    m_fieldInfo.m_strName.clear();
-    m_fieldInfo.m_nType = -1;
-    m_fieldInfo.m_lSize = 0;
-    m_fieldInfo.m_lAttributes = dbUpdatableField;
-    m_fieldInfo.m_bRequired = false;
-    m_fieldInfo.m_bAllowZeroLength = false;
-    m_fieldInfo.m_strValidationRule.clear();
-    m_fieldInfo.m_strValidationText.clear();
-    m_fieldInfo.m_strDefaultValue.clear();
+    DaoResetFieldInfo(m_fieldInfo, resetOrdinal);
 }
 
 BOOL CBaseTools::AddField()

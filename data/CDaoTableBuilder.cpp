@@ -13,17 +13,7 @@ CDaoTableBuilder::~CDaoTableBuilder()
 
 void CDaoTableBuilder::ResetFieldInfo(BOOL resetPosition)
 {
-    if (resetPosition)
-        m_fieldInfo.m_nOrdinalPosition = 0;
-    m_fieldInfo.m_strName.clear();
-    m_fieldInfo.m_nType = -1;
-    m_fieldInfo.m_lSize = 0;
-    m_fieldInfo.m_strDefaultValue.clear();
-    m_fieldInfo.m_bRequired = false;
-    m_fieldInfo.m_lAttributes = dbUpdatableField;
-    m_fieldInfo.m_bAllowZeroLength = false;
-    m_fieldInfo.m_strValidationRule.clear();
-    m_fieldInfo.m_strValidationText.clear();
+    DaoResetFieldInfo(m_fieldInfo, resetPosition);
 }
 
 void CDaoTableBuilder::SetFieldTypeDefaults(int type)

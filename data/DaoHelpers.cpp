@@ -184,6 +184,21 @@ BOOL DaoCreateField(CDaoTableDef* tableDef, CDaoFieldInfo& info)
     return Guarded(kCreateField, TRUE, [&] { tableDef->CreateField(info); });
 }
 
+void DaoResetFieldInfo(CDaoFieldInfo& info, BOOL resetOrdinal)
+{
+    if (resetOrdinal)
+        info.m_nOrdinalPosition = 0;
+    info.m_strName.clear();
+    info.m_nType = -1;
+    info.m_lSize = 0;
+    info.m_lAttributes = dbUpdatableField;
+    info.m_bRequired = false;
+    info.m_bAllowZeroLength = false;
+    info.m_strValidationRule.clear();
+    info.m_strValidationText.clear();
+    info.m_strDefaultValue.clear();
+}
+
 BOOL DaoGetFieldInfo(CDaoTableDef* tableDef, CDaoFieldInfo& info, int index, BOOL report)
 {
     if (!tableDef)

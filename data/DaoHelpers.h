@@ -32,5 +32,8 @@ void DaoDeleteTable(CDaoDatabase* database, const std::string& name);
 BOOL DaoFieldExists(CDaoTableDef* tableDef, const std::string& name);
 // "A field by that name already exists." when it does.
 BOOL DaoCreateField(CDaoTableDef* tableDef, CDaoFieldInfo& info);
+// Clears a field description for the next field: no name, type -1, size 0, updatable,
+// not required, no zero length, no validation or default; the ordinal only when asked.
+void DaoResetFieldInfo(CDaoFieldInfo& info, BOOL resetOrdinal);
 BOOL DaoGetFieldInfo(CDaoTableDef* tableDef, CDaoFieldInfo& info, int index, BOOL report);
 BOOL DaoDeleteField(CDaoTableDef* tableDef, const std::string& name);

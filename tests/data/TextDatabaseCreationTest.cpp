@@ -10,7 +10,25 @@ namespace {
 
 using kzpersons::PersonsDbTest;
 
-class TextDatabaseCreation : public PersonsDbTest {};
+class TextDatabaseCreation : public PersonsDbTest {
+protected:
+    // A made text database that holds one text, as a user's would.
+    void MakeWithOneText(const std::string& name)
+    {
+        ASSERT_TRUE(CAstroDataBase().CreateTextDatabase(name, FALSE));
+        CDaoDatabase db;
+        db.Open(GetSharedDataFolder() + name);
+        db.Execute("INSERT INTO AstroTexte (TextID, Titel, Text) VALUES ('001002003', 'a', 'b')");
+    }
+    long TextCount(const std::string& name)
+    {
+        CDaoDatabase db;
+        db.Open(GetSharedDataFolder() + name);
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenSnapshot, "SELECT TextID FROM AstroTexte");
+        return rs.GetRecordCount();
+    }
+};
 
 const std::vector<std::string> kTables = {"AstroObjekte", "AstroTexte", "Komposit_&_KombinTexte",
                                           "LunarTexte", "SekDirectionTexte", "SolarTexte",
@@ -49,22 +67,12 @@ TEST_F(TextDatabaseCreation, ARelativeNameIsMadeInTheSharedFolderWithEightEmptyT
 
 TEST_F(TextDatabaseCreation, ASecondCreationLeavesTheFileAndTheGroupAsTheyWere)
 {
-    ASSERT_TRUE(CAstroDataBase().CreateTextDatabase("Freunde.mdb", FALSE));
-    const std::string path = GetSharedDataFolder() + "Freunde.mdb";
-    {
-        CDaoDatabase db;
-        db.Open(path);
-        db.Execute("INSERT INTO AstroTexte (TextID, Titel, Text) VALUES ('001002003', 'a', 'b')");
-    }
+    MakeWithOneText("Freunde.mdb");
     kztest::MessageCapture capture;
     EXPECT_TRUE(CAstroDataBase().CreateTextDatabase("Freunde.mdb", FALSE));
     ASSERT_EQ(capture.Count(), 1u);
     EXPECT_EQ(capture.Messages()[0].text.rfind("Couldn't create database--Exception: ", 0), 0u);
-    CDaoDatabase db;
-    db.Open(path);
-    CDaoRecordset rs(&db);
-    rs.Open(dbOpenSnapshot, "SELECT TextID FROM AstroTexte");
-    EXPECT_EQ(rs.GetRecordCount(), 1);  // the user's texts are still there
+    EXPECT_EQ(TextCount("Freunde.mdb"), 1);  // the user's texts are still there
     EXPECT_EQ(CountRows("Name = 'Freunde'"), 1);
 }
 
@@ -72,12 +80,8 @@ TEST_F(TextDatabaseCreation, ASecondCreationLeavesTheFileAndTheGroupAsTheyWere)
 // deleted) gets the group; the file keeps its texts.
 TEST_F(TextDatabaseCreation, AnExistingFileWithoutItsGroupGetsTheGroup)
 {
-    ASSERT_TRUE(CAstroDataBase().CreateTextDatabase("Kollegen.mdb", FALSE));
-    const std::string path = GetSharedDataFolder() + "Kollegen.mdb";
+    MakeWithOneText("Kollegen.mdb");
     {
-        CDaoDatabase db;
-        db.Open(path);
-        db.Execute("INSERT INTO AstroTexte (TextID, Titel, Text) VALUES ('001002003', 'a', 'b')");
         CDaoDatabase persons;
         persons.Open(g_strPersonsDb);
         persons.Execute("DELETE FROM Data WHERE Name = 'Kollegen'");
@@ -87,11 +91,7 @@ TEST_F(TextDatabaseCreation, AnExistingFileWithoutItsGroupGetsTheGroup)
     EXPECT_TRUE(CAstroDataBase().CreateTextDatabase("Kollegen.mdb", FALSE));
     EXPECT_EQ(capture.Count(), 1u);  // the create reports the existing file
     EXPECT_EQ(CountRows("Name = 'Kollegen' AND Folder = True AND Parent = -1"), 1);
-    CDaoDatabase db;
-    db.Open(path);
-    CDaoRecordset rs(&db);
-    rs.Open(dbOpenSnapshot, "SELECT TextID FROM AstroTexte");
-    EXPECT_EQ(rs.GetRecordCount(), 1);
+    EXPECT_EQ(TextCount("Kollegen.mdb"), 1);
 }
 
 TEST_F(TextDatabaseCreation, AFailedCreationLeavesNoFileAndNoGroup)
