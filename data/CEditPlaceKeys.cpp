@@ -54,29 +54,8 @@ void CEditPlaceKeys::Latitude(MaskedText& edit, int position, wchar_t ch) const
         edit.Write(ch);
         edit.Write(kDegreeMark);
         break;
-    case 2:
-        edit.Write(kDegreeMark);
-        Apply(edit, 3, ch);
-        break;
-    case 3:
-    case 6:
-        if (ch > L'5') {
-            edit.Write(L'0');
-            Apply(edit, position + 1, ch);
-            return;
-        }
-        edit.Write(ch);
-        break;
-    case 4:
-        edit.Write(ch);
-        WriteMinuteMark(edit);
-        break;
-    case 5:
-        edit.Write(kMinuteMark);
-        Apply(edit, 6, ch);
-        break;
-    case 7:
-        edit.Write(ch);
+    default:
+        MinutesAndSeconds(edit, 2, position, ch);
         break;
     }
 }
@@ -105,12 +84,23 @@ void CEditPlaceKeys::Longitude(MaskedText& edit, int position, wchar_t ch) const
         edit.Write(ch);
         edit.Write(kDegreeMark);
         break;
-    case 3:
-        edit.Write(kDegreeMark);
-        Apply(edit, 4, ch);
+    default:
+        MinutesAndSeconds(edit, 3, position, ch);
         break;
+    }
+}
+
+// Past the degrees both kinds read alike: the degree mark at `mark`, two minute digits,
+// the minute mark and two second digits; a tens digit above 5 is pushed to the units.
+void CEditPlaceKeys::MinutesAndSeconds(MaskedText& edit, int mark, int position, wchar_t ch) const
+{
+    switch (position - mark) {
+    case 0:
+        edit.Write(kDegreeMark);
+        Apply(edit, position + 1, ch);
+        break;
+    case 1:
     case 4:
-    case 7:
         if (ch > L'5') {
             edit.Write(L'0');
             Apply(edit, position + 1, ch);
@@ -118,15 +108,15 @@ void CEditPlaceKeys::Longitude(MaskedText& edit, int position, wchar_t ch) const
         }
         edit.Write(ch);
         break;
-    case 5:
+    case 2:
         edit.Write(ch);
         WriteMinuteMark(edit);
         break;
-    case 6:
+    case 3:
         edit.Write(kMinuteMark);
-        Apply(edit, 7, ch);
+        Apply(edit, position + 1, ch);
         break;
-    case 8:
+    case 5:
         edit.Write(ch);
         break;
     }

@@ -38,6 +38,7 @@ private:
     void Apply(MaskedText& edit, int position, wchar_t ch) const;
     void Latitude(MaskedText& edit, int position, wchar_t ch) const;
     void Longitude(MaskedText& edit, int position, wchar_t ch) const;
+    void MinutesAndSeconds(MaskedText& edit, int mark, int position, wchar_t ch) const;
     void WriteMinuteMark(MaskedText& edit) const;
 
     bool m_longitude = false;
