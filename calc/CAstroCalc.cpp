@@ -9,6 +9,7 @@
 #include "CPlanet.h"
 #include "CZodiak.h"
 #include "ChartDocument.h"
+#include "HouseLookup.h"
 
 namespace {
 
@@ -53,29 +54,36 @@ int CuspSign(int value)
 
 }  // namespace
 
-int FindHouseAmongCusps(int longitude, const int* cusps)
+namespace {
+
+void CuspsAsDegrees(const int* cusps, double* out)
 {
-    const int b = IntoSearchCircle(longitude);
-    const int below = b - kArcCircle;
-    for (int house = 1; house <= 12; ++house) {
-        int lower = IntoSearchCircle(cusps[house - 1]);
-        const int upper = IntoSearchCircle(cusps[house]);
-        if (lower > upper)
-            lower -= kArcCircle;  // the house crosses the zero point of the frame
-        if ((lower <= b && b <= upper) || (lower <= below && below <= upper))
-            return house;
-    }
-    return -1;
+    for (int k = 0; k < 13; ++k)
+        out[k] = cusps[k];
 }
 
-// The distance to the cusp that ends the house is taken forward round the circle, so it
-// is the same whichever side of the frame's zero point body and cusp were stored.
+}  // namespace
+
+int FindHouseAmongCusps(int longitude, const int* cusps)
+{
+    double wheel[13];
+    CuspsAsDegrees(cusps, wheel);
+    return HouseAmongCusps(longitude, wheel, kArcCircle);
+}
+
+// The distance to the cusp that ends the house is taken round the circle in the wheel's
+// direction, so it is the same whichever side of the frame's zero point body and cusp
+// were stored.
 int ApplyHouseThreshold(int house, int longitude, const int* cusps, int threshold)
 {
     if (house < 1 || house > 12)
         return house;
+    double wheel[13];
+    CuspsAsDegrees(cusps, wheel);
     const int nextCusp = house == 12 ? cusps[0] : cusps[house];
-    if (IntoCircle(nextCusp - longitude) < threshold)
+    const int ahead = CuspsRunBackwards(wheel, kArcCircle) ? longitude - nextCusp
+                                                           : nextCusp - longitude;
+    if (IntoCircle(ahead) < threshold)
         return house == 12 ? 1 : house + 1;
     return house;
 }

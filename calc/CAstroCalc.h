@@ -98,7 +98,13 @@ public:
     // The text table of a chart kind, and of the index of a kind list.
     static int GetChartKindIndex(UINT chartKind);
     static int MapKindIndex(int index);
+    // The name of the house-system setting, and of any letter ('O' reads "Porphyrius").
     static std::string GetHouseSystemName();
+    static std::string GetHouseSystemName(char letter);
+    // The name of the system the chart's houses were computed with, which differs from
+    // the setting where the setting's cannot be computed at the chart's place: chart
+    // titles, data pages and printouts name this one.
+    std::string GetChartHouseSystemName() const;
     // Rows of the printed house table of the current house system.
     static int GetHouseSystemCode();
     static char GetHouseSystemLetter();

@@ -306,14 +306,23 @@ char CAstroCalc::GetHouseSystemLetter()
     return g_strHouseSystem.empty() ? 'P' : g_strHouseSystem[0];
 }
 
-std::string CAstroCalc::GetHouseSystemName()
+std::string CAstroCalc::GetHouseSystemName() { return GetHouseSystemName(GetHouseSystemLetter()); }
+
+std::string CAstroCalc::GetHouseSystemName(char letter)
 {
-    static const char kLetters[] = "PKRCVE";
-    const char* found = std::strchr(kLetters, GetHouseSystemLetter());
-    if (!found || *found == '\0')
+    // The six systems of the settings, then Porphyry, which only a fallback uses.
+    static const char kLetters[] = "PKRCVEO";
+    const char* found = letter != '\0' ? std::strchr(kLetters, letter) : nullptr;
+    if (!found)
         return {};
     std::string name = LoadKzString(640 + static_cast<unsigned>(found - kLetters));
     return name.substr(0, name.find_first_of("\r\n"));
+}
+
+std::string CAstroCalc::GetChartHouseSystemName() const
+{
+    const CHouse* house = m_pDocument ? m_pDocument->m_pHouse : nullptr;
+    return house ? GetHouseSystemName(house->m_cHouseSystem) : GetHouseSystemName();
 }
 
 int CAstroCalc::GetHouseSystemCode()

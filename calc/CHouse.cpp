@@ -10,6 +10,11 @@
 #include "CZodiak.h"
 #include "ChartCalculator.h"
 #include "ChartDocument.h"
+#include "CAstroCalc.h"
+#include "FormatText.h"
+#include "KindsStringIds.h"
+#include "MessageBox.h"
+#include "StringTable.h"
 
 namespace {
 
@@ -49,11 +54,30 @@ std::string CHouse::FormatSiderealTime(const COleDateTime& time)
     return FormatLocaleTime(time.GetHour(), time.GetMinute(), time.GetSecond());
 }
 
+void CHouse::NoteHouseSystem(const CKosmosEx& calculator, char& used)
+{
+    used = calculator.GetHouseSystemUsed();
+    const char asked = calculator.GetHouseSystem();
+    if (used == asked) {
+        m_cFallbackTold = 0;
+        return;
+    }
+    // Once per chart: recalculating the same chart (another kind, a new transit step)
+    // does not ask again.
+    if (m_cFallbackTold == asked)
+        return;
+    m_cFallbackTold = asked;
+    KzMessageBox(FormatText(LoadKzString(IDS_HOUSES_FALLBACK), CAstroCalc::GetHouseSystemName(asked),
+                            CAstroCalc::GetHouseSystemName(used)),
+                 "Kairoscope", MB_OK | MB_ICONINFORMATION);
+}
+
 void CHouse::Calculate(CChartDocument* pDocument)
 {
     CKosmosEx calculator;
     SetMomentAndPlace(calculator, pDocument->m_mrChart, pDocument->m_prChart);
     calculator.Calculate();
+    NoteHouseSystem(calculator, m_cHouseSystem);
     if (pDocument->m_pPerson)
         pDocument->m_pPerson->m_strSiderealTime = FormatSiderealTime(calculator.GetSiderealTime());
     pDocument->m_prChart.nHouseValue1 = (ToArcSeconds(calculator.GetAsc()) + 50) / 100;
@@ -81,6 +105,7 @@ void CHouse::CalculateForPerson(CChartDocument* pDocument)
     CKosmosEx calculator;
     SetMomentAndPlace(calculator, pDocument->m_mrChart, place);
     calculator.Calculate();
+    NoteHouseSystem(calculator, m_cHouseSystem2);
     TakeAngles(*this, calculator);
     const int offset = pDocument->m_pZodiak->ZodiacOffset();
     for (int k = 0; k <= 12; ++k)

@@ -34,5 +34,14 @@ public:
     int m_nCusps[13] = {};        // first chart
     int m_nHouseMiddles[13] = {};  // written by the composite pass
     int m_nCusps2[13] = {};       // second chart
+    // The house system each chart's cusps were computed with: the setting's, or 'O'
+    // (Porphyry) where the setting's cannot be computed at the place.
+    char m_cHouseSystem = 'P';
+    char m_cHouseSystem2 = 'P';
     CChartDocument* m_pDocument;
+
+private:
+    // Takes the system used and tells the user once when it is not the one asked for.
+    void NoteHouseSystem(const class CKosmosEx& calculator, char& used);
+    char m_cFallbackTold = 0;  // the system asked for whose fallback the user was told of
 };

@@ -10,6 +10,7 @@
 
 #include "CMath.h"
 #include "COleDateTimeSpan.h"
+#include "HouseLookup.h"
 #include "HouseSystem.h"
 #include "SharedFolder.h"
 
@@ -139,6 +140,13 @@ double CKosmosEx::GetLongitude(int body, BOOL absolute, int coordinate)
     return absolute ? value : value - GetAsc();
 }
 
+CKosmosEx::Motion CKosmosEx::GetLongitudeAndSpeed(int body, BOOL absolute)
+{
+    double values[6] = {};
+    CalcBodyValues(GetJulianDayET(), LibraryBody(body), m_nEphemerisFlags | SEFLG_SPEED, values);
+    return {absolute ? values[0] : values[0] - GetAsc(), values[3]};
+}
+
 double CKosmosEx::GetCusp(int house, BOOL relative)
 {
     if (house < 1)
@@ -178,19 +186,14 @@ COleDateTime CKosmosEx::GetSiderealTime() const
 
 CKosmosEx::HouseMatch CKosmosEx::FindHouse(int body)
 {
-    const double value = CMath::NormalizeAngle(GetLongitude(body, FALSE, 0));
-    const double valueBelow = value - 360.0;
-    for (int i = 1; i <= 13; ++i) {
-        double lower = CMath::NormalizeAngle(GetCusp(i - 1, TRUE));
-        const double upper = CMath::NormalizeAngle(GetCusp(i, TRUE));
-        if (lower > upper)
-            lower -= 360.0;
-        for (double v : {value, valueBelow}) {
-            if (lower <= v && v <= upper)
-                return {i == 1 ? 12 : i - 1, std::fabs(v - lower)};
-        }
-    }
-    return {};
+    double cusps[13];
+    for (int k = 0; k < 13; ++k)
+        cusps[k] = GetCusp(k + 1, TRUE);
+    const double value = GetLongitude(body, FALSE, 0);
+    const int house = HouseAmongCusps(value, cusps, 360.0);
+    if (house < 0)
+        return {};
+    return {house, ArcIntoHouse(value, cusps, house, 360.0)};
 }
 
 int CKosmosEx::GetHouseOfBody(int body) { return FindHouse(body).house; }

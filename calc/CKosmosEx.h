@@ -54,6 +54,13 @@ public:
     // absolute FALSE the Ascendant is taken off and the result is not brought back
     // into one turn. Other body numbers go to the library as they are.
     virtual double GetLongitude(int body, BOOL absolute, int coordinate);
+    // Longitude (as GetLongitude) and its speed in degrees a day, for library bodies 0
+    // to 12, from one call to the library.
+    struct Motion {
+        double longitude = 0.0;
+        double speed = 0.0;
+    };
+    Motion GetLongitudeAndSpeed(int body, BOOL absolute);
     // Overwrite one Julian day without touching the moment.
     virtual void SetJulianDayET(double julianDay);
     virtual void SetJulianDayUT(double julianDay);
@@ -67,9 +74,7 @@ public:
     // The ARMC as a time of day: hours, minutes and seconds, each truncated.
     COleDateTime GetSiderealTime() const;
 
-    // House 1 to 12 of a body, -1 when none. A body exactly on a cusp counts in the
-    // house before it, except on cusp 12: the search starts with house 12, from cusp 12
-    // to cusp 1, both ends included.
+    // House 1 to 12 of a body, -1 when none, by the lookup the chart texts use.
     int GetHouseOfBody(int body);
     // Degrees from the start of that house to the body; 0.0 when no house matched.
     double GetDistanceToCusp(int body);

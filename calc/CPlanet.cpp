@@ -25,15 +25,6 @@ std::string GlyphText(int body, bool retrograde)
     return text;
 }
 
-// The longitude from the calculator's own Ascendant within one circle, in arc seconds.
-int FromAscendant(CKosmosEx& calculator, int body)
-{
-    double value = calculator.GetLongitude(body, FALSE, 0);
-    if (value < 0.0)
-        value += 360.0;
-    return ToArcSeconds(value);
-}
-
 // The library bodies' ecliptic longitudes at a moment and place.
 void AbsoluteArcSeconds(const MomentRecord& moment, const PlaceRecord& place, int* longitudes)
 {
@@ -60,45 +51,17 @@ CPlanet::~CPlanet()
         m_pDocument->m_pPlanet = nullptr;
 }
 
-bool CPlanet::IsRetrogradeMove(int first, int next)
+// The flag comes from the body's own speed at the chart's moment: a body near its
+// station moves too little in a day to show its direction in whole arc seconds.
+void CPlanet::TakeBodies(CKosmosEx& calculator, PositionSet& set, int offset, BOOL absolute)
 {
-    constexpr int kAbove = 340 * 3600;
-    constexpr int kBelow = 20 * 3600;
-    return next < first && !(first > kAbove && next < kBelow);
-}
-
-// All bodies are taken at one day before any is taken at the next: the library works
-// out the nutation afresh whenever the day changes, which costs more than a position.
-void CPlanet::TestRetrograde(CKosmosEx& calculator, const double* fromAscendant,
-                             PositionSet& set, int days)
-{
-    int first[kLibraryBodies];
-    int flag[kLibraryBodies];
-    bool decided[kLibraryBodies] = {};
-    for (int i = 0; i < kLibraryBodies; ++i)
-        first[i] = ToArcSeconds(fromAscendant[i] < 0.0 ? fromAscendant[i] + 360.0
-                                                       : fromAscendant[i]);
-    const double julianDay = calculator.GetJulianDayET();
-    int open = kLibraryBodies;
-    for (int day = 1; day <= days && open > 0; ++day) {
-        calculator.SetJulianDayET(julianDay + day);
-        for (int i = 0; i < kLibraryBodies; ++i) {
-            if (decided[i])
-                continue;
-            const int next = FromAscendant(calculator, i);
-            if (next != first[i]) {
-                flag[i] = IsRetrogradeMove(first[i], next) ? 1 : 0;
-                decided[i] = true;
-                --open;
-            }
-        }
-    }
-    calculator.SetJulianDayET(julianDay);
     for (int i = 0; i < kLibraryBodies; ++i) {
-        if (decided[i])
-            m_nLastRetrograde = flag[i];
+        const CKosmosEx::Motion motion = calculator.GetLongitudeAndSpeed(i, absolute);
+        const bool retrograde = motion.speed < 0.0;
+        m_nLastRetrograde = retrograde ? 1 : 0;
+        set.nLongitude[i] = ToArcSeconds(motion.longitude) - offset;
         set.nRetrograde[i] = m_nLastRetrograde;
-        set.strGlyph[i] = GlyphText(i, m_nLastRetrograde == 1);
+        set.strGlyph[i] = GlyphText(i, retrograde);
     }
 }
 
@@ -131,12 +94,7 @@ void CPlanet::CalculateRadix(CChartDocument* pDocument, const PlaceRecord& place
         CKosmosEx calculator;
         SetMomentAndPlace(calculator, pDocument->m_mrChart, place);
         calculator.Calculate();
-        double fromAscendant[kLibraryBodies];
-        for (int i = 0; i < kLibraryBodies; ++i) {
-            fromAscendant[i] = calculator.GetLongitude(i, FALSE, 0);
-            m_chart1.nLongitude[i] = ToArcSeconds(fromAscendant[i]);
-        }
-        TestRetrograde(calculator, fromAscendant, m_chart1, 9);
+        TakeBodies(calculator, m_chart1, 0, FALSE);
     }
     const CHouse& house = *pDocument->m_pHouse;
     const int midheaven = komposit && pDocument->m_pRadix ? pDocument->m_pRadix->m_nCompositeMC
@@ -158,13 +116,9 @@ void CPlanet::CalculateSecondChart(CChartDocument* pDocument)
     CKosmosEx calculator;
     SetMomentAndPlace(calculator, pDocument->m_mrChart, place);
     calculator.Calculate();
-    double fromAscendant[kLibraryBodies];
-    for (int i = 0; i < kLibraryBodies; ++i) {
+    for (int i = 0; i < kLibraryBodies; ++i)
         m_nBodyIndex[i] = i;
-        m_chart2.nLongitude[i] = ToArcSeconds(calculator.GetLongitude(i, TRUE, 0)) - offset;
-        fromAscendant[i] = calculator.GetLongitude(i, FALSE, 0);
-    }
-    TestRetrograde(calculator, fromAscendant, m_chart2, 10);
+    TakeBodies(calculator, m_chart2, offset, TRUE);
     const CHouse& house = *pDocument->m_pHouse;
     const int d = offset - house.m_nChartAscendant;
     int* lon = m_chart2.nLongitude;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "KzRect.h"
+#include "KzTypes.h"
 
 class CChartDocument;
 class CKosmosEx;
@@ -35,12 +36,7 @@ public:
     // angles from the second chart's houses.
     void CalculateSecondChart(CChartDocument* pDocument);
 
-    // Whether a move over a day from one longitude to the next (arc seconds within one
-    // circle from the Ascendant) is backwards. A move across the Ascendant from above
-    // 340 to below 20 degrees is forwards.
-    static bool IsRetrogradeMove(int first, int next);
-
-    int m_nLastRetrograde = 2;    // the flag of the last body whose longitude moved
+    int m_nLastRetrograde = 2;    // the flag of the last library body taken
     int m_nBodyIndex[16] = {};
     int m_nAspectCount[16] = {};  // hits per body of the last aspect search
     int m_nVisibleBodies[16] = {};  // bodies shown in the first chart, -1 after the last
@@ -49,11 +45,8 @@ public:
     CChartDocument* m_pDocument;
 
 private:
-    // Retrograde flags and glyph texts of the library bodies. A body is retrograde when
-    // its longitude from the Ascendant, stepped on a day at a time, first changes
-    // backwards; when it does not change within the days it keeps the flag of the body
-    // before it.
-    void TestRetrograde(CKosmosEx& calculator, const double* fromAscendant, PositionSet& set,
-                        int days);
+    // Longitudes (less the offset), retrograde flags and glyph texts of the library
+    // bodies. A body is retrograde while its longitude speed is negative.
+    void TakeBodies(CKosmosEx& calculator, PositionSet& set, int offset, BOOL absolute);
     void CalculateKomposit(CChartDocument* pDocument);
 };

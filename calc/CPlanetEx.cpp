@@ -34,16 +34,24 @@ int CPlanetEx::SweCalc(double julianDayET, int body, int flags, double* values, 
     return swe_calc(julianDayET, body, flags, values, error);
 }
 
-double CPlanetEx::CalcBody(double julianDayET, int body, int flags, int coordinate)
+bool CPlanetEx::CalcBodyValues(double julianDayET, int body, int flags, double* values)
 {
-    double values[6] = {};
     char error[256] = "";
     // Only a negative result is a failure. The error text alone may be a warning,
     // such as the fall-back to the built-in ephemeris, with a valid position.
     if (SweCalc(julianDayET, body, flags, values, error) < 0) {
+        for (int i = 0; i < 6; ++i)
+            values[i] = 0.0;
         ReportFailure(body);
-        return 0.0;
+        return false;
     }
     FailingBodies().erase(body);
+    return true;
+}
+
+double CPlanetEx::CalcBody(double julianDayET, int body, int flags, int coordinate)
+{
+    double values[6] = {};
+    CalcBodyValues(julianDayET, body, flags, values);
     return coordinate >= 0 && coordinate < 6 ? values[coordinate] : 0.0;
 }

@@ -9,6 +9,8 @@ public:
     // their speeds). When the library cannot compute the body the user is told
     // "Can't calculate planet" and the coordinate reads 0.0.
     virtual double CalcBody(double julianDayET, int body, int flags, int coordinate);
+    // All six values at once; false (and zeros) when the library cannot compute the body.
+    bool CalcBodyValues(double julianDayET, int body, int flags, double* values);
     // The library's position call: six values and an error text of 256 bytes.
     virtual int SweCalc(double julianDayET, int body, int flags, double* values, char* error);
 };

@@ -246,6 +246,9 @@ void CRadix::CalcLunarYear(int month, int year)
     // Returns come every 27.3 days: at most 14 in a year, and each one needs at most
     // one search again from the day after the row before.
     for (int search = 0; search < 40 && row < 16; ++search) {
+        // Every search starts at midnight: one from the birth time of day would pass
+        // over a return earlier on its first day.
+        lunar.nHour = lunar.nMinute = 0;
         const auto found = SearchLunarReturn(natalPlace, returnPlace, natalMoment, lunar, startDay);
         if (!found) {
             Warn(FormatText(LoadKzString(IDS_LUNAR_YEAR_INCOMPLETE), y));

@@ -16,3 +16,4 @@ constexpr unsigned IDS_FINDER_BODY_FAILED = 9808;
 constexpr unsigned IDS_EPHE_NO_STEP = 9809;
 constexpr unsigned IDS_EPHE_INVALID_DATE = 9810;
 constexpr unsigned IDS_EPHE_TOO_MANY_ROWS = 9811;
+constexpr unsigned IDS_HOUSES_FALLBACK = 9812;

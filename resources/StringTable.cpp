@@ -103,6 +103,7 @@ constexpr Entry kStrings[] = {
     {643, "Campanus"},
     {644, "Vehlow"},
     {645, "Equal"},
+    {646, "Porphyrius"},
     {825, "Lebensjahr"},
     {829, "kz40ger.adb"},
     {836, "kz40ger.adb"},
@@ -196,6 +197,7 @@ constexpr Entry kStrings[] = {
     {9809, "Die Ephemeride braucht einen Schritt größer als 0. Es wurde nichts berechnet."},
     {9810, "Anfang oder Ende der Ephemeride ist kein gültiges Datum. Es wurde nichts berechnet."},
     {9811, "Die Ephemeride hätte mehr als %d Zeilen. Bitte einen kürzeren Zeitraum oder einen größeren Schritt wählen."},
+    {9812, "Die Häuser nach %s lassen sich für diesen Ort jenseits des Polarkreises nicht berechnen. Dieses Horoskop zeigt die Häuser nach %s."},
     {32708, "Sekundär-Direktionen"},
 };
 

@@ -121,7 +121,7 @@ protected:
     void SetUp() override
     {
         if (!kztest::SwetestAvailable())
-            GTEST_SKIP() << "swetest is not installed";
+            FAIL() << "swetest is not installed (scripts/deps.sh installs it)";
         COrbisDoc::LoadOrbTables(nullptr, -1, 0);
         g_strHouseSystem = "P";
     }

@@ -86,7 +86,7 @@ protected:
     void SetUp() override
     {
         if (!kztest::SwetestAvailable())
-            GTEST_SKIP() << "swetest is not installed";
+            FAIL() << "swetest is not installed (scripts/deps.sh installs it)";
     }
 };
 

@@ -106,7 +106,7 @@ TEST(CKosmosEx, SignStarts)
     EXPECT_DOUBLE_EQ(k.GetSignStart(3, TRUE), 90.0 - k.GetAsc());
 }
 
-TEST(CKosmosEx, HouseOfABodyCountsACuspInTheHouseBefore)
+TEST(CKosmosEx, HouseOfABodyCountsACuspInTheHouseThatEndsThere)
 {
     PlacedBodyKosmos k;
     PrepareFrankfurt(k);
@@ -115,10 +115,10 @@ TEST(CKosmosEx, HouseOfABodyCountsACuspInTheHouseBefore)
         const double at = k.GetCusp(cusp, TRUE);
         const int houseBefore = cusp == 1 ? 12 : cusp - 1;
 
-        // The search begins with house 12, from cusp 12 to cusp 1 with both ends, so
-        // a body exactly on cusp 12 is the one that stays in the house after its cusp.
+        // The houses are tried from 1 on with both ends, as in the chart texts: only a
+        // body exactly on the Ascendant is in the house that begins there.
         k.fromAscendant = at;
-        EXPECT_EQ(k.GetHouseOfBody(PlacedBodyKosmos::kPlaced), cusp == 12 ? 12 : houseBefore);
+        EXPECT_EQ(k.GetHouseOfBody(PlacedBodyKosmos::kPlaced), cusp == 1 ? 1 : houseBefore);
 
         k.fromAscendant = at + 0.5;
         EXPECT_EQ(k.GetHouseOfBody(PlacedBodyKosmos::kPlaced), cusp);

@@ -76,7 +76,7 @@ TEST(ChartDocument, OwnsItsObjectsAndStartsWithAnEmptyModel)
 TEST(ChartDocument, RadixOfAPersonFromThePersonsDatabase)
 {
     if (!kztest::SwetestAvailable())
-        GTEST_SKIP() << "swetest is not installed";
+        FAIL() << "swetest is not installed (scripts/deps.sh installs it)";
     COrbisDoc::LoadOrbTables(nullptr, -1, 0);
     g_strHouseSystem = "K";
     const kztest::PersonsFixture ids = kztest::MakePersonsDatabase(kAnna, kLucia);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <swephexp.h>
 
 #include "CAstroCalc.h"
 #include "CHouse.h"
@@ -127,7 +128,7 @@ protected:
     void SetUp() override
     {
         if (!kztest::SwetestAvailable())
-            GTEST_SKIP() << "swetest is not installed";
+            FAIL() << "swetest is not installed (scripts/deps.sh installs it)";
         COrbisDoc::LoadOrbTables(nullptr, -1, 0);
     }
     void TearDown() override
@@ -190,24 +191,16 @@ TEST_F(ChartModelReference, StoredLongitudesAnglesAndCuspsInAllHouseSystems)
     }
 }
 
-TEST_F(ChartModelReference, RetrogradeMarksFollowTheSignOfTheDailyMotion)
+TEST_F(ChartModelReference, RetrogradeMarksFollowTheSignOfTheSpeed)
 {
-    int retrograde = 0, checked = 0;
+    int retrograde = 0;
     for (const BirthData& b : kPersons) {
         SCOPED_TRACE(b.name);
         CChartDocument doc;
         const ReferenceChart r = FromReference(Compute(doc, b, 'P'));
         const PositionSet& set = doc.m_pPlanet->m_chart1;
         for (int i = 0; i < 13; ++i) {
-            const double speed = r.speed[i];
-            // Near a station a day's motion may differ from the momentary one; a body
-            // that crosses the Ascendant within the day tests forwards by design.
-            const int daily = static_cast<int>(std::fabs(speed) * 3600.0 * 2.0);
-            if (std::fabs(speed) < 0.005 || Wrap(r.longitude[i]) < daily ||
-                Wrap(r.longitude[i]) > kCircle - daily)
-                continue;
-            ++checked;
-            const bool backwards = speed < 0.0;
+            const bool backwards = r.speed[i] < 0.0;
             retrograde += backwards;
             EXPECT_EQ(set.nRetrograde[i], backwards ? 1 : 0) << kztest::SwetestBodyName(i);
             EXPECT_EQ(set.strGlyph[i], std::string(1, kBodyGlyphs[i]) + (backwards ? "K" : ""))
@@ -218,8 +211,59 @@ TEST_F(ChartModelReference, RetrogradeMarksFollowTheSignOfTheDailyMotion)
             EXPECT_EQ(set.strGlyph[i], std::string(1, kBodyGlyphs[i]));
         EXPECT_EQ(set.strGlyph[16], "]");
     }
-    EXPECT_GT(checked, 60);
     EXPECT_GT(retrograde, 10) << "the persons should include retrograde planets";
+}
+
+// The universal-time Julian day, to the minute, at which the body's speed first changes
+// its sign after the start: found with the library, day by day and then by halves.
+double StationAfter(int body, double start)
+{
+    const auto speed = [body](double jd) {
+        double v[6];
+        char error[256];
+        swe_calc_ut(jd, body, SEFLG_SWIEPH | SEFLG_SPEED, v, error);
+        return v[3];
+    };
+    double a = start;
+    while (std::signbit(speed(a)) == std::signbit(speed(a + 1.0)))
+        a += 1.0;
+    double b = a + 1.0;
+    while (b - a > 0.5 / 1440.0) {
+        const double m = (a + b) / 2.0;
+        (std::signbit(speed(m)) == std::signbit(speed(a)) ? a : b) = m;
+    }
+    return std::round(b * 1440.0) / 1440.0;
+}
+
+// A planet within hours of its station moves less than an arc second a day: the mark
+// must still show the motion at the chart's own moment, whichever body came before.
+TEST_F(ChartModelReference, RetrogradeMarksAnHourBeforeAndAfterAStation)
+{
+    swe_set_ephe_path("/usr/share/libswe/ephe");
+    const double from = swe_julday(2022, 6, 1, 0.0, SE_GREG_CAL);
+    for (const int body : {SE_MERCURY, SE_MARS, SE_PLUTO}) {
+        const double station = StationAfter(body, from);
+        int before = -1;
+        for (const double hours : {-1.0, 1.0}) {
+            int y, mo, d;
+            double hourOfDay;
+            swe_revjul(station + hours / 24.0 + 1e-7, SE_GREG_CAL, &y, &mo, &d, &hourOfDay);
+            const int minuteOfDay = static_cast<int>(hourOfDay * 60.0);
+            const BirthData b{"Station", y, mo, d, minuteOfDay / 60, minuteOfDay % 60,
+                              0.0, 31260, 180420, "Frankfurt am Main", "Deutschland"};
+            SCOPED_TRACE(std::string(kztest::SwetestBodyName(body)) + " " + std::to_string(y) +
+                         "-" + std::to_string(mo) + "-" + std::to_string(d) + " " +
+                         std::to_string(b.hour) + ":" + std::to_string(b.minute) + " UT");
+            CChartDocument doc;
+            const ReferenceChart r = FromReference(Compute(doc, b, 'P'));
+            EXPECT_LT(std::fabs(r.speed[body]), 0.01) << "not at a station";
+            const int flag = doc.m_pPlanet->m_chart1.nRetrograde[body];
+            EXPECT_EQ(flag, r.speed[body] < 0.0 ? 1 : 0);
+            if (before >= 0)
+                EXPECT_NE(flag, before) << "the station lies between the two charts";
+            before = flag;
+        }
+    }
 }
 
 TEST_F(ChartModelReference, SignsHousesAndDegreeTextsWithTheHouseBoundaryThreshold)

@@ -76,7 +76,7 @@ TEST(EphemerisFailure, AnErrorIsShownOnceForAWholeChart)
 TEST(EphemerisFailure, AWarningIsNoFailure)
 {
     if (!kztest::SwetestAvailable())
-        GTEST_SKIP() << "swetest is not installed";
+        FAIL() << "swetest is not installed (scripts/deps.sh installs it)";
     const std::string empty = kztest::MakeTempDir("no-ephemeris");
     ComputeChart(1975);  // sets the path and clears anything pending
     // The library looks in a folder without files: it falls back to its built-in

@@ -1,5 +1,5 @@
 // The lunar returns of a year: the table holds every return from the first of the month
-// (at the birth time of day) to the end of the year in the residence's local time, each
+// (from midnight, also before the birth time of day) to the end of the year in the residence's local time, each
 // where the library's Moon crossing puts it, also a second return in December, and the
 // rest of the table stays empty. A Lunar chart asked for "this month" takes the current
 // month and year, never month or year 0.
@@ -36,14 +36,16 @@ struct YearCase {
     int inDecember;
 };
 
-// 2003 and 2030 have 14 returns, two of them in December; 2024 has 13.
+// 2003 and 2030 have 14 returns, two of them in December; 2024 has 13; in 2012 the
+// first comes at 00:58 on the first of January, hours before the birth time of day.
 const YearCase kYears[] = {
     {kAnna, 1.0, 31260, 180420, 2003, 14, 2},
+    {kAnna, 1.0, 31260, 180420, 2012, 14, 1},
     {kAnna, 1.0, 31260, 180420, 2024, 13, 1},
     {kLucia, -5.0, -266400, 146580, 2030, 0, 0},
 };
 
-// The library's returns from the first of January at the birth time, local time of the
+// The library's returns from midnight of the first of January, local time of the
 // residence, to the end of the year there.
 std::vector<double> LibraryReturns(const YearCase& c)
 {
@@ -53,7 +55,7 @@ std::vector<double> LibraryReturns(const YearCase& c)
     const double end = kztest::JulianDayUT(c.year + 1, 1, 1, 0, 0, c.residenceZone);
     std::vector<double> returns;
     char error[256];
-    for (double t = kztest::JulianDayUT(c.year, 1, 1, b.hour, b.minute, c.residenceZone);;) {
+    for (double t = kztest::JulianDayUT(c.year, 1, 1, 0, 0, c.residenceZone);;) {
         t = swe_mooncross_ut(natalMoon, t, SEFLG_SWIEPH, error);
         if (t >= end)
             return returns;

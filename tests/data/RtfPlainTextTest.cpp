@@ -118,7 +118,7 @@ Gr\'f6\'dfe und W\'e4rme.\par})",
     for (const auto& rtf : documents) {
         const std::string reference = UnrtfText(rtf);
         if (reference == "<no unrtf>")
-            GTEST_SKIP() << "unrtf is not installed";
+            FAIL() << "unrtf is not installed (scripts/deps.sh installs it)";
         EXPECT_EQ(RtfToPlainText(rtf), reference) << rtf;
     }
 }
