@@ -205,7 +205,7 @@ void CDaoDatabase::Close()
 {
     if (!m_db)
         return;
-    if (m_nTransDepth > 0 || !sqlite3_get_autocommit(m_db))
+    if (!sqlite3_get_autocommit(m_db))
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -235,39 +235,58 @@ void CDaoDatabase::Execute(const std::string& sql, const CDaoParameters& params,
     m_lRecordsAffected = sqlite3_changes(db);
 }
 
+// SQLite rolls a whole transaction back by itself after some failures (a full disk, an
+// I/O error); a caller that swallowed the error must not go on at the old depth.
+int CDaoDatabase::OpenTransactionDepth() const
+{
+    if (!m_db || sqlite3_get_autocommit(m_db))
+        m_nTransDepth = 0;
+    return m_nTransDepth;
+}
+
 void CDaoDatabase::BeginTrans()
 {
     sqlite3* db = RequireHandle();
     // The outer level takes the write lock at once, so two writers cannot dead-lock
     // half-way; inner levels are savepoints.
-    if (m_nTransDepth == 0)
+    const int depth = OpenTransactionDepth();
+    if (depth == 0)
         CSqliteStatement::Exec(db, "BEGIN IMMEDIATE");
     else
-        CSqliteStatement::Exec(db, "SAVEPOINT kz_trans_" + std::to_string(m_nTransDepth));
-    ++m_nTransDepth;
+        CSqliteStatement::Exec(db, "SAVEPOINT kz_trans_" + std::to_string(depth));
+    m_nTransDepth = depth + 1;
 }
 
 void CDaoDatabase::CommitTrans()
 {
     sqlite3* db = RequireHandle();
-    if (m_nTransDepth == 0)
-        throw CDaoException(DaoError::kTransaction, "Commit or rollback without a transaction.");
-    if (m_nTransDepth == 1)
+    const bool counted = m_nTransDepth > 0;
+    const int depth = OpenTransactionDepth();
+    if (depth == 0)
+        throw CDaoException(DaoError::kTransaction,
+                            counted ? "The transaction was rolled back after an earlier error; "
+                                      "nothing of it was saved."
+                                    : "Commit or rollback without a transaction.");
+    if (depth == 1)
         CSqliteStatement::Exec(db, "COMMIT");
     else
-        CSqliteStatement::Exec(db, "RELEASE kz_trans_" + std::to_string(m_nTransDepth - 1));
-    --m_nTransDepth;
+        CSqliteStatement::Exec(db, "RELEASE kz_trans_" + std::to_string(depth - 1));
+    m_nTransDepth = depth - 1;
 }
 
 void CDaoDatabase::Rollback()
 {
     sqlite3* db = RequireHandle();
-    if (m_nTransDepth == 0)
+    const bool counted = m_nTransDepth > 0;
+    const int depth = OpenTransactionDepth();
+    if (depth == 0) {
+        if (counted)
+            return;  // the engine has rolled back already: what was asked for is done
         throw CDaoException(DaoError::kTransaction, "Commit or rollback without a transaction.");
-    --m_nTransDepth;
+    }
+    m_nTransDepth = depth - 1;
     if (m_nTransDepth == 0) {
-        if (!sqlite3_get_autocommit(db))  // the engine may have rolled back already
-            CSqliteStatement::Exec(db, "ROLLBACK");
+        CSqliteStatement::Exec(db, "ROLLBACK");
     } else {
         const std::string name = "kz_trans_" + std::to_string(m_nTransDepth);
         CSqliteStatement::Exec(db, "ROLLBACK TO " + name + "; RELEASE " + name);

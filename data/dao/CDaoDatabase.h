@@ -55,7 +55,7 @@ public:
     void BeginTrans();
     void CommitTrans();
     void Rollback();
-    int GetTransactionDepth() const { return m_nTransDepth; }
+    int GetTransactionDepth() const { return OpenTransactionDepth(); }
 
     // Tables, in case-insensitive name order; the engine's own tables are not listed.
     short GetTableDefCount();
@@ -78,11 +78,13 @@ public:
 private:
     void OpenConnection(const std::string& path, int flags);
     void ConfigureConnection();
+    int OpenTransactionDepth() const;
 
     sqlite3* m_db = nullptr;
     std::string m_strName;
     std::string m_strConnect;
     bool m_bReadOnly = false;
-    int m_nTransDepth = 0;
+    // Levels begun here; taken as 0 whenever SQLite has no transaction open.
+    mutable int m_nTransDepth = 0;
     long m_lRecordsAffected = 0;
 };
