@@ -237,6 +237,9 @@ BOOL CAAF::StoreAll()
     try {
         CDaoGebDataInfo rs;
         CDaoTransaction transaction(*rs.GetDatabase());
+        // An empty set to append to: opening over every row would cost in proportion
+        // to the persons already stored.
+        rs.SetFilter("[ID] = 0");
         rs.Open();
         for (const CAafRecord& record : GetRecords()) {
             rs.AddNew();
