@@ -365,12 +365,19 @@ int CAstroCalc::ParseDMS(const std::string& text)
     if (degree == std::string::npos || minute == std::string::npos || text.size() < 2)
         return 0;
     const std::size_t afterDegree = degree + std::strlen(kDegreeSign);
-    const int degrees = std::atoi(text.substr(0, degree).c_str());
-    const int minutes = std::atoi(text.substr(afterDegree, minute - afterDegree).c_str());
+    const long long degrees = std::strtoll(text.substr(0, degree).c_str(), nullptr, 10);
+    const long long minutes =
+        std::strtoll(text.substr(afterDegree, minute - afterDegree).c_str(), nullptr, 10);
     const std::size_t secondsEnd = text.size() - 2;
-    const int seconds =
-        secondsEnd > minute ? std::atoi(text.substr(minute + 1, secondsEnd - minute - 1).c_str()) : 0;
-    return degrees * 3600 + minutes * 60 + seconds;
+    const long long seconds =
+        secondsEnd > minute
+            ? std::strtoll(text.substr(minute + 1, secondsEnd - minute - 1).c_str(), nullptr, 10)
+            : 0;
+    // An angle of the circle or nothing: a damaged text must not overflow.
+    if (degrees < -360 || degrees > 360 || minutes < 0 || minutes >= 60 || seconds < 0 ||
+        seconds >= 60)
+        return 0;
+    return static_cast<int>(degrees * 3600 + minutes * 60 + seconds);
 }
 
 std::string CAstroCalc::BuildHeaderText(UINT chartKind) const

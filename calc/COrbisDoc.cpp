@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -22,9 +23,13 @@ constexpr int kErrorResourceNameNotFound = 1814;
 constexpr const char* kSettingNames[kOrbTableCount] = {
     "RadixOrben", "KompositOrben", "SynastryOrben", "TransitOrben", "SolarOrben"};
 
+// Orbs are angles; a saved value beyond a circle either way, or not a number, is no orb
+// (later turned into whole arc seconds, it could not be represented).
+bool IsUsableOrb(double orb) { return std::isfinite(orb) && std::fabs(orb) <= 360.0; }
+
 // A saved value longer than a table is not one and is passed over. A shorter value
 // replaces only the orbs it holds in full: the rest keep their defaults rather than
-// reading zero or a torn double.
+// reading zero or a torn double; so does every saved orb that is not usable.
 void OverlaySavedValue(int table, double* target)
 {
     std::vector<std::uint8_t> bytes;
@@ -32,7 +37,13 @@ void OverlaySavedValue(int table, double* target)
         return;
     if (bytes.size() > kTableBytes)
         return;
-    std::memcpy(target, bytes.data(), bytes.size() / sizeof(double) * sizeof(double));
+    const std::size_t count = bytes.size() / sizeof(double);
+    for (std::size_t i = 0; i < count; ++i) {
+        double orb = 0.0;
+        std::memcpy(&orb, bytes.data() + i * sizeof(double), sizeof orb);
+        if (IsUsableOrb(orb))
+            target[i] = orb;
+    }
 }
 
 void LoadTable(double* target, int table, int mode)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 #include "CDaoGebDataInfo.h"
 #include "CDaoTransaction.h"
@@ -83,8 +84,9 @@ std::string AngleText(const Angle& a, const char* format)
     return FormatText(format, a.degrees, a.letter, a.minutes);
 }
 
-// "1he00" (one hour east of Greenwich) or "5hw00:00"; west is negative.
-double ParseZone(std::string text)
+// "1he00" (one hour east of Greenwich) or "5hw00:00"; west is negative. Nothing when the
+// offset is more than a day or its minutes or seconds are not those of a clock.
+std::optional<double> ParseZone(std::string text)
 {
     char letter = 'e';
     for (size_t i = 1; i < text.size(); ++i) {
@@ -96,6 +98,8 @@ double ParseZone(std::string text)
     }
     int hours = 0, minutes = 0, seconds = 0;
     std::sscanf(text.c_str(), "%dh_%d:%d", &hours, &minutes, &seconds);
+    if (hours < -24 || hours > 24 || minutes < 0 || minutes >= 60 || seconds < 0 || seconds >= 60)
+        return std::nullopt;
     const double zone = (hours * 3600 + minutes * 60 + seconds) / 3600.0;
     return letter == 'w' ? -zone : zone;
 }
@@ -220,9 +224,13 @@ void CAAF::ParseCoordinateLine(const std::string& rest)
         record.strLongitude = AngleText(lon, "%03d%c%02d");
         record.nLongitude = ArcSeconds(lon, 'w');
     }
-    if (f.size() > 3)
-        record.dZone = ParseZone(f[3]);
-    if (!placeReadable || record.dtBirth.GetStatus() != COleDateTime::valid) {
+    bool zoneReadable = true;
+    if (f.size() > 3) {
+        const std::optional<double> zone = ParseZone(f[3]);
+        zoneReadable = zone.has_value();
+        record.dZone = zone.value_or(0.0);
+    }
+    if (!placeReadable || !zoneReadable || record.dtBirth.GetStatus() != COleDateTime::valid) {
         m_skipped.push_back(EntryName(record));
         m_records.pop_back();
         return;

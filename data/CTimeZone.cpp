@@ -72,12 +72,16 @@ BOOL FollowHandOvers(CDaoRecordset& rs, long rule, long continent, const COleDat
     return TRUE;
 }
 
+// The digits right before the position; 0 when there are none or more than a clock's
+// hours or minutes could need, so a damaged text cannot overflow what is made of it.
 int ParseNumberBefore(const std::string& text, size_t pos)
 {
     size_t start = pos;
     while (start > 0 && std::isdigit(static_cast<unsigned char>(text[start - 1])))
         --start;
-    return start == pos ? 0 : std::atoi(text.substr(start, pos - start).c_str());
+    if (start == pos || pos - start > 4)
+        return 0;
+    return std::atoi(text.substr(start, pos - start).c_str());
 }
 
 }  // namespace
@@ -227,9 +231,12 @@ long CTimeZone::ParseCoordinate(const std::string& text)
     if (pos == std::string::npos)
         return 0;
     const long sign = (text[pos] == 'S' || text[pos] == 'W') ? -1 : 1;
-    const long degrees = std::atol(text.substr(0, pos).c_str());
-    const long minutes = std::atol(text.substr(pos + 1).c_str());
-    return degrees * 3600 * sign + minutes * 60 * sign;
+    const long long degrees = std::strtoll(text.substr(0, pos).c_str(), nullptr, 10);
+    const long long minutes = std::strtoll(text.substr(pos + 1).c_str(), nullptr, 10);
+    // Beyond the globe is no coordinate: read like a text without a direction.
+    if (degrees < -180 || degrees > 180 || minutes < 0 || minutes >= 60)
+        return 0;
+    return static_cast<long>((degrees * 3600 + minutes * 60) * sign);
 }
 
 int CTimeZone::GetLocalMeanTime(std::string& zoneText, const COleDateTime& /*moment*/,

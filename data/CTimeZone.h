@@ -48,7 +48,7 @@ public:
                               int* hours, int* minutes);
 
     // "52N31" or "013O24" as signed arc seconds (south and west negative); 0 for a text
-    // without a direction letter.
+    // without a direction letter or with degrees beyond 180 or minutes beyond 59.
     static long ParseCoordinate(const std::string& text);
 
     // "LMT (GMT + 00h 34m)" for a longitude in arc seconds; always 1.

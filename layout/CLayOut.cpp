@@ -254,7 +254,13 @@ void CLayOut::LoadColors()
     CopyArray(m.crAspectColor, g_crAspectColors);
     CopyArray(m.crPlanetColor, g_crPlanetColors);
     CopyArray(m.nAspStyle, m_nAspectStyle);
-    CopyArray(m.nAspWidth, m_nAspectWidth);
+    // A stored pen width beyond any the designer offers (an edited or damaged settings
+    // file) takes the default; dash lengths and pens are made from it.
+    constexpr int kWidestAspectLine = 20;
+    for (int k = 0; k < 11; ++k) {
+        const int width = m.nAspWidth[k];
+        m_nAspectWidth[k] = width >= 0 && width <= kWidestAspectLine ? width : 1;
+    }
     g_bZodiacPictures = m.nTKZeichen;
 }
 

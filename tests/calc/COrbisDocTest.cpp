@@ -1,7 +1,9 @@
 // The five orb tables: built-in defaults, the user's saved values, saving, and the
 // orb of a body and aspect per chart kind.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -113,6 +115,21 @@ TEST_F(COrbisDocTest, ShortSavedValuesReplaceOnlyTheOrbsTheyHold)
     EXPECT_EQ(g_dOrbTables[2][2], 4.0);  // the torn third double keeps its default
     EXPECT_TRUE(std::equal(g_dOrbTables[1], g_dOrbTables[1] + kOrbTableSize,
                            DefaultOrbTable(1)));
+}
+
+// An empty saved value, and saved orbs that are no angle (an edited settings file), leave
+// the defaults in place.
+TEST_F(COrbisDocTest, EmptyOrUnusableSavedOrbsKeepTheirDefaults)
+{
+    Save("RadixOrben", {}, 0);
+    const double inf = std::numeric_limits<double>::infinity();
+    Save("TransitOrben", {inf, -inf, std::nan(""), 1e300, -361.0, 6.5, -2.0}, 56);
+    COrbisDoc::LoadOrbTables(nullptr, -1, 1);
+    EXPECT_TRUE(std::equal(g_dOrbTables[0], g_dOrbTables[0] + kOrbTableSize, DefaultOrbTable(0)));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(g_dOrbTables[3][i], DefaultOrbTable(3)[i]) << "orb " << i;
+    EXPECT_EQ(g_dOrbTables[3][5], 6.5);
+    EXPECT_EQ(g_dOrbTables[3][6], -2.0);
 }
 
 TEST_F(COrbisDocTest, LoadingIntoACallersBufferLeavesTheTablesAlone)

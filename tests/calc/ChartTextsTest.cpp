@@ -48,6 +48,10 @@ TEST(ChartTexts, DegreeTexts)
     }
     EXPECT_EQ(CAstroCalc::FormatDMS(1295999, TRUE), "29\x9D" "59'59''");
     EXPECT_EQ(CAstroCalc::ParseDMS("342°56'07''"), 1234567);
+    // A text that is no angle of the circle reads 0 rather than overflow.
+    for (const char* text : {"596524°0'00''", "99999999999°00'00''", "10°99999999999'00''",
+                             "10°00'99999999999''", "361°00'00''"})
+        EXPECT_EQ(CAstroCalc::ParseDMS(text), 0) << text;
 }
 
 TEST(ChartTexts, SymbolFontFormAndBodyGlyphs)

@@ -93,11 +93,29 @@ TEST(AafLines, LongFieldsDoNotOverrunTheirRecord)
     ASSERT_EQ(aaf.GetCount(), 1);
     EXPECT_EQ(aaf.GetRecords()[0].strName, longName);
     // Coordinates beyond the globe make the entry unreadable rather than wrap around.
-    for (const char* coordinates : {"123456789n59,9e59", "91n00,9e59", "48n60,9e59", "48n24,181e00"}) {
+    // So do zone offsets of more than a day, which would overflow when made seconds.
+    const struct {
+        const char* coordinates;
+        const char* zone;
+        bool readable;
+    } rows[] = {
+        {"123456789n59,9e59", "1he00", false}, {"91n00,9e59", "1he00", false},
+        {"48n60,9e59", "1he00", false},        {"48n24,181e00", "1he00", false},
+        {"90n00:01,9e59", "1he00", false},     {"90n00,180e00", "1he00", true},
+        {"90s00,180w00", "1he00", true},       {"48n24,9e59", "596524he00", false},
+        {"48n24,9e59", "1he35791395", false},  {"48n24,9e59", "1he00:99999999", false},
+        {"48n24,9e59", "24hw00", true},        {"48n24,9e59", "25he00", false},
+    };
+    int count = 1;
+    for (const auto& r : rows) {
         aaf.ParseLine("#A93:Fern,A,m,1.1.2000,0:00,Ort,L,");
-        aaf.ParseLine(std::string("#B93:0,") + coordinates + ",1he00,");
-        EXPECT_EQ(aaf.GetCount(), 1) << coordinates;
+        aaf.ParseLine(std::string("#B93:0,") + r.coordinates + "," + r.zone + ",");
+        count += r.readable;
+        EXPECT_EQ(aaf.GetCount(), count) << r.coordinates << " " << r.zone;
     }
+    const CAafRecord pole = aaf.GetRecords()[1];
+    EXPECT_EQ(pole.nLatitude, 90 * 3600);
+    EXPECT_EQ(pole.nLongitude, 180 * 3600);
 }
 
 TEST(AafLines, CoordinatesWithoutANameLineAreIgnored)

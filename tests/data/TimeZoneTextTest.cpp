@@ -28,6 +28,9 @@ TEST(TimeZoneText, ParseZoneTextSplitsCodeAndSignedOffset)
         {"X(GMT 02H 15M)", "X", "GMT02H15M", 2, 15},
         // No hour mark: the hours read 0.
         {"X(GMT -45m)", "X", "GMT-45m", 0, -45},
+        // Numbers no clock has (a damaged row) read 0 rather than overflow.
+        {"X(GMT-2147483648h)", "X", "GMT-2147483648h", 0, 0},
+        {"X(GMT +01h 99999999999m)", "X", "GMT+01h99999999999m", 1, 0},
     };
     for (const ZoneTextCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -142,11 +145,11 @@ TEST(TimeZoneText, FixedWidthTextsSortLikeTheirCoordinates)
     }
 }
 
-TEST(TimeZoneText, CoordinateWithoutDirectionLetterReadsZero)
+TEST(TimeZoneText, CoordinateWithoutDirectionLetterOrBeyondTheGlobeReadsZero)
 {
-    EXPECT_EQ(CTimeZone::ParseCoordinate(""), 0);
-    EXPECT_EQ(CTimeZone::ParseCoordinate("5231"), 0);
-    EXPECT_EQ(CTimeZone::ParseCoordinate("52E31"), 0);
+    for (const char* text : {"", "5231", "52E31", "99999999999999999N", "181O00", "52N60",
+                             "52N-1", "-99999999999999999999S00"})
+        EXPECT_EQ(CTimeZone::ParseCoordinate(text), 0) << text;
 }
 
 TEST(TimeZoneText, ChangeTablesAndLanguage)

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "CLayOut.h"
@@ -111,6 +113,19 @@ TEST_F(CLayOutSettings, LoadingTakesTheStoredRatiosAndDefaultsTheRest)
     EXPECT_NEAR(layout.m_dCentreCircle, 4.255, 0.001);
     EXPECT_DOUBLE_EQ(layout.m_dHouseNumberSize, -4.0);
     EXPECT_DOUBLE_EQ(layout.m_dAspectBase, 32.0) << "not read back";
+}
+
+// A stored pen width no designer gives (an edited file) would overflow the pen and dash
+// lengths: it takes the default width.
+TEST_F(CLayOutSettings, StoredAspectWidthsBeyondTheDesignersTakeTheDefault)
+{
+    g_bLayoutValuesRead = 1;
+    const int stored[11] = {0, 3, 20, 21, -1, 0x20000000, INT_MIN, INT_MAX, 1, 2, 7};
+    const int loaded[11] = {0, 3, 20, 1, 1, 1, 1, 1, 1, 2, 7};
+    std::copy(std::begin(stored), std::end(stored), g_layoutMirror.nAspWidth);
+    layout.LoadFromGlobals();
+    for (int k = 0; k < 11; ++k)
+        EXPECT_EQ(layout.m_nAspectWidth[k], loaded[k]) << stored[k];
 }
 
 TEST_F(CLayOutSettings, WithoutStoredValuesTheFactoryLayoutIsTaken)
