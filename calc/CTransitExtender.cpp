@@ -170,8 +170,8 @@ BOOL CTransitExtender::RecalcForFind()
     return FALSE;
 }
 
-// The records need only the library bodies' longitudes, which do not depend on the
-// houses or on the day after (the retrograde test): one ephemeris call per shown body.
+// The records need only the library bodies' longitudes, not the houses nor the speeds
+// (the retrograde marks): one ephemeris call per shown body.
 // The moving chart's place is the one the second-chart pass takes.
 void CTransitExtender::ComputeMovingBodiesOfDay(const MomentRecord& midnight)
 {

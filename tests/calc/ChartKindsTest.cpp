@@ -273,6 +273,7 @@ TEST(CRadixMidpoint, TakesTheShorterArc)
         {1295000, 1000, 1296000},
         {-1000, 1000, 1296000},    // a negative value is brought into the circle first
         {1297000, 3000, 2000},
+        {1200000, 100000, 2000},   // across the zero point
         {0, 648000, 324000},       // exactly half a circle apart keeps the plain mean
         {300000, 1200000, 102000},
     };

@@ -187,20 +187,4 @@ TEST_F(TwoPersonChartReference, KompositBodiesAreTheMidpointsOfBothPersonsPositi
     EXPECT_EQ(set.nLongitude[15], 1234567 - ascendant);
 }
 
-TEST(CompositeMidpoint, TheShorterArcAndNoReductionOfTheResult)
-{
-    struct Case {
-        int a, b, midpoint;
-    };
-    const Case cases[] = {
-        {100000, 200000, 150000},
-        {1000, 1295000, 1296000},   // the plain mean lies on the long arc
-        {1295000, 1000, 1296000},
-        {1200000, 100000, 2000},    // across the zero point
-        {-10000, 10000, 1296000},   // a negative value is taken a circle up first
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(CRadix::MidpointArcSec(c.a, c.b), c.midpoint) << c.a << ", " << c.b;
-}
-
 }  // namespace

@@ -74,9 +74,9 @@ struct ChartSetup {
             doc.m_pRadix->StartTransit();
     }
 
-    // A Prognose over the given days from the transit moment, one row a day, as the
-    // forecast range command sets it up.
-    void ComputePrognose(int days)
+    // A Prognose over the given days from the transit moment, one row a day (or every
+    // interval days), as the forecast range command sets it up.
+    void ComputePrognose(int days, int interval = 1)
     {
         doc.m_dtPeriodStart = kTransitMoment;
         doc.m_dtPeriodEnd = kTransitMoment + COleDateTimeSpan(days, 0, 0, 0);
@@ -85,7 +85,7 @@ struct ChartSetup {
         table.SetStart(doc.m_dtPeriodStart);
         table.SetEnd(doc.m_dtPeriodEnd);
         table.SetStep(doc.m_tsTimeStep);
-        table.m_nRecordInterval = 1;
+        table.m_nRecordInterval = interval;
         ComputeTransit(kChartPrognose);
         table.Compute();
     }

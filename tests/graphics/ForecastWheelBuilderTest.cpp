@@ -108,6 +108,34 @@ TEST_F(ForecastWheel, SevenDaysGiveEightRingsFromTheWheelToTheForecastEdge)
     EXPECT_EQ(Find(kKindSecondBodyGlyph, 13), nullptr);
 }
 
+// With a row every second day a segment starts on every second date and reaches over
+// two rings, from one row to the next.
+TEST_F(ForecastWheel, ARecordIntervalStretchesEachSegmentOverItsDays)
+{
+    ComputePrognose(8, 2);
+    const auto& rows = doc.m_pEpheData->m_arDays;
+    ASSERT_EQ(rows.size(), 6u);
+    Build();
+    const CLayOut& l = *doc.m_pLayOut;
+    const double delta = (l.m_dForecastOuter - l.m_dSecondOuter) / 8;
+    EXPECT_EQ(PathSegments(), 5 * 13);
+    int moon = 0;
+    for (int i = 0; i < view.GetElementCount(); ++i) {
+        const CVElement& e = *view.GetElementAt(i);
+        if (e.m_nType != CVElement::kLine || e.m_nTag != 0 || e.GetRadius1() < l.m_dSecondOuter - 1e-9)
+            continue;
+        for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
+            if (e.m_dAngle1 == rows[row].nLongitude[1] / 3600.0 &&
+                e.m_dAngle2 == rows[row + 1].nLongitude[1] / 3600.0) {
+                ++moon;
+                EXPECT_NEAR(e.GetRadius1(), l.m_dSecondOuter + 2.0 * row * delta, 1e-9) << row;
+                EXPECT_NEAR(e.GetRadius2(), e.GetRadius1() + 2.0 * delta, 1e-9) << row;
+            }
+        }
+    }
+    EXPECT_EQ(moon, 5) << "one Moon segment from each row to the next";
+}
+
 TEST_F(ForecastWheel, LongerPeriodsMarkSundaysAndThursdaysOrTheFirstOfEachMonth)
 {
     struct Case {
