@@ -104,11 +104,15 @@ void BM_RadixOverBareCalls(benchmark::State& state)
     Clock::duration radix{}, bare{};
     long n = 0;
     for (auto _ : state) {
-        const MomentRecord m = MomentOf(n++);
+        // The bare calls take another day than the chart: on the chart's own day the
+        // library would answer them from the positions the chart has just asked for.
+        const MomentRecord m = MomentOf(n);
+        const MomentRecord other = MomentOf(n + 5);
+        ++n;
         const auto t0 = Clock::now();
         benchmark::DoNotOptimize(chart.Compute(m));
         const auto t1 = Clock::now();
-        benchmark::DoNotOptimize(BareCalls(m));
+        benchmark::DoNotOptimize(BareCalls(other));
         const auto t2 = Clock::now();
         radix += t1 - t0;
         bare += t2 - t1;
