@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "CTimeZone.h"
+#include "PlaceNameSearch.h"
 #include "dao/CDaoDatabase.h"
 #include "dao/CDaoRecordset.h"
 
@@ -19,32 +21,13 @@ CDaoDatabase& PlacesDb()
     return db;
 }
 
-const char* const kChooserSql =
-    "SELECT Orte.OrtsName, Laender_GER.LandName, Orte.Laengengrad, Orte.Breitengrad, "
-    "Orte.OrtsNummer FROM Orte INNER JOIN Laender_GER ON Orte.LandNummer = "
-    "Laender_GER.LandNummer WHERE (((Orte.OrtsName) like ?)) OR (((Orte.OrtsName) Like ?)) "
-    "ORDER BY Orte.Laengengrad ASC;";
-
 // The chooser's search: the whole name, then beginnings of one character less, down to
 // three characters. Returns the number of places found.
-long ChooserSearch(CDaoDatabase& db, std::string text)
+long ChooserSearch(CDaoDatabase& db, const std::string& text)
 {
-    bool widened = false;
-    for (;;) {
-        CDaoRecordset rs(&db);
-        const std::string name = widened ? text + "*" : text;
-        rs.SetParameters({COleVariant(name), COleVariant(name + " *")});
-        rs.Open(dbOpenSnapshot, kChooserSql);
-        if (!rs.IsEOF()) {
-            rs.MoveLast();
-            return rs.GetAbsolutePosition() + 1;
-        }
-        if (text.size() < 3)
-            return 0;
-        if (widened)
-            text.pop_back();
-        widened = true;
-    }
+    std::vector<ChooserPlace> places;
+    PlaceNameSearch::Find(db, text, places);
+    return static_cast<long>(places.size());
 }
 
 void BM_ChooserSearch(benchmark::State& state, const char* name)

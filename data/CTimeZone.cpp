@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <stdexcept>
 
 #include "CRegistryDB.h"
 #include "FormatText.h"
@@ -91,6 +92,11 @@ void CTimeZone::QueryPlace(CDaoDatabase* db, long placeNumber, const COleDateTim
                            long* latitude, std::string* countryName,
                            std::string* continentName)
 {
+    // A moment that is no date at all (month 13, 30 February) has no clock time in force;
+    // the mean time of the place would pass it on as if it were one.
+    if (moment.GetStatus() == COleDateTime::invalid)
+        throw std::invalid_argument("Der Zeitpunkt ist kein gültiges Datum; die Zeitzone des "
+                                    "Ortes lässt sich dafür nicht bestimmen.");
     std::unique_ptr<CDaoDatabase> own;
     if (db == nullptr) {
         own = std::make_unique<CDaoDatabase>();

@@ -21,7 +21,9 @@ public:
     // Looks the place up and writes its data into the outs that are not null; zoneText
     // always. Without a database the places database g_strPlacesDb is opened for the
     // call. A place number that is not stored writes nothing. Database errors throw
-    // CDaoException.
+    // CDaoException; an invalid moment (month 13, 30 February) throws
+    // std::invalid_argument with a German message. Past the end of the rule tables a
+    // zone's standard time is in force.
     static void QueryPlace(CDaoDatabase* db, long placeNumber, const COleDateTime& moment,
                            std::string& zoneText, std::string* placeName = nullptr,
                            long* longitude = nullptr, long* latitude = nullptr,

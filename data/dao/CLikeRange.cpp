@@ -178,8 +178,20 @@ bool ReadLeftOperand(const JetTokens& tokens, std::size_t like, LeftOperand& out
 
 std::string CLikeRange::LiteralPrefix(const std::string& pattern)
 {
-    const std::size_t cut = pattern.find_first_of("*?#[");
-    return pattern.substr(0, cut);
+    std::string prefix;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        // A one-character list ("[*]", "[[]") is how user text carries a wildcard
+        // character; it stands for that character and the prefix goes on.
+        if (pattern[i] == '[' && i + 2 < pattern.size() && pattern[i + 2] == ']') {
+            prefix += pattern[i + 1];
+            i += 2;
+            continue;
+        }
+        if (pattern[i] == '*' || pattern[i] == '?' || pattern[i] == '#' || pattern[i] == '[')
+            break;
+        prefix += pattern[i];
+    }
+    return prefix;
 }
 
 std::string CLikeRange::Rewrite(sqlite3* db, const std::string& sql, CDaoParameters& params)

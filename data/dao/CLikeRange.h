@@ -17,6 +17,7 @@ public:
     // sql is SQLite text with ?N placeholders whose values are params; the range bounds
     // of placeholder patterns are appended to params.
     static std::string Rewrite(sqlite3* db, const std::string& sql, CDaoParameters& params);
-    // The characters of a pattern before its first wildcard.
+    // The characters of a pattern before its first wildcard; a one-character list
+    // ("[*]") counts as its character.
     static std::string LiteralPrefix(const std::string& pattern);
 };

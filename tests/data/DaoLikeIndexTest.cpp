@@ -87,7 +87,8 @@ TEST_F(DaoLikeIndex, FindFirstUsesTheSameRangeAndPrefixesStopAtTheFirstWildcard)
         const char* pattern;
         const char* prefix;
     };
-    const Case cases[] = {{"Bad *", "Bad "}, {"M?n", "M"}, {"#1", ""}, {"[A-C]x", ""}, {"Ulm", "Ulm"}};
+    const Case cases[] = {{"Bad *", "Bad "}, {"M?n", "M"}, {"#1", ""}, {"[A-C]x", ""}, {"Ulm", "Ulm"},
+                          {"Ninguno [[]CERESO]*", "Ninguno [CERESO]"}, {"[*] *", "* "}, {"[AB]", ""}};
     for (const Case& c : cases)
         EXPECT_EQ(CLikeRange::LiteralPrefix(c.pattern), c.prefix) << c.pattern;
 }

@@ -2,18 +2,22 @@
 // the dialogs and the zone lookups read it through the data-access layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "CTimeZone.h"
 #include "MessageCapture.h"
+#include "PlaceNameSearch.h"
 #include "PlacesTables.h"
 #include "PlacesTestSupport.h"
 #include "dao/CDaoDatabase.h"
 #include "dao/CDaoRecordset.h"
+#include "dao/CGermanCollation.h"
 
 namespace {
 
@@ -172,6 +176,50 @@ TEST_F(PlacesDatabase, NamePatternsOfThePlaceChooser)
     // A quote in the name is a letter like any other.
     EXPECT_TRUE(numbersFound("L'Aquila", "L'Aquila *").count(3175121));
     EXPECT_TRUE(numbersFound("Mün*", "Mün* *").count(2867714));
+}
+
+TEST_F(PlacesDatabase, ThePlaceChooserMatchesWhatTheUserTypedLiterally)
+{
+    std::vector<ChooserPlace> found;
+    // 58 places carry a "[" in their names; each is found by its exact name.
+    const long named = Scalar("SELECT COUNT(*) FROM Orte WHERE OrtsName = ?",
+                              {COleVariant(std::string("Ninguno [CERESO]"))}).AsLong();
+    ASSERT_GT(named, 0);
+    EXPECT_EQ(PlaceNameSearch::Find(*s_db, "Ninguno [CERESO]", found), named);
+    for (const ChooserPlace& p : found)
+        EXPECT_EQ(p.name, "Ninguno [CERESO]");
+    // The wildcards of the layer's patterns are characters when a user types them.
+    for (const char* typed : {"*", "?", "#", "[", "**", "[A-Z]*"})
+        EXPECT_EQ(PlaceNameSearch::Find(*s_db, typed, found), PlaceNameSearch::kNothingFound) << typed;
+    // "Ber*" names no place; its beginning "Ber" does, as the chooser's widening finds.
+    EXPECT_EQ(PlaceNameSearch::Find(*s_db, "Ber*", found), PlaceNameSearch::kApproximate);
+    for (const ChooserPlace& p : found)
+        EXPECT_EQ(CGermanCollation::Compare(p.name.substr(0, 3), "Ber"), 0) << p.name;
+    EXPECT_GT(PlaceNameSearch::Find(*s_db, "Berlin", found), 0);
+    EXPECT_TRUE(std::any_of(found.begin(), found.end(), [](const ChooserPlace& p) { return p.number == 2950159; }));
+    EXPECT_EQ(PlaceNameSearch::Find(*s_db, "Heidelbrg", found), PlaceNameSearch::kApproximate);
+    EXPECT_TRUE(std::any_of(found.begin(), found.end(), [](const ChooserPlace& p) { return p.name == "Heidelberg"; }));
+}
+
+TEST_F(PlacesDatabase, BigForeignCitiesAreFoundByTheirGermanNames)
+{
+    const struct {
+        const char* typed;
+        long place;
+    } cases[] = {
+        {"Peking", 1816670},    {"Singapur", 1880252}, {"Kopenhagen", 2618425}, {"Tokio", 1850147},
+        {"Kairo", 360630},      {"Athen", 264371},     {"Neu-Delhi", 1261481},  {"Lissabon", 2267057},
+        {"Moskau", 524901},     {"Warschau", 756135},  {"Kiew", 703448},        {"Izmir", 311046},
+        {"Breslau", 3081368},   {"Mexiko-Stadt", 3530597},
+    };
+    for (const auto& c : cases) {
+        std::vector<ChooserPlace> found;
+        const int result = PlaceNameSearch::Find(*s_db, c.typed, found);
+        EXPECT_NE(result, PlaceNameSearch::kNothingFound) << c.typed;
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const ChooserPlace& p) {
+            return p.number == c.place && p.name == c.typed;
+        })) << c.typed << " does not find place " << c.place << " (" << NameOf(c.place) << ")";
+    }
 }
 
 TEST_F(PlacesDatabase, PlacesUsersAddAreNumberedAboveGeoNames)

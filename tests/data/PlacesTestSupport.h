@@ -4,6 +4,7 @@
 // clock time in this zone" (the reference that the lookups are checked against).
 #include <unistd.h>
 
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -71,7 +72,7 @@ public:
 
     static std::string Run(const std::vector<std::string>& zones)
     {
-        std::string cmd = "LC_ALL=C TZ=UTC zdump -v -c 1800,2101";
+        std::string cmd = "LC_ALL=C TZ=UTC zdump -v -c 1800,2201";
         for (const std::string& z : zones)
             cmd += " '" + z + "'";
         std::string out;
@@ -100,6 +101,25 @@ public:
     }
 
     bool Empty() const { return m_states.empty(); }
+    // The zone's first state (its mean time before the first change zdump shows).
+    int FirstOffset() const { return m_states.empty() ? 0 : m_states[0].gmtoff; }
+    const std::string& FirstAbbr() const { return m_states.at(0).abbr; }
+    // UT seconds of each change, and the offset and name in force from it on.
+    size_t ChangeCount() const { return m_states.empty() ? 0 : m_states.size() - 1; }
+    long long ChangeAt(size_t i) const { return m_states.at(i + 1).from; }
+    int OffsetBefore(size_t i) const { return m_states.at(i).gmtoff; }
+    int OffsetAfter(size_t i) const { return m_states.at(i + 1).gmtoff; }
+    // The last standard-time state (isdst=0) before the end of zdump's range.
+    bool LastStandard(int& gmtoff, std::string& abbr) const
+    {
+        for (size_t i = m_states.size(); i-- > 0;)
+            if (!m_states[i].dst) {
+                gmtoff = m_states[i].gmtoff;
+                abbr = m_states[i].abbr;
+                return true;
+            }
+        return false;
+    }
 
     // The state in force at a local clock time; Unique only when exactly one state
     // matches and it is not the zone's first (its initial local mean time).
@@ -129,6 +149,7 @@ private:
         long long from;  // UT seconds
         int gmtoff;
         std::string abbr;
+        bool dst = false;
     };
 
     void Parse(const std::string& output)
@@ -147,17 +168,55 @@ private:
                             &gmtoff) != 11)
                 continue;
             const int month = static_cast<int>(kMonths.find(mon) / 3) + 1;
-            lines.push_back({CivilSeconds(year, month, day, hh, mm, ss), gmtoff, abbr});
+            lines.push_back({CivilSeconds(year, month, day, hh, mm, ss), gmtoff, abbr, isdst != 0});
         }
         // Each change comes as two lines: a second before it (the old state) and at it.
         for (size_t i = 0; i + 1 < lines.size(); i += 2) {
             if (i == 0)
-                m_states.push_back({LLONG_MIN, lines[0].gmtoff, lines[0].abbr});
+                m_states.push_back({LLONG_MIN, lines[0].gmtoff, lines[0].abbr, lines[0].dst});
             m_states.push_back(lines[i + 1]);
         }
     }
 
     std::vector<State> m_states;
 };
+
+// The UT at which a zone's first line in tzdata.zi ends, for a first line that keeps
+// local mean time ("Z Europe/Lisbon -0:36:45 - LMT 1884"). zic drops a change that keeps
+// name and offset, so zdump cannot show where Lisbon's mean time became its legal time.
+inline bool TzdataFirstLineEnd(const std::string& zone, long long& ut)
+{
+    static const char* const kMonths[] = {"Ja", "F", "Mar", "Ap", "May", "Jun",
+                                          "Jul", "Au", "S", "O", "N", "D"};
+    std::ifstream in("/usr/share/zoneinfo/tzdata.zi");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string kind, name, stdoff, rules, format;
+        if (!(fields >> kind >> name >> stdoff >> rules >> format) || kind != "Z" || name != zone)
+            continue;
+        int year = 0, day = 1;
+        std::string month = "Ja", clock = "0";
+        if (rules != "-" || !(fields >> year))
+            return false;
+        fields >> month >> day >> clock;
+        int m = 1;
+        for (int i = 0; i < 12; ++i)
+            if (month.rfind(kMonths[i], 0) == 0)
+                m = i + 1;
+        const auto seconds = [](std::string text) {
+            const int sign = text[0] == '-' ? -1 : 1;
+            int h = 0, mi = 0, s = 0;
+            std::sscanf(text.c_str() + (sign < 0), "%d:%d:%d", &h, &mi, &s);
+            return sign * (h * 3600 + mi * 60 + s);
+        };
+        const bool universal = std::string("uzg").find(clock.back()) != std::string::npos;
+        while (!clock.empty() && std::isalpha(static_cast<unsigned char>(clock.back())))
+            clock.pop_back();
+        ut = CivilSeconds(year, m, day, 0, 0, 0) + seconds(clock) - (universal ? 0 : seconds(stdoff));
+        return true;
+    }
+    return false;
+}
 
 }  // namespace kzplaces

@@ -1,7 +1,14 @@
-// CTimeZone::QueryPlace on the places database the build made, against zdump for random
-// places and random local times from 1900 to 2100. Left out are the times zdump itself
-// cannot place (a repeated or a skipped hour) and times before a zone's first clock
-// change, where the program takes the mean time of the place's own longitude.
+// CTimeZone::QueryPlace on the places database the build made, against zdump (which
+// reads tzdata the same way Python's zoneinfo does): random places and local times from
+// 1850 to 2200, both sides of every clock change of a dozen zones, and the places whose
+// history is easy to get wrong. Left out are only the times zdump itself cannot place
+// (a repeated or a skipped hour).
+//
+// Before a zone's first change the program takes the mean time of the place's own
+// longitude, except where tzdata's first offset lies more than 12 hours from it (a
+// calendar counted from the other side of the date line), and except after a first
+// change that zic drops because it keeps name and offset (Lisbon 1884); then tzdata's
+// first offset holds. Offsets are compared to the nearest minute, the zone text's unit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +17,8 @@
 #include <future>
 #include <map>
 #include <random>
+#include <set>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -24,7 +33,7 @@ using kzplaces::ZdumpZone;
 
 std::map<std::string, ZdumpZone> RunZdump(const std::vector<std::string>& zones)
 {
-    const size_t threads = std::max(2u, std::thread::hardware_concurrency());
+    const size_t threads = std::max(2u, std::min(4u, std::thread::hardware_concurrency()));
     const size_t batch = (zones.size() + threads - 1) / threads;
     std::vector<std::future<std::string>> runs;
     for (size_t i = 0; i < zones.size(); i += batch) {
@@ -39,12 +48,6 @@ std::map<std::string, ZdumpZone> RunZdump(const std::vector<std::string>& zones)
     return result;
 }
 
-struct Sample {
-    long place;
-    long rule;
-    COleDateTime when;
-};
-
 // The code is zdump's name, or that name followed by the offset that tells apart the
 // zones which share it ("CST+8").
 bool SameCode(const std::string& ours, const std::string& abbr)
@@ -55,92 +58,261 @@ bool SameCode(const std::string& ours, const std::string& abbr)
            (ours[abbr.size()] == '+' || ours[abbr.size()] == '-');
 }
 
-TEST(TimeZoneZdump, RandomPlacesAndTimesMatchZdump)
+// Local seconds since 1970 as a date value (days since 1899-12-30).
+COleDateTime LocalMoment(long long local)
 {
-    const std::string path = kzplaces::PlacesDbPath();
-    ASSERT_TRUE(std::filesystem::exists(path)) << path << " is missing: build kz_places_db";
-    const std::map<long, std::string> zoneOfRule = kzplaces::ReadZoneNumbers();
-    ASSERT_GT(zoneOfRule.size(), 400u);
+    const long long days = local >= 0 ? local / 86400 : -((-local + 86399) / 86400);
+    const long long rest = local - days * 86400;
+    const COleDateTime day(25569.0 + static_cast<double>(days));
+    return COleDateTime(day.GetYear(), day.GetMonth(), day.GetDay(), static_cast<int>(rest / 3600),
+                        static_cast<int>(rest % 3600 / 60), static_cast<int>(rest % 60));
+}
 
-    CDaoDatabase db;
-    db.Open(path, FALSE, TRUE);
-    std::map<long, std::vector<long>> placesOfRule;
+class TimeZoneZdump : public testing::Test {
+protected:
+    struct Place {
+        long number;
+        long rule;
+        long longitude;  // arc seconds
+    };
+
+    static void SetUpTestSuite()
     {
-        CDaoRecordset rs(&db);
-        rs.Open(dbOpenSnapshot, "SELECT OrtsNummer, TTNummer FROM Orte");
-        for (; !rs.IsEOF(); rs.MoveNext())
-            placesOfRule[rs.GetFieldValue(1).AsLong()].push_back(rs.GetFieldValue(0).AsLong());
+        const std::string path = kzplaces::PlacesDbPath();
+        ASSERT_TRUE(std::filesystem::exists(path)) << path << " is missing: build kz_places_db";
+        s_zoneOfRule = new std::map<long, std::string>(kzplaces::ReadZoneNumbers());
+        ASSERT_GT(s_zoneOfRule->size(), 400u);
+        s_db = new CDaoDatabase;
+        s_db->Open(path, FALSE, TRUE);
+        s_places = new std::map<long, std::vector<Place>>;
+        CDaoRecordset rs(s_db);
+        rs.Open(dbOpenSnapshot, "SELECT OrtsNummer, TTNummer, Laengengrad FROM Orte");
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const long rule = rs.GetFieldValue(1).AsLong();
+            (*s_places)[rule].push_back(
+                {rs.GetFieldValue(0).AsLong(), rule, CTimeZone::ParseCoordinate(rs.GetFieldValue(2).AsText())});
+        }
+        std::vector<std::string> zones;
+        for (const auto& entry : *s_places)
+            if (s_zoneOfRule->count(entry.first))
+                zones.push_back(s_zoneOfRule->at(entry.first));
+        s_zdump = new std::map<std::string, ZdumpZone>(RunZdump(zones));
     }
-    ASSERT_GT(placesOfRule.size(), 300u);
-
-    // Every rule equally likely, then a place of it: small zones are tried as often as
-    // the big ones.
-    std::mt19937 random(20240615);
-    std::vector<long> rules;
-    for (const auto& entry : placesOfRule)
-        rules.push_back(entry.first);
-    const double first = COleDateTime(1900, 1, 1, 0, 0, 0).GetValue();
-    const double last = COleDateTime(2100, 12, 31, 23, 59, 0).GetValue();
-    std::vector<Sample> samples;
-    std::vector<std::string> zones;
-    for (int i = 0; i < 3000; ++i) {
-        const long rule = rules[random() % rules.size()];
-        const std::vector<long>& places = placesOfRule[rule];
-        const long minutes = static_cast<long>(random() % static_cast<unsigned>((last - first) * 1440));
-        const COleDateTime day(first + minutes / 1440);
-        const COleDateTime when(day.GetYear(), day.GetMonth(), day.GetDay(), static_cast<int>(minutes % 1440 / 60),
-                                static_cast<int>(minutes % 60), 0);
-        samples.push_back({places[random() % places.size()], rule, when});
-        ASSERT_TRUE(zoneOfRule.count(rule)) << "rule " << rule << " is not in zone-numbers.txt";
-        zones.push_back(zoneOfRule.at(rule));
+    static void TearDownTestSuite()
+    {
+        delete s_db;
+        delete s_places;
+        delete s_zoneOfRule;
+        delete s_zdump;
+        s_db = nullptr;
     }
-    std::sort(zones.begin(), zones.end());
-    zones.erase(std::unique(zones.begin(), zones.end()), zones.end());
-    const std::map<std::string, ZdumpZone> reference = RunZdump(zones);
+    void SetUp() override { ASSERT_NE(s_db, nullptr); }
 
-    int compared = 0, meanTime = 0, leftOut = 0;
-    std::vector<std::string> mismatches;
-    for (const Sample& s : samples) {
-        const std::string& zone = zoneOfRule.at(s.rule);
-        const auto ref = reference.find(zone);
-        ASSERT_NE(ref, reference.end()) << "zdump knows no " << zone;
+    static const ZdumpZone& Reference(long rule) { return s_zdump->at(s_zoneOfRule->at(rule)); }
+
+    // Whether tzdata's first offset lies more than 12 hours from the mean time of one of
+    // the rule's places: the rule then keeps tzdata's first offset for all its places.
+    static bool FirstOffsetAcrossDateLine(long rule)
+    {
+        const int first = Reference(rule).FirstOffset();
+        for (const Place& p : s_places->at(rule))
+            if (std::labs(p.longitude / 15 - first) > 12 * 3600)
+                return true;
+        return false;
+    }
+
+    // Empty when the program's zone text agrees with zdump at the local time; counts
+    // what was compared and what zdump could not place.
+    std::string Check(const Place& place, long long local)
+    {
+        const std::string& zone = s_zoneOfRule->at(place.rule);
+        const ZdumpZone& ref = Reference(place.rule);
+        const COleDateTime when = LocalMoment(local);
         int gmtoff = 0;
         std::string abbr;
-        const long long local = kzplaces::CivilSeconds(s.when.GetYear(), s.when.GetMonth(), s.when.GetDay(),
-                                                       s.when.GetHour(), s.when.GetMinute(), 0);
-        const ZdumpZone::Answer answer = ref->second.At(local, gmtoff, abbr);
-
+        const ZdumpZone::Answer answer = ref.At(local, gmtoff, abbr);
+        if (answer == ZdumpZone::Answer::Repeated || answer == ZdumpZone::Answer::Skipped) {
+            ++m_leftOut;
+            return {};
+        }
         std::string text;
-        long longitude = 0;
-        CTimeZone::QueryPlace(&db, s.place, s.when, text, nullptr, &longitude);
-        const std::string where = zone + " place " + std::to_string(s.place) + " at " +
-                                  s.when.Format("%Y-%m-%d %H:%M") + ": " + text;
+        CTimeZone::QueryPlace(s_db, place.number, when, text);
+        const std::string where = zone + " place " + std::to_string(place.number) + " at " +
+                                  when.Format("%Y-%m-%d %H:%M:%S") + ": " + text;
         if (answer == ZdumpZone::Answer::BeforeFirstChange) {
-            ++meanTime;
-            if (text.rfind("LMT (GMT ", 0) != 0)
-                mismatches.push_back(where + " (mean time expected)");
-            continue;
+            long long firstLineEnd = 0;
+            const bool legalMeanTime = kzplaces::TzdataFirstLineEnd(zone, firstLineEnd) &&
+                                       local - gmtoff >= firstLineEnd;
+            if (!legalMeanTime && !FirstOffsetAcrossDateLine(place.rule)) {
+                ++m_meanTime;
+                return text.rfind("LMT (GMT ", 0) == 0 ? std::string() : where + " (own mean time expected)";
+            }
         }
-        if (answer != ZdumpZone::Answer::Unique) {
-            ++leftOut;
-            continue;
-        }
-        ++compared;
+        ++m_compared;
         std::string code, inner;
         int hours = 0, minutes = 0;
         CTimeZone::ParseZoneText(text, &code, &inner, &hours, &minutes);
-        const int size = std::abs(gmtoff);
+        const int rounded = (std::abs(gmtoff) + 30) / 60;
         const int sign = gmtoff < 0 ? -1 : 1;
-        if (hours != sign * (size / 3600) || minutes != sign * (size % 3600 / 60) || !SameCode(code, abbr))
-            mismatches.push_back(where + " (zdump: " + abbr + " " + std::to_string(gmtoff) + " s)");
+        if (hours != sign * (rounded / 60) || minutes != sign * (rounded % 60) || !SameCode(code, abbr))
+            return where + " (zdump: " + abbr + " " + std::to_string(gmtoff) + " s)";
+        return {};
     }
-    std::string shown;
-    for (size_t i = 0; i < std::min<size_t>(mismatches.size(), 15); ++i)
-        shown += "\n  " + mismatches[i];
-    EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " mismatches:" << shown;
-    EXPECT_GE(compared, 2000) << "mean time " << meanTime << ", left out " << leftOut;
-    RecordProperty("compared", compared);
-    RecordProperty("mean_time", meanTime);
+
+    static std::string Shown(const std::vector<std::string>& mismatches)
+    {
+        std::string shown;
+        for (size_t i = 0; i < std::min<size_t>(mismatches.size(), 15); ++i)
+            shown += "\n  " + mismatches[i];
+        return shown;
+    }
+
+    static const Place& PlaceNamed(const std::string& name, long country)
+    {
+        CDaoRecordset rs(s_db);
+        rs.SetParameters({COleVariant(name), COleVariant(country)});
+        rs.Open(dbOpenSnapshot, "SELECT OrtsNummer, TTNummer FROM Orte WHERE OrtsName = ? AND LandNummer = ?");
+        if (rs.IsEOF())
+            throw std::runtime_error(name + " is not in the places database");
+        const long number = rs.GetFieldValue(0).AsLong();
+        for (const Place& p : s_places->at(rs.GetFieldValue(1).AsLong()))
+            if (p.number == number)
+                return p;
+        throw std::runtime_error(name + " has no rule");
+    }
+
+    int m_compared = 0;
+    int m_meanTime = 0;
+    int m_leftOut = 0;
+
+    static CDaoDatabase* s_db;
+    static std::map<long, std::vector<Place>>* s_places;
+    static std::map<long, std::string>* s_zoneOfRule;
+    static std::map<std::string, ZdumpZone>* s_zdump;
+};
+
+CDaoDatabase* TimeZoneZdump::s_db = nullptr;
+std::map<long, std::vector<TimeZoneZdump::Place>>* TimeZoneZdump::s_places = nullptr;
+std::map<long, std::string>* TimeZoneZdump::s_zoneOfRule = nullptr;
+std::map<std::string, ZdumpZone>* TimeZoneZdump::s_zdump = nullptr;
+
+TEST_F(TimeZoneZdump, RandomPlacesAndTimesFrom1850To2200MatchZdump)
+{
+    // Every rule equally likely, then a place of it: small zones are tried as often as
+    // the big ones, and every continent's table is reached.
+    std::mt19937 random(20240615);
+    std::vector<long> rules;
+    for (const auto& entry : *s_places)
+        rules.push_back(entry.first);
+    const long long first = kzplaces::CivilSeconds(1850, 1, 1, 0, 0, 0);
+    const long long last = kzplaces::CivilSeconds(2200, 12, 31, 23, 59, 0);
+    std::vector<std::string> mismatches;
+    for (int i = 0; i < 3000; ++i) {
+        const std::vector<Place>& places = s_places->at(rules[random() % rules.size()]);
+        const long long minute = static_cast<long long>(random() % static_cast<unsigned>((last - first) / 60));
+        const std::string wrong = Check(places[random() % places.size()], first + minute * 60);
+        if (!wrong.empty())
+            mismatches.push_back(wrong);
+    }
+    EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " mismatches:" << Shown(mismatches);
+    EXPECT_GE(m_compared, 2000) << "mean time " << m_meanTime << ", left out " << m_leftOut;
+    RecordProperty("compared", m_compared);
+}
+
+TEST_F(TimeZoneZdump, BothSidesOfEveryChangeOfADozenZonesMatchZdump)
+{
+    const char* const zones[] = {"Europe/Berlin",    "Europe/Lisbon",     "Europe/Istanbul",
+                                 "America/New_York", "America/Sitka",     "America/Sao_Paulo",
+                                 "Africa/Casablanca", "Asia/Kolkata",     "Asia/Tehran",
+                                 "Australia/Sydney", "Pacific/Tongatapu", "Pacific/Apia",
+                                 "Pacific/Chatham",  "Europe/Dublin"};
+    std::map<std::string, long> ruleOfZone;
+    for (const auto& [rule, zone] : *s_zoneOfRule)
+        ruleOfZone[zone] = rule;
+    std::vector<std::string> mismatches;
+    for (const char* zone : zones) {
+        ASSERT_TRUE(ruleOfZone.count(zone) && s_places->count(ruleOfZone[zone])) << zone;
+        const Place& place = s_places->at(ruleOfZone[zone]).front();
+        const ZdumpZone& ref = Reference(place.rule);
+        ASSERT_GT(ref.ChangeCount(), 0u) << zone;
+        for (size_t i = 0; i < ref.ChangeCount(); ++i) {
+            for (const long long local : {ref.ChangeAt(i) - 60 + ref.OffsetBefore(i),
+                                          ref.ChangeAt(i) + 60 + ref.OffsetAfter(i)}) {
+                const std::string wrong = Check(place, local);
+                if (!wrong.empty())
+                    mismatches.push_back(wrong);
+            }
+        }
+    }
+    EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " mismatches:" << Shown(mismatches);
+    EXPECT_GT(m_compared, 3000) << "left out " << m_leftOut;
+}
+
+TEST_F(TimeZoneZdump, PlacesWithAnUnusualHistoryMatchZdump)
+{
+    struct Case {
+        const char* place;
+        long country;
+        int year, month, day;
+    };
+    const Case cases[] = {
+        {"Lousada", 620, 1910, 6, 26},      // Lisbon's mean time as legal time, 1884-1911
+        {"Lousada", 620, 1880, 6, 26},      // before it: the town's own mean time
+        {"Istanbul", 792, 1900, 1, 1},      // +1:56:56
+        {"Hihifo", 776, 1940, 1, 1},        // Tonga counts from the east of the date line
+        {"Provideniya", 643, 1920, 1, 1},   // Chukotka too
+        {"Suva", 242, 1910, 1, 1},          // Fiji before its first change
+        {"Sitka", 840, 1860, 1, 1},         // Russian America
+        {"Sitka", 840, 1880, 1, 1},         // American from 1867
+        {"Waitangi", 554, 1900, 1, 1},      // Chatham Islands
+        {"Apia", 882, 1880, 1, 1},          // Samoa before 1892
+        {"Sydney", 36, 2101, 7, 1},         // past the year 2100
+        {"Sydney", 36, 2200, 12, 31},
+        {"New York City", 840, 2150, 7, 1},
+    };
+    std::vector<std::string> mismatches;
+    for (const Case& c : cases) {
+        const std::string wrong = Check(PlaceNamed(c.place, c.country),
+                                        kzplaces::CivilSeconds(c.year, c.month, c.day, 12, 0, 0));
+        if (!wrong.empty())
+            mismatches.push_back(wrong);
+    }
+    EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " mismatches:" << Shown(mismatches);
+    EXPECT_EQ(m_compared + m_meanTime, static_cast<int>(std::size(cases)));
+}
+
+TEST_F(TimeZoneZdump, PastTheTablesAZoneKeepsItsStandardTime)
+{
+    struct Case {
+        const char* place;
+        long country;
+    };
+    const Case cases[] = {{"Sydney", 36}, {"New York City", 840}, {"Berlin", 276}, {"Santiago de Chile", 152}};
+    for (const Case& c : cases) {
+        const Place& place = PlaceNamed(c.place, c.country);
+        int gmtoff = 0;
+        std::string abbr;
+        ASSERT_TRUE(Reference(place.rule).LastStandard(gmtoff, abbr)) << c.place;
+        for (const int month : {1, 7}) {
+            std::string text, code, inner;
+            int hours = 0, minutes = 0;
+            CTimeZone::QueryPlace(s_db, place.number, COleDateTime(2250, month, 15, 12, 0, 0), text);
+            CTimeZone::ParseZoneText(text, &code, &inner, &hours, &minutes);
+            EXPECT_TRUE(SameCode(code, abbr)) << c.place << " " << month << ": " << text << ", zdump " << abbr;
+            EXPECT_EQ(hours * 3600 + minutes * 60, gmtoff) << c.place << " " << month << ": " << text;
+        }
+    }
+}
+
+TEST_F(TimeZoneZdump, AMomentThatIsNoDateIsAnErrorNotAMeanTime)
+{
+    const Place& berlin = PlaceNamed("Berlin", 276);
+    for (const COleDateTime& when : {COleDateTime(2020, 13, 1, 12, 0, 0), COleDateTime(2021, 2, 30, 12, 0, 0),
+                                     COleDateTime(0, 1, 1, 12, 0, 0)}) {
+        std::string text = "unchanged";
+        EXPECT_THROW(CTimeZone::QueryPlace(s_db, berlin.number, when, text), std::invalid_argument);
+        EXPECT_EQ(text, "unchanged");
+    }
 }
 
 }  // namespace
