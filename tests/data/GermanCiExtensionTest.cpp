@@ -3,7 +3,6 @@
 // shell checks, sorts and finds as the program does.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -11,17 +10,10 @@
 
 namespace {
 
+// The shell's answer and its error messages.
 std::string RunShell(const std::string& command)
 {
-    std::string out;
-    if (FILE* p = popen((command + " 2>&1").c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-            out.append(buffer, n);
-        pclose(p);
-    }
-    return out;
+    return kzplaces::RunCommand(command + " 2>&1");
 }
 
 class GermanCiExtension : public testing::Test {

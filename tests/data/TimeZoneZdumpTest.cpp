@@ -20,6 +20,7 @@
 #include <set>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "CTimeZone.h"
@@ -92,11 +93,7 @@ protected:
             (*s_places)[rule].push_back(
                 {rs.GetFieldValue(0).AsLong(), rule, CTimeZone::ParseCoordinate(rs.GetFieldValue(2).AsText())});
         }
-        std::vector<std::string> zones;
-        for (const auto& entry : *s_places)
-            if (s_zoneOfRule->count(entry.first))
-                zones.push_back(s_zoneOfRule->at(entry.first));
-        s_zdump = new std::map<std::string, ZdumpZone>(RunZdump(zones));
+        s_zdump = new std::map<std::string, ZdumpZone>;
     }
     static void TearDownTestSuite()
     {
@@ -108,7 +105,22 @@ protected:
     }
     void SetUp() override { ASSERT_NE(s_db, nullptr); }
 
-    static const ZdumpZone& Reference(long rule) { return s_zdump->at(s_zoneOfRule->at(rule)); }
+    // Runs zdump once for all the zones of the rules that are not read yet.
+    static void Prepare(const std::set<long>& rules)
+    {
+        std::vector<std::string> zones;
+        for (long rule : rules)
+            if (!s_zdump->count(s_zoneOfRule->at(rule)))
+                zones.push_back(s_zoneOfRule->at(rule));
+        for (auto& [zone, reference] : RunZdump(zones))
+            s_zdump->emplace(zone, std::move(reference));
+    }
+
+    static const ZdumpZone& Reference(long rule)
+    {
+        Prepare({rule});
+        return s_zdump->at(s_zoneOfRule->at(rule));
+    }
 
     // Whether tzdata's first offset lies more than 12 hours from the mean time of one of
     // the rule's places: the rule then keeps tzdata's first offset for all its places.
@@ -206,11 +218,18 @@ TEST_F(TimeZoneZdump, RandomPlacesAndTimesFrom1850To2200MatchZdump)
         rules.push_back(entry.first);
     const long long first = kzplaces::CivilSeconds(1850, 1, 1, 0, 0, 0);
     const long long last = kzplaces::CivilSeconds(2200, 12, 31, 23, 59, 0);
-    std::vector<std::string> mismatches;
+    std::vector<std::pair<Place, long long>> samples;
+    std::set<long> sampled;
     for (int i = 0; i < 3000; ++i) {
         const std::vector<Place>& places = s_places->at(rules[random() % rules.size()]);
         const long long minute = static_cast<long long>(random() % static_cast<unsigned>((last - first) / 60));
-        const std::string wrong = Check(places[random() % places.size()], first + minute * 60);
+        samples.emplace_back(places[random() % places.size()], first + minute * 60);
+        sampled.insert(samples.back().first.rule);
+    }
+    Prepare(sampled);
+    std::vector<std::string> mismatches;
+    for (const auto& [place, local] : samples) {
+        const std::string wrong = Check(place, local);
         if (!wrong.empty())
             mismatches.push_back(wrong);
     }
