@@ -4,10 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
-#include <vector>
 
+#include "CPlaceSearch.h"
 #include "CTimeZone.h"
-#include "PlaceNameSearch.h"
 #include "dao/CDaoDatabase.h"
 #include "dao/CDaoRecordset.h"
 
@@ -25,9 +24,9 @@ CDaoDatabase& PlacesDb()
 // three characters. Returns the number of places found.
 long ChooserSearch(CDaoDatabase& db, const std::string& text)
 {
-    std::vector<ChooserPlace> places;
-    PlaceNameSearch::Find(db, text, places);
-    return static_cast<long>(places.size());
+    CPlaceSearch search;
+    search.Fill(db, text);
+    return static_cast<long>(search.Rows().size());
 }
 
 void BM_ChooserSearch(benchmark::State& state, const char* name)

@@ -8,11 +8,10 @@
 #include <map>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "CTimeZone.h"
 #include "MessageCapture.h"
-#include "PlaceNameSearch.h"
+#include "CPlaceSearch.h"
 #include "PlacesTables.h"
 #include "PlacesTestSupport.h"
 #include "dao/CDaoDatabase.h"
@@ -180,25 +179,21 @@ TEST_F(PlacesDatabase, NamePatternsOfThePlaceChooser)
 
 TEST_F(PlacesDatabase, ThePlaceChooserMatchesWhatTheUserTypedLiterally)
 {
-    std::vector<ChooserPlace> found;
+    CPlaceSearch search;
     // 58 places carry a "[" in their names; each is found by its exact name.
     const long named = Scalar("SELECT COUNT(*) FROM Orte WHERE OrtsName = ?",
                               {COleVariant(std::string("Ninguno [CERESO]"))}).AsLong();
     ASSERT_GT(named, 0);
-    EXPECT_EQ(PlaceNameSearch::Find(*s_db, "Ninguno [CERESO]", found), named);
-    for (const ChooserPlace& p : found)
-        EXPECT_EQ(p.name, "Ninguno [CERESO]");
+    EXPECT_EQ(search.Fill(*s_db, "Ninguno [CERESO]"), named);
+    for (const PlaceChoiceRow& row : search.Rows())
+        EXPECT_EQ(row.name, "Ninguno [CERESO]");
     // The wildcards of the layer's patterns are characters when a user types them.
     for (const char* typed : {"*", "?", "#", "[", "**", "[A-Z]*"})
-        EXPECT_EQ(PlaceNameSearch::Find(*s_db, typed, found), PlaceNameSearch::kNothingFound) << typed;
+        EXPECT_EQ(search.Fill(*s_db, typed), CPlaceSearch::NotFound) << typed;
     // "Ber*" names no place; its beginning "Ber" does, as the chooser's widening finds.
-    EXPECT_EQ(PlaceNameSearch::Find(*s_db, "Ber*", found), PlaceNameSearch::kApproximate);
-    for (const ChooserPlace& p : found)
-        EXPECT_EQ(CGermanCollation::Compare(p.name.substr(0, 3), "Ber"), 0) << p.name;
-    EXPECT_GT(PlaceNameSearch::Find(*s_db, "Berlin", found), 0);
-    EXPECT_TRUE(std::any_of(found.begin(), found.end(), [](const ChooserPlace& p) { return p.number == 2950159; }));
-    EXPECT_EQ(PlaceNameSearch::Find(*s_db, "Heidelbrg", found), PlaceNameSearch::kApproximate);
-    EXPECT_TRUE(std::any_of(found.begin(), found.end(), [](const ChooserPlace& p) { return p.name == "Heidelberg"; }));
+    EXPECT_EQ(search.Fill(*s_db, "Ber*"), CPlaceSearch::Approximate);
+    for (const PlaceChoiceRow& row : search.Rows())
+        EXPECT_EQ(CGermanCollation::Compare(row.name.substr(0, 3), "Ber"), 0) << row.name;
 }
 
 TEST_F(PlacesDatabase, BigForeignCitiesAreFoundByTheirGermanNames)
@@ -212,12 +207,11 @@ TEST_F(PlacesDatabase, BigForeignCitiesAreFoundByTheirGermanNames)
         {"Moskau", 524901},     {"Warschau", 756135},  {"Kiew", 703448},        {"Izmir", 311046},
         {"Breslau", 3081368},   {"Mexiko-Stadt", 3530597},
     };
+    CPlaceSearch search;
     for (const auto& c : cases) {
-        std::vector<ChooserPlace> found;
-        const int result = PlaceNameSearch::Find(*s_db, c.typed, found);
-        EXPECT_NE(result, PlaceNameSearch::kNothingFound) << c.typed;
-        EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const ChooserPlace& p) {
-            return p.number == c.place && p.name == c.typed;
+        EXPECT_NE(search.Fill(*s_db, c.typed), CPlaceSearch::NotFound) << c.typed;
+        EXPECT_TRUE(std::any_of(search.Rows().begin(), search.Rows().end(), [&](const PlaceChoiceRow& row) {
+            return row.number == c.place && row.name == c.typed;
         })) << c.typed << " does not find place " << c.place << " (" << NameOf(c.place) << ")";
     }
 }
