@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "CommandOutput.h"
 #include "PlacesTestSupport.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 // The shell's answer and its error messages.
 std::string RunShell(const std::string& command)
 {
-    return kzplaces::RunCommand(command + " 2>&1");
+    return kztest::CommandOutput(command + " 2>&1");
 }
 
 class GermanCiExtension : public testing::Test {

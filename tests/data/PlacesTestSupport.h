@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "CommandOutput.h"
+
 namespace kzplaces {
 
 // The database the build made: KZ_PLACES_DB, else data-files/wOrte.mdb of the build tree
@@ -63,20 +65,6 @@ inline long long CivilSeconds(int y, int m, int d, int hh, int mm, int ss)
     return days * 86400 + hh * 3600 + mm * 60 + ss;
 }
 
-// What a shell command writes to its standard output.
-inline std::string RunCommand(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-            out.append(buffer, n);
-        pclose(p);
-    }
-    return out;
-}
-
 // One zone as `zdump -v` describes it: the states it went through and when (UT).
 class ZdumpZone {
 public:
@@ -89,7 +77,7 @@ public:
         std::string cmd = "LC_ALL=C TZ=UTC zdump -v -c 1800,2201";
         for (const std::string& z : zones)
             cmd += " '" + z + "'";
-        return RunCommand(cmd);
+        return kztest::CommandOutput(cmd);
     }
 
     // Splits the output of several zones into the lines of each.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CDaoDatabase.h"
+#include "CommandOutput.h"
 #include "CRegistryDB.h"
 #include "MessageCapture.h"
 #include "SharedFolder.h"
@@ -65,15 +66,7 @@ inline std::string MakeOldInstallation(int extraPersons = 0)
 // The schema and every row, as the standard sqlite3 shell writes them.
 inline std::string Dump(const std::string& path)
 {
-    std::string out;
-    if (FILE* p = popen(("sqlite3 '" + path + "' .dump").c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-            out.append(buffer, n);
-        pclose(p);
-    }
-    return out;
+    return kztest::CommandOutput("sqlite3 '" + path + "' .dump");
 }
 
 }  // namespace kzupdate
