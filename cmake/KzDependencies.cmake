@@ -28,8 +28,11 @@ function(kz_wx_target name libs)
 endfunction()
 kz_wx_target(kz_wxbase base)
 kz_wx_target(kz_wxgui core,base)
+# Docking bars (wxAuiManager) for the window classes that need them.
+kz_wx_target(kz_wxaui aui,core,base)
 add_library(kz::wxbase ALIAS kz_wxbase)
 add_library(kz::wxgui ALIAS kz_wxgui)
+add_library(kz::wxaui ALIAS kz_wxaui)
 
 option(KZ_BUILD_TESTS "Build the tests" ON)
 option(KZ_BUILD_BENCH "Build the benchmarks" ON)

@@ -1,0 +1,183 @@
+#include "CAdvancedListCtrl.h"
+
+#include <wx/dcclient.h>
+#include <wx/settings.h>
+
+#include "CellText.h"
+
+wxDEFINE_EVENT(EVT_KZ_LIST_DROP, ListDropEvent);
+
+CAdvancedListCtrl::CAdvancedListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                                     const wxSize& size, long style)
+    : wxListCtrl(parent, id, pos, size, style),
+      m_targetColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT))
+{
+    Bind(wxEVT_LIST_BEGIN_DRAG, &CAdvancedListCtrl::OnBeginDrag, this);
+    Bind(wxEVT_LIST_COL_END_DRAG, &CAdvancedListCtrl::OnColumnResized, this);
+    Bind(wxEVT_SIZE, &CAdvancedListCtrl::OnSize, this);
+    // Rows move when others are inserted or deleted; their whole texts move with them.
+    Bind(wxEVT_LIST_DELETE_ALL_ITEMS, [this](wxListEvent& e) { m_fullTexts.clear(); e.Skip(); });
+    Bind(wxEVT_LIST_DELETE_ITEM, [this](wxListEvent& e) {
+        std::map<std::pair<long, int>, wxString> moved;
+        for (auto& [key, text] : m_fullTexts)
+            if (key.first != e.GetIndex())
+                moved[{key.first > e.GetIndex() ? key.first - 1 : key.first, key.second}] = text;
+        m_fullTexts.swap(moved);
+        e.Skip();
+    });
+    Bind(wxEVT_LIST_INSERT_ITEM, [this](wxListEvent& e) {
+        std::map<std::pair<long, int>, wxString> moved;
+        for (auto& [key, text] : m_fullTexts)
+            moved[{key.first >= e.GetIndex() ? key.first + 1 : key.first, key.second}] = text;
+        m_fullTexts.swap(moved);
+        e.Skip();
+    });
+}
+
+CAdvancedListCtrl::~CAdvancedListCtrl()
+{
+    if (m_drag.IsDragging())
+        EndDrag();
+}
+
+wxWindow* CAdvancedListCtrl::RowsWindow() const
+{
+    // The generic list keeps its rows in a child window below the header window.
+    wxWindow* rows = nullptr;
+    for (wxWindow* child : GetChildren())
+        if (!rows || child->GetPosition().y > rows->GetPosition().y)
+            rows = child;
+    return rows ? rows : const_cast<CAdvancedListCtrl*>(this);
+}
+
+long CAdvancedListCtrl::RowAt(const wxPoint& rowsWindowPoint) const
+{
+    int flags = 0;
+    const long item = HitTest(rowsWindowPoint, flags);
+    return (flags & wxLIST_HITTEST_ONITEM) ? item : -1;
+}
+
+void CAdvancedListCtrl::OnBeginDrag(wxListEvent& event)
+{
+    if (m_drag.IsDragging() || !m_drag.Begin(event.GetIndex()))
+        return;
+    m_dragWindow = RowsWindow();
+    m_dragWindow->Bind(wxEVT_MOTION, &CAdvancedListCtrl::OnDragMotion, this);
+    m_dragWindow->Bind(wxEVT_LEFT_UP, &CAdvancedListCtrl::OnDragRelease, this);
+    m_dragWindow->Bind(wxEVT_MOUSE_CAPTURE_LOST, &CAdvancedListCtrl::OnCaptureLost, this);
+    // Holding the capture, the list sees the release wherever on the screen it happens.
+    m_dragWindow->CaptureMouse();
+    m_dragWindow->SetCursor(wxCursor(wxCURSOR_HAND));
+}
+
+void CAdvancedListCtrl::MarkTarget(long item, bool on)
+{
+    if (item < 0 || item >= GetItemCount())
+        return;
+    SetItemBackgroundColour(item, on ? m_targetColour : GetBackgroundColour());
+    SetItemTextColour(item, on ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT)
+                               : GetForegroundColour());
+}
+
+void CAdvancedListCtrl::OnDragMotion(wxMouseEvent& event)
+{
+    const long before = m_drag.DropTarget();
+    if (m_drag.MoveOver(RowAt(event.GetPosition()))) {
+        MarkTarget(before, false);
+        MarkTarget(m_drag.DropTarget(), true);
+    }
+    event.Skip();
+}
+
+void CAdvancedListCtrl::OnDragRelease(wxMouseEvent& event)
+{
+    m_drag.MoveOver(RowAt(event.GetPosition()));
+    const long target = m_drag.DropTarget();
+    ListDrop drop;
+    const bool dropped = m_drag.Release(drop);
+    MarkTarget(target, false);
+    EndDrag();
+    if (dropped) {
+        ListDropEvent out(EVT_KZ_LIST_DROP, GetId());
+        out.SetEventObject(this);
+        out.Set(drop.draggedItem, GetItemData(drop.draggedItem), drop.targetItem,
+                GetItemData(drop.targetItem));
+        ProcessWindowEvent(out);
+    }
+    event.Skip();
+}
+
+void CAdvancedListCtrl::OnCaptureLost(wxMouseCaptureLostEvent&)
+{
+    MarkTarget(m_drag.DropTarget(), false);
+    m_drag.Cancel();
+    EndDrag();
+}
+
+void CAdvancedListCtrl::EndDrag()
+{
+    m_drag.Cancel();
+    if (!m_dragWindow)
+        return;
+    m_dragWindow->Unbind(wxEVT_MOTION, &CAdvancedListCtrl::OnDragMotion, this);
+    m_dragWindow->Unbind(wxEVT_LEFT_UP, &CAdvancedListCtrl::OnDragRelease, this);
+    m_dragWindow->Unbind(wxEVT_MOUSE_CAPTURE_LOST, &CAdvancedListCtrl::OnCaptureLost, this);
+    if (m_dragWindow->HasCapture())
+        m_dragWindow->ReleaseMouse();
+    m_dragWindow->SetCursor(wxNullCursor);
+    m_dragWindow = nullptr;
+}
+
+void CAdvancedListCtrl::SetShortenCells(bool on)
+{
+    m_bShorten = on;
+    ShowAllCells();
+}
+
+void CAdvancedListCtrl::SetCellText(long row, int column, const wxString& text)
+{
+    m_fullTexts[{row, column}] = text;
+    ShowCell(row, column);
+}
+
+wxString CAdvancedListCtrl::GetCellText(long row, int column) const
+{
+    const auto it = m_fullTexts.find({row, column});
+    return it != m_fullTexts.end() ? it->second : GetItemText(row, column);
+}
+
+void CAdvancedListCtrl::ShowCell(long row, int column)
+{
+    const auto it = m_fullTexts.find({row, column});
+    if (it == m_fullTexts.end() || row >= GetItemCount())
+        return;
+    wxString shown = it->second;
+    if (m_bShorten) {
+        wxClientDC dc(this);
+        dc.SetFont(GetFont());
+        // The generic list keeps a small margin on each side of a cell's text.
+        const int room = GetColumnWidth(column) - 8;
+        shown = ShortenCellText(shown, room, [&](const wxString& t) { return dc.GetTextExtent(t).x; });
+    }
+    if (GetItemText(row, column) != shown)
+        SetItem(row, column, shown);
+}
+
+void CAdvancedListCtrl::ShowAllCells()
+{
+    for (const auto& entry : m_fullTexts)
+        ShowCell(entry.first.first, entry.first.second);
+}
+
+void CAdvancedListCtrl::OnColumnResized(wxListEvent& event)
+{
+    event.Skip();
+    CallAfter([this] { ShowAllCells(); });
+}
+
+void CAdvancedListCtrl::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (m_bShorten)
+        CallAfter([this] { ShowAllCells(); });
+}

@@ -1,0 +1,19 @@
+#pragma once
+// A splitter whose bar can be locked against the mouse (locked from construction): then
+// pressing or moving over the bar does nothing and the cursor keeps its shape. Unlocked,
+// the bar drags and the panes take their new sizes at once.
+#include <wx/splitter.h>
+
+class CAdvancedSplitterWnd : public wxSplitterWindow {
+public:
+    CAdvancedSplitterWnd(wxWindow* parent, wxWindowID id = wxID_ANY,
+                         const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
+
+    void SetLocked(bool locked) { m_bLocked = locked; }
+    bool IsLocked() const { return m_bLocked; }
+
+private:
+    void OnMouse(wxMouseEvent& event);
+
+    bool m_bLocked = true;
+};

@@ -1,0 +1,27 @@
+#include "CUserExportMenu.h"
+
+#include "KzArt.h"
+#include "StringTable.h"
+
+namespace {
+
+void AppendPictured(wxMenu& menu, int command)
+{
+    auto* item = new wxMenuItem(&menu, command, wxString::FromUTF8(LoadKzString(command)));
+    item->SetBitmap(KzArt::ForCommand(command));
+    menu.Append(item);
+}
+
+}  // namespace
+
+CUserExportMenu::CUserExportMenu()
+{
+    for (int command = 32880; command <= 32881; ++command)
+        AppendPictured(*this, command);
+}
+
+CUserMenu::CUserMenu()
+{
+    for (int command = 32700; command <= 32708; ++command)
+        AppendPictured(*this, command);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Helpers of the controls' window tests: screenshots of a window as it is on the screen,
+// and the mouse moved, pressed and released as a user would.
+#include <string>
+
+#include <wx/gdicmn.h>
+
+class wxWindow;
+
+namespace kztest {
+
+// Photographs the window's area of the screen into KZ_TEST_OUTPUT_DIR/name and returns
+// the path.
+std::string ScreenshotOf(wxWindow* window, const std::string& name);
+// Drags with the left button from one screen point to another in small steps.
+void DragMouse(wxPoint from, wxPoint to);
+void ClickAt(wxPoint at);
+
+}  // namespace kztest
