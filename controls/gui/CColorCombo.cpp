@@ -1,5 +1,7 @@
 #include "CColorCombo.h"
 
+#include <wx/dc.h>
+
 const COLORREF kDesignerComboColors[16] = {0x000080, 0x0000FF, 0x8000FF, 0xFF00FF, 0x008000, 0x008080,
                                            0x00FF00, 0x00FFFF, 0x800000, 0xC00000, 0xFF0000, 0xC0C000,
                                            0x000000, 0x808080, 0xC0C0C0, 0xFFFFFF};
@@ -19,5 +21,5 @@ void CColorCombo::OnDrawItem(wxDC& dc, const wxRect& rect, int item, int) const
     const COLORREF c = kDesignerComboColors[item];
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(wxColour(KzRed(c), KzGreen(c), KzBlue(c))));
-    dc.DrawRectangle(rect.Deflate(2));
+    dc.DrawRectangle(wxRect(rect).Deflate(2));
 }

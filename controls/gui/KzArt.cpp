@@ -1,6 +1,6 @@
 #include "KzArt.h"
 
-#include <vector>
+#include <wx/vector.h>
 
 #include <wx/dcmemory.h>
 #include <wx/image.h>
@@ -57,7 +57,7 @@ wxBitmapBundle Glyph(const std::string& codes, COLORREF colour, wxSize size)
 {
     static bool fontLoaded = LoadGlyphFont();
     (void)fontLoaded;
-    std::vector<wxBitmap> scales;
+    wxVector<wxBitmap> scales;
     for (const int percent : {100, 150, 200})
         scales.push_back(GlyphBitmap(codes, colour, size * percent / 100));
     return wxBitmapBundle::FromBitmaps(scales);

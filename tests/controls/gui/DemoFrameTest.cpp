@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/aui/framemanager.h>
+#include <wx/aui/dockart.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/panel.h>

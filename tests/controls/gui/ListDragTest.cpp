@@ -28,7 +28,9 @@ protected:
             m_list->SetItemData(i, data[i]);
         }
         m_list->SetShortenCells(true);
-        m_frame->Bind(EVT_KZ_LIST_DROP, [this](ListDropEvent& e) { m_drop = e; });
+        m_frame->Bind(EVT_KZ_LIST_DROP, [this](ListDropEvent& e) {
+            m_drop = Drop{e.GetDraggedData(), e.GetTargetData(), e.GetId()};
+        });
         m_frame->Show();
         kztest::Pump(300);
     }
@@ -47,7 +49,12 @@ protected:
 
     wxFrame* m_frame = nullptr;
     CAdvancedListCtrl* m_list = nullptr;
-    std::optional<ListDropEvent> m_drop;
+    struct Drop {
+        wxUIntPtr dragged;
+        wxUIntPtr target;
+        int id;
+    };
+    std::optional<Drop> m_drop;
 };
 
 TEST_F(ListDrag, DroppingARowOnAnotherCarriesBothItemDataWhole)
@@ -55,17 +62,17 @@ TEST_F(ListDrag, DroppingARowOnAnotherCarriesBothItemDataWhole)
     kztest::ScreenshotOf(m_frame, "list-before-drag.png");
     kztest::DragMouse(RowPoint(0), RowPoint(1));
     ASSERT_TRUE(m_drop.has_value());
-    EXPECT_EQ(m_drop->GetDraggedData(), 0x12345u);  // not cut to 0x2345
-    EXPECT_EQ(m_drop->GetTargetData(), 7u);
-    EXPECT_EQ(m_drop->GetId(), 4711);
+    EXPECT_EQ(m_drop->dragged, 0x12345u);  // not cut to 0x2345
+    EXPECT_EQ(m_drop->target, 7u);
+    EXPECT_EQ(m_drop->id, 4711);
     EXPECT_FALSE(m_list->IsDragging());
     EXPECT_FALSE(m_list->RowsWindow()->HasCapture());
 
     m_drop.reset();
     kztest::DragMouse(RowPoint(2), RowPoint(3));
     ASSERT_TRUE(m_drop.has_value());
-    EXPECT_EQ(m_drop->GetDraggedData(), 0xFFFFFFFFu);
-    EXPECT_EQ(m_drop->GetTargetData(), 3u);
+    EXPECT_EQ(m_drop->dragged, 0xFFFFFFFFu);
+    EXPECT_EQ(m_drop->target, 3u);
 }
 
 TEST_F(ListDrag, ReleaseOverEmptySpaceSendsNothing)
