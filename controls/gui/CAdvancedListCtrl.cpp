@@ -16,28 +16,44 @@ CAdvancedListCtrl::CAdvancedListCtrl(wxWindow* parent, wxWindowID id, const wxPo
     Bind(wxEVT_LIST_COL_END_DRAG, &CAdvancedListCtrl::OnColumnResized, this);
     Bind(wxEVT_SIZE, &CAdvancedListCtrl::OnSize, this);
     // Rows move when others are inserted or deleted; their whole texts move with them.
-    Bind(wxEVT_LIST_DELETE_ALL_ITEMS, [this](wxListEvent& e) { m_fullTexts.clear(); e.Skip(); });
-    Bind(wxEVT_LIST_DELETE_ITEM, [this](wxListEvent& e) {
-        std::map<std::pair<long, int>, wxString> moved;
-        for (auto& [key, text] : m_fullTexts)
-            if (key.first != e.GetIndex())
-                moved[{key.first > e.GetIndex() ? key.first - 1 : key.first, key.second}] = text;
-        m_fullTexts.swap(moved);
-        e.Skip();
-    });
-    Bind(wxEVT_LIST_INSERT_ITEM, [this](wxListEvent& e) {
-        std::map<std::pair<long, int>, wxString> moved;
-        for (auto& [key, text] : m_fullTexts)
-            moved[{key.first >= e.GetIndex() ? key.first + 1 : key.first, key.second}] = text;
-        m_fullTexts.swap(moved);
-        e.Skip();
-    });
+    Bind(wxEVT_LIST_DELETE_ALL_ITEMS, &CAdvancedListCtrl::OnDeleteAll, this);
+    Bind(wxEVT_LIST_DELETE_ITEM, &CAdvancedListCtrl::OnDeleteItem, this);
+    Bind(wxEVT_LIST_INSERT_ITEM, &CAdvancedListCtrl::OnInsertItem, this);
 }
 
 CAdvancedListCtrl::~CAdvancedListCtrl()
 {
     if (m_drag.IsDragging())
         EndDrag();
+    // The base deletes its rows after this object's members are gone: no more notes.
+    Unbind(wxEVT_LIST_DELETE_ALL_ITEMS, &CAdvancedListCtrl::OnDeleteAll, this);
+    Unbind(wxEVT_LIST_DELETE_ITEM, &CAdvancedListCtrl::OnDeleteItem, this);
+    Unbind(wxEVT_LIST_INSERT_ITEM, &CAdvancedListCtrl::OnInsertItem, this);
+}
+
+void CAdvancedListCtrl::OnDeleteAll(wxListEvent& event)
+{
+    m_fullTexts.clear();
+    event.Skip();
+}
+
+void CAdvancedListCtrl::OnDeleteItem(wxListEvent& event)
+{
+    std::map<std::pair<long, int>, wxString> moved;
+    for (auto& [key, text] : m_fullTexts)
+        if (key.first != event.GetIndex())
+            moved[{key.first > event.GetIndex() ? key.first - 1 : key.first, key.second}] = text;
+    m_fullTexts.swap(moved);
+    event.Skip();
+}
+
+void CAdvancedListCtrl::OnInsertItem(wxListEvent& event)
+{
+    std::map<std::pair<long, int>, wxString> moved;
+    for (auto& [key, text] : m_fullTexts)
+        moved[{key.first >= event.GetIndex() ? key.first + 1 : key.first, key.second}] = text;
+    m_fullTexts.swap(moved);
+    event.Skip();
 }
 
 wxWindow* CAdvancedListCtrl::RowsWindow() const

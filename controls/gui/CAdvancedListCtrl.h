@@ -78,6 +78,9 @@ private:
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnColumnResized(wxListEvent& event);
     void OnSize(wxSizeEvent& event);
+    void OnDeleteAll(wxListEvent& event);
+    void OnDeleteItem(wxListEvent& event);
+    void OnInsertItem(wxListEvent& event);
     void EndDrag();
     void MarkTarget(long item, bool on);
     long RowAt(const wxPoint& rowsWindowPoint) const;

@@ -3,7 +3,9 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 
+#include "CommandIds.h"
 #include "KzArt.h"
+#include "MenuImage.h"
 
 CCoolMenuManager::CCoolMenuManager()
 {
@@ -52,17 +54,14 @@ void CCoolMenuManager::ApplyImages(wxMenu* menu)
         // Check and radio items show their own state, as the toolkit draws it.
         if (item->IsSeparator() || item->IsCheckable() || item->GetBitmapBundle().IsOk())
             continue;
-        const int slot = m_images.ImageOf(item->GetId());
+        const int slot = m_images.ImageOf(FromWxId(item->GetId()));
         if (slot < 0)
             continue;
         const wxBitmapBundle image =
             KzArt::ForCommand(m_images.CommandOfSlot(slot), wxSize(size.cx, size.cy));
         if (!image.IsOk())
             continue;
-        // The toolkit takes an image only while the item is being put into the menu.
-        menu->Remove(item);
-        item->SetBitmap(image);
-        menu->Insert(pos, item);
+        ReplaceMenuImage(menu, pos, item, image);
     }
 }
 

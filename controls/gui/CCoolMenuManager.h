@@ -8,6 +8,8 @@
 //     m_menus.AttachFrame(this);
 //     m_menus.LoadToolbar(128, {0xE100, 0xE101, 0, 32700, ...});
 //
+// Commands are the program's ids; the menu items carry them as ToWxId gives them.
+//
 // The manager hooks the frame (CSubclassWnd) and puts the images on again whenever a
 // menu opens, so menus built or changed later get theirs too.
 #include <vector>

@@ -1,15 +1,18 @@
 #include "CUserExportMenu.h"
 
+#include "CommandIds.h"
 #include "KzArt.h"
+#include "MenuImage.h"
 #include "StringTable.h"
 
 namespace {
 
 void AppendPictured(wxMenu& menu, int command)
 {
-    auto* item = new wxMenuItem(&menu, command, wxString::FromUTF8(LoadKzString(command)));
-    item->SetBitmap(KzArt::ForCommand(command));
+    auto* item = new wxMenuItem(&menu, ToWxId(command), wxString::FromUTF8(LoadKzString(command)));
+    SetMenuImage(item, KzArt::ForCommand(command));
     menu.Append(item);
+    ShowMenuImage(item);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 //
 //     CUserExportMenu menu;
 //     window->PopupMenu(&menu, belowTheExportButton);   // commands reach the window
+//
+// The items' ids are ToWxId of the commands (CommandIds.h).
 #include <wx/menu.h>
 
 class CUserExportMenu : public wxMenu {

@@ -77,7 +77,8 @@ TEST_F(BmpRoundTrip, FilesWrittenByImageMagickReadAsImageMagickReadsThem)
         const std::string path = m_dir + "/" + c.name + ".bmp";
         const std::string options = c.options;
         const auto colon = options.rfind(' ');
-        const std::string command = "'" + ImageMagickConvert() + "' '" + source + "' " +
+        // Run-length coding (ImageMagick's default for palettes) is refused: see BmpRefusal.
+        const std::string command = "'" + ImageMagickConvert() + "' '" + source + "' -compress none " +
                                     options.substr(0, colon) + " '" + options.substr(colon + 1) +
                                     path + "'";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;

@@ -147,3 +147,21 @@ TEST(ColorGrid, SwatchesAndHits)
 }
 
 }  // namespace
+
+#include "CommandIds.h"
+
+namespace {
+
+TEST(CommandIds, EveryCommandFitsTheToolkitAndComesBack)
+{
+    for (const int command : {0xE100, 0xE101, 0xE109, 32700, 32708, 32771, 32880, 32881, 32903, 1062}) {
+        const int id = ToWxId(command);
+        EXPECT_GE(id, 0);
+        EXPECT_LT(id, 0x7FFF) << command;
+        EXPECT_EQ(FromWxId(id), command);
+    }
+    EXPECT_EQ(ToWxId(0xE101), 5000);  // the toolkit's own "open"
+    EXPECT_NE(ToWxId(32880), ToWxId(32700));
+}
+
+}  // namespace

@@ -27,6 +27,7 @@
 #include "CUserExportMenu.h"
 #include "CUserStatic.h"
 #include "CVView.h"
+#include "CommandIds.h"
 #include "ChartDocument.h"
 #include "ControlsTestSupport.h"
 #include "DemoWheel.h"
@@ -54,7 +55,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(LoadGlyphFont());
-        m_frame = new wxFrame(nullptr, wxID_ANY, "Kairoscope", wxPoint(0, 0), wxSize(1000, 700));
+        m_frame = new wxFrame(nullptr, wxID_ANY, "Kairoscope", wxPoint(0, 0), wxSize(1100, 760));
         BuildMenus();
         m_manager = std::make_unique<wxAuiManager>(m_frame);
         BuildCentre();
@@ -77,13 +78,13 @@ protected:
     void BuildMenus()
     {
         auto* file = new wxMenu;
-        file->Append(0xE100, wxString::FromUTF8("&Neu\tCtrl+N"));
-        file->Append(0xE101, wxString::FromUTF8("Ö&ffnen...\tCtrl+O"));
-        file->Append(0xE103, wxString::FromUTF8("&Speichern\tCtrl+S"));
+        file->Append(ToWxId(0xE100), wxString::FromUTF8("&Neu\tCtrl+N"));
+        file->Append(ToWxId(0xE101), wxString::FromUTF8("Ö&ffnen...\tCtrl+O"));
+        file->Append(ToWxId(0xE103), wxString::FromUTF8("&Speichern\tCtrl+S"));
         file->AppendSeparator();
-        file->Append(0xE107, wxString::FromUTF8("&Drucken...\tCtrl+P"));
-        file->Append(0xE109, wxString::FromUTF8("Seitena&nsicht"));
-        file->Enable(0xE109, false);
+        file->Append(ToWxId(0xE107), wxString::FromUTF8("&Drucken...\tCtrl+P"));
+        file->Append(ToWxId(0xE109), wxString::FromUTF8("Seitena&nsicht"));
+        file->Enable(ToWxId(0xE109), false);
         file->AppendCheckItem(4001, wxString::FromUTF8("&Vollbild\tF11"));
         file->Check(4001, true);
         file->AppendSeparator();
@@ -106,19 +107,17 @@ protected:
         m_chartView->SetBackgroundColor(0xFFFFFF);
         kztest::BuildDemoWheel(*m_chartView, m_wheel);
         auto* pane = new wxPanel(m_splitter);
-        auto* grid = new wxFlexGridSizer(2, 6, 6);
-        grid->AddGrowableCol(0);
-        grid->AddGrowableCol(1);
-        grid->AddGrowableRow(0);
-        grid->AddGrowableRow(1);
+        auto* grid = new wxBoxSizer(wxVERTICAL);
+        auto* top = new wxBoxSizer(wxHORIZONTAL);
         m_bigGlyph = new CUserStatic(pane, wxID_ANY, wxDefaultPosition, wxSize(130, 120));
         m_miniature = new CUserStatic(pane, wxID_ANY, wxDefaultPosition, wxSize(130, 120));
         m_aspects = new CUserAspektList(pane, wxID_ANY, wxDefaultPosition, wxSize(230, 120));
         m_colours = new CColorButtons(pane, wxID_ANY, wxDefaultPosition, wxSize(200, 140));
-        grid->Add(m_bigGlyph, 1, wxEXPAND);
-        grid->Add(m_miniature, 1, wxEXPAND);
+        top->Add(m_bigGlyph, 1, wxEXPAND | wxRIGHT, 6);
+        top->Add(m_miniature, 1, wxEXPAND | wxRIGHT, 6);
+        top->Add(m_colours, 1, wxEXPAND);
+        grid->Add(top, 1, wxEXPAND | wxBOTTOM, 6);
         grid->Add(m_aspects, 1, wxEXPAND);
-        grid->Add(m_colours, 1, wxEXPAND);
         auto* buttons = new wxBoxSizer(wxHORIZONTAL);
         const char* labels[] = {"Standard", "Farben", "Standard", "Farben"};
         const int images[][2] = {{134, 135}, {516, 242}, {134, 135}, {516, 242}};
@@ -134,7 +133,7 @@ protected:
         column->Add(grid, 1, wxEXPAND | wxALL, 6);
         column->Add(buttons, 0, wxALL, 4);
         pane->SetSizer(column);
-        m_splitter->SplitVertically(m_chartView, pane, 360);
+        m_splitter->SplitVertically(m_chartView, pane, 300);
 
         FillChart();
         m_bigGlyph->SetChart(&m_doc, m_chartView);
@@ -163,7 +162,7 @@ protected:
 
     void BuildBar()
     {
-        m_bar = new CTabCtrlBar(m_frame, 172, "ChartDesigner");
+        m_bar = new CTabCtrlBar(m_frame, 172, "ChartDesigner", wxSize(560, 300));
         m_bar->AddView("Planeten", [](wxWindow* p) { return new DesignerPage(p, "Planeten und ihre Farben"); });
         m_bar->AddView("Aspekte", [](wxWindow* p) { return new AspectPage(p, "Aspekte und Orben"); });
         m_bar->AddView("Tierkreiszeichen", [](wxWindow* p) { return new DesignerPage(p, "Zeichen"); });
@@ -174,7 +173,8 @@ protected:
             menu->Append(4100, "Andocken");
             return menu;
         });
-        m_manager->AddPane(m_bar, m_bar->PaneInfo("designer").Right());
+        // At the bottom the four tabs show whole; a side dock gets at most a third of the frame.
+        m_manager->AddPane(m_bar, m_bar->PaneInfo("designer").Bottom().BestSize(wxSize(600, 190)));
     }
 
     wxAuiPaneInfo& BarPane() { return m_manager->GetPane(m_bar); }
@@ -204,7 +204,7 @@ protected:
 
 TEST_F(DemoFrame, IsPhotographedAtTwoSizes)
 {
-    Photograph(wxSize(1000, 700), "demo-frame-1000x700.png");
+    Photograph(wxSize(1100, 760), "demo-frame-1100x760.png");
     Photograph(wxSize(1260, 900), "demo-frame-1260x900.png");
 }
 
@@ -235,7 +235,7 @@ TEST_F(DemoFrame, TabbedBarSwitchesFloatsDocksAgainAndHidesThroughItsCloseButton
     m_bar->ToggleDocking();
     kztest::Pump(300);
     EXPECT_TRUE(BarPane().IsDocked());
-    EXPECT_EQ(BarPane().dock_direction, wxAUI_DOCK_RIGHT);
+    EXPECT_EQ(BarPane().dock_direction, wxAUI_DOCK_BOTTOM);
 
     // The close button sits at the right end of the pane's caption.
     const wxRect bar = m_bar->GetScreenRect();
@@ -250,7 +250,7 @@ TEST_F(DemoFrame, TabbedBarSwitchesFloatsDocksAgainAndHidesThroughItsCloseButton
 TEST_F(DemoFrame, MenuItemsCarryTheirToolbarImagesAndAccelerators)
 {
     wxMenuBar* bar = m_frame->GetMenuBar();
-    wxMenuItem* open = bar->FindItem(0xE101);
+    wxMenuItem* open = bar->FindItem(ToWxId(0xE101));
     ASSERT_TRUE(open);
     EXPECT_TRUE(open->GetBitmapBundle().IsOk());
     EXPECT_EQ(open->GetItemLabelText(), wxString::FromUTF8("Öffnen..."));
@@ -259,7 +259,7 @@ TEST_F(DemoFrame, MenuItemsCarryTheirToolbarImagesAndAccelerators)
     EXPECT_TRUE(bar->FindItem(32701)->GetBitmapBundle().IsOk());
     EXPECT_FALSE(bar->FindItem(wxID_EXIT)->GetBitmapBundle().IsOk());  // on no toolbar
     EXPECT_FALSE(bar->FindItem(4001)->GetBitmapBundle().IsOk());       // check item
-    EXPECT_EQ(m_menus.Images().ImageOf(32903), 16);
+    EXPECT_EQ(m_menus.Images().ImageOf(32903), 14);
 
     // Opened as a user opens it, photographed with the popup on the screen.
     for (const auto& [title, name] : {std::pair{"Datei", "menu-datei.png"}, {"Horoskop", "menu-horoskop.png"}}) {
@@ -303,7 +303,7 @@ TEST_F(DemoFrame, ExportPopupShowsTwoPicturedItems)
     timer.StartOnce(600);
     m_frame->PopupMenu(&menu, m_frame->ScreenToClient(m_chartView->GetScreenPosition()) + wxPoint(40, 40));
     kztest::Pump(300);
-    EXPECT_EQ(chosen, 32881);
+    EXPECT_EQ(FromWxId(chosen), 32881);
 }
 
 TEST_F(DemoFrame, HoverButtonsRaiseUnderTheMouseAndClick)

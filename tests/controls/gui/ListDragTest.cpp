@@ -44,7 +44,8 @@ protected:
     {
         wxRect rect;
         m_list->GetItemRect(row, rect);
-        return m_list->RowsWindow()->ClientToScreen(rect.GetPosition() + wxPoint(40, rect.height / 2));
+        // Item rectangles are given in the list's own client coordinates.
+        return m_list->ClientToScreen(rect.GetPosition() + wxPoint(40, rect.height / 2));
     }
 
     wxFrame* m_frame = nullptr;
