@@ -1,0 +1,17 @@
+#pragma once
+// What the data pane needs of the chart window it stands in: the chart view's state (its
+// highlighted aspect line), a repaint of the chart view after a selection in a page, and
+// whether the chart view shows its text window in place of the picture. The chart window
+// implements it; the tests' frame too.
+struct ChartViewState;
+
+class DataPaneHost {
+public:
+    virtual ~DataPaneHost() = default;
+    virtual ChartViewState& ViewState() = 0;
+    // The pane changed the highlight members; the chart view marks them.
+    virtual void InvalidateChartView() = 0;
+    virtual bool ChartViewShowsText() const { return false; }
+    // A help request: the help context id of the active page.
+    virtual void ShowHelp(int contextId);
+};

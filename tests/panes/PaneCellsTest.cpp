@@ -1,0 +1,137 @@
+// The aspectarium page's cells and the chart data page's rows and hot spots.
+#include <gtest/gtest.h>
+
+#include "AspectGridCells.h"
+#include "CAstroCalc.h"
+#include "CDao.h"
+#include "ChartDataRows.h"
+#include "ChartHighlight.h"
+#include "ChartViewState.h"
+#include "PaneTestSupport.h"
+
+namespace {
+
+using kztest::ChartSetup;
+
+class PaneCells : public testing::Test, public ChartSetup {
+protected:
+    void SetUp() override { InitChart(); }
+    std::string Key(const AspectGridCells& cells, int entry)
+    {
+        const auto k = cells.TextKey(entry);
+        return CDao::MakeTextId(k[0], k[1], k[2]);
+    }
+};
+
+TEST_F(PaneCells, TriangleCellsOfOneChart)
+{
+    SetAspects({{1, 0, 0}, {2, 2, 5}, {5, 3, 2}});
+    doc.m_pLayOut->m_bShow[kShowAspectBase + 2] = 0;  // Quadrat off
+    const AspectGridCells cells(doc, 20, 30);
+    // Mond-Sonne stands in column 0, row 1: x 20..40, y 20..40.
+    EXPECT_EQ(cells.CellAt(25, 30), (AspectGridCell{0, 1}));
+    EXPECT_EQ(cells.EntryAt({0, 1}, true), 0);
+    EXPECT_EQ(Key(cells, 0), "001026002");  // Sonne's number first
+    // On a line, above the diagonal, left of the grid: no cell.
+    EXPECT_FALSE(cells.CellAt(40, 30));
+    EXPECT_FALSE(cells.CellAt(65, 30));
+    EXPECT_FALSE(cells.CellAt(5, 30));
+    // The hidden Quadrat is passed over for a click but found for the tip.
+    EXPECT_EQ(cells.EntryAt({2, 5}, true), 2);
+    EXPECT_EQ(cells.EntryAt({2, 5}, false), 1);
+    EXPECT_EQ(cells.CellRect({2, 5}), (KzRect{60, 100, 80, 120}));
+    EXPECT_EQ(Key(cells, -1), "051000000");
+}
+
+TEST_F(PaneCells, TransitCellsAndTipsNameTheMovingBodyFirst)
+{
+    ComputeTransit();
+    // Natal Sonne (first) square moving Mars (second).
+    SetAspects({{0, 2, 4}});
+    const AspectGridCells cells(doc, 20, 30);
+    // Column = natal Sonne, row = moving Mars: x 30 + 20..40, y 100..120.
+    const auto cell = cells.CellAt(30 + 25, 105);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(*cell, (AspectGridCell{0, 4}));
+    EXPECT_EQ(cells.EntryAt(*cell, true), 0);
+    EXPECT_EQ(Key(cells, 0), "005028001");
+    EXPECT_EQ(cells.TipText(0, true), "Mars Quadrat Sonne");
+    EXPECT_EQ(cells.TipText(0, false), "Quadrat  Mars - Sonne");
+    // Only 13 moving rows.
+    EXPECT_FALSE(cells.CellAt(30 + 25, 14 * 20 + 5));
+}
+
+TEST_F(PaneCells, ChoosingAFactorWritesTheHighlight)
+{
+    SetAspects({{0, 2, 4}, {1, 0, 0}});
+    ChartViewState view;
+    view.m_nSelectedAspect = 0;
+    SetChartHighlight(doc, view, 3);
+    EXPECT_EQ(doc.m_pLayOut->m_nSelectedBody, 3);
+    EXPECT_EQ(doc.m_nSelectedBodyA, -1);
+    SetChartHighlight(doc, view, MakeFactorCode(FactorKindAspect, 1, 0, 0));
+    EXPECT_EQ(doc.m_pLayOut->m_nSelectedBody, -1);
+    EXPECT_EQ(doc.m_nSelectedBodyA, 1);
+    EXPECT_EQ(doc.m_nSelectedAspectKind, 0);
+    EXPECT_EQ(doc.m_nSelectedBodyB, 0);
+    EXPECT_EQ(doc.m_nDesignerAspect, 0);
+    EXPECT_EQ(view.m_nSelectedAspect, 1);
+    SetChartHighlight(doc, view, MakeFactorCode(FactorKindSign, 1, 3, 0));
+    EXPECT_EQ(view.m_nSelectedAspect, -1);
+    EXPECT_EQ(doc.m_nSelectedBodyA, -1);
+}
+
+TEST_F(PaneCells, ChartDataRowsByKind)
+{
+    doc.m_pLayOut->m_bShow[2] = 0;  // Merkur hidden
+    const ChartDataRows person(doc, false);
+    const std::vector<int> rows = person.Rows();
+    // Header, 13 bodies, separator, axes header, two axes, separator, houses header, 12.
+    ASSERT_EQ(rows.size(), 1u + 13 + 1 + 1 + 2 + 1 + 1 + 12);
+    EXPECT_EQ(rows[0], kRowBodiesHeader);
+    // With Merkur hidden, Venus stands in the fourth row, not the fifth.
+    EXPECT_EQ(ChartDataRows::RowOfBody(rows, 3), 3);
+    EXPECT_EQ(rows[3], kRowBody + 3);
+    EXPECT_EQ(ChartDataRows::RowOfBody(rows, 2), 0);
+    EXPECT_EQ(ChartDataRows::RowOfBody(rows, -1), 0);
+    EXPECT_EQ(rows.back(), kRowHouse + 11);
+    EXPECT_TRUE(person.Cells(kRowBody + 2).empty());  // a hidden body draws nothing
+    EXPECT_TRUE(person.Cells(kRowSeparator).empty());
+    EXPECT_EQ(person.Cells(kRowHousesHeader).at(0).text, "Die Häuser");
+    // Every body but the axes has its house column "... H. n".
+    const auto sun = person.Cells(kRowBody + 0);
+    ASSERT_EQ(sun.size(), 4u);
+    EXPECT_NE(sun[3].text.find("H. " + std::to_string(person.HouseOfRow(0))), std::string::npos);
+    EXPECT_EQ(person.Cells(kRowBody + 14).size(), 3u);
+
+    ComputeTransit();
+    const std::vector<int> transit = ChartDataRows(doc, false).Rows();
+    // Transit: the moving bodies only, no axes, no houses.
+    for (int item : transit) {
+        EXPECT_NE(item, kRowAxesHeader);
+        EXPECT_NE(item & 0xF000, kRowHouse);
+        if ((item & 0xF000) == kRowBody) {
+            EXPECT_LT(item & 0xFFF, 13);
+        }
+    }
+}
+
+TEST_F(PaneCells, HotSpotsOfTheSelectedRow)
+{
+    const struct { int x; bool hit; HoverMode mode; } cases[] = {
+        {1, true, HoverMode::Body},  {19, true, HoverMode::Body}, {20, false, HoverMode::Body},
+        {111, true, HoverMode::Sign}, {130, false, HoverMode::Body}, {205, true, HoverMode::House},
+        {0, false, HoverMode::Body}, {220, false, HoverMode::Body}};
+    for (const auto& c : cases) {
+        HoverMode mode = HoverMode::Body;
+        EXPECT_EQ(ChartDataRows::HotSpotAt(c.x, mode), c.hit) << c.x;
+        if (c.hit)
+            EXPECT_EQ(mode, c.mode) << c.x;
+    }
+    const ChartDataRows rows(doc, false);
+    EXPECT_EQ(rows.TextCode(4, HoverMode::Body), 4);
+    EXPECT_EQ(rows.TextCode(4, HoverMode::Sign), 0x1000 + doc.m_pAstroCalc->GetSign(4));
+    EXPECT_EQ(rows.TextCode(4, HoverMode::House), 0x2000 + doc.m_pAstroCalc->GetHouseOfPlanet(4, 1));
+}
+
+}  // namespace
