@@ -1,0 +1,109 @@
+#include "CChartDaten.h"
+
+#include <wx/notebook.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "CAstroCalc.h"
+#include "CChartList.h"
+#include "CLayOut.h"
+#include "ChartDocument.h"
+#include "ChartFactorCode.h"
+#include "DataPaneHost.h"
+#include "FactorText.h"
+#include "StringTable.h"
+
+namespace {
+constexpr unsigned kTextPerson = 841;
+constexpr unsigned kTextPartner = 842;
+}  // namespace
+
+CChartDaten::CChartDaten(wxWindow* parent, CChartDocument* doc, DataPaneHost* host)
+    : CDataPageBase(parent, doc, host)
+{
+    m_pTitle = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    m_pTabs = new wxNotebook(this, wxID_ANY);
+    m_pPersonList = new CChartList(m_pTabs, doc);
+    m_pPartnerList = new CComChartList(m_pTabs, doc);
+    m_pTabs->AddPage(m_pPersonList, wxString::FromUTF8(LoadKzString(kTextPerson)), true);
+    m_pText = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+                             wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_pTitle, 0, wxEXPAND | wxALL, 2);
+    sizer->Add(m_pTabs, 5, wxEXPAND);
+    sizer->Add(m_pText, 3, wxEXPAND | wxTOP, 2);
+    SetSizer(sizer);
+    m_pPersonList->Bind(wxEVT_LISTBOX, &CChartDaten::OnSelect, this);
+    ShowTabs();
+}
+
+// Synastrie shows the partner's list behind its own tab; the other kinds only the person's.
+void CChartDaten::ShowTabs()
+{
+    const bool two = m_pDoc->ChartKind == kChartSynastrie;
+    if (two && !m_bPartnerTab)
+        m_pTabs->AddPage(m_pPartnerList, wxString::FromUTF8(LoadKzString(kTextPartner)));
+    else if (!two && m_bPartnerTab)
+        m_pTabs->RemovePage(1);
+    m_pPartnerList->Show(two);
+    m_bPartnerTab = two;
+    m_pTabs->SetSelection(0);
+}
+
+void CChartDaten::DoUpdate(int hint)
+{
+    m_pTitle->SetLabel(wxString::FromUTF8(m_pDoc->m_pAstroCalc->BuildHeaderText(m_pDoc->ChartKind)));
+    ShowTabs();
+    if (hint == 1 && m_pDoc->m_pLayOut->m_nSelectedBody < 0) {
+        m_pPersonList->FillList();
+        m_pPartnerList->FillList();
+    } else {
+        m_pPersonList->SelectHighlightedBody();
+        m_pPersonList->Refresh();
+        m_pPartnerList->Refresh();
+    }
+    Layout();
+}
+
+void CChartDaten::OnSetActive()
+{
+    DoUpdate(1);
+    // Without a chosen body the page starts with Sonne's own text.
+    if (m_pDoc->m_nSelectedPlanet < 0)
+        m_pDoc->m_nSelectedPlanet = 0;
+    ShowFactorText(m_pDoc->m_nSelectedPlanet);
+}
+
+void CChartDaten::ShowFactorText(int code)
+{
+    if (code < 0) {
+        m_pText->Clear();
+        return;
+    }
+    const int body = m_pDoc->m_nSelectedPlanet;
+    ChartFactorCode factor = body;
+    if ((code & 0xF000) == 0x1000)
+        factor = MakeFactorCode(FactorKindSign, body, code & 0xFFF, 0);
+    else if ((code & 0xF000) == 0x2000)
+        factor = MakeFactorCode(FactorKindHouse, body, code & 0xFFF, 0);
+    m_pText->SetValue(wxString::FromUTF8(LoadFactorText(TextKind(), FactorTextKey(factor, m_pDoc->ChartKind))));
+}
+
+void CChartDaten::OnSelect(wxCommandEvent& event)
+{
+    const int row = m_pPersonList->GetSelection();
+    const int item = m_pPersonList->GetItemData(row);
+    if (row == 0) {
+        m_pDoc->m_nSelectedPlanet = -1;
+        m_pDoc->m_pLayOut->m_nSelectedBody = -1;
+    } else if ((item & 0xF000) == kRowBody) {
+        const int body = item & 0xFFF;
+        m_pDoc->m_nSelectedPlanet = body;
+        m_pDoc->m_pLayOut->m_nSelectedBody = body;
+        ShowFactorText(ChartDataRows(*m_pDoc, false).TextCode(body, m_pPersonList->GetHoverMode()));
+    } else {
+        return;  // headings, separators and houses choose nothing
+    }
+    m_pHost->InvalidateChartView();
+}

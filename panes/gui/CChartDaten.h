@@ -1,0 +1,42 @@
+#pragma once
+// The second page, "Chart Daten": the chart's bodies with sign, degree and house, the
+// main axes and the houses, in the person's list (and for Synastrie the partner's list
+// behind a second tab), and the text of the selected body, of the body in its sign or in
+// its house, by where the mouse rested on the selected row.
+#include "CDataPageBase.h"
+
+class CChartList;
+class CComChartList;
+class wxNotebook;
+class wxStaticText;
+class wxTextCtrl;
+class wxCommandEvent;
+
+class CChartDaten : public CDataPageBase {
+public:
+    static constexpr int kDialogId = 171;
+
+    CChartDaten(wxWindow* parent, CChartDocument* doc, DataPaneHost* host);
+
+    void OnSetActive() override;
+    int DialogId() const override { return kDialogId; }
+    // The text of a body (code = body), its sign (0x1000 + sign) or house (0x2000 + house).
+    void ShowFactorText(int code);
+
+    CChartList* GetPersonList() const { return m_pPersonList; }
+    wxTextCtrl* GetTextView() const { return m_pText; }
+
+protected:
+    void DoUpdate(int hint) override;
+
+private:
+    void ShowTabs();
+    void OnSelect(wxCommandEvent& event);
+
+    wxStaticText* m_pTitle;
+    wxNotebook* m_pTabs;
+    CChartList* m_pPersonList;
+    CComChartList* m_pPartnerList;
+    wxTextCtrl* m_pText;
+    bool m_bPartnerTab = false;
+};

@@ -1,0 +1,131 @@
+#include "CDataPage2.h"
+
+#include <wx/notebook.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include "AspectGridCells.h"
+#include "CAspect.h"
+#include "CAspectariumWnd.h"
+#include "CLayOut.h"
+#include "CUserAspektList.h"
+#include "ChartDocument.h"
+#include "ChartViewState.h"
+#include "DataPaneHost.h"
+#include "FactorText.h"
+#include "StringTable.h"
+
+namespace {
+constexpr unsigned kTextChart = 7253;
+constexpr unsigned kTextList = 7254;
+}  // namespace
+
+CDataPage2::CDataPage2(wxWindow* parent, CChartDocument* doc, DataPaneHost* host) : CDataPageBase(parent, doc, host)
+{
+    m_pTabs = new wxNotebook(this, wxID_ANY);
+    m_pGrid = new CAspectariumWnd(m_pTabs);
+    m_pGrid->SetDocument(doc);
+    m_pGrid->Grid().SetViewState(&host->ViewState());
+    m_pGrid->Grid().SetColors(CAspectariumWnd::SystemColors());
+    m_pList = new CUserAspektList(m_pTabs, doc);
+    m_pTabs->AddPage(m_pGrid, wxString::FromUTF8(LoadKzString(kTextChart)), true);
+    m_pTabs->AddPage(m_pList, wxString::FromUTF8(LoadKzString(kTextList)));
+    m_pText = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+                             wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_pTabs, 5, wxEXPAND);
+    sizer->Add(m_pText, 2, wxEXPAND | wxTOP, 2);
+    SetSizer(sizer);
+    m_pGrid->Bind(wxEVT_LEFT_UP, &CDataPage2::OnGridClick, this);
+    m_pGrid->Bind(wxEVT_MOTION, &CDataPage2::OnGridMotion, this);
+    m_pList->Bind(wxEVT_LISTBOX, &CDataPage2::OnListSelect, this);
+    m_pTabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CDataPage2::OnTabChanged, this);
+}
+
+void CDataPage2::DoUpdate(int)
+{
+    const int entry = m_pHost->ViewState().m_nSelectedAspect;
+    if (entry >= 0 && entry < m_pDoc->m_nAspectCount) {
+        const CAspect& list = *m_pDoc->m_pAspect;
+        m_pDoc->m_pLayOut->m_nSelectedBody = -1;
+        m_pDoc->m_nSelectedBodyA = list.m_nBodyA[entry];
+        m_pDoc->m_nSelectedBodyB = list.m_nBodyB[entry];
+        m_pDoc->m_nSelectedAspectKind = m_pDoc->m_nDesignerAspect = list.m_nAspect[entry];
+        ShowAspectText(entry);
+    } else {
+        ShowAspectText(-1);
+    }
+    const UINT kind = m_pDoc->ChartKind;
+    if (!HasSecondChart(kind))
+        m_pGrid->DrawSingleChart(m_pDoc->m_nSelectedBodyA, m_pDoc->m_nSelectedBodyB);
+    else if (kind == kChartSynastrie)
+        m_pGrid->DrawTwoChartGrid(m_pDoc->m_nSelectedBodyA, m_pDoc->m_nSelectedBodyB);
+    else
+        m_pGrid->DrawTransitGrid(m_pDoc->m_nSelectedBodyB, m_pDoc->m_nSelectedBodyA);
+    m_pList->RefreshRows();
+    if (entry >= 0 && entry < static_cast<int>(m_pList->GetItemCount()))
+        m_pList->SetSelection(entry);
+}
+
+void CDataPage2::OnSetActive() { Layout(); }
+
+void CDataPage2::ShowAspectText(int entry)
+{
+    const AspectGridCells cells(*m_pDoc, CAspectarium::CellSize(), m_pGrid->Grid().m_nLabelMargin);
+    m_pText->SetValue(wxString::FromUTF8(LoadFactorText(TextKind(), cells.TextKey(entry))));
+}
+
+void CDataPage2::SelectEntry(int entry)
+{
+    m_pHost->ViewState().m_nSelectedAspect = entry;
+    m_pHost->InvalidateChartView();
+    UpdatePage(0);
+}
+
+void CDataPage2::OnGridClick(wxMouseEvent& event)
+{
+    event.Skip();
+    const AspectGridCells cells(*m_pDoc, CAspectarium::CellSize(), m_pGrid->Grid().m_nLabelMargin);
+    int entry = m_pHost->ViewState().m_nSelectedAspect;
+    if (const auto cell = cells.CellAt(event.GetX(), event.GetY())) {
+        if (const int found = cells.EntryAt(*cell, true); found >= 0)
+            entry = found;
+    }
+    SelectEntry(entry);
+}
+
+void CDataPage2::OnGridMotion(wxMouseEvent& event)
+{
+    event.Skip();
+    const AspectGridCells cells(*m_pDoc, CAspectarium::CellSize(), m_pGrid->Grid().m_nLabelMargin);
+    const auto cell = cells.CellAt(event.GetX(), event.GetY());
+    const int entry = cell ? cells.EntryAt(*cell, false) : -1;
+    if (entry == m_nTipEntry)
+        return;
+    m_nTipEntry = entry;
+    if (entry < 0) {
+        m_pGrid->UnsetToolTip();
+        m_pGrid->SetCursor(wxNullCursor);
+        return;
+    }
+    m_pGrid->SetCursor(wxCursor(wxCURSOR_HAND));
+    m_pGrid->SetToolTip(wxString::FromUTF8(cells.TipText(entry, true)));
+}
+
+void CDataPage2::OnListSelect(wxCommandEvent& event)
+{
+    const int entry = m_pList->GetSelection();
+    if (entry >= 0 && entry < m_pDoc->m_nAspectCount)
+        SelectEntry(entry);
+}
+
+void CDataPage2::OnTabChanged(wxBookCtrlEvent& event)
+{
+    event.Skip();
+    // The one-chart kinds list each pair once in the list and the grid.
+    if (!HasSecondChart(m_pDoc->ChartKind)) {
+        m_pDoc->m_pAspect->FindAspects(m_pDoc, m_pDoc->ChartKind, TRUE);
+        m_pHost->ViewState().m_nSelectedAspect = -1;
+    }
+    UpdatePage(0);
+}

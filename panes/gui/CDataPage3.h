@@ -1,0 +1,31 @@
+#pragma once
+// The fourth page, "Gewichtungen": the chart's bodies counted by quality, element,
+// energy and quadrant, as four bar graphs and as the list of the bodies' glyphs. The
+// counts are made anew only when the chart changes while the page is active.
+#include <array>
+
+#include "CDataPageBase.h"
+
+class CChartControl;
+class CListGewichtungen;
+
+class CDataPage3 : public CDataPageBase {
+public:
+    static constexpr int kDialogId = 138;
+
+    CDataPage3(wxWindow* parent, CChartDocument* doc, DataPaneHost* host);
+
+    void OnSetActive() override {}
+    int DialogId() const override { return kDialogId; }
+    void ComputeWeightings();
+
+    CChartControl* GetGraph(int index) const { return m_graphs[index]; }
+    CListGewichtungen* GetList() const { return m_pList; }
+
+protected:
+    void DoUpdate(int hint) override { ComputeWeightings(); }
+
+private:
+    std::array<CChartControl*, 4> m_graphs{};
+    CListGewichtungen* m_pList;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// What the four pages of the data pane have in common: the chart document and the
+// chart window they serve, the refresh the sheet calls on the active page, and the
+// activation when the user turns to the page. Each page counts its refreshes so that the
+// sheet's dispatch can be checked.
+#include <wx/panel.h>
+
+#include "KzTypes.h"
+
+class CChartDocument;
+class DataPaneHost;
+
+class CDataPageBase : public wxPanel {
+public:
+    CDataPageBase(wxWindow* parent, CChartDocument* doc, DataPaneHost* host);
+
+    // The page's part of the chart-changed refresh: 1 rebuild, 0 refresh in place.
+    void UpdatePage(int hint);
+    // The page became the active one: it reads the document again.
+    virtual void OnSetActive() = 0;
+    // The text/graphic switch of the chart window; most pages have nothing to switch.
+    virtual void RedrawPage() {}
+    // The page's dialog id, from which its help context is made.
+    virtual int DialogId() const = 0;
+
+    int GetUpdateCount() const { return m_nUpdates; }
+
+protected:
+    virtual void DoUpdate(int hint) = 0;
+    int TextKind() const;
+
+    CChartDocument* m_pDoc;
+    DataPaneHost* m_pHost;
+
+private:
+    int m_nUpdates = 0;
+};

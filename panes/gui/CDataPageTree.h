@@ -1,0 +1,51 @@
+#pragma once
+// The first page, "Baum": the chart's factors as a tree (a node per shown body, under
+// it sign, house and aspects) and below it the interpretation text of the chosen row.
+// Choosing a row highlights the factor in the chart; a body highlighted in the chart
+// selects its node at the next refresh.
+#include <wx/treectrl.h>
+
+#include "CDataPageBase.h"
+#include "ChartFactorCode.h"
+#include "FactorTreeModel.h"
+
+class wxStaticText;
+class wxTextCtrl;
+
+class CDataPageTree : public CDataPageBase {
+public:
+    static constexpr int kDialogId = 1075;
+
+    CDataPageTree(wxWindow* parent, CChartDocument* doc, DataPaneHost* host);
+
+    void OnSetActive() override;
+    int DialogId() const override { return kDialogId; }
+    void ShowFactorText(ChartFactorCode code);
+
+    wxTreeCtrl* GetTree() const { return m_pTree; }
+    wxTextCtrl* GetTextView() const { return m_pText; }
+    // The node of a body, or an invalid item.
+    wxTreeItemId FindNode(int body) const;
+    ChartFactorCode GetItemCode(const wxTreeItemId& item) const;
+
+protected:
+    void DoUpdate(int hint) override;
+
+private:
+    void BuildTree();
+    void RefreshTree();
+    wxTreeItemId InsertNode(const FactorTreeNode& node);
+    void InsertAspectRow(const wxTreeItemId& node, const FactorTreeRow& row);
+    void ReplacePlacementRows(const wxTreeItemId& node, const FactorTreeModel& model);
+    void RefreshAspectRows(const wxTreeItemId& node, const FactorTreeModel& model);
+    void Reselect();
+    void ShowTitle();
+    void OnSelChanged(wxTreeEvent& event);
+
+    wxStaticText* m_pTitle;
+    wxTreeCtrl* m_pTree;
+    wxTextCtrl* m_pText;
+    wxTreeItemId m_root;
+    ChartFactorCode m_nSelectedCode = kNoFactor;
+    bool m_bReady = false;
+};
