@@ -1,0 +1,196 @@
+// The data pane beside a chart view in a plain frame, driven as a user would: the
+// chart-changed refresh reaches only the active page, a body chosen in the tree is
+// marked in the wheel and a body clicked in the wheel is selected in the tree, the
+// chosen factor's text shows, F1 asks for the page's help; and photographs of the four
+// pages for Radix, Synastrie and Transit at two sizes.
+#include <iostream>
+
+#include <gtest/gtest.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include "CAspect.h"
+#include "CChartList.h"
+#include "CDataPage2.h"
+#include "CUserAspektList.h"
+#include "CDataPage3.h"
+#include "CDataPageBase.h"
+#include "CDataPageTree.h"
+#include "CDataSheetWithTab.h"
+#include "CLayOut.h"
+#include "CChartControl.h"
+#include "ChartArea.h"
+#include "GifTestSupport.h"
+#include "GlyphFont.h"
+#include "PaneTestFrame.h"
+#include "PaneTestSupport.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+const wxSize kSizes[] = {{900, 640}, {1240, 900}};
+
+class PaneWindow : public testing::Test, public kztest::ChartSetup {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(LoadGlyphFont());
+        g_rcChartArea = {0, 0, 1000, 700};
+        InitChart();
+        kztest::MakeTextDatabase({{"AstroTexte", "005000000", "Mars", "Der Mars steht für Tatkraft."},
+                                  {"AstroTexte", "001026002", "Sonne Konjunktion Mond", "Wille und Gefühl sind eins."},
+                                  {"AstroTexte", "051000000", "Einleitung", "Die Deutung beginnt hier."}});
+    }
+
+    void Open(wxSize size = kSizes[0])
+    {
+        m_frame = new PaneTestFrame(doc, size);
+        m_frame->Show();
+        m_frame->Raise();
+        kztest::PumpUntil([&] { return m_frame->GetClientSize() == size && m_frame->IsShownOnScreen(); }, 3000);
+        kztest::Pump(300);
+    }
+
+    void TearDown() override { CloseFrame(); }
+
+    // The frame goes before the chart it shows: no paint may reach a freed document.
+    void CloseFrame()
+    {
+        if (m_frame)
+            m_frame->Destroy();
+        m_frame = nullptr;
+        kztest::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 3000);
+    }
+
+    CDataSheetWithTab& Sheet() { return *m_frame->m_pPane->GetSheet(); }
+    CDataPageTree& Tree() { return *static_cast<CDataPageTree*>(Sheet().GetPage(0)); }
+
+    void ClickAt(wxPoint screen)
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(screen);
+        kztest::Pump(100);
+        sim.MouseClick();
+        kztest::Pump(300);
+    }
+
+    void Screenshot(const std::string& name)
+    {
+        std::string import = kztest::FindTool("import-im6.q16");
+        if (import.empty())
+            import = kztest::FindTool("import");
+        ASSERT_FALSE(import.empty());
+        const wxPoint at = m_frame->GetScreenPosition();
+        const wxSize size = m_frame->GetSize();
+        const std::string path = std::string(KZ_TEST_OUTPUT_DIR) + "/" + name + ".png";
+        std::string out;
+        ASSERT_TRUE(kztest::RunCapture("'" + import + "' -window root -crop " + std::to_string(size.x) + "x" +
+                                       std::to_string(size.y) + "+" + std::to_string(at.x) + "+" +
+                                       std::to_string(at.y) + " +repage '" + path + "'", out));
+        std::cout << "screenshot: " << path << "\n";
+    }
+
+    PaneTestFrame* m_frame = nullptr;
+};
+
+TEST_F(PaneWindow, ChartChangedRefreshesOnlyTheActivePage)
+{
+    Open();
+    for (int active = 0; active < CDataSheetWithTab::kPageCount; ++active) {
+        ASSERT_TRUE(m_frame->m_pPane->SetActivePage(active));
+        kztest::Pump(50);
+        std::array<int, 4> before{};
+        for (int p = 0; p < 4; ++p)
+            before[p] = Sheet().GetPage(p)->GetUpdateCount();
+        m_frame->ChartChanged(active % 2);
+        for (int p = 0; p < 4; ++p)
+            EXPECT_EQ(Sheet().GetPage(p)->GetUpdateCount() - before[p], p == active ? 1 : 0)
+                << "active " << active << ", page " << p;
+    }
+    EXPECT_FALSE(m_frame->m_pPane->SetActivePage(4));
+    EXPECT_EQ(m_frame->m_pPane->GetActivePage(), 3);
+
+    // F1 asks for the active page's help: the aspectarium's is 0x20000 + 137.
+    m_frame->m_pPane->SetActivePage(2);
+    kztest::Pump(100);
+    wxTextCtrl* text = static_cast<CDataPage2*>(Sheet().GetPage(2))->GetTextView();
+    ClickAt(text->GetScreenPosition() + wxPoint(20, 10));
+    wxUIActionSimulator().Char(WXK_F1);
+    kztest::Pump(200);
+    EXPECT_EQ(m_frame->m_nLastHelp, 0x20089);
+}
+
+TEST_F(PaneWindow, TreeAndWheelChooseTheSameBody)
+{
+    Open();
+    wxTreeCtrl* tree = Tree().GetTree();
+    // The prologue shows before anything is chosen.
+    EXPECT_EQ(Tree().GetTextView()->GetValue(), wxString::FromUTF8("Einleitung\n\nDie Deutung beginnt hier."));
+    const wxTreeItemId mars = Tree().FindNode(4);
+    ASSERT_TRUE(mars.IsOk());
+    tree->ScrollTo(mars);
+    kztest::Pump(100);
+    wxRect rect;
+    ASSERT_TRUE(tree->GetBoundingRect(mars, rect, true));
+    ClickAt(tree->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
+    EXPECT_EQ(doc.m_pLayOut->m_nSelectedBody, 4);
+    ASSERT_EQ(m_frame->m_pView->GetHighlightList().size(), 1u);
+    EXPECT_EQ(m_frame->m_pView->GetHighlightList()[0], m_frame->BodyGlyph(4));
+    EXPECT_EQ(Tree().GetTextView()->GetValue(), wxString::FromUTF8("Mars\n\nDer Mars steht für Tatkraft."));
+
+    // A click on Venus' glyph in the wheel selects Venus in the tree.
+    CVElement* venus = m_frame->BodyGlyph(3);
+    ASSERT_NE(venus, nullptr);
+    const CVScreenMap map = m_frame->m_pView->WindowMap();
+    const wxPoint inView(map.ToScreenX((venus->m_dBoxX1 + venus->m_dBoxX2) / 2),
+                         map.ToScreenY((venus->m_dBoxY1 + venus->m_dBoxY2) / 2));
+    ClickAt(m_frame->m_pView->ClientToScreen(inView));
+    EXPECT_EQ(doc.m_pLayOut->m_nSelectedBody, 3);
+    EXPECT_EQ(Tree().GetItemCode(tree->GetSelection()), 3);
+    EXPECT_EQ(m_frame->m_pView->GetHighlightList().at(0), venus);
+}
+
+TEST_F(PaneWindow, AnAspectRowShowsItsTextAndMarksItsLine)
+{
+    SetAspects({{1, 0, 0}});  // Mond Konjunktion Sonne
+    Open();
+    const wxTreeItemId mond = Tree().FindNode(1);
+    ASSERT_TRUE(mond.IsOk());
+    wxTreeItemIdValue cookie;
+    wxTreeItemId aspectRow;
+    for (wxTreeItemId c = Tree().GetTree()->GetFirstChild(mond, cookie); c.IsOk();
+         c = Tree().GetTree()->GetNextChild(mond, cookie))
+        if (GetFactorKind(Tree().GetItemCode(c)) == FactorKindAspect)
+            aspectRow = c;
+    ASSERT_TRUE(aspectRow.IsOk());
+    Tree().GetTree()->SelectItem(aspectRow);
+    kztest::Pump(100);
+    EXPECT_EQ(doc.m_nSelectedBodyA, 1);
+    EXPECT_EQ(doc.m_nSelectedBodyB, 0);
+    EXPECT_EQ(m_frame->ViewState().m_nSelectedAspect, 0);
+    EXPECT_EQ(Tree().GetTextView()->GetValue(), wxString::FromUTF8("Sonne Konjunktion Mond\n\nWille und Gefühl sind eins."));
+}
+
+TEST_F(PaneWindow, PhotographsOfTheFourPages)
+{
+    const std::pair<const char*, UINT> kinds[] = {{"radix", kChartRadix}, {"synastrie", kChartSynastrie},
+                                                  {"transit", kChartTransit}};
+    for (const auto& [name, kind] : kinds) {
+        kztest::ComputeKind(*this, kind);
+        for (const wxSize& size : kSizes) {
+            doc.m_pLayOut->m_nSelectedBody = 4;  // Mars chosen: marked in wheel and lists
+            Open(size);
+            m_frame->ChartChanged(1);
+            for (int page = 0; page < 4; ++page) {
+                m_frame->m_pPane->SetActivePage(page);
+                m_frame->ChartChanged(1);
+                kztest::Pump(250);
+                Screenshot(std::string("pane-") + name + "-" + std::to_string(page) + "-" +
+                           std::to_string(size.x) + "x" + std::to_string(size.y));
+            }
+            CloseFrame();
+        }
+    }
+}
+
+}  // namespace
