@@ -25,8 +25,11 @@ CDataPage3::CDataPage3(wxWindow* parent, CChartDocument* doc, DataPaneHost* host
     graphs->AddGrowableRow(1);
     for (int i = 0; i < 4; ++i) {
         auto* box = new wxBoxSizer(wxVERTICAL);
-        auto* caption = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(LoadKzString(kCaptions[i])));
+        // The bold font first, so the caption is sized for it.
+        auto* caption = new wxStaticText(this, wxID_ANY, "");
         caption->SetFont(PaneTextFont(true));
+        caption->SetLabel(wxString::FromUTF8(LoadKzString(kCaptions[i])));
+        caption->SetInitialSize();
         m_graphs[i] = new CChartControl(this);
         box->Add(caption, 0, wxLEFT | wxTOP, 3);
         box->Add(m_graphs[i], 1, wxEXPAND);

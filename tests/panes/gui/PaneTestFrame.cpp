@@ -17,16 +17,12 @@ PaneTestFrame::PaneTestFrame(CChartDocument& doc, wxSize clientSize)
 {
     m_pPane = new CDataView(this, &doc, this);
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(m_pView, 3, wxEXPAND);
-    sizer->Add(m_pPane, 2, wxEXPAND);
+    sizer->Add(m_pView, 1, wxEXPAND);
+    sizer->Add(m_pPane, 0, wxEXPAND);
     SetSizer(sizer);
-    // The wheel only once the view has its size: a view without area fits the picture
-    // to nothing.
     SetClientSize(clientSize);
-    Layout();
     m_objects.BuildChart();
     m_state.PrepareDrawing(*m_pView, *doc.m_pLayOut);
-    m_pView->ZoomToFit();
     m_pView->Bind(wxEVT_LEFT_UP, &PaneTestFrame::OnViewClick, this);
 }
 
@@ -62,6 +58,7 @@ void PaneTestFrame::ChartChanged(int hint)
     m_pView->RemoveAllElements();
     m_objects.BuildChart();
     m_state.PrepareDrawing(*m_pView, *m_doc.m_pLayOut);
+    m_pView->RecalcAllElements();
     m_pView->ZoomToFit();
     m_pPane->OnChartChanged(hint);
     InvalidateChartView();

@@ -122,7 +122,7 @@ TEST_F(PaneWindow, ChartChangedRefreshesOnlyTheActivePage)
 
 TEST_F(PaneWindow, TreeAndWheelChooseTheSameBody)
 {
-    Open();
+    Open(kSizes[1]);
     wxTreeCtrl* tree = Tree().GetTree();
     // The prologue shows before anything is chosen.
     EXPECT_EQ(Tree().GetTextView()->GetValue(), wxString::FromUTF8("Einleitung\n\nDie Deutung beginnt hier."));
@@ -138,16 +138,16 @@ TEST_F(PaneWindow, TreeAndWheelChooseTheSameBody)
     EXPECT_EQ(m_frame->m_pView->GetHighlightList()[0], m_frame->BodyGlyph(4));
     EXPECT_EQ(Tree().GetTextView()->GetValue(), wxString::FromUTF8("Mars\n\nDer Mars steht für Tatkraft."));
 
-    // A click on Venus' glyph in the wheel selects Venus in the tree.
-    CVElement* venus = m_frame->BodyGlyph(3);
-    ASSERT_NE(venus, nullptr);
+    // A click on Saturn's glyph in the wheel selects Saturn in the tree.
+    CVElement* saturn = m_frame->BodyGlyph(6);
+    ASSERT_NE(saturn, nullptr);
     const CVScreenMap map = m_frame->m_pView->WindowMap();
-    const wxPoint inView(map.ToScreenX((venus->m_dBoxX1 + venus->m_dBoxX2) / 2),
-                         map.ToScreenY((venus->m_dBoxY1 + venus->m_dBoxY2) / 2));
+    const wxPoint inView(map.ToScreenX((saturn->m_dBoxX1 + saturn->m_dBoxX2) / 2),
+                         map.ToScreenY((saturn->m_dBoxY1 + saturn->m_dBoxY2) / 2));
     ClickAt(m_frame->m_pView->ClientToScreen(inView));
-    EXPECT_EQ(doc.m_pLayOut->m_nSelectedBody, 3);
-    EXPECT_EQ(Tree().GetItemCode(tree->GetSelection()), 3);
-    EXPECT_EQ(m_frame->m_pView->GetHighlightList().at(0), venus);
+    EXPECT_EQ(doc.m_pLayOut->m_nSelectedBody, 6);
+    EXPECT_EQ(Tree().GetItemCode(tree->GetSelection()), 6);
+    EXPECT_EQ(m_frame->m_pView->GetHighlightList().at(0), saturn);
 }
 
 TEST_F(PaneWindow, AnAspectRowShowsItsTextAndMarksItsLine)
@@ -178,9 +178,8 @@ TEST_F(PaneWindow, PhotographsOfTheFourPages)
     for (const auto& [name, kind] : kinds) {
         kztest::ComputeKind(*this, kind);
         for (const wxSize& size : kSizes) {
-            doc.m_pLayOut->m_nSelectedBody = 4;  // Mars chosen: marked in wheel and lists
             Open(size);
-            m_frame->ChartChanged(1);
+            doc.m_pLayOut->m_nSelectedBody = 4;  // Mars chosen: marked in wheel and lists
             for (int page = 0; page < 4; ++page) {
                 m_frame->m_pPane->SetActivePage(page);
                 m_frame->ChartChanged(1);
