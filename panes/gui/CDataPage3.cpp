@@ -6,7 +6,6 @@
 #include "CChartControl.h"
 #include "CListGewichtungen.h"
 #include "ChartDocument.h"
-#include "PaneDrawing.h"
 #include "StringTable.h"
 #include "WeightingCounts.h"
 #include "WeightingRows.h"
@@ -25,11 +24,9 @@ CDataPage3::CDataPage3(wxWindow* parent, CChartDocument* doc, DataPaneHost* host
     graphs->AddGrowableRow(1);
     for (int i = 0; i < 4; ++i) {
         auto* box = new wxBoxSizer(wxVERTICAL);
-        // The bold font first, so the caption is sized for it.
+        // Bold through markup: GTK then measures the caption in the font it draws.
         auto* caption = new wxStaticText(this, wxID_ANY, "");
-        caption->SetFont(PaneTextFont(true));
-        caption->SetLabel(wxString::FromUTF8(LoadKzString(kCaptions[i])));
-        caption->SetInitialSize();
+        caption->SetLabelMarkup("<b>" + wxString::FromUTF8(LoadKzString(kCaptions[i])) + "</b>");
         m_graphs[i] = new CChartControl(this);
         box->Add(caption, 0, wxLEFT | wxTOP, 3);
         box->Add(m_graphs[i], 1, wxEXPAND);

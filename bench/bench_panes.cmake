@@ -1,0 +1,6 @@
+# The data pane's factor tree and weightings for a Synastrie with all aspects, under
+# 20 ms together. Headless.
+if(TARGET kz_panes AND TARGET kz_chart_test_support)
+  add_executable(kz_panes_bench ${CMAKE_CURRENT_LIST_DIR}/PanesBench.cpp)
+  target_link_libraries(kz_panes_bench PRIVATE kz_panes kz_chart_test_support benchmark::benchmark)
+endif()
