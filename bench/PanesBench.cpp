@@ -3,41 +3,21 @@
 // 20 ms, so switching charts never waits on the pane.
 #include <benchmark/benchmark.h>
 
-#include "CAspect.h"
-#include "CHouse.h"
-#include "CLayOut.h"
-#include "COrbisDoc.h"
-#include "CPerson.h"
-#include "CPlanet.h"
-#include "CZodiak.h"
-#include "ChartDocument.h"
-#include "ChartTestSupport.h"
+#include "ChartPictureFixture.h"
 #include "FactorTreeModel.h"
-#include "HouseSystem.h"
 #include "WeightingCounts.h"
 
 namespace {
 
-struct Synastrie {
+// The shared person and partner's Synastrie with every aspect switched on.
+struct Synastrie : kztest::ChartSetup {
     Synastrie()
     {
-        COrbisDoc::LoadOrbTables(nullptr, -1, 0);
-        g_strHouseSystem = "P";
-        doc.m_pLayOut->SetDefaults();
+        InitChart();
         for (int k = 0; k < 11; ++k)
             doc.m_pLayOut->m_bShow[kShowAspectBase + k] = 1;
-        kztest::SetPerson(doc, kztest::kAnna);
-        kztest::SetPartner(doc, kztest::kLucia);
-        kztest::ComputeRadix(doc);
-        doc.ChartKind = kChartSynastrie;
-        doc.m_pHouse->Calculate(&doc);
-        doc.m_pZodiak->CalculatePoints(&doc);
-        doc.m_pPlanet->CalculateRadix(&doc, doc.m_pPerson->m_prBirth);
-        doc.m_pHouse->CalculateForPerson(&doc);
-        doc.m_pPlanet->CalculateSecondChart(&doc);
-        doc.m_pAspect->FindAspects(&doc, kChartSynastrie, FALSE);
+        ComputeSynastrie();
     }
-    CChartDocument doc;
 };
 
 void BM_SynastrieTreeAndWeightings(benchmark::State& state)

@@ -3,4 +3,5 @@
 if(TARGET kz_panes AND TARGET kz_chart_test_support)
   add_executable(kz_panes_bench ${CMAKE_CURRENT_LIST_DIR}/PanesBench.cpp)
   target_link_libraries(kz_panes_bench PRIVATE kz_panes kz_chart_test_support benchmark::benchmark)
+  target_include_directories(kz_panes_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/graphics)
 endif()

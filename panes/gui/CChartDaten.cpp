@@ -22,18 +22,12 @@ constexpr unsigned kTextPartner = 842;
 CChartDaten::CChartDaten(wxWindow* parent, CChartDocument* doc, DataPaneHost* host)
     : CDataPageBase(parent, doc, host)
 {
-    m_pTitle = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    m_pTitle = MakeTitle();
     m_pTabs = new wxNotebook(this, wxID_ANY);
     m_pPersonList = new CChartList(m_pTabs, doc);
     m_pPartnerList = new CComChartList(m_pTabs, doc);
     m_pTabs->AddPage(m_pPersonList, wxString::FromUTF8(LoadKzString(kTextPerson)), true);
-    m_pText = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
-                             wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_pTitle, 0, wxEXPAND | wxALL, 2);
-    sizer->Add(m_pTabs, 5, wxEXPAND);
-    sizer->Add(m_pText, 3, wxEXPAND | wxTOP, 2);
-    SetSizer(sizer);
+    m_pText = LayOutColumn(m_pTitle, m_pTabs, 5, 3);
     m_pPersonList->Bind(wxEVT_LISTBOX, &CChartDaten::OnSelect, this);
     ShowTabs();
 }

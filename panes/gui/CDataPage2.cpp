@@ -30,12 +30,7 @@ CDataPage2::CDataPage2(wxWindow* parent, CChartDocument* doc, DataPaneHost* host
     m_pList = new CUserAspektList(m_pTabs, doc);
     m_pTabs->AddPage(m_pGrid, wxString::FromUTF8(LoadKzString(kTextChart)), true);
     m_pTabs->AddPage(m_pList, wxString::FromUTF8(LoadKzString(kTextList)));
-    m_pText = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
-                             wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_pTabs, 5, wxEXPAND);
-    sizer->Add(m_pText, 2, wxEXPAND | wxTOP, 2);
-    SetSizer(sizer);
+    m_pText = LayOutColumn(nullptr, m_pTabs, 5, 2);
     m_pGrid->Bind(wxEVT_LEFT_UP, &CDataPage2::OnGridClick, this);
     m_pGrid->Bind(wxEVT_MOTION, &CDataPage2::OnGridMotion, this);
     m_pList->Bind(wxEVT_LISTBOX, &CDataPage2::OnListSelect, this);

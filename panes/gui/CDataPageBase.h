@@ -9,6 +9,8 @@
 
 class CChartDocument;
 class DataPaneHost;
+class wxStaticText;
+class wxTextCtrl;
 
 class CDataPageBase : public wxPanel {
 public:
@@ -28,6 +30,10 @@ public:
 protected:
     virtual void DoUpdate(int hint) = 0;
     int TextKind() const;
+    // The page's column: an optional centred title above the main window, the read-only
+    // text of the chosen factor below it.
+    wxTextCtrl* LayOutColumn(wxStaticText* title, wxWindow* main, int mainShare, int textShare);
+    wxStaticText* MakeTitle();
 
     CChartDocument* m_pDoc;
     DataPaneHost* m_pHost;

@@ -34,16 +34,10 @@ bool IsPlacement(ChartFactorCode code)
 CDataPageTree::CDataPageTree(wxWindow* parent, CChartDocument* doc, DataPaneHost* host)
     : CDataPageBase(parent, doc, host)
 {
-    m_pTitle = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    m_pTitle = MakeTitle();
     m_pTree = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                              wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE);
-    m_pText = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
-                             wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_pTitle, 0, wxEXPAND | wxALL, 2);
-    sizer->Add(m_pTree, 5, wxEXPAND);
-    sizer->Add(m_pText, 3, wxEXPAND | wxTOP, 2);
-    SetSizer(sizer);
+    m_pText = LayOutColumn(m_pTitle, m_pTree, 5, 3);
     m_pTree->AssignImageList(MakeFactorTreeImages());
     m_pTree->Bind(wxEVT_TREE_SEL_CHANGED, &CDataPageTree::OnSelChanged, this);
 
