@@ -2,6 +2,7 @@
 // changed: the factor tree's rows and the weightings. Both together should stay under
 // 20 ms, so switching charts never waits on the pane.
 #include <benchmark/benchmark.h>
+#include <gtest/gtest.h>  // the shared chart setup stands beside a test fixture
 
 #include "ChartPictureFixture.h"
 #include "FactorTreeModel.h"
