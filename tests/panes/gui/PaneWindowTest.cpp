@@ -53,11 +53,14 @@ protected:
 
     void TearDown() override { CloseFrame(); }
 
-    // The frame goes before the chart it shows: no paint may reach a freed document.
+    // The frame goes before the chart it shows: its wheel lets go of the chart at once,
+    // since a paint may still reach the view before the frame is deleted.
     void CloseFrame()
     {
-        if (m_frame)
+        if (m_frame) {
+            m_frame->m_pView->RemoveAllElements();
             m_frame->Destroy();
+        }
         m_frame = nullptr;
         kztest::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 3000);
     }
