@@ -6,6 +6,7 @@
 
 #include "ColorTables.h"
 #include "LayoutMirror.h"
+#include "LayoutRanges.h"
 #include "ProgramState.h"
 
 namespace {
@@ -112,7 +113,7 @@ void CLayOut::SetDefaults()
     SetDefaultPlanetRadii();
     SetDefaultSecondChartRadii();
     SetDefaultAspectColors();
-    CopyArray(kDefaultPlanetColors, g_crPlanetColors);
+    std::copy(std::begin(kDefaultPlanetColors), std::end(kDefaultPlanetColors), g_crPlanetColors);
     std::fill(std::begin(m_nAspectStyle), std::end(m_nAspectStyle), 1);
     std::fill(std::begin(m_nAspectWidth), std::end(m_nAspectWidth), 1);
     g_bZodiacPictures = 0;
@@ -201,7 +202,7 @@ void CLayOut::SaveToGlobals()
     m.crSkalaColor[1] = m_crScaleBack;
     m.crBkColor = g_crBackground;
     CopyArray(g_crSignColors, m.crZodColor);
-    CopyArray(g_crPlanetColors, m.crPlanetColor);
+    std::copy_n(g_crPlanetColors, 16, m.crPlanetColor);
     CopyArray(g_crAspectColors, m.crAspectColor);
     for (int c = 0; c < kRingColorCount; ++c)
         m.crBkColorScale[kRingSlotOfColor[c]] = g_crRingColors[c];
@@ -231,6 +232,31 @@ void CLayOut::LoadFromGlobals()
     LoadVisibility();
     LoadColors();
     LoadSizesAndRadii();
+    KeepWithinControlRanges();
+}
+
+// The aspect circle first: the other ranges are measured from it.
+void CLayOut::KeepWithinControlRanges()
+{
+    m_nFlags &= 0x7FF;
+    m_dAspectCircle = ClampToRange(m_dAspectCircle, AspectCircleRange(*this));
+    m_dCentreCircle = ClampToRange(m_dCentreCircle, CentreCircleRange(*this));
+    m_dHouseNumberRadius = ClampToRange(m_dHouseNumberRadius, HouseNumberRange(*this));
+    const SliderRange glyphs = GlyphRadiusRange(*this);
+    m_dSignRadius = ClampToRange(m_dSignRadius, glyphs);
+    m_dPlanetRing = ClampToRange(m_dPlanetRing, glyphs);
+    m_dSecondPlanetRing = ClampToRange(m_dSecondPlanetRing, glyphs);
+    for (double* radii : {m_dPlanetRadius, m_dSecondRadius})
+        for (int i = 0; i < 14; ++i)
+            radii[i] = ClampToRange(radii[i], glyphs);
+    for (double* sizes : {m_dPlanetSize, m_dSecondSize})
+        for (int i = 0; i < 17; ++i)
+            sizes[i] = -ClampToRange(-sizes[i], kPlanetSizeRange);
+    m_dSignSize = -ClampToRange(-m_dSignSize, kSignSizeRange);
+    for (int k = 0; k < 11; ++k) {
+        m_nAspectStyle[k] = ClampToRange(m_nAspectStyle[k], kAspectStyleRange);
+        m_nAspectWidth[k] = ClampToRange(m_nAspectWidth[k], kAspectWidthRange);
+    }
 }
 
 void CLayOut::LoadVisibility()
@@ -252,7 +278,7 @@ void CLayOut::LoadColors()
     g_crBackground = m.crBkColor;
     CopyArray(m.crZodColor, g_crSignColors);
     CopyArray(m.crAspectColor, g_crAspectColors);
-    CopyArray(m.crPlanetColor, g_crPlanetColors);
+    std::copy_n(m.crPlanetColor, 16, g_crPlanetColors);
     CopyArray(m.nAspStyle, m_nAspectStyle);
     // A stored pen width beyond any the designer offers (an edited or damaged settings
     // file) takes the default; dash lengths and pens are made from it.

@@ -49,6 +49,9 @@ public:
     // Into the stored form (LayoutMirror.h) and back.
     void SaveToGlobals();
     void LoadFromGlobals();
+    // Brings every value that the designer's controls set back into their ranges
+    // (LayoutRanges.h); the loader calls it, as a settings file may have been edited.
+    void KeepWithinControlRanges();
     // Divides sizes and radii by the document's chart scale.
     void NormalizeToScale();
 

@@ -11,9 +11,9 @@ const COLORREF kDefaultRingColors[kRingColorCount] = {0xFFFF00, 0xFFFF80, 0x80FF
                                                       0x80C0FF};
 
 // The program starts with the factory colours.
-COLORREF g_crPlanetColors[16] = {0xFF,     0xFF0000, 0x8080, 0x8000,   0xFF,   0xFF,
+COLORREF g_crPlanetColors[kPlanetColorCount] = {0xFF,     0xFF0000, 0x8080, 0x8000,   0xFF,   0xFF,
                                  0x800000, 0x8080,   0xFF0000, 0xFF0000, 0x8080, 0,
-                                 0xC00000, 0x80,     0,      0};
+                                 0xC00000, 0x80,     0,      0,      0};
 COLORREF g_crSignColors[12] = {0xFF, 0x8000, 0x8080, 0x800000, 0xFF, 0x8000,
                                0x8080, 0x800000, 0xFF, 0x8000, 0x8080, 0x800000};
 COLORREF g_crAspectColors[11] = {0xC0C0, 0xFF,   0xFF,   0x8000, 0xFF0000, 0xFF,

@@ -6,8 +6,11 @@
 
 constexpr int kRingColorCount = 5;
 
-// Glyph, tick and axis colour of bodies 0 to 15.
-extern COLORREF g_crPlanetColors[16];
+constexpr int kPlanetColorCount = 17;
+constexpr int kAllBodiesColor = 16;
+// Glyph, tick and axis colour of bodies 0 to 15; slot 16 is the colour the planets page
+// gives "Alle Planeten", which no chart element draws and the settings do not keep.
+extern COLORREF g_crPlanetColors[kPlanetColorCount];
 // Sign glyph colours: fire, earth, air and water, three times round the zodiac.
 extern COLORREF g_crSignColors[12];
 // Line colours of aspects 0 to 10.

@@ -183,6 +183,8 @@ constexpr Entry kStrings[] = {
     {7195, "Transit"},
     {7229, "Planeten"},
     {7230, "Tierkreiszeichen"},
+    {7231, "Größe"},
+    {7232, "Radius"},
     {7235, "LayOut"},
     {7236, "Männlich"},
     {7237, "Weiblich"},
