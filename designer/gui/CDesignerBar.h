@@ -1,0 +1,58 @@
+#pragma once
+// The content of the designer bar: the four pages in their tab order ("Planeten",
+// "Aspekte", "Tierkreiszeichen", "LayOut"), the planets page first. The bar owns the
+// pages' rules, applies the reset commands of the "Standard" menus to the active page
+// while it is shown, tells the pages when the chart changed, and has the settings
+// written when it goes (unless no setting was ever read or changed).
+#include <memory>
+
+#include <wx/panel.h>
+
+#include "DesignerIds.h"
+
+class AspectPageRules;
+class CChartDesignerRadixPlanet;
+class CChartdesignerAspect;
+class CChartdesignerLayOut;
+class CChartdesignerZodiak;
+class DesignerChartLink;
+class DesignerResetRouter;
+class LayoutPageRules;
+class PlanetPageRules;
+class ZodiacPageRules;
+class wxNotebook;
+
+class CDesignerBar : public wxPanel {
+public:
+    CDesignerBar(wxWindow* parent, DesignerChartLink& link);
+    ~CDesignerBar() override;
+
+    DesignerPage ActivePage() const;
+    void SelectPage(DesignerPage page);
+    // A reset command (1064, 1065, 32818, 1071, 32893, 32828); returns whether it acted.
+    bool ApplyCommand(int command);
+    // The active chart changed (another chart, kind, selection): every page reloads.
+    void ChartChanged();
+
+    CChartDesignerRadixPlanet* PlanetsPage() const { return m_pPlanets; }
+    CChartdesignerAspect* AspectsPage() const { return m_pAspects; }
+    CChartdesignerZodiak* ZodiacPage() const { return m_pZodiac; }
+    CChartdesignerLayOut* LayOutPage() const { return m_pLayOut; }
+    wxNotebook* Tabs() const { return m_pTabs; }
+
+private:
+    void OnCommand(wxCommandEvent& event);
+    void OnPageChanged();
+
+    DesignerChartLink& m_link;
+    std::unique_ptr<PlanetPageRules> m_planetRules;
+    std::unique_ptr<AspectPageRules> m_aspectRules;
+    std::unique_ptr<ZodiacPageRules> m_zodiacRules;
+    std::unique_ptr<LayoutPageRules> m_layoutRules;
+    std::unique_ptr<DesignerResetRouter> m_router;
+    wxNotebook* m_pTabs;
+    CChartDesignerRadixPlanet* m_pPlanets;
+    CChartdesignerAspect* m_pAspects;
+    CChartdesignerZodiak* m_pZodiac;
+    CChartdesignerLayOut* m_pLayOut;
+};
