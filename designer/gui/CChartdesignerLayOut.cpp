@@ -23,11 +23,7 @@ const char* const kTargetCaptions[6] = {"Zodiak",  "Grad",         "Häuser",
 
 wxStaticBoxSizer* Group(wxWindow* parent, const char* title)
 {
-    auto* group = new wxStaticBoxSizer(wxVERTICAL, parent, wxString::FromUTF8(title));
-    wxFont bold = group->GetStaticBox()->GetFont();
-    bold.SetWeight(wxFONTWEIGHT_BOLD);
-    group->GetStaticBox()->SetFont(bold);
-    return group;
+    return new wxStaticBoxSizer(wxVERTICAL, parent, wxString::FromUTF8(title));
 }
 
 void SetSlider(wxSlider* slider, const SliderSetting& setting)
