@@ -17,6 +17,7 @@
 #include "CPlanet.h"
 #include "CVViewCore.h"
 #include "CWxDrawSurface.h"
+#include "WxBenchSupport.h"
 #include "CZodiak.h"
 #include "ChartDocument.h"
 #include "ChartTestSupport.h"
@@ -28,20 +29,6 @@
 #include "ProgramState.h"
 
 namespace {
-
-// A view without a window that measures on a memory bitmap, as the window does.
-class OffscreenView : public CVViewCore {
-public:
-    OffscreenView() : m_bitmap(1, 1), m_dc(m_bitmap), m_surface(m_dc) { OnSize(1000, 800); }
-
-protected:
-    CDrawSurface* GetMeasureSurface() override { return &m_surface; }
-
-private:
-    wxBitmap m_bitmap;
-    wxMemoryDC m_dc;
-    CWxDrawSurface m_surface;
-};
 
 // The chart window's side of a designer change: rebuild and repaint the picture.
 class OffscreenChartWindow : public DesignerChartLink {
@@ -119,16 +106,4 @@ BENCHMARK(PlanetsSliderStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    wxApp::SetInstance(new wxApp);
-    wxInitializer init;
-    if (!init.IsOk())
-        return 1;
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    LoadGlyphFont();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWxBenchmarks(argc, argv); }

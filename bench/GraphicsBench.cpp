@@ -29,23 +29,10 @@
 #include "CVPElement.h"
 #include "CVViewCore.h"
 #include "CWxDrawSurface.h"
+#include "WxBenchSupport.h"
 #include "GlyphFont.h"
 
 namespace {
-
-// A view without a window that measures on a memory bitmap, as the window does.
-class OffscreenView : public CVViewCore {
-public:
-    OffscreenView() : m_bitmap(1, 1), m_dc(m_bitmap), m_surface(m_dc) { OnSize(1000, 800); }
-
-protected:
-    CDrawSurface* GetMeasureSurface() override { return &m_surface; }
-
-private:
-    wxBitmap m_bitmap;
-    wxMemoryDC m_dc;
-    CWxDrawSurface m_surface;
-};
 
 struct Storage {
     double scaleInner = 64.0, zodiacInner = 68.085, zodiacOuter = 85.106, outer = 107.2;
@@ -274,16 +261,4 @@ BENCHMARK(SynastrieBuildAndRedraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    wxApp::SetInstance(new wxApp);
-    wxInitializer init;
-    if (!init.IsOk())
-        return 1;
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    LoadGlyphFont();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWxBenchmarks(argc, argv); }

@@ -8,6 +8,7 @@
 #include "ColorTables.h"
 #include "DesignerChartLink.h"
 #include "DesignerIds.h"
+#include "StringTable.h"
 
 namespace {
 
@@ -45,13 +46,15 @@ SliderSetting ZodiacPageRules::SizeSlider() const
 std::string ZodiacPageRules::RadiusLabel() const
 {
     CChartDocument* chart = Chart();
-    return chart ? ValueLabel(IDS_DESIGNER_RADIUS, Layout(*chart).m_dSignRadius) : "";
+    return chart ? ValueLabel(IDS_DESIGNER_RADIUS, Layout(*chart).m_dSignRadius)
+                 : LoadKzString(IDS_DESIGNER_RADIUS);
 }
 
 std::string ZodiacPageRules::SizeLabel() const
 {
     CChartDocument* chart = Chart();
-    return chart ? ValueLabel(IDS_DESIGNER_SIZE, -Layout(*chart).m_dSignSize) : "";
+    return chart ? ValueLabel(IDS_DESIGNER_SIZE, -Layout(*chart).m_dSignSize)
+                 : LoadKzString(IDS_DESIGNER_SIZE);
 }
 
 bool ZodiacPageRules::Select(int sign)

@@ -8,6 +8,7 @@
 
 #include "CDesignerList.h"
 #include "CGlyphStatic.h"
+#include "GlyphPageControls.h"
 #include "CPlanet.h"
 #include "CWxDrawSurface.h"
 #include "ColorTables.h"
@@ -35,75 +36,49 @@ wxString BodyName(int item)
 }  // namespace
 
 CChartDesignerRadixPlanet::CChartDesignerRadixPlanet(wxWindow* parent, PlanetPageRules& rules)
-    : wxPanel(parent, wxID_ANY), m_rules(rules)
+    : wxPanel(parent, wxID_ANY), m_rules(rules), m_c(this, {ID_PREVIEW, ID_RADIUS, ID_SIZE}, kItemCount)
 {
-    m_pPreview = new CGlyphStatic(this, ID_PREVIEW, wxSize(-1, 86));
-    m_pRadiusLabel = new wxStaticText(this, ID_RADIUS_LABEL, "Radius:");
-    m_pSizeLabel = new wxStaticText(this, ID_SIZE_LABEL, wxString::FromUTF8("Größe:"));
-    m_pRadius = new wxSlider(this, ID_RADIUS, 57, 32, 102);
-    m_pSize = new wxSlider(this, ID_SIZE, 8, 1, 24);
-    m_pList = new CDesignerList(this, ID_LIST, 20);
-    m_pList->SetItemCount(kItemCount);
-    // Stand where the hover buttons of the shared controls go.
-    m_pColours = new wxButton(this, ID_COLOURS, "Farben");
-    m_pStandard = new wxButton(this, ID_STANDARD, "Standard");
-
-    auto* labels = new wxBoxSizer(wxHORIZONTAL);
-    labels->Add(m_pRadiusLabel, 1, wxLEFT, 6);
-    labels->Add(m_pSizeLabel, 1, wxLEFT, 6);
-    auto* sliders = new wxBoxSizer(wxHORIZONTAL);
-    sliders->Add(m_pRadius, 1, wxEXPAND);
-    sliders->Add(m_pSize, 1, wxEXPAND);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(m_pColours, 0, wxLEFT, 10);
-    buttons->Add(m_pStandard, 0, wxLEFT, 2);
-    auto* page = new wxBoxSizer(wxVERTICAL);
-    page->Add(m_pPreview, 0, wxEXPAND);
-    page->Add(labels, 0, wxEXPAND | wxTOP, 4);
-    page->Add(sliders, 0, wxEXPAND);
-    page->Add(m_pList, 1, wxEXPAND);
-    page->Add(buttons, 0, wxTOP | wxBOTTOM, 5);
-    SetSizer(page);
-
-    m_pList->SetDrawItem([this](wxDC& dc, const wxRect& r, int i) { DrawItem(dc, r, i); });
-    m_pList->SetOnClick([this](int i, int x, int y) { OnListClick(i, x, y); });
-    m_pRadius->Bind(wxEVT_SLIDER, &CChartDesignerRadixPlanet::OnSlider, this);
-    m_pSize->Bind(wxEVT_SLIDER, &CChartDesignerRadixPlanet::OnSlider, this);
-    m_pColours->Bind(wxEVT_BUTTON, &CChartDesignerRadixPlanet::OnColours, this);
-    m_pStandard->Bind(wxEVT_BUTTON, &CChartDesignerRadixPlanet::OnStandard, this);
+    m_c.pList->SetDrawItem([this](wxDC& dc, const wxRect& r, int i) { DrawItem(dc, r, i); });
+    m_c.pList->SetOnClick([this](int i, int x, int y) { OnListClick(i, x, y); });
+    m_c.pRadius->Bind(wxEVT_SLIDER, &CChartDesignerRadixPlanet::OnSlider, this);
+    m_c.pSize->Bind(wxEVT_SLIDER, &CChartDesignerRadixPlanet::OnSlider, this);
+    m_c.pColours->Bind(wxEVT_BUTTON, &CChartDesignerRadixPlanet::OnColours, this);
+    m_c.pStandard->Bind(wxEVT_BUTTON, &CChartDesignerRadixPlanet::OnStandard, this);
     RefreshControls();
 }
 
 void CChartDesignerRadixPlanet::OnChartChanged(bool refreshAll, bool secondChart)
 {
-    if (m_rules.ChartChanged(refreshAll, secondChart))
-        RefreshControls();
-    m_pList->Refresh();
+    m_rules.ChartChanged(refreshAll, secondChart);
+    RefreshControls();
 }
 
 void CChartDesignerRadixPlanet::RefreshControls()
 {
     if (!m_rules.RefreshControls()) {
-        m_pPreview->SetGlyph("", 0, g_crBackground);
+        // No chart: nothing to show.
+        m_c.pPreview->SetGlyph("", 0, g_crBackground);
+        UpdateLabels();
+        m_c.pList->Refresh();
         return;
     }
     const int s = m_rules.Selected();
-    m_pPreview->SetGlyph(BodyGlyph(s), g_crPlanetColors[s], g_crBackground);
+    m_c.pPreview->SetGlyph(BodyGlyph(s), g_crPlanetColors[s], g_crBackground);
     const SliderSetting radius = m_rules.RadiusSlider();
-    m_pRadius->SetRange(radius.range.nMin, radius.range.nMax);
-    m_pRadius->SetValue(radius.nPos);
+    m_c.pRadius->SetRange(radius.range.nMin, radius.range.nMax);
+    m_c.pRadius->SetValue(radius.nPos);
     const SliderSetting size = m_rules.SizeSlider();
-    m_pSize->SetRange(size.range.nMin, size.range.nMax);
-    m_pSize->SetValue(size.nPos);
-    m_pList->SetSelection(s);
+    m_c.pSize->SetRange(size.range.nMin, size.range.nMax);
+    m_c.pSize->SetValue(size.nPos);
+    m_c.pList->SetSelection(s);
     UpdateLabels();
-    m_pList->Refresh();
+    m_c.pList->Refresh();
 }
 
 void CChartDesignerRadixPlanet::UpdateLabels()
 {
-    m_pRadiusLabel->SetLabel(wxString::FromUTF8(m_rules.RadiusLabel()));
-    m_pSizeLabel->SetLabel(wxString::FromUTF8(m_rules.SizeLabel()));
+    m_c.pRadiusLabel->SetLabel(wxString::FromUTF8(m_rules.RadiusLabel()));
+    m_c.pSizeLabel->SetLabel(wxString::FromUTF8(m_rules.SizeLabel()));
 }
 
 void CChartDesignerRadixPlanet::DrawItem(wxDC& dc, const wxRect& rect, int item)
@@ -116,7 +91,7 @@ void CChartDesignerRadixPlanet::DrawItem(wxDC& dc, const wxRect& rect, int item)
         if (!m_rules.HasEntry(item, column))
             continue;
         const int x = rect.x + column * columnWidth;
-        CDesignerList::DrawMark(m_pList, dc, x + 1, rect.y + 4, m_rules.IsShown(item, column));
+        CDesignerList::DrawMark(m_c.pList, dc, x + 1, rect.y + 4, m_rules.IsShown(item, column));
         CDesignerList::DrawGlyph(dc, BodyGlyph(item), x + 20, rect.y + 1, g_crPlanetColors[item]);
         CDesignerList::DrawName(dc, BodyName(item), x + (item < 16 ? 42 : 20), rect.y + 2);
     }
@@ -124,7 +99,7 @@ void CChartDesignerRadixPlanet::DrawItem(wxDC& dc, const wxRect& rect, int item)
 
 void CChartDesignerRadixPlanet::OnListClick(int item, int x, int)
 {
-    const int half = m_pList->GetClientSize().x / 2;
+    const int half = m_c.pList->GetClientSize().x / 2;
     const int column = m_rules.HasSecondColumn() && x > half ? 1 : 0;
     const int inColumn = column == 1 ? x - half : x;
     bool done = m_rules.Select(item, column);
@@ -136,8 +111,8 @@ void CChartDesignerRadixPlanet::OnListClick(int item, int x, int)
 
 void CChartDesignerRadixPlanet::OnSlider(wxCommandEvent& event)
 {
-    const bool done = event.GetId() == ID_RADIUS ? m_rules.MoveRadius(m_pRadius->GetValue())
-                                                 : m_rules.MoveSize(m_pSize->GetValue());
+    const bool done = event.GetId() == ID_RADIUS ? m_rules.MoveRadius(m_c.pRadius->GetValue())
+                                                 : m_rules.MoveSize(m_c.pSize->GetValue());
     if (done)
         UpdateLabels();
 }
@@ -151,11 +126,11 @@ void CChartDesignerRadixPlanet::OnColours(wxCommandEvent&)
         if (dialog.ShowModal() == wxID_OK && m_rules.PickColour(ToColorRef(dialog.GetColourData().GetColour())))
             RefreshControls();
     }
-    m_pList->SetFocus();
+    m_c.pList->SetFocus();
 }
 
 void CChartDesignerRadixPlanet::OnStandard(wxCommandEvent&)
 {
-    ShowStandardMenu(this, m_pStandard, StandardMenuKind::GlyphPage);
-    m_pList->SetFocus();
+    ShowStandardMenu(this, m_c.pStandard, StandardMenuKind::GlyphPage);
+    m_c.pList->SetFocus();
 }

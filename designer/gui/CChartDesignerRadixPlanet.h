@@ -5,18 +5,17 @@
 // each control changes; the page only wires the controls to it.
 #include <wx/panel.h>
 
-class CDesignerList;
-class CGlyphStatic;
+#include "GlyphPageControls.h"
+
 class PlanetPageRules;
-class wxButton;
-class wxSlider;
-class wxStaticText;
 
 class CChartDesignerRadixPlanet : public wxPanel {
 public:
     enum {
-        ID_RADIUS_LABEL = 1148, ID_SIZE_LABEL = 1149, ID_STANDARD = 1062, ID_COLOURS = 1063,
-        ID_SIZE = 113, ID_RADIUS = 114, ID_PREVIEW = 1022, ID_LIST = 1142
+        ID_RADIUS_LABEL = GlyphPageControls::ID_RADIUS_LABEL,
+        ID_SIZE_LABEL = GlyphPageControls::ID_SIZE_LABEL, ID_STANDARD = GlyphPageControls::ID_STANDARD,
+        ID_COLOURS = GlyphPageControls::ID_COLOURS, ID_LIST = GlyphPageControls::ID_LIST,
+        ID_SIZE = 113, ID_RADIUS = 114, ID_PREVIEW = 1022
     };
 
     CChartDesignerRadixPlanet(wxWindow* parent, PlanetPageRules& rules);
@@ -36,12 +35,5 @@ private:
     void OnStandard(wxCommandEvent& event);
 
     PlanetPageRules& m_rules;
-    CGlyphStatic* m_pPreview;
-    wxStaticText* m_pRadiusLabel;
-    wxStaticText* m_pSizeLabel;
-    wxSlider* m_pRadius;
-    wxSlider* m_pSize;
-    CDesignerList* m_pList;
-    wxButton* m_pColours;
-    wxButton* m_pStandard;
+    GlyphPageControls m_c;
 };

@@ -67,6 +67,7 @@ CChartdesignerAspect::CChartdesignerAspect(wxWindow* parent, AspectPageRules& ru
 void CChartdesignerAspect::OnChartChanged()
 {
     if (!m_rules.Chart()) {
+        m_pPreview->SetGlyph("", 0, g_crBackground);
         m_pList->Refresh();
         return;
     }

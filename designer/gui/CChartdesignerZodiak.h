@@ -4,19 +4,17 @@
 // "Tierkreis - Bilder". ZodiacPageRules decides what each control changes.
 #include <wx/panel.h>
 
-class CDesignerList;
-class CGlyphStatic;
+#include "GlyphPageControls.h"
+
 class ZodiacPageRules;
-class wxButton;
 class wxCheckBox;
-class wxSlider;
-class wxStaticText;
 
 class CChartdesignerZodiak : public wxPanel {
 public:
     enum {
-        ID_PICTURES = 132, ID_SIZE = 130, ID_PREVIEW = 1085, ID_COLOURS = 1063, ID_RADIUS = 131,
-        ID_SIZE_LABEL = 1149, ID_RADIUS_LABEL = 1148, ID_STANDARD = 1062, ID_LIST = 1142
+        ID_PICTURES = 132, ID_SIZE = 130, ID_PREVIEW = 1085, ID_RADIUS = 131,
+        ID_COLOURS = GlyphPageControls::ID_COLOURS, ID_STANDARD = GlyphPageControls::ID_STANDARD,
+        ID_LIST = GlyphPageControls::ID_LIST
     };
 
     CChartdesignerZodiak(wxWindow* parent, ZodiacPageRules& rules);
@@ -34,13 +32,6 @@ private:
     void OnStandard(wxCommandEvent& event);
 
     ZodiacPageRules& m_rules;
-    CGlyphStatic* m_pPreview;
-    wxStaticText* m_pRadiusLabel;
-    wxStaticText* m_pSizeLabel;
-    wxSlider* m_pRadius;
-    wxSlider* m_pSize;
-    CDesignerList* m_pList;
-    wxButton* m_pColours;
-    wxButton* m_pStandard;
+    GlyphPageControls m_c;
     wxCheckBox* m_pPictures;
 };
