@@ -64,12 +64,7 @@ void CChartDesignerRadixPlanet::RefreshControls()
     }
     const int s = m_rules.Selected();
     m_c.pPreview->SetGlyph(BodyGlyph(s), g_crPlanetColors[s], g_crBackground);
-    const SliderSetting radius = m_rules.RadiusSlider();
-    m_c.pRadius->SetRange(radius.range.nMin, radius.range.nMax);
-    m_c.pRadius->SetValue(radius.nPos);
-    const SliderSetting size = m_rules.SizeSlider();
-    m_c.pSize->SetRange(size.range.nMin, size.range.nMax);
-    m_c.pSize->SetValue(size.nPos);
+    m_c.SetSliders(m_rules.RadiusSlider(), m_rules.SizeSlider());
     m_c.pList->SetSelection(s);
     UpdateLabels();
     m_c.pList->Refresh();
@@ -77,8 +72,7 @@ void CChartDesignerRadixPlanet::RefreshControls()
 
 void CChartDesignerRadixPlanet::UpdateLabels()
 {
-    m_c.pRadiusLabel->SetLabel(wxString::FromUTF8(m_rules.RadiusLabel()));
-    m_c.pSizeLabel->SetLabel(wxString::FromUTF8(m_rules.SizeLabel()));
+    m_c.SetLabels(m_rules.RadiusLabel(), m_rules.SizeLabel());
 }
 
 void CChartDesignerRadixPlanet::DrawItem(wxDC& dc, const wxRect& rect, int item)

@@ -52,12 +52,7 @@ void CChartdesignerZodiak::OnChartChanged(bool repaintList)
         return;
     }
     m_c.pList->SetSelection(m_rules.Selected());
-    const SliderSetting radius = m_rules.RadiusSlider();
-    m_c.pRadius->SetRange(radius.range.nMin, radius.range.nMax);
-    m_c.pRadius->SetValue(radius.nPos);
-    const SliderSetting size = m_rules.SizeSlider();
-    m_c.pSize->SetRange(size.range.nMin, size.range.nMax);
-    m_c.pSize->SetValue(size.nPos);
+    m_c.SetSliders(m_rules.RadiusSlider(), m_rules.SizeSlider());
     m_pPictures->SetValue(g_bZodiacPictures != 0);
     RefreshPreview();
     UpdateLabels();
@@ -72,8 +67,7 @@ void CChartdesignerZodiak::RefreshPreview()
 
 void CChartdesignerZodiak::UpdateLabels()
 {
-    m_c.pRadiusLabel->SetLabel(wxString::FromUTF8(m_rules.RadiusLabel()));
-    m_c.pSizeLabel->SetLabel(wxString::FromUTF8(m_rules.SizeLabel()));
+    m_c.SetLabels(m_rules.RadiusLabel(), m_rules.SizeLabel());
 }
 
 void CChartdesignerZodiak::DrawItem(wxDC& dc, const wxRect& rect, int sign)

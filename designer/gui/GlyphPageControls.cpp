@@ -38,3 +38,17 @@ GlyphPageControls::GlyphPageControls(wxPanel* page, const GlyphPageIds& ids, int
     sizer->Add(pButtons, 0, wxTOP | wxBOTTOM, 5);
     page->SetSizer(sizer);
 }
+
+void GlyphPageControls::SetSliders(const SliderSetting& radius, const SliderSetting& size)
+{
+    pRadius->SetRange(radius.range.nMin, radius.range.nMax);
+    pRadius->SetValue(radius.nPos);
+    pSize->SetRange(size.range.nMin, size.range.nMax);
+    pSize->SetValue(size.nPos);
+}
+
+void GlyphPageControls::SetLabels(const std::string& radius, const std::string& size)
+{
+    pRadiusLabel->SetLabel(wxString::FromUTF8(radius));
+    pSizeLabel->SetLabel(wxString::FromUTF8(size));
+}

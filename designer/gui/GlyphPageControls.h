@@ -2,7 +2,11 @@
 // The controls that the planets and zodiac pages share, in their common arrangement: the
 // large glyph preview on top, the radius and size sliders (left and right halves) with
 // their labels, the list filling the rest, and "Farben" and "Standard" under it.
+#include <string>
+
 #include <wx/sizer.h>
+
+#include "DesignerPageRules.h"
 
 class CDesignerList;
 class CGlyphStatic;
@@ -24,6 +28,10 @@ struct GlyphPageControls {
     // Creates the controls on the page and gives it its sizer; `buttons` is the row
     // under the list, to which a page may add more.
     GlyphPageControls(wxPanel* page, const GlyphPageIds& ids, int itemCount);
+
+    // Both sliders to their ranges and positions; both labels to their texts.
+    void SetSliders(const SliderSetting& radius, const SliderSetting& size);
+    void SetLabels(const std::string& radius, const std::string& size);
 
     CGlyphStatic* pPreview;
     wxStaticText* pRadiusLabel;
