@@ -253,10 +253,9 @@ void CLayOut::KeepWithinControlRanges()
         for (int i = 0; i < 17; ++i)
             sizes[i] = -ClampToRange(-sizes[i], kPlanetSizeRange);
     m_dSignSize = -ClampToRange(-m_dSignSize, kSignSizeRange);
-    for (int k = 0; k < 11; ++k) {
+    // Pen widths have their own bound where they are read (LoadColors).
+    for (int k = 0; k < 11; ++k)
         m_nAspectStyle[k] = ClampToRange(m_nAspectStyle[k], kAspectStyleRange);
-        m_nAspectWidth[k] = ClampToRange(m_nAspectWidth[k], kAspectWidthRange);
-    }
 }
 
 void CLayOut::LoadVisibility()

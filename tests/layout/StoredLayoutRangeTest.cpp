@@ -32,7 +32,8 @@ TEST(StoredLayoutRange, AbsurdValuesAreBroughtIntoTheControlsRanges)
     m.nLayOut = 0xFFFF;
     layout.LoadFromGlobals();
 
-    EXPECT_EQ(layout.m_nAspectWidth[2], 4);
+    // Widths beyond any the loader accepts take the default.
+    EXPECT_EQ(layout.m_nAspectWidth[2], 1);
     EXPECT_EQ(layout.m_nAspectWidth[3], 1);
     EXPECT_EQ(layout.m_nAspectStyle[4], 4);
     EXPECT_EQ(layout.m_nFlags, 0x7FF);
