@@ -2,6 +2,7 @@
 // scales, signs, both charts' houses, 32 body glyphs with ticks and the aspect lines
 // between every pair of bodies within an orb; first a synthetic wheel, then a real
 // Synastrie with all eleven aspects through the picture builder.
+#include <cstdio>
 #include <cmath>
 #include <memory>
 #include <string>

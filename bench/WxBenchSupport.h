@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 // What the benchmarks that draw share: a vector view without a window that measures on
 // a memory bitmap, as the window does, and a main that brings the toolkit up first.
 #include <benchmark/benchmark.h>
@@ -29,8 +30,11 @@ inline int RunWxBenchmarks(int argc, char** argv)
 {
     wxApp::SetInstance(new wxApp);
     wxInitializer init;
-    if (!init.IsOk())
+    if (!init.IsOk()) {
+        std::fprintf(stderr, "%s: no display; the chart picture needs one. "
+                             "Run it under xvfb-run -a.\n", argv[0]);
         return 1;
+    }
     delete wxLog::SetActiveTarget(new wxLogStderr);
     LoadGlyphFont();
     benchmark::Initialize(&argc, argv);

@@ -10,14 +10,14 @@
 
 namespace {
 
-constexpr unsigned IDS_BMP_UNREADABLE = 9900;
-constexpr unsigned IDS_BMP_TRUNCATED = 9901;
-constexpr unsigned IDS_BMP_BAD_HEADER = 9902;
-constexpr unsigned IDS_BMP_BAD_SIZE = 9903;
-constexpr unsigned IDS_BMP_BAD_DEPTH = 9904;
-constexpr unsigned IDS_BMP_COMPRESSED = 9905;
-constexpr unsigned IDS_BMP_BAD_COLORS = 9906;
-constexpr unsigned IDS_BMP_BAD_OFFSET = 9907;
+constexpr unsigned IDS_BMP_UNREADABLE = 9950;
+constexpr unsigned IDS_BMP_TRUNCATED = 9951;
+constexpr unsigned IDS_BMP_BAD_HEADER = 9952;
+constexpr unsigned IDS_BMP_BAD_SIZE = 9953;
+constexpr unsigned IDS_BMP_BAD_DEPTH = 9954;
+constexpr unsigned IDS_BMP_COMPRESSED = 9955;
+constexpr unsigned IDS_BMP_BAD_COLORS = 9956;
+constexpr unsigned IDS_BMP_BAD_OFFSET = 9957;
 
 constexpr std::uint32_t kBiRgb = 0;
 constexpr std::uint32_t kBiBitfields = 3;

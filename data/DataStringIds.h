@@ -17,3 +17,6 @@ constexpr unsigned IDS_AAF_SKIPPED = 9304;
 constexpr unsigned IDS_TEXT_COPY_FAILED = 9305;
 constexpr unsigned IDS_UPGRADE_STEP_FAILED = 9306;
 constexpr unsigned IDS_AAF_STORE_FAILED = 9307;
+constexpr unsigned IDS_SEED_FOLDER_FAILED = 9308;
+constexpr unsigned IDS_SEED_SOURCE_FAILED = 9309;
+constexpr unsigned IDS_DATABASE_REFUSED = 9321;

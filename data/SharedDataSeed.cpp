@@ -7,6 +7,7 @@
 
 #include "MessageBox.h"
 #include "SharedFolder.h"
+#include "SystemReason.h"
 #include "StringTable.h"
 #include "DataStringIds.h"
 #include "FormatText.h"
@@ -15,10 +16,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void ReportCopyFailure(const std::string& what, const std::error_code& ec)
+void ReportCopyFailure(const std::string& file, const std::error_code& ec)
 {
-    KzMessageBox(FormatText(LoadKzString(IDS_SEED_COPY_FAILED), what, ec.message()),
+    KzMessageBox(FormatText(LoadKzString(IDS_SEED_COPY_FAILED), file, GetSharedDataFolder(),
+                            GermanSystemReason(ec)),
                  "Kairoscope", MB_OK | MB_ICONWARNING);
+}
+
+void ReportFolderFailure(unsigned id, const std::string& folder, const std::error_code& ec)
+{
+    // A file of the folder's name makes the folder "exist" for the system.
+    const std::string reason = ec == std::errc::file_exists ? "an seiner Stelle liegt etwas anderes"
+                                                            : GermanSystemReason(ec);
+    KzMessageBox(FormatText(LoadKzString(id), folder, reason), "Kairoscope",
+                 MB_OK | MB_ICONWARNING);
 }
 
 // The copy is made under a temporary name and then linked to its final name, which
@@ -64,7 +75,7 @@ int SeedSharedDataFolder(const std::string& sourceDir)
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) {
-        ReportCopyFailure(folder.string(), ec);
+        ReportFolderFailure(IDS_SEED_FOLDER_FAILED, folder.string(), ec);
         return 0;
     }
     int copied = 0;
@@ -81,6 +92,6 @@ int SeedSharedDataFolder(const std::string& sourceDir)
             ReportCopyFailure(entry.path().filename().string(), copyError);
     }
     if (ec)
-        ReportCopyFailure(sourceDir, ec);
+        ReportFolderFailure(IDS_SEED_SOURCE_FAILED, sourceDir, ec);
     return copied;
 }

@@ -2,11 +2,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <wx/app.h>
 #include <wx/fileconf.h>
 #include <wx/init.h>
 #include <wx/mstream.h>
+#include <wx/strconv.h>
 
 const char* const kProductKey = "Software\\Kairoscope\\Kairoscope40ger";
 
@@ -38,7 +41,55 @@ wxString KeyToGroup(const std::string& key)
     return Utf8(group);
 }
 
+bool IsSettingsLine(const std::string& raw)
+{
+    std::string line = raw;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    const auto first = line.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return true;
+    const char c = line[first];
+    if (c == ';' || c == '#')
+        return true;
+    if (c == '[')
+        return line.find(']', first) != std::string::npos;
+    const auto eq = line.find('=');
+    return eq != std::string::npos && eq > first;
+}
+
 }  // namespace
+
+CSettingsStore::FileState CSettingsStore::Probe(const std::string& filePath)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto status = fs::status(filePath, ec);
+    if (!fs::exists(status))
+        return FileState::Missing;
+    if (!fs::is_regular_file(status))
+        return FileState::NotAFile;
+    std::ifstream in(filePath, std::ios::binary);
+    if (!in)
+        return FileState::Unreadable;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return FileState::Unreadable;
+    if (text.find('\0') != std::string::npos ||
+        wxConvUTF8.ToWChar(nullptr, 0, text.data(), text.size()) == wxCONV_FAILED)
+        return FileState::Damaged;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const auto end = text.find('\n', start);
+        const std::string line = text.substr(start, end == std::string::npos ? end : end - start);
+        if (!IsSettingsLine(line))
+            return FileState::Damaged;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return FileState::Ok;
+}
 
 std::string CSettingsStore::DefaultFilePath()
 {
@@ -68,6 +119,15 @@ CSettingsStore::CSettingsStore(const std::string& filePath) : m_path(filePath)
 {
     // wxFileConfig does not create missing folders.
     EnsureWxBase();
+    m_state = Probe(filePath);
+    if (m_state != FileState::Missing && m_state != FileState::Ok) {
+        // Not parsed (its lines would be logged and written back mended) and never
+        // flushed: an empty store in memory.
+        m_readOnly = true;
+        wxMemoryInputStream empty(nullptr, 0);
+        m_config = std::make_unique<wxFileConfig>(empty, wxConvUTF8);
+        return;
+    }
     std::error_code ec;
     const auto parent = std::filesystem::path(filePath).parent_path();
     if (!parent.empty())
@@ -129,11 +189,15 @@ bool CSettingsStore::ReadBinary(const std::string& key, const std::string& name,
 bool CSettingsStore::WriteString(const std::string& key, const std::string& name,
                                  const std::string& value)
 {
+    if (m_readOnly)
+        return false;
     return m_config->Write(Utf8(EntryPath(key, name)), Utf8(value)) && Flush();
 }
 
 bool CSettingsStore::WriteNumber(const std::string& key, const std::string& name, long value)
 {
+    if (m_readOnly)
+        return false;
     return m_config->Write(Utf8(EntryPath(key, name)), value) && Flush();
 }
 
@@ -142,12 +206,16 @@ bool CSettingsStore::WriteBinary(const std::string& key, const std::string& name
 {
     wxMemoryBuffer buffer;
     buffer.AppendData(data, size);
+    if (m_readOnly)
+        return false;
     return m_config->Write(Utf8(EntryPath(key, name)), buffer) && Flush();
 }
 
 bool CSettingsStore::DeleteValue(const std::string& key, const std::string& name)
 {
+    if (m_readOnly)
+        return false;
     return m_config->DeleteEntry(Utf8(EntryPath(key, name)), false) && Flush();
 }
 
-bool CSettingsStore::Flush() { return m_config->Flush(); }
+bool CSettingsStore::Flush() { return !m_readOnly && m_config->Flush(); }

@@ -15,6 +15,14 @@ extern const char* const kProductKey;
 
 class CSettingsStore {
 public:
+    // What lies at the settings file's path. Only Missing and Ok are used as settings
+    // files; anything else is left as it is and the program keeps its defaults.
+    enum class FileState { Missing, Ok, NotAFile, Unreadable, Damaged };
+    // Looks at the file without changing it. A settings file is text of lines
+    // "[group]", "name=value", comments and blank lines; anything else (binary bytes,
+    // lines of neither form) counts as damaged.
+    static FileState Probe(const std::string& filePath);
+
     // The process-wide store on the configured file.
     static CSettingsStore& Get();
     // Drops the process-wide store so the next Get() reads the file (and the
@@ -27,6 +35,10 @@ public:
     CSettingsStore& operator=(const CSettingsStore&) = delete;
 
     const std::string& FilePath() const { return m_path; }
+    // The state of the file when the store was opened. A store on a file that is not
+    // Missing or Ok reads nothing and writes nothing, so the file is never overwritten.
+    FileState OpenedState() const { return m_state; }
+    bool IsReadOnly() const { return m_readOnly; }
 
     bool KeyExists(const std::string& key) const;
     bool ValueExists(const std::string& key, const std::string& name) const;
@@ -50,5 +62,7 @@ private:
     bool Flush();
 
     std::string m_path;
+    FileState m_state = FileState::Missing;
+    bool m_readOnly = false;
     std::unique_ptr<wxFileConfig> m_config;
 };

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "MessageCapture.h"
@@ -88,9 +90,28 @@ TEST_F(SharedDataSeedTest, AFolderThatCannotBeMadeGivesAGermanMessage)
     kztest::MessageCapture capture;
     EXPECT_EQ(SeedSharedDataFolder(m_source.string()), 0);
     ASSERT_EQ(capture.Count(), 1u);
-    EXPECT_NE(capture.Messages()[0].text.find("konnte nicht in den gemeinsamen Datenordner"),
-              std::string::npos);
+    const std::string& text = capture.Messages()[0].text;
+    EXPECT_NE(text.find("Der gemeinsame Datenordner"), std::string::npos) << text;
+    EXPECT_NE(text.find("lässt sich nicht anlegen (an seiner Stelle liegt etwas anderes)"),
+              std::string::npos) << text;
+    EXPECT_EQ(text.find("Die Datei"), std::string::npos) << text;
     EXPECT_EQ(ReadFile(fs::path(m_common) / "Kairoscope Shared"), "not a folder");
+}
+
+TEST_F(SharedDataSeedTest, AReadOnlyFolderNamesEachFileAndTheReasonInGerman)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into any folder";
+    fs::create_directories(Shared());
+    fs::permissions(Shared(), fs::perms::owner_read | fs::perms::owner_exec);
+    kztest::MessageCapture capture;
+    EXPECT_EQ(SeedSharedDataFolder(m_source.string()), 0);
+    fs::permissions(Shared(), fs::perms::owner_all);
+    ASSERT_EQ(capture.Count(), 2u);
+    for (const auto& m : capture.Messages()) {
+        EXPECT_NE(m.text.find("kopiert werden (keine Berechtigung)."), std::string::npos) << m.text;
+        EXPECT_EQ(m.text.find("Permission"), std::string::npos) << m.text;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// String-table ids of the texts the program shell shows.
+
+constexpr unsigned IDS_TIMER_BAR = 826;          // "Timer"
+constexpr unsigned IDS_PLANET_BAR = 827;         // "Aspekte/Planeten/Häuser"
+constexpr unsigned IDS_STATISTIK = 843;          // "Statistiker"
+constexpr unsigned IDS_CHART_DESIGNER = 7076;
+constexpr unsigned IDS_ORBIS_TITLE = 7077;       // "Orbis-Tabelle"
+constexpr unsigned IDS_OPEN_CAPTION = 7100;      // "Horoskop öffnen"
+constexpr unsigned IDS_ORB_PAGE_FIRST = 7200;    // "Radix" ... 7204 "Solar/Lunar"
+
+constexpr unsigned IDS_CMDLINE_COLON = 9900;
+constexpr unsigned IDS_CMDLINE_WINDOWS_SWITCH = 9901;
+constexpr unsigned IDS_CMDLINE_UNKNOWN = 9902;
+constexpr unsigned IDS_CMDLINE_PRINTTO_ARGS = 9903;
+constexpr unsigned IDS_CMDLINE_TOO_MANY = 9904;
+constexpr unsigned IDS_CMDLINE_NOT_AN_ID = 9905;
+constexpr unsigned IDS_SETTINGS_FILE_REFUSED = 9906;
+constexpr unsigned IDS_SETTINGS_IS_FOLDER = 9907;
+constexpr unsigned IDS_SETTINGS_UNREADABLE = 9908;
+constexpr unsigned IDS_SETTINGS_DAMAGED = 9909;
+constexpr unsigned IDS_PERSONS_DB_NAME = 9910;
+constexpr unsigned IDS_PLACES_DB_NAME = 9911;
+constexpr unsigned IDS_TEXT_DB_NAME = 9912;
+constexpr unsigned IDS_PENWRIGHT_NOT_SET = 9913;
+constexpr unsigned IDS_PENWRIGHT_FAILED = 9914;
+constexpr unsigned IDS_PENWRIGHT_STATUS = 9915;
+constexpr unsigned IDS_OPEN_PLACEHOLDER = 9916;
+constexpr unsigned IDS_CHART_PLACEHOLDER = 9917;
+constexpr unsigned IDS_GEONAMES_CREDIT = 9918;
+constexpr unsigned IDS_PRINT_PLACEHOLDER = 9919;
+constexpr unsigned IDS_NEW_PLACEHOLDER = 9920;
+constexpr unsigned IDS_WINDOW_PLACEHOLDER = 9921;
+constexpr unsigned IDS_NO_SUCH_PERSON = 9922;

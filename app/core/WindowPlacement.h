@@ -1,0 +1,33 @@
+#pragma once
+// The main window's placement as the profile keeps it: "Settings"/"WindowPos", ten
+// numbers "flags,show,minX,minY,maxX,maxY,left,top,right,bottom".
+#include <optional>
+#include <string>
+
+struct WindowPlacement {
+    static constexpr unsigned kRestoreToMaximized = 2;
+    static constexpr unsigned kShowNormal = 1;
+    static constexpr unsigned kShowMaximized = 3;
+
+    unsigned flags = 0;
+    unsigned showCmd = kShowNormal;
+    int minX = -1, minY = -1, maxX = -1, maxY = -1;
+    int left = 0, top = 0, right = 0, bottom = 0;
+
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    bool IsMaximized() const { return flags == kRestoreToMaximized || showCmd == kShowMaximized; }
+
+    std::string Format() const;
+    // Nothing unless the text holds all ten numbers.
+    static std::optional<WindowPlacement> Parse(const std::string& text);
+    // The placement fitted onto a screen of this size: at least 200 x 150, and with its
+    // top left corner on the screen, so that a placement from a larger screen stays
+    // reachable.
+    WindowPlacement FittedTo(int screenWidth, int screenHeight) const;
+};
+
+constexpr const char* kPlacementSection = "Settings";
+constexpr const char* kPlacementEntry = "WindowPos";
+constexpr const char* kBarStateSection = "General";
+constexpr const char* kBarStateEntry = "BarState";

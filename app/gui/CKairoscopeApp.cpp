@@ -1,0 +1,293 @@
+#include "CKairoscopeApp.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <wx/docmdi.h>
+#include <wx/docview.h>
+#include <wx/settings.h>
+
+#include "AppStringIds.h"
+#include "CAstroCalc.h"
+#include "CBaseTools.h"
+#include "CHGrenzeDlg.h"
+#include "CMainFrame.h"
+#include "COrbisDoc.h"
+#include "COrbisWindow.h"
+#include "CPlaceholderWindow.h"
+#include "CRegistryDB.h"
+#include "CSettingsStore.h"
+#include "CSplashWnd.h"
+#include "ChartRecalc.h"
+#include "CommandLine.h"
+#include "FormatText.h"
+#include "GlyphFont.h"
+#include "KzCommandIds.h"
+#include "LayoutMirror.h"
+#include "MessageBox.h"
+#include "OpenChartPlaceholder.h"
+#include "ProgramState.h"
+#include "SettingValues.h"
+#include "SharedDataSeed.h"
+#include "SharedFolder.h"
+#include "ShellSettings.h"
+#include "StartupChecks.h"
+#include "StringTable.h"
+#include "WxMessageBox.h"
+
+std::string g_strOpenCaption;
+
+namespace {
+
+// Where the program's own data files lie: KAIROSCOPE_DATA_DIR, else the build's folder.
+std::string BundledDataFolder()
+{
+    if (const char* dir = std::getenv("KAIROSCOPE_DATA_DIR"); dir && *dir)
+        return dir;
+    return KZ_DATA_BUILD_DIR;
+}
+
+COLORREF SystemWindowColour()
+{
+    const wxColour c = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    return c.Red() | (c.Green() << 8) | (c.Blue() << 16);
+}
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(CKairoscopeApp, wxApp)
+    EVT_MENU(ID_FILE_NEW_CHART, CKairoscopeApp::OnNewChart)
+    EVT_MENU(ID_OPEN_CHART, CKairoscopeApp::OnOpenChart)
+    EVT_MENU(ID_ORBS, CKairoscopeApp::OnOrbs)
+    EVT_MENU(ID_HOUSE_LIMITS, CKairoscopeApp::OnHouseLimits)
+    EVT_MENU(ID_TUTORAMA, CKairoscopeApp::OnTutorial)
+    EVT_MENU(ID_RICH_TEXT, CKairoscopeApp::OnTextWindow)
+    EVT_MENU(wxID_EXIT, CKairoscopeApp::OnExit)
+wxEND_EVENT_TABLE()
+
+bool CKairoscopeApp::OnInit()
+{
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.push_back(argv[i].utf8_string());
+    return StartUp(args);
+}
+
+int CKairoscopeApp::OnExit()
+{
+    delete m_docManager;
+    m_docManager = nullptr;
+    return wxApp::OnExit();
+}
+
+bool CKairoscopeApp::StartUp(const std::vector<std::string>& args)
+{
+    const CommandLine line = ParseCommandLine(args);
+    if (line.action == CommandLine::Action::Refused) {
+        std::fprintf(stderr, "Kairoscope40: %s\n", line.error.c_str());
+        return false;
+    }
+    m_commandAction = static_cast<int>(line.action);
+    m_commandId = line.personId;
+    SetAppName("Kairoscope40");
+    if (m_bDialogBoxes)
+        InstallWxMessageBoxHandler();
+
+    // The settings store comes first: everything after reads it.
+    const std::string settingsProblem = SettingsFileProblem(CSettingsStore::Get());
+    if (!settingsProblem.empty())
+        KzMessageBox(settingsProblem, "Kairoscope", MB_OK | MB_ICONWARNING, MessageOwner::None);
+    g_layoutMirror.crBkColor = SystemWindowColour();
+    COrbisDoc::LoadOrbTables(nullptr, -1, 1);
+    SeedSharedDataFolder(BundledDataFolder());
+    g_strPlacesDb = CRegistryDB::FindDatabase('w');
+    g_strPersonsDb = CRegistryDB::FindDatabase('p');
+    CheckFoundDatabases();
+    LoadSettings();
+    g_strOpenCaption = LoadKzString(IDS_OPEN_CAPTION);
+    LoadGlyphFont();
+
+    m_docManager = new wxDocManager;
+    auto* frame = new CMainFrame(m_docManager, "Kairoscope");
+    SetTopWindow(frame);
+    SetMessageBoxOwner(frame);
+    CSplashWnd::EnableSplashScreen(line.showSplash);
+    CSplashWnd::ShowSplashScreen(frame);
+    wxYield();
+    RegisterTemplates();
+    g_nOpenCharts = 0;
+    SetUpdateAllChartsHandler([this] { UpdateAllCharts(); });
+    {
+        CBaseTools tools;
+        tools.UpgradeDatabases();
+    }
+    CSplashWnd::HideSplashScreen();
+    frame->RestoreLayout();
+
+    frame->Show();
+    frame->Update();
+    CallAfter([this] { ActOnCommandLine(); });
+    return true;
+}
+
+void CKairoscopeApp::RegisterTemplates()
+{
+    struct Template {
+        const char* docName;
+        const char* description;
+        wxClassInfo* doc;
+        wxClassInfo* view;
+    } const templates[] = {
+        {"Kairos", "Kairos", CLASSINFO(CPlaceholderDocument), CLASSINFO(CPlaceholderView)},
+        {"Orbis", "Orbis", CLASSINFO(COrbisDocument), CLASSINFO(COrbisView)},
+        {"Sternpult", "Sternpult", CLASSINFO(CPlaceholderDocument), CLASSINFO(CPlaceholderView)},
+        {"Rich", "Rich", CLASSINFO(CPlaceholderDocument), CLASSINFO(CPlaceholderView)},
+    };
+    for (const Template& t : templates)
+        new wxDocTemplate(m_docManager, t.description, "", "", "", t.docName, t.docName, t.doc,
+                          t.view, wxTEMPLATE_INVISIBLE);
+}
+
+wxDocTemplate* CKairoscopeApp::FindTemplate(const wxString& documentName)
+{
+    for (wxObject* o : m_docManager->GetTemplates()) {
+        auto* t = static_cast<wxDocTemplate*>(o);
+        if (t->GetDocumentName() == documentName)
+            return t;
+    }
+    return nullptr;
+}
+
+void CKairoscopeApp::ActOnCommandLine()
+{
+    switch (static_cast<CommandLine::Action>(m_commandAction)) {
+    case CommandLine::Action::Open:
+        g_nCurrentPersonID = std::atol(m_commandId.c_str());
+        OpenChart();
+        return;
+    case CommandLine::Action::Print:
+    case CommandLine::Action::PrintTo:
+        KzMessageBox(FormatText(LoadKzString(IDS_PRINT_PLACEHOLDER), m_commandId), "Kairoscope",
+                     MB_OK | MB_ICONINFORMATION);
+        return;
+    default:
+        break;
+    }
+    switch (DecideStartupOpen(LoadUser, g_bPlacementSaved)) {
+    case StartupOpen::OpenDialog:
+        g_nCurrentPersonID = 0;
+        OpenChart();
+        break;
+    case StartupOpen::LastChart:
+        OpenChart();
+        break;
+    default:
+        break;
+    }
+}
+
+void CKairoscopeApp::OpenChart()
+{
+    std::string name;
+    if (g_nCurrentPersonID != 0) {
+        name = GetPersonName();
+        if (name.empty()) {
+            g_nCurrentPersonID = 0;
+            return;
+        }
+    } else {
+        long id = 0;
+        m_lastOpenResult = RunOpenChartDialog(GetTopWindow(), g_strOpenCaption, id, name);
+        if (m_lastOpenResult != wxID_OK)
+            return;
+        g_nCurrentPersonID = id;
+    }
+    OpenChartOfId(std::to_string(g_nCurrentPersonID), name);
+}
+
+// Through the template itself: an ID is no path, so no open document is reused for it
+// and it never reaches the list of recent files.
+void CKairoscopeApp::OpenChartOfId(const std::string& idText, const std::string& name)
+{
+    wxDocTemplate* chart = FindTemplate("Kairos");
+    if (!chart)
+        return;
+    wxDocument* doc = chart->CreateDocument(wxString::FromUTF8(idText), wxDOC_SILENT);
+    if (!doc)
+        return;
+    if (!doc->OnOpenDocument(wxString::FromUTF8(idText))) {
+        doc->DeleteAllViews();
+        return;
+    }
+    doc->SetTitle(wxString::FromUTF8(FormatText("[%s] %s: %s", CAstroCalc::GetHouseSystemName(),
+                                                 LoadKzString(130), name)));
+    doc->UpdateAllViews();
+    UpdateAllCharts();
+}
+
+void CKairoscopeApp::OnOpenChart(wxCommandEvent&)
+{
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetTopWindow()))
+        frame->StopStepping();
+    g_nCurrentPersonID = 0;
+    g_strOpenCaption = LoadKzString(IDS_OPEN_CAPTION);
+    OpenChart();
+}
+
+void CKairoscopeApp::OnNewChart(wxCommandEvent&)
+{
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetTopWindow()))
+        frame->StopStepping();
+    KzMessageBox(LoadKzString(IDS_NEW_PLACEHOLDER), "Kairoscope", MB_OK | MB_ICONINFORMATION);
+}
+
+void CKairoscopeApp::OpenOrActivate(const wxString& documentName, const char* missingMessage)
+{
+    wxDocTemplate* t = FindTemplate(documentName);
+    if (!t) {
+        KzMessageBox(missingMessage, "Kairoscope", MB_OK);
+        return;
+    }
+    t->CreateDocument("", wxDOC_NEW);
+}
+
+void CKairoscopeApp::OnOrbs(wxCommandEvent&)
+{
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetTopWindow()))
+        frame->StopStepping();
+    if (g_pOrbisFrame) {
+        g_pOrbisFrame->Activate();
+        return;
+    }
+    OpenOrActivate("Orbis", "Orbis template not found");
+}
+
+void CKairoscopeApp::OnHouseLimits(wxCommandEvent&)
+{
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetTopWindow()))
+        frame->StopStepping();
+    CHGrenzeDlg dialog(GetTopWindow());
+    if (dialog.ShowModal() == wxID_OK)
+        UpdateAllCharts();
+}
+
+void CKairoscopeApp::OnTutorial(wxCommandEvent&)
+{
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetTopWindow()))
+        frame->StopStepping();
+    OpenOrActivate("Sternpult", "Sternpult template not found");
+}
+
+void CKairoscopeApp::OnTextWindow(wxCommandEvent&)
+{
+    OpenOrActivate("Rich", "RichEdit template not found");
+}
+
+void CKairoscopeApp::OnExit(wxCommandEvent&)
+{
+    if (wxWindow* top = GetTopWindow())
+        top->Close();
+}
+
+// The chart documents recompute themselves once the chart window exists.
+void CKairoscopeApp::UpdateAllCharts() {}

@@ -1,0 +1,60 @@
+#pragma once
+// The application: the start-up in its order, the four document templates, opening a
+// chart, and the application-wide commands (new chart, orbs, tutorial, text window).
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+
+class CMainFrame;
+class wxDocManager;
+class wxDocTemplate;
+
+class CKairoscopeApp : public wxApp {
+public:
+    bool OnInit() override;
+    int OnExit() override;
+
+    // The whole start-up on these arguments; false ends the program (a refused command
+    // line: the message has gone to standard error).
+    bool StartUp(const std::vector<std::string>& args);
+
+    // Opens the chart of g_nCurrentPersonID, or lets the user choose a person when it is 0.
+    void OpenChart();
+    void OnNewChart(wxCommandEvent&);
+    void OnOpenChart(wxCommandEvent&);
+    void OnOrbs(wxCommandEvent&);
+    void OnHouseLimits(wxCommandEvent&);
+    void OnTutorial(wxCommandEvent&);
+    void OnTextWindow(wxCommandEvent&);
+    void OnExit(wxCommandEvent&);
+    // Every open chart document recomputes (after orbs or layout changed).
+    void UpdateAllCharts();
+
+    wxDocManager* DocManager() { return m_docManager; }
+    // Tests answer message boxes themselves.
+    void UseDialogMessageBoxes(bool use) { m_bDialogBoxes = use; }
+    wxDocTemplate* FindTemplate(const wxString& documentName);
+    // The result of the last run of the open-chart dialog (wxID_CANCEL while only the
+    // placeholder exists).
+    int LastOpenDialogResult() const { return m_lastOpenResult; }
+
+private:
+    void RegisterTemplates();
+    void ActOnCommandLine();
+    void OpenChartOfId(const std::string& idText, const std::string& name);
+    void OpenOrActivate(const wxString& documentName, const char* missingMessage);
+
+    wxDocManager* m_docManager = nullptr;
+    std::vector<std::string> m_args;
+    int m_lastOpenResult = 0;
+    bool m_bDialogBoxes = true;
+    int m_commandAction = 0;
+    std::string m_commandId;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+wxDECLARE_APP(CKairoscopeApp);
+
+extern std::string g_strOpenCaption;

@@ -1,0 +1,337 @@
+#include "CMainFrame.h"
+
+#include <wx/app.h>
+#include <wx/display.h>
+#include <wx/gauge.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+
+#include "AppStringIds.h"
+#include "CAllgemeinesDLG.h"
+#include "CDao.h"
+#include "CInfoDlg.h"
+#include "CMainBar.h"
+#include "CPlanetBar.h"
+#include "CSettingsStore.h"
+#include "ChartDocument.h"
+#include "FormatText.h"
+#include "KzCommandIds.h"
+#include "MainMenus.h"
+#include "MessageBox.h"
+#include "PenwrightCommand.h"
+#include "ProgramStarter.h"
+#include "ProgramState.h"
+#include "SettingValues.h"
+#include "StringTable.h"
+#include "WindowPlacement.h"
+
+CMainFrame* g_pMainFrame = nullptr;
+bool g_bPlacementSaved = false;
+bool g_bTutorialOpen = false;
+bool g_bPrintPreview = false;
+bool g_bPrintPrepared = false;
+
+namespace {
+
+constexpr const char* kMainBarPane = "MainBar";
+constexpr const char* kPlanetBarPane = "PlanetBar";
+constexpr int kStatusBarId = 7001;
+constexpr int kProgressId = 7000;
+
+std::string SectionKey(const char* section) { return std::string(kProductKey) + "\\" + section; }
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
+    EVT_CLOSE(CMainFrame::OnClose)
+    EVT_MENU(ID_VIEW_STATUS_BAR, CMainFrame::OnStatusBar)
+    EVT_MENU(ID_VIEW_TOOLBAR, CMainFrame::OnToolbar)
+    EVT_MENU(ID_VIEW_PLANET_BAR, CMainFrame::OnPlanetBar)
+    EVT_MENU(ID_VIEW_PLANET_BAR2, CMainFrame::OnPlanetBar)
+    EVT_MENU(ID_GENERAL_SETTINGS, CMainFrame::OnGeneralSettings)
+    EVT_MENU(ID_INFO, CMainFrame::OnInfo)
+    EVT_MENU(ID_TEXT_MANAGER, CMainFrame::OnTextManager)
+    EVT_MENU(ID_STEP_BACK, CMainFrame::OnStep)
+    EVT_MENU(ID_STEP_PAUSE, CMainFrame::OnStep)
+    EVT_MENU(ID_STEP_FORWARD, CMainFrame::OnStep)
+    EVT_TIMER(TIMER_STEP_FORWARD, CMainFrame::OnStepTimer)
+    EVT_TIMER(TIMER_STEP_BACK, CMainFrame::OnStepTimer)
+    EVT_TIMER(TIMER_BAR_LAYOUT, CMainFrame::OnLayoutTimer)
+    EVT_UPDATE_UI(ID_VIEW_STATUS_BAR, CMainFrame::OnUpdateChecked)
+    EVT_UPDATE_UI(ID_VIEW_TOOLBAR, CMainFrame::OnUpdateChecked)
+    EVT_UPDATE_UI(ID_VIEW_PLANET_BAR, CMainFrame::OnUpdateChecked)
+    EVT_UPDATE_UI(ID_TEXT_MANAGER, CMainFrame::OnUpdateTextManager)
+    EVT_UPDATE_UI(ID_PRINT, CMainFrame::OnUpdatePrint)
+    EVT_UPDATE_UI(ID_PRINT_PREVIEW, CMainFrame::OnUpdatePrint)
+    EVT_UPDATE_UI(ID_PRINTER_FONT, CMainFrame::OnUpdatePrint)
+    EVT_UPDATE_UI(ID_PAGE_SETUP, CMainFrame::OnUpdatePrint)
+    EVT_UPDATE_UI(ID_PRINTER_SETUP, CMainFrame::OnUpdatePrint)
+    EVT_UPDATE_UI_RANGE(ID_HOUSE_SYSTEM, ID_HOUSE_SYSTEM, CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ID_HOUSE_LIMITS, CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ID_EXPORT_TEXT, CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ID_EXPORT_GRAPHIC, CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ID_EDIT_PERSON, CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ID_TEXT_GRAPHIC_MODE, CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ID_FULL_SCREEN, CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ID_CHART_DESIGNER, CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ID_STATISTIK, CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ID_TIMER_BAR, CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ID_VIEW_CHART_BAR, CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ID_PLACES, CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ID_TUTORAMA, CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ID_EXPORT, CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ID_CONTEXT_HELP, CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI_RANGE(ID_STEP_PAUSE, ID_STEP_FORWARD, CMainFrame::OnUpdateNeedsChart)
+wxEND_EVENT_TABLE()
+
+CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
+    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, title, wxDefaultPosition,
+                          wxSize(1000, 700), wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU),
+      m_stepForward(this, TIMER_STEP_FORWARD),
+      m_stepBack(this, TIMER_STEP_BACK),
+      m_layoutTimer(this, TIMER_BAR_LAYOUT)
+{
+    g_pMainFrame = this;
+    SetMenuBar(CreateMainMenuBar());
+    m_aui.SetManagedWindow(this);
+    m_aui.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("Charts").CenterPane());
+    CreateBars();
+    CreateStatusBarWithProgress();
+    m_aui.Update();
+}
+
+CMainFrame::~CMainFrame()
+{
+    m_aui.UnInit();
+    if (g_pMainFrame == this)
+        g_pMainFrame = nullptr;
+}
+
+void CMainFrame::CreateBars()
+{
+    m_pMainBar = new CMainBar(this);
+    m_aui.AddPane(m_pMainBar, wxAuiPaneInfo()
+                                  .Name(kMainBarPane)
+                                  .Caption("Symbolleiste")
+                                  .ToolbarPane()
+                                  .Top()
+                                  .Row(0));
+    m_pPlanetBar = new CPlanetBar(this, m_nPlanetBarSet);
+    m_aui.AddPane(m_pPlanetBar, wxAuiPaneInfo()
+                                    .Name(kPlanetBarPane)
+                                    .Caption(wxString::FromUTF8(LoadKzString(IDS_PLANET_BAR)))
+                                    .ToolbarPane()
+                                    .Bottom()
+                                    .TopDockable(true)
+                                    .BottomDockable(true)
+                                    .LeftDockable(false)
+                                    .RightDockable(false));
+}
+
+void CMainFrame::CreateStatusBarWithProgress()
+{
+    wxStatusBar* bar = CreateStatusBar(4, wxSTB_DEFAULT_STYLE, kStatusBarId);
+    const int widths[] = {-1, 200, 60, 70};
+    bar->SetStatusWidths(4, widths);
+    bar->SetStatusText("Bereit", 0);
+    bar->SetStatusText("ZOOM", 2);
+    bar->SetStatusText("UNZOOM", 3);
+    // Shown by long work (transit engine, printing, export) over the first pane.
+    m_wndProgress = new wxGauge(bar, kProgressId, 100, wxPoint(2, 2), wxSize(300, 16));
+    m_wndProgress->Hide();
+}
+
+bool CMainFrame::RestoreLayout()
+{
+    CSettingsStore& store = CSettingsStore::Get();
+    std::string text;
+    store.ReadString(SectionKey(kPlacementSection), kPlacementEntry, text);
+    const auto placement = WindowPlacement::Parse(text);
+    g_bPlacementSaved = placement.has_value();
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    if (!placement) {
+        // A first run: the whole width of the screen.
+        SetSize(screen.x, screen.y, screen.width, screen.height);
+        return false;
+    }
+    std::string perspective;
+    if (store.ReadString(SectionKey(kBarStateSection), kBarStateEntry, perspective))
+        m_aui.LoadPerspective(wxString::FromUTF8(perspective), true);
+    const WindowPlacement fitted = placement->FittedTo(screen.width, screen.height);
+    SetSize(fitted.left, fitted.top, fitted.Width(), fitted.Height());
+    if (placement->IsMaximized())
+        Maximize();
+    return true;
+}
+
+void CMainFrame::SaveLayout()
+{
+    CSettingsStore& store = CSettingsStore::Get();
+    store.WriteString(SectionKey(kBarStateSection), kBarStateEntry,
+                      m_aui.SavePerspective().utf8_string());
+    WindowPlacement p;
+    const bool maximized = IsMaximized();
+    p.flags = maximized ? WindowPlacement::kRestoreToMaximized : 0;
+    p.showCmd = maximized ? WindowPlacement::kShowMaximized : WindowPlacement::kShowNormal;
+    // The normal rectangle: a maximised window keeps the one it will return to.
+    const wxRect r = maximized ? wxRect(GetPosition(), GetSize()) : GetScreenRect();
+    p.left = r.x;
+    p.top = r.y;
+    p.right = r.x + r.width;
+    p.bottom = r.y + r.height;
+    store.WriteString(SectionKey(kPlacementSection), kPlacementEntry, p.Format());
+}
+
+void CMainFrame::StopStepping()
+{
+    m_stepForward.Stop();
+    m_stepBack.Stop();
+    m_nStepMode = 0;
+}
+
+void CMainFrame::OnBarLayoutChanged(bool changed)
+{
+    if (changed)
+        m_layoutTimer.StartOnce(10);
+}
+
+void CMainFrame::OnLayoutTimer(wxTimerEvent&) { m_aui.Update(); }
+
+void CMainFrame::OnClose(wxCloseEvent& event)
+{
+    StopStepping();
+    if (!g_bPrintPreview) {
+        // A modified document is asked about first; "Abbrechen" keeps the program.
+        if (!GetDocumentManager()->Clear(!event.CanVeto())) {
+            event.Veto();
+            return;
+        }
+        g_bTutorialOpen = false;
+        SaveLayout();
+        g_nOpenCharts = -1;
+    }
+    g_bPrintPreview = false;
+    event.Skip();
+}
+
+bool CMainFrame::PaneShown(const char* name)
+{
+    const wxAuiPaneInfo& pane = m_aui.GetPane(name);
+    return pane.IsOk() && pane.IsShown();
+}
+
+void CMainFrame::TogglePane(const char* name)
+{
+    wxAuiPaneInfo& pane = m_aui.GetPane(name);
+    if (!pane.IsOk())
+        return;
+    pane.Show(!pane.IsShown());
+    m_aui.Update();
+}
+
+void CMainFrame::OnStatusBar(wxCommandEvent&)
+{
+    GetStatusBar()->Show(!GetStatusBar()->IsShown());
+    SendSizeEvent();
+}
+
+void CMainFrame::OnToolbar(wxCommandEvent&) { TogglePane(kMainBarPane); }
+void CMainFrame::OnPlanetBar(wxCommandEvent&) { TogglePane(kPlanetBarPane); }
+
+void CMainFrame::OnUpdateChecked(wxUpdateUIEvent& event)
+{
+    switch (event.GetId()) {
+    case ID_VIEW_STATUS_BAR:
+        event.Check(GetStatusBar() && GetStatusBar()->IsShown());
+        break;
+    case ID_VIEW_TOOLBAR:
+        event.Check(PaneShown(kMainBarPane));
+        break;
+    default:
+        event.Check(PaneShown(kPlanetBarPane));
+        break;
+    }
+}
+
+// Commands of a chart window: nothing to act on until a chart is open.
+void CMainFrame::OnUpdateNeedsChart(wxUpdateUIEvent& event)
+{
+    event.Enable(GetActiveChartDocument() != nullptr);
+}
+
+void CMainFrame::OnUpdatePrint(wxUpdateUIEvent& event)
+{
+    const bool chartCommand = event.GetId() == ID_PRINT || event.GetId() == ID_PRINT_PREVIEW;
+    event.Enable(g_bPrintPrepared && (!chartCommand || g_nOpenCharts >= 1));
+}
+
+void CMainFrame::OnUpdateTextManager(wxUpdateUIEvent& event) { event.Enable(g_nOpenCharts > 0); }
+
+void CMainFrame::OnGeneralSettings(wxCommandEvent&)
+{
+    StopStepping();
+    CAllgemeinesDLG dialog(this);
+    dialog.ShowModal();
+}
+
+void CMainFrame::OnInfo(wxCommandEvent&)
+{
+    StopStepping();
+    CInfoDlg dialog(this);
+    dialog.ShowModal();
+}
+
+void CMainFrame::OnTextManager(wxCommandEvent&)
+{
+    StopStepping();
+    // The chart windows hand out the state of their chart documents.
+    auto* doc = static_cast<CChartDocument*>(GetActiveChartDocument());
+    if (!doc)
+        return;  // no chart window is active: nothing to hand the editor
+    const std::string editor = PenwrightProgram();
+    if (editor.empty()) {
+        KzMessageBox(FormatText(LoadKzString(IDS_PENWRIGHT_NOT_SET),
+                                CSettingsStore::Get().FilePath()),
+                     "Kairoscope", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    std::string reason;
+    const auto args = PenwrightArguments(editor, g_strLastTextId, doc->ChartKind, doc->m_strTxtDb);
+    const bool started = StartProgram(args, reason, [editor](int status) {
+        wxTheApp->CallAfter([editor, status] {
+            KzMessageBox(FormatText(LoadKzString(IDS_PENWRIGHT_STATUS), editor, status),
+                         "Kairoscope", MB_OK | MB_ICONWARNING);
+        });
+    });
+    if (!started)
+        KzMessageBox(FormatText(LoadKzString(IDS_PENWRIGHT_FAILED), editor, reason), "Kairoscope",
+                     MB_OK | MB_ICONWARNING);
+}
+
+void CMainFrame::OnStep(wxCommandEvent& event)
+{
+    switch (event.GetId()) {
+    case ID_STEP_BACK:
+        m_nStepMode = 1;
+        m_stepForward.Stop();
+        m_stepBack.Start(1000);
+        break;
+    case ID_STEP_PAUSE:
+        StopStepping();
+        m_nStepMode = 2;
+        break;
+    default:
+        m_nStepMode = 3;
+        m_stepBack.Stop();
+        m_stepForward.Start(1000);
+        break;
+    }
+}
+
+// Stepping moves the active chart by a day; without an active chart window both timers
+// stop. The chart window does the stepping itself once it exists.
+void CMainFrame::OnStepTimer(wxTimerEvent&)
+{
+    if (!GetActiveChartDocument())
+        StopStepping();
+}

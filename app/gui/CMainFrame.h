@@ -1,0 +1,72 @@
+#pragma once
+// The program's main window: MDI children as tabs, the toolbars and docking bars as
+// panes of an AUI manager, the status bar with a progress gauge. It keeps its placement
+// and bar layout in the settings, runs the chart-stepping timers, and starts the
+// separate text editor.
+#include <wx/aui/framemanager.h>
+#include <wx/docmdi.h>
+#include <wx/timer.h>
+
+class CMainBar;
+class CPlanetBar;
+class wxGauge;
+
+class CMainFrame : public wxDocMDIParentFrame {
+public:
+    CMainFrame(wxDocManager* manager, const wxString& title);
+    ~CMainFrame() override;
+
+    // Placement and bar layout from the settings; false when none was stored (a first
+    // run: the window then covers the screen's width).
+    bool RestoreLayout();
+    void SaveLayout();
+
+    // Stops the chart stepping: both step timers killed, mode 0.
+    void StopStepping();
+    int StepMode() const { return m_nStepMode; }
+
+    wxGauge* Progress() { return m_wndProgress; }
+    CMainBar* MainBar() { return m_pMainBar; }
+    CPlanetBar* PlanetBar() { return m_pPlanetBar; }
+    wxAuiManager& Aui() { return m_aui; }
+    // Invalidates the layout of the bars soon (one-shot timer 6).
+    void OnBarLayoutChanged(bool changed);
+    void OnTileWindows() {}
+
+private:
+    void CreateBars();
+    void CreateStatusBarWithProgress();
+    void TogglePane(const char* name);
+    bool PaneShown(const char* name);
+
+    void OnClose(wxCloseEvent& event);
+    void OnStatusBar(wxCommandEvent&);
+    void OnToolbar(wxCommandEvent&);
+    void OnPlanetBar(wxCommandEvent&);
+    void OnGeneralSettings(wxCommandEvent&);
+    void OnInfo(wxCommandEvent&);
+    void OnTextManager(wxCommandEvent&);
+    void OnStep(wxCommandEvent& event);
+    void OnStepTimer(wxTimerEvent& event);
+    void OnLayoutTimer(wxTimerEvent&);
+    void OnUpdateChecked(wxUpdateUIEvent& event);
+    void OnUpdateNeedsChart(wxUpdateUIEvent& event);
+    void OnUpdatePrint(wxUpdateUIEvent& event);
+    void OnUpdateTextManager(wxUpdateUIEvent& event);
+
+    wxAuiManager m_aui;
+    CMainBar* m_pMainBar = nullptr;
+    CPlanetBar* m_pPlanetBar = nullptr;
+    wxGauge* m_wndProgress = nullptr;
+    wxTimer m_stepForward, m_stepBack, m_layoutTimer;
+    int m_nPlanetBarSet = -1;
+    int m_nStepMode = 0;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+extern CMainFrame* g_pMainFrame;
+extern bool g_bPlacementSaved;
+extern bool g_bTutorialOpen;
+extern bool g_bPrintPreview;
+extern bool g_bPrintPrepared;

@@ -1,0 +1,33 @@
+#pragma once
+// One page of the orb editor: 16 bodies by 11 aspects of edit fields over one orb
+// table, with "Rückgängig", "Standard", "Ok", "Abbrechen" and "Übernehmen".
+#include <wx/panel.h>
+
+#include "COrbisPageModel.h"
+
+class wxTextCtrl;
+class wxButton;
+
+class COrbisPropertyPage : public wxPanel {
+public:
+    COrbisPropertyPage(wxWindow* parent, int tableIndex);
+    enum { ID_FIRST_CELL = 1400, ID_STANDARD = 1008, ID_OK = 1007, ID_UNDO = 1009,
+           ID_CANCEL = 1064, ID_APPLY = 1063 };
+
+    void OnSetActive();
+    void OnKillActive() { m_model.Deactivate(); }
+    wxTextCtrl* Cell(int body, int aspect) { return m_cells[body * 11 + aspect]; }
+    const COrbisPageModel& Model() const { return m_model; }
+
+private:
+    void ShowAll();
+    void UpdateButtons();
+    void OnCellLeft(wxFocusEvent& event);
+    void OnButton(wxCommandEvent& event);
+    void CloseOrbWindow();
+
+    COrbisPageModel m_model;
+    wxTextCtrl* m_cells[176] = {};
+    wxButton* m_undo = nullptr;
+    wxButton* m_apply = nullptr;
+};

@@ -1,0 +1,5 @@
+#pragma once
+// The main window's menu bar with its German texts and accelerators.
+class wxMenuBar;
+
+wxMenuBar* CreateMainMenuBar();

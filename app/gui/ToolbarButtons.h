@@ -1,0 +1,22 @@
+#pragma once
+// The buttons of the main and planet toolbars: command id, label and tooltip, and the
+// sets each bar shows.
+#include <vector>
+
+struct ToolbarButton {
+    int id;  // 0: a separator
+    const char* label;
+    bool dropDown = false;
+};
+
+std::vector<ToolbarButton> MainChartButtons();
+std::vector<ToolbarButton> MainTextButtons();
+std::vector<ToolbarButton> MainShortButtons();
+std::vector<ToolbarButton> PlanetAspectButtons();
+std::vector<ToolbarButton> PlanetHouseButtons();
+// The bodies of a chart kind: the outer ring of a two-chart kind or the inner one.
+std::vector<ToolbarButton> PlanetBodyButtons(bool outer, unsigned chartKind);
+
+class wxAuiToolBar;
+// Replaces the bar's buttons by these; each button shows its label.
+void FillToolbar(wxAuiToolBar& bar, const std::vector<ToolbarButton>& buttons);

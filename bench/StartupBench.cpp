@@ -1,0 +1,104 @@
+// Start-up of the program to its shown main window and to its shown open-chart dialog.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include <benchmark/benchmark.h>
+#include <wx/dialog.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/timer.h>
+
+#include "CKairoscopeApp.h"
+#include "CMainFrame.h"
+#include "CSettingsStore.h"
+#include "SettingValues.h"
+#include "ShellSettings.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+// The application object this program made (no wxIMPLEMENT_APP here).
+CKairoscopeApp& App() { return static_cast<CKairoscopeApp&>(*wxTheApp); }
+
+void CloseMainFrame()
+{
+    if (g_pMainFrame) {
+        g_pMainFrame->Close(true);
+        kztest::Pump(50);
+    }
+}
+
+// "LoadUser" 0: the main window alone.
+void StartToMainWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ResetSettingsToDefaults();
+        LoadSettings();
+        LoadUser = 0;
+        App().StartUp({"/nologo"});
+        kztest::PumpUntil([] { return g_pMainFrame && g_pMainFrame->IsShownOnScreen(); }, 2000);
+        state.PauseTiming();
+        CloseMainFrame();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// "LoadUser" 1: the main window, then the open-chart dialog.
+void StartToOpenDialog(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ResetSettingsToDefaults();
+        LoadSettings();
+        LoadUser = 1;
+        bool shown = false;
+        wxTimer probe;
+        probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal() && d->IsShownOnScreen()) {
+                    shown = true;
+                    d->EndModal(wxID_CANCEL);
+                    return;
+                }
+        });
+        probe.Start(1);
+        App().StartUp({"/nologo"});
+        kztest::PumpUntil([&] { return shown; }, 3000);
+        probe.Stop();
+        state.PauseTiming();
+        CloseMainFrame();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartToOpenDialog)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // A settings file of its own, present before the first measured start.
+    const std::string dir = std::filesystem::temp_directory_path() / "kz-app-bench";
+    std::filesystem::create_directories(dir + "/common");
+    setenv("KAIROSCOPE_CONFIG", (dir + "/Kairoscope.ini").c_str(), 0);
+    setenv("KAIROSCOPE_COMMON_FILES", (dir + "/common").c_str(), 0);
+    wxApp::SetInstance(new CKairoscopeApp);
+    wxInitializer init;
+    if (!init.IsOk()) {
+        std::fprintf(stderr, "kz_app_bench: no display; the main window needs one. "
+                             "Run it under xvfb-run -a.\n");
+        return 1;
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    App().UseDialogMessageBoxes(false);
+    SaveSettings();
+    // The first start seeds the shared folder; it is not measured.
+    App().StartUp({"/nologo"});
+    kztest::Pump(100);
+    CloseMainFrame();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

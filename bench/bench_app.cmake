@@ -1,0 +1,10 @@
+# The program's start-up: from the application object to the shown main window (splash
+# suppressed, bundled data, settings present), and on to the shown open-chart dialog.
+# Targets: under 500 ms and under 700 ms. Needs a display: run under xvfb-run.
+if(TARGET kz_app_gui)
+  add_executable(kz_app_bench ${CMAKE_CURRENT_LIST_DIR}/StartupBench.cpp
+                 ${CMAKE_SOURCE_DIR}/tests/graphics_gui/WxTestLoop.cpp)
+  target_include_directories(kz_app_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/graphics_gui)
+  target_link_libraries(kz_app_bench PRIVATE kz_app_gui benchmark::benchmark)
+  add_dependencies(kz_app_bench kz_glyphwerk_font kz_initial_databases kz_places_db)
+endif()

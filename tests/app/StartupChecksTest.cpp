@@ -1,0 +1,133 @@
+// What the start-up checks and decides: databases found, the first thing opened, and
+// the messages about a settings file it cannot use.
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "CDaoDatabase.h"
+#include "CRegistryDB.h"
+#include "CSettingsStore.h"
+#include "MessageCapture.h"
+#include "PersonsTableLayout.h"
+#include "ProgramState.h"
+#include "StartupChecks.h"
+
+namespace {
+
+std::string MakeSqlite(const std::string& path, const char* table)
+{
+    CDaoDatabase db;
+    db.Create(path);
+    db.Execute(std::string("CREATE TABLE ") + table + " (ID INTEGER)");
+    return path;
+}
+
+TEST(StartupChecks, EveryFoundDatabaseIsCheckedAndABadOneIsLeftAlone)
+{
+    const std::string dir = kztest::MakeTempDir("dbcheck");
+    const std::string goodPersons = MakeSqlite(dir + "/pGood.mdb", "Data");
+    const std::string emptyPersons = dir + "/pLeer.mdb";
+    std::ofstream(emptyPersons).close();
+    const std::string randomPlaces = dir + "/wOrte.mdb";
+    std::ofstream(randomPlaces, std::ios::binary) << std::string(4096, '\x5A');
+    const std::string foreignPersons = MakeSqlite(dir + "/pFremd.mdb", "Kunden");
+
+    const struct {
+        std::string persons, places;
+        std::size_t messages;
+        bool personsKept, placesKept;
+        const char* phrase;
+    } cases[] = {
+        {goodPersons, "", 0, true, true, ""},
+        {emptyPersons, "", 1, false, true, "ist leer"},
+        {goodPersons, randomPlaces, 1, true, false, "keine SQLite-Datenbank"},
+        {foreignPersons, "", 1, false, true, "keine Tabelle „Data“"},
+    };
+    for (const auto& c : cases) {
+        const auto before = std::filesystem::last_write_time(dir + "/pLeer.mdb");
+        kztest::MessageCapture capture;
+        g_strPersonsDb = c.persons;
+        g_strPlacesDb = c.places;
+        CheckFoundDatabases();
+        ASSERT_EQ(capture.Count(), c.messages) << c.persons << " " << c.places;
+        if (c.messages) {
+            const std::string& text = capture.Messages()[0].text;
+            EXPECT_NE(text.find(c.phrase), std::string::npos) << text;
+            const std::string& named = c.personsKept ? c.places : c.persons;
+            EXPECT_NE(text.find(named), std::string::npos) << text;
+        }
+        EXPECT_EQ(!g_strPersonsDb.empty(), c.personsKept);
+        EXPECT_EQ(!g_strPlacesDb.empty(), c.placesKept && !c.places.empty());
+        EXPECT_EQ(std::filesystem::file_size(emptyPersons), 0u);
+        EXPECT_EQ(std::filesystem::last_write_time(emptyPersons), before);
+        EXPECT_FALSE(std::filesystem::exists(emptyPersons + "-journal"));
+    }
+    g_strPersonsDb.clear();
+    g_strPlacesDb.clear();
+}
+
+TEST(StartupChecks, StartupModes)
+{
+    const struct {
+        int loadUser;
+        bool placement;
+        StartupOpen open;
+    } cases[] = {
+        {0, true, StartupOpen::Nothing},   {1, true, StartupOpen::OpenDialog},
+        {2, true, StartupOpen::LastChart}, {5, true, StartupOpen::Nothing},
+        {0, false, StartupOpen::OpenDialog}, {2, false, StartupOpen::OpenDialog},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecideStartupOpen(c.loadUser, c.placement), c.open)
+            << c.loadUser << " " << c.placement;
+}
+
+TEST(StartupChecks, PersonNameOfAnUnknownIdIsEmpty)
+{
+    const std::string dir = kztest::MakeTempDir("names");
+    {
+        CDaoDatabase db;
+        db.Create(dir + "/pNamen.mdb");
+        CreatePersonsTable(db);
+        db.Execute("INSERT INTO Data (ID, Folder, Name, Vorname) VALUES (70000, False, 'Meier', 'Anna')");
+        db.Execute("INSERT INTO Data (ID, Folder, Name, Vorname) VALUES (5, False, 'Huber', '')");
+    }
+    g_strPersonsDb = dir + "/pNamen.mdb";
+    const struct {
+        long id;
+        const char* name;
+    } cases[] = {{70000, "Anna Meier"}, {5, "Huber"}, {4464, ""}, {0, ""}};
+    for (const auto& c : cases) {
+        g_nCurrentPersonID = c.id;
+        EXPECT_EQ(GetPersonName(), c.name) << c.id;
+    }
+    g_nCurrentPersonID = 0;
+    g_strPersonsDb.clear();
+}
+
+TEST(StartupChecks, SettingsFileMessagesSayWhatIsWrong)
+{
+    const std::string dir = kztest::MakeTempDir("settingsmsg");
+    std::filesystem::create_directory(dir + "/folder.ini");
+    std::ofstream(dir + "/garbage.ini", std::ios::binary) << std::string("\x01\x02\x03", 3);
+    const struct {
+        std::string path;
+        const char* phrase;
+    } cases[] = {{dir + "/folder.ini", "ist ein Ordner"},
+                 {dir + "/garbage.ini", "ist beschädigt"},
+                 {dir + "/none.ini", ""}};
+    for (const auto& c : cases) {
+        CSettingsStore store(c.path);
+        const std::string text = SettingsFileProblem(store);
+        if (!*c.phrase) {
+            EXPECT_EQ(text, "");
+            continue;
+        }
+        EXPECT_NE(text.find(c.phrase), std::string::npos) << text;
+        EXPECT_NE(text.find(c.path), std::string::npos) << text;
+        EXPECT_NE(text.find("verändert die Datei nicht"), std::string::npos) << text;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// The stored window placement and the editor's argument vector.
+#include <gtest/gtest.h>
+
+#include "PenwrightCommand.h"
+#include "WindowPlacement.h"
+
+namespace {
+
+TEST(WindowPlacement, FormatParseAndFit)
+{
+    WindowPlacement p;
+    p.flags = WindowPlacement::kRestoreToMaximized;
+    p.showCmd = WindowPlacement::kShowMaximized;
+    p.left = 10;
+    p.top = 20;
+    p.right = 810;
+    p.bottom = 620;
+    const std::string text = p.Format();
+    EXPECT_EQ(text, "2,3,-1,-1,-1,-1,10,20,810,620");
+    const auto back = WindowPlacement::Parse(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Format(), text);
+    EXPECT_TRUE(back->IsMaximized());
+
+    for (const char* bad : {"", "1,2,3", "a,b,c,d,e,f,g,h,i,j"})
+        EXPECT_FALSE(WindowPlacement::Parse(bad)) << bad;
+
+    const auto offScreen = WindowPlacement::Parse("0,1,-1,-1,-1,-1,3000,2000,3010,2005");
+    ASSERT_TRUE(offScreen);
+    const WindowPlacement fitted = offScreen->FittedTo(1280, 1024);
+    EXPECT_EQ(fitted.left, 1180);
+    EXPECT_EQ(fitted.top, 924);
+    EXPECT_EQ(fitted.Width(), 200);
+    EXPECT_EQ(fitted.Height(), 150);
+}
+
+TEST(Penwright, ArgumentsKeepSpacesAndPassPrognoseAsTransit)
+{
+    const std::string db = "/home/a b/.local/share/Kairoscope Shared/kz40ger.adb";
+    const auto args = PenwrightArguments("penwright", "101010101", 32707, db);
+    ASSERT_EQ(args.size(), 4u);
+    EXPECT_EQ(args[2], "3");
+    EXPECT_EQ(args[3], db);
+    EXPECT_EQ(PenwrightArguments("", "1", 32700, db).size(), 0u);
+    const struct {
+        unsigned kind;
+        int group;
+    } groups[] = {{32700, 0}, {32701, 1}, {32705, 4}, {32706, 3}, {32707, 3}, {32708, 7}};
+    for (const auto& g : groups)
+        EXPECT_EQ(PenwrightGroup(g.kind), g.group) << g.kind;
+}
+
+}  // namespace

@@ -1,0 +1,301 @@
+// The program's windows as a user meets them, under Xvfb: the first start, the main
+// window, its dialogs and the orb editor. Screenshots are left in the build folder.
+#include <filesystem>
+#include <functional>
+
+#include <gtest/gtest.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/display.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/notebook.h>
+#include <wx/slider.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include "CHGrenzeDlg.h"
+#include "CKairoscopeApp.h"
+#include "CMainFrame.h"
+#include "COrbisDoc.h"
+#include "COrbisPropertyPage.h"
+#include "COrbisWindow.h"
+#include "CSettingsStore.h"
+#include "CSplashWnd.h"
+#include "KzCommandIds.h"
+#include "MessageCapture.h"
+#include "SettingValues.h"
+#include "ShellSettings.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+// The application object this program made (no wxIMPLEMENT_APP here).
+CKairoscopeApp& App() { return static_cast<CKairoscopeApp&>(*wxTheApp); }
+
+class AppEnvironment : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        wxApp::SetInstance(new CKairoscopeApp);
+        m_init = std::make_unique<wxInitializer>();
+        ASSERT_TRUE(m_init->IsOk()) << "the GUI toolkit did not start (no display?)";
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        App().UseDialogMessageBoxes(false);
+    }
+    void TearDown() override { m_init.reset(); }
+
+private:
+    std::unique_ptr<wxInitializer> m_init;
+};
+
+testing::Environment* const g_env = testing::AddGlobalTestEnvironment(new AppEnvironment);
+
+std::string Shot(wxWindow* window, const std::string& name)
+{
+    window->Update();
+    kztest::Pump(150);
+    const wxSize size = window->GetSize();
+    wxBitmap bitmap(size);
+    {
+        wxWindowDC source(window);
+        wxMemoryDC target(bitmap);
+        target.Blit(0, 0, size.x, size.y, &source, 0, 0);
+    }
+    const std::string path = std::string(KZ_TEST_OUTPUT_DIR) + "/" + name + ".png";
+    bitmap.SaveFile(path, wxBITMAP_TYPE_PNG);
+    return path;
+}
+
+wxDialog* FindDialog(const wxString& title)
+{
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsShown() && d->GetTitle() == title)
+            return d;
+    return nullptr;
+}
+
+// Acts on the modal dialog of that title once it shows, from inside its own loop.
+class DialogActor {
+public:
+    DialogActor(const wxString& title, std::function<void(wxDialog*)> act)
+        : m_title(title), m_act(std::move(act))
+    {
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            if (wxDialog* d = FindDialog(m_title); d && !m_done) {
+                m_done = true;
+                m_timer.Stop();
+                m_act(d);
+            }
+        });
+        m_timer.Start(50);
+    }
+    bool Done() const { return m_done; }
+
+private:
+    wxString m_title;
+    std::function<void(wxDialog*)> m_act;
+    wxTimer m_timer;
+    bool m_done = false;
+};
+
+CMainFrame* Frame() { return g_pMainFrame; }
+
+void CloseFrame()
+{
+    if (Frame()) {
+        Frame()->Close(true);
+        kztest::Pump(200);
+    }
+}
+
+void Command(int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    Frame()->GetEventHandler()->ProcessEvent(event);
+}
+
+// One start of the program on the bundled data, the open-chart dialog (placeholder)
+// cancelled when it shows.
+class AppRun : public testing::Test {
+protected:
+    void Start(const std::vector<std::string>& args, bool expectOpenDialog)
+    {
+        DialogActor cancel(wxString::FromUTF8("Horoskop öffnen"), [this](wxDialog* d) {
+            m_openShot = Shot(d, "open_chart_dialog");
+            d->EndModal(wxID_CANCEL);
+        });
+        ASSERT_TRUE(App().StartUp(args));
+        ASSERT_NE(Frame(), nullptr);
+        EXPECT_EQ(kztest::PumpUntil([&] { return cancel.Done(); }, 3000), expectOpenDialog);
+        kztest::Pump(200);
+    }
+    std::string m_openShot;
+};
+
+TEST_F(AppRun, FirstRunSecondRunAndNoLogo)
+{
+    kztest::MessageCapture capture;
+    std::filesystem::remove(CSettingsStore::Get().FilePath());
+    CSettingsStore::Reset();
+    ResetSettingsToDefaults();
+    const int splashes = CSplashWnd::ShownCount();
+
+    // First run: splash, main window over the screen's width, then the open dialog.
+    Start({}, true);
+    EXPECT_EQ(CSplashWnd::ShownCount(), splashes + 1);
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);
+    EXPECT_TRUE(Frame()->IsShown());
+    EXPECT_EQ(Frame()->GetSize().x, wxDisplay(0u).GetClientArea().width);
+    EXPECT_FALSE(m_openShot.empty());
+    Shot(Frame(), "main_window_1280");
+
+    // The user moves and sizes the window and hides the planet toolbar.
+    Frame()->SetSize(40, 30, 800, 600);
+    Frame()->Aui().GetPane("PlanetBar").Hide();
+    Frame()->Aui().Update();
+    kztest::Pump(200);
+    Shot(Frame(), "main_window_800");
+    const wxRect before = Frame()->GetScreenRect();
+    CloseFrame();
+
+    // Second run without splash: the same place, size and bars; "LoadUser" 2 with no
+    // last person opens nothing.
+    Start({"/nologo"}, false);
+    EXPECT_EQ(CSplashWnd::ShownCount(), splashes + 1);
+    EXPECT_EQ(Frame()->GetScreenRect().GetSize(), before.GetSize());
+    EXPECT_NEAR(Frame()->GetScreenRect().x, before.x, 2);
+    EXPECT_FALSE(Frame()->Aui().GetPane("PlanetBar").IsShown());
+    EXPECT_TRUE(Frame()->Aui().GetPane("MainBar").IsShown());
+    CloseFrame();
+    EXPECT_EQ(capture.Count(), 0u);
+}
+
+TEST_F(AppRun, DialogsAndOrbEditor)
+{
+    kztest::MessageCapture capture;
+    Start({"/nologo"}, false);
+    Frame()->SetSize(0, 0, 1280, 1000);
+    kztest::Pump(200);
+
+    {
+        DialogActor general("Allgemeines", [](wxDialog* d) {
+            Shot(d, "general_settings");
+            d->EndModal(wxID_CANCEL);
+        });
+        Command(ID_GENERAL_SETTINGS);
+        EXPECT_TRUE(general.Done());
+    }
+    {
+        DialogActor info(wxString::FromUTF8("Info über Kairoscope"), [](wxDialog* d) {
+            Shot(d, "info_box_start");
+            kztest::Pump(2500);
+            Shot(d, "info_box_scrolled");
+            d->EndModal(0);
+        });
+        Command(ID_INFO);
+        EXPECT_TRUE(info.Done());
+    }
+
+    // House boundary: 18000 and 20000 both open at 5; OK stores 18000; the other ways
+    // out change nothing.
+    for (int start : {18000, 20000}) {
+        HausGrenze = start;
+        CHGrenzeDlg dialog(Frame());
+        EXPECT_EQ(dialog.Slider()->GetValue(), 5);
+        if (start == 18000)
+            Shot(&dialog, "house_boundary");
+    }
+    const struct {
+        const char* how;
+        int result;
+        int threshold;
+    } ends[] = {{"ok", wxID_OK, 3 * 3600}, {"cancel", -1, 20000}, {"escape", -1, 20000}};
+    for (const auto& e : ends) {
+        HausGrenze = 20000;
+        CHGrenzeDlg dialog(Frame());
+        const std::string how = e.how;
+        dialog.CallAfter([&] {
+            dialog.Slider()->SetValue(3);
+            if (how == "ok") {
+                wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+                dialog.GetEventHandler()->ProcessEvent(click);
+            } else if (how == "cancel") {
+                wxCommandEvent click(wxEVT_BUTTON, CHGrenzeDlg::ID_CANCEL);
+                click.SetEventObject(dialog.FindWindow(CHGrenzeDlg::ID_CANCEL));
+                dialog.FindWindow(CHGrenzeDlg::ID_CANCEL)->GetEventHandler()->ProcessEvent(click);
+            } else {
+                dialog.Raise();
+                dialog.SetFocus();
+                wxUIActionSimulator().Char(WXK_ESCAPE);
+            }
+        });
+        EXPECT_EQ(dialog.ShowModal(), e.result) << e.how;
+        EXPECT_EQ(HausGrenze, e.threshold) << e.how;
+    }
+    std::vector<std::uint8_t> stored;
+    CSettingsStore::Get().ReadBinary(kProductKey, "HausGrenze", stored);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0] | (stored[1] << 8), 3 * 3600);
+
+    // The orb editor: five pages, junk becomes 0.1, 7.25 shows 7.3 and stays 7.25.
+    COrbisDoc::LoadOrbTables(nullptr, -1, 0);
+    Command(ID_ORBS);
+    kztest::Pump(300);
+    ASSERT_NE(g_pOrbisFrame, nullptr);
+    auto* sheet = dynamic_cast<wxNotebook*>(g_pOrbisFrame->FindWindow(12320));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->GetPageCount(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        sheet->SetSelection(i);
+        kztest::Pump(150);
+        Shot(Frame(), "orb_editor_page" + std::to_string(i + 1));
+    }
+    sheet->SetSelection(0);
+    kztest::Pump(100);
+    auto* page = static_cast<COrbisPropertyPage*>(sheet->GetPage(0));
+    const struct {
+        int body, aspect;
+        const char* typed;
+        const char* shown;
+        double stored;
+    } cells[] = {{0, 0, "abc", "0.1", 0.1}, {1, 1, "7.25", "7.3", 7.25}, {2, 2, "0", "0.1", 0.1}};
+    for (const auto& c : cells) {
+        page->Cell(c.body, c.aspect)->SetFocus();
+        kztest::Pump(50);
+        page->Cell(c.body, c.aspect)->ChangeValue(c.typed);
+        page->Cell(15, 10)->SetFocus();
+        kztest::Pump(100);
+        EXPECT_EQ(page->Cell(c.body, c.aspect)->GetValue(), c.shown) << c.typed;
+        EXPECT_EQ(page->Model().Cell(c.body, c.aspect), c.stored) << c.typed;
+    }
+    // "Standard" on the Transit page resets that page only.
+    sheet->SetSelection(3);
+    kztest::Pump(100);
+    auto* transit = static_cast<COrbisPropertyPage*>(sheet->GetPage(3));
+    transit->Cell(0, 0)->SetFocus();
+    transit->Cell(0, 0)->ChangeValue("11");
+    transit->Cell(15, 10)->SetFocus();
+    kztest::Pump(100);
+    wxCommandEvent standard(wxEVT_BUTTON, COrbisPropertyPage::ID_STANDARD);
+    transit->GetEventHandler()->ProcessEvent(standard);
+    EXPECT_NE(transit->Model().Cell(0, 0), 11.0);
+    EXPECT_EQ(page->Model().Cell(1, 1), 7.25);
+    // OK on the Radix page stores and closes; the tables reach the settings.
+    sheet->SetSelection(0);
+    kztest::Pump(100);
+    wxCommandEvent ok(wxEVT_BUTTON, COrbisPropertyPage::ID_OK);
+    page->GetEventHandler()->ProcessEvent(ok);
+    kztest::Pump(300);
+    EXPECT_EQ(g_pOrbisFrame, nullptr);
+    COrbisDoc::LoadOrbTables(nullptr, -1, 0);
+    CSettingsStore::Reset();
+    COrbisDoc::LoadOrbTables(nullptr, -1, 1);
+    EXPECT_EQ(g_dOrbTables[0][12], 7.25);
+    EXPECT_EQ(g_dOrbTables[0][0], 0.1);
+    CloseFrame();
+    EXPECT_EQ(capture.Count(), 0u);
+}
+
+}  // namespace
