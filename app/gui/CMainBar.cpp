@@ -2,6 +2,7 @@
 
 #include <wx/image.h>
 
+#include "KzCommandIds.h"
 #include "ToolbarButtons.h"
 
 namespace {
@@ -30,10 +31,10 @@ void FillToolbar(wxAuiToolBar& bar, const std::vector<ToolbarButton>& buttons)
             bar.AddSeparator();
             continue;
         }
-        bar.AddTool(b.id, wxString::FromUTF8(b.label), blank,
+        bar.AddTool(KzId(b.id), wxString::FromUTF8(b.label), blank,
                     wxString::FromUTF8(b.label));
         if (b.dropDown)
-            bar.SetToolDropDown(b.id, true);
+            bar.SetToolDropDown(KzId(b.id), true);
     }
     bar.Realize();
     bar.Thaw();

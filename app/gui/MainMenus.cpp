@@ -6,67 +6,70 @@
 
 namespace {
 
+// Menu texts are UTF-8 in the source, whatever the locale the program runs under.
+wxString L8(const char* text) { return wxString::FromUTF8(text); }
+
 wxMenu* HoroscopeMenu()
 {
     auto* m = new wxMenu;
-    m->Append(ID_FILE_NEW_CHART, "&Neu...\tCtrl+N");
-    m->Append(ID_OPEN_CHART, "Ö&ffnen...\tCtrl+O");
+    m->Append(ID_FILE_NEW_CHART, L8("&Neu...\tCtrl+N"));
+    m->Append(ID_OPEN_CHART, L8("Ö&ffnen...\tCtrl+O"));
     auto* exportMenu = new wxMenu;
-    exportMenu->Append(ID_EXPORT_GRAPHIC, "&Grafik exportieren...");
-    exportMenu->Append(ID_EXPORT_TEXT, "E&xport &Text");
-    m->AppendSubMenu(exportMenu, "E&xport");
+    exportMenu->Append(ID_EXPORT_GRAPHIC, L8("&Grafik exportieren..."));
+    exportMenu->Append(ID_EXPORT_TEXT, L8("E&xport &Text"));
+    m->AppendSubMenu(exportMenu, L8("E&xport"));
     m->AppendSeparator();
-    m->Append(ID_PRINTER_FONT, "Druckerschrift ä&ndern...");
-    m->Append(ID_PAGE_SETUP, "&Seite einrichten...");
-    m->Append(ID_PRINTER_SETUP, "Drucker&einrichtung...");
-    m->Append(ID_PRINT_PREVIEW, "Seiten&ansicht\tCtrl+A");
-    m->Append(ID_PRINT, "&Drucken...\tCtrl+P");
+    m->Append(ID_PRINTER_FONT, L8("Druckerschrift ä&ndern..."));
+    m->Append(ID_PAGE_SETUP, L8("&Seite einrichten..."));
+    m->Append(ID_PRINTER_SETUP, L8("Drucker&einrichtung..."));
+    m->Append(ID_PRINT_PREVIEW, L8("Seiten&ansicht\tCtrl+A"));
+    m->Append(ID_PRINT, L8("&Drucken...\tCtrl+P"));
     m->AppendSeparator();
-    m->Append(wxID_EXIT, "&Beenden");
+    m->Append(wxID_EXIT, L8("&Beenden"));
     return m;
 }
 
 wxMenu* EditMenu()
 {
     auto* m = new wxMenu;
-    m->Append(ID_EDIT_PERSON, "&Personendaten bearbeiten...\tCtrl+D");
-    m->Append(ID_PLACES, "&Orte eingeben/bearbeiten...\tCtrl+E");
+    m->Append(ID_EDIT_PERSON, L8("&Personendaten bearbeiten...\tCtrl+D"));
+    m->Append(ID_PLACES, L8("&Orte eingeben/bearbeiten...\tCtrl+E"));
     return m;
 }
 
 wxMenu* ViewMenu()
 {
     auto* m = new wxMenu;
-    m->AppendCheckItem(ID_VIEW_TOOLBAR, "&Symbolleiste");
-    m->AppendCheckItem(ID_VIEW_STATUS_BAR, "S&tatusleiste");
+    m->AppendCheckItem(ID_VIEW_TOOLBAR, L8("&Symbolleiste"));
+    m->AppendCheckItem(ID_VIEW_STATUS_BAR, L8("S&tatusleiste"));
     auto* bars = new wxMenu;
-    bars->AppendCheckItem(ID_VIEW_CHART_BAR, "&Horoskoparten");
-    bars->AppendCheckItem(ID_VIEW_PLANET_BAR, "&Aspekte/Planeten/Häuser");
-    m->AppendSubMenu(bars, "&Toolbars");
+    bars->AppendCheckItem(ID_VIEW_CHART_BAR, L8("&Horoskoparten"));
+    bars->AppendCheckItem(ID_VIEW_PLANET_BAR, L8("&Aspekte/Planeten/Häuser"));
+    m->AppendSubMenu(bars, L8("&Toolbars"));
     m->AppendSeparator();
-    m->Append(ID_TEXT_GRAPHIC_MODE, "Te&xt/Graphikmodus\tCtrl+T");
-    m->Append(ID_FULL_SCREEN, "&Vollbild\tCtrl+F11");
+    m->Append(ID_TEXT_GRAPHIC_MODE, L8("Te&xt/Graphikmodus\tCtrl+T"));
+    m->Append(ID_FULL_SCREEN, L8("&Vollbild\tCtrl+F11"));
     return m;
 }
 
 wxMenu* SettingsMenu()
 {
     auto* m = new wxMenu;
-    m->Append(ID_GENERAL_SETTINGS, "&Allgemeines");
-    m->Append(ID_ORBS, "Or&ben...\tCtrl+B");
-    m->Append(ID_HOUSE_LIMITS, "&Häusergrenzen...\tCtrl+G");
-    m->Append(ID_HOUSE_SYSTEM, "Häuser&system");
+    m->Append(ID_GENERAL_SETTINGS, L8("&Allgemeines"));
+    m->Append(ID_ORBS, L8("Or&ben...\tCtrl+B"));
+    m->Append(ID_HOUSE_LIMITS, L8("&Häusergrenzen...\tCtrl+G"));
+    m->Append(ID_HOUSE_SYSTEM, L8("Häuser&system"));
     return m;
 }
 
 wxMenu* ExtrasMenu()
 {
     auto* m = new wxMenu;
-    m->Append(ID_TEXT_MANAGER, "&TextManager ...\tCtrl+M");
-    m->Append(ID_TUTORAMA, "T&utorama");
-    m->AppendCheckItem(ID_CHART_DESIGNER, "&ChartDesigner...\tCtrl+F10");
-    m->AppendCheckItem(ID_STATISTIK, "&Statistiker");
-    m->Append(ID_TIMER_BAR, "T&imer\tCtrl+F9");
+    m->Append(ID_TEXT_MANAGER, L8("&TextManager ...\tCtrl+M"));
+    m->Append(ID_TUTORAMA, L8("T&utorama"));
+    m->AppendCheckItem(ID_CHART_DESIGNER, L8("&ChartDesigner...\tCtrl+F10"));
+    m->AppendCheckItem(ID_STATISTIK, L8("&Statistiker"));
+    m->Append(ID_TIMER_BAR, L8("T&imer\tCtrl+F9"));
     return m;
 }
 
@@ -75,16 +78,16 @@ wxMenu* ExtrasMenu()
 wxMenuBar* CreateMainMenuBar()
 {
     auto* bar = new wxMenuBar;
-    bar->Append(HoroscopeMenu(), "&Horoskop");
-    bar->Append(EditMenu(), "&Bearbeiten");
-    bar->Append(ViewMenu(), "&Ansicht");
-    bar->Append(SettingsMenu(), "&Einstellungen");
-    bar->Append(ExtrasMenu(), "E&xtras");
+    bar->Append(HoroscopeMenu(), L8("&Horoskop"));
+    bar->Append(EditMenu(), L8("&Bearbeiten"));
+    bar->Append(ViewMenu(), L8("&Ansicht"));
+    bar->Append(SettingsMenu(), L8("&Einstellungen"));
+    bar->Append(ExtrasMenu(), L8("E&xtras"));
     auto* window = new wxMenu;
-    window->Append(ID_TILE, "&Nebeneinander");
-    bar->Append(window, "&Fenster");
+    window->Append(ID_TILE, L8("&Nebeneinander"));
+    bar->Append(window, L8("&Fenster"));
     auto* help = new wxMenu;
-    help->Append(ID_INFO, "&Info über Kairoscope...");
-    bar->Append(help, "&?");
+    help->Append(ID_INFO, L8("&Info über Kairoscope..."));
+    bar->Append(help, L8("&?"));
     return bar;
 }

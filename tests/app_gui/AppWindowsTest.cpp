@@ -116,11 +116,11 @@ void Command(int id)
     Frame()->GetEventHandler()->ProcessEvent(event);
 }
 
-// One start of the program on the bundled data, the open-chart dialog (placeholder)
-// cancelled when it shows.
+// One start of the program on the bundled data; the open-chart dialog (placeholder) is
+// expected and cancelled when it shows.
 class AppRun : public testing::Test {
 protected:
-    void Start(const std::vector<std::string>& args, bool expectOpenDialog)
+    void Start(const std::vector<std::string>& args)
     {
         DialogActor cancel(wxString::FromUTF8("Horoskop öffnen"), [this](wxDialog* d) {
             m_openShot = Shot(d, "open_chart_dialog");
@@ -128,7 +128,7 @@ protected:
         });
         ASSERT_TRUE(App().StartUp(args));
         ASSERT_NE(Frame(), nullptr);
-        EXPECT_EQ(kztest::PumpUntil([&] { return cancel.Done(); }, 3000), expectOpenDialog);
+        EXPECT_TRUE(kztest::PumpUntil([&] { return cancel.Done(); }, 3000));
         kztest::Pump(200);
     }
     std::string m_openShot;
@@ -143,7 +143,7 @@ TEST_F(AppRun, FirstRunSecondRunAndNoLogo)
     const int splashes = CSplashWnd::ShownCount();
 
     // First run: splash, main window over the screen's width, then the open dialog.
-    Start({}, true);
+    Start({});
     EXPECT_EQ(CSplashWnd::ShownCount(), splashes + 1);
     EXPECT_EQ(CSplashWnd::Current(), nullptr);
     EXPECT_TRUE(Frame()->IsShown());
@@ -161,8 +161,8 @@ TEST_F(AppRun, FirstRunSecondRunAndNoLogo)
     CloseFrame();
 
     // Second run without splash: the same place, size and bars; "LoadUser" 2 with no
-    // last person opens nothing.
-    Start({"/nologo"}, false);
+    // last person has nobody to reopen and asks with the open dialog.
+    Start({"/nologo"});
     EXPECT_EQ(CSplashWnd::ShownCount(), splashes + 1);
     EXPECT_EQ(Frame()->GetScreenRect().GetSize(), before.GetSize());
     EXPECT_NEAR(Frame()->GetScreenRect().x, before.x, 2);
@@ -175,7 +175,7 @@ TEST_F(AppRun, FirstRunSecondRunAndNoLogo)
 TEST_F(AppRun, DialogsAndOrbEditor)
 {
     kztest::MessageCapture capture;
-    Start({"/nologo"}, false);
+    Start({"/nologo"});
     Frame()->SetSize(0, 0, 1280, 1000);
     kztest::Pump(200);
 
