@@ -30,15 +30,46 @@ void CloseMainFrame()
     }
 }
 
+// The settings file the starts read: the defaults with this start-up mode.
+void StoreStartupMode(int mode)
+{
+    ResetSettingsToDefaults();
+    LoadUser = mode;
+    SaveSettings();
+}
+
+// One start without splash: returns once the main window is on the screen and, when
+// asked for, the open-chart dialog too (which is then cancelled). A dialog that shows
+// unasked is cancelled all the same, so that no start hangs in it.
+void StartUntilShown(bool untilDialog)
+{
+    bool dialogShown = false;
+    wxTimer probe;
+    probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal() && d->IsShownOnScreen()) {
+                dialogShown = true;
+                d->EndModal(wxID_CANCEL);
+                return;
+            }
+    });
+    probe.Start(1);
+    App().StartUp({"/nologo"});
+    kztest::PumpUntil(
+        [&] {
+            const bool frame = g_pMainFrame && g_pMainFrame->IsShownOnScreen();
+            return frame && (!untilDialog || dialogShown);
+        },
+        3000);
+    probe.Stop();
+}
+
 // "LoadUser" 0: the main window alone.
 void StartToMainWindow(benchmark::State& state)
 {
+    StoreStartupMode(0);
     for (auto _ : state) {
-        ResetSettingsToDefaults();
-        LoadSettings();
-        LoadUser = 0;
-        App().StartUp({"/nologo"});
-        kztest::PumpUntil([] { return g_pMainFrame && g_pMainFrame->IsShownOnScreen(); }, 2000);
+        StartUntilShown(false);
         state.PauseTiming();
         CloseMainFrame();
         state.ResumeTiming();
@@ -49,24 +80,9 @@ BENCHMARK(StartToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
 // "LoadUser" 1: the main window, then the open-chart dialog.
 void StartToOpenDialog(benchmark::State& state)
 {
+    StoreStartupMode(1);
     for (auto _ : state) {
-        ResetSettingsToDefaults();
-        LoadSettings();
-        LoadUser = 1;
-        bool shown = false;
-        wxTimer probe;
-        probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            for (wxWindow* w : wxTopLevelWindows)
-                if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal() && d->IsShownOnScreen()) {
-                    shown = true;
-                    d->EndModal(wxID_CANCEL);
-                    return;
-                }
-        });
-        probe.Start(1);
-        App().StartUp({"/nologo"});
-        kztest::PumpUntil([&] { return shown; }, 3000);
-        probe.Stop();
+        StartUntilShown(true);
         state.PauseTiming();
         CloseMainFrame();
         state.ResumeTiming();
@@ -81,7 +97,11 @@ int main(int argc, char** argv)
     // A settings file of its own, present before the first measured start.
     const std::string dir = std::filesystem::temp_directory_path() / "kz-app-bench";
     std::filesystem::create_directories(dir + "/common");
-    setenv("KAIROSCOPE_CONFIG", (dir + "/Kairoscope.ini").c_str(), 0);
+    if (!std::getenv("KAIROSCOPE_CONFIG")) {
+        // A first start each time: it shows the open-chart dialog.
+        std::filesystem::remove(dir + "/Kairoscope.ini");
+        setenv("KAIROSCOPE_CONFIG", (dir + "/Kairoscope.ini").c_str(), 1);
+    }
     setenv("KAIROSCOPE_COMMON_FILES", (dir + "/common").c_str(), 0);
     wxApp::SetInstance(new CKairoscopeApp);
     wxInitializer init;
@@ -92,10 +112,10 @@ int main(int argc, char** argv)
     }
     delete wxLog::SetActiveTarget(new wxLogStderr);
     App().UseDialogMessageBoxes(false);
-    SaveSettings();
-    // The first start seeds the shared folder; it is not measured.
-    App().StartUp({"/nologo"});
-    kztest::Pump(100);
+    // The first start seeds the shared folder and stores a window placement; it is not
+    // measured.
+    StoreStartupMode(0);
+    StartUntilShown(true);
     CloseMainFrame();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr long kBarStyle = wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_TEXT | wxAUI_TB_HORZ_LAYOUT;
+// A window narrower than the bar reaches the last buttons through the overflow arrow.
+constexpr long kBarStyle =
+    wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_TEXT | wxAUI_TB_HORZ_LAYOUT | wxAUI_TB_OVERFLOW;
 
 }  // namespace
 

@@ -131,7 +131,12 @@ void CMainFrame::CreateBars()
 void CMainFrame::CreateStatusBarWithProgress()
 {
     wxStatusBar* bar = CreateStatusBar(4, wxSTB_DEFAULT_STYLE, kStatusBarId);
-    const int widths[] = {-1, 200, 60, 70};
+    // The indicators as wide as their texts in the bar's font; the last one also gives
+    // room to the size grip that GTK draws over its right end.
+    const int pad = bar->FromDIP(20);
+    const int grip = bar->FromDIP(20);
+    const int widths[] = {-1, bar->FromDIP(200), bar->GetTextExtent("ZOOM").x + pad,
+                          bar->GetTextExtent("UNZOOM").x + pad + grip};
     bar->SetStatusWidths(4, widths);
     bar->SetStatusText("Bereit", 0);
     bar->SetStatusText("ZOOM", 2);

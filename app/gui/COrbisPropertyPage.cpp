@@ -19,7 +19,7 @@ const char* const kAspects[11] = {"Kon\n0°",    "Opp\n180°", "Qua\n90°",  "Tr
 }  // namespace
 
 COrbisPropertyPage::COrbisPropertyPage(wxWindow* parent, int tableIndex)
-    : wxPanel(parent), m_model(tableIndex)
+    : wxScrolled<wxPanel>(parent), m_model(tableIndex)
 {
     auto* grid = new wxFlexGridSizer(12, 2, 4);
     grid->AddSpacer(1);
@@ -51,6 +51,7 @@ COrbisPropertyPage::COrbisPropertyPage(wxWindow* parent, int tableIndex)
     top->Add(grid, 0, wxALL, 8);
     top->Add(buttons, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizer(top);
+    SetScrollRate(10, 10);
     Bind(wxEVT_BUTTON, &COrbisPropertyPage::OnButton, this);
     ShowAll();
     UpdateButtons();

@@ -1,14 +1,16 @@
 #pragma once
 // One page of the orb editor: 16 bodies by 11 aspects of edit fields over one orb
-// table, with "Rückgängig", "Standard", "Ok", "Abbrechen" and "Übernehmen".
+// table, with "Rückgängig", "Standard", "Ok", "Abbrechen" and "Übernehmen". A window
+// smaller than the grid scrolls it rather than squeezing the rows over each other.
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 #include "COrbisPageModel.h"
 
 class wxTextCtrl;
 class wxButton;
 
-class COrbisPropertyPage : public wxPanel {
+class COrbisPropertyPage : public wxScrolled<wxPanel> {
 public:
     COrbisPropertyPage(wxWindow* parent, int tableIndex);
     enum { ID_FIRST_CELL = 1400, ID_STANDARD = 1008, ID_OK = 1007, ID_UNDO = 1009,

@@ -2,13 +2,13 @@
 // window, its dialogs and the orb editor. Screenshots are left in the build folder.
 #include <filesystem>
 #include <functional>
+#include <iterator>
 
 #include <gtest/gtest.h>
-#include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/slider.h>
 #include <wx/textctrl.h>
@@ -52,19 +52,14 @@ private:
 
 testing::Environment* const g_env = testing::AddGlobalTestEnvironment(new AppEnvironment);
 
+// The window as the screen shows it (menu bar, bars, status bar and whatever lies over it).
 std::string Shot(wxWindow* window, const std::string& name)
 {
     window->Update();
     kztest::Pump(150);
-    const wxSize size = window->GetSize();
-    wxBitmap bitmap(size);
-    {
-        wxWindowDC source(window);
-        wxMemoryDC target(bitmap);
-        target.Blit(0, 0, size.x, size.y, &source, 0, 0);
-    }
+    const wxRect r = window->GetScreenRect();
     const std::string path = std::string(KZ_TEST_OUTPUT_DIR) + "/" + name + ".png";
-    bitmap.SaveFile(path, wxBITMAP_TYPE_PNG);
+    EXPECT_TRUE(kztest::ScreenShot(r.x, r.y, r.width, r.height, path)) << name;
     return path;
 }
 
@@ -116,6 +111,40 @@ void Command(int id)
     Frame()->GetEventHandler()->ProcessEvent(event);
 }
 
+int g_menusOpened = 0;
+
+void CountMenuOpen(wxMenuEvent& event)
+{
+    ++g_menusOpened;
+    event.Skip();
+}
+
+// Opens the menus one after the other as a user does from the keyboard (F10, then the
+// arrow to the right) and photographs each.
+void ShotMenus(const std::string& suffix)
+{
+    g_menusOpened = 0;
+    Frame()->Bind(wxEVT_MENU_OPEN, &CountMenuOpen);
+    const wxRect r = Frame()->GetScreenRect();
+    wxUIActionSimulator sim;
+    sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+    Frame()->Raise();
+    kztest::Pump(200);
+    const char* const names[] = {"horoskop", "bearbeiten", "ansicht", "einstellungen",
+                                 "extras",   "fenster",    "hilfe"};
+    for (size_t i = 0; i < std::size(names); ++i) {
+        const int before = g_menusOpened;
+        sim.Char(i == 0 ? WXK_F10 : WXK_RIGHT);
+        EXPECT_TRUE(kztest::PumpUntil([&] { return g_menusOpened > before; }, 2000)) << names[i];
+        kztest::Pump(250);
+        Shot(Frame(), std::string("menu_") + names[i] + "_" + suffix);
+    }
+    sim.Char(WXK_ESCAPE);
+    sim.Char(WXK_ESCAPE);
+    kztest::Pump(200);
+    Frame()->Unbind(wxEVT_MENU_OPEN, &CountMenuOpen);
+}
+
 // One start of the program on the bundled data; the open-chart dialog (placeholder) is
 // expected and cancelled when it shows.
 class AppRun : public testing::Test {
@@ -150,6 +179,7 @@ TEST_F(AppRun, FirstRunSecondRunAndNoLogo)
     EXPECT_EQ(Frame()->GetSize().x, wxDisplay(0u).GetClientArea().width);
     EXPECT_FALSE(m_openShot.empty());
     Shot(Frame(), "main_window_1280");
+    ShotMenus("1280");
 
     // The user moves and sizes the window and hides the planet toolbar.
     Frame()->SetSize(40, 30, 800, 600);
@@ -157,6 +187,7 @@ TEST_F(AppRun, FirstRunSecondRunAndNoLogo)
     Frame()->Aui().Update();
     kztest::Pump(200);
     Shot(Frame(), "main_window_800");
+    ShotMenus("800");
     const wxRect before = Frame()->GetScreenRect();
     CloseFrame();
 
@@ -204,8 +235,14 @@ TEST_F(AppRun, DialogsAndOrbEditor)
         HausGrenze = start;
         CHGrenzeDlg dialog(Frame());
         EXPECT_EQ(dialog.Slider()->GetValue(), 5);
-        if (start == 18000)
-            Shot(&dialog, "house_boundary");
+        if (start == 18000) {
+            DialogActor shoot(dialog.GetTitle(), [](wxDialog* d) {
+                Shot(d, "house_boundary");
+                d->EndModal(wxID_CANCEL);
+            });
+            dialog.ShowModal();
+            EXPECT_TRUE(shoot.Done());
+        }
     }
     const struct {
         const char* how;
@@ -247,10 +284,14 @@ TEST_F(AppRun, DialogsAndOrbEditor)
     auto* sheet = dynamic_cast<wxNotebook*>(g_pOrbisFrame->FindWindow(12320));
     ASSERT_NE(sheet, nullptr);
     ASSERT_EQ(sheet->GetPageCount(), 5u);
-    for (size_t i = 0; i < 5; ++i) {
-        sheet->SetSelection(i);
-        kztest::Pump(150);
-        Shot(Frame(), "orb_editor_page" + std::to_string(i + 1));
+    for (const wxSize size : {wxSize(1280, 1000), wxSize(800, 600)}) {
+        Frame()->SetSize(size);
+        for (size_t i = 0; i < 5; ++i) {
+            sheet->SetSelection(i);
+            kztest::Pump(150);
+            Shot(Frame(), "orb_editor_page" + std::to_string(i + 1) + "_" +
+                              std::to_string(size.x));
+        }
     }
     sheet->SetSelection(0);
     kztest::Pump(100);

@@ -67,17 +67,11 @@ protected:
 
     void Screenshot(const std::string& name)
     {
-        std::string import = kztest::FindTool("import-im6.q16");
-        if (import.empty())
-            import = kztest::FindTool("import");
-        ASSERT_FALSE(import.empty()) << "ImageMagick's import is needed for the screenshot";
         const wxPoint at = m_view->GetScreenPosition();
         const wxSize size = m_view->GetSize();
         const std::string path = std::string(KZ_TEST_OUTPUT_DIR) + "/" + name;
-        const std::string crop = std::to_string(size.x) + "x" + std::to_string(size.y) + "+" +
-                                 std::to_string(at.x) + "+" + std::to_string(at.y);
-        std::string out;
-        ASSERT_TRUE(kztest::RunCapture("'" + import + "' -window root -crop " + crop + " +repage '" + path + "'", out));
+        ASSERT_TRUE(kztest::ScreenShot(at.x, at.y, size.x, size.y, path))
+            << "ImageMagick's import is needed for the screenshot";
         std::cout << "screenshot: " << path << "\n";
     }
 

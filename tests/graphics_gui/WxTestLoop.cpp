@@ -1,6 +1,7 @@
 #include "WxTestLoop.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include <wx/app.h>
@@ -26,5 +27,13 @@ bool PumpUntil(const std::function<bool()>& condition, int milliseconds)
 }
 
 void Pump(int milliseconds) { PumpUntil({}, milliseconds); }
+
+bool ScreenShot(int x, int y, int width, int height, const std::string& path)
+{
+    const std::string crop = std::to_string(width) + "x" + std::to_string(height) + "+" +
+                             std::to_string(x) + "+" + std::to_string(y);
+    const std::string command = "import -window root -crop " + crop + " +repage '" + path + "'";
+    return std::system(command.c_str()) == 0;
+}
 
 }  // namespace kztest
