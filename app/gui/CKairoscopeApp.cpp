@@ -26,6 +26,7 @@
 #include "LayoutMirror.h"
 #include "MessageBox.h"
 #include "OpenChartPlaceholder.h"
+#include "RecentFileList.h"
 #include "ProgramState.h"
 #include "SettingValues.h"
 #include "SharedDataSeed.h"
@@ -46,6 +47,13 @@ std::string BundledDataFolder()
         return dir;
     return KZ_DATA_BUILD_DIR;
 }
+
+// The document manager with a recent-file list of four.
+class CKzDocManager : public wxDocManager {
+public:
+    CKzDocManager() : wxDocManager(0, false) { Initialize(); }
+    wxFileHistory* OnCreateFileHistory() override { return new wxFileHistory(kRecentFileCount); }
+};
 
 COLORREF SystemWindowColour()
 {
@@ -107,7 +115,10 @@ bool CKairoscopeApp::StartUp(const std::vector<std::string>& args)
     g_strOpenCaption = LoadKzString(IDS_OPEN_CAPTION);
     LoadGlyphFont();
 
-    m_docManager = new wxDocManager;
+    m_docManager = new CKzDocManager;
+    const std::vector<std::string> recent = LoadRecentFiles(CSettingsStore::Get());
+    for (auto it = recent.rbegin(); it != recent.rend(); ++it)
+        m_docManager->AddFileToHistory(wxString::FromUTF8(*it));
     auto* frame = new CMainFrame(m_docManager, "Kairoscope");
     SetTopWindow(frame);
     SetMessageBoxOwner(frame);

@@ -20,6 +20,7 @@
 #include "MessageBox.h"
 #include "PenwrightCommand.h"
 #include "ProgramStarter.h"
+#include "RecentFileList.h"
 #include "ProgramState.h"
 #include "SettingValues.h"
 #include "StringTable.h"
@@ -185,6 +186,10 @@ void CMainFrame::SaveLayout()
     p.right = r.x + r.width;
     p.bottom = r.y + r.height;
     store.WriteString(SectionKey(kPlacementSection), kPlacementEntry, p.Format());
+    std::vector<std::string> recent;
+    for (size_t i = 0; i < GetDocumentManager()->GetHistoryFilesCount(); ++i)
+        recent.push_back(GetDocumentManager()->GetHistoryFile(i).utf8_string());
+    SaveRecentFiles(store, recent);
 }
 
 void CMainFrame::StopStepping()

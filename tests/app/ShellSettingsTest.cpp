@@ -15,6 +15,7 @@
 #include "LayoutMirror.h"
 #include "MessageCapture.h"
 #include "ProgramState.h"
+#include "RecentFileList.h"
 #include "SettingValues.h"
 #include "ShellSettings.h"
 
@@ -237,6 +238,27 @@ TEST_F(ShellSettingsTest, LoadReadsOncePerRun)
     LoadSettings();
     EXPECT_EQ(g_strHouseSystem, "C");
     CSettingsStore::Get().DeleteValue(kProductKey, "HouseSystem");
+}
+
+// Four recent files at most, newest first; a shorter list removes what a longer one left.
+TEST_F(ShellSettingsTest, RecentFilesKeepFourAndLeaveNoStaleEntries)
+{
+    const std::string path = NewIni("recent");
+    {
+        CSettingsStore store(path);
+        EXPECT_TRUE(LoadRecentFiles(store).empty());
+        SaveRecentFiles(store, {"/a/eins.rtf", "/b c/zwei.rtf", "drei", "vier", "fünf"});
+    }
+    {
+        CSettingsStore store(path);
+        EXPECT_EQ(LoadRecentFiles(store),
+                  (std::vector<std::string>{"/a/eins.rtf", "/b c/zwei.rtf", "drei", "vier"}));
+        SaveRecentFiles(store, {"neu"});
+    }
+    CSettingsStore store(path);
+    EXPECT_EQ(LoadRecentFiles(store), std::vector<std::string>{"neu"});
+    const std::string key = std::string(kProductKey) + "\\Recent File List";
+    EXPECT_FALSE(store.ValueExists(key, "File2"));
 }
 
 }  // namespace

@@ -189,9 +189,10 @@ TEST_F(AppRun, FirstRunSecondRunAndNoLogo)
     Shot(Frame(), "main_window_800");
     ShotMenus("800");
     const wxRect before = Frame()->GetScreenRect();
+    Frame()->GetDocumentManager()->AddFileToHistory("/tmp/Kairoscope Notiz.rtf");
     CloseFrame();
 
-    // Second run without splash: the same place, size and bars; "LoadUser" 2 with no
+    // Second run without splash: the same place, size, bars and recent files; "LoadUser" 2 with no
     // last person has nobody to reopen and asks with the open dialog.
     Start({"/nologo"});
     EXPECT_EQ(CSplashWnd::ShownCount(), splashes + 1);
@@ -199,6 +200,8 @@ TEST_F(AppRun, FirstRunSecondRunAndNoLogo)
     EXPECT_NEAR(Frame()->GetScreenRect().x, before.x, 2);
     EXPECT_FALSE(Frame()->Aui().GetPane("PlanetBar").IsShown());
     EXPECT_TRUE(Frame()->Aui().GetPane("MainBar").IsShown());
+    ASSERT_EQ(Frame()->GetDocumentManager()->GetHistoryFilesCount(), 1u);
+    EXPECT_EQ(Frame()->GetDocumentManager()->GetHistoryFile(0), "/tmp/Kairoscope Notiz.rtf");
     CloseFrame();
     EXPECT_EQ(capture.Count(), 0u);
 }
