@@ -64,30 +64,25 @@ void StartUntilShown(bool untilDialog)
     probe.Stop();
 }
 
-// "LoadUser" 0: the main window alone.
-void StartToMainWindow(benchmark::State& state)
+// Starts with the stored start-up mode, each to the shown main window and, with mode 1,
+// on to the shown open-chart dialog.
+void MeasureStarts(benchmark::State& state, int startupMode)
 {
-    StoreStartupMode(0);
+    StoreStartupMode(startupMode);
     for (auto _ : state) {
-        StartUntilShown(false);
+        StartUntilShown(startupMode == 1);
         state.PauseTiming();
         CloseMainFrame();
         state.ResumeTiming();
     }
 }
+
+// "LoadUser" 0: the main window alone.
+void StartToMainWindow(benchmark::State& state) { MeasureStarts(state, 0); }
 BENCHMARK(StartToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // "LoadUser" 1: the main window, then the open-chart dialog.
-void StartToOpenDialog(benchmark::State& state)
-{
-    StoreStartupMode(1);
-    for (auto _ : state) {
-        StartUntilShown(true);
-        state.PauseTiming();
-        CloseMainFrame();
-        state.ResumeTiming();
-    }
-}
+void StartToOpenDialog(benchmark::State& state) { MeasureStarts(state, 1); }
 BENCHMARK(StartToOpenDialog)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

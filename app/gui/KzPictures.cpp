@@ -40,6 +40,15 @@ void DrawTitle(wxDC& dc, int y, int width)
     DrawCentred(dc, "Version 4.0", y + 50, width);
 }
 
+// The navy ground with the ring of signs and the title that both pictures open with.
+void DrawHeader(wxMemoryDC& dc, int ringY, int titleY, int width)
+{
+    dc.SetBackground(wxBrush(kNavy));
+    dc.Clear();
+    DrawSignRing(dc, ringY, width);
+    DrawTitle(dc, titleY, width);
+}
+
 }  // namespace
 
 wxBitmap MakeSplashPicture()
@@ -48,10 +57,7 @@ wxBitmap MakeSplashPicture()
     const int w = 420, h = 240;
     wxBitmap picture(w, h);
     wxMemoryDC dc(picture);
-    dc.SetBackground(wxBrush(kNavy));
-    dc.Clear();
-    DrawSignRing(dc, 24, w);
-    DrawTitle(dc, 80, w);
+    DrawHeader(dc, 24, 80, w);
     dc.SetFont(wxFont(wxFontInfo(9).Family(wxFONTFAMILY_SWISS)));
     dc.SetTextForeground(kGold);
     DrawCentred(dc, wxString::FromUTF8("Das Programm wird gestartet …"), h - 40, w);
@@ -64,10 +70,7 @@ wxBitmap MakeInfoPicture()
     const int w = 480, h = 900;
     wxBitmap picture(w, h);
     wxMemoryDC dc(picture);
-    dc.SetBackground(wxBrush(kNavy));
-    dc.Clear();
-    DrawSignRing(dc, 16, w);
-    DrawTitle(dc, 56, w);
+    DrawHeader(dc, 16, 56, w);
     const char* const lines[] = {
         "Astrologie für Linux",
         "",
