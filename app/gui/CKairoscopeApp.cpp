@@ -108,8 +108,7 @@ bool CKairoscopeApp::StartUp(const std::vector<std::string>& args)
     g_layoutMirror.crBkColor = SystemWindowColour();
     COrbisDoc::LoadOrbTables(nullptr, -1, 1);
     SeedSharedDataFolder(BundledDataFolder());
-    g_strPlacesDb = CRegistryDB::FindDatabase('w');
-    g_strPersonsDb = CRegistryDB::FindDatabase('p');
+    LookUpSharedData();
     CheckFoundDatabases();
     LoadSettings();
     g_strOpenCaption = LoadKzString(IDS_OPEN_CAPTION);
