@@ -1,7 +1,8 @@
 #pragma once
-#include <cstdio>
 // What the benchmarks that draw share: a vector view without a window that measures on
 // a memory bitmap, as the window does, and a main that brings the toolkit up first.
+#include <cstdio>
+
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/bitmap.h>
