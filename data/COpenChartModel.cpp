@@ -3,6 +3,7 @@
 #include "CDaoGebDataInfo.h"
 #include "CDaoTransaction.h"
 #include "CGroupRows.h"
+#include "CTimeZone.h"
 
 const std::vector<OpenChartItem>& COpenChartModel::Fill()
 {
@@ -129,4 +130,34 @@ std::string COpenChartModel::DisplayName(const std::string& column0)
     if (comma == std::string::npos)
         return column0;
     return column0.substr(comma + 2) + " " + column0.substr(0, comma);
+}
+
+bool COpenChartModel::GroupHasMembers(const OpenChartItem& item)
+{
+    if (!item.group || item.up)
+        return false;
+    CDaoGebDataInfo members(&m_db);
+    members.SetFilter("Parent = ? AND ID <> ?", {COleVariant(item.number), COleVariant(item.id)});
+    members.Open();
+    return !members.IsEOF();
+}
+
+bool COpenChartModel::UpdateResidenceZone(long personID, const COleDateTime& moment)
+{
+    CDaoGebDataInfo rs(&m_db);
+    rs.SetFilter("ID = ? AND Folder = False", {COleVariant(personID)});
+    rs.Open();
+    if (rs.IsEOF())
+        return false;
+    std::string zone;
+    CTimeZone::QueryPlace(nullptr, rs.m_WohnOrtNummer, moment, zone);
+    std::string inner;
+    int h = 0, m = 0;
+    CTimeZone::ParseZoneText(zone, nullptr, &inner, &h, &m);
+    if (zone.empty() || inner.empty())
+        return false;
+    rs.Edit();
+    rs.m_WohnTimeZone = (h * 60 + m) / 60.0;
+    rs.Update();
+    return true;
 }

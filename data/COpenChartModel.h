@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "COleDateTime.h"
+
 class CDaoDatabase;
 
 struct OpenChartItem {
@@ -38,6 +40,11 @@ public:
     // FALSE when nothing moved: a group dragged, or a person dropped on a person.
     bool MovePerson(long personID, const OpenChartItem& target);
     DeleteResult Delete(const OpenChartItem& item);
+    // Whether a group holds persons or groups (it is then not deleted).
+    bool GroupHasMembers(const OpenChartItem& item);
+    // Writes the residence's zone offset valid at moment into the person's row before its
+    // chart opens; FALSE, writing nothing, when the residence gives no zone.
+    bool UpdateResidenceZone(long personID, const COleDateTime& moment);
     // Renames the group row; FALSE when it has no such row. Throws on database errors.
     bool RenameGroup(long groupID, const std::string& name);
 

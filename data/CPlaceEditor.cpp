@@ -44,7 +44,11 @@ long CPlaceEditor::Save(CDaoDatabase& placesDb, const EditedPlace& place)
     CDaoRecordset rs(&placesDb);
     const bool add = place.number == -1;
     rs.SetParameters({COleVariant(add ? place.country : place.number)});
-    rs.Open(dbOpenDynaset, LoadKzString(add ? IDS_NEW_PLACE_SQL : IDS_EDIT_PLACE_SQL));
+    std::string sql = LoadKzString(add ? IDS_NEW_PLACE_SQL : IDS_EDIT_PLACE_SQL);
+    // The caller needs the new row's number, which the adding statement does not select.
+    if (add)
+        sql.insert(sql.find(" FROM "), ", Orte.OrtsNummer");
+    rs.Open(dbOpenDynaset, sql);
     if (add)
         rs.AddNew();
     else if (rs.IsEOF())

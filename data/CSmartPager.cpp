@@ -21,13 +21,15 @@ void CSmartPager::Clear()
     m_nRows = 0;
 }
 
-bool CSmartPager::Requery(const std::string& statement)
+bool CSmartPager::Requery(const std::string& statement, const CDaoParameters& parameters)
 {
     Clear();
     m_strQuery = statement;
+    m_parameters = parameters;
     if (!m_pDb || statement.empty())
         return false;
     m_pRecordset = std::make_unique<CDaoRecordset>(m_pDb);
+    m_pRecordset->SetParameters(parameters);
     m_pRecordset->Open(dbOpenSnapshot, statement);
     m_nRows = m_pRecordset->GetRecordCount();
     return m_nRows > 0;

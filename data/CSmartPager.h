@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "COleVariant.h"
+
 class CDaoDatabase;
 class CDaoRecordset;
 
@@ -32,8 +34,8 @@ public:
     void SetDatabase(CDaoDatabase* db);
     // Runs the statement (two fields: text and number) and counts its rows; the pages are
     // read later. FALSE when the result is empty. Database errors throw.
-    bool Requery(const std::string& statement);
-    bool Refresh() { return Requery(m_strQuery); }
+    bool Requery(const std::string& statement, const CDaoParameters& parameters = {});
+    bool Refresh() { return Requery(m_strQuery, m_parameters); }
     void Clear();
 
     long RowCount() const { return m_nRows; }
@@ -68,6 +70,7 @@ private:
     CDaoDatabase* m_pDb = nullptr;
     std::unique_ptr<CDaoRecordset> m_pRecordset;
     std::string m_strQuery;
+    CDaoParameters m_parameters;
     long m_nRows = 0;
     std::map<int, std::vector<PagedRow>> m_pages;
 };

@@ -228,6 +228,7 @@ constexpr Entry kStrings[] = {
     {9319, "Der Ort konnte nicht gespeichert werden; die Datenbank bleibt unverändert:\n%s"},
     {9320, "Die Gruppe konnte nicht geändert werden; die Datenbank bleibt unverändert:\n%s"},
     {9321, "Die %s\n%s\n%s. Kairoscope verändert die Datei nicht und arbeitet ohne sie weiter."},
+    {9322, "Die Datei oder eine ihrer Tabellen ließ sich nicht anlegen."},
     {9330, "KzUpdate: Die Orte-Datenbank (w*.mdb) wurde im Ordner\n%s\nnicht gefunden. Es wurde nichts geändert."},
     {9331, "KzUpdate: Die Personen-Datenbank (p*.mdb) wurde im Ordner\n%s\nnicht gefunden. Es wurde nichts geändert."},
     {9650, "Die Symbolschrift „Glyphwerk“ wurde nicht gefunden:\n%s\nAstrologische Zeichen werden ohne sie nicht richtig dargestellt."},

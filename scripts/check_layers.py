@@ -21,10 +21,11 @@ STANDS_ON = {
     "graphics": ["calc"],
     "controls": ["graphics"],
     "designer": ["controls"],
+    "dialogs": ["controls"],
     "texts": ["controls"],
     "panes": ["texts"],
     "print": ["panes"],
-    "app": ["print", "designer"],
+    "app": ["print", "designer", "dialogs"],
     "updater": ["controls"],
     "tools": ["data"],
 }

@@ -7,6 +7,7 @@
 #include "CPlaceSearch.h"
 #include "CSmartPager.h"
 #include "MessageCapture.h"
+#include "PersonsTestSupport.h"
 #include "PlacesTestSupport.h"
 
 namespace {
@@ -179,6 +180,59 @@ TEST(PlaceEditor, RadiusBoxAroundACoordinate)
     const PlaceBox point = CPlaceEditor::SearchBox(0, 0, 0);
     EXPECT_EQ(point.latLow, "00N00");
     EXPECT_EQ(point.lonHigh, "000O00");
+}
+
+// Adding, changing, deleting: the stored texts drop the seconds, a change keeps the row's
+// number, and a place that a person's birth place or residence names is reported in use.
+class PlaceEditorRows : public kzpersons::PersonsDbTest {};
+
+TEST_F(PlaceEditorRows, SaveChangeDeleteAndInUse)
+{
+    auto places = MakePlaces({{"Altort", "010O00"}});
+    EditedPlace place;
+    place.country = 1;
+    place.timeTable = 345;
+    place.name = "Neudorf";
+    place.latitude = -(33 * 3600 + 52 * 60 + 50);  // seconds are not stored
+    place.longitude = -(70 * 3600 + 40 * 60);
+    const long number = CPlaceEditor::Save(*places, place);
+    ASSERT_GT(number, 0);
+    const auto row = [&](long n) {
+        CDaoRecordset rs(places.get());
+        rs.SetParameters({COleVariant(n)});
+        rs.Open(dbOpenSnapshot, "SELECT OrtsName, LandNummer, TTNummer, Breitengrad, Laengengrad "
+                                "FROM Orte WHERE OrtsNummer = ?");
+        return rs.IsEOF() ? std::string("none")
+                          : rs.GetFieldValue(0).AsText() + "|" + rs.GetFieldValue(1).AsText() + "|" +
+                                rs.GetFieldValue(2).AsText() + "|" + rs.GetFieldValue(3).AsText() + "|" +
+                                rs.GetFieldValue(4).AsText();
+    };
+    EXPECT_EQ(row(number), "Neudorf|1|345|33S52|070W40");
+    EXPECT_EQ(CPlaceEditor::TimeTableOf(*places, number), 345);
+
+    place.number = number;
+    place.name = "Neudorf am See";
+    place.latitude = 0;
+    place.longitude = 0;
+    EXPECT_EQ(CPlaceEditor::Save(*places, place), number);
+    EXPECT_EQ(row(number), "Neudorf am See|1|345|00N00|000O00");
+    place.number = 999999;  // a place that is not stored is not written
+    EXPECT_EQ(CPlaceEditor::Save(*places, place), -1);
+
+    auto persons = Persons();
+    EXPECT_FALSE(CPlaceEditor::InUse(*persons, number));
+    const long birth = AddPerson("Muster", "Erika", -1);
+    persons->Execute("UPDATE Data SET GebOrtNumber = ? WHERE ID = ?", {COleVariant(number), COleVariant(birth)});
+    EXPECT_TRUE(CPlaceEditor::InUse(*persons, number));
+    persons->Execute("UPDATE Data SET GebOrtNumber = 0, WohnOrtNummer = ? WHERE ID = ?",
+                     {COleVariant(number), COleVariant(birth)});
+    EXPECT_TRUE(CPlaceEditor::InUse(*persons, number));
+
+    EXPECT_TRUE(CPlaceEditor::Delete(*places, number));
+    EXPECT_EQ(row(number), "none");
+    EXPECT_FALSE(CPlaceEditor::Delete(*places, number));
+    EXPECT_EQ(CPlaceEditor::TimeTableOf(*places, number), -1);
+    EXPECT_NE(row(1), "none");  // the other place stays
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "NewGroupRequest.h"
+
+#include <filesystem>
+
+#include "CAstroDataBase.h"
+#include "CDaoDatabase.h"
+#include "CDaoException.h"
+#include "CDaoTransaction.h"
+#include "CGroupRows.h"
+#include "CRegistryDB.h"
+#include "FormatText.h"
+#include "StringTable.h"
+
+namespace {
+constexpr unsigned IDS_TEXTDB_EXISTS = 844;
+constexpr unsigned IDS_TEXTDB_FAILED = 9317;
+constexpr unsigned IDS_GROUP_FAILED = 9320;
+constexpr unsigned IDS_TEXTDB_TABLES = 9322;
+}  // namespace
+
+bool NewGroupRequest::AllowsTextDatabase(const std::string& name)
+{
+    return name != "Root" && name != "Kairoscope" && name != "Kinder" && name != "VIP";
+}
+
+NewGroupRequest::Outcome NewGroupRequest::Run(const std::string& personsPath, const std::string& name,
+                                              bool makeTextDb)
+{
+    Outcome out;
+    std::string made;
+    try {
+        CDaoDatabase persons;
+        persons.Open(personsPath, FALSE, FALSE, CRegistryDB::GetConnectString());
+        GroupRow existing;
+        if (CGroupRows::FindByName(persons, name, existing)) {
+            out.groupName = existing.name;
+            return out;
+        }
+        if (makeTextDb && AllowsTextDatabase(name)) {
+            const std::string path = CAstroDataBase::ResolveTextDatabasePath(name + ".mdb");
+            if (std::filesystem::exists(path)) {
+                out.message = LoadKzString(IDS_TEXTDB_EXISTS);
+                return out;
+            }
+            CAstroDataBase maker;
+            maker.m_strFilePath = path;
+            if (!maker.CreateTextTables()) {
+                out.message = FormatText(LoadKzString(IDS_TEXTDB_FAILED), path,
+                                         LoadKzString(IDS_TEXTDB_TABLES));
+                return out;
+            }
+            made = path;
+        }
+        CDaoTransaction transaction(persons);
+        CGroupRows::Add(persons, name);
+        transaction.Commit();
+        out.written = true;
+        out.groupName = name;
+        out.textDbPath = made;
+    } catch (const CDaoException& e) {
+        // A text database without its group row would belong to no group.
+        std::error_code ec;
+        if (!made.empty())
+            std::filesystem::remove(made, ec);
+        out.message = FormatText(LoadKzString(IDS_GROUP_FAILED), e.m_strDescription);
+    }
+    return out;
+}

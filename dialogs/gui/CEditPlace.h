@@ -1,0 +1,27 @@
+#pragma once
+// A coordinate edit: a latitude "50°49" or a longitude "008°36" (with or without a
+// seconds field), typed in overwrite mode; the degree and minute marks are written by
+// the edit. The hemisphere is the sign, set by the owner from its option buttons.
+#include "CEditPlaceKeys.h"
+#include "CMaskedEdit.h"
+
+class CEditPlace : public CMaskedEdit {
+public:
+    CEditPlace(wxWindow* parent, wxWindowID id, long style = 0);
+
+    void SetShowSeconds(bool seconds) { m_keys.SetShowSeconds(seconds); }
+    void SetLongitude() { m_keys.SetLongitude(); }
+    void SetNegative(bool negative) { m_keys.SetNegative(negative); }
+    int GetSign() const { return m_keys.GetSign(); }
+    void SetValue(long arcSeconds);
+    long GetArcSeconds() const { return m_keys.GetArcSeconds(GetValue().ToStdWstring()); }
+    // Whether the text is a whole "DD°MM" or "DDD°MM" (with seconds when shown).
+    bool IsComplete() const;
+
+protected:
+    bool Accepts(wchar_t ch) const override { return m_keys.Accepts(ch); }
+    void Apply(MaskedText& edit, wchar_t ch) const override { m_keys.Type(edit, ch); }
+
+private:
+    CEditPlaceKeys m_keys;
+};

@@ -1,0 +1,107 @@
+#include "CFolderDialog.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "CDaoDatabase.h"
+#include "CDaoException.h"
+#include "CGroupRows.h"
+#include "COpenChartModel.h"
+#include "CRegistryDB.h"
+#include "FormatText.h"
+#include "MessageBox.h"
+#include "WxText.h"
+
+std::string g_strGroupName;
+
+namespace {
+constexpr unsigned IDS_NEW_GROUP = 7093, IDS_RENAME_GROUP = 7094, IDS_GROUP_FAILED = 9320;
+}
+
+void UnderscoreBlanksIn(wxTextCtrl* edit)
+{
+    const wxString text = edit->GetValue();
+    const std::string joined = CGroupRows::UnderscoreBlanks(Utf8(text));
+    if (joined != Utf8(text)) {
+        edit->ChangeValue(Kz(joined));
+        edit->SetInsertionPointEnd();
+    }
+}
+
+CFolderDialog::CFolderDialog(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, Kz("Create/Rename"))
+{
+    m_edtName = new wxTextCtrl(this, IDC_NAME, wxEmptyString, wxDefaultPosition, wxSize(220, -1));
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(new wxStaticText(this, wxID_ANY, Kz("Gruppen Name")), 0,
+             wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+    row->Add(m_edtName, 1);
+    auto* ok = new wxButton(this, wxID_OK, Kz("OK"));
+    auto* cancel = new wxButton(this, wxID_CANCEL, Kz("Abbrechen"));
+    ok->SetDefault();
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(ok, 0, wxRIGHT, 8);
+    buttons->Add(cancel);
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(row, 0, wxEXPAND | wxALL, 10);
+    top->Add(buttons, 0, wxALIGN_CENTER | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    SetSizerAndFit(top);
+
+    m_edtName->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnNameChanged(); });
+    ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); });
+    cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(IDCANCEL); });
+    SetEscapeId(wxID_CANCEL);
+}
+
+int CFolderDialog::SetMode(int mode)
+{
+    m_nMode = mode;
+    FindWindow(wxID_OK)->Enable(false);
+    if (mode == 1 || mode == 2)
+        SetTitle(KzText(mode == 1 ? IDS_NEW_GROUP : IDS_RENAME_GROUP));
+    LoadName();
+    m_edtName->SetFocus();
+    return ShowModal();
+}
+
+void CFolderDialog::OnNameChanged()
+{
+    UnderscoreBlanksIn(m_edtName);
+    FindWindow(wxID_OK)->Enable(!m_edtName->IsEmpty());
+}
+
+void CFolderDialog::LoadName()
+{
+    if (m_nGroupID == -1)
+        return;
+    CDaoDatabase persons;
+    persons.Open(g_strPersonsDb, FALSE, FALSE, CRegistryDB::GetConnectString());
+    for (const GroupRow& g : CGroupRows::Read(persons))
+        if (g.id == m_nGroupID) {
+            g_strGroupName = g.name;
+            m_edtName->SetValue(Kz(g.name));
+        }
+}
+
+void CFolderDialog::OnOK()
+{
+    const std::string name = Utf8(m_edtName->GetValue());
+    if (name.empty())
+        return;
+    try {
+        CDaoDatabase persons;
+        persons.Open(g_strPersonsDb, FALSE, FALSE, CRegistryDB::GetConnectString());
+        if (m_nGroupID == -1)
+            CGroupRows::Add(persons, name, m_nParent);
+        else
+            COpenChartModel(persons).RenameGroup(m_nGroupID, name);
+    } catch (const CDaoException& e) {
+        KzMessageBox(FormatText(LoadKzString(IDS_GROUP_FAILED), e.m_strDescription), "Kairoscope",
+                     MB_OK | MB_ICONERROR);
+        return;
+    }
+    g_strGroupName = name;
+    EndModal(IDOK);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The dialog "Neue Gruppe": adds a group at the top level of the persons table and, when
+// asked, an empty text database for the group's texts. A group of the typed name that
+// exists already is taken: the dialog answers OK with that group's name. When the text
+// database cannot be made the dialog says what failed, writes nothing and stays open.
+//
+//     CGenMDB dialog(parent);
+//     if (dialog.ShowModal() == IDOK) groupEdit->SetValue(g_strNewGroupName);
+#include <string>
+
+#include <wx/dialog.h>
+
+class wxCheckBox;
+class wxTextCtrl;
+
+// The name of the group the dialog answered OK with.
+extern std::string g_strNewGroupName;
+
+class CGenMDB : public wxDialog {
+public:
+    enum { IDC_NAME = 1012, IDC_TEXTDB = 1127 };
+
+    explicit CGenMDB(wxWindow* parent);
+
+    static std::string MakeMdbName(const std::string& base) { return base + ".mdb"; }
+
+    wxTextCtrl* NameEdit() const { return m_edtName; }
+    wxCheckBox* TextDbCheck() const { return m_chkTextDb; }
+    void OnOK();
+
+private:
+    void OnChangeName();
+
+    wxTextCtrl* m_edtName = nullptr;
+    wxCheckBox* m_chkTextDb = nullptr;
+};

@@ -1,0 +1,248 @@
+#include "COpenDialog.h"
+
+#include <filesystem>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/listctrl.h>
+#include <wx/sizer.h>
+
+#include "CAstroDataBase.h"
+#include "CDaoDatabase.h"
+#include "CDialogNew.h"
+#include "CFolderDialog.h"
+#include "CGenMDB.h"
+#include "CRegistryDB.h"
+#include "MessageBox.h"
+#include "OpenChartColumns.h"
+#include "ProgramState.h"
+#include "WxText.h"
+
+namespace {
+constexpr unsigned IDS_DELETE_CAPTION = 7095, IDS_CHOOSE_FIRST = 7096, IDS_SURE = 7097,
+                   IDS_GROUP_NOT_EMPTY = 7098, IDS_GROUP = 7099, IDS_OPEN = 7100,
+                   IDS_PARTNER = 7183;
+constexpr int kCloseChartCommand = 57602;
+
+std::string TextDbOf(const std::string& group)
+{
+    return CAstroDataBase::ResolveTextDatabasePath(CGenMDB::MakeMdbName(group));
+}
+}  // namespace
+
+COpenDialog::COpenDialog(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, KzText(IDS_OPEN), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_timer(this)
+{
+    m_pPersons = std::make_unique<CDaoDatabase>();
+    m_pPersons->Open(g_strPersonsDb, FALSE, FALSE, CRegistryDB::GetConnectString());
+    m_model = std::make_unique<COpenChartModel>(*m_pPersons);
+
+    m_lstPersons = new wxListCtrl(this, IDC_LIST, wxDefaultPosition, wxSize(640, 320),
+                                  wxLC_REPORT | wxLC_SINGLE_SEL);
+    const auto widths = OpenChartColumnWidths(640);
+    for (int i = 0; i < 5; ++i)
+        m_lstPersons->AppendColumn(KzText(7101 + i), wxLIST_FORMAT_LEFT, widths[i]);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    const auto button = [this, buttons](int id, const char* text) {
+        auto* b = new wxButton(this, id, Kz(text));
+        buttons->Add(b, 0, wxRIGHT, 6);
+        return b;
+    };
+    button(wxID_OK, "OK")->SetDefault();
+    button(wxID_CANCEL, "Abbrechen");
+    buttons->AddStretchSpacer();
+    button(IDC_NEW, "Neu");
+    button(IDC_NEWGROUP, "Neue Gruppe");
+    button(IDC_CHANGE, "Ändern");
+    button(IDC_DELETE, "Löschen");
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(m_lstPersons, 1, wxEXPAND | wxALL, 8);
+    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    SetSizerAndFit(top);
+    SetEscapeId(wxID_CANCEL);
+
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(IDCANCEL); }, wxID_CANCEL);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnNew(); }, IDC_NEW);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnNewGroup(); }, IDC_NEWGROUP);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnChange(); }, IDC_CHANGE);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, IDC_DELETE);
+    m_lstPersons->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& e) { Choose(e.GetIndex()); });
+    m_lstPersons->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& e) {
+        if (e.GetKeyCode() == WXK_DELETE)
+            OnDelete();
+        else
+            e.Skip();
+    });
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { EnableButtons(); });
+    FillList();
+    m_lstPersons->SetFocus();
+    m_timer.Start(200);
+}
+
+COpenDialog::~COpenDialog() { m_timer.Stop(); }
+
+void COpenDialog::FillList()
+{
+    m_lstPersons->DeleteAllItems();
+    const auto& items = m_model->Fill();
+    FindWindow(IDC_NEWGROUP)->Enable(m_model->AtTopLevel());
+    SetTitle(m_bPartnerMode           ? KzText(IDS_PARTNER)
+             : m_model->AtTopLevel() ? KzText(IDS_OPEN)
+                                     : KzText(IDS_GROUP) + Kz(m_model->GroupName()));
+    for (size_t i = 0; i < items.size(); ++i) {
+        const long row = m_lstPersons->InsertItem(static_cast<long>(i), Kz(items[i].columns[0]));
+        for (int c = 1; c < 5; ++c)
+            m_lstPersons->SetItem(row, c, Kz(items[i].columns[c]));
+        m_lstPersons->SetItemData(row, static_cast<long>(i));
+    }
+    if (!items.empty())
+        SelectRow(0);
+    EnableButtons();
+}
+
+long COpenDialog::FindRow(long id) const
+{
+    const auto& items = m_model->Items();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (!items[i].up && items[i].id == id)
+            return static_cast<long>(i);
+    return -1;
+}
+
+void COpenDialog::SelectRow(long row)
+{
+    if (row < 0 || row >= m_lstPersons->GetItemCount())
+        return;
+    m_lstPersons->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                               wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    m_lstPersons->EnsureVisible(row);
+}
+
+long COpenDialog::SelectedRow() const
+{
+    return m_lstPersons->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+}
+
+void COpenDialog::EnableButtons()
+{
+    const bool selected = SelectedRow() >= 0;
+    for (int id : {static_cast<int>(IDC_CHANGE), static_cast<int>(IDC_DELETE), static_cast<int>(wxID_OK)})
+        FindWindow(id)->Enable(selected);
+}
+
+void COpenDialog::OnOK() { Choose(SelectedRow()); }
+
+void COpenDialog::Choose(long row)
+{
+    if (row < 0)
+        return;
+    const OpenChartItem item = m_model->Items().at(static_cast<size_t>(row));
+    if (item.group) {
+        m_model->Enter(item);
+        FillList();
+        return;
+    }
+    m_nSelID = item.id;
+    m_strSelText = item.columns[0];
+    if (m_bPartnerMode) {
+        EndModal(IDOK);
+        return;
+    }
+    // A chart starts on the residence's clock of today; without a zone the person's
+    // residence is to be corrected first.
+    if (m_model->UpdateResidenceZone(item.id, COleDateTime::GetCurrentTime())) {
+        EndModal(IDOK);
+        return;
+    }
+    m_nSelID = -1;
+    OnChange();
+}
+
+void COpenDialog::OnNew()
+{
+    CDialogNew dialog(this);
+    dialog.SetGroup(m_model->CurrentGroup());
+    dialog.ShowModal();
+    FillList();
+}
+
+void COpenDialog::OnNewGroup()
+{
+    CGenMDB dialog(this);
+    if (dialog.ShowModal() == IDOK)
+        FillList();
+}
+
+void COpenDialog::OnChange()
+{
+    const long row = SelectedRow();
+    if (row < 0)
+        return;
+    const OpenChartItem item = m_model->Items().at(static_cast<size_t>(row));
+    if (item.up)
+        return;
+    if (item.group) {
+        CFolderDialog dialog(this);
+        dialog.SetGroupID(item.id);
+        if (dialog.SetMode(2) != IDOK)
+            return;
+        // The group's texts follow its name; a group without texts has no file to rename.
+        std::error_code ec;
+        if (item.columns[0] != g_strGroupName)
+            std::filesystem::rename(TextDbOf(item.columns[0]), TextDbOf(g_strGroupName), ec);
+    } else {
+        CDialogNew dialog(this);
+        dialog.SetPersonID(item.id);
+        dialog.ShowModal();
+    }
+    FillList();
+    SelectRow(FindRow(item.id));
+    EnableButtons();
+}
+
+void COpenDialog::OnDelete()
+{
+    const std::string caption = LoadKzString(IDS_DELETE_CAPTION);
+    const long row = SelectedRow();
+    if (row < 0) {
+        KzMessageBox(LoadKzString(IDS_CHOOSE_FIRST), caption, MB_OK | MB_ICONQUESTION);
+    } else {
+        const OpenChartItem item = m_model->Items().at(static_cast<size_t>(row));
+        if (item.up)
+            return;
+        if (m_model->GroupHasMembers(item)) {
+            KzMessageBox(LoadKzString(IDS_GROUP_NOT_EMPTY), caption, MB_OK | MB_ICONQUESTION);
+        } else if (KzMessageBox(LoadKzString(IDS_SURE), caption, MB_YESNO | MB_ICONQUESTION) == IDYES &&
+                   m_model->Delete(item) == COpenChartModel::DeleteResult::Deleted) {
+            FillList();
+            if (item.group) {
+                std::error_code ec;
+                std::filesystem::remove(TextDbOf(item.columns[0]), ec);
+            }
+        }
+    }
+    // The chart of a deleted person must not stay open.
+    g_nCurrentPersonID = 0;
+    if (wxWindow* frame = wxTheApp ? wxTheApp->GetTopWindow() : nullptr; frame && frame != this) {
+        wxCommandEvent close(wxEVT_MENU, kCloseChartCommand);
+        wxPostEvent(frame, close);
+    }
+}
+
+void COpenDialog::OnMovePerson(long draggedRow, long targetRow)
+{
+    const auto& items = m_model->Items();
+    if (draggedRow < 0 || targetRow < 0 || draggedRow >= static_cast<long>(items.size()) ||
+        targetRow >= static_cast<long>(items.size()) || draggedRow == targetRow)
+        return;
+    const OpenChartItem dragged = items[static_cast<size_t>(draggedRow)];
+    const OpenChartItem target = items[static_cast<size_t>(targetRow)];
+    if (dragged.group)
+        return;  // groups stay where they are
+    m_model->MovePerson(dragged.id, target);
+    FillList();
+}

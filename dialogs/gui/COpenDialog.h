@@ -1,0 +1,62 @@
+#pragma once
+// The open-chart dialog "Horoskop öffnen": one group of the persons table at a time,
+// groups first; go into a group and back with "..", open a person, create, change and
+// delete persons and groups, move a person into another group. As the partner chooser
+// ("Partner auswählen") it answers the chosen person apart from the dialog's result, so
+// Cancel chooses nobody. Rows carry their full IDs, however large.
+//
+//     COpenDialog dialog(parent);
+//     if (dialog.ShowModal() == IDOK) open(dialog.GetSelectedID(), dialog.GetDisplayName());
+#include <memory>
+#include <string>
+
+#include <wx/dialog.h>
+#include <wx/timer.h>
+
+#include "COpenChartModel.h"
+
+class CDaoDatabase;
+class wxListCtrl;
+
+class COpenDialog : public wxDialog {
+public:
+    enum { IDC_LIST = 1226, IDC_NEW = 1227, IDC_NEWGROUP = 1228, IDC_DELETE = 1231, IDC_CHANGE = 1232 };
+
+    explicit COpenDialog(wxWindow* parent);
+    ~COpenDialog() override;
+
+    void SetPartnerMode(bool on) { m_bPartnerMode = on; }
+    // The chosen person's ID; -1 when none was chosen.
+    long GetSelectedID() const { return m_nSelID; }
+    // "Vorname Name" of the chosen person.
+    std::string GetDisplayName() const { return COpenChartModel::DisplayName(m_strSelText); }
+
+    // The list's rows; the item data of row i is i.
+    wxListCtrl* List() const { return m_lstPersons; }
+    COpenChartModel& Model() { return *m_model; }
+    long FindRow(long id) const;
+    void SelectRow(long row);
+
+    void OnOK();
+    void OnNew();
+    void OnNewGroup();
+    void OnChange();
+    void OnDelete();
+    // A row dropped on another: a person moves into the target group (or, on "..", out
+    // of the current one); anything else stays.
+    void OnMovePerson(long draggedRow, long targetRow);
+    void FillList();
+
+private:
+    void Choose(long row);
+    long SelectedRow() const;
+    void EnableButtons();
+
+    std::unique_ptr<CDaoDatabase> m_pPersons;
+    std::unique_ptr<COpenChartModel> m_model;
+    wxListCtrl* m_lstPersons = nullptr;
+    bool m_bPartnerMode = false;
+    std::string m_strSelText;
+    long m_nSelID = -1;
+    wxTimer m_timer;
+};

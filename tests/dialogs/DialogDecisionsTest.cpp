@@ -1,0 +1,154 @@
+// What the dialogs decide without their windows: the new group's writing, the new-place
+// dialog's button states, the open-chart list's columns, the residence zone written before
+// a chart opens.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "CAstroDataBase.h"
+#include "CDaoGebDataInfo.h"
+#include "COpenChartModel.h"
+#include "NewGroupRequest.h"
+#include "NewPlaceButtons.h"
+#include "OpenChartColumns.h"
+#include "PersonsTestSupport.h"
+#include "PlacesTestSupport.h"
+#include "SharedFolder.h"
+#include "StringTable.h"
+
+namespace {
+
+using kzpersons::PersonsDbTest;
+namespace fs = std::filesystem;
+
+class NewGroup : public PersonsDbTest {};
+
+TEST_F(NewGroup, ExistingGroupAnswersWithItsNameAndWritesNothing)
+{
+    AddGroup("Root", -1);
+    AddGroup("Freunde", -2);
+    AddPerson("Familie", "Anna", -1);  // a person of that name is no group
+    const long before = CountRows("1=1");
+
+    const auto existing = NewGroupRequest::Run(m_personsPath, "Freunde", false);
+    EXPECT_TRUE(existing.message.empty());
+    EXPECT_FALSE(existing.written);
+    EXPECT_EQ(existing.groupName, "Freunde");
+    EXPECT_EQ(CountRows("1=1"), before);
+
+    const auto added = NewGroupRequest::Run(m_personsPath, "Familie", false);
+    EXPECT_TRUE(added.written);
+    EXPECT_EQ(added.groupName, "Familie");
+    EXPECT_EQ(CountRows("Folder = True AND Name = 'Familie' AND Child = -3 AND Parent = -1"), 1);
+    // The comparison is exact: "freunde" is a group of its own.
+    EXPECT_TRUE(NewGroupRequest::Run(m_personsPath, "freunde", false).written);
+}
+
+TEST_F(NewGroup, TextDatabaseMadeFirstOrNothingWritten)
+{
+    AddGroup("Root", -1);
+    const auto made = NewGroupRequest::Run(m_personsPath, "Freunde", true);
+    ASSERT_TRUE(made.message.empty()) << made.message;
+    EXPECT_EQ(made.textDbPath, GetSharedDataFolder() + "Freunde.mdb");
+    EXPECT_TRUE(fs::exists(made.textDbPath));
+    EXPECT_EQ(CountRows("Folder = True AND Name = 'Freunde'"), 1);
+
+    // A text database of that name exists: said so, and no group row, no path.
+    fs::copy_file(made.textDbPath, GetSharedDataFolder() + "Nachbarn.mdb");
+    const auto exists = NewGroupRequest::Run(m_personsPath, "Nachbarn", true);
+    EXPECT_EQ(exists.message, LoadKzString(844));
+    EXPECT_TRUE(exists.textDbPath.empty());
+    EXPECT_TRUE(exists.groupName.empty());
+    EXPECT_EQ(CountRows("Name = 'Nachbarn'"), 0);
+
+    // The program's own groups keep their texts: the row only.
+    EXPECT_FALSE(NewGroupRequest::AllowsTextDatabase("Kinder"));
+    EXPECT_TRUE(NewGroupRequest::AllowsTextDatabase("kinder"));
+    const auto reserved = NewGroupRequest::Run(m_personsPath, "VIP", true);
+    EXPECT_TRUE(reserved.written);
+    EXPECT_TRUE(reserved.textDbPath.empty());
+    EXPECT_FALSE(fs::exists(GetSharedDataFolder() + "VIP.mdb"));
+}
+
+TEST_F(NewGroup, MissingPersonsDatabaseIsReported)
+{
+    const auto out = NewGroupRequest::Run(m_common + "/pNirgends.mdb", "Freunde", false);
+    EXPECT_FALSE(out.written);
+    EXPECT_FALSE(out.message.empty());
+}
+
+TEST(NewPlaceButtonStates, FollowCountryZoneAndForm)
+{
+    NewPlaceButtons::State none;
+    const NewPlaceButtons b0 = NewPlaceButtons::For(none);
+    EXPECT_FALSE(b0.editing || b0.search || b0.save || b0.remove || b0.takeZone);
+
+    NewPlaceButtons::State s;
+    s.country = 276;
+    s.continent = 4;
+    s.radiusEmpty = false;
+    s.listHasRows = true;
+    struct Case {
+        long timeTable, placeNumber;
+        bool nameEmpty, complete, selection;
+        bool save, remove, takeZone;
+    } cases[] = {
+        {-1, -1, false, true, false, false, false, false},  // no zone table yet
+        {345, -1, false, true, true, true, false, true},
+        {345, -1, true, true, true, false, false, true},    // no name
+        {345, -1, false, false, true, false, false, true},  // coordinates not whole
+        {345, 17, false, true, true, true, true, true},     // a loaded place
+    };
+    for (const Case& c : cases) {
+        s.timeTable = c.timeTable;
+        s.placeNumber = c.placeNumber;
+        s.nameEmpty = c.nameEmpty;
+        s.coordinatesComplete = c.complete;
+        s.listSelection = c.selection;
+        const NewPlaceButtons b = NewPlaceButtons::For(s);
+        EXPECT_TRUE(b.editing);
+        EXPECT_TRUE(b.search);
+        EXPECT_EQ(b.save, c.save) << c.timeTable << c.nameEmpty << c.complete;
+        EXPECT_EQ(b.remove, c.remove);
+        EXPECT_EQ(b.takeZone, c.takeZone);
+    }
+    s.radiusEmpty = true;
+    EXPECT_FALSE(NewPlaceButtons::For(s).search);
+    s.listHasRows = false;  // an empty list has no zone to give
+    s.takeZoneWasEnabled = true;
+    EXPECT_FALSE(NewPlaceButtons::For(s).takeZone);
+    s.continent = -1;  // a continent chosen: nothing to edit
+    EXPECT_FALSE(NewPlaceButtons::For(s).editing);
+}
+
+TEST(OpenChartList, ColumnWidths)
+{
+    const auto w = OpenChartColumnWidths(600);
+    EXPECT_EQ(w[0], 185);
+    EXPECT_EQ(w[1], 100);
+    EXPECT_EQ(w[2], 90);
+    EXPECT_EQ(w[3], 100);
+    EXPECT_EQ(w[4], 100);
+}
+
+class ResidenceZone : public PersonsDbTest {};
+
+TEST_F(ResidenceZone, WrittenFromTheResidenceOrNothing)
+{
+    g_strPlacesDb = kzplaces::PlacesDbPath();
+    const long id = AddPerson("Muster", "Erika", -1);
+    auto db = Persons();
+    db->Execute("UPDATE Data SET WohnOrtNummer = 2761369, WohnTimeZone = 5 WHERE ID = ?", {COleVariant(id)});
+    COpenChartModel model(*db);
+    // Vienna in July 2026: CEST, two hours east (zdump Europe/Vienna: gmtoff=7200).
+    EXPECT_TRUE(model.UpdateResidenceZone(id, COleDateTime(2026, 7, 1, 12, 0, 0)));
+    EXPECT_EQ(CountRows("ID = ? AND WohnTimeZone = 2", {COleVariant(id)}), 1);
+    EXPECT_TRUE(model.UpdateResidenceZone(id, COleDateTime(2026, 1, 15, 12, 0, 0)));
+    EXPECT_EQ(CountRows("ID = ? AND WohnTimeZone = 1", {COleVariant(id)}), 1);
+
+    db->Execute("UPDATE Data SET WohnOrtNummer = 0 WHERE ID = ?", {COleVariant(id)});
+    EXPECT_FALSE(model.UpdateResidenceZone(id, COleDateTime(2026, 7, 1, 12, 0, 0)));
+    EXPECT_EQ(CountRows("ID = ? AND WohnTimeZone = 1", {COleVariant(id)}), 1);
+}
+
+}  // namespace

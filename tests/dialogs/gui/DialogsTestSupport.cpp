@@ -1,0 +1,93 @@
+#include "DialogsTestSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <wx/button.h>
+
+#include "CDaoRecordset.h"
+#include "WxTestLoop.h"
+
+namespace kzdialogs {
+
+void Click(wxWindow* parent, int id)
+{
+    wxWindow* button = parent->FindWindow(id);
+    ASSERT_NE(button, nullptr) << id;
+    ASSERT_TRUE(button->IsEnabled()) << id;
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+}
+
+std::string Screenshot(wxWindow* window, const std::string& name)
+{
+    window->Raise();
+    window->Refresh();
+    kztest::Pump(400);
+    const wxRect r = window->GetScreenRect();
+    const std::string path = std::string(KZ_TEST_OUTPUT_DIR) + "/" + name + ".png";
+    const std::string cmd = "import -window root -crop " + std::to_string(r.width) + "x" +
+                            std::to_string(r.height) + "+" + std::to_string(r.x) + "+" +
+                            std::to_string(r.y) + " '" + path + "'";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    return path;
+}
+
+void ScreenshotsAtTwoSizes(wxWindow* window, const std::string& name)
+{
+    const wxSize own = window->GetSize();
+    Screenshot(window, name + "-1");
+    window->SetSize(wxSize(own.x * 13 / 10, own.y * 12 / 10));
+    window->Layout();
+    Screenshot(window, name + "-2");
+    window->SetSize(own);
+    window->Layout();
+}
+
+void DialogsTest::SetUp()
+{
+    PersonsDbTest::SetUp();
+    m_placesPath = GetSharedDataFolder() + "wOrte.mdb";
+    std::filesystem::copy_file(kzplaces::PlacesDbPath(), m_placesPath);
+    g_strPlacesDb = m_placesPath;
+    AddGroup("Root", -1, 0);
+    AddGroup("Familie", -2);
+}
+
+std::string DialogsTest::PlaceRow(long number)
+{
+    CDaoDatabase db;
+    db.Open(m_placesPath);
+    CDaoRecordset rs(&db);
+    rs.SetParameters({COleVariant(number)});
+    rs.Open(dbOpenSnapshot, "SELECT OrtsName, LandNummer, TTNummer, Breitengrad, Laengengrad "
+                            "FROM Orte WHERE OrtsNummer = ?");
+    if (rs.IsEOF())
+        return "none";
+    std::string out;
+    for (int i = 0; i < 5; ++i)
+        out += (i ? "|" : "") + rs.GetFieldValue(i).AsText();
+    return out;
+}
+
+long DialogsTest::PlaceNumber(const std::string& name)
+{
+    CDaoDatabase db;
+    db.Open(m_placesPath);
+    CDaoRecordset rs(&db);
+    rs.SetParameters({COleVariant(name)});
+    rs.Open(dbOpenSnapshot, "SELECT OrtsNummer FROM Orte WHERE OrtsName = ?");
+    return rs.IsEOF() ? -1 : rs.GetFieldValue(0).AsLong();
+}
+
+long DialogsTest::CountPlaces()
+{
+    CDaoDatabase db;
+    db.Open(m_placesPath);
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, "SELECT Count(*) AS N FROM Orte");
+    return rs.GetFieldValue(0).AsLong();
+}
+
+}  // namespace kzdialogs

@@ -1,0 +1,68 @@
+#pragma once
+// What the dialog runs share: a persons database made by the test and a copy of the real
+// places database, modal dialogs driven from inside their loops, screenshots.
+#include <functional>
+#include <string>
+
+#include <wx/dialog.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+
+#include "PersonsTestSupport.h"
+#include "PlacesTestSupport.h"
+
+namespace kzdialogs {
+
+// Runs the dialog modally; the script runs inside the modal loop. A dialog the script
+// leaves open ends with Cancel.
+template <typename D>
+int RunModal(D& dialog, const std::function<void(D&)>& script)
+{
+    dialog.CallAfter([&dialog, script] {
+        script(dialog);
+        if (dialog.IsModal())
+            dialog.EndModal(IDCANCEL);
+    });
+    return dialog.ShowModal();
+}
+
+// Acts on the next modal dialog of that class once it is up (a dialog that another one
+// opens from a button).
+template <typename D>
+class NextModal : public wxTimer {
+public:
+    explicit NextModal(std::function<void(D&)> action) : m_action(std::move(action)) { Start(50); }
+    void Notify() override
+    {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<D*>(w); d && d->IsModal() && d->IsShown()) {
+                Stop();
+                m_action(*d);
+                if (d->IsModal())
+                    d->EndModal(IDCANCEL);
+                return;
+            }
+    }
+
+private:
+    std::function<void(D&)> m_action;
+};
+
+// Presses a button of the window as a click would.
+void Click(wxWindow* parent, int id);
+// The window as it is on screen, into <output dir>/<name>.png; its path.
+std::string Screenshot(wxWindow* window, const std::string& name);
+// Two screenshots: at the dialog's own size and enlarged.
+void ScreenshotsAtTwoSizes(wxWindow* window, const std::string& name);
+
+class DialogsTest : public kzpersons::PersonsDbTest {
+protected:
+    void SetUp() override;
+    // The copied places database's row texts "name|country|table|lat|lon", or "none".
+    std::string PlaceRow(long number);
+    long PlaceNumber(const std::string& name);
+    long CountPlaces();
+    std::string m_placesPath;
+};
+
+}  // namespace kzdialogs

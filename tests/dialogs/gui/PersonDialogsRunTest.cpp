@@ -1,0 +1,265 @@
+// A user's way through the person dialogs under Xvfb, against a persons database made
+// here and a copy of the real places database: a person entered with its birth place,
+// residence and group; found in the open-chart dialog, moved between groups, its group
+// renamed; persons deleted; large row IDs opened, moved and deleted. The rows are checked
+// after every step.
+#include <wx/checkbox.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include "CDaoGebDataInfo.h"
+#include "CDialogNew.h"
+#include "CEditDate.h"
+#include "CEditTime.h"
+#include "CFolderDialog.h"
+#include "CGenMDB.h"
+#include "COpenDialog.h"
+#include "ChartDialogs.h"
+#include "DialogsTestSupport.h"
+#include "StringTable.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+using kzdialogs::Click;
+using kzdialogs::NextModal;
+using kzdialogs::RunModal;
+
+class PersonDialogs : public kzdialogs::DialogsTest {
+protected:
+    // The person's row as "Name|Vorname|Parent|Geburtsort|GebOrtNumber|ZeitZone|Wohnort|WohnOrtNummer".
+    std::string PersonRow(long id)
+    {
+        auto db = Persons();
+        CDaoGebDataInfo rs(db.get());
+        rs.SetFilter("ID = ?", {COleVariant(id)});
+        rs.Open();
+        if (rs.IsEOF())
+            return "none";
+        return rs.m_Name + "|" + rs.m_Vorname + "|" + std::to_string(rs.m_Parent) + "|" + rs.m_Geburtsort +
+               "|" + std::to_string(rs.m_GebOrtNumber) + "|" + rs.m_ZeitZone + "|" + rs.m_Wohnort + "|" +
+               std::to_string(rs.m_WohnOrtNummer);
+    }
+
+    long RowOf(COpenDialog& d, const std::string& column0)
+    {
+        const auto& items = d.Model().Items();
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i].columns[0] == column0)
+                return static_cast<long>(i);
+        return -1;
+    }
+
+    // Types into the window as the keyboard would: the pointer over it gives it the keys.
+    void TypeKeys(wxWindow* w, const char* keys)
+    {
+        wxUIActionSimulator sim;
+        w->SetFocus();
+        sim.MouseMove(w->GetScreenRect().GetPosition() + wxPoint(5, 5));
+        kztest::Pump(150);
+        sim.Text(keys);
+        kztest::PumpUntil([] { return false; }, 300);
+    }
+};
+
+// zdump's offset in hours at a local clock time of a zone.
+double ZdumpHours(const std::string& zone, int y, int m, int d, int hh, int mm)
+{
+    kzplaces::ZdumpZone z(kzplaces::ZdumpZone::Run({zone}));
+    int gmtoff = 0;
+    std::string abbr;
+    z.At(kzplaces::CivilSeconds(y, m, d, hh, mm, 0), gmtoff, abbr);
+    return gmtoff / 3600.0;
+}
+
+TEST_F(PersonDialogs, EnterFindMoveRenameDelete)
+{
+    const long rowsBefore = CountRows("1=1");
+
+    // 1. "Neu": name, date and time typed, birth place Köln and residence Wien looked up
+    //    (each a single match, so the chooser never shows), group Freunde.
+    long personID = -1;
+    {
+        CDialogNew dialog(nullptr);
+        const int answer = RunModal<CDialogNew>(dialog, [&](CDialogNew& d) {
+            static_cast<wxTextCtrl*>(d.FindWindow(CDialogNew::IDC_LASTNAME))->SetValue("Muster");
+            static_cast<wxTextCtrl*>(d.FindWindow(CDialogNew::IDC_FIRSTNAME))->SetValue("Erika");
+            TypeKeys(d.FindWindow(CDialogNew::IDC_DATE), "15081975");
+            TypeKeys(d.FindWindow(CDialogNew::IDC_TIME), "1430");
+            EXPECT_EQ(static_cast<wxTextCtrl*>(d.FindWindow(CDialogNew::IDC_DATE))->GetValue(), "15.08.1975");
+            EXPECT_EQ(static_cast<wxTextCtrl*>(d.FindWindow(CDialogNew::IDC_TIME))->GetValue(), "14:30");
+            EXPECT_FALSE(d.FindWindow(wxID_OK)->IsEnabled());  // no birth place yet
+            static_cast<wxTextCtrl*>(d.FindWindow(CDialogNew::IDC_BIRTHPLACE))->SetValue(wxString::FromUTF8("Köln"));
+            d.LookupBirthPlace();
+            static_cast<wxTextCtrl*>(d.FindWindow(CDialogNew::IDC_RESIDENCE))->SetValue("Wien");
+            d.LookupResidence();
+            static_cast<wxTextCtrl*>(d.FindWindow(CDialogNew::IDC_GROUP))->SetValue("Freunde");
+            EXPECT_TRUE(d.FindWindow(wxID_OK)->IsEnabled());
+            kzdialogs::ScreenshotsAtTwoSizes(&d, "dialog-new-chart");
+            Click(&d, wxID_OK);
+        });
+        ASSERT_EQ(answer, IDOK);
+        personID = dialog.GetPersonID();
+        EXPECT_EQ(dialog.GetDisplayName(), "Erika Muster");
+    }
+    EXPECT_EQ(CountRows("1=1"), rowsBefore + 2);  // the person and its new group
+    ASSERT_EQ(CountRows("Folder = True AND Name = 'Freunde' AND Child = -3 AND Parent = -1"), 1);
+    EXPECT_EQ(PersonRow(personID),
+              "Muster|Erika|-3|Köln|2886242|CET (GMT+01h00m)|Wien|2761369");
+    {
+        // The zones against zdump: the birth one at the birth moment, the residence one today.
+        auto db = Persons();
+        CDaoGebDataInfo rs(db.get());
+        rs.SetFilter("ID = ?", {COleVariant(personID)});
+        rs.Open();
+        EXPECT_DOUBLE_EQ(rs.m_TimeZone, ZdumpHours("Europe/Berlin", 1975, 8, 15, 14, 30));
+        const COleDateTime now = COleDateTime::GetCurrentTime();
+        EXPECT_DOUBLE_EQ(rs.m_WohnTimeZone, ZdumpHours("Europe/Vienna", now.GetYear(), now.GetMonth(),
+                                                        now.GetDay(), now.GetHour(), now.GetMinute()));
+        EXPECT_EQ(rs.m_Lang, 6 * 3600 + 57 * 60);
+        EXPECT_EQ(rs.m_Lat, 50 * 3600 + 56 * 60);
+        EXPECT_EQ(rs.m_MW, -1);
+    }
+
+    // 2. "Öffnen": into Freunde, find the person; drag it onto ".." (out to the top level),
+    //    then onto Familie.
+    COpenDialog open(nullptr);
+    RunModal<COpenDialog>(open, [&](COpenDialog& d) {
+        const long freunde = RowOf(d, "Freunde");
+        ASSERT_GE(freunde, 0);
+        d.SelectRow(freunde);
+        d.OnOK();
+        ASSERT_FALSE(d.Model().AtTopLevel());
+        const long person = RowOf(d, "Muster, Erika");
+        ASSERT_GE(person, 0);
+        EXPECT_EQ(d.List()->GetItemText(person, 3), wxString::FromUTF8("Köln"));
+        d.SelectRow(person);
+        kzdialogs::ScreenshotsAtTwoSizes(&d, "dialog-open-chart-group");
+        d.OnMovePerson(person, RowOf(d, ".."));
+        EXPECT_EQ(PersonRow(personID).substr(0, 16), "Muster|Erika|-1|");
+        d.SelectRow(RowOf(d, ".."));
+        d.OnOK();
+        ASSERT_TRUE(d.Model().AtTopLevel());
+        d.OnMovePerson(RowOf(d, "Muster, Erika"), RowOf(d, "Familie"));
+        EXPECT_EQ(PersonRow(personID).substr(0, 16), "Muster|Erika|-2|");
+        // A group dragged onto another stays where it is.
+        d.OnMovePerson(RowOf(d, "Freunde"), RowOf(d, "Familie"));
+        EXPECT_EQ(CountRows("Name = 'Freunde' AND Parent = -1"), 1);
+        kzdialogs::ScreenshotsAtTwoSizes(&d, "dialog-open-chart-top");
+
+        // 3. "Ändern" on the group: the group name dialog renames it.
+        d.SelectRow(RowOf(d, "Freunde"));
+        NextModal<CFolderDialog> rename([](CFolderDialog& f) {
+            EXPECT_EQ(f.NameEdit()->GetValue(), "Freunde");
+            f.NameEdit()->SetValue("O'Brien & Co");
+            kzdialogs::ScreenshotsAtTwoSizes(&f, "dialog-group-name");
+            f.OnOK();
+        });
+        d.OnChange();
+        EXPECT_GE(RowOf(d, "O'Brien_&_Co"), 0);
+    });
+    // Blanks in group names become "_", as in every group name edit.
+    EXPECT_EQ(CountRows("Folder = True AND Child = -3 AND Name = ?", {COleVariant("O'Brien_&_Co")}), 1);
+    EXPECT_EQ(CountRows("Name = 'Freunde'"), 0);
+    EXPECT_EQ(CountRows("1=1"), rowsBefore + 2);
+
+    // 4. A person deleted from Familie; a group with members is not deleted.
+    const long other = AddPerson("Zweiter", "Max", -2);
+    COpenDialog again(nullptr);
+    RunModal<COpenDialog>(again, [&](COpenDialog& d) {
+        kztest::MessageCapture yes(IDYES);
+        d.SelectRow(RowOf(d, "Familie"));
+        d.OnDelete();
+        EXPECT_EQ(yes.CountOf(LoadKzString(7098)), 1u);
+        EXPECT_EQ(CountRows("Name = 'Familie'"), 1);
+        d.OnOK();
+        d.SelectRow(RowOf(d, "Zweiter, Max"));
+        d.OnDelete();
+        EXPECT_EQ(RowOf(d, "Zweiter, Max"), -1);
+        EXPECT_GE(RowOf(d, "Muster, Erika"), 0);
+    });
+    EXPECT_EQ(PersonRow(other), "none");
+    EXPECT_NE(PersonRow(personID), "none");
+    EXPECT_EQ(CountRows("1=1"), rowsBefore + 2);
+}
+
+TEST_F(PersonDialogs, LargeIdsOpenMoveAndDelete)
+{
+    auto db = Persons();
+    for (long id : {32768L, 70000L, 4464L})  // 4464 = 70000 mod 65536: the 16-bit alias
+        db->Execute("INSERT INTO Data (ID, Folder, Parent, Child, Name, Vorname, MW, WohnOrtNummer) "
+                    "VALUES (?, False, -2, 0, ?, 'Test', True, 2761369)",
+                    {COleVariant(id), COleVariant("Nummer" + std::to_string(id))});
+    db.reset();
+
+    COpenDialog dialog(nullptr);
+    RunModal<COpenDialog>(dialog, [&](COpenDialog& d) {
+        kztest::MessageCapture yes(IDYES);
+        d.SelectRow(RowOf(d, "Familie"));
+        d.OnOK();
+        d.OnMovePerson(d.FindRow(70000), RowOf(d, ".."));
+        d.SelectRow(d.FindRow(32768));
+        d.OnDelete();
+    });
+    EXPECT_EQ(CountRows("ID = 70000 AND Parent = -1"), 1);
+    EXPECT_EQ(CountRows("ID = 4464 AND Parent = -2"), 1);
+    EXPECT_EQ(CountRows("ID = 32768"), 0);
+    EXPECT_EQ(CountRows("ID = 0"), 0);
+
+    // Opening 70000 answers 70000 and writes its residence zone; the partner chooser's
+    // Cancel chooses nobody.
+    COpenDialog opener(nullptr);
+    const int answer = RunModal<COpenDialog>(opener, [&](COpenDialog& d) {
+        d.SelectRow(d.FindRow(70000));
+        d.OnOK();
+    });
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_EQ(opener.GetSelectedID(), 70000);
+    EXPECT_EQ(opener.GetDisplayName(), "Test Nummer70000");
+    EXPECT_EQ(CountRows("ID = 70000 AND WohnTimeZone > 0"), 1);
+
+    COpenDialog partner(nullptr);
+    partner.SetPartnerMode(true);
+    partner.FillList();
+    EXPECT_EQ(partner.GetTitle(), wxString::FromUTF8("Partner auswählen"));
+    EXPECT_EQ(RunModal<COpenDialog>(partner, [](COpenDialog& d) { Click(&d, wxID_CANCEL); }), IDCANCEL);
+    EXPECT_EQ(partner.GetSelectedID(), -1);
+}
+
+TEST_F(PersonDialogs, NewGroupDialogAnswersTheExistingGroup)
+{
+    CGenMDB dialog(nullptr);
+    const int answer = RunModal<CGenMDB>(dialog, [](CGenMDB& d) {
+        d.NameEdit()->SetValue("Familie");
+        EXPECT_TRUE(d.TextDbCheck()->IsEnabled());
+        kzdialogs::ScreenshotsAtTwoSizes(&d, "dialog-new-group");
+        d.NameEdit()->SetValue("Kinder");
+        EXPECT_FALSE(d.TextDbCheck()->IsEnabled());
+        d.NameEdit()->SetValue("Familie");
+        d.OnOK();
+    });
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_EQ(g_strNewGroupName, "Familie");
+    EXPECT_EQ(CountRows("Name = 'Familie'"), 1);
+}
+
+TEST_F(PersonDialogs, RefusedDateKeepsTheDialogOpen)
+{
+    CDialogNew dialog(nullptr);
+    const int answer = RunModal<CDialogNew>(dialog, [&](CDialogNew& d) {
+        kztest::MessageCapture boxes;
+        static_cast<wxTextCtrl*>(d.FindWindow(CDialogNew::IDC_LASTNAME))->SetValue("Muster");
+        static_cast<wxTextCtrl*>(d.FindWindow(CDialogNew::IDC_DATE))->SetValue("29.02.1900");
+        static_cast<wxTextCtrl*>(d.FindWindow(CDialogNew::IDC_TIME))->SetValue("12:00");
+        static_cast<wxTextCtrl*>(d.FindWindow(CDialogNew::IDC_BIRTHPLACE))->SetValue(wxString::FromUTF8("Köln"));
+        EXPECT_FALSE(d.Save());
+        EXPECT_TRUE(d.IsModal());
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_NE(boxes.Messages()[0].text.find("29.02.1900"), std::string::npos);
+    });
+    EXPECT_EQ(answer, IDCANCEL);
+    EXPECT_EQ(CountRows("Folder = False"), 0);
+}
+
+}  // namespace
