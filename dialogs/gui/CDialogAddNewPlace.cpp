@@ -49,7 +49,7 @@ CDialogAddNewPlace::CDialogAddNewPlace(wxWindow* parent)
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_timer(this)
 {
-    m_treeCountries = new wxTreeCtrl(this, IDC_TREE, wxDefaultPosition, wxSize(220, 320),
+    m_treeCountries = new wxTreeCtrl(this, IDC_TREE, wxDefaultPosition, wxSize(250, 320),
                                      wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT |
                                          wxTR_SINGLE);
     m_edtSearch = new CSmartEdit(this, IDC_SEARCHTEXT);
@@ -60,7 +60,7 @@ CDialogAddNewPlace::CDialogAddNewPlace(wxWindow* parent)
     m_edtPlaceName = new wxTextCtrl(this, IDC_NAME);
     m_edtLatitude = new CEditPlace(this, IDC_LATITUDE);
     m_edtLongitude = new CEditPlace(this, IDC_LONGITUDE);
-    m_edtZone = new wxTextCtrl(this, IDC_ZONE, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+    m_edtZone = new wxTextCtrl(this, IDC_ZONE, wxEmptyString, wxDefaultPosition, wxSize(190, -1),
                                wxTE_READONLY);
     m_edtRadius = new wxTextCtrl(this, IDC_RADIUS, "100", wxDefaultPosition, wxSize(70, -1), 0,
                                  wxTextValidator(wxFILTER_DIGITS));

@@ -104,6 +104,8 @@ void CDialogNew::Build()
         grid->Add(label("Zeitzone:"), 0, wxALIGN_CENTER_VERTICAL);
         grid->Add(edit(ids.zone, wxTE_READONLY), 1, wxEXPAND);
         grid->AddGrowableCol(1);
+        for (int id : {ids.edit, ids.zoneName, ids.zone})
+            FindWindow(id)->SetMinSize(wxSize(160, -1));
         box->Add(grid, 1, wxEXPAND | wxALL, 4);
         return box;
     };
@@ -137,7 +139,7 @@ void CDialogNew::Build()
 
     for (CEditPlace* e : {m_edtBirthLongitude, m_edtBirthLatitude, m_edtResLongitude, m_edtResLatitude}) {
         e->SetShowSeconds(false);
-        e->SetMinSize(wxSize(90, -1));
+        e->SetMinSize(wxSize(160, -1));
     }
     m_edtBirthLongitude->SetLongitude();
     m_edtResLongitude->SetLongitude();
