@@ -175,11 +175,11 @@ wxTextCtrl* CDialogNew::Text(int id) const { return static_cast<wxTextCtrl*>(Fin
 
 int CDialogNew::ShowModal()
 {
-    Init();
+    Prepare();
     return wxDialog::ShowModal();
 }
 
-void CDialogNew::Init()
+void CDialogNew::Prepare()
 {
     m_cmbSex->Fill(0);
     if (m_form.personID != -1)

@@ -48,6 +48,8 @@ public:
     std::string GetDisplayName() const { return m_form.DisplayName(); }
 
     int ShowModal() override;
+    // Fills the controls (groups, the person's row) as showing the dialog does.
+    void Prepare();
 
     void LookupBirthPlace();
     void LookupResidence();
@@ -59,7 +61,6 @@ public:
 
 private:
     void Build();
-    void Init();
     void LoadPerson();
     bool Lookup(PersonPlace& place, wxTextCtrl* edit, const COleDateTime& moment);
     void ShowPlace(const PersonPlace& place, int first);
