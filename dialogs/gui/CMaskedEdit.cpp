@@ -4,6 +4,7 @@ CMaskedEdit::CMaskedEdit(wxWindow* parent, wxWindowID id, long style)
     : wxTextCtrl(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                  style | wxTE_PROCESS_ENTER)
 {
+    Bind(wxEVT_KEY_DOWN, &CMaskedEdit::OnKeyDown, this);
     Bind(wxEVT_CHAR, &CMaskedEdit::OnChar, this);
     Bind(wxEVT_TEXT_PASTE, &CMaskedEdit::OnBlocked, this);
     Bind(wxEVT_TEXT_CUT, &CMaskedEdit::OnBlocked, this);
@@ -37,8 +38,10 @@ void CMaskedEdit::TypeChar(wchar_t ch)
     ProcessWindowEvent(changed);
 }
 
-void CMaskedEdit::OnChar(wxKeyEvent& event)
+void CMaskedEdit::OnKeyDown(wxKeyEvent& event)
 {
+    // Keys are taken here, before the native edit sees them: typing over a selection
+    // would otherwise delete it before the character arrives.
     const int key = event.GetKeyCode();
     if (key == WXK_BACK) {
         long from = 0, to = 0;
@@ -47,19 +50,33 @@ void CMaskedEdit::OnChar(wxKeyEvent& event)
             SetSelection(from - 1, from - 1);
         return;
     }
-    if (key == WXK_DELETE)
+    if (key == WXK_DELETE && !event.HasAnyModifiers())
         return;
     if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
         if (OnEnter())
             event.Skip();
         return;
     }
+    // Ctrl+V, Ctrl+X, Shift+Insert and Shift+Delete would paste or cut.
+    if (event.ControlDown() || event.AltDown() ||
+        (event.ShiftDown() && (key == WXK_INSERT || key == WXK_DELETE))) {
+        if (!event.ControlDown() || (key != 'V' && key != 'X'))
+            if (!event.ShiftDown() || (key != WXK_INSERT && key != WXK_DELETE))
+                event.Skip();
+        return;
+    }
     const wxChar ch = event.GetUnicodeKey();
-    if (event.ControlDown() || event.AltDown() || ch == WXK_NONE || ch < 32) {
-        // Ctrl+V, Ctrl+X and the like stay blocked; moving keys and Tab work as ever.
-        if (!event.ControlDown() && !(event.ShiftDown() && key == WXK_INSERT))
-            event.Skip();
+    if (ch == WXK_NONE || ch < 32) {
+        event.Skip();  // moving keys and Tab work as ever
         return;
     }
     TypeChar(static_cast<wchar_t>(ch));
+}
+
+void CMaskedEdit::OnChar(wxKeyEvent& event)
+{
+    // Whatever printable character still arrives is swallowed: the text keeps its shape.
+    const wxChar ch = event.GetUnicodeKey();
+    if (ch == WXK_NONE || ch < 32)
+        event.Skip();
 }

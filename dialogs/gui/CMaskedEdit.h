@@ -24,6 +24,7 @@ protected:
     virtual void BeforeFirstChange() {}
 
 private:
+    void OnKeyDown(wxKeyEvent& event);
     void OnChar(wxKeyEvent& event);
     void OnBlocked(wxEvent&) {}
 

@@ -1,0 +1,112 @@
+// The masked edits as windows: keys typed through the X server reach the keystroke rules,
+// pasting is refused, Enter sends the date-entered and time-entered events, and a date
+// that does not exist is undone on Enter.
+#include <wx/clipbrd.h>
+#include <wx/dialog.h>
+#include <wx/uiaction.h>
+
+#include <gtest/gtest.h>
+
+#include "CEditDate.h"
+#include "CEditPlace.h"
+#include "CEditTime.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+class MaskedEdits : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_frame = new wxDialog(nullptr, wxID_ANY, "Test", wxPoint(50, 50), wxSize(300, 200));
+        m_date = new CEditDate(m_frame, 1109);
+        m_date->SetSize(10, 10, 150, -1);
+        m_time = new CEditTime(m_frame, 1034);
+        m_time->SetSize(10, 60, 150, -1);
+        m_frame->Show();
+        m_frame->Bind(EVT_KZ_DATE_ENTERED, [this](wxCommandEvent&) { ++m_dateEntered; });
+        m_frame->Bind(EVT_KZ_TIME_ENTERED, [this](wxCommandEvent&) { ++m_timeEntered; });
+        kztest::Pump(300);
+    }
+    void TearDown() override { m_frame->Destroy(); }
+
+    void Keys(wxWindow* w, const char* text)
+    {
+        wxUIActionSimulator sim;
+        w->SetFocus();
+        sim.MouseMove(w->GetScreenRect().GetPosition() + wxPoint(5, 5));
+        kztest::Pump(100);
+        sim.Text(text);
+        kztest::Pump(200);
+    }
+    void Key(wxWindow* w, int key, int modifiers = wxMOD_NONE)
+    {
+        wxUIActionSimulator sim;
+        w->SetFocus();
+        sim.MouseMove(w->GetScreenRect().GetPosition() + wxPoint(5, 5));
+        kztest::Pump(100);
+        sim.Char(key, modifiers);
+        kztest::Pump(200);
+    }
+
+    wxDialog* m_frame = nullptr;
+    CEditDate* m_date = nullptr;
+    CEditTime* m_time = nullptr;
+    int m_dateEntered = 0, m_timeEntered = 0;
+};
+
+TEST_F(MaskedEdits, TypedKeysPasteAndEnter)
+{
+    m_date->ChangeValue("01.01.1998");
+    m_date->SetInsertionPoint(0);
+    Keys(m_date, "35");
+    EXPECT_EQ(m_date->GetValue(), "31.05.1998");
+    long from = 0, to = 0;
+    m_date->GetSelection(&from, &to);
+    EXPECT_EQ(from, 6);
+
+    // A pasted text would pass the rules by: refused, by key and by the clipboard event.
+    if (wxTheClipboard->Open()) {
+        wxTheClipboard->SetData(new wxTextDataObject("99.99.9999"));
+        wxTheClipboard->Close();
+    }
+    Key(m_date, 'V', wxMOD_CONTROL);
+    m_date->Paste();
+    kztest::Pump(100);
+    EXPECT_EQ(m_date->GetValue(), "31.05.1998");
+
+    Key(m_date, WXK_RETURN);
+    EXPECT_EQ(m_dateEntered, 1);
+
+    // A day that the month does not have (as the month-first order allows) is undone to
+    // the text before the first keystroke, and nothing is sent.
+    m_date->ChangeValue("31.02.1998");
+    Key(m_date, WXK_RETURN);
+    EXPECT_EQ(m_date->GetValue(), "01.01.1998");
+    EXPECT_EQ(m_dateEntered, 1);
+
+    m_time->ChangeValue("12:00");
+    m_time->SetInsertionPoint(0);
+    Keys(m_time, "25");
+    EXPECT_EQ(m_time->GetValue(), "23:50");
+    Key(m_time, WXK_RETURN);
+    EXPECT_EQ(m_timeEntered, 1);
+}
+
+TEST_F(MaskedEdits, CoordinateCountsTheDegreeSignAsOneCharacter)
+{
+    auto* lon = new CEditPlace(m_frame, 1033);
+    lon->SetLongitude();
+    lon->SetValue(-30960);
+    EXPECT_EQ(lon->GetValue(), wxString::FromUTF8("008°36'00"));
+    EXPECT_EQ(lon->GetSign(), -1);
+    EXPECT_EQ(lon->GetArcSeconds(), -30960);
+    lon->SetInsertionPoint(4);
+    lon->TypeChar(L'7');  // minutes above 5 in the tens: 07
+    EXPECT_EQ(lon->GetValue(), wxString::FromUTF8("008°07'00"));
+    long from = 0, to = 0;
+    lon->GetSelection(&from, &to);
+    EXPECT_EQ(from, 7);
+}
+
+}  // namespace
