@@ -9,6 +9,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "BenchPlacesDb.h"
 #include "CDaoDatabase.h"
 #include "CDialogNew.h"
 #include "CPersonForm.h"
@@ -18,14 +19,6 @@
 #include "SharedFolder.h"
 
 namespace {
-
-CDaoDatabase& PlacesDb()
-{
-    static CDaoDatabase db;
-    if (!db.IsOpen())
-        db.Open(KZ_PLACES_DB, FALSE, TRUE);
-    return db;
-}
 
 const char* const kCountrySql =
     "SELECT Orte.OrtsName, Orte.OrtsNummer FROM Orte WHERE (((Orte.LandNummer)=276)) ORDER BY Orte.OrtsName;";

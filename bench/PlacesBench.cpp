@@ -7,18 +7,11 @@
 
 #include "CPlaceSearch.h"
 #include "CTimeZone.h"
+#include "BenchPlacesDb.h"
 #include "dao/CDaoDatabase.h"
 #include "dao/CDaoRecordset.h"
 
 namespace {
-
-CDaoDatabase& PlacesDb()
-{
-    static CDaoDatabase db;
-    if (!db.IsOpen())
-        db.Open(KZ_PLACES_DB, FALSE, TRUE);
-    return db;
-}
 
 // The chooser's search: the whole name, then beginnings of one character less, down to
 // three characters. Returns the number of places found.

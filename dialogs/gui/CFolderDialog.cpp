@@ -11,6 +11,7 @@
 #include "COpenChartModel.h"
 #include "CRegistryDB.h"
 #include "FormatText.h"
+#include "DialogButtons.h"
 #include "MessageBox.h"
 #include "WxText.h"
 
@@ -38,21 +39,11 @@ CFolderDialog::CFolderDialog(wxWindow* parent)
     row->Add(new wxStaticText(this, wxID_ANY, Kz("Gruppen Name")), 0,
              wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
     row->Add(m_edtName, 1);
-    auto* ok = new wxButton(this, wxID_OK, Kz("OK"));
-    auto* cancel = new wxButton(this, wxID_CANCEL, Kz("Abbrechen"));
-    ok->SetDefault();
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(ok, 0, wxRIGHT, 8);
-    buttons->Add(cancel);
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(row, 0, wxEXPAND | wxALL, 10);
-    top->Add(buttons, 0, wxALIGN_CENTER | wxLEFT | wxRIGHT | wxBOTTOM, 10);
-    SetSizerAndFit(top);
+    const auto [ok, cancel] = LayOutWithButtons(this, row, wxID_OK, wxID_CANCEL, Kz("OK"), Kz("Abbrechen"));
 
     m_edtName->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnNameChanged(); });
     ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); });
     cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(IDCANCEL); });
-    SetEscapeId(wxID_CANCEL);
 }
 
 int CFolderDialog::SetMode(int mode)

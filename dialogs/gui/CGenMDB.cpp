@@ -9,6 +9,7 @@
 #include "CFolderDialog.h"
 #include "CRegistryDB.h"
 #include "ChartDocState.h"
+#include "DialogButtons.h"
 #include "MessageBox.h"
 #include "NewGroupRequest.h"
 #include "ProgramState.h"
@@ -26,23 +27,13 @@ CGenMDB::CGenMDB(wxWindow* parent) : wxDialog(parent, wxID_ANY, Kz("Neue Gruppe"
     grid->AddSpacer(0);
     grid->Add(m_chkTextDb);
     grid->AddGrowableCol(1);
-    auto* ok = new wxButton(this, wxID_OK, Kz("OK"));
-    auto* cancel = new wxButton(this, wxID_CANCEL, Kz("Abbrechen"));
-    ok->SetDefault();
+    const auto [ok, cancel] = LayOutWithButtons(this, grid, wxID_OK, wxID_CANCEL, Kz("OK"), Kz("Abbrechen"));
     ok->Enable(false);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(ok, 0, wxRIGHT, 8);
-    buttons->Add(cancel);
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(grid, 0, wxEXPAND | wxALL, 10);
-    top->Add(buttons, 0, wxALIGN_CENTER | wxLEFT | wxRIGHT | wxBOTTOM, 10);
-    SetSizerAndFit(top);
     m_edtName->SetFocus();
 
     m_edtName->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnChangeName(); });
     ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); });
     cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(IDCANCEL); });
-    SetEscapeId(wxID_CANCEL);
 }
 
 void CGenMDB::OnChangeName()

@@ -4,6 +4,7 @@
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 
+#include "DialogButtons.h"
 #include "MessageBox.h"
 #include "StringTable.h"
 #include "WxText.h"
@@ -23,17 +24,10 @@ CPlaceList::CPlaceList(CDaoDatabase* placesDb, wxWindow* parent)
     const int widths[] = {200, 100, 60, 60};
     for (int i = 0; i < 4; ++i)
         m_lstChoices->AppendColumn(KzText(titles[i]), wxLIST_FORMAT_LEFT, widths[i]);
-    auto* ok = new wxButton(this, IDC_OK, Kz("&Ok"));
-    auto* cancel = new wxButton(this, IDC_CANCEL, Kz("&Abbrechen"));
-    ok->SetDefault();
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(ok, 0, wxRIGHT, 8);
-    buttons->Add(cancel);
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(m_lstChoices, 1, wxEXPAND | wxALL, 8);
-    top->Add(buttons, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-    SetSizerAndFit(top);
-    SetEscapeId(IDC_CANCEL);
+    auto* content = new wxBoxSizer(wxVERTICAL);
+    content->Add(m_lstChoices, 1, wxEXPAND);
+    const auto [ok, cancel] = LayOutWithButtons(this, content, IDC_OK, IDC_CANCEL, Kz("&Ok"),
+                                                Kz("&Abbrechen"), wxALIGN_RIGHT);
 
     ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); });
     cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include <wx/button.h>
+#include <wx/uiaction.h>
 
 #include "CDaoRecordset.h"
 #include "WxTestLoop.h"
@@ -18,6 +19,26 @@ void Click(wxWindow* parent, int id)
     wxCommandEvent click(wxEVT_BUTTON, id);
     click.SetEventObject(button);
     button->ProcessWindowEvent(click);
+}
+
+void TypeKeys(wxWindow* window, const char* keys)
+{
+    wxUIActionSimulator sim;
+    window->SetFocus();
+    sim.MouseMove(window->GetScreenRect().GetPosition() + wxPoint(5, 5));
+    kztest::Pump(150);
+    sim.Text(keys);
+    kztest::Pump(300);
+}
+
+void PressKey(wxWindow* window, int key, int modifiers)
+{
+    wxUIActionSimulator sim;
+    window->SetFocus();
+    sim.MouseMove(window->GetScreenRect().GetPosition() + wxPoint(5, 5));
+    kztest::Pump(150);
+    sim.Char(key, modifiers);
+    kztest::Pump(300);
 }
 
 std::string Screenshot(wxWindow* window, const std::string& name)

@@ -48,6 +48,10 @@ private:
     std::function<void(D&)> m_action;
 };
 
+// Types into the window as the keyboard would: the pointer over it gives it the keys.
+void TypeKeys(wxWindow* window, const char* keys);
+// Presses one key (with modifiers) in the window.
+void PressKey(wxWindow* window, int key, int modifiers = 0);
 // Presses a button of the window as a click would.
 void Click(wxWindow* parent, int id);
 // The window as it is on screen, into <output dir>/<name>.png; its path.

@@ -10,6 +10,7 @@
 #include "CEditDate.h"
 #include "CEditPlace.h"
 #include "CEditTime.h"
+#include "DialogsTestSupport.h"
 #include "WxTestLoop.h"
 
 namespace {
@@ -30,25 +31,6 @@ protected:
     }
     void TearDown() override { m_frame->Destroy(); }
 
-    void Keys(wxWindow* w, const char* text)
-    {
-        wxUIActionSimulator sim;
-        w->SetFocus();
-        sim.MouseMove(w->GetScreenRect().GetPosition() + wxPoint(5, 5));
-        kztest::Pump(100);
-        sim.Text(text);
-        kztest::Pump(200);
-    }
-    void Key(wxWindow* w, int key, int modifiers = wxMOD_NONE)
-    {
-        wxUIActionSimulator sim;
-        w->SetFocus();
-        sim.MouseMove(w->GetScreenRect().GetPosition() + wxPoint(5, 5));
-        kztest::Pump(100);
-        sim.Char(key, modifiers);
-        kztest::Pump(200);
-    }
-
     wxDialog* m_frame = nullptr;
     CEditDate* m_date = nullptr;
     CEditTime* m_time = nullptr;
@@ -59,7 +41,7 @@ TEST_F(MaskedEdits, TypedKeysPasteAndEnter)
 {
     m_date->ChangeValue("01.01.1998");
     m_date->SetInsertionPoint(0);
-    Keys(m_date, "35");
+    kzdialogs::TypeKeys(m_date, "35");
     EXPECT_EQ(m_date->GetValue(), "31.05.1998");
     long from = 0, to = 0;
     m_date->GetSelection(&from, &to);
@@ -70,26 +52,26 @@ TEST_F(MaskedEdits, TypedKeysPasteAndEnter)
         wxTheClipboard->SetData(new wxTextDataObject("99.99.9999"));
         wxTheClipboard->Close();
     }
-    Key(m_date, 'V', wxMOD_CONTROL);
+    kzdialogs::PressKey(m_date, 'V', wxMOD_CONTROL);
     m_date->Paste();
     kztest::Pump(100);
     EXPECT_EQ(m_date->GetValue(), "31.05.1998");
 
-    Key(m_date, WXK_RETURN);
+    kzdialogs::PressKey(m_date, WXK_RETURN);
     EXPECT_EQ(m_dateEntered, 1);
 
     // A day that the month does not have (as the month-first order allows) is undone to
     // the text before the first keystroke, and nothing is sent.
     m_date->ChangeValue("31.02.1998");
-    Key(m_date, WXK_RETURN);
+    kzdialogs::PressKey(m_date, WXK_RETURN);
     EXPECT_EQ(m_date->GetValue(), "01.01.1998");
     EXPECT_EQ(m_dateEntered, 1);
 
     m_time->ChangeValue("12:00");
     m_time->SetInsertionPoint(0);
-    Keys(m_time, "25");
+    kzdialogs::TypeKeys(m_time, "25");
     EXPECT_EQ(m_time->GetValue(), "23:50");
-    Key(m_time, WXK_RETURN);
+    kzdialogs::PressKey(m_time, WXK_RETURN);
     EXPECT_EQ(m_timeEntered, 1);
 }
 

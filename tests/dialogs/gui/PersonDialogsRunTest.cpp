@@ -25,6 +25,7 @@ namespace {
 using kzdialogs::Click;
 using kzdialogs::NextModal;
 using kzdialogs::RunModal;
+using kzdialogs::TypeKeys;
 
 class PersonDialogs : public kzdialogs::DialogsTest {
 protected:
@@ -49,17 +50,6 @@ protected:
             if (items[i].columns[0] == column0)
                 return static_cast<long>(i);
         return -1;
-    }
-
-    // Types into the window as the keyboard would: the pointer over it gives it the keys.
-    void TypeKeys(wxWindow* w, const char* keys)
-    {
-        wxUIActionSimulator sim;
-        w->SetFocus();
-        sim.MouseMove(w->GetScreenRect().GetPosition() + wxPoint(5, 5));
-        kztest::Pump(150);
-        sim.Text(keys);
-        kztest::PumpUntil([] { return false; }, 300);
     }
 };
 
