@@ -1,5 +1,6 @@
 #include "CComboMW.h"
 
+#include "PersonArt.h"
 #include "WxText.h"
 
 CComboMW::CComboMW(wxWindow* parent, wxWindowID id)
@@ -11,7 +12,7 @@ CComboMW::CComboMW(wxWindow* parent, wxWindowID id)
 void CComboMW::Fill(int selection)
 {
     Clear();
-    Append(KzText(7236));
-    Append(KzText(7237));
+    Append(KzText(7236), SexImage(true));
+    Append(KzText(7237), SexImage(false));
     SetSelection(selection);
 }

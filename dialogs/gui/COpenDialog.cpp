@@ -7,6 +7,7 @@
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 
+#include "CAdvancedListCtrl.h"
 #include "CAstroDataBase.h"
 #include "CDaoDatabase.h"
 #include "CDialogNew.h"
@@ -15,6 +16,7 @@
 #include "CRegistryDB.h"
 #include "MessageBox.h"
 #include "OpenChartColumns.h"
+#include "PersonArt.h"
 #include "ProgramState.h"
 #include "WxText.h"
 
@@ -39,8 +41,9 @@ COpenDialog::COpenDialog(wxWindow* parent)
     m_pPersons->Open(g_strPersonsDb, FALSE, FALSE, CRegistryDB::GetConnectString());
     m_model = std::make_unique<COpenChartModel>(*m_pPersons);
 
-    m_lstPersons = new wxListCtrl(this, IDC_LIST, wxDefaultPosition, wxSize(640, 320),
-                                  wxLC_REPORT | wxLC_SINGLE_SEL);
+    m_lstPersons = new CAdvancedListCtrl(this, IDC_LIST, wxDefaultPosition, wxSize(640, 320),
+                                         wxLC_REPORT | wxLC_SINGLE_SEL);
+    m_lstPersons->SetSmallImages(PersonListImages());
     const auto widths = OpenChartColumnWidths(640);
     for (int i = 0; i < 5; ++i)
         m_lstPersons->AppendColumn(KzText(7101 + i), wxLIST_FORMAT_LEFT, widths[i]);
@@ -70,6 +73,10 @@ COpenDialog::COpenDialog(wxWindow* parent)
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnNewGroup(); }, IDC_NEWGROUP);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnChange(); }, IDC_CHANGE);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, IDC_DELETE);
+    // The item data are the rows' places in the model, which carries the full IDs.
+    m_lstPersons->Bind(EVT_KZ_LIST_DROP, [this](ListDropEvent& e) {
+        OnMovePerson(static_cast<long>(e.GetDraggedData()), static_cast<long>(e.GetTargetData()));
+    });
     m_lstPersons->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& e) { Choose(e.GetIndex()); });
     m_lstPersons->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& e) {
         if (e.GetKeyCode() == WXK_DELETE)
@@ -94,7 +101,8 @@ void COpenDialog::FillList()
              : m_model->AtTopLevel() ? KzText(IDS_OPEN)
                                      : KzText(IDS_GROUP) + Kz(m_model->GroupName()));
     for (size_t i = 0; i < items.size(); ++i) {
-        const long row = m_lstPersons->InsertItem(static_cast<long>(i), Kz(items[i].columns[0]));
+        const long row = m_lstPersons->InsertItem(static_cast<long>(i), Kz(items[i].columns[0]),
+                                                  items[i].image);
         for (int c = 1; c < 5; ++c)
             m_lstPersons->SetItem(row, c, Kz(items[i].columns[c]));
         m_lstPersons->SetItemData(row, static_cast<long>(i));
@@ -129,7 +137,7 @@ long COpenDialog::SelectedRow() const
 
 void COpenDialog::EnableButtons()
 {
-    const bool selected = SelectedRow() >= 0;
+    const bool selected = SelectedRow() >= 0 && !m_lstPersons->IsDragging();
     for (int id : {static_cast<int>(IDC_CHANGE), static_cast<int>(IDC_DELETE), static_cast<int>(wxID_OK)})
         FindWindow(id)->Enable(selected);
 }

@@ -15,8 +15,8 @@
 
 #include "COpenChartModel.h"
 
+class CAdvancedListCtrl;
 class CDaoDatabase;
-class wxListCtrl;
 
 class COpenDialog : public wxDialog {
 public:
@@ -32,7 +32,7 @@ public:
     std::string GetDisplayName() const { return COpenChartModel::DisplayName(m_strSelText); }
 
     // The list's rows; the item data of row i is i.
-    wxListCtrl* List() const { return m_lstPersons; }
+    CAdvancedListCtrl* List() const { return m_lstPersons; }
     COpenChartModel& Model() { return *m_model; }
     long FindRow(long id) const;
     void SelectRow(long row);
@@ -54,7 +54,7 @@ private:
 
     std::unique_ptr<CDaoDatabase> m_pPersons;
     std::unique_ptr<COpenChartModel> m_model;
-    wxListCtrl* m_lstPersons = nullptr;
+    CAdvancedListCtrl* m_lstPersons = nullptr;
     bool m_bPartnerMode = false;
     std::string m_strSelText;
     long m_nSelID = -1;

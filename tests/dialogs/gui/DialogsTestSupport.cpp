@@ -1,12 +1,12 @@
 #include "DialogsTestSupport.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include <wx/button.h>
 #include <wx/uiaction.h>
 
 #include "CDaoRecordset.h"
+#include "ControlsTestSupport.h"
 #include "WxTestLoop.h"
 
 namespace kzdialogs {
@@ -44,15 +44,8 @@ void PressKey(wxWindow* window, int key, int modifiers)
 std::string Screenshot(wxWindow* window, const std::string& name)
 {
     window->Raise();
-    window->Refresh();
-    kztest::Pump(400);
-    const wxRect r = window->GetScreenRect();
-    const std::string path = std::string(KZ_TEST_OUTPUT_DIR) + "/" + name + ".png";
-    const std::string cmd = "import -window root -crop " + std::to_string(r.width) + "x" +
-                            std::to_string(r.height) + "+" + std::to_string(r.x) + "+" +
-                            std::to_string(r.y) + " '" + path + "'";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    return path;
+    kztest::Pump(250);
+    return kztest::ScreenshotOf(window, name + ".png");
 }
 
 void ScreenshotsAtTwoSizes(wxWindow* window, const std::string& name)

@@ -15,7 +15,9 @@
 #include "CFolderDialog.h"
 #include "CGenMDB.h"
 #include "COpenDialog.h"
+#include "CAdvancedListCtrl.h"
 #include "ChartDialogs.h"
+#include "ControlsTestSupport.h"
 #include "DialogsTestSupport.h"
 #include "StringTable.h"
 #include "WxTestLoop.h"
@@ -131,7 +133,15 @@ TEST_F(PersonDialogs, EnterFindMoveRenameDelete)
         d.SelectRow(RowOf(d, ".."));
         d.OnOK();
         ASSERT_TRUE(d.Model().AtTopLevel());
-        d.OnMovePerson(RowOf(d, "Muster, Erika"), RowOf(d, "Familie"));
+        // Dragged with the mouse onto the group.
+        const auto rowPoint = [&d](long row) {
+            wxRect rect;
+            d.List()->GetItemRect(row, rect);
+            return d.List()->ClientToScreen(rect.GetPosition() + wxPoint(40, rect.height / 2));
+        };
+        d.Raise();
+        kztest::Pump(200);
+        kztest::DragMouse(rowPoint(RowOf(d, "Muster, Erika")), rowPoint(RowOf(d, "Familie")));
         EXPECT_EQ(PersonRow(personID).substr(0, 16), "Muster|Erika|-2|");
         // A group dragged onto another stays where it is.
         d.OnMovePerson(RowOf(d, "Freunde"), RowOf(d, "Familie"));
