@@ -25,7 +25,7 @@
 #include "KzCommandIds.h"
 #include "LayoutMirror.h"
 #include "MessageBox.h"
-#include "OpenChartPlaceholder.h"
+#include "ChartDialogs.h"
 #include "RecentFileList.h"
 #include "ProgramState.h"
 #include "SettingValues.h"
@@ -206,11 +206,12 @@ void CKairoscopeApp::OpenChart()
             return;
         }
     } else {
-        long id = 0;
-        m_lastOpenResult = RunOpenChartDialog(GetTopWindow(), g_strOpenCaption, id, name);
-        if (m_lastOpenResult != wxID_OK)
+        const std::optional<ChosenPerson> chosen = RunOpenChartDialog(GetTopWindow());
+        m_lastOpenResult = chosen ? wxID_OK : wxID_CANCEL;
+        if (!chosen)
             return;
-        g_nCurrentPersonID = id;
+        g_nCurrentPersonID = chosen->id;
+        name = chosen->displayName;
     }
     OpenChartOfId(std::to_string(g_nCurrentPersonID), name);
 }
@@ -248,7 +249,11 @@ void CKairoscopeApp::OnNewChart(wxCommandEvent&)
 {
     if (auto* frame = dynamic_cast<CMainFrame*>(GetTopWindow()))
         frame->StopStepping();
-    KzMessageBox(LoadKzString(IDS_NEW_PLACEHOLDER), "Kairoscope", MB_OK | MB_ICONINFORMATION);
+    const std::optional<ChosenPerson> chosen = RunNewChartDialog(GetTopWindow());
+    if (!chosen)
+        return;
+    g_nCurrentPersonID = chosen->id;
+    OpenChartOfId(std::to_string(chosen->id), chosen->displayName);
 }
 
 void CKairoscopeApp::OpenOrActivate(const wxString& documentName, const char* missingMessage)
