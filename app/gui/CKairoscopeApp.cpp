@@ -22,6 +22,7 @@
 #include "CommandLine.h"
 #include "FormatText.h"
 #include "GlyphFont.h"
+#include "CommandIds.h"
 #include "KzCommandIds.h"
 #include "LayoutMirror.h"
 #include "MessageBox.h"
@@ -64,12 +65,12 @@ COLORREF SystemWindowColour()
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(CKairoscopeApp, wxApp)
-    EVT_MENU(ID_FILE_NEW_CHART, CKairoscopeApp::OnNewChart)
-    EVT_MENU(ID_OPEN_CHART, CKairoscopeApp::OnOpenChart)
-    EVT_MENU(ID_ORBS, CKairoscopeApp::OnOrbs)
-    EVT_MENU(ID_HOUSE_LIMITS, CKairoscopeApp::OnHouseLimits)
-    EVT_MENU(ID_TUTORAMA, CKairoscopeApp::OnTutorial)
-    EVT_MENU(ID_RICH_TEXT, CKairoscopeApp::OnTextWindow)
+    EVT_MENU(ToWxId(ID_FILE_NEW_CHART), CKairoscopeApp::OnNewChart)
+    EVT_MENU(ToWxId(ID_OPEN_CHART), CKairoscopeApp::OnOpenChart)
+    EVT_MENU(ToWxId(ID_ORBS), CKairoscopeApp::OnOrbs)
+    EVT_MENU(ToWxId(ID_HOUSE_LIMITS), CKairoscopeApp::OnHouseLimits)
+    EVT_MENU(ToWxId(ID_TUTORAMA), CKairoscopeApp::OnTutorial)
+    EVT_MENU(ToWxId(ID_RICH_TEXT), CKairoscopeApp::OnTextWindow)
     EVT_MENU(wxID_EXIT, CKairoscopeApp::OnExit)
 wxEND_EVENT_TABLE()
 

@@ -2,7 +2,8 @@
 
 #include <wx/image.h>
 
-#include "KzCommandIds.h"
+#include "CommandIds.h"
+#include "KzArt.h"
 #include "ToolbarButtons.h"
 
 namespace {
@@ -13,11 +14,10 @@ constexpr long kBarStyle =
 
 }  // namespace
 
-// Shared by both bars: the buttons carry their labels; images come with the
-// program's image helper.
+// Shared by both bars: the buttons carry their labels and the images of their commands.
 void FillToolbar(wxAuiToolBar& bar, const std::vector<ToolbarButton>& buttons)
 {
-    // Until the image helper fills them in, a button shows its label on a clear image.
+    // A command without an image shows its label on a clear one.
     static const wxBitmap blank = [] {
         wxImage image(1, 16);
         image.InitAlpha();
@@ -33,10 +33,11 @@ void FillToolbar(wxAuiToolBar& bar, const std::vector<ToolbarButton>& buttons)
             bar.AddSeparator();
             continue;
         }
-        bar.AddTool(KzId(b.id), wxString::FromUTF8(b.label), blank,
+        const wxBitmapBundle image = KzArt::ForCommand(b.id);
+        bar.AddTool(ToWxId(b.id), wxString::FromUTF8(b.label), image.IsOk() ? image : blank,
                     wxString::FromUTF8(b.label));
         if (b.dropDown)
-            bar.SetToolDropDown(KzId(b.id), true);
+            bar.SetToolDropDown(ToWxId(b.id), true);
     }
     bar.Realize();
     bar.Thaw();

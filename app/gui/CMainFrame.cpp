@@ -15,7 +15,9 @@
 #include "CSettingsStore.h"
 #include "ChartDocument.h"
 #include "FormatText.h"
+#include "CommandIds.h"
 #include "KzCommandIds.h"
+#include "MainCommandArt.h"
 #include "MainMenus.h"
 #include "MessageBox.h"
 #include "PenwrightCommand.h"
@@ -24,6 +26,7 @@
 #include "ProgramState.h"
 #include "SettingValues.h"
 #include "StringTable.h"
+#include "ToolbarButtons.h"
 #include "WindowPlacement.h"
 
 CMainFrame* g_pMainFrame = nullptr;
@@ -45,44 +48,44 @@ std::string SectionKey(const char* section) { return std::string(kProductKey) + 
 
 wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
     EVT_CLOSE(CMainFrame::OnClose)
-    EVT_MENU(ID_VIEW_STATUS_BAR, CMainFrame::OnStatusBar)
-    EVT_MENU(ID_VIEW_TOOLBAR, CMainFrame::OnToolbar)
-    EVT_MENU(ID_VIEW_PLANET_BAR, CMainFrame::OnPlanetBar)
-    EVT_MENU(ID_VIEW_PLANET_BAR2, CMainFrame::OnPlanetBar)
-    EVT_MENU(ID_GENERAL_SETTINGS, CMainFrame::OnGeneralSettings)
-    EVT_MENU(ID_INFO, CMainFrame::OnInfo)
-    EVT_MENU(ID_TEXT_MANAGER, CMainFrame::OnTextManager)
-    EVT_MENU(ID_STEP_BACK, CMainFrame::OnStep)
-    EVT_MENU(ID_STEP_PAUSE, CMainFrame::OnStep)
-    EVT_MENU(ID_STEP_FORWARD, CMainFrame::OnStep)
+    EVT_MENU(ToWxId(ID_VIEW_STATUS_BAR), CMainFrame::OnStatusBar)
+    EVT_MENU(ToWxId(ID_VIEW_TOOLBAR), CMainFrame::OnToolbar)
+    EVT_MENU(ToWxId(ID_VIEW_PLANET_BAR), CMainFrame::OnPlanetBar)
+    EVT_MENU(ToWxId(ID_VIEW_PLANET_BAR2), CMainFrame::OnPlanetBar)
+    EVT_MENU(ToWxId(ID_GENERAL_SETTINGS), CMainFrame::OnGeneralSettings)
+    EVT_MENU(ToWxId(ID_INFO), CMainFrame::OnInfo)
+    EVT_MENU(ToWxId(ID_TEXT_MANAGER), CMainFrame::OnTextManager)
+    EVT_MENU(ToWxId(ID_STEP_BACK), CMainFrame::OnStep)
+    EVT_MENU(ToWxId(ID_STEP_PAUSE), CMainFrame::OnStep)
+    EVT_MENU(ToWxId(ID_STEP_FORWARD), CMainFrame::OnStep)
     EVT_TIMER(TIMER_STEP_FORWARD, CMainFrame::OnStepTimer)
     EVT_TIMER(TIMER_STEP_BACK, CMainFrame::OnStepTimer)
     EVT_TIMER(TIMER_BAR_LAYOUT, CMainFrame::OnLayoutTimer)
-    EVT_UPDATE_UI(ID_VIEW_STATUS_BAR, CMainFrame::OnUpdateChecked)
-    EVT_UPDATE_UI(ID_VIEW_TOOLBAR, CMainFrame::OnUpdateChecked)
-    EVT_UPDATE_UI(ID_VIEW_PLANET_BAR, CMainFrame::OnUpdateChecked)
-    EVT_UPDATE_UI(ID_TEXT_MANAGER, CMainFrame::OnUpdateTextManager)
-    EVT_UPDATE_UI(ID_PRINT, CMainFrame::OnUpdatePrint)
-    EVT_UPDATE_UI(ID_PRINT_PREVIEW, CMainFrame::OnUpdatePrint)
-    EVT_UPDATE_UI(ID_PRINTER_FONT, CMainFrame::OnUpdatePrint)
-    EVT_UPDATE_UI(ID_PAGE_SETUP, CMainFrame::OnUpdatePrint)
-    EVT_UPDATE_UI(ID_PRINTER_SETUP, CMainFrame::OnUpdatePrint)
-    EVT_UPDATE_UI_RANGE(ID_HOUSE_SYSTEM, ID_HOUSE_SYSTEM, CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ID_HOUSE_LIMITS, CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ID_EXPORT_TEXT, CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ID_EXPORT_GRAPHIC, CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ID_EDIT_PERSON, CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ID_TEXT_GRAPHIC_MODE, CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ID_FULL_SCREEN, CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ID_CHART_DESIGNER, CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ID_STATISTIK, CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ID_TIMER_BAR, CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ID_VIEW_CHART_BAR, CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ID_PLACES, CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ID_TUTORAMA, CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ID_EXPORT, CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ID_CONTEXT_HELP, CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI_RANGE(ID_STEP_PAUSE, ID_STEP_FORWARD, CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ToWxId(ID_VIEW_STATUS_BAR), CMainFrame::OnUpdateChecked)
+    EVT_UPDATE_UI(ToWxId(ID_VIEW_TOOLBAR), CMainFrame::OnUpdateChecked)
+    EVT_UPDATE_UI(ToWxId(ID_VIEW_PLANET_BAR), CMainFrame::OnUpdateChecked)
+    EVT_UPDATE_UI(ToWxId(ID_TEXT_MANAGER), CMainFrame::OnUpdateTextManager)
+    EVT_UPDATE_UI(ToWxId(ID_PRINT), CMainFrame::OnUpdatePrint)
+    EVT_UPDATE_UI(ToWxId(ID_PRINT_PREVIEW), CMainFrame::OnUpdatePrint)
+    EVT_UPDATE_UI(ToWxId(ID_PRINTER_FONT), CMainFrame::OnUpdatePrint)
+    EVT_UPDATE_UI(ToWxId(ID_PAGE_SETUP), CMainFrame::OnUpdatePrint)
+    EVT_UPDATE_UI(ToWxId(ID_PRINTER_SETUP), CMainFrame::OnUpdatePrint)
+    EVT_UPDATE_UI_RANGE(ToWxId(ID_HOUSE_SYSTEM), ToWxId(ID_HOUSE_SYSTEM), CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ToWxId(ID_HOUSE_LIMITS), CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ToWxId(ID_EXPORT_TEXT), CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ToWxId(ID_EXPORT_GRAPHIC), CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ToWxId(ID_EDIT_PERSON), CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ToWxId(ID_TEXT_GRAPHIC_MODE), CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ToWxId(ID_FULL_SCREEN), CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ToWxId(ID_CHART_DESIGNER), CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ToWxId(ID_STATISTIK), CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ToWxId(ID_TIMER_BAR), CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ToWxId(ID_VIEW_CHART_BAR), CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ToWxId(ID_PLACES), CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ToWxId(ID_TUTORAMA), CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ToWxId(ID_EXPORT), CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI(ToWxId(ID_CONTEXT_HELP), CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI_RANGE(ToWxId(ID_STEP_PAUSE), ToWxId(ID_STEP_FORWARD), CMainFrame::OnUpdateNeedsChart)
 wxEND_EVENT_TABLE()
 
 CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
@@ -93,10 +96,12 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
       m_layoutTimer(this, TIMER_BAR_LAYOUT)
 {
     g_pMainFrame = this;
+    RegisterMainCommandArt();
     SetMenuBar(CreateMainMenuBar());
     m_aui.SetManagedWindow(this);
     m_aui.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("Charts").CenterPane());
     CreateBars();
+    LoadMenuImages();
     CreateStatusBarWithProgress();
     m_aui.Update();
 }
@@ -127,6 +132,16 @@ void CMainFrame::CreateBars()
                                     .BottomDockable(true)
                                     .LeftDockable(false)
                                     .RightDockable(false));
+}
+
+// Every button set of the main toolbar lends its images to the menus, the set shown
+// or not.
+void CMainFrame::LoadMenuImages()
+{
+    m_menus.AttachFrame(this);
+    m_menus.LoadToolbar(1, CommandsOf(MainChartButtons()));
+    m_menus.LoadToolbar(2, CommandsOf(MainTextButtons()));
+    m_menus.LoadToolbar(3, CommandsOf(MainShortButtons()));
 }
 
 void CMainFrame::CreateStatusBarWithProgress()
@@ -250,7 +265,7 @@ void CMainFrame::OnPlanetBar(wxCommandEvent&) { TogglePane(kPlanetBarPane); }
 
 void CMainFrame::OnUpdateChecked(wxUpdateUIEvent& event)
 {
-    switch (event.GetId()) {
+    switch (FromWxId(event.GetId())) {
     case ID_VIEW_STATUS_BAR:
         event.Check(GetStatusBar() && GetStatusBar()->IsShown());
         break;
@@ -271,7 +286,8 @@ void CMainFrame::OnUpdateNeedsChart(wxUpdateUIEvent& event)
 
 void CMainFrame::OnUpdatePrint(wxUpdateUIEvent& event)
 {
-    const bool chartCommand = event.GetId() == ID_PRINT || event.GetId() == ID_PRINT_PREVIEW;
+    const int command = FromWxId(event.GetId());
+    const bool chartCommand = command == ID_PRINT || command == ID_PRINT_PREVIEW;
     event.Enable(g_bPrintPrepared && (!chartCommand || g_nOpenCharts >= 1));
 }
 
@@ -320,7 +336,7 @@ void CMainFrame::OnTextManager(wxCommandEvent&)
 
 void CMainFrame::OnStep(wxCommandEvent& event)
 {
-    switch (event.GetId()) {
+    switch (FromWxId(event.GetId())) {
     case ID_STEP_BACK:
         m_nStepMode = 1;
         m_stepForward.Stop();

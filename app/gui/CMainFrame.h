@@ -7,6 +7,8 @@
 #include <wx/docmdi.h>
 #include <wx/timer.h>
 
+#include "CCoolMenuManager.h"
+
 class CMainBar;
 class CPlanetBar;
 class wxGauge;
@@ -35,6 +37,7 @@ public:
 
 private:
     void CreateBars();
+    void LoadMenuImages();
     void CreateStatusBarWithProgress();
     void TogglePane(const char* name);
     bool PaneShown(const char* name);
@@ -61,6 +64,8 @@ private:
     wxTimer m_stepForward, m_stepBack, m_layoutTimer;
     int m_nPlanetBarSet = -1;
     int m_nStepMode = 0;
+    // Puts the toolbar buttons' images on the menu items of the same commands.
+    CCoolMenuManager m_menus;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -2,6 +2,7 @@
 
 #include <wx/menu.h>
 
+#include "CommandIds.h"
 #include "KzCommandIds.h"
 
 namespace {
@@ -12,18 +13,18 @@ wxString L8(const char* text) { return wxString::FromUTF8(text); }
 wxMenu* HoroscopeMenu()
 {
     auto* m = new wxMenu;
-    m->Append(ID_FILE_NEW_CHART, L8("&Neu...\tCtrl+N"));
-    m->Append(ID_OPEN_CHART, L8("Ö&ffnen...\tCtrl+O"));
+    m->Append(ToWxId(ID_FILE_NEW_CHART), L8("&Neu...\tCtrl+N"));
+    m->Append(ToWxId(ID_OPEN_CHART), L8("Ö&ffnen...\tCtrl+O"));
     auto* exportMenu = new wxMenu;
-    exportMenu->Append(ID_EXPORT_GRAPHIC, L8("&Grafik exportieren..."));
-    exportMenu->Append(ID_EXPORT_TEXT, L8("E&xport &Text"));
+    exportMenu->Append(ToWxId(ID_EXPORT_GRAPHIC), L8("&Grafik exportieren..."));
+    exportMenu->Append(ToWxId(ID_EXPORT_TEXT), L8("E&xport &Text"));
     m->AppendSubMenu(exportMenu, L8("E&xport"));
     m->AppendSeparator();
-    m->Append(ID_PRINTER_FONT, L8("Druckerschrift ä&ndern..."));
-    m->Append(ID_PAGE_SETUP, L8("&Seite einrichten..."));
-    m->Append(ID_PRINTER_SETUP, L8("Drucker&einrichtung..."));
-    m->Append(ID_PRINT_PREVIEW, L8("Seiten&ansicht\tCtrl+A"));
-    m->Append(ID_PRINT, L8("&Drucken...\tCtrl+P"));
+    m->Append(ToWxId(ID_PRINTER_FONT), L8("Druckerschrift ä&ndern..."));
+    m->Append(ToWxId(ID_PAGE_SETUP), L8("&Seite einrichten..."));
+    m->Append(ToWxId(ID_PRINTER_SETUP), L8("Drucker&einrichtung..."));
+    m->Append(ToWxId(ID_PRINT_PREVIEW), L8("Seiten&ansicht\tCtrl+A"));
+    m->Append(ToWxId(ID_PRINT), L8("&Drucken...\tCtrl+P"));
     m->AppendSeparator();
     m->Append(wxID_EXIT, L8("&Beenden"));
     return m;
@@ -32,44 +33,44 @@ wxMenu* HoroscopeMenu()
 wxMenu* EditMenu()
 {
     auto* m = new wxMenu;
-    m->Append(ID_EDIT_PERSON, L8("&Personendaten bearbeiten...\tCtrl+D"));
-    m->Append(ID_PLACES, L8("&Orte eingeben/bearbeiten...\tCtrl+E"));
+    m->Append(ToWxId(ID_EDIT_PERSON), L8("&Personendaten bearbeiten...\tCtrl+D"));
+    m->Append(ToWxId(ID_PLACES), L8("&Orte eingeben/bearbeiten...\tCtrl+E"));
     return m;
 }
 
 wxMenu* ViewMenu()
 {
     auto* m = new wxMenu;
-    m->AppendCheckItem(ID_VIEW_TOOLBAR, L8("&Symbolleiste"));
-    m->AppendCheckItem(ID_VIEW_STATUS_BAR, L8("S&tatusleiste"));
+    m->AppendCheckItem(ToWxId(ID_VIEW_TOOLBAR), L8("&Symbolleiste"));
+    m->AppendCheckItem(ToWxId(ID_VIEW_STATUS_BAR), L8("S&tatusleiste"));
     auto* bars = new wxMenu;
-    bars->AppendCheckItem(ID_VIEW_CHART_BAR, L8("&Horoskoparten"));
-    bars->AppendCheckItem(ID_VIEW_PLANET_BAR, L8("&Aspekte/Planeten/Häuser"));
+    bars->AppendCheckItem(ToWxId(ID_VIEW_CHART_BAR), L8("&Horoskoparten"));
+    bars->AppendCheckItem(ToWxId(ID_VIEW_PLANET_BAR), L8("&Aspekte/Planeten/Häuser"));
     m->AppendSubMenu(bars, L8("&Toolbars"));
     m->AppendSeparator();
-    m->Append(ID_TEXT_GRAPHIC_MODE, L8("Te&xt/Graphikmodus\tCtrl+T"));
-    m->Append(ID_FULL_SCREEN, L8("&Vollbild\tCtrl+F11"));
+    m->Append(ToWxId(ID_TEXT_GRAPHIC_MODE), L8("Te&xt/Graphikmodus\tCtrl+T"));
+    m->Append(ToWxId(ID_FULL_SCREEN), L8("&Vollbild\tCtrl+F11"));
     return m;
 }
 
 wxMenu* SettingsMenu()
 {
     auto* m = new wxMenu;
-    m->Append(ID_GENERAL_SETTINGS, L8("&Allgemeines"));
-    m->Append(ID_ORBS, L8("Or&ben...\tCtrl+B"));
-    m->Append(ID_HOUSE_LIMITS, L8("&Häusergrenzen...\tCtrl+G"));
-    m->Append(ID_HOUSE_SYSTEM, L8("Häuser&system"));
+    m->Append(ToWxId(ID_GENERAL_SETTINGS), L8("&Allgemeines"));
+    m->Append(ToWxId(ID_ORBS), L8("Or&ben...\tCtrl+B"));
+    m->Append(ToWxId(ID_HOUSE_LIMITS), L8("&Häusergrenzen...\tCtrl+G"));
+    m->Append(ToWxId(ID_HOUSE_SYSTEM), L8("Häuser&system"));
     return m;
 }
 
 wxMenu* ExtrasMenu()
 {
     auto* m = new wxMenu;
-    m->Append(ID_TEXT_MANAGER, L8("&TextManager ...\tCtrl+M"));
-    m->Append(ID_TUTORAMA, L8("T&utorama"));
-    m->AppendCheckItem(ID_CHART_DESIGNER, L8("&ChartDesigner...\tCtrl+F10"));
-    m->AppendCheckItem(ID_STATISTIK, L8("&Statistiker"));
-    m->Append(ID_TIMER_BAR, L8("T&imer\tCtrl+F9"));
+    m->Append(ToWxId(ID_TEXT_MANAGER), L8("&TextManager ...\tCtrl+M"));
+    m->Append(ToWxId(ID_TUTORAMA), L8("T&utorama"));
+    m->AppendCheckItem(ToWxId(ID_CHART_DESIGNER), L8("&ChartDesigner...\tCtrl+F10"));
+    m->AppendCheckItem(ToWxId(ID_STATISTIK), L8("&Statistiker"));
+    m->Append(ToWxId(ID_TIMER_BAR), L8("T&imer\tCtrl+F9"));
     return m;
 }
 
@@ -84,10 +85,10 @@ wxMenuBar* CreateMainMenuBar()
     bar->Append(SettingsMenu(), L8("&Einstellungen"));
     bar->Append(ExtrasMenu(), L8("E&xtras"));
     auto* window = new wxMenu;
-    window->Append(ID_TILE, L8("&Nebeneinander"));
+    window->Append(ToWxId(ID_TILE), L8("&Nebeneinander"));
     bar->Append(window, L8("&Fenster"));
     auto* help = new wxMenu;
-    help->Append(ID_INFO, L8("&Info über Kairoscope..."));
+    help->Append(ToWxId(ID_INFO), L8("&Info über Kairoscope..."));
     bar->Append(help, L8("&?"));
     return bar;
 }

@@ -71,3 +71,11 @@ std::vector<ToolbarButton> PlanetBodyButtons(bool outer, unsigned chartKind)
     }
     return buttons;
 }
+
+std::vector<int> CommandsOf(const std::vector<ToolbarButton>& buttons)
+{
+    std::vector<int> commands;
+    for (const ToolbarButton& b : buttons)
+        commands.push_back(b.id);
+    return commands;
+}

@@ -17,6 +17,9 @@ std::vector<ToolbarButton> PlanetHouseButtons();
 // The bodies of a chart kind: the outer ring of a two-chart kind or the inner one.
 std::vector<ToolbarButton> PlanetBodyButtons(bool outer, unsigned chartKind);
 
+// The commands of a button set in order, 0 for a separator, as the menu images take them.
+std::vector<int> CommandsOf(const std::vector<ToolbarButton>& buttons);
+
 class wxAuiToolBar;
-// Replaces the bar's buttons by these; each button shows its label.
+// Replaces the bar's buttons by these; each shows its label and its command's image.
 void FillToolbar(wxAuiToolBar& bar, const std::vector<ToolbarButton>& buttons);

@@ -44,7 +44,8 @@ CDesignerBar::CDesignerBar(wxWindow* parent, DesignerChartLink& link)
         OnPageChanged();
         event.Skip();
     });
-    Bind(wxEVT_MENU, &CDesignerBar::OnCommand, this, kStandardMenuFirstId, kStandardMenuLastId);
+    // Only the reset commands act; other menu commands go on up.
+    Bind(wxEVT_MENU, &CDesignerBar::OnCommand, this);
 }
 
 CDesignerBar::~CDesignerBar()
@@ -78,6 +79,8 @@ void CDesignerBar::OnCommand(wxCommandEvent& event)
 {
     if (const int command = StandardMenuCommand(event.GetId()))
         ApplyCommand(command);
+    else
+        event.Skip();
 }
 
 void CDesignerBar::ChartChanged()

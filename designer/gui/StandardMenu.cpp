@@ -3,29 +3,20 @@
 #include <wx/button.h>
 #include <wx/menu.h>
 
+#include "CommandIds.h"
 #include "DesignerIds.h"
-
-namespace {
-
-constexpr int kMenuHouses = 1066;
-constexpr int kMenuColours = 1067;
-constexpr int kMenuAll = 1068;
-
-}  // namespace
 
 int StandardMenuCommand(int menuId)
 {
-    switch (menuId) {
+    const int command = FromWxId(menuId);
+    switch (command) {
     case kCmdResetRadius:
     case kCmdResetSize:
     case kCmdResetScale:
-        return menuId;
-    case kMenuHouses:
-        return kCmdResetHouses;
-    case kMenuColours:
-        return kCmdResetColors;
-    case kMenuAll:
-        return kCmdResetAll;
+    case kCmdResetHouses:
+    case kCmdResetColors:
+    case kCmdResetAll:
+        return command;
     }
     return 0;
 }
@@ -33,15 +24,18 @@ int StandardMenuCommand(int menuId)
 void ShowStandardMenu(wxWindow* page, wxButton* button, StandardMenuKind kind)
 {
     wxMenu menu;
+    const auto add = [&menu](int command, const char* text) {
+        menu.Append(ToWxId(command), wxString::FromUTF8(text));
+    };
     if (kind == StandardMenuKind::GlyphPage) {
-        menu.Append(kCmdResetRadius, wxString::FromUTF8("&Radius"));
-        menu.Append(kCmdResetSize, wxString::FromUTF8("&Größe"));
+        add(kCmdResetRadius, "&Radius");
+        add(kCmdResetSize, "&Größe");
     } else {
-        menu.Append(kCmdResetScale, wxString::FromUTF8("Skala"));
-        menu.Append(kMenuHouses, wxString::FromUTF8("Häuser"));
+        add(kCmdResetScale, "Skala");
+        add(kCmdResetHouses, "Häuser");
     }
-    menu.Append(kMenuColours, wxString::FromUTF8("&Farben"));
+    add(kCmdResetColors, "&Farben");
     menu.AppendSeparator();
-    menu.Append(kMenuAll, wxString::FromUTF8("&Alles"));
+    add(kCmdResetAll, "&Alles");
     page->PopupMenu(&menu, page->ScreenToClient(button->GetScreenPosition()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The popup menu of a page's "Standard" button, opened at the button's top-left corner.
-// Its commands travel up to the designer bar, which applies them to the active page.
+// Its items carry the reset commands as ToWxId gives them (CommandIds.h); the commands
+// travel up to the designer bar, which applies them to the active page.
 class wxButton;
 class wxWindow;
 
@@ -8,8 +9,5 @@ enum class StandardMenuKind { GlyphPage, LayoutPage };
 
 void ShowStandardMenu(wxWindow* page, wxButton* button, StandardMenuKind kind);
 
-// The toolkit takes menu ids below 32767 only: the menu carries ids of its own, which
-// become the reset commands here (0 for any other id).
+// The reset command of a menu item's id (0 for an id of no reset command).
 int StandardMenuCommand(int menuId);
-constexpr int kStandardMenuFirstId = 1064;
-constexpr int kStandardMenuLastId = 1071;

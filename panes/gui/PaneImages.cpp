@@ -1,18 +1,22 @@
 #include "PaneImages.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <wx/dcmemory.h>
+#include <wx/image.h>
 
 #include "CKosmos.h"
 #include "CPlanet.h"
 #include "ChartNames.h"
 #include "ColorTables.h"
 #include "FactorTreeModel.h"
-#include "GlyphText.h"
-#include "PaneDrawing.h"
+#include "KzArt.h"
 
 namespace {
 
-constexpr int kTreeGlyphHeight = 17;
 const wxColour kMaskColour(255, 255, 255);
 
 wxBitmap WithWhiteMask(wxBitmap bitmap)
@@ -35,42 +39,51 @@ wxBitmap DrawHouseImage(wxSize size)
     return WithWhiteMask(bitmap);
 }
 
-}  // namespace
-
-wxBitmap DrawPaneGlyphImage(const std::vector<std::pair<std::string, COLORREF>>& runs, wxSize size, bool centred)
+// Glyph runs side by side in squares as high as the picture, from its left edge, on a
+// transparent ground.
+wxBitmap GlyphRow(const std::vector<std::pair<std::string, COLORREF>>& runs, wxSize size)
 {
-    wxBitmap bitmap(size);
-    wxMemoryDC dc(bitmap);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    const int height = std::min(kTreeGlyphHeight, size.y + 1);
-    dc.SetFont(PaneGlyphFont(height));
-    int x = 0;
-    if (centred && !runs.empty())
-        x = size.x / 2 - dc.GetTextExtent(GlyphText(runs[0].first)).x / 2;
-    for (const auto& [codes, colour] : runs)
-        x += DrawPaneGlyphs(dc, codes, x, 0, colour, height) + 2;
-    dc.SelectObject(wxNullBitmap);
-    return WithWhiteMask(bitmap);
+    wxImage row(size);
+    row.InitAlpha();
+    std::fill_n(row.GetAlpha(), size.x * size.y, 0);
+    const wxSize square(size.y, size.y);
+    int left = 0;
+    for (const auto& [codes, colour] : runs) {
+        const wxImage glyph = KzArt::Glyph(codes, colour, square).GetBitmap(square).ConvertToImage();
+        for (int y = 0; y < square.y; ++y)
+            for (int x = 0; x < square.x && left + x < size.x; ++x) {
+                row.SetRGB(left + x, y, glyph.GetRed(x, y), glyph.GetGreen(x, y), glyph.GetBlue(x, y));
+                row.SetAlpha(left + x, y, glyph.HasAlpha() ? glyph.GetAlpha(x, y) : 255);
+            }
+        left += square.x;
+    }
+    return wxBitmap(row);
 }
+
+// One glyph centred in the picture.
+wxBitmap CentredGlyph(const std::string& codes, COLORREF colour, wxSize size)
+{
+    return KzArt::Glyph(codes, colour, size).GetBitmap(size);
+}
+
+}  // namespace
 
 wxImageList* MakeFactorTreeImages()
 {
     const wxSize size(32, 16);
     auto* images = new wxImageList(size.x, size.y, true, FactorTreeModel::kImageCount);
     for (int body = 0; body < 16; ++body)
-        images->Add(DrawPaneGlyphImage({{std::string(1, kBodyGlyphs[body]), g_crPlanetColors[body]}}, size, true));
+        images->Add(CentredGlyph(std::string(1, kBodyGlyphs[body]), g_crPlanetColors[body], size));
     for (int sign = 0; sign < 12; ++sign)
-        images->Add(DrawPaneGlyphImage({{std::string(1, CKosmos::GetSignGlyphChar(sign)), g_crSignColors[sign]}}, size));
+        images->Add(GlyphRow({{std::string(1, CKosmos::GetSignGlyphChar(sign)), g_crSignColors[sign]}}, size));
     const wxBitmap house = DrawHouseImage(size);
     for (int i = 0; i < 15; ++i)  // twelve house rows and three unused pictures
         images->Add(house);
     for (int aspect = 0; aspect < 11; ++aspect)
         for (int body = 0; body < 16; ++body)
-            images->Add(DrawPaneGlyphImage({{GetAspectGlyph(aspect), g_crAspectColors[aspect]},
-                                            {std::string(1, kBodyGlyphs[body]), g_crPlanetColors[body]}},
-                                           size));
+            images->Add(GlyphRow({{GetAspectGlyph(aspect), g_crAspectColors[aspect]},
+                                  {std::string(1, kBodyGlyphs[body]), g_crPlanetColors[body]}},
+                                 size));
     return images;
 }
 
@@ -78,9 +91,9 @@ wxImageList* MakeDataTabImages()
 {
     const wxSize size(13, 13);
     auto* images = new wxImageList(size.x, size.y, true, 4);
-    images->Add(DrawPaneGlyphImage({{std::string(1, kBodyGlyphs[0]), g_crPlanetColors[0]}}, size, true));
-    images->Add(DrawPaneGlyphImage({{std::string(1, CKosmos::GetSignGlyphChar(0)), g_crSignColors[0]}}, size));
-    images->Add(DrawPaneGlyphImage({{GetAspectGlyph(0), g_crAspectColors[0]}}, size));
+    images->Add(CentredGlyph(std::string(1, kBodyGlyphs[0]), g_crPlanetColors[0], size));
+    images->Add(CentredGlyph(std::string(1, CKosmos::GetSignGlyphChar(0)), g_crSignColors[0], size));
+    images->Add(CentredGlyph(GetAspectGlyph(0), g_crAspectColors[0], size));
     // Weightings: three small bars.
     wxBitmap bars(size);
     {

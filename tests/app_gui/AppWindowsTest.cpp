@@ -23,6 +23,7 @@
 #include "COrbisWindow.h"
 #include "CSettingsStore.h"
 #include "CSplashWnd.h"
+#include "CommandIds.h"
 #include "KzCommandIds.h"
 #include "MessageCapture.h"
 #include "SettingValues.h"
@@ -107,7 +108,7 @@ void CloseFrame()
 
 void Command(int id)
 {
-    wxCommandEvent event(wxEVT_MENU, id);
+    wxCommandEvent event(wxEVT_MENU, ToWxId(id));
     Frame()->GetEventHandler()->ProcessEvent(event);
 }
 

@@ -27,6 +27,8 @@
 #include "CDesignerBar.h"
 #include "CDesignerList.h"
 #include "CSettingsStore.h"
+#include "CommandIds.h"
+#include "DesignerIds.h"
 #include "CVView.h"
 #include "ChartPictureFixture.h"
 #include "DesignerChartLink.h"
@@ -35,6 +37,7 @@
 #include "LayoutPageRules.h"
 #include "LayoutMirror.h"
 #include "ProgramState.h"
+#include "StandardMenu.h"
 #include "WxColourRef.h"
 #include "WxTestLoop.h"
 
@@ -291,6 +294,18 @@ protected:
     CDesignerBar* bar = nullptr;
     ChartWindowStandIn link;
 };
+
+// The reset commands reach the menu under ids the toolkit takes and come back unchanged.
+TEST(StandardMenu, ResetCommandsTravelThroughTheToolkitsIds)
+{
+    for (const int command : {kCmdResetRadius, kCmdResetSize, kCmdResetColors, kCmdResetScale,
+                              kCmdResetHouses, kCmdResetAll}) {
+        SCOPED_TRACE(command);
+        EXPECT_LT(ToWxId(command), 0x7FFF);
+        EXPECT_EQ(StandardMenuCommand(ToWxId(command)), command);
+    }
+    EXPECT_EQ(StandardMenuCommand(ToWxId(kCmdChartDesigner)), 0);
+}
 
 TEST_F(DesignerWindow, PlanetsPage)
 {

@@ -1,0 +1,59 @@
+#include "MainCommandArt.h"
+
+#include <string>
+
+#include <wx/defs.h>
+
+#include "CPlanet.h"
+#include "ChartNames.h"
+#include "ColorTables.h"
+#include "CommandArt.h"
+
+namespace {
+
+// Main toolbar and menus: commands of the program with the theme's icon of the action.
+constexpr struct {
+    int command;
+    const char* icon;
+} kThemeIcons[] = {
+    {32885, "document-open"},          {32842, "document-open"},
+    {32903, "document-send"},          {3066, "document-send"},
+    {32839, "accessories-text-editor"}, {7140, "help-contents"},
+    {32897, "help-contents"},          {7076, "applications-graphics"},
+    {32826, "appointment-soon"},       {32887, "x-office-spreadsheet"},
+    {6634, "contact-new"},             {3965, "document-print-preview"},
+    {32812, "document-print"},         {32861, "help-about"},
+    {wxID_CONTEXT_HELP, "help-browser"}, {wxID_CUT, "edit-cut"},
+    {wxID_COPY, "edit-copy"},          {wxID_PASTE, "edit-paste"},
+    {wxID_UNDO, "edit-undo"},          {wxID_CLEAR, "edit-delete"},
+    {779, "go-previous"},              {778, "go-next"},
+};
+
+// The aspect buttons of the planet toolbar, aspect 0 to 10.
+constexpr int kAspectCommands[] = {3798, 3799, 3780, 3881, 3894, 3882,
+                                   3883, 3884, 3885, 3886, 3787};
+constexpr int kAllBodiesCommand = 3901;
+constexpr int kFirstBodyCommand = 3902;  // Sonne; Aszendent and Medium Coeli follow at 3916
+constexpr int kAspectViewCommand = 6447;
+constexpr int kPlanetViewCommand = 6448;
+
+CommandArt Glyphs(const std::string& codes, COLORREF colour) { return {"", codes, colour}; }
+
+}  // namespace
+
+void RegisterMainCommandArt()
+{
+    for (const auto& entry : kThemeIcons)
+        RegisterCommandArt(entry.command, {entry.icon, "", 0});
+    for (int aspect = 0; aspect < 11; ++aspect)
+        RegisterCommandArt(kAspectCommands[aspect],
+                           Glyphs(GetAspectGlyph(aspect), g_crAspectColors[aspect]));
+    // Bodies 0 to 13, then the ascendant and the midheaven, in the body glyph order.
+    for (int body = 0; body < 16; ++body)
+        RegisterCommandArt(kFirstBodyCommand + body,
+                           Glyphs(std::string(1, kBodyGlyphs[body]), g_crPlanetColors[body]));
+    RegisterCommandArt(kAllBodiesCommand,
+                       Glyphs(std::string(kBodyGlyphs, 2), g_crPlanetColors[kAllBodiesColor]));
+    RegisterCommandArt(kAspectViewCommand, Glyphs(GetAspectGlyph(0), g_crAspectColors[0]));
+    RegisterCommandArt(kPlanetViewCommand, Glyphs(std::string(1, kBodyGlyphs[0]), g_crPlanetColors[0]));
+}
