@@ -42,6 +42,12 @@ constexpr const char* kPlanetBarPane = "PlanetBar";
 constexpr int kStatusBarId = 7001;
 constexpr int kProgressId = 7000;
 
+// The commands that act on the active chart (OnUpdateNeedsChart).
+constexpr int kNeedsChart[] = {
+    ID_HOUSE_SYSTEM, ID_HOUSE_LIMITS, ID_EXPORT_TEXT, ID_EXPORT_GRAPHIC, ID_EDIT_PERSON,
+    ID_TEXT_GRAPHIC_MODE, ID_FULL_SCREEN, ID_CHART_DESIGNER, ID_STATISTIK, ID_TIMER_BAR,
+    ID_VIEW_CHART_BAR, ID_PLACES, ID_TUTORAMA, ID_EXPORT, ID_CONTEXT_HELP};
+
 std::string SectionKey(const char* section) { return std::string(kProductKey) + "\\" + section; }
 
 }  // namespace
@@ -70,21 +76,6 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
     EVT_UPDATE_UI(ToWxId(ID_PRINTER_FONT), CMainFrame::OnUpdatePrint)
     EVT_UPDATE_UI(ToWxId(ID_PAGE_SETUP), CMainFrame::OnUpdatePrint)
     EVT_UPDATE_UI(ToWxId(ID_PRINTER_SETUP), CMainFrame::OnUpdatePrint)
-    EVT_UPDATE_UI_RANGE(ToWxId(ID_HOUSE_SYSTEM), ToWxId(ID_HOUSE_SYSTEM), CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ToWxId(ID_HOUSE_LIMITS), CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ToWxId(ID_EXPORT_TEXT), CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ToWxId(ID_EXPORT_GRAPHIC), CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ToWxId(ID_EDIT_PERSON), CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ToWxId(ID_TEXT_GRAPHIC_MODE), CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ToWxId(ID_FULL_SCREEN), CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ToWxId(ID_CHART_DESIGNER), CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ToWxId(ID_STATISTIK), CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ToWxId(ID_TIMER_BAR), CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ToWxId(ID_VIEW_CHART_BAR), CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ToWxId(ID_PLACES), CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ToWxId(ID_TUTORAMA), CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ToWxId(ID_EXPORT), CMainFrame::OnUpdateNeedsChart)
-    EVT_UPDATE_UI(ToWxId(ID_CONTEXT_HELP), CMainFrame::OnUpdateNeedsChart)
     EVT_UPDATE_UI_RANGE(ToWxId(ID_STEP_PAUSE), ToWxId(ID_STEP_FORWARD), CMainFrame::OnUpdateNeedsChart)
 wxEND_EVENT_TABLE()
 
@@ -97,6 +88,8 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
 {
     g_pMainFrame = this;
     RegisterMainCommandArt();
+    for (const int command : kNeedsChart)
+        Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsChart, this, ToWxId(command));
     SetMenuBar(CreateMainMenuBar());
     m_aui.SetManagedWindow(this);
     m_aui.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("Charts").CenterPane());

@@ -6,6 +6,7 @@
 #include <wx/slider.h>
 #include <wx/stattext.h>
 
+#include "CTrackLookButton.h"
 #include "CDesignerList.h"
 #include "CGlyphStatic.h"
 #include "GlyphPageControls.h"

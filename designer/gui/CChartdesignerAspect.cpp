@@ -9,10 +9,12 @@
 #include "CColourStrip.h"
 #include "CDesignerList.h"
 #include "CGlyphStatic.h"
+#include "CTrackLookButton.h"
 #include "CLayOut.h"
 #include "ChartDocument.h"
 #include "ColorTables.h"
 #include "DesignerIds.h"
+#include "PageButtons.h"
 #include "StringTable.h"
 #include "WxColourRef.h"
 
@@ -34,8 +36,7 @@ CChartdesignerAspect::CChartdesignerAspect(wxWindow* parent, AspectPageRules& ru
                             wxSL_VERTICAL);
     m_pList = new CDesignerList(this, ID_LIST, 20);
     m_pList->SetItemCount(kAspectCount);
-    // Stands where the hover button of the shared controls goes.
-    m_pStandard = new wxButton(this, ID_STANDARD, "Standard");
+    m_pStandard = MakeStandardButton(this, ID_STANDARD);
     m_pStrip = new CColourStrip(this, ID_STRIP);
 
     auto* lineRow = new wxBoxSizer(wxHORIZONTAL);

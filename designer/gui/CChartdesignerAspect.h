@@ -10,7 +10,7 @@ class CAspectStyleStatic;
 class CColourStrip;
 class CDesignerList;
 class CGlyphStatic;
-class wxButton;
+class CTrackLookButton;
 class wxSlider;
 
 class CChartdesignerAspect : public wxPanel {
@@ -38,6 +38,6 @@ private:
     CAspectStyleStatic* m_pLine;
     wxSlider* m_pWidth;
     CDesignerList* m_pList;
-    wxButton* m_pStandard;
+    CTrackLookButton* m_pStandard;
     CColourStrip* m_pStrip;
 };

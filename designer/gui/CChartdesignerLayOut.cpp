@@ -13,6 +13,8 @@
 #include "CWxDrawSurface.h"
 #include "ColorTables.h"
 #include "LayoutPageRules.h"
+#include "PageButtons.h"
+#include "CTrackLookButton.h"
 #include "StandardMenu.h"
 #include "WxColourRef.h"
 
@@ -87,9 +89,8 @@ CChartdesignerLayOut::CChartdesignerLayOut(wxWindow* parent, LayoutPageRules& ru
         targets->Add(m_pTargets[t]);
     }
     colours->Add(targets, 0, wxALL, 4);
-    // Stand where the hover buttons of the shared controls go.
-    m_pColours = new wxButton(box, ID_COLOURS, "Farben");
-    m_pStandard = new wxButton(box, ID_STANDARD, "Standard");
+    m_pColours = MakeColoursButton(box, ID_COLOURS);
+    m_pStandard = MakeStandardButton(box, ID_STANDARD);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(m_pColours, 0, wxRIGHT, 2);
     buttons->Add(m_pStandard);

@@ -9,7 +9,7 @@
 
 class CColourStrip;
 class LayoutPageRules;
-class wxButton;
+class CTrackLookButton;
 class wxCheckBox;
 class wxRadioButton;
 class wxSlider;
@@ -51,6 +51,6 @@ private:
     CColourStrip* m_pStrip;
     wxCheckBox* m_pTransparent;
     wxRadioButton* m_pTargets[6];
-    wxButton* m_pColours;
-    wxButton* m_pStandard;
+    CTrackLookButton* m_pColours;
+    CTrackLookButton* m_pStandard;
 };

@@ -7,6 +7,8 @@
 
 #include "CDesignerList.h"
 #include "CGlyphStatic.h"
+#include "CTrackLookButton.h"
+#include "PageButtons.h"
 
 GlyphPageControls::GlyphPageControls(wxPanel* page, const GlyphPageIds& ids, int itemCount)
 {
@@ -17,9 +19,8 @@ GlyphPageControls::GlyphPageControls(wxPanel* page, const GlyphPageIds& ids, int
     pSize = new wxSlider(page, ids.nSize, 10, 1, 60);
     pList = new CDesignerList(page, ID_LIST, 20);
     pList->SetItemCount(itemCount);
-    // Stand where the hover buttons of the shared controls go.
-    pColours = new wxButton(page, ID_COLOURS, "Farben");
-    pStandard = new wxButton(page, ID_STANDARD, "Standard");
+    pColours = MakeColoursButton(page, ID_COLOURS);
+    pStandard = MakeStandardButton(page, ID_STANDARD);
 
     auto* labels = new wxBoxSizer(wxHORIZONTAL);
     labels->Add(pRadiusLabel, 1, wxLEFT, 6);

@@ -10,7 +10,7 @@
 
 class CDesignerList;
 class CGlyphStatic;
-class wxButton;
+class CTrackLookButton;
 class wxPanel;
 class wxSlider;
 class wxStaticText;
@@ -39,7 +39,7 @@ struct GlyphPageControls {
     wxSlider* pRadius;
     wxSlider* pSize;
     CDesignerList* pList;
-    wxButton* pColours;
-    wxButton* pStandard;
+    CTrackLookButton* pColours;
+    CTrackLookButton* pStandard;
     wxBoxSizer* pButtons;
 };

@@ -1,7 +1,7 @@
 #include "StandardMenu.h"
 
-#include <wx/button.h>
 #include <wx/menu.h>
+#include <wx/window.h>
 
 #include "CommandIds.h"
 #include "DesignerIds.h"
@@ -21,7 +21,7 @@ int StandardMenuCommand(int menuId)
     return 0;
 }
 
-void ShowStandardMenu(wxWindow* page, wxButton* button, StandardMenuKind kind)
+void ShowStandardMenu(wxWindow* page, wxWindow* button, StandardMenuKind kind)
 {
     wxMenu menu;
     const auto add = [&menu](int command, const char* text) {

@@ -2,12 +2,11 @@
 // The popup menu of a page's "Standard" button, opened at the button's top-left corner.
 // Its items carry the reset commands as ToWxId gives them (CommandIds.h); the commands
 // travel up to the designer bar, which applies them to the active page.
-class wxButton;
 class wxWindow;
 
 enum class StandardMenuKind { GlyphPage, LayoutPage };
 
-void ShowStandardMenu(wxWindow* page, wxButton* button, StandardMenuKind kind);
+void ShowStandardMenu(wxWindow* page, wxWindow* button, StandardMenuKind kind);
 
 // The reset command of a menu item's id (0 for an id of no reset command).
 int StandardMenuCommand(int menuId);
