@@ -11,6 +11,7 @@
 #include "CAstroDataBase.h"
 #include "CDaoDatabase.h"
 #include "CDialogNew.h"
+#include "CommandIds.h"
 #include "CFolderDialog.h"
 #include "CGenMDB.h"
 #include "CRegistryDB.h"
@@ -236,7 +237,7 @@ void COpenDialog::OnDelete()
     // The chart of a deleted person must not stay open.
     g_nCurrentPersonID = 0;
     if (wxWindow* frame = wxTheApp ? wxTheApp->GetTopWindow() : nullptr; frame && frame != this) {
-        wxCommandEvent close(wxEVT_MENU, kCloseChartCommand);
+        wxCommandEvent close(wxEVT_MENU, ToWxId(kCloseChartCommand));
         wxPostEvent(frame, close);
     }
 }
