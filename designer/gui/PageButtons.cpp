@@ -4,24 +4,22 @@
 
 namespace {
 
-// Bitmap ids of the buttons' pictures, normal and hot.
-constexpr int kColoursNormal = 516;
-constexpr int kColoursHot = 242;
-constexpr int kStandardNormal = 134;
-constexpr int kStandardHot = 135;
+// A hover button with the pictures of two bitmap ids, normal and hot.
+CTrackLookButton* MakeButton(wxWindow* parent, int id, const char* label, int normal, int hot)
+{
+    auto* button = new CTrackLookButton(parent, id, label);
+    button->LoadBitmaps(normal, hot);
+    return button;
+}
 
 }  // namespace
 
 CTrackLookButton* MakeColoursButton(wxWindow* parent, int id)
 {
-    auto* button = new CTrackLookButton(parent, id, "Farben");
-    button->LoadBitmaps(kColoursNormal, kColoursHot);
-    return button;
+    return MakeButton(parent, id, "Farben", 516, 242);
 }
 
 CTrackLookButton* MakeStandardButton(wxWindow* parent, int id)
 {
-    auto* button = new CTrackLookButton(parent, id, "Standard");
-    button->LoadBitmaps(kStandardNormal, kStandardHot);
-    return button;
+    return MakeButton(parent, id, "Standard", 134, 135);
 }
