@@ -27,7 +27,8 @@ CDataPage2::CDataPage2(wxWindow* parent, CChartDocument* doc, DataPaneHost* host
     m_pGrid->SetDocument(doc);
     m_pGrid->Grid().SetViewState(&host->ViewState());
     m_pGrid->Grid().SetColors(CAspectariumWnd::SystemColors());
-    m_pList = new CUserAspektList(m_pTabs, doc);
+    m_pList = new CUserAspektList(m_pTabs);
+    m_pList->SetAspects(doc);
     m_pTabs->AddPage(m_pGrid, wxString::FromUTF8(LoadKzString(kTextChart)), true);
     m_pTabs->AddPage(m_pList, wxString::FromUTF8(LoadKzString(kTextList)));
     m_pText = LayOutColumn(nullptr, m_pTabs, 5, 2);
@@ -57,12 +58,19 @@ void CDataPage2::DoUpdate(int)
         m_pGrid->DrawTwoChartGrid(m_pDoc->m_nSelectedBodyA, m_pDoc->m_nSelectedBodyB);
     else
         m_pGrid->DrawTransitGrid(m_pDoc->m_nSelectedBodyB, m_pDoc->m_nSelectedBodyA);
-    m_pList->RefreshRows();
-    if (entry >= 0 && entry < static_cast<int>(m_pList->GetItemCount()))
-        m_pList->SetSelection(entry);
+    m_pList->Refresh(m_pDoc, RowOfEntry(entry));
 }
 
 void CDataPage2::OnSetActive() { Layout(); }
+
+// The list may leave out one order of a pair, so its rows and the aspect entries differ.
+int CDataPage2::RowOfEntry(int entry) const
+{
+    for (int row = 0; row < m_pList->CountRows(); ++row)
+        if (m_pList->EntryOfRow(static_cast<size_t>(row)) == entry)
+            return row;
+    return -1;
+}
 
 void CDataPage2::ShowAspectText(int entry)
 {
@@ -109,7 +117,8 @@ void CDataPage2::OnGridMotion(wxMouseEvent& event)
 
 void CDataPage2::OnListSelect(wxCommandEvent& event)
 {
-    const int entry = m_pList->GetSelection();
+    const int row = m_pList->GetSelection();
+    const int entry = row >= 0 ? m_pList->EntryOfRow(static_cast<size_t>(row)) : -1;
     if (entry >= 0 && entry < m_pDoc->m_nAspectCount)
         SelectEntry(entry);
 }

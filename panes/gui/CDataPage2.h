@@ -33,6 +33,7 @@ protected:
 
 private:
     void ShowAspectText(int entry);
+    int RowOfEntry(int entry) const;
     void OnGridClick(wxMouseEvent& event);
     void OnGridMotion(wxMouseEvent& event);
     void OnListSelect(wxCommandEvent& event);
