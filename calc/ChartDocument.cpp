@@ -63,5 +63,11 @@ void CChartDocument::RecalcAspects()
 {
     m_pLayOut->m_nSelectedBody = -1;
     m_nSelectedBodyA = m_nSelectedBodyB = m_nSelectedAspectKind = -1;
-    m_pAspect->FindAspects(this, ChartKind, FALSE);
+    // The moving kinds' aspects are the moving chart's against the natal chart, as
+    // their own computation (the transit engine) finds them; FindAspects would compare
+    // the natal chart with itself there.
+    if (HasMovingChart(ChartKind))
+        m_pAspect->FindAspectsToList(this);
+    else
+        m_pAspect->FindAspects(this, ChartKind, FALSE);
 }

@@ -5,7 +5,9 @@
 // data as they were.
 #include <chrono>
 #include <cmath>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <swephexp.h>
@@ -260,6 +262,65 @@ TEST_F(ChartKinds, AReturnTheLibraryCannotComputeEndsWithAMessage)
         }
         boxes.Clear();
     }
+}
+
+// One entry of the aspect list as the chart shows it.
+struct ListedAspect {
+    int bodyA, bodyB, aspect, deviation;
+    bool operator==(const ListedAspect&) const = default;
+};
+
+std::vector<ListedAspect> ListedAspects(const CChartDocument& doc)
+{
+    const CAspect& list = *doc.m_pAspect;
+    std::vector<ListedAspect> entries;
+    for (int n = 0; n < doc.m_nAspectCount; ++n)
+        entries.push_back({list.m_nBodyA[n], list.m_nBodyB[n], list.m_nAspect[n],
+                           list.m_nDeviation[n]});
+    return entries;
+}
+
+void PrintTo(const ListedAspect& e, std::ostream* os)
+{
+    *os << "(" << e.bodyA << ", " << e.bodyB << ", " << e.aspect << ", " << e.deviation << ")";
+}
+
+// A change of orbs or of the shown bodies runs the aspect search of the document again;
+// for the moving kinds it has to compare the moving chart with the natal one, natal body
+// first, as the chart's own computation did, and not the natal chart with itself.
+TEST_F(ChartKinds, RecalculatingKeepsTheMovingChartsAspectsToTheNatalChart)
+{
+    struct Case {
+        UINT kind;
+        void (CRadix::*compute)();
+    };
+    const Case cases[] = {{kChartTransit, &CRadix::StartTransit},
+                          {kChartPrognose, &CRadix::StartTransit},
+                          {kChartSekDirektion, &CRadix::CalcSekDirektion}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        doc.m_pLayOut->SetDefaults();
+        Switch(c.kind);
+        (doc.m_pRadix->*c.compute)();
+        const std::vector<ListedAspect> computed = ListedAspects(doc);
+        ASSERT_FALSE(computed.empty());
+
+        doc.RecalcAspects();
+        EXPECT_EQ(ListedAspects(doc), computed);
+
+        // Hiding a natal and a moving body drops just the entries that name them.
+        const int natal = computed.front().bodyA;
+        const int moving = computed.front().bodyB;
+        doc.m_pLayOut->m_bShow[natal] = 0;
+        doc.m_pLayOut->m_bShowSecond[moving] = 0;
+        doc.RecalcAspects();
+        std::vector<ListedAspect> expected;
+        for (const ListedAspect& e : computed)
+            if (e.bodyA != natal && e.bodyB != moving)
+                expected.push_back(e);
+        EXPECT_EQ(ListedAspects(doc), expected);
+    }
+    EXPECT_EQ(boxes.Count(), 0u);
 }
 
 TEST(CRadixMidpoint, TakesTheShorterArc)
