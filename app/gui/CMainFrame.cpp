@@ -8,6 +8,8 @@
 
 #include "AppStringIds.h"
 #include "CAllgemeinesDLG.h"
+#include "CDesignerBar.h"
+#include "CMainDesignerLink.h"
 #include "CDao.h"
 #include "CInfoDlg.h"
 #include "CMainBar.h"
@@ -39,13 +41,14 @@ namespace {
 
 constexpr const char* kMainBarPane = "MainBar";
 constexpr const char* kPlanetBarPane = "PlanetBar";
+constexpr const char* kDesignerPane = "ChartDesigner";
 constexpr int kStatusBarId = 7001;
 constexpr int kProgressId = 7000;
 
 // The commands that act on the active chart (OnUpdateNeedsChart).
 constexpr int kNeedsChart[] = {
     ID_HOUSE_SYSTEM, ID_HOUSE_LIMITS, ID_EXPORT_TEXT, ID_EXPORT_GRAPHIC, ID_EDIT_PERSON,
-    ID_TEXT_GRAPHIC_MODE, ID_FULL_SCREEN, ID_CHART_DESIGNER, ID_STATISTIK, ID_TIMER_BAR,
+    ID_TEXT_GRAPHIC_MODE, ID_FULL_SCREEN, ID_STATISTIK, ID_TIMER_BAR,
     ID_VIEW_CHART_BAR, ID_PLACES, ID_TUTORAMA, ID_EXPORT, ID_CONTEXT_HELP};
 
 std::string SectionKey(const char* section) { return std::string(kProductKey) + "\\" + section; }
@@ -58,6 +61,7 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
     EVT_MENU(ToWxId(ID_VIEW_TOOLBAR), CMainFrame::OnToolbar)
     EVT_MENU(ToWxId(ID_VIEW_PLANET_BAR), CMainFrame::OnPlanetBar)
     EVT_MENU(ToWxId(ID_VIEW_PLANET_BAR2), CMainFrame::OnPlanetBar)
+    EVT_MENU(ToWxId(ID_CHART_DESIGNER), CMainFrame::OnChartDesigner)
     EVT_MENU(ToWxId(ID_GENERAL_SETTINGS), CMainFrame::OnGeneralSettings)
     EVT_MENU(ToWxId(ID_INFO), CMainFrame::OnInfo)
     EVT_MENU(ToWxId(ID_TEXT_MANAGER), CMainFrame::OnTextManager)
@@ -71,6 +75,7 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
     EVT_UPDATE_UI(ToWxId(ID_VIEW_TOOLBAR), CMainFrame::OnUpdateChecked)
     EVT_UPDATE_UI(ToWxId(ID_VIEW_PLANET_BAR), CMainFrame::OnUpdateChecked)
     EVT_UPDATE_UI(ToWxId(ID_TEXT_MANAGER), CMainFrame::OnUpdateTextManager)
+    EVT_UPDATE_UI(ToWxId(ID_CHART_DESIGNER), CMainFrame::OnUpdateChartDesigner)
     EVT_UPDATE_UI(ToWxId(ID_PRINT), CMainFrame::OnUpdatePrint)
     EVT_UPDATE_UI(ToWxId(ID_PRINT_PREVIEW), CMainFrame::OnUpdatePrint)
     EVT_UPDATE_UI(ToWxId(ID_PRINTER_FONT), CMainFrame::OnUpdatePrint)
@@ -102,6 +107,8 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
 CMainFrame::~CMainFrame()
 {
     m_aui.UnInit();
+    // The bar's pages use the link: the bar goes before it.
+    delete m_pDesignerBar;
     if (g_pMainFrame == this)
         g_pMainFrame = nullptr;
 }
@@ -125,6 +132,16 @@ void CMainFrame::CreateBars()
                                     .BottomDockable(true)
                                     .LeftDockable(false)
                                     .RightDockable(false));
+    // Hidden until command 7076 or a saved bar layout shows it; its close button hides it.
+    m_designerLink = std::make_unique<CMainDesignerLink>(*this);
+    m_pDesignerBar = new CDesignerBar(this, *m_designerLink);
+    m_aui.AddPane(m_pDesignerBar, wxAuiPaneInfo()
+                                      .Name(kDesignerPane)
+                                      .Caption(kDesignerPane)
+                                      .Right()
+                                      .BestSize(m_pDesignerBar->GetBestSize())
+                                      .MinSize(FromDIP(wxSize(200, 300)))
+                                      .Hide());
 }
 
 // Every button set of the main toolbar lends its images to the menus, the set shown
@@ -255,6 +272,7 @@ void CMainFrame::OnStatusBar(wxCommandEvent&)
 
 void CMainFrame::OnToolbar(wxCommandEvent&) { TogglePane(kMainBarPane); }
 void CMainFrame::OnPlanetBar(wxCommandEvent&) { TogglePane(kPlanetBarPane); }
+void CMainFrame::OnChartDesigner(wxCommandEvent&) { TogglePane(kDesignerPane); }
 
 void CMainFrame::OnUpdateChecked(wxUpdateUIEvent& event)
 {
@@ -275,6 +293,13 @@ void CMainFrame::OnUpdateChecked(wxUpdateUIEvent& event)
 void CMainFrame::OnUpdateNeedsChart(wxUpdateUIEvent& event)
 {
     event.Enable(GetActiveChartDocument() != nullptr);
+}
+
+// Needs a chart like the other chart commands; the check mark follows the pane.
+void CMainFrame::OnUpdateChartDesigner(wxUpdateUIEvent& event)
+{
+    OnUpdateNeedsChart(event);
+    event.Check(PaneShown(kDesignerPane));
 }
 
 void CMainFrame::OnUpdatePrint(wxUpdateUIEvent& event)

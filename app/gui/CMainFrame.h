@@ -3,13 +3,17 @@
 // panes of an AUI manager, the status bar with a progress gauge. It keeps its placement
 // and bar layout in the settings, runs the chart-stepping timers, and starts the
 // separate text editor.
+#include <memory>
+
 #include <wx/aui/framemanager.h>
 #include <wx/docmdi.h>
 #include <wx/timer.h>
 
 #include "CCoolMenuManager.h"
 
+class CDesignerBar;
 class CMainBar;
+class CMainDesignerLink;
 class CPlanetBar;
 class wxGauge;
 
@@ -30,6 +34,7 @@ public:
     wxGauge* Progress() { return m_wndProgress; }
     CMainBar* MainBar() { return m_pMainBar; }
     CPlanetBar* PlanetBar() { return m_pPlanetBar; }
+    CDesignerBar* DesignerBar() { return m_pDesignerBar; }
     wxAuiManager& Aui() { return m_aui; }
     // Invalidates the layout of the bars soon (one-shot timer 6).
     void OnBarLayoutChanged(bool changed);
@@ -46,6 +51,7 @@ private:
     void OnStatusBar(wxCommandEvent&);
     void OnToolbar(wxCommandEvent&);
     void OnPlanetBar(wxCommandEvent&);
+    void OnChartDesigner(wxCommandEvent&);
     void OnGeneralSettings(wxCommandEvent&);
     void OnInfo(wxCommandEvent&);
     void OnTextManager(wxCommandEvent&);
@@ -54,12 +60,15 @@ private:
     void OnLayoutTimer(wxTimerEvent&);
     void OnUpdateChecked(wxUpdateUIEvent& event);
     void OnUpdateNeedsChart(wxUpdateUIEvent& event);
+    void OnUpdateChartDesigner(wxUpdateUIEvent& event);
     void OnUpdatePrint(wxUpdateUIEvent& event);
     void OnUpdateTextManager(wxUpdateUIEvent& event);
 
     wxAuiManager m_aui;
     CMainBar* m_pMainBar = nullptr;
     CPlanetBar* m_pPlanetBar = nullptr;
+    std::unique_ptr<CMainDesignerLink> m_designerLink;
+    CDesignerBar* m_pDesignerBar = nullptr;
     wxGauge* m_wndProgress = nullptr;
     wxTimer m_stepForward, m_stepBack, m_layoutTimer;
     int m_nPlanetBarSet = -1;

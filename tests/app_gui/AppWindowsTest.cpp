@@ -15,6 +15,7 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include "CDesignerBar.h"
 #include "CHGrenzeDlg.h"
 #include "CKairoscopeApp.h"
 #include "CMainFrame.h"
@@ -112,6 +113,16 @@ void Command(int id)
     Frame()->GetEventHandler()->ProcessEvent(event);
 }
 
+bool DesignerShown() { return Frame()->Aui().GetPane("ChartDesigner").IsShown(); }
+
+// The check mark of command 7076 in the "Extras" menu, as the frame's update sets it.
+bool DesignerChecked()
+{
+    Frame()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    const wxMenuItem* item = Frame()->GetMenuBar()->FindItem(ToWxId(ID_CHART_DESIGNER));
+    return item && item->IsChecked();
+}
+
 int g_menusOpened = 0;
 
 void CountMenuOpen(wxMenuEvent& event)
@@ -182,6 +193,23 @@ TEST_F(AppRun, FirstRunSecondRunAndNoLogo)
     Shot(Frame(), "main_window_1280");
     ShotMenus("1280");
 
+    // The designer bar: hidden at the start, command 7076 shows it on the right with its
+    // four tabs, again hides it; the menu's check mark follows.
+    EXPECT_FALSE(DesignerShown());
+    EXPECT_FALSE(DesignerChecked());
+    Command(ID_CHART_DESIGNER);
+    kztest::Pump(200);
+    ASSERT_TRUE(DesignerShown());
+    EXPECT_TRUE(DesignerChecked());
+    const wxRect bar = Frame()->DesignerBar()->GetScreenRect();
+    EXPECT_GT(bar.x, Frame()->GetScreenRect().GetRight() - bar.width - 40);
+    EXPECT_EQ(Frame()->DesignerBar()->Tabs()->GetPageCount(), 4u);
+    Shot(Frame(), "main_window_designer");
+    Command(ID_CHART_DESIGNER);
+    kztest::Pump(200);
+    EXPECT_FALSE(DesignerShown());
+    EXPECT_FALSE(DesignerChecked());
+
     // The user moves and sizes the window and hides the planet toolbar.
     Frame()->SetSize(40, 30, 800, 600);
     Frame()->Aui().GetPane("PlanetBar").Hide();
@@ -191,6 +219,7 @@ TEST_F(AppRun, FirstRunSecondRunAndNoLogo)
     ShotMenus("800");
     const wxRect before = Frame()->GetScreenRect();
     Frame()->GetDocumentManager()->AddFileToHistory("/tmp/Kairoscope Notiz.rtf");
+    Command(ID_CHART_DESIGNER);  // shown when the program ends: the bar layout keeps it
     CloseFrame();
 
     // Second run without splash: the same place, size, bars and recent files; "LoadUser" 2 with no
@@ -201,6 +230,8 @@ TEST_F(AppRun, FirstRunSecondRunAndNoLogo)
     EXPECT_NEAR(Frame()->GetScreenRect().x, before.x, 2);
     EXPECT_FALSE(Frame()->Aui().GetPane("PlanetBar").IsShown());
     EXPECT_TRUE(Frame()->Aui().GetPane("MainBar").IsShown());
+    EXPECT_TRUE(DesignerShown());
+    EXPECT_TRUE(DesignerChecked());
     ASSERT_EQ(Frame()->GetDocumentManager()->GetHistoryFilesCount(), 1u);
     EXPECT_EQ(Frame()->GetDocumentManager()->GetHistoryFile(0), "/tmp/Kairoscope Notiz.rtf");
     CloseFrame();
