@@ -140,7 +140,8 @@ void CMainFrame::CreateBars()
                                       .Caption(kDesignerPane)
                                       .Right()
                                       .BestSize(m_pDesignerBar->GetBestSize())
-                                      .MinSize(FromDIP(wxSize(200, 300)))
+                                      // AUI caps a dock's best width; the tab row must fit.
+                                      .MinSize(wxSize(m_pDesignerBar->GetBestSize().x, FromDIP(300)))
                                       .Hide());
 }
 

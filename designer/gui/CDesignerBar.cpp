@@ -1,5 +1,7 @@
 #include "CDesignerBar.h"
 
+#include <algorithm>
+
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 
@@ -54,6 +56,18 @@ CDesignerBar::~CDesignerBar()
     DestroyChildren();
     if (!g_bSettingsPristine)
         m_link.SaveSettings();
+}
+
+wxSize CDesignerBar::DoGetBestSize() const
+{
+    wxSize best = wxPanel::DoGetBestSize();
+    // A GTK tab adds its padding, border and focus frame to the label's width.
+    const int tabPadding = FromDIP(48);
+    int row = 0;
+    for (size_t i = 0; i < m_pTabs->GetPageCount(); ++i)
+        row += m_pTabs->GetTextExtent(m_pTabs->GetPageText(i)).x + tabPadding;
+    best.x = std::max(best.x, row);
+    return best;
 }
 
 DesignerPage CDesignerBar::ActivePage() const

@@ -40,6 +40,11 @@ public:
     CChartdesignerLayOut* LayOutPage() const { return m_pLayOut; }
     wxNotebook* Tabs() const { return m_pTabs; }
 
+protected:
+    // Wide enough for the whole tab row: GTK scrolls tabs that do not fit and cuts the
+    // German labels off.
+    wxSize DoGetBestSize() const override;
+
 private:
     void OnCommand(wxCommandEvent& event);
     void OnPageChanged();
