@@ -33,6 +33,7 @@ CChartDocument::CChartDocument()
     m_dtPeriodStart = m_dtTransitMoment;
     m_dtPeriodEnd = m_dtPeriodStart + COleDateTimeSpan(30, 0, 0, 0);
     m_tsTimeStep = COleDateTimeSpan(1, 0, 0, 0);
+    m_nSolarYear = m_dtTransitMoment.GetYear();
 }
 
 CChartDocument::~CChartDocument()

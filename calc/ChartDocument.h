@@ -79,6 +79,17 @@ public:
     int m_nSelectedSign = 0;
     int m_nDesignerAspect = -1;
     BOOL m_bFullScreen = FALSE;
+
+    // The chart window's state that its toolbar, data pane and commands share.
+    BOOL m_bTextMode = FALSE;        // the chart view shows its text window (or full screen runs)
+    int m_nSolarYear = 0;            // year of the solar return; the current year at construction
+    int m_nLunarMonth = 1;           // month 1..12 of the lunar chart
+    int m_nDataPageId = 32862;       // the data pane's active page (32862 factor tree ...)
+    int m_nLastShownKind = 0;        // kind the toolbar and data page were laid out for; -1 forces
+    int m_nForecastSelection = 8;    // forecast range chosen in the forecast settings
+    int m_nSearchHouse = 0;          // house 1..12 of the transit house search, -1 none
+    BOOL m_bAllBodies = FALSE;       // "Alle Planeten" of the first chart
+    BOOL m_bAllBodies2 = FALSE;      // "Alle Planeten" of the second chart
     double m_dCurrentRadius = 0.0;
     KzPoint m_ptChartCentre;  // where the chart view draws the wheel's centre
 
