@@ -26,5 +26,8 @@ public:
     // The selection of the choice combo (partner, year, lunar return, range, life year);
     // -1 when nothing is chosen.
     virtual int GetChoiceSelection() const = 0;
+    // The person ID stored with the chosen entry of the partner list or person chooser;
+    // -1 when nothing is chosen or the list holds no persons.
+    virtual long GetChoicePersonId() const = 0;
     virtual void EnableChoice(bool enable) = 0;
 };
