@@ -158,28 +158,44 @@ TEST_F(ChartClick, EmptySpaceChangesNothingAndItsDoubleClickClearsEverything)
     EXPECT_EQ(doc.m_nSelectedSign, 6);
 }
 
-TEST_F(ChartClick, TransitSelectsTheMovingBodiesWithoutTellingTheDesigner)
+// Synastrie selects the person's bodies, the moving kinds the moving chart's; the
+// other wheel's glyphs select nothing, and the designer is not told.
+TEST_F(ChartClick, TwoChartKindsSelectTheBodiesOfOneWheel)
 {
-    ComputeTransit();
-    Build();
-    CVElement* movingMoon = Find(kKindSecondBodyGlyph, 1);
-    CVElement* natalSun = Find(kKindBodyGlyph, 0);
-    ASSERT_NE(movingMoon, nullptr);
-    ASSERT_NE(natalSun, nullptr);
+    struct Case {
+        UINT kind;
+        int counts, ignored;
+    };
+    const Case cases[] = {
+        {kChartSynastrie, kKindBodyGlyph, kKindSecondBodyGlyph},
+        {kChartTransit, kKindSecondBodyGlyph, kKindBodyGlyph},
+        {kChartSekDirektion, kKindSecondBodyGlyph, kKindBodyGlyph},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind);
+        if (c.kind == kChartSynastrie)
+            ComputeSynastrie();
+        else
+            ComputeTransit(c.kind);
+        view.RemoveAllElements();
+        Build();
+        CVElement* counting = Find(c.counts, 1);
+        CVElement* other = Find(c.ignored, 3);
+        ASSERT_NE(counting, nullptr);
+        ASSERT_NE(other, nullptr);
 
-    ChartClickFollowUp next = SelectOnClick(doc, state, movingMoon);
-    EXPECT_EQ(doc.m_pLayOut->m_nSelectedBody, 1);
-    EXPECT_EQ(doc.m_nSelectedPlanet, 1);
-    EXPECT_TRUE(next.refreshDataPane);
-    EXPECT_EQ(next.designer, DesignerNotice::None);
-    EXPECT_FALSE(next.refreshView);
+        ChartClickFollowUp next = SelectOnClick(doc, state, counting);
+        EXPECT_EQ(doc.m_pLayOut->m_nSelectedBody, 1);
+        EXPECT_EQ(doc.m_nSelectedPlanet, 1);
+        EXPECT_TRUE(next.highlightHit && next.refreshDataPane);
+        EXPECT_EQ(next.designer, DesignerNotice::None);
+        EXPECT_FALSE(next.refreshView || next.transitMomentMoved);
 
-    // The natal wheel's glyphs are not what a transit chart selects.
-    doc.m_nSelectedPlanet = 5;
-    next = SelectOnClick(doc, state, natalSun);
-    EXPECT_EQ(doc.m_pLayOut->m_nSelectedBody, -1);
-    EXPECT_EQ(doc.m_nSelectedPlanet, 5);
-    EXPECT_FALSE(next.refreshDataPane);
+        next = SelectOnClick(doc, state, other);
+        EXPECT_EQ(doc.m_pLayOut->m_nSelectedBody, -1);
+        EXPECT_EQ(doc.m_nSelectedPlanet, 1);
+        EXPECT_FALSE(next.refreshDataPane);
+    }
 }
 
 // The moving kinds hold natal body first, moving body second, as their lines run.
@@ -215,21 +231,6 @@ TEST_F(ChartClick, TransitLineIsNotMistakenForItsMirrorPair)
     SelectOnClick(doc, state, line);
     EXPECT_EQ(state.m_nSelectedAspect, 1);
     ExpectAspectSelection(3, 2, 4);
-}
-
-TEST_F(ChartClick, SynastrieSelectsThePersonsBodies)
-{
-    ComputeSynastrie();
-    Build();
-    CVElement* personVenus = Find(kKindBodyGlyph, 3);
-    CVElement* partnerVenus = Find(kKindSecondBodyGlyph, 3);
-    ASSERT_NE(personVenus, nullptr);
-    ASSERT_NE(partnerVenus, nullptr);
-    SelectOnClick(doc, state, partnerVenus);
-    EXPECT_EQ(doc.m_pLayOut->m_nSelectedBody, -1);
-    SelectOnClick(doc, state, personVenus);
-    EXPECT_EQ(doc.m_pLayOut->m_nSelectedBody, 3);
-    EXPECT_EQ(doc.m_nSelectedPlanet, 3);
 }
 
 TEST_F(ChartClick, DraggedBodyGlyphBecomesTheDesignerBody)

@@ -2,54 +2,28 @@
 // off-screen, saved under the name the save dialog gave, and read by ImageMagick.
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/frame.h>
 
-#include "CObjects.h"
-#include "CVView.h"
-#include "ChartPictureFixture.h"
-#include "ChartViewState.h"
+#include "ChartWindowFixture.h"
 #include "GifExportPath.h"
 #include "GifPicture.h"
 #include "GifTestSupport.h"
-#include "GlyphFont.h"
 #include "MessageCapture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class ChartGifExport : public testing::Test, public kztest::ChartSetup {
+class ChartGifExport : public kztest::ChartWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(LoadGlyphFont());
         InitChart();
-        m_frame = new wxFrame(nullptr, wxID_ANY, "test");
-        m_view = new CVView(m_frame);
-        m_objects = std::make_unique<CObjects>(m_view, &m_state, &doc);
-        m_objects->BuildChart();
-        m_state.PrepareDrawing(*m_view, *doc.m_pLayOut);
-        const KzRect rect{0, 0, kWidth, kHeight};
-        m_view->SetDrawRect(&rect);
-        m_view->ZoomToFit();
-        m_view->CenterExtents();
+        ShowChart(640, 480);
     }
-    void TearDown() override
-    {
-        m_view->RemoveAllElements();
-        m_frame->Destroy();
-    }
-
-    static constexpr int kWidth = 640, kHeight = 480;
-    wxFrame* m_frame = nullptr;
-    CVView* m_view = nullptr;
-    ChartViewState m_state;
-    std::unique_ptr<CObjects> m_objects;
 };
 
 TEST_F(ChartGifExport, ChartInADottedFolderBecomesAGifOfTheDrawingSize)

@@ -2,54 +2,28 @@
 // giftext gives the same colour indices as the drawn picture, ImageMagick the same
 // colours.
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/frame.h>
 #include <wx/image.h>
 
-#include "CObjects.h"
-#include "CVView.h"
-#include "ChartPictureFixture.h"
-#include "ChartViewState.h"
+#include "ChartWindowFixture.h"
 #include "GifPicture.h"
 #include "GifTestSupport.h"
-#include "GlyphFont.h"
 
 namespace {
 
-class ChartGif : public testing::Test, public kztest::ChartSetup {
+class ChartGif : public kztest::ChartWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(LoadGlyphFont());
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
             wxImage::AddHandler(new wxPNGHandler);
         InitChart();
         ComputeSynastrie();
-        m_frame = new wxFrame(nullptr, wxID_ANY, "test");
-        m_view = new CVView(m_frame);
-        m_objects = std::make_unique<CObjects>(m_view, &m_state, &doc);
-        m_objects->BuildChart();
-        m_state.PrepareDrawing(*m_view, *doc.m_pLayOut);
-        const KzRect rect{0, 0, kWidth, kHeight};
-        m_view->SetDrawRect(&rect);
-        m_view->ZoomToFit();
-        m_view->CenterExtents();
+        ShowChart(600, 480);
     }
-    void TearDown() override
-    {
-        m_view->RemoveAllElements();
-        m_frame->Destroy();
-    }
-
-    static constexpr int kWidth = 600, kHeight = 480;
-    wxFrame* m_frame = nullptr;
-    CVView* m_view = nullptr;
-    ChartViewState m_state;
-    std::unique_ptr<CObjects> m_objects;
 };
 
 TEST_F(ChartGif, SynastrieDecodesToTheDrawnPixels)
