@@ -46,6 +46,8 @@ std::map<int, CommandArt>& Table()
         {516, Theme("applications-graphics")}, {242, Theme("color-select-symbolic")},
         // The close button of the docking bars.
         {115, Theme("window-close")},
+        // The shown and hidden marks of the designer's lists (clicked to switch).
+        {429, Theme("view-reveal-symbolic")}, {430, Theme("view-conceal-symbolic")},
     };
     return table;
 }

@@ -19,7 +19,8 @@ struct CommandArt {
 
 // The source for a command id (chart kinds, export, the stock actions...) or for one
 // of the program's bitmap ids (chart-kind pictures 500..508, export pictures 510 and
-// 511, the designer's tab pictures and button pictures); nullopt for an unknown id.
+// 511, the designer's tab pictures, button pictures and shown/hidden marks); nullopt
+// for an unknown id.
 std::optional<CommandArt> FindCommandArt(int id);
 // Adds or replaces a source: the windows built later (main frame, panes) name theirs.
 void RegisterCommandArt(int id, const CommandArt& art);

@@ -3,6 +3,9 @@
 
 // Shows or hides the designer bar.
 constexpr int kCmdChartDesigner = 7076;
+// The bar's window id, and its tab images in tab order (image ids of KzArt).
+constexpr int kDesignerBarId = 172;
+constexpr int kDesignerTabImages[] = {136, 137, 138, 139};
 // The reset commands of the "Standard" menus.
 constexpr int kCmdResetRadius = 1064;
 constexpr int kCmdResetSize = 1065;

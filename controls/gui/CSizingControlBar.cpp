@@ -5,6 +5,9 @@ CSizingControlBar::CSizingControlBar(wxWindow* parent, wxWindowID id, const wxSt
     : wxPanel(parent, id, wxDefaultPosition, defaultSize, wxTAB_TRAVERSAL, title),
       m_strCaption(title), m_sizeDefault(defaultSize)
 {
+    // The default size is where the bar starts, not its least: the pane description
+    // gives that, and a sizer the bar sits in takes its best size.
+    SetMinSize(wxDefaultSize);
     Bind(wxEVT_SIZE, &CSizingControlBar::OnSize, this);
 }
 

@@ -1,15 +1,24 @@
 #include "CTabCtrlBar.h"
 
+#include <algorithm>
+
 #include <wx/sizer.h>
 
 #include "KzArt.h"
+
+namespace {
+
+constexpr int kBorder = 3;
+constexpr int kTabImageSize = 16;
+
+}  // namespace
 
 CTabCtrlBar::CTabCtrlBar(wxWindow* parent, wxWindowID id, const wxString& title, wxSize defaultSize)
     : CControlBarEx(parent, id, title, defaultSize)
 {
     m_tabCtrl = new wxNotebook(this, 1002, wxDefaultPosition, wxDefaultSize, wxNB_BOTTOM);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_tabCtrl, 1, wxEXPAND | wxALL, 3);
+    sizer->Add(m_tabCtrl, 1, wxEXPAND | wxALL, kBorder);
     SetSizer(sizer);
     m_tabCtrl->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CTabCtrlBar::OnPageChanged, this);
 }
@@ -42,6 +51,28 @@ void CTabCtrlBar::LoadTabImages(const std::vector<int>& imageIds)
         m_tabCtrl->SetPageImage(i, static_cast<int>(i));
 }
 
+int CTabCtrlBar::TabRowWidth() const
+{
+    // A GTK tab adds its padding, border and focus frame to the label, and a gap
+    // between image and label.
+    const int padding = FromDIP(48);
+    const int image = FromDIP(kTabImageSize + 6);
+    int row = 0;
+    for (size_t i = 0; i < m_tabCtrl->GetPageCount(); ++i) {
+        row += m_tabCtrl->GetTextExtent(m_tabCtrl->GetPageText(i)).x + padding;
+        if (m_tabCtrl->GetPageImage(i) >= 0)
+            row += image;
+    }
+    return row + 2 * kBorder;
+}
+
+wxSize CTabCtrlBar::DoGetBestSize() const
+{
+    wxSize best = CControlBarEx::DoGetBestSize();
+    best.x = std::max(best.x, TabRowWidth());
+    return best;
+}
+
 wxWindow* CTabCtrlBar::GetView(int index) const
 {
     return index >= 0 && index < GetViewCount() ? m_views[index] : nullptr;
@@ -65,6 +96,9 @@ void CTabCtrlBar::RemoveView(int index)
 void CTabCtrlBar::OnPageChanged(wxBookCtrlEvent& event)
 {
     event.Skip();
+    // A tab control inside a view reports its own changes through here as well.
+    if (event.GetEventObject() != m_tabCtrl)
+        return;
     const int index = event.GetSelection();
     if (index != wxNOT_FOUND && index != m_nActiveTab)
         Activate(index);

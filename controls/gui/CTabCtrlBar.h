@@ -9,7 +9,10 @@
 //     bar->SetActiveView<CPlanetPage>();
 //
 // Labels are strings of any length. A view learns that it became (or stopped being)
-// the shown one through the handler of SetViewChangedHandler.
+// the shown one through the handler of SetViewChangedHandler. The bar is a panel (tab
+// row and view area), so it is the content of an AUI pane whether the bar's own
+// PaneInfo or the owner's describes the pane; a class may derive from it to hold its
+// views' shared state.
 #include <functional>
 #include <vector>
 
@@ -63,6 +66,12 @@ public:
         m_onViewChanged = std::move(handler);
     }
     wxNotebook* GetTabCtrl() const { return m_tabCtrl; }
+    // The width the tab row needs to show every tab whole, labels and images.
+    int TabRowWidth() const;
+
+protected:
+    // At least as wide as the tab row: GTK scrolls tabs that do not fit out of sight.
+    wxSize DoGetBestSize() const override;
 
 private:
     void OnPageChanged(wxBookCtrlEvent& event);

@@ -86,7 +86,7 @@ void CChartDesignerRadixPlanet::DrawItem(wxDC& dc, const wxRect& rect, int item)
         if (!m_rules.HasEntry(item, column))
             continue;
         const int x = rect.x + column * columnWidth;
-        CDesignerList::DrawMark(m_c.pList, dc, x + 1, rect.y + 4, m_rules.IsShown(item, column));
+        m_c.pList->DrawMark(dc, x + 1, rect.y + 4, m_rules.IsShown(item, column));
         CDesignerList::DrawGlyph(dc, BodyGlyph(item), x + 20, rect.y + 1, g_crPlanetColors[item]);
         CDesignerList::DrawName(dc, BodyName(item), x + (item < 16 ? 42 : 20), rect.y + 2);
     }

@@ -98,7 +98,7 @@ void CChartdesignerAspect::DrawItem(wxDC& dc, const wxRect& rect, int aspect)
 {
     if (!m_rules.Chart())
         return;
-    CDesignerList::DrawMark(m_pList, dc, rect.x + 1, rect.y + 4, m_rules.IsShown(aspect));
+    m_pList->DrawMark(dc, rect.x + 1, rect.y + 4, m_rules.IsShown(aspect));
     CDesignerList::DrawGlyph(dc, LoadKzString(IDS_FIRST_ASPECT_GLYPH + aspect), rect.x + 20,
                              rect.y + 1, g_crAspectColors[aspect]);
     CDesignerList::DrawName(dc, wxString::FromUTF8(LoadKzString(IDS_FIRST_ASPECT_NAME + aspect)),

@@ -1,9 +1,6 @@
 #include "CDesignerBar.h"
 
-#include <algorithm>
-
-#include <wx/notebook.h>
-#include <wx/sizer.h>
+#include <iterator>
 
 #include "AspectPageRules.h"
 #include "CChartDesignerRadixPlanet.h"
@@ -19,8 +16,21 @@
 #include "StringTable.h"
 #include "ZodiacPageRules.h"
 
+namespace {
+
+// The bar's title: the command's menu text up to its line break ("ChartDesigner...").
+wxString BarTitle()
+{
+    const std::string text = LoadKzString(kCmdChartDesigner);
+    return wxString::FromUTF8(text.substr(0, text.find('\n')));
+}
+
+wxString Label(unsigned id) { return wxString::FromUTF8(LoadKzString(id)); }
+
+}  // namespace
+
 CDesignerBar::CDesignerBar(wxWindow* parent, DesignerChartLink& link)
-    : wxPanel(parent, wxID_ANY), m_link(link),
+    : CTabCtrlBar(parent, kDesignerBarId, BarTitle()), m_link(link),
       m_planetRules(std::make_unique<PlanetPageRules>(link)),
       m_aspectRules(std::make_unique<AspectPageRules>(link)),
       m_zodiacRules(std::make_unique<ZodiacPageRules>(link)),
@@ -28,24 +38,20 @@ CDesignerBar::CDesignerBar(wxWindow* parent, DesignerChartLink& link)
       m_router(std::make_unique<DesignerResetRouter>(*m_planetRules, *m_aspectRules,
                                                      *m_zodiacRules, *m_layoutRules))
 {
-    // Stands where the tabbed docking bar of the shared controls goes.
-    m_pTabs = new wxNotebook(this, wxID_ANY);
-    m_pPlanets = new CChartDesignerRadixPlanet(m_pTabs, *m_planetRules);
-    m_pAspects = new CChartdesignerAspect(m_pTabs, *m_aspectRules);
-    m_pZodiac = new CChartdesignerZodiak(m_pTabs, *m_zodiacRules);
-    m_pLayOut = new CChartdesignerLayOut(m_pTabs, *m_layoutRules);
-    m_pTabs->AddPage(m_pPlanets, wxString::FromUTF8(LoadKzString(IDS_DESIGNER_PLANETS)), true);
-    m_pTabs->AddPage(m_pAspects, wxString::FromUTF8(LoadKzString(IDS_DESIGNER_ASPECTS)));
-    m_pTabs->AddPage(m_pZodiac, wxString::FromUTF8(LoadKzString(IDS_DESIGNER_ZODIAC)));
-    m_pTabs->AddPage(m_pLayOut, wxString::FromUTF8(LoadKzString(IDS_DESIGNER_LAYOUT)));
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_pTabs, 1, wxEXPAND);
-    SetSizer(sizer);
-
-    m_pTabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
-        OnPageChanged();
-        event.Skip();
+    AddView(Label(IDS_DESIGNER_PLANETS), [this](wxWindow* tabs) {
+        return m_pPlanets = new CChartDesignerRadixPlanet(tabs, *m_planetRules);
     });
+    AddView(Label(IDS_DESIGNER_ASPECTS), [this](wxWindow* tabs) {
+        return m_pAspects = new CChartdesignerAspect(tabs, *m_aspectRules);
+    });
+    AddView(Label(IDS_DESIGNER_ZODIAC), [this](wxWindow* tabs) {
+        return m_pZodiac = new CChartdesignerZodiak(tabs, *m_zodiacRules);
+    });
+    AddView(Label(IDS_DESIGNER_LAYOUT), [this](wxWindow* tabs) {
+        return m_pLayOut = new CChartdesignerLayOut(tabs, *m_layoutRules);
+    });
+    LoadTabImages({std::begin(kDesignerTabImages), std::end(kDesignerTabImages)});
+    SetViewChangedHandler([this](wxWindow*, wxWindow*) { OnPageChanged(); });
     // Only the reset commands act; other menu commands go on up.
     Bind(wxEVT_MENU, &CDesignerBar::OnCommand, this);
 }
@@ -58,27 +64,14 @@ CDesignerBar::~CDesignerBar()
         m_link.SaveSettings();
 }
 
-wxSize CDesignerBar::DoGetBestSize() const
-{
-    wxSize best = wxPanel::DoGetBestSize();
-    // A GTK tab adds its padding, border and focus frame to the label's width.
-    const int tabPadding = FromDIP(48);
-    int row = 0;
-    for (size_t i = 0; i < m_pTabs->GetPageCount(); ++i)
-        row += m_pTabs->GetTextExtent(m_pTabs->GetPageText(i)).x + tabPadding;
-    best.x = std::max(best.x, row);
-    return best;
-}
-
 DesignerPage CDesignerBar::ActivePage() const
 {
-    return static_cast<DesignerPage>(m_pTabs->GetSelection());
+    return static_cast<DesignerPage>(GetActiveTab());
 }
 
 void CDesignerBar::SelectPage(DesignerPage page)
 {
-    m_pTabs->ChangeSelection(static_cast<size_t>(page));
-    OnPageChanged();
+    SetActiveTab(static_cast<int>(page));
 }
 
 bool CDesignerBar::ApplyCommand(int command)

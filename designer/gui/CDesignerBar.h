@@ -1,13 +1,12 @@
 #pragma once
-// The content of the designer bar: the four pages in their tab order ("Planeten",
+// The designer bar: a tabbed bar with the four pages in their tab order ("Planeten",
 // "Aspekte", "Tierkreiszeichen", "LayOut"), the planets page first. The bar owns the
 // pages' rules, applies the reset commands of the "Standard" menus to the active page
 // while it is shown, tells the pages when the chart changed, and has the settings
 // written when it goes (unless no setting was ever read or changed).
 #include <memory>
 
-#include <wx/panel.h>
-
+#include "CTabCtrlBar.h"
 #include "DesignerIds.h"
 
 class AspectPageRules;
@@ -20,9 +19,8 @@ class DesignerResetRouter;
 class LayoutPageRules;
 class PlanetPageRules;
 class ZodiacPageRules;
-class wxNotebook;
 
-class CDesignerBar : public wxPanel {
+class CDesignerBar : public CTabCtrlBar {
 public:
     CDesignerBar(wxWindow* parent, DesignerChartLink& link);
     ~CDesignerBar() override;
@@ -38,12 +36,7 @@ public:
     CChartdesignerAspect* AspectsPage() const { return m_pAspects; }
     CChartdesignerZodiak* ZodiacPage() const { return m_pZodiac; }
     CChartdesignerLayOut* LayOutPage() const { return m_pLayOut; }
-    wxNotebook* Tabs() const { return m_pTabs; }
-
-protected:
-    // Wide enough for the whole tab row: GTK scrolls tabs that do not fit and cuts the
-    // German labels off.
-    wxSize DoGetBestSize() const override;
+    wxNotebook* Tabs() const { return GetTabCtrl(); }
 
 private:
     void OnCommand(wxCommandEvent& event);
@@ -55,9 +48,8 @@ private:
     std::unique_ptr<ZodiacPageRules> m_zodiacRules;
     std::unique_ptr<LayoutPageRules> m_layoutRules;
     std::unique_ptr<DesignerResetRouter> m_router;
-    wxNotebook* m_pTabs;
-    CChartDesignerRadixPlanet* m_pPlanets;
-    CChartdesignerAspect* m_pAspects;
-    CChartdesignerZodiak* m_pZodiac;
-    CChartdesignerLayOut* m_pLayOut;
+    CChartDesignerRadixPlanet* m_pPlanets = nullptr;
+    CChartdesignerAspect* m_pAspects = nullptr;
+    CChartdesignerZodiak* m_pZodiac = nullptr;
+    CChartdesignerLayOut* m_pLayOut = nullptr;
 };

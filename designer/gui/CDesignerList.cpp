@@ -1,23 +1,27 @@
 #include "CDesignerList.h"
 
 #include <wx/dc.h>
-#include <wx/renderer.h>
 #include <wx/settings.h>
 
 #include "CWxDrawSurface.h"
 #include "GlyphFont.h"
 #include "GlyphText.h"
+#include "KzArt.h"
 
 namespace {
 
 constexpr int kMarkSize = 12;
+constexpr int kShownMark = 429;
+constexpr int kHiddenMark = 430;
 constexpr int kListGlyphPixels = 16;
 
 }  // namespace
 
 CDesignerList::CDesignerList(wxWindow* parent, wxWindowID id, int itemHeight)
     : wxVListBox(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN),
-      m_nItemHeight(itemHeight)
+      m_nItemHeight(itemHeight),
+      m_shownMark(KzArt::ForCommand(kShownMark, wxSize(kMarkSize, kMarkSize))),
+      m_hiddenMark(KzArt::ForCommand(kHiddenMark, wxSize(kMarkSize, kMarkSize)))
 {
     Bind(wxEVT_LEFT_UP, &CDesignerList::OnLeftUp, this);
 }
@@ -59,11 +63,10 @@ void CDesignerList::OnLeftUp(wxMouseEvent& event)
     event.Skip();
 }
 
-void CDesignerList::DrawMark(wxWindow* owner, wxDC& dc, int x, int y, bool shown)
+void CDesignerList::DrawMark(wxDC& dc, int x, int y, bool shown) const
 {
-    // Stands where the shown/hidden mark images of the shared image helper go.
-    wxRendererNative::Get().DrawCheckBox(owner, dc, wxRect(x, y, kMarkSize, kMarkSize),
-                                         shown ? wxCONTROL_CHECKED : 0);
+    const wxBitmapBundle& mark = shown ? m_shownMark : m_hiddenMark;
+    dc.DrawBitmap(mark.GetBitmapFor(this), x, y, true);
 }
 
 void CDesignerList::DrawGlyph(wxDC& dc, const std::string& codes, int x, int y, COLORREF colour)

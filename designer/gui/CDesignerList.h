@@ -3,6 +3,7 @@
 // that the page draws, and clicks reported with the item and the point within it.
 #include <functional>
 
+#include <wx/bmpbndl.h>
 #include <wx/vlbox.h>
 
 #include "KzColor.h"
@@ -19,9 +20,9 @@ public:
     // The item's rectangle in list coordinates (for tests and the pages' marks).
     wxRect ItemRect(int item) const;
 
-    // Drawing helpers for the pages: the shown/hidden mark, a glyph of the symbol font
-    // 16 pixels high, and a name in black.
-    static void DrawMark(wxWindow* owner, wxDC& dc, int x, int y, bool shown);
+    // Drawing helpers for the pages: the shown/hidden mark (12 × 12), a glyph of the
+    // symbol font 16 pixels high, and a name in black.
+    void DrawMark(wxDC& dc, int x, int y, bool shown) const;
     static void DrawGlyph(wxDC& dc, const std::string& codes, int x, int y, COLORREF colour);
     static void DrawName(wxDC& dc, const wxString& name, int x, int y);
 
@@ -34,6 +35,8 @@ private:
     void OnLeftUp(wxMouseEvent& event);
 
     int m_nItemHeight;
+    wxBitmapBundle m_shownMark;
+    wxBitmapBundle m_hiddenMark;
     DrawItem m_draw;
     Click m_click;
 };

@@ -48,6 +48,10 @@ TEST(CommandArt, StandardActionsUseTheThemeAndChartKindsTheirGlyphs)
     EXPECT_EQ(FindCommandArt(511)->themeIcon, FindCommandArt(32881)->themeIcon);
     for (int kind = 32700; kind <= 32708; ++kind)
         EXPECT_TRUE(FindCommandArt(kind).has_value()) << kind;
+    // The designer's shown and hidden marks: two different theme pictures.
+    ASSERT_TRUE(FindCommandArt(429) && FindCommandArt(430));
+    EXPECT_FALSE(FindCommandArt(429)->themeIcon.empty());
+    EXPECT_NE(FindCommandArt(429)->themeIcon, FindCommandArt(430)->themeIcon);
     EXPECT_FALSE(FindCommandArt(4242).has_value());
     RegisterCommandArt(4242, {"", "B", 0xFF});
     EXPECT_EQ(FindCommandArt(4242)->glyphs, "B");

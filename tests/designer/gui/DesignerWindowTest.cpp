@@ -129,8 +129,7 @@ protected:
         link.view = new CVView(frame);
         link.objects = std::make_unique<CObjects>(link.view, &link.state, &doc);
         bar = new CDesignerBar(frame, link);
-        // The bar keeps the width its four tab labels need, the chart takes the rest.
-        bar->SetMinSize(wxSize(450, -1));
+        // The bar keeps its best width (the whole tab row), the chart takes the rest.
         sizer->Add(link.view, 1, wxEXPAND);
         sizer->Add(bar, 0, wxEXPAND);
         frame->SetSizer(sizer);
@@ -280,6 +279,35 @@ protected:
         escape.StartOnce(3000);
         sim.MouseClick();
         kztest::Pump(3300);
+    }
+
+    // A point inside a tab of the bar's tab row (at the bottom), in the tab control's
+    // coordinates; (-1, -1) when the tab is out of sight.
+    wxPoint TabPoint(int index)
+    {
+        wxNotebook* tabs = bar->Tabs();
+        const wxSize size = tabs->GetClientSize();
+        for (int y = size.y - 10; y > size.y - 40; y -= 5)
+            for (int x = 0; x < size.x; x += 3)
+                if (tabs->HitTest(wxPoint(x, y)) == index)
+                    return wxPoint(x + 10, y);
+        return wxPoint(-1, -1);
+    }
+
+    void ClickTab(int index)
+    {
+        const wxPoint at = TabPoint(index);
+        ASSERT_NE(at, wxPoint(-1, -1)) << "tab " << index;
+        Click(bar->Tabs(), at);
+    }
+
+    // The keys a user presses with the tab row focused: the arrows move between tabs.
+    void KeyOnTabRow(int key)
+    {
+        bar->Tabs()->SetFocus();
+        kztest::Pump(100);
+        wxUIActionSimulator().Char(key);
+        kztest::Pump(300);
     }
 
     template <typename T>
@@ -440,6 +468,60 @@ TEST_F(DesignerWindow, LayOutPage)
     EXPECT_EQ(layout().m_nFlags, kLayoutDefaultFlags);
     EXPECT_EQ(layout().m_crScale, 0u);
     EXPECT_TRUE(scaleShown->GetValue());
+}
+
+// The pages reached through the bar's tab row, by mouse and by keys, at two window
+// sizes; a click on a mark hides the body or aspect, and the mark shows it.
+TEST_F(DesignerWindow, PagesThroughTheTabRowAtTwoSizes)
+{
+    const wxSize sizes[] = {wxSize(1000, 700), wxSize(1260, 960)};
+    for (int round = 0; round < 2; ++round) {
+        const wxSize size = sizes[round];
+        SCOPED_TRACE(size.x);
+        if (round > 0) {
+            CloseChart();
+            CloseWindow();
+            OpenWindow(size.x, size.y);
+        }
+        const std::string suffix = "-" + std::to_string(size.x) + "x" + std::to_string(size.y);
+        for (int tab = 0; tab < 4; ++tab)
+            EXPECT_NE(TabPoint(tab), wxPoint(-1, -1)) << "tab " << tab << " in sight";
+        EXPECT_EQ(bar->ActivePage(), DesignerPage::Planets);
+
+        // Planeten: Mond's mark (then Merkur's) hides the body.
+        const int body = 1 + round;
+        ClickListItem(Child<CDesignerList>(bar->PlanetsPage(), CChartDesignerRadixPlanet::ID_LIST),
+                      body, 6);
+        EXPECT_EQ(layout().m_bShow[body], 0);
+        Screenshot("designer2-planeten" + suffix);
+
+        // Aspekte by a click on its tab: Quadrat's mark (then Sextil's) hides the aspect.
+        ClickTab(1);
+        EXPECT_EQ(bar->ActivePage(), DesignerPage::Aspects);
+        EXPECT_TRUE(bar->AspectsPage()->IsShown());
+        EXPECT_FALSE(bar->PlanetsPage()->IsShown());
+        const int aspect = 2 + 2 * round;
+        ClickListItem(Child<CDesignerList>(bar->AspectsPage(), CChartdesignerAspect::ID_LIST),
+                      aspect, 6);
+        EXPECT_FALSE(layout().IsAspectShown(aspect));
+        Screenshot("designer2-aspekte" + suffix);
+
+        // Tierkreiszeichen and LayOut by the arrow key on the focused tab row.
+        KeyOnTabRow(WXK_RIGHT);
+        EXPECT_EQ(bar->ActivePage(), DesignerPage::Zodiac);
+        EXPECT_TRUE(bar->ZodiacPage()->IsShown());
+        Screenshot("designer2-tierkreis" + suffix);
+        KeyOnTabRow(WXK_RIGHT);
+        EXPECT_EQ(bar->ActivePage(), DesignerPage::LayOut);
+        EXPECT_TRUE(bar->LayOutPage()->IsShown());
+        Screenshot("designer2-layout" + suffix);
+
+        KeyOnTabRow(WXK_LEFT);
+        EXPECT_EQ(bar->ActivePage(), DesignerPage::Zodiac);
+        ClickTab(0);
+        EXPECT_EQ(bar->ActivePage(), DesignerPage::Planets);
+        EXPECT_TRUE(bar->PlanetsPage()->IsShown());
+    }
 }
 
 TEST_F(DesignerWindow, WithoutAChartThePagesChangeNothing)
