@@ -30,9 +30,12 @@ kz_wx_target(kz_wxbase base)
 kz_wx_target(kz_wxgui core,base)
 # Docking bars (wxAuiManager) for the window classes that need them.
 kz_wx_target(kz_wxaui aui,core,base)
+# The HTML views (tutorial, HTML text pages).
+kz_wx_target(kz_wxhtml html,core,base)
 add_library(kz::wxbase ALIAS kz_wxbase)
 add_library(kz::wxgui ALIAS kz_wxgui)
 add_library(kz::wxaui ALIAS kz_wxaui)
+add_library(kz::wxhtml ALIAS kz_wxhtml)
 
 option(KZ_BUILD_TESTS "Build the tests" ON)
 option(KZ_BUILD_BENCH "Build the benchmarks" ON)

@@ -1,8 +1,10 @@
 #pragma once
 // String-table ids of the texts the program shell shows.
 
+constexpr unsigned IDS_TUTORIAL_TITLE = 824;    // "Tutorama"
 constexpr unsigned IDS_TIMER_BAR = 826;          // "Timer"
 constexpr unsigned IDS_PLANET_BAR = 827;         // "Aspekte/Planeten/Häuser"
+constexpr unsigned IDS_TUTORIAL_START_PAGE = 830;  // "\html\ger\T_astro_ger.htm"
 constexpr unsigned IDS_STATISTIK = 843;          // "Statistiker"
 constexpr unsigned IDS_CHART_DESIGNER = 7076;
 constexpr unsigned IDS_ORBIS_TITLE = 7077;       // "Orbis-Tabelle"
@@ -30,3 +32,7 @@ constexpr unsigned IDS_GEONAMES_CREDIT = 9918;
 constexpr unsigned IDS_PRINT_PLACEHOLDER = 9919;
 constexpr unsigned IDS_WINDOW_PLACEHOLDER = 9921;
 constexpr unsigned IDS_NO_SUCH_PERSON = 9922;
+constexpr unsigned IDS_HTML_PAGE_UNUSABLE = 9940;  // page, reason
+constexpr unsigned IDS_HTML_PAGE_MISSING = 9941;
+constexpr unsigned IDS_HTML_PAGE_IS_FOLDER = 9942;
+constexpr unsigned IDS_HTML_LINK_UNUSABLE = 9943;

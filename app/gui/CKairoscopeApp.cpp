@@ -18,6 +18,9 @@
 #include "CRegistryDB.h"
 #include "CSettingsStore.h"
 #include "CSplashWnd.h"
+#include "CSternpultDoc.h"
+#include "CSternpultExView.h"
+#include "CSternpultFrame.h"
 #include "ChartRecalc.h"
 #include "CommandLine.h"
 #include "FormatText.h"
@@ -39,15 +42,14 @@
 
 std::string g_strOpenCaption;
 
-namespace {
-
-// Where the program's own data files lie: KAIROSCOPE_DATA_DIR, else the build's folder.
 std::string BundledDataFolder()
 {
     if (const char* dir = std::getenv("KAIROSCOPE_DATA_DIR"); dir && *dir)
         return dir;
     return KZ_DATA_BUILD_DIR;
 }
+
+namespace {
 
 // The document manager with a recent-file list of four.
 class CKzDocManager : public wxDocManager {
@@ -151,7 +153,7 @@ void CKairoscopeApp::RegisterTemplates()
     } const templates[] = {
         {"Kairos", "Kairos", CLASSINFO(CPlaceholderDocument), CLASSINFO(CPlaceholderView)},
         {"Orbis", "Orbis", CLASSINFO(COrbisDocument), CLASSINFO(COrbisView)},
-        {"Sternpult", "Sternpult", CLASSINFO(CPlaceholderDocument), CLASSINFO(CPlaceholderView)},
+        {"Sternpult", "Sternpult", CLASSINFO(CSternpultDoc), CLASSINFO(CSternpultExView)},
         {"Rich", "Rich", CLASSINFO(CPlaceholderDocument), CLASSINFO(CPlaceholderView)},
     };
     for (const Template& t : templates)
@@ -287,10 +289,15 @@ void CKairoscopeApp::OnHouseLimits(wxCommandEvent&)
         UpdateAllCharts();
 }
 
+// One tutorial window at most: the command brings an open one to the front.
 void CKairoscopeApp::OnTutorial(wxCommandEvent&)
 {
     if (auto* frame = dynamic_cast<CMainFrame*>(GetTopWindow()))
         frame->StopStepping();
+    if (g_bTutorialOpen && g_pTutorialFrame) {
+        g_pTutorialFrame->Activate();
+        return;
+    }
     OpenOrActivate("Sternpult", "Sternpult template not found");
 }
 

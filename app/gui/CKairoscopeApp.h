@@ -58,3 +58,7 @@ private:
 wxDECLARE_APP(CKairoscopeApp);
 
 extern std::string g_strOpenCaption;
+
+// Where the program's own data files lie (font, initial databases, tutorial pages):
+// KAIROSCOPE_DATA_DIR, else the build's folder.
+std::string BundledDataFolder();

@@ -49,7 +49,7 @@ constexpr int kProgressId = 7000;
 constexpr int kNeedsChart[] = {
     ID_HOUSE_SYSTEM, ID_HOUSE_LIMITS, ID_EXPORT_TEXT, ID_EXPORT_GRAPHIC, ID_EDIT_PERSON,
     ID_TEXT_GRAPHIC_MODE, ID_FULL_SCREEN, ID_STATISTIK, ID_TIMER_BAR,
-    ID_VIEW_CHART_BAR, ID_PLACES, ID_TUTORAMA, ID_EXPORT, ID_CONTEXT_HELP};
+    ID_VIEW_CHART_BAR, ID_PLACES, ID_EXPORT, ID_CONTEXT_HELP};
 
 std::string SectionKey(const char* section) { return std::string(kProductKey) + "\\" + section; }
 
@@ -75,6 +75,7 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
     EVT_UPDATE_UI(ToWxId(ID_VIEW_TOOLBAR), CMainFrame::OnUpdateChecked)
     EVT_UPDATE_UI(ToWxId(ID_VIEW_PLANET_BAR), CMainFrame::OnUpdateChecked)
     EVT_UPDATE_UI(ToWxId(ID_TEXT_MANAGER), CMainFrame::OnUpdateTextManager)
+    EVT_UPDATE_UI(ToWxId(ID_TUTORAMA), CMainFrame::OnUpdateTutorial)
     EVT_UPDATE_UI(ToWxId(ID_CHART_DESIGNER), CMainFrame::OnUpdateChartDesigner)
     EVT_UPDATE_UI(ToWxId(ID_PRINT), CMainFrame::OnUpdatePrint)
     EVT_UPDATE_UI(ToWxId(ID_PRINT_PREVIEW), CMainFrame::OnUpdatePrint)
@@ -225,6 +226,22 @@ void CMainFrame::StopStepping()
     m_nStepMode = 0;
 }
 
+void CMainFrame::ShowMainBarSet(bool tutorial)
+{
+    if (tutorial == m_bTutorialBarSet)
+        return;
+    m_bTutorialBarSet = tutorial;
+    if (tutorial)
+        m_pMainBar->ShowShortButtons();
+    else
+        m_pMainBar->ShowChartButtons();
+    wxAuiPaneInfo& pane = m_aui.GetPane(kMainBarPane);
+    pane.BestSize(m_pMainBar->GetBestSize());
+    if (tutorial)
+        pane.Show();
+    m_aui.Update();
+}
+
 void CMainFrame::OnBarLayoutChanged(bool changed)
 {
     if (changed)
@@ -311,6 +328,13 @@ void CMainFrame::OnUpdatePrint(wxUpdateUIEvent& event)
 }
 
 void CMainFrame::OnUpdateTextManager(wxUpdateUIEvent& event) { event.Enable(g_nOpenCharts > 0); }
+
+// Offered with the HTML text view chosen in the general settings, and not while the
+// designer bar is open.
+void CMainFrame::OnUpdateTutorial(wxUpdateUIEvent& event)
+{
+    event.Enable(IE != 0 && !PaneShown(kDesignerPane));
+}
 
 void CMainFrame::OnGeneralSettings(wxCommandEvent&)
 {

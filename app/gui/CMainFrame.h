@@ -12,6 +12,7 @@
 #include "CCoolMenuManager.h"
 
 class CDesignerBar;
+class ChartBarLayouts;
 class CMainBar;
 class CMainDesignerLink;
 class CPlanetBar;
@@ -36,6 +37,11 @@ public:
     CPlanetBar* PlanetBar() { return m_pPlanetBar; }
     CDesignerBar* DesignerBar() { return m_pDesignerBar; }
     wxAuiManager& Aui() { return m_aui; }
+    // The chart toolbar's layouts; null while there is no chart toolbar.
+    ChartBarLayouts* GetChartBar() { return m_pChartBar; }
+    void SetChartBar(ChartBarLayouts* bar) { m_pChartBar = bar; }
+    // The main toolbar's buttons for the tutorial window (true) or for charts.
+    void ShowMainBarSet(bool tutorial);
     // Invalidates the layout of the bars soon (one-shot timer 6).
     void OnBarLayoutChanged(bool changed);
     void OnTileWindows() {}
@@ -63,12 +69,15 @@ private:
     void OnUpdateChartDesigner(wxUpdateUIEvent& event);
     void OnUpdatePrint(wxUpdateUIEvent& event);
     void OnUpdateTextManager(wxUpdateUIEvent& event);
+    void OnUpdateTutorial(wxUpdateUIEvent& event);
 
     wxAuiManager m_aui;
     CMainBar* m_pMainBar = nullptr;
     CPlanetBar* m_pPlanetBar = nullptr;
     std::unique_ptr<CMainDesignerLink> m_designerLink;
     CDesignerBar* m_pDesignerBar = nullptr;
+    ChartBarLayouts* m_pChartBar = nullptr;
+    bool m_bTutorialBarSet = false;
     wxGauge* m_wndProgress = nullptr;
     wxTimer m_stepForward, m_stepBack, m_layoutTimer;
     int m_nPlanetBarSet = -1;

@@ -1,7 +1,7 @@
 #pragma once
-// The windows that later versions fill in (the chart window, the tutorial, the text
-// window): a document that takes what it is opened with (a person ID for a chart) and a
-// child frame that says what will be there.
+// The windows that later versions fill in (the chart window, the text window): a
+// document that takes what it is opened with (a person ID for a chart) and a child frame
+// that says what will be there.
 #include <wx/docview.h>
 
 class CPlaceholderDocument : public wxDocument {

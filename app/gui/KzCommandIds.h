@@ -42,6 +42,10 @@ enum KzCommand : int {
     ID_STEP_BACK = 3972,
     ID_STEP_PAUSE = 3969,
     ID_STEP_FORWARD = 3973,
+    // The HTML views' popup menu 236 and the tutorial's toolbar set.
+    ID_HTML_START_PAGE = 32897,
+    ID_HTML_BACK = 779,
+    ID_HTML_FORWARD = 778,
 };
 
 // Timers of the main frame.

@@ -19,7 +19,7 @@ constexpr struct {
     {32885, "document-open"},          {32842, "document-open"},
     {32903, "document-send"},          {3066, "document-send"},
     {32839, "accessories-text-editor"}, {7140, "help-contents"},
-    {32897, "help-contents"},          {7076, "applications-graphics"},
+    {32897, "go-home"},                {7076, "applications-graphics"},
     {32826, "appointment-soon"},       {32887, "x-office-spreadsheet"},
     {6634, "contact-new"},             {3965, "document-print-preview"},
     {32812, "document-print"},         {32861, "help-about"},

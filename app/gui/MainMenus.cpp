@@ -92,3 +92,12 @@ wxMenuBar* CreateMainMenuBar()
     bar->Append(help, L8("&?"));
     return bar;
 }
+
+wxMenu* CreateHtmlViewMenu()
+{
+    auto* m = new wxMenu;
+    m->Append(ToWxId(ID_HTML_START_PAGE), L8("&Tutorama"));
+    m->Append(ToWxId(ID_HTML_BACK), L8("&Zurück"));
+    m->Append(ToWxId(ID_HTML_FORWARD), L8("&Vor"));
+    return m;
+}

@@ -1,5 +1,8 @@
 #pragma once
 // The main window's menu bar with its German texts and accelerators.
+class wxMenu;
 class wxMenuBar;
 
 wxMenuBar* CreateMainMenuBar();
+// Menu 236, the popup menu of the HTML views.
+wxMenu* CreateHtmlViewMenu();

@@ -1,11 +1,13 @@
 // The program's windows as a user meets them, under Xvfb: the first start, the main
-// window, its dialogs and the orb editor. Screenshots are left in the build folder.
+// window, its dialogs, the orb editor and the tutorial. Screenshots are left in the
+// build folder.
 #include <filesystem>
 #include <functional>
 #include <iterator>
 
 #include <gtest/gtest.h>
 #include <wx/display.h>
+#include <wx/html/htmlcell.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/menu.h>
@@ -18,15 +20,21 @@
 #include "CDesignerBar.h"
 #include "CHGrenzeDlg.h"
 #include "CKairoscopeApp.h"
+#include "CMainBar.h"
 #include "CMainFrame.h"
 #include "COrbisDoc.h"
 #include "COrbisPropertyPage.h"
 #include "COrbisWindow.h"
 #include "CSettingsStore.h"
 #include "CSplashWnd.h"
+#include "CSternpultExView.h"
+#include "CSternpultFrame.h"
+#include "CTextView.h"
+#include "ChartBarLayouts.h"
 #include "CommandIds.h"
 #include "KzCommandIds.h"
 #include "MessageCapture.h"
+#include "ProgramState.h"
 #include "SettingValues.h"
 #include "ShellSettings.h"
 #include "WxTestLoop.h"
@@ -372,6 +380,221 @@ TEST_F(AppRun, DialogsAndOrbEditor)
     EXPECT_EQ(g_dOrbTables[0][0], 0.1);
     CloseFrame();
     EXPECT_EQ(capture.Count(), 0u);
+}
+
+// The chart toolbar as far as the tutorial touches it: its choice combo.
+class ChoiceOnlyBar : public ChartBarLayouts {
+public:
+    void SetDocument(CChartDocument*) override {}
+    CChartDocument* GetDocument() const override { return nullptr; }
+    void ShowPlainBar() override {}
+    void ShowTextBar() override {}
+    void ShowPartnerBar() override {}
+    void ShowSelection() override {}
+    void ShowSelection1() override {}
+    void ShowSelection2() override {}
+    void ShowYearBar() override {}
+    void ShowLunarBar() override {}
+    void ShowTransitBar() override {}
+    void ShowTransitBar2() override {}
+    void ShowStatisticBar() override {}
+    void ShowListBar() override {}
+    int GetChoiceSelection() const override { return -1; }
+    long GetChoicePersonId() const override { return -1; }
+    void EnableChoice(bool enable) override { enabled = enable; }
+    bool enabled = true;
+};
+
+CTextView* TutorialHtml() { return g_pTutorialView ? g_pTutorialView->Html() : nullptr; }
+
+bool Shows(const char* page)
+{
+    return TutorialHtml() && TutorialHtml()->GetOpenedPage().EndsWith(page);
+}
+
+// The first word of the link to that page.
+const wxHtmlCell* FindLink(const wxHtmlCell* cell, const wxString& href)
+{
+    for (; cell; cell = cell->GetNext()) {
+        if (auto* box = dynamic_cast<const wxHtmlContainerCell*>(cell)) {
+            if (const wxHtmlCell* found = FindLink(box->GetFirstChild(), href))
+                return found;
+        } else if (const wxHtmlLinkInfo* link = cell->GetLink(); link && link->GetHref() == href) {
+            return cell;
+        }
+    }
+    return nullptr;
+}
+
+// Where a user clicks that link: the middle of its first word, on the screen.
+wxPoint LinkOnScreen(CTextView* html, const wxString& href)
+{
+    const wxHtmlCell* cell = FindLink(html->GetInternalRepresentation(), href);
+    EXPECT_NE(cell, nullptr) << href;
+    if (!cell)
+        return {};
+    const wxPoint abs = cell->GetAbsPos();
+    int x = 0, y = 0;
+    html->CalcScrolledPosition(abs.x + cell->GetWidth() / 2, abs.y + cell->GetHeight() / 2, &x, &y);
+    return html->ClientToScreen(wxPoint(x, y));
+}
+
+void ClickAt(const wxPoint& at, int button = wxMOUSE_BTN_LEFT)
+{
+    wxUIActionSimulator sim;
+    sim.MouseMove(at);
+    kztest::Pump(100);
+    sim.MouseClick(button);
+}
+
+void ClickTool(int command)
+{
+    CMainBar* bar = Frame()->MainBar();
+    const wxRect r = bar->GetToolRect(ToWxId(command));
+    ASSERT_FALSE(r.IsEmpty()) << command;
+    ClickAt(bar->ClientToScreen(r.GetPosition() + wxPoint(r.width / 2, r.height / 2)));
+}
+
+bool MainBarHas(int command) { return Frame()->MainBar()->FindTool(ToWxId(command)) != nullptr; }
+
+bool TutoramaEnabled()
+{
+    Frame()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    const wxMenuItem* item = Frame()->GetMenuBar()->FindItem(ToWxId(ID_TUTORAMA));
+    return item && item->IsEnabled();
+}
+
+// Extras > Tutorama from the keyboard: F10, four menus to the right, down, return.
+void TutoramaFromTheMenu()
+{
+    const wxRect r = Frame()->GetScreenRect();
+    wxUIActionSimulator sim;
+    sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+    Frame()->Raise();
+    kztest::Pump(200);
+    sim.Char(WXK_F10);
+    kztest::Pump(200);
+    for (int i = 0; i < 4; ++i) {
+        sim.Char(WXK_RIGHT);
+        kztest::Pump(150);
+    }
+    sim.Char(WXK_DOWN);  // the first item that can be chosen: TextManager needs a chart
+    kztest::Pump(150);
+    sim.Char(WXK_RETURN);
+}
+
+std::string TutorialShot(const std::string& name)
+{
+    const std::string path = Shot(Frame(), name);
+    std::filesystem::create_directories("/tmp/shots/tutorial");
+    std::filesystem::copy_file(path, "/tmp/shots/tutorial/" + name + ".png",
+                               std::filesystem::copy_options::overwrite_existing);
+    return path;
+}
+
+TEST_F(AppRun, TutorialWindow)
+{
+    kztest::MessageCapture capture;
+    Start({"/nologo"});
+    ChoiceOnlyBar chartBar;
+    Frame()->SetChartBar(&chartBar);
+    Frame()->SetSize(0, 0, 1280, 1000);
+    kztest::Pump(200);
+
+    // Offered with the HTML text view and without the designer bar.
+    EXPECT_TRUE(TutoramaEnabled());
+    Command(ID_CHART_DESIGNER);
+    EXPECT_FALSE(TutoramaEnabled());
+    Command(ID_CHART_DESIGNER);
+    EXPECT_TRUE(TutoramaEnabled());
+
+    // Opened through the menu: the start page, umlauts decoded, the choice disabled, the
+    // main toolbar with back, start page and forward.
+    TutoramaFromTheMenu();
+    ASSERT_TRUE(kztest::PumpUntil([] { return Shows("/html/ger/T_astro_ger.htm"); }, 3000));
+    kztest::Pump(300);
+    EXPECT_TRUE(g_bTutorialOpen);
+    EXPECT_EQ(g_pTutorialFrame->GetTitle(), "Tutorama");
+    EXPECT_NE(TutorialHtml()->ToText().find(wxString::FromUTF8("führt Sie durch")), wxString::npos);
+    EXPECT_FALSE(chartBar.enabled);
+    EXPECT_TRUE(MainBarHas(ID_HTML_BACK) && MainBarHas(ID_HTML_START_PAGE) && MainBarHas(ID_HTML_FORWARD));
+    EXPECT_FALSE(MainBarHas(ID_FILE_NEW_CHART));
+    TutorialShot("tutorial_start_1280");
+    Frame()->SetSize(0, 0, 800, 600);
+    kztest::Pump(300);
+    TutorialShot("tutorial_start_800");
+
+    // A link, back on the toolbar, forward from the right mouse button's menu, the start
+    // page, and forward at the end of the history leaves the page.
+    ClickAt(LinkOnScreen(TutorialHtml(), "T_schritte_ger.htm"));
+    ASSERT_TRUE(kztest::PumpUntil([] { return Shows("T_schritte_ger.htm"); }, 3000));
+    TutorialShot("tutorial_first_steps_800");
+    ClickTool(ID_HTML_BACK);
+    EXPECT_TRUE(kztest::PumpUntil([] { return Shows("T_astro_ger.htm"); }, 3000));
+    wxTimer pick;
+    pick.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+        TutorialShot("tutorial_popup_menu");
+        wxUIActionSimulator().Char('v');
+    });
+    pick.StartOnce(400);
+    ClickAt(TutorialHtml()->GetScreenRect().GetBottomRight() - wxPoint(200, 150), wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(kztest::PumpUntil([] { return Shows("T_schritte_ger.htm"); }, 3000));
+    ClickTool(ID_HTML_START_PAGE);
+    EXPECT_TRUE(kztest::PumpUntil([] { return Shows("T_astro_ger.htm"); }, 3000));
+    EXPECT_EQ(TutorialHtml()->History().Size(), 3u);
+    ClickTool(ID_HTML_FORWARD);
+    kztest::Pump(300);
+    EXPECT_TRUE(Shows("T_astro_ger.htm"));
+    ClickTool(ID_HTML_BACK);
+    EXPECT_TRUE(kztest::PumpUntil([] { return Shows("T_schritte_ger.htm"); }, 3000));
+
+    // A chart window becomes active: the choice is enabled, the charts' buttons return.
+    // The tutorial command brings the open tutorial back instead of a second one.
+    g_nCurrentPersonID = 1;
+    App().OpenChart();
+    kztest::Pump(300);
+    const wxList& docs = Frame()->GetDocumentManager()->GetDocuments();
+    ASSERT_EQ(docs.size(), 2u) << "tutorial and chart";
+    auto* chart = static_cast<wxDocument*>(docs.GetLast()->GetData());
+    ASSERT_NE(chart->GetFirstView(), nullptr);
+    wxStaticCast(chart->GetFirstView()->GetFrame(), wxMDIChildFrame)->Activate();
+    kztest::Pump(300);
+    EXPECT_TRUE(chartBar.enabled);
+    EXPECT_TRUE(MainBarHas(ID_FILE_NEW_CHART));
+    EXPECT_FALSE(MainBarHas(ID_HTML_BACK));
+    TutorialShot("tutorial_behind_chart_800");
+    CSternpultFrame* const first = g_pTutorialFrame;
+    Command(ID_TUTORAMA);
+    kztest::Pump(300);
+    EXPECT_EQ(g_pTutorialFrame, first);
+    EXPECT_EQ(Frame()->GetActiveChild(), first);
+    EXPECT_EQ(Frame()->GetDocumentManager()->GetDocuments().size(), 2u);
+    EXPECT_FALSE(chartBar.enabled);
+    EXPECT_TRUE(Shows("T_schritte_ger.htm"));
+
+    // Closing the tutorial leaves no tutorial buttons behind.
+    first->Close(true);
+    kztest::Pump(300);
+    EXPECT_FALSE(g_bTutorialOpen);
+    EXPECT_EQ(g_pTutorialView, nullptr);
+    EXPECT_EQ(g_pTutorialFrame, nullptr);
+    EXPECT_TRUE(MainBarHas(ID_FILE_NEW_CHART));
+    EXPECT_TRUE(chartBar.enabled);
+    EXPECT_EQ(capture.Count(), 0u);
+
+    // Pages missing from the data folder: a message that names the start page, no window.
+    const std::string empty = kztest::MakeTempDir("leer");
+    setenv("KAIROSCOPE_DATA_DIR", empty.c_str(), 1);
+    Command(ID_TUTORAMA);
+    unsetenv("KAIROSCOPE_DATA_DIR");
+    kztest::Pump(200);
+    EXPECT_FALSE(g_bTutorialOpen);
+    ASSERT_EQ(capture.Count(), 1u);
+    EXPECT_NE(capture.Messages().back().text.find(empty + "/html/ger/T_astro_ger.htm"), std::string::npos);
+    EXPECT_NE(capture.Messages().back().text.find("die Datei fehlt"), std::string::npos);
+
+    Frame()->SetChartBar(nullptr);
+    CloseFrame();
 }
 
 }  // namespace

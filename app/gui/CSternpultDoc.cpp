@@ -1,0 +1,3 @@
+#include "CSternpultDoc.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CSternpultDoc, wxDocument);
