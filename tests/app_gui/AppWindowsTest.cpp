@@ -501,7 +501,10 @@ TEST_F(AppRun, TutorialWindow)
     Frame()->SetSize(0, 0, 1280, 1000);
     kztest::Pump(200);
 
-    // Offered with the HTML text view and without the designer bar.
+    // Offered with the HTML text view and without the designer bar (which an earlier
+    // run may have left open).
+    if (DesignerShown())
+        Command(ID_CHART_DESIGNER);
     EXPECT_TRUE(TutoramaEnabled());
     Command(ID_CHART_DESIGNER);
     EXPECT_FALSE(TutoramaEnabled());
@@ -571,6 +574,16 @@ TEST_F(AppRun, TutorialWindow)
     EXPECT_EQ(Frame()->GetDocumentManager()->GetDocuments().size(), 2u);
     EXPECT_FALSE(chartBar.enabled);
     EXPECT_TRUE(Shows("T_schritte_ger.htm"));
+
+    // A link to a page that is not there: a message, and the page and history stay.
+    EXPECT_FALSE(TutorialHtml()->Navigate("T_gibt_es_nicht.htm"));
+    ASSERT_EQ(capture.Count(), 1u);
+    EXPECT_NE(capture.Messages().back().text.find("T_gibt_es_nicht.htm"), std::string::npos);
+    EXPECT_NE(capture.Messages().back().text.find("die Datei fehlt oder lässt sich nicht lesen"),
+              std::string::npos);
+    EXPECT_TRUE(Shows("T_schritte_ger.htm"));
+    EXPECT_EQ(TutorialHtml()->History().Size(), 3u);
+    capture.Clear();
 
     // Closing the tutorial leaves no tutorial buttons behind.
     first->Close(true);
