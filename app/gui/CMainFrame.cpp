@@ -228,9 +228,10 @@ void CMainFrame::StopStepping()
 
 void CMainFrame::ShowMainBarSet(bool tutorial)
 {
-    if (tutorial == m_bTutorialBarSet)
+    // Asked of the bar itself: the charts' layouts also change its buttons.
+    const bool shown = m_pMainBar->FindTool(ToWxId(ID_HTML_BACK)) != nullptr;
+    if (tutorial == shown)
         return;
-    m_bTutorialBarSet = tutorial;
     if (tutorial)
         m_pMainBar->ShowShortButtons();
     else

@@ -77,7 +77,6 @@ private:
     std::unique_ptr<CMainDesignerLink> m_designerLink;
     CDesignerBar* m_pDesignerBar = nullptr;
     ChartBarLayouts* m_pChartBar = nullptr;
-    bool m_bTutorialBarSet = false;
     wxGauge* m_wndProgress = nullptr;
     wxTimer m_stepForward, m_stepBack, m_layoutTimer;
     int m_nPlanetBarSet = -1;

@@ -20,9 +20,9 @@ wxIMPLEMENT_DYNAMIC_CLASS(CSternpultExView, wxView);
 // The main toolbar's tutorial set sends its commands through the main frame to the
 // active view.
 wxBEGIN_EVENT_TABLE(CSternpultExView, wxView)
-    EVT_MENU(ToWxId(ID_HTML_START_PAGE), CSternpultExView::OnStartPage)
-    EVT_MENU(ToWxId(ID_HTML_BACK), CSternpultExView::OnBack)
-    EVT_MENU(ToWxId(ID_HTML_FORWARD), CSternpultExView::OnForward)
+    EVT_MENU(ToWxId(ID_HTML_START_PAGE), CSternpultExView::OnHtmlCommand)
+    EVT_MENU(ToWxId(ID_HTML_BACK), CSternpultExView::OnHtmlCommand)
+    EVT_MENU(ToWxId(ID_HTML_FORWARD), CSternpultExView::OnHtmlCommand)
 wxEND_EVENT_TABLE()
 
 CSternpultExView::CSternpultExView()
@@ -97,20 +97,9 @@ void CSternpultExView::ShowChartState()
     g_pMainFrame->ShowMainBarSet(false);
 }
 
-void CSternpultExView::OnStartPage(wxCommandEvent&)
+// Handled by the HTML view as if chosen from its own menu; never passed on from there.
+void CSternpultExView::OnHtmlCommand(wxCommandEvent& event)
 {
     if (m_pHtml)
-        m_pHtml->ShowStartPage();
-}
-
-void CSternpultExView::OnBack(wxCommandEvent&)
-{
-    if (m_pHtml)
-        m_pHtml->GoBack();
-}
-
-void CSternpultExView::OnForward(wxCommandEvent&)
-{
-    if (m_pHtml)
-        m_pHtml->GoForward();
+        m_pHtml->GetEventHandler()->ProcessEventLocally(event);
 }

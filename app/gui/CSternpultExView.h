@@ -23,9 +23,7 @@ public:
 
 private:
     void ShowChartState();
-    void OnStartPage(wxCommandEvent&);
-    void OnBack(wxCommandEvent&);
-    void OnForward(wxCommandEvent&);
+    void OnHtmlCommand(wxCommandEvent& event);
 
     CSternpultFrame* m_pFrame = nullptr;
     CTextView* m_pHtml = nullptr;
