@@ -14,21 +14,11 @@
 #include "ChartDocument.h"
 #include "ChartNames.h"
 #include "ColorTables.h"
+#include "GregorianCalendar.h"
 
 namespace {
 
 constexpr long kMinutesPerDay = 24 * 60;
-
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-// The calendar of the date-time value: February has 29 days in Gregorian leap years.
-int DaysInMonth(int year, int month)
-{
-    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month == 2 && IsLeapYear(year))
-        return 29;
-    return month >= 1 && month <= 12 ? kDays[month - 1] : 31;
-}
 
 long FloorDiv(long a, long b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
 
@@ -64,7 +54,7 @@ void CKosmos::SubtractTime(MomentRecord& moment, int hours, int minutes)
 void CKosmos::AddDays(MomentRecord& moment, int days)
 {
     for (int i = 0; i < days; ++i) {
-        if (++moment.nDay <= DaysInMonth(moment.nYear, moment.nMonth))
+        if (++moment.nDay <= DaysInMonth(moment.nMonth, moment.nYear))
             continue;
         moment.nDay = 1;
         if (++moment.nMonth > 12) {
@@ -85,7 +75,7 @@ void CKosmos::SubtractDays(MomentRecord& moment, int days)
             moment.nMonth = 12;
             --moment.nYear;
         }
-        moment.nDay = DaysInMonth(moment.nYear, moment.nMonth);
+        moment.nDay = DaysInMonth(moment.nMonth, moment.nYear);
     }
 }
 

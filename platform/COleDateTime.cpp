@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CDateTime.h"
+#include "GregorianCalendar.h"
 
 namespace {
 
@@ -38,13 +39,6 @@ void CivilFromDays(long z, int& y, int& m, int& d)
 
 constexpr long kEpochOffset = 25569;  // 30 Dec 1899 .. 1 Jan 1970
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int DaysInMonth(int y, int m)
-{
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && IsLeap(y) ? 29 : days[m - 1];
-}
 
 }  // namespace
 
@@ -70,7 +64,7 @@ void COleDateTime::CheckRange()
 int COleDateTime::SetDateTime(int year, int month, int day, int hour, int minute, int second)
 {
     const bool ok = year >= 100 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-                    day <= DaysInMonth(year, month) && hour >= 0 && hour <= 23 && minute >= 0 &&
+                    day <= DaysInMonth(month, year) && hour >= 0 && hour <= 23 && minute >= 0 &&
                     minute <= 59 && second >= 0 && second <= 59;
     if (!ok) {
         m_dt = 0.0;

@@ -82,3 +82,17 @@ std::string FormatLocaleTime(int hour, int minute, int second)
     freelocale(loc);
     return text;
 }
+
+bool UseUserTimeLocale()
+{
+    // The names come in the locale's character set: the toolkit can only show them when
+    // the process reads that set too ("März" is no ASCII).
+    const auto use = [](const char* name) {
+        if (!std::setlocale(LC_TIME, name))
+            return false;
+        std::setlocale(LC_CTYPE, name);
+        return true;
+    };
+    const std::string name = UserTimeLocaleName();
+    return (!IsCLocale(name) && use(name.c_str())) || use("de_DE.UTF-8");
+}

@@ -13,3 +13,9 @@ LocaleProbeTexts ProbeUserLocale();
 
 // The locale's text of a time of day (hour, minute, second), as the time probe is made.
 std::string FormatLocaleTime(int hour, int minute, int second);
+
+// Makes the user's LC_TIME the process's (with its character set, LC_CTYPE), German for
+// the C/POSIX locale or one that is not installed, so that the toolkit's calendars name
+// months and weekdays as the program writes dates. False when not even the German
+// locale is installed.
+bool UseUserTimeLocale();

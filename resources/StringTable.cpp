@@ -274,6 +274,7 @@ constexpr Entry kStrings[] = {
     {9941, "die Datei fehlt"},
     {9942, "an ihrer Stelle liegt ein Ordner"},
     {9943, "die Datei fehlt oder lässt sich nicht lesen"},
+    {9944, "Das Datumsfeld nimmt keine Daten vor dem 14.09.1752 an; das Horoskop behält sein Datum %s."},
     {9950, "Die Bitmap „%s“ lässt sich nicht lesen: %s"},
     {9951, "die Datei ist kürzer, als ihre Kopfdaten angeben."},
     {9952, "ihr Kopf ist unbekannt oder beschädigt."},

@@ -12,6 +12,7 @@
 #include "CBaseTools.h"
 #include "CHGrenzeDlg.h"
 #include "CMainFrame.h"
+#include "LocaleProbe.h"
 #include "COrbisDoc.h"
 #include "COrbisWindow.h"
 #include "CPlaceholderWindow.h"
@@ -116,6 +117,7 @@ bool CKairoscopeApp::StartUp(const std::vector<std::string>& args)
     LoadSettings();
     g_strOpenCaption = LoadKzString(IDS_OPEN_CAPTION);
     LoadGlyphFont();
+    UseUserTimeLocale();
 
     m_docManager = new CKzDocManager;
     const std::vector<std::string> recent = LoadRecentFiles(CSettingsStore::Get());

@@ -14,8 +14,10 @@
 #include "CInfoDlg.h"
 #include "CMainBar.h"
 #include "CPlanetBar.h"
+#include "CUserKalenderBar.h"
 #include "CSettingsStore.h"
 #include "ChartDocument.h"
+#include "KalenderBarModel.h"
 #include "FormatText.h"
 #include "CommandIds.h"
 #include "KzCommandIds.h"
@@ -48,7 +50,7 @@ constexpr int kProgressId = 7000;
 // The commands that act on the active chart (OnUpdateNeedsChart).
 constexpr int kNeedsChart[] = {
     ID_HOUSE_SYSTEM, ID_HOUSE_LIMITS, ID_EXPORT_TEXT, ID_EXPORT_GRAPHIC, ID_EDIT_PERSON,
-    ID_TEXT_GRAPHIC_MODE, ID_FULL_SCREEN, ID_STATISTIK, ID_TIMER_BAR,
+    ID_TEXT_GRAPHIC_MODE, ID_FULL_SCREEN, ID_STATISTIK,
     ID_VIEW_CHART_BAR, ID_PLACES, ID_EXPORT, ID_CONTEXT_HELP};
 
 std::string SectionKey(const char* section) { return std::string(kProductKey) + "\\" + section; }
@@ -62,6 +64,7 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
     EVT_MENU(ToWxId(ID_VIEW_PLANET_BAR), CMainFrame::OnPlanetBar)
     EVT_MENU(ToWxId(ID_VIEW_PLANET_BAR2), CMainFrame::OnPlanetBar)
     EVT_MENU(ToWxId(ID_CHART_DESIGNER), CMainFrame::OnChartDesigner)
+    EVT_MENU(ToWxId(ID_TIMER_BAR), CMainFrame::OnTimerBar)
     EVT_MENU(ToWxId(ID_GENERAL_SETTINGS), CMainFrame::OnGeneralSettings)
     EVT_MENU(ToWxId(ID_INFO), CMainFrame::OnInfo)
     EVT_MENU(ToWxId(ID_TEXT_MANAGER), CMainFrame::OnTextManager)
@@ -77,6 +80,8 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
     EVT_UPDATE_UI(ToWxId(ID_TEXT_MANAGER), CMainFrame::OnUpdateTextManager)
     EVT_UPDATE_UI(ToWxId(ID_TUTORAMA), CMainFrame::OnUpdateTutorial)
     EVT_UPDATE_UI(ToWxId(ID_CHART_DESIGNER), CMainFrame::OnUpdateChartDesigner)
+    EVT_UPDATE_UI(ToWxId(ID_TIMER_BAR), CMainFrame::OnUpdateTimerBar)
+    EVT_AUI_PANE_CLOSE(CMainFrame::OnPaneClose)
     EVT_UPDATE_UI(ToWxId(ID_PRINT), CMainFrame::OnUpdatePrint)
     EVT_UPDATE_UI(ToWxId(ID_PRINT_PREVIEW), CMainFrame::OnUpdatePrint)
     EVT_UPDATE_UI(ToWxId(ID_PRINTER_FONT), CMainFrame::OnUpdatePrint)
@@ -144,6 +149,7 @@ void CMainFrame::CreateBars()
                                       // AUI caps a dock's best width; the tab row must fit.
                                       .MinSize(wxSize(m_pDesignerBar->GetBestSize().x, FromDIP(300)))
                                       .Hide());
+    m_pKalenderBar = new CUserKalenderBar(this, m_aui);
 }
 
 // Every button set of the main toolbar lends its images to the menus, the set shown
@@ -243,6 +249,14 @@ void CMainFrame::ShowMainBarSet(bool tutorial)
     m_aui.Update();
 }
 
+void CMainFrame::StopSteppingAndHideCalendar()
+{
+    StopStepping();
+    m_pKalenderBar->HideBar();
+}
+
+CalendarBarLink* CMainFrame::GetCalendarBar() { return m_pKalenderBar; }
+
 void CMainFrame::OnBarLayoutChanged(bool changed)
 {
     if (changed)
@@ -253,7 +267,7 @@ void CMainFrame::OnLayoutTimer(wxTimerEvent&) { m_aui.Update(); }
 
 void CMainFrame::OnClose(wxCloseEvent& event)
 {
-    StopStepping();
+    StopSteppingAndHideCalendar();
     if (!g_bPrintPreview) {
         // A modified document is asked about first; "Abbrechen" keeps the program.
         if (!GetDocumentManager()->Clear(!event.CanVeto())) {
@@ -337,23 +351,55 @@ void CMainFrame::OnUpdateTutorial(wxUpdateUIEvent& event)
     event.Enable(IE != 0 && !PaneShown(kDesignerPane));
 }
 
+// Shows or hides the calendar bar, which first takes the active chart's moment.
+void CMainFrame::OnTimerBar(wxCommandEvent&)
+{
+    auto* doc = static_cast<CChartDocument*>(GetActiveChartDocument());
+    if (!doc)
+        return;
+    const bool shown = m_pKalenderBar->IsBarShown();
+    m_pKalenderBar->SetFromChart(doc, KalenderBarModel::MomentOf(*doc));
+    if (shown)
+        StopSteppingAndHideCalendar();
+    else
+        m_pKalenderBar->ShowBar();
+}
+
+// Stepping needs the calendar bar's buttons: hiding the bar by its command or by its
+// close button stops it (update handlers run at idle time and change nothing).
+void CMainFrame::OnUpdateTimerBar(wxUpdateUIEvent& event)
+{
+    const bool shown = m_pKalenderBar->IsBarShown();
+    auto* doc = static_cast<CChartDocument*>(GetActiveChartDocument());
+    event.Enable(doc && KalenderBarModel::TimerCommandEnabled(doc->ChartKind, PaneShown(kDesignerPane),
+                                                               g_nOpenCharts, doc->m_bTextMode));
+    event.Check(shown);
+}
+
+void CMainFrame::OnPaneClose(wxAuiManagerEvent& event)
+{
+    if (event.GetPane() && event.GetPane()->window == m_pKalenderBar)
+        StopStepping();
+    event.Skip();
+}
+
 void CMainFrame::OnGeneralSettings(wxCommandEvent&)
 {
-    StopStepping();
+    StopSteppingAndHideCalendar();
     CAllgemeinesDLG dialog(this);
     dialog.ShowModal();
 }
 
 void CMainFrame::OnInfo(wxCommandEvent&)
 {
-    StopStepping();
+    StopSteppingAndHideCalendar();
     CInfoDlg dialog(this);
     dialog.ShowModal();
 }
 
 void CMainFrame::OnTextManager(wxCommandEvent&)
 {
-    StopStepping();
+    StopSteppingAndHideCalendar();
     // The chart windows hand out the state of their chart documents.
     auto* doc = static_cast<CChartDocument*>(GetActiveChartDocument());
     if (!doc)

@@ -13,6 +13,8 @@
 
 class CDesignerBar;
 class ChartBarLayouts;
+class CUserKalenderBar;
+class CalendarBarLink;
 class CMainBar;
 class CMainDesignerLink;
 class CPlanetBar;
@@ -30,12 +32,15 @@ public:
 
     // Stops the chart stepping: both step timers killed, mode 0.
     void StopStepping();
+    // The same, and the calendar bar hidden: what leaving the chart for other work does.
+    void StopSteppingAndHideCalendar();
     int StepMode() const { return m_nStepMode; }
 
     wxGauge* Progress() { return m_wndProgress; }
     CMainBar* MainBar() { return m_pMainBar; }
     CPlanetBar* PlanetBar() { return m_pPlanetBar; }
     CDesignerBar* DesignerBar() { return m_pDesignerBar; }
+    CalendarBarLink* GetCalendarBar();
     wxAuiManager& Aui() { return m_aui; }
     // The chart toolbar's layouts; null while there is no chart toolbar.
     ChartBarLayouts* GetChartBar() { return m_pChartBar; }
@@ -58,6 +63,7 @@ private:
     void OnToolbar(wxCommandEvent&);
     void OnPlanetBar(wxCommandEvent&);
     void OnChartDesigner(wxCommandEvent&);
+    void OnTimerBar(wxCommandEvent&);
     void OnGeneralSettings(wxCommandEvent&);
     void OnInfo(wxCommandEvent&);
     void OnTextManager(wxCommandEvent&);
@@ -67,6 +73,8 @@ private:
     void OnUpdateChecked(wxUpdateUIEvent& event);
     void OnUpdateNeedsChart(wxUpdateUIEvent& event);
     void OnUpdateChartDesigner(wxUpdateUIEvent& event);
+    void OnUpdateTimerBar(wxUpdateUIEvent& event);
+    void OnPaneClose(wxAuiManagerEvent& event);
     void OnUpdatePrint(wxUpdateUIEvent& event);
     void OnUpdateTextManager(wxUpdateUIEvent& event);
     void OnUpdateTutorial(wxUpdateUIEvent& event);
@@ -77,6 +85,7 @@ private:
     std::unique_ptr<CMainDesignerLink> m_designerLink;
     CDesignerBar* m_pDesignerBar = nullptr;
     ChartBarLayouts* m_pChartBar = nullptr;
+    CUserKalenderBar* m_pKalenderBar = nullptr;
     wxGauge* m_wndProgress = nullptr;
     wxTimer m_stepForward, m_stepBack, m_layoutTimer;
     int m_nPlanetBarSet = -1;

@@ -39,6 +39,7 @@ enum KzCommand : int {
     ID_TILE = 32802,
     ID_INFO = 32861,
     ID_CONTEXT_HELP = wxID_CONTEXT_HELP,
+    ID_STEP_STOP = 32831,
     ID_STEP_BACK = 3972,
     ID_STEP_PAUSE = 3969,
     ID_STEP_FORWARD = 3973,

@@ -27,6 +27,8 @@ constexpr struct {
     {wxID_COPY, "edit-copy"},          {wxID_PASTE, "edit-paste"},
     {wxID_UNDO, "edit-undo"},          {wxID_CLEAR, "edit-delete"},
     {779, "go-previous"},              {778, "go-next"},
+    {32831, "media-playback-stop"},    {3972, "media-seek-backward"},
+    {3969, "media-playback-pause"},    {3973, "media-seek-forward"},
 };
 
 // The aspect buttons of the planet toolbar, aspect 0 to 10.

@@ -70,7 +70,7 @@ wxMenu* ExtrasMenu()
     m->Append(ToWxId(ID_TUTORAMA), L8("T&utorama"));
     m->AppendCheckItem(ToWxId(ID_CHART_DESIGNER), L8("&ChartDesigner...\tCtrl+F10"));
     m->AppendCheckItem(ToWxId(ID_STATISTIK), L8("&Statistiker"));
-    m->Append(ToWxId(ID_TIMER_BAR), L8("T&imer\tCtrl+F9"));
+    m->AppendCheckItem(ToWxId(ID_TIMER_BAR), L8("T&imer\tCtrl+F9"));
     return m;
 }
 

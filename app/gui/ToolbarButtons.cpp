@@ -27,6 +27,11 @@ std::vector<ToolbarButton> MainShortButtons()
     return {{0, ""}, {779, "Zurück"}, {32897, "Tutorama"}, {778, "Vor"}, {0, ""}};
 }
 
+std::vector<ToolbarButton> CalendarStepButtons()
+{
+    return {{32831, "Stop"}, {3972, "Zurück"}, {3969, "Pause"}, {3973, "Vor"}};
+}
+
 std::vector<ToolbarButton> PlanetAspectButtons()
 {
     return {{6448, "Ansicht Planeten", true}, {3798, "Konjunktion"}, {3799, "Opposition"},

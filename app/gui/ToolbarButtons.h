@@ -1,5 +1,5 @@
 #pragma once
-// The buttons of the main and planet toolbars: command id, label and tooltip, and the
+// The buttons of the main, planet and calendar toolbars: command id, label and tooltip, and the
 // sets each bar shows.
 #include <vector>
 
@@ -12,6 +12,8 @@ struct ToolbarButton {
 std::vector<ToolbarButton> MainChartButtons();
 std::vector<ToolbarButton> MainTextButtons();
 std::vector<ToolbarButton> MainShortButtons();
+// The calendar toolbar: back to the chart's moment and the three stepping buttons.
+std::vector<ToolbarButton> CalendarStepButtons();
 std::vector<ToolbarButton> PlanetAspectButtons();
 std::vector<ToolbarButton> PlanetHouseButtons();
 // The bodies of a chart kind: the outer ring of a two-chart kind or the inner one.

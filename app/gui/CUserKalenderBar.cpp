@@ -1,0 +1,205 @@
+#include "CUserKalenderBar.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/aui/framemanager.h>
+#include <wx/display.h>
+#include <wx/sizer.h>
+
+#include "AppStringIds.h"
+#include "CEditDate.h"
+#include "CEditTime.h"
+#include "ChartDocument.h"
+#include "ChartMomentHook.h"
+#include "CommandIds.h"
+#include "FormatText.h"
+#include "KalenderBarModel.h"
+#include "MessageBox.h"
+#include "ProgramState.h"
+#include "StringTable.h"
+#include "ToolbarButtons.h"
+
+namespace {
+
+constexpr const char* kPaneName = "Timer";
+constexpr int kMonthCalId = 32888;
+constexpr int kDatePickerId = 32889;
+constexpr int kTimePickerId = 32890;
+
+wxDateTime ToWx(const COleDateTime& t)
+{
+    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(t.GetDay()),
+                      static_cast<wxDateTime::Month>(t.GetMonth() - 1), t.GetYear(),
+                      static_cast<wxDateTime::wxDateTime_t>(t.GetHour()),
+                      static_cast<wxDateTime::wxDateTime_t>(t.GetMinute()),
+                      static_cast<wxDateTime::wxDateTime_t>(t.GetSecond()));
+}
+
+COleDateTime FromWx(const wxDateTime& t)
+{
+    if (!t.IsValid()) {
+        COleDateTime none;
+        none.SetStatus(COleDateTime::invalid);
+        return none;
+    }
+    return COleDateTime(t.GetYear(), t.GetMonth() + 1, t.GetDay(), t.GetHour(), t.GetMinute(),
+                        t.GetSecond());
+}
+
+}  // namespace
+
+CUserKalenderBar::CUserKalenderBar(wxWindow* frame, wxAuiManager& aui)
+    : wxPanel(frame, wxID_ANY), m_aui(aui), m_frame(frame)
+{
+    CreateControls();
+    const wxSize size = GetBestSize();
+    // Hidden until the "Timer" command; when it shows, it floats at the screen's right edge.
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    const wxPoint at(screen.GetRight() - size.x - FromDIP(40), screen.y + FromDIP(120));
+    m_aui.AddPane(this, wxAuiPaneInfo()
+                            .Name(kPaneName)
+                            .Caption(wxString::FromUTF8(LoadKzString(IDS_TIMER_BAR)))
+                            .Float()
+                            .Dockable(false)
+                            .FloatingPosition(at)
+                            .BestSize(size)
+                            .MinSize(size)
+                            .Hide());
+}
+
+void CUserKalenderBar::CreateControls()
+{
+    m_steps = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                               wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND);
+    FillToolbar(*m_steps, CalendarStepButtons());
+    m_steps->Bind(wxEVT_TOOL, &CUserKalenderBar::OnStepButton, this);
+
+    // Typed dates and times take effect with Enter.
+    m_dtDate = new CEditDate(this, ToWxId(kDatePickerId));
+    m_dtTime = new CEditTime(this, ToWxId(kTimePickerId));
+    m_monthCal = new wxCalendarCtrl(this, ToWxId(kMonthCalId), wxDefaultDateTime, wxDefaultPosition,
+                                    wxDefaultSize, wxCAL_MONDAY_FIRST | wxCAL_SHOW_HOLIDAYS);
+    m_monthCal->Bind(wxEVT_CALENDAR_SEL_CHANGED, &CUserKalenderBar::OnMonthCalendar, this);
+    m_dtDate->Bind(EVT_KZ_DATE_ENTERED, &CUserKalenderBar::OnDatePicker, this);
+    m_dtTime->Bind(EVT_KZ_TIME_ENTERED, &CUserKalenderBar::OnTimePicker, this);
+
+    const int gap = FromDIP(4);
+    auto* pickers = new wxBoxSizer(wxHORIZONTAL);
+    pickers->Add(m_dtDate, 1, wxRIGHT, gap);
+    pickers->Add(m_dtTime, 1);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(m_steps, 0, wxEXPAND);
+    column->Add(pickers, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, gap);
+    column->Add(m_monthCal, 1, wxEXPAND | wxALL, gap);
+    SetSizerAndFit(column);
+}
+
+void CUserKalenderBar::SetFromChart(CChartDocument* doc, const COleDateTime& moment)
+{
+    if (moment.GetStatus() != COleDateTime::valid)
+        return;
+    m_pDoc = doc;
+    ShowMoment(doc ? doc->ChartKind : 0, moment);
+}
+
+void CUserKalenderBar::ShowMoment(unsigned chartKind, const COleDateTime& moment)
+{
+    const auto shown = KalenderBarModel::ShownFor(chartKind, moment);
+    if (!shown)
+        return;
+    m_bShowing = true;
+    m_dtDate->SetDate(shown->date);
+    m_monthCal->SetDate(ToWx(shown->date));
+    m_dtTime->SetTime(shown->time);
+    m_bShowing = false;
+}
+
+void CUserKalenderBar::HideBar()
+{
+    wxAuiPaneInfo& pane = m_aui.GetPane(this);
+    if (pane.IsOk() && pane.IsShown()) {
+        pane.Hide();
+        m_aui.Update();
+    }
+}
+
+void CUserKalenderBar::ShowBar()
+{
+    wxAuiPaneInfo& pane = m_aui.GetPane(this);
+    if (pane.IsOk() && !pane.IsShown()) {
+        // The native calendar knows its size only once realised: the floating window
+        // takes the whole bar each time it opens.
+        InvalidateBestSize();
+        const wxSize size = GetBestSize();
+        pane.BestSize(size).MinSize(size).FloatingSize(size + wxSize(0, FromDIP(24)));
+        pane.Show();
+        m_aui.Update();
+    }
+}
+
+bool CUserKalenderBar::IsBarShown() const
+{
+    const wxAuiPaneInfo& pane = m_aui.GetPane(const_cast<CUserKalenderBar*>(this));
+    return pane.IsOk() && pane.IsShown();
+}
+
+CChartDocument* CUserKalenderBar::ActiveChart() const
+{
+    if (!IsBarShown())
+        return nullptr;
+    // Every active chart window's document is a chart document.
+    return static_cast<CChartDocument*>(GetActiveChartDocument());
+}
+
+void CUserKalenderBar::DateChosen(const COleDateTime& date, bool fromDatePicker)
+{
+    CChartDocument* doc = ActiveChart();
+    if (!doc)
+        return;
+    if (fromDatePicker && !KalenderBarModel::DatePickerTakes(date)) {
+        const COleDateTime kept = KalenderBarModel::MomentOf(*doc);
+        SetFromChart(doc, kept);
+        KzMessageBox(FormatText(LoadKzString(IDS_DATE_BEFORE_PICKER), kept.Format("%d.%m.%Y")),
+                     "Kairoscope", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    const COleDateTime moment = KalenderBarModel::ChooseDate(*doc, date);
+    // The other date control follows; a Prognose date may have been moved into its period.
+    SetFromChart(doc, moment);
+    NotifyChartMomentChanged({doc, moment, true});
+}
+
+void CUserKalenderBar::OnMonthCalendar(wxCalendarEvent& event)
+{
+    if (!m_bShowing)
+        DateChosen(FromWx(event.GetDate()), false);
+}
+
+void CUserKalenderBar::OnDatePicker(wxCommandEvent&)
+{
+    if (!m_bShowing)
+        DateChosen(COleDateTime(m_dtDate->GetYear(), m_dtDate->GetMonth(), m_dtDate->GetDay(), 0, 0, 0),
+                   true);
+}
+
+void CUserKalenderBar::OnTimePicker(wxCommandEvent&)
+{
+    if (m_bShowing)
+        return;
+    CChartDocument* doc = ActiveChart();
+    if (!doc)
+        return;
+    // The edit holds hours and minutes; the seconds start again from 0.
+    const COleDateTime moment =
+        KalenderBarModel::ChooseTime(*doc, m_dtTime->GetHour(), m_dtTime->GetMinute(), 0);
+    // A Prognose chart's time picker goes back to 00:00.
+    SetFromChart(doc, moment);
+    NotifyChartMomentChanged({doc, moment, false});
+}
+
+// The buttons are the frame's commands, wherever the floating bar lies.
+void CUserKalenderBar::OnStepButton(wxCommandEvent& event)
+{
+    wxCommandEvent command(wxEVT_MENU, event.GetId());
+    command.SetEventObject(this);
+    m_frame->GetEventHandler()->ProcessEvent(command);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The floating "Timer" bar of the main frame: a month calendar, a date picker and a time
+// picker that show and set the active chart's moment, and the buttons that step the
+// chart through time. What a pick does to the chart is decided by KalenderBarModel; the
+// chart window recomputes and redraws through the chart-moment handler.
+#include <wx/calctrl.h>
+#include <wx/panel.h>
+
+#include "COleDateTime.h"
+#include "CalendarBarLink.h"
+
+class CEditDate;
+class CEditTime;
+class wxAuiManager;
+class wxAuiToolBar;
+
+class CUserKalenderBar : public wxPanel, public CalendarBarLink {
+public:
+    // The bar becomes a hidden floating pane "Timer" of the frame's manager.
+    CUserKalenderBar(wxWindow* frame, wxAuiManager& aui);
+
+    void SetFromChart(CChartDocument* doc, const COleDateTime& moment) override;
+    void HideBar() override;
+    void ShowBar();
+    bool IsBarShown() const;
+
+    CChartDocument* Document() const { return m_pDoc; }
+    wxCalendarCtrl* MonthCalendar() const { return m_monthCal; }
+    CEditDate* DatePicker() const { return m_dtDate; }
+    CEditTime* TimePicker() const { return m_dtTime; }
+    wxAuiToolBar* StepButtons() const { return m_steps; }
+
+private:
+    void CreateControls();
+    void ShowMoment(unsigned chartKind, const COleDateTime& moment);
+    // The chart a pick changes: the active one while the bar is visible, else none.
+    CChartDocument* ActiveChart() const;
+    void DateChosen(const COleDateTime& date, bool fromDatePicker);
+
+    void OnMonthCalendar(wxCalendarEvent& event);
+    void OnDatePicker(wxCommandEvent& event);
+    void OnTimePicker(wxCommandEvent& event);
+    void OnStepButton(wxCommandEvent& event);
+
+    wxAuiManager& m_aui;
+    wxWindow* m_frame;
+    wxAuiToolBar* m_steps = nullptr;
+    CEditDate* m_dtDate = nullptr;
+    CEditTime* m_dtTime = nullptr;
+    wxCalendarCtrl* m_monthCal = nullptr;
+    CChartDocument* m_pDoc = nullptr;
+    bool m_bShowing = false;  // the controls are being set: their events are no picks
+};

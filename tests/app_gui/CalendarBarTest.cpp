@@ -1,0 +1,268 @@
+// The calendar bar "Timer" as a user meets it: shown and hidden from the menu, dates
+// picked in its month calendar with the keyboard, times in its time picker, and what
+// that does to a Transit and a Prognose chart. Screenshots go to /tmp/shots/calbar.
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <wx/aui/auibar.h>
+#include <wx/app.h>
+#include <wx/aui/framemanager.h>
+#include <wx/calctrl.h>
+#include <wx/docview.h>
+#include <wx/menu.h>
+#include <wx/uiaction.h>
+
+#include "CEditDate.h"
+#include "CEditTime.h"
+#include "CMainFrame.h"
+#include "CPerson.h"
+#include "CUserKalenderBar.h"
+#include "ChartDocument.h"
+#include "ChartKind.h"
+#include "ChartMomentHook.h"
+#include "CommandIds.h"
+#include "KzCommandIds.h"
+#include "LocaleProbe.h"
+#include "MessageCapture.h"
+#include "ProgramState.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+const std::string kShots = "/tmp/shots/calbar";
+
+COleDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
+{
+    return COleDateTime(y, mo, d, h, mi, s);
+}
+
+COleDateTime FromWx(const wxDateTime& t)
+{
+    return COleDateTime(t.GetYear(), t.GetMonth() + 1, t.GetDay(), t.GetHour(), t.GetMinute(),
+                        t.GetSecond());
+}
+
+// A chart document as a chart window would hold it, with its test person.
+struct TestChart : CChartDocument {
+    TestChart() : person(*m_pPerson)
+    {
+        person.m_strName = "Erika Mustermann";
+        m_mrChart = {31, 5, 1998, 14, 30, At(1998, 5, 31, 14, 30), 14.5, 0.0, 0.0};
+        person.m_mrMoment = m_mrChart;
+        person.m_dtChart = person.m_dtBirth = At(1998, 5, 31, 14, 30);
+    }
+    CPerson& person;  // the document's own
+};
+
+class CalendarBarTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(kShots);
+        UseUserTimeLocale();  // as the program's start does: German month and day names
+        if (!wxDocManager::GetDocumentManager())
+            m_manager = std::make_unique<wxDocManager>(0, false);
+        m_frame = new CMainFrame(wxDocManager::GetDocumentManager(), "Kairoscope");
+        m_frame->SetSize(20, 20, 1000, 700);
+        m_frame->Show();
+        kztest::Pump(300);
+        m_bar = dynamic_cast<CUserKalenderBar*>(m_frame->GetCalendarBar());
+        ASSERT_NE(m_bar, nullptr);
+        SetActiveChartProvider([this]() -> ChartDocState* { return &m_chart; });
+        g_nOpenCharts = 1;
+        SetChartMomentHandler([this](const ChartMomentChange& change) {
+            ++m_redraws;
+            m_lastChange = change;
+        });
+    }
+    void TearDown() override
+    {
+        SetChartMomentHandler(nullptr);
+        SetActiveChartProvider(nullptr);
+        g_nOpenCharts = 0;
+        m_frame->Destroy();
+        kztest::Pump(200);
+        wxTheApp->ProcessIdle();  // the frame goes before the manager it points to
+        m_manager.reset();
+    }
+
+    wxAuiPaneInfo& Pane() { return m_frame->Aui().GetPane("Timer"); }
+
+    // "Extras > Timer" by its accelerator Ctrl+F9, as the user presses it.
+    void PressTimer()
+    {
+        m_frame->Raise();
+        m_frame->SetFocus();
+        kztest::Pump(150);
+        const bool before = Pane().IsShown();
+        wxUIActionSimulator().Char(WXK_F9, wxMOD_CONTROL);
+        EXPECT_TRUE(kztest::PumpUntil([&] { return Pane().IsShown() != before; }, 2000));
+        kztest::Pump(300);
+    }
+
+    bool TimerChecked()
+    {
+        m_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        const wxMenuItem* item = m_frame->GetMenuBar()->FindItem(ToWxId(ID_TIMER_BAR));
+        return item && item->IsChecked();
+    }
+
+    // The floating bar at its own size and enlarged, with its caption.
+    void ShootBar(const std::string& name)
+    {
+        wxWindow* floating = Pane().frame;
+        ASSERT_NE(floating, nullptr) << "the bar does not float";
+        const wxRect normal = floating->GetRect();
+        for (const int percent : {100, 150}) {
+            // Enlarged it would reach past the screen's right edge: the user drags it in.
+            floating->SetSize(percent == 100 ? normal.x : 600, normal.y,
+                              normal.width * percent / 100, normal.height * percent / 100);
+            floating->Raise();
+            kztest::Pump(300);
+            const wxRect r = floating->GetScreenRect();
+            const std::string path = kShots + "/" + name + "_" + std::to_string(percent) + ".png";
+            EXPECT_TRUE(kztest::ScreenShot(r.x, r.y, r.width, r.height, path)) << path;
+        }
+        floating->SetSize(normal);
+        kztest::Pump(100);
+    }
+
+    // A day clicked in the month calendar: the calendar selects it and reports it.
+    void PickDayInCalendar(const wxDateTime& day)
+    {
+        wxCalendarCtrl* calendar = m_bar->MonthCalendar();
+        calendar->SetDate(day);
+        wxCalendarEvent click(calendar, day, wxEVT_CALENDAR_SEL_CHANGED);
+        calendar->GetEventHandler()->ProcessEvent(click);
+        kztest::Pump(200);
+    }
+
+    // The user clicks into an edit, goes to its start and types, then presses Enter.
+    void TypeInto(wxWindow* edit, const char* keys)
+    {
+        Pane().frame->Raise();
+        edit->SetFocus();
+        kztest::Pump(150);
+        wxUIActionSimulator sim;
+        sim.Char(WXK_HOME);
+        sim.Text(keys);
+        sim.Char(WXK_RETURN);
+        kztest::Pump(300);
+    }
+
+    COleDateTime DateShown()
+    {
+        const CEditDate* d = m_bar->DatePicker();
+        return COleDateTime(d->GetYear(), d->GetMonth(), d->GetDay(), 0, 0, 0);
+    }
+    COleDateTime CalendarShown() { return FromWx(m_bar->MonthCalendar()->GetDate()); }
+    std::string TimeShown() { return m_bar->TimePicker()->GetValue().utf8_string(); }
+
+    std::unique_ptr<wxDocManager> m_manager;
+    CMainFrame* m_frame = nullptr;
+    CUserKalenderBar* m_bar = nullptr;
+    TestChart m_chart;
+    int m_redraws = 0;
+    ChartMomentChange m_lastChange;
+};
+
+TEST_F(CalendarBarTest, TransitChartFollowsTheCalendar)
+{
+    kztest::MessageCapture capture;
+    m_chart.ChartKind = kChartTransit;
+    m_chart.m_dtTransitMoment = At(2026, 12, 12, 14, 35, 20);
+
+    // Hidden at first; the menu shows it, floating, with the chart's moment.
+    EXPECT_FALSE(Pane().IsShown());
+    EXPECT_FALSE(TimerChecked());
+    PressTimer();
+    ASSERT_TRUE(Pane().IsShown());
+    EXPECT_TRUE(Pane().IsFloating());
+    EXPECT_TRUE(TimerChecked());
+    EXPECT_EQ(m_bar->Document(), &m_chart);
+    EXPECT_EQ(DateShown(), At(2026, 12, 12));
+    EXPECT_EQ(CalendarShown(), At(2026, 12, 12));
+    EXPECT_EQ(m_bar->DatePicker()->GetValue(), "12.12.2026");
+    EXPECT_EQ(TimeShown(), "14:35");
+    ShootBar("transit");
+
+    // 19 December in the calendar: the chart moves to 19 December, same time of day, the
+    // date picker follows and the chart window is asked to redraw.
+    PickDayInCalendar(wxDateTime(19, wxDateTime::Dec, 2026));
+    EXPECT_EQ(m_chart.m_dtTransitMoment, At(2026, 12, 19, 14, 35, 20));
+    EXPECT_EQ(DateShown(), At(2026, 12, 19));
+    ASSERT_GE(m_redraws, 1);
+    EXPECT_EQ(m_lastChange.doc, &m_chart);
+    EXPECT_TRUE(m_lastChange.dateChanged);
+    EXPECT_EQ(m_lastChange.moment, At(2026, 12, 19, 14, 35, 20));
+
+    // 09:15 typed into the time field: the time changes, the date stays.
+    const int redraws = m_redraws;
+    TypeInto(m_bar->TimePicker(), "0915");
+    EXPECT_EQ(m_redraws, redraws + 1);
+    EXPECT_FALSE(m_lastChange.dateChanged);
+    EXPECT_EQ(TimeShown(), "09:15");
+    EXPECT_EQ(m_chart.m_dtTransitMoment, At(2026, 12, 19, 9, 15));
+
+    // A date typed into the date field: the calendar follows.
+    TypeInto(m_bar->DatePicker(), "03012027");
+    EXPECT_EQ(m_chart.m_dtTransitMoment, At(2027, 1, 3, 9, 15));
+    EXPECT_EQ(CalendarShown(), At(2027, 1, 3));
+
+    // A date before 14.09.1752 in the date field is refused with a message; the chart
+    // and the controls keep their moment.
+    const COleDateTime kept = m_chart.m_dtTransitMoment;
+    TypeInto(m_bar->DatePicker(), "20121700");
+    ASSERT_EQ(capture.Count(), 1u);
+    EXPECT_NE(capture.Messages()[0].text.find("vor dem 14.09.1752"), std::string::npos);
+    EXPECT_NE(capture.Messages()[0].text.find("03.01.2027"), std::string::npos);
+    EXPECT_EQ(m_chart.m_dtTransitMoment, kept);
+    EXPECT_EQ(DateShown(), At(2027, 1, 3));
+
+    // The menu again hides it; a hidden bar takes no picks.
+    PressTimer();
+    EXPECT_FALSE(Pane().IsShown());
+    EXPECT_FALSE(TimerChecked());
+    wxCalendarEvent pick(m_bar->MonthCalendar(), wxDateTime(1, wxDateTime::Jan, 2030),
+                         wxEVT_CALENDAR_SEL_CHANGED);
+    m_bar->MonthCalendar()->GetEventHandler()->ProcessEvent(pick);
+    EXPECT_EQ(m_chart.m_dtTransitMoment, kept);
+}
+
+TEST_F(CalendarBarTest, PrognosePickAfterThePeriodClampsToItsEnd)
+{
+    kztest::MessageCapture capture;
+    m_chart.ChartKind = kChartPrognose;
+    m_chart.m_dtPeriodStart = At(2026, 3, 1);
+    m_chart.m_dtPeriodEnd = At(2026, 3, 9);
+    m_chart.m_dtTransitMoment = At(2026, 3, 3);
+
+    PressTimer();
+    ASSERT_TRUE(Pane().IsShown());
+    EXPECT_EQ(DateShown(), At(2026, 3, 3));
+    EXPECT_EQ(TimeShown(), "00:00");
+
+    // 17 March lies after the period: the chart and the bar take 9 March,
+    // midnight.
+    PickDayInCalendar(wxDateTime(17, wxDateTime::Mar, 2026));
+    EXPECT_EQ(m_chart.m_dtTransitMoment, At(2026, 3, 9));
+    EXPECT_EQ(m_chart.m_dtTransitMoment.Format("%H:%M:%S"), "00:00:00");
+    EXPECT_EQ(DateShown(), At(2026, 3, 9));
+    EXPECT_EQ(CalendarShown(), At(2026, 3, 9));
+    EXPECT_EQ(TimeShown(), "00:00");
+    ShootBar("prognose");
+
+    // A time typed in cannot move a Prognose day off midnight.
+    TypeInto(m_bar->TimePicker(), "1830");
+    EXPECT_EQ(m_chart.m_dtTransitMoment, At(2026, 3, 9));
+    EXPECT_EQ(TimeShown(), "00:00");
+
+    // Leaving the chart for other work (the info box) hides the bar.
+    m_frame->StopSteppingAndHideCalendar();
+    kztest::Pump(100);
+    EXPECT_FALSE(Pane().IsShown());
+    EXPECT_EQ(capture.Count(), 0u);
+}
+
+}  // namespace
