@@ -151,6 +151,20 @@ protected:
         kztest::Pump(300);
     }
 
+    void ClickTool(int command)
+    {
+        wxAuiToolBar* tools = m_bar->StepButtons();
+        Pane().frame->Raise();
+        kztest::Pump(100);
+        const wxRect r = tools->GetToolRect(ToWxId(command));
+        const wxPoint centre = tools->ClientToScreen(r.GetPosition() + r.GetSize() / 2);
+        wxUIActionSimulator sim;
+        sim.MouseMove(centre);
+        kztest::Pump(100);
+        sim.MouseClick();
+        kztest::Pump(300);
+    }
+
     COleDateTime DateShown()
     {
         const CEditDate* d = m_bar->DatePicker();
@@ -220,10 +234,15 @@ TEST_F(CalendarBarTest, TransitChartFollowsTheCalendar)
     EXPECT_EQ(m_chart.m_dtTransitMoment, kept);
     EXPECT_EQ(DateShown(), At(2027, 1, 3));
 
-    // The menu again hides it; a hidden bar takes no picks.
+    // "Vor" clicked on the floating bar reaches the frame: the chart steps forward.
+    ClickTool(ID_STEP_FORWARD);
+    EXPECT_EQ(m_frame->StepMode(), 3);
+
+    // The menu again hides it, which ends the stepping; a hidden bar takes no picks.
     PressTimer();
     EXPECT_FALSE(Pane().IsShown());
     EXPECT_FALSE(TimerChecked());
+    EXPECT_EQ(m_frame->StepMode(), 0);
     wxCalendarEvent pick(m_bar->MonthCalendar(), wxDateTime(1, wxDateTime::Jan, 2030),
                          wxEVT_CALENDAR_SEL_CHANGED);
     m_bar->MonthCalendar()->GetEventHandler()->ProcessEvent(pick);
