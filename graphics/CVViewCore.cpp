@@ -20,7 +20,34 @@ KzRect TruncatedBox(const CVElement& e)
     return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
+// A label's box is a little tighter than its text cell (0.2 and 0.3 units at the sides,
+// 1 at the top and 1.7 at the bottom); the glyph font's symbols and the retrograde mark
+// fill their cells, so overlaps and the picture's extents take the whole cell back.
+constexpr double kCellLeft = 0.2, kCellTop = 1.0, kCellRight = 0.3, kCellBottom = 1.7;
+
+struct TextCell {
+    double left, top, right, bottom;
+};
+
+TextCell CellOf(const CVElement& e)
+{
+    return {std::min(e.m_dBoxX1, e.m_dBoxX2) - kCellLeft, std::min(e.m_dBoxY1, e.m_dBoxY2) - kCellTop,
+            std::max(e.m_dBoxX1, e.m_dBoxX2) + kCellRight, std::max(e.m_dBoxY1, e.m_dBoxY2) + kCellBottom};
+}
+
+// Judged unrounded: one model unit is several pixels once the picture is zoomed, so
+// boxes rounded to whole units would let neighbours cover each other on the screen.
+bool CellsMeet(const CVElement& a, const CVElement& b)
+{
+    const TextCell p = CellOf(a), q = CellOf(b);
+    return p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
+}
+
 bool IsMovableLabel(const CVElement& e) { return !e.m_bNoHitTest && e.m_pData != nullptr; }
+
+// Every shown label keeps others off its box: a fixed one (a sign glyph, a house number)
+// as an obstacle that movable labels give way to.
+bool IsShownLabel(const CVElement& e) { return e.m_nType == CVElement::kLabel && e.IsVisible(); }
 
 // Labels bound to one radius move together, so pushing one never parts them.
 bool ShareRadius(const CVElement& a, const CVElement& b)
@@ -43,8 +70,8 @@ void CVViewCore::PrepareElement(CVElement* element, void* data)
     if (data) {
         element->m_dRestRadius = element->GetRadius1();
         element->m_bPushed = 0;
-        ResolveLabelOverlap(element);
     }
+    ResolveLabelOverlap(element);
 }
 
 void CVViewCore::AddElementCopy(CVElement* pTemplate, void* data)
@@ -194,11 +221,12 @@ void CVViewCore::LayoutLabel(CVElement* element, CDrawSurface* dc)
     double x = 0.0, y = 0.0;
     CVElement::PolarToModel(e.m_dAngle1, e.GetRadius1(), x, y);
     CVElement::AlignToCorner(e.m_nAlign, width, height, x, y);
-    e.m_dBoxX1 = x + 0.2;
-    e.m_dBoxY1 = y + 1.0;
-    e.m_dBoxX2 = x + width - 0.3;
-    e.m_dBoxY2 = y + height - 1.7;
-    WidenExtents(e.m_dBoxX1, e.m_dBoxY1, e.m_dBoxX2, e.m_dBoxY2);
+    e.m_dBoxX1 = x + kCellLeft;
+    e.m_dBoxY1 = y + kCellTop;
+    e.m_dBoxX2 = x + width - kCellRight;
+    e.m_dBoxY2 = y + height - kCellBottom;
+    // The whole text is drawn, so the fit takes in its whole cell.
+    WidenExtents(x, y, x + width, y + height);
 }
 
 void CVViewCore::WidenExtents(double x1, double y1, double x2, double y2)
@@ -228,31 +256,38 @@ int CVViewCore::RecalcAllElements()
 
 void CVViewCore::ResetExtents() { std::fill(std::begin(m_dExtents), std::end(m_dExtents), 0.0); }
 
-// The label nearer the centre gives way, one model unit at a time, until it is clear
-// of every other movable label. A label is never pushed past the centre (a pile-up
-// there would only flip labels to the far side), and two labels bound to one radius
-// are left as they are: each push would move both.
+// Of two shown labels whose text cells meet, one gives way inward, one model unit at a time,
+// until it is clear of every other shown label: of two movable labels the one nearer the
+// centre, else the movable one; two fixed labels stay as they were designed. Moving only
+// inward ends every chain of pushes. A label is never pushed past the centre (a pile-up
+// there would only flip labels to the far side), and two labels bound to one radius are
+// left as they are: each push would move both.
 void CVViewCore::ResolveLabelOverlap(CVElement* element)
 {
     CVElement& e = *element;
-    if (!IsMovableLabel(e) || e.m_bDragging)
+    if (!IsShownLabel(e) || e.m_bDragging)
         return;
-    KzRect box = TruncatedBox(e);
+    const bool movable = IsMovableLabel(e);
     for (auto& other : m_elements) {
         CVElement& o = *other;
-        if (&o == &e || !IsMovableLabel(o) || ShareRadius(o, e) ||
-            Intersect(box, TruncatedBox(o)).IsEmpty())
+        if (&o == &e || !IsShownLabel(o))
             continue;
-        CVElement& mover = (o.GetRadius1() >= e.GetRadius1()) ? e : o;
-        const double lowered = mover.GetRadius1() - 1.0;
-        if (lowered < 0.0)
+        const bool otherMovable = IsMovableLabel(o);
+        if ((!movable && !otherMovable) || ShareRadius(o, e))
             continue;
-        mover.SetRadius1(lowered);
-        mover.m_bPushed = 1;
-        mover.m_dPushedRadius = lowered;
-        RecalcElement(&mover);
-        ResolveLabelOverlap(&mover);
-        box = TruncatedBox(e);
+        // One step may not be enough, and a label being added is not in the list yet, so
+        // the pushed one's own round of checks cannot see it: push until the two part.
+        while (CellsMeet(e, o)) {
+            CVElement& mover = !otherMovable || (movable && o.GetRadius1() >= e.GetRadius1()) ? e : o;
+            const double lowered = mover.GetRadius1() - 1.0;
+            if (lowered < 0.0 || mover.m_bDragging)
+                break;
+            mover.SetRadius1(lowered);
+            mover.m_bPushed = 1;
+            mover.m_dPushedRadius = lowered;
+            RecalcElement(&mover);
+            ResolveLabelOverlap(&mover);
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 // Fitting, centring, rubber-band zoom, panning and scroll bars of the vector view.
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,25 @@ TEST(CVViewFit, FitsNinetyNinePercentOfTheSmallerDirectionAndCentres)
     // The model origin lands in the middle of the window.
     EXPECT_EQ(view.WindowMap().ToScreenX(0.0), 200);
     EXPECT_EQ(view.WindowMap().ToScreenY(0.0), 150);
+}
+
+// A label's text is drawn whole, so the fit takes in its whole cell, not just the
+// tighter box that overlaps are judged by: a 20 x 10 text centred at (-110, 0) on the
+// ring's left and a 10 x 10 one below it.
+TEST(CVViewFit, LabelsWidenThePictureByTheirWholeText)
+{
+    TestVectorView view(400, 300);
+    AddRing(view);
+    CVElement left = kztest::Label("ab", 0.0, 110.0, -10.0);
+    view.AddElementCopy(&left, nullptr);
+    CVElement below = kztest::Label("c", 90.0, 103.0, -10.0);
+    view.AddElementCopy(&below, nullptr);
+    const double y = view.GetElementAt(2)->m_dBoxY1 - 1.0;  // the cell's top
+    EXPECT_DOUBLE_EQ(view.GetExtent(0), -120.0);
+    EXPECT_DOUBLE_EQ(view.GetExtent(1), std::min(-100.0, y));
+    EXPECT_DOUBLE_EQ(view.GetExtent(2), 100.0);
+    EXPECT_DOUBLE_EQ(view.GetExtent(3), std::max(100.0, y + 10.0));
+    EXPECT_NEAR(std::fabs(y + 5.0), 103.0, 1e-6);
 }
 
 TEST(CVViewFit, ResizingAFittedViewRefitsAndAZoomedOneKeepsItsZoom)

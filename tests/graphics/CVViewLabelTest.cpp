@@ -1,5 +1,6 @@
 // Labels: layout by alignment, movable labels kept clear of each other, radial dragging,
 // and designed radii that survive a rebuild.
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -56,8 +57,9 @@ TEST(CVViewLabel, BoxFollowsTheAlignmentBits)
 }
 
 // Two glyphs 5 degrees apart on one radius: the one being added gives way, one unit at
-// a time, until its box (truncated to whole units) no longer meets the other's. By hand:
-// its left edge truncates to -46 or more once r cos 5 + 3.8 < 47, first at r = 43.
+// a time, until its text cell (8 x 8, judged unrounded) no longer meets the other's. By
+// hand: the first cell ends at x = -46, the added one starts at -r cos 5 - 4, clear once
+// r cos 5 <= 42, first at r = 42.
 TEST(CVViewLabel, OverlappingMovableLabelOfEqualRadiusMovesInward)
 {
     TestVectorView view;
@@ -67,10 +69,10 @@ TEST(CVViewLabel, OverlappingMovableLabelOfEqualRadiusMovesInward)
     CVPElement second = Glyph(5.0, &radii[1]);
     view.AddElementCopy(&second, &radii);
     EXPECT_DOUBLE_EQ(radii[0], 50.0);
-    EXPECT_DOUBLE_EQ(radii[1], 43.0);
+    EXPECT_DOUBLE_EQ(radii[1], 42.0);
     const CVElement& moved = *view.GetElementAt(1);
     EXPECT_DOUBLE_EQ(moved.m_dRestRadius, 50.0);
-    EXPECT_DOUBLE_EQ(moved.GetRadius1(), 43.0);
+    EXPECT_DOUBLE_EQ(moved.GetRadius1(), 42.0);
 
     // Without data a label is not movable and overlaps freely.
     TestVectorView still;
@@ -92,6 +94,77 @@ TEST(CVViewLabel, OuterLabelPushesTheInnerOneThatWasThereFirst)
     EXPECT_DOUBLE_EQ(radii[1], 50.0);
     EXPECT_LT(radii[0], 48.0);
     EXPECT_DOUBLE_EQ(view.GetElementAt(0)->m_dRestRadius, 48.0);
+}
+
+// The whole text cells (the box is 0.2, 1, 0.3 and 1.7 units tighter), unrounded, as
+// overlaps are judged.
+bool Apart(const CVElement& a, const CVElement& b)
+{
+    return a.m_dBoxX2 + 0.3 <= b.m_dBoxX1 - 0.2 || b.m_dBoxX2 + 0.3 <= a.m_dBoxX1 - 0.2 ||
+           a.m_dBoxY2 + 1.7 <= b.m_dBoxY1 - 1.0 || b.m_dBoxY2 + 1.7 <= a.m_dBoxY1 - 1.0;
+}
+
+// A label pushed aside is pushed until it is clear, not one step: the label being added
+// is not in the list yet, so the pushed one's own round of checks cannot see it.
+TEST(CVViewLabel, APushedLabelEndsClearOfThePusher)
+{
+    for (double innerRadius : {49.0, 48.0, 45.0}) {
+        TestVectorView view;
+        double radii[2] = {innerRadius, 50.0};
+        CVPElement inner = Glyph(0.0, &radii[0]);
+        view.AddElementCopy(&inner, &radii);
+        CVPElement outer = Glyph(3.0, &radii[1]);
+        view.AddElementCopy(&outer, &radii);
+        EXPECT_DOUBLE_EQ(radii[1], 50.0) << innerRadius;
+        EXPECT_LT(radii[0], innerRadius);
+        EXPECT_TRUE(Apart(*view.GetElementAt(0), *view.GetElementAt(1))) << innerRadius;
+    }
+}
+
+// Fixed labels (sign glyphs, house numbers) do not move, but the movable glyphs give way
+// to them inward, whichever came first; two fixed labels stay as designed, and a label
+// not shown keeps nothing off its place.
+TEST(CVViewLabel, MovableLabelsGiveWayToShownFixedLabels)
+{
+    struct Case {
+        const char* what;
+        bool fixedFirst;
+        int fixedShown;
+        bool secondMovable;
+        bool moves;
+    } const cases[] = {
+        {"house number first", true, 1, true, true},
+        {"house number after the glyph", false, 1, true, true},
+        {"hidden house number", true, 0, true, false},
+        {"hidden house number after the glyph", false, 0, true, false},
+        {"two fixed labels", true, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestVectorView view;
+        double glyphRadius = 44.0, numberRadius = 40.0;
+        int shown = c.fixedShown;
+        CVPElement number(&numberRadius);
+        static_cast<CVElement&>(number) = kztest::Label("12", 2.0, 40.0, -4.0);
+        number.m_bNoHitTest = 0;
+        number.m_pVisible = &shown;
+        CVPElement glyph = Glyph(0.0, &glyphRadius, "pK");
+        void* data = c.secondMovable ? &glyphRadius : nullptr;
+        if (c.fixedFirst) {
+            view.AddElementCopy(&number, nullptr);
+            view.AddElementCopy(&glyph, data);
+        } else {
+            view.AddElementCopy(&glyph, data);
+            view.AddElementCopy(&number, nullptr);
+        }
+        EXPECT_DOUBLE_EQ(numberRadius, 40.0);
+        if (c.moves) {
+            EXPECT_LT(glyphRadius, 44.0);
+            EXPECT_TRUE(Apart(*view.GetElementAt(0), *view.GetElementAt(1)));
+        } else {
+            EXPECT_DOUBLE_EQ(glyphRadius, 44.0);
+        }
+    }
 }
 
 // Pushing has its limits: labels bound to one radius cannot be parted by it, and no
@@ -125,7 +198,7 @@ TEST(CVViewLabel, RebuildsStartFromTheDesignedRadii)
         view.AddElementCopy(&first, &radii);
         CVPElement second = Glyph(5.0, &radii[1]);
         view.AddElementCopy(&second, &radii);
-        EXPECT_DOUBLE_EQ(radii[1], 43.0) << "build " << build;
+        EXPECT_DOUBLE_EQ(radii[1], 42.0) << "build " << build;
         EXPECT_DOUBLE_EQ(view.GetElementAt(1)->m_dRestRadius, 50.0) << "build " << build;
         view.RemoveAllElements();
         EXPECT_DOUBLE_EQ(radii[1], 50.0) << "build " << build;
@@ -233,7 +306,7 @@ TEST(CVViewLabel, DropReappliesRestRadiiBeforeResolvingOverlaps)
     view.AddElementCopy(&first, &radii);
     CVPElement second = Glyph(5.0, &radii[1]);
     view.AddElementCopy(&second, &radii);
-    ASSERT_DOUBLE_EQ(radii[1], 43.0);
+    ASSERT_DOUBLE_EQ(radii[1], 42.0);
     view.SetFitted(FALSE);
     Centre(view);
 

@@ -1,0 +1,256 @@
+// A crowded chart in all nine chart kinds, in the chart view at two window sizes: no two
+// shown labels cover each other and the whole picture lies inside the window. The person
+// is born at the new moon of 29 March 2025, when Saturn, Mondknoten, Venus, Neptun and
+// Merkur stood within six degrees with Venus, Merkur and the node retrograde and Sonne
+// and Mond a few degrees on; the partner four days later, and the moving chart stands
+// at the same days, so that every kind crowds its glyphs (and its second ring's).
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+
+#include "CEpheData.h"
+#include "CHouse.h"
+#include "CLayOut.h"
+#include "CMath.h"
+#include "CObjects.h"
+#include "COrbisDoc.h"
+#include "CPartner.h"
+#include "CPerson.h"
+#include "CPlanet.h"
+#include "CRadix.h"
+#include "CVView.h"
+#include "CWxDrawSurface.h"
+#include "ChartDocument.h"
+#include "ChartTestSupport.h"
+#include "ChartViewState.h"
+#include "ColorTables.h"
+#include "GlyphFont.h"
+#include "HouseSystem.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+using kztest::BirthData;
+
+const BirthData kCrowded = {"Nora Falk", 2025, 3, 29, 12, 0, 1.0, 31260, 180420,
+                            "Frankfurt am Main", "Deutschland"};
+const BirthData kCrowdedPartner = {"Tomás Ruiz", 2025, 4, 2, 14, 0, -3.0, -210420, -124560,
+                                   "Buenos Aires", "Argentinien"};
+const COleDateTime kMovingMoment{2025, 4, 2, 13, 0, 0};
+
+// Saturn, Venus, Merkur, Neptun and Mondknoten.
+const int kCrowd[] = {6, 3, 2, 8, 12};
+
+struct Kind {
+    UINT id;
+    const char* name;
+};
+const Kind kKinds[] = {{kChartRadix, "radix"},         {kChartSolar, "solar"},
+                       {kChartLunar, "lunar"},         {kChartKombin, "kombin"},
+                       {kChartKomposit, "komposit"},   {kChartSynastrie, "synastrie"},
+                       {kChartTransit, "transit"},     {kChartPrognose, "prognose"},
+                       {kChartSekDirektion, "sekundaer"}};
+const std::pair<int, int> kSizes[] = {{640, 480}, {1000, 800}};
+
+struct Box {
+    double left, top, right, bottom;
+    bool Overlaps(const Box& o) const
+    {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+    bool Inside(int w, int h) const { return left >= 0 && top >= 0 && right <= w && bottom <= h; }
+};
+
+std::string Describe(const CVElement& e)
+{
+    std::ostringstream s;
+    s << "kind " << CMath::GetTagByte0(e.m_nTag) << " #" << ((e.m_nTag >> 8) & 0xFF) << " \""
+      << e.m_strText << "\" (" << e.m_strTooltip << ")";
+    return s.str();
+}
+
+class CrowdedWheel : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(LoadGlyphFont());
+        COrbisDoc::LoadOrbTables(nullptr, -1, 0);
+        g_strHouseSystem = "P";
+        g_bTransparentRings = 0;
+        doc.m_pLayOut->SetDefaults();
+        kztest::SetPerson(doc, kCrowded);
+        kztest::SetPartner(doc, kCrowdedPartner);
+        doc.m_dtTransitMoment = kMovingMoment;
+    }
+
+    // What the chart view does for each kind: both persons back to their birth data,
+    // then the kind's passes through the chart-kind controller.
+    void Compute(UINT kind)
+    {
+        CRadix& radix = *doc.m_pRadix;
+        doc.m_pPerson->UpdateDateFields();
+        doc.m_pPartner->UpdateDateFields();
+        doc.ChartKind = kind;
+        switch (kind) {
+        case kChartRadix: radix.CalcRadix(); break;
+        case kChartSolar: radix.CalcSolar(2025); break;
+        case kChartLunar: radix.CalcLunar(4, 2025, 1); break;
+        case kChartKombin: radix.CalcKombin(); break;
+        case kChartKomposit: radix.CalcKomposit(); break;
+        case kChartSynastrie: radix.CalcSynastrie(); break;
+        case kChartTransit: radix.StartTransit(); break;
+        case kChartPrognose: {
+            // The month up to the moving moment, one ring a day: the moving glyphs stand
+            // on the outermost ring, where they widen the picture most.
+            doc.m_dtPeriodStart = kMovingMoment - COleDateTimeSpan(30, 0, 0, 0);
+            doc.m_dtPeriodEnd = kMovingMoment;
+            doc.m_tsTimeStep = COleDateTimeSpan(1, 0, 0, 0);
+            CEpheData& table = *doc.m_pEpheData;
+            table.SetStart(doc.m_dtPeriodStart);
+            table.SetEnd(doc.m_dtPeriodEnd);
+            table.SetStep(doc.m_tsTimeStep);
+            table.m_nRecordInterval = 1;
+            radix.StartTransit();
+            table.Compute();
+            break;
+        }
+        case kChartSekDirektion: radix.CalcSekDirektion(); break;
+        default: break;
+        }
+    }
+
+    // A label's box: its text cell as the window draws it, the whole text (retrograde
+    // mark included) measured at the drawn font height and put at the drawn anchor, in
+    // window pixels.
+    Box DrawnLabelBox(const CVElement& e, const CVScreenMap& map)
+    {
+        LogFont font = e.m_font;
+        font.height = static_cast<int>(e.GetFontHeight() * map.zoom);
+        const KzSize size = m_measure->GetTextExtent(font, e.m_strText);
+        double x = 0.0, y = 0.0;
+        CVElement::PolarToModel(e.m_dAngle1, e.GetRadius1(), x, y);
+        x = (x + map.offsetX) * map.zoom;
+        y = (y + map.offsetY) * map.zoom;
+        CVElement::AlignToCorner(e.m_nAlign, size.cx, size.cy, x, y);
+        const double left = static_cast<int>(x), top = static_cast<int>(y);
+        return {left, top, left + size.cx, top + size.cy};
+    }
+
+    Box ScreenBox(const CVElement& e, const CVScreenMap& map)
+    {
+        double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+        if (e.m_nType == CVElement::kLabel)
+            return DrawnLabelBox(e, map);
+        if (e.m_nType == CVElement::kCircle) {
+            CVElement::PolarToModel(e.m_dAngle1, e.GetRadius1(), x1, y1);
+            const double r = e.GetRadius2();
+            return {double(map.ToScreenX(x1 - r)), double(map.ToScreenY(y1 - r)),
+                    double(map.ToScreenX(x1 + r)), double(map.ToScreenY(y1 + r))};
+        }
+        CVElement::PolarToModel(e.m_dAngle1, e.GetRadius1(), x1, y1);
+        CVElement::PolarToModel(e.m_dAngle2, e.GetRadius2(), x2, y2);
+        const double sx1 = map.ToScreenX(x1), sy1 = map.ToScreenY(y1);
+        const double sx2 = map.ToScreenX(x2), sy2 = map.ToScreenY(y2);
+        return {std::min(sx1, sx2), std::min(sy1, sy2), std::max(sx1, sx2), std::max(sy1, sy2)};
+    }
+
+    // No two shown labels overlap; every shown element lies inside the window.
+    void CheckPicture(const CVView& view, int w, int h)
+    {
+        const CVScreenMap map = view.WindowMap();
+        std::vector<std::pair<const CVElement*, Box>> labels;
+        int outside = 0;
+        for (int i = 0; i < view.GetElementCount(); ++i) {
+            const CVElement& e = *view.GetElementAt(i);
+            if (!e.IsVisible())
+                continue;
+            if (e.m_nType == CVElement::kLabel && !e.m_strText.empty())
+                labels.emplace_back(&e, DrawnLabelBox(e, map));
+            const Box box = ScreenBox(e, map);
+            if (!box.Inside(w, h) && ++outside <= 5)
+                ADD_FAILURE() << Describe(e) << " reaches outside the window: " << box.left << ","
+                              << box.top << " - " << box.right << "," << box.bottom;
+        }
+        EXPECT_EQ(outside, 0);
+        EXPECT_GT(labels.size(), 30u);
+        int overlaps = 0;
+        for (size_t a = 0; a < labels.size(); ++a)
+            for (size_t b = a + 1; b < labels.size(); ++b)
+                if (labels[a].second.Overlaps(labels[b].second) && ++overlaps <= 8)
+                    ADD_FAILURE() << Describe(*labels[a].first) << " overlaps "
+                                  << Describe(*labels[b].first);
+        EXPECT_EQ(overlaps, 0);
+    }
+
+    void BuildAndCheck(const Kind& kind, int w, int h)
+    {
+        SCOPED_TRACE(std::string(kind.name) + " " + std::to_string(w) + "x" + std::to_string(h));
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "Kairoscope", wxPoint(0, 0));
+        auto* view = new CVView(frame);
+        ChartViewState state;
+        CObjects objects(view, &state, &doc);
+        objects.BuildChart();
+        state.PrepareDrawing(*view, *doc.m_pLayOut);
+        frame->SetClientSize(w, h);
+        frame->Show();
+        kztest::PumpUntil([&] { return view->GetClientSize() == wxSize(w, h); }, 2000);
+        kztest::Pump(250);
+        EXPECT_TRUE(view->IsFitted());
+        CheckPicture(*view, w, h);
+        const std::string file = std::string(KZ_TEST_OUTPUT_DIR) + "/crowded-" + kind.name + "-" +
+                                 std::to_string(w) + "x" + std::to_string(h) + ".png";
+        const wxPoint at = view->GetScreenPosition();
+        EXPECT_TRUE(kztest::ScreenShot(at.x, at.y, w, h, file));
+        // The elements are bound to the switches here; the window goes first.
+        view->RemoveAllElements();
+        delete frame;
+        kztest::Pump(50);
+    }
+
+    CChartDocument doc;
+    wxBitmap m_bitmap{1, 1};
+    wxMemoryDC m_dc{m_bitmap};
+    std::unique_ptr<CWxDrawSurface> m_measure = std::make_unique<CWxDrawSurface>(m_dc);
+};
+
+// The crowd is real: swetest has the five within ten degrees and Venus, Merkur and the
+// node moving backwards, and the chart shows them with the retrograde mark.
+TEST_F(CrowdedWheel, TheChartIsCrowded)
+{
+    if (!kztest::SwetestAvailable())
+        GTEST_SKIP() << "swetest is not installed";
+    const kztest::SwetestResult ref = kztest::Reference(kCrowded, 'P');
+    const double first = ref.Value(kztest::SwetestBodyName(kCrowd[0]));
+    for (int body : kCrowd) {
+        const double gap = std::fmod(ref.Value(kztest::SwetestBodyName(body)) - first + 360.0, 360.0);
+        EXPECT_LE(gap, 10.0) << kztest::SwetestBodyName(body);
+    }
+    Compute(kChartRadix);
+    const PositionSet& chart = doc.m_pPlanet->m_chart1;
+    int marked = 0;
+    for (int body = 0; body < 13; ++body) {
+        const bool backwards = ref.Value(kztest::SwetestBodyName(body), 3) < 0.0;
+        EXPECT_EQ(chart.nRetrograde[body] != 0, backwards) << kztest::SwetestBodyName(body);
+        EXPECT_EQ(chart.strGlyph[body].size(), backwards ? 2u : 1u) << kztest::SwetestBodyName(body);
+        marked += backwards;
+    }
+    EXPECT_GE(marked, 3);
+}
+
+TEST_F(CrowdedWheel, LabelsApartAndPictureInsideInEveryKind)
+{
+    for (const Kind& kind : kKinds) {
+        Compute(kind.id);
+        for (const auto& [w, h] : kSizes)
+            BuildAndCheck(kind, w, h);
+    }
+}
+
+}  // namespace
