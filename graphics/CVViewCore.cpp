@@ -247,10 +247,16 @@ void CVViewCore::WidenExtents(double x1, double y1, double x2, double y2)
     ext[3] = std::max(ext[3], maxY);
 }
 
+// A fixed label's ring may have been moved since the picture was built (the designer
+// binds it to the layout): it pushes the movable labels it now meets, as a fresh build
+// would, so the picture does not change at the next rebuild.
 int CVViewCore::RecalcAllElements()
 {
     for (auto& element : m_elements)
         RecalcElement(element.get());
+    for (auto& element : m_elements)
+        if (!IsMovableLabel(*element))
+            ResolveLabelOverlap(element.get());
     return GetElementCount();
 }
 
@@ -282,6 +288,10 @@ void CVViewCore::ResolveLabelOverlap(CVElement* element)
             const double lowered = mover.GetRadius1() - 1.0;
             if (lowered < 0.0 || mover.m_bDragging)
                 break;
+            // Its rest radius is where it stood before the view first pushed it, also when
+            // the designer has set its radius since the build.
+            if (!mover.m_bPushed || mover.GetRadius1() != mover.m_dPushedRadius)
+                mover.m_dRestRadius = mover.GetRadius1();
             mover.SetRadius1(lowered);
             mover.m_bPushed = 1;
             mover.m_dPushedRadius = lowered;

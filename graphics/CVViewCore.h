@@ -43,8 +43,10 @@ public:
     CVViewCore& operator=(const CVViewCore&) = delete;
 
     // The element list. The add operations lay the element out; with data set it is a
-    // movable label: its rest radius is its radius 1 and it is kept clear of the movable
-    // labels already in the list. The copy operations leave the template to the caller.
+    // movable label: its rest radius is its radius 1 and it is kept clear of the shown
+    // labels already in the list. A shown label without data stays where it is put and
+    // the movable labels it meets give way. The copy operations leave the template to
+    // the caller.
     void AddElementCopy(CVElement* pTemplate, void* data);
     void InsertElementCopyAtFront(CVElement* pTemplate, void* data);
     void AddElement(CVElement* element, void* data);  // the view takes ownership

@@ -167,6 +167,37 @@ TEST(CVViewLabel, MovableLabelsGiveWayToShownFixedLabels)
     }
 }
 
+// A fixed ring moved after the build (the designer binds the sign glyphs to the layout)
+// pushes the glyphs it now meets at the next layout, to where a fresh build puts them;
+// taking the picture down gives the glyph its radius back.
+TEST(CVViewLabel, AFixedRingMovedOntoGlyphsPushesThemAsAFreshBuildWould)
+{
+    auto build = [](TestVectorView& view, double* signRadius, double* glyphRadius) {
+        CVPElement sign(signRadius);
+        static_cast<CVElement&>(sign) = kztest::Label("Q", 3.0, *signRadius, -10.0);
+        sign.m_bNoHitTest = 0;
+        view.AddElementCopy(&sign, nullptr);
+        CVPElement glyph = Glyph(0.0, glyphRadius, "pK");
+        view.AddElementCopy(&glyph, glyphRadius);
+    };
+    double freshSign = 60.0, freshGlyph = 57.0;
+    TestVectorView fresh;
+    build(fresh, &freshSign, &freshGlyph);
+    ASSERT_LT(freshGlyph, 57.0);
+
+    double signRadius = 76.0, glyphRadius = 57.0;
+    TestVectorView view;
+    build(view, &signRadius, &glyphRadius);
+    ASSERT_DOUBLE_EQ(glyphRadius, 57.0);
+    signRadius = 60.0;
+    view.RecalcAllElements();
+    EXPECT_DOUBLE_EQ(signRadius, 60.0);
+    EXPECT_DOUBLE_EQ(glyphRadius, freshGlyph);
+    EXPECT_TRUE(Apart(*view.GetElementAt(0), *view.GetElementAt(1)));
+    view.RemoveAllElements();
+    EXPECT_DOUBLE_EQ(glyphRadius, 57.0);
+}
+
 // Pushing has its limits: labels bound to one radius cannot be parted by it, and no
 // label is pushed past the centre.
 TEST(CVViewLabel, PushingStopsWhereItCannotHelp)

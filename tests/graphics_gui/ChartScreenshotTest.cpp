@@ -24,6 +24,7 @@
 #include "ChartViewState.h"
 #include "GifTestSupport.h"
 #include "GlyphFont.h"
+#include "ShownChartView.h"
 #include "WxTestLoop.h"
 
 namespace {
@@ -116,21 +117,12 @@ protected:
     void PhotographWheel(const std::string& name)
     {
         for (const auto& [w, h] : kSizes) {
-            auto* frame = new wxFrame(nullptr, wxID_ANY, "Kairoscope", wxPoint(0, 0));
-            auto* view = new CVView(frame);
-            ChartViewState state;
-            CObjects objects(view, &state, &doc);
-            objects.BuildChart();
-            state.PrepareDrawing(*view, *doc.m_pLayOut);
-            ShowFrame(frame, view, w, h);
-            EXPECT_TRUE(view->IsFitted());
-            const std::string file = "chart-" + name + "-" + SizeName(w, h) + ".png";
-            Screenshot(*view, file);
-            CheckWheelPixels(*view, wxImage(std::string(KZ_TEST_OUTPUT_DIR) + "/" + file, wxBITMAP_TYPE_PNG));
-            // The elements are bound to the switches here; the window goes later.
-            view->RemoveAllElements();
-            frame->Destroy();
-            kztest::Pump(50);
+            kztest::WithChartView(doc, w, h, [&](CVView& view) {
+                EXPECT_TRUE(view.IsFitted());
+                const std::string file = "chart-" + name + "-" + SizeName(w, h) + ".png";
+                Screenshot(view, file);
+                CheckWheelPixels(view, wxImage(std::string(KZ_TEST_OUTPUT_DIR) + "/" + file, wxBITMAP_TYPE_PNG));
+            });
         }
     }
 

@@ -5,7 +5,6 @@
 // and Mond a few degrees on; the partner four days later, and the moving chart stands
 // at the same days, so that every kind crowds its glyphs (and its second ring's).
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,13 +12,10 @@
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
-#include <wx/frame.h>
 
 #include "CEpheData.h"
-#include "CHouse.h"
 #include "CLayOut.h"
 #include "CMath.h"
-#include "CObjects.h"
 #include "COrbisDoc.h"
 #include "CPartner.h"
 #include "CPerson.h"
@@ -29,10 +25,10 @@
 #include "CWxDrawSurface.h"
 #include "ChartDocument.h"
 #include "ChartTestSupport.h"
-#include "ChartViewState.h"
 #include "ColorTables.h"
 #include "GlyphFont.h"
 #include "HouseSystem.h"
+#include "ShownChartView.h"
 #include "WxTestLoop.h"
 
 namespace {
@@ -192,26 +188,14 @@ protected:
     void BuildAndCheck(const Kind& kind, int w, int h)
     {
         SCOPED_TRACE(std::string(kind.name) + " " + std::to_string(w) + "x" + std::to_string(h));
-        auto* frame = new wxFrame(nullptr, wxID_ANY, "Kairoscope", wxPoint(0, 0));
-        auto* view = new CVView(frame);
-        ChartViewState state;
-        CObjects objects(view, &state, &doc);
-        objects.BuildChart();
-        state.PrepareDrawing(*view, *doc.m_pLayOut);
-        frame->SetClientSize(w, h);
-        frame->Show();
-        kztest::PumpUntil([&] { return view->GetClientSize() == wxSize(w, h); }, 2000);
-        kztest::Pump(250);
-        EXPECT_TRUE(view->IsFitted());
-        CheckPicture(*view, w, h);
-        const std::string file = std::string(KZ_TEST_OUTPUT_DIR) + "/crowded-" + kind.name + "-" +
-                                 std::to_string(w) + "x" + std::to_string(h) + ".png";
-        const wxPoint at = view->GetScreenPosition();
-        EXPECT_TRUE(kztest::ScreenShot(at.x, at.y, w, h, file));
-        // The elements are bound to the switches here; the window goes first.
-        view->RemoveAllElements();
-        delete frame;
-        kztest::Pump(50);
+        kztest::WithChartView(doc, w, h, [&](CVView& view) {
+            EXPECT_TRUE(view.IsFitted());
+            CheckPicture(view, w, h);
+            const std::string file = std::string(KZ_TEST_OUTPUT_DIR) + "/crowded-" + kind.name + "-" +
+                                     std::to_string(w) + "x" + std::to_string(h) + ".png";
+            const wxPoint at = view.GetScreenPosition();
+            EXPECT_TRUE(kztest::ScreenShot(at.x, at.y, w, h, file));
+        });
     }
 
     CChartDocument doc;
