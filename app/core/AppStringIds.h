@@ -32,6 +32,7 @@ constexpr unsigned IDS_GEONAMES_CREDIT = 9918;
 constexpr unsigned IDS_PRINT_PLACEHOLDER = 9919;
 constexpr unsigned IDS_WINDOW_PLACEHOLDER = 9921;
 constexpr unsigned IDS_NO_SUCH_PERSON = 9922;
+constexpr unsigned IDS_PERSON_LIST_UNREADABLE = 9930;
 constexpr unsigned IDS_HTML_PAGE_UNUSABLE = 9940;  // page, reason
 constexpr unsigned IDS_HTML_PAGE_MISSING = 9941;
 constexpr unsigned IDS_HTML_PAGE_IS_FOLDER = 9942;

@@ -15,6 +15,7 @@
 #include "CMainBar.h"
 #include "CPlanetBar.h"
 #include "CUserKalenderBar.h"
+#include "CRadixBar.h"
 #include "CSettingsStore.h"
 #include "ChartDocument.h"
 #include "KalenderBarModel.h"
@@ -43,6 +44,7 @@ namespace {
 
 constexpr const char* kMainBarPane = "MainBar";
 constexpr const char* kPlanetBarPane = "PlanetBar";
+constexpr const char* kChartBarPane = "ChartBar";
 constexpr const char* kDesignerPane = "ChartDesigner";
 constexpr int kStatusBarId = 7001;
 constexpr int kProgressId = 7000;
@@ -128,6 +130,14 @@ void CMainFrame::CreateBars()
                                   .ToolbarPane()
                                   .Top()
                                   .Row(0));
+    // The chart toolbar below the main toolbar; it starts with its plain layout.
+    m_pRadixBar = new CRadixBar(this);
+    m_aui.AddPane(m_pRadixBar, wxAuiPaneInfo()
+                                   .Name(kChartBarPane)
+                                   .Caption("Horoskoparten")
+                                   .ToolbarPane()
+                                   .Top()
+                                   .Row(1));
     m_pPlanetBar = new CPlanetBar(this, m_nPlanetBarSet);
     m_aui.AddPane(m_pPlanetBar, wxAuiPaneInfo()
                                     .Name(kPlanetBarPane)
@@ -224,6 +234,8 @@ void CMainFrame::SaveLayout()
         recent.push_back(GetDocumentManager()->GetHistoryFile(i).utf8_string());
     SaveRecentFiles(store, recent);
 }
+
+ChartBarLayouts* CMainFrame::GetChartBar() { return m_pRadixBar; }
 
 void CMainFrame::StopStepping()
 {

@@ -18,6 +18,7 @@ class CalendarBarLink;
 class CMainBar;
 class CMainDesignerLink;
 class CPlanetBar;
+class CRadixBar;
 class wxGauge;
 
 class CMainFrame : public wxDocMDIParentFrame {
@@ -39,12 +40,12 @@ public:
     wxGauge* Progress() { return m_wndProgress; }
     CMainBar* MainBar() { return m_pMainBar; }
     CPlanetBar* PlanetBar() { return m_pPlanetBar; }
+    CRadixBar* RadixBar() { return m_pRadixBar; }
+    // The chart toolbar as the chart documents lay it out.
+    ChartBarLayouts* GetChartBar();
     CDesignerBar* DesignerBar() { return m_pDesignerBar; }
     CalendarBarLink* GetCalendarBar();
     wxAuiManager& Aui() { return m_aui; }
-    // The chart toolbar's layouts; null while there is no chart toolbar.
-    ChartBarLayouts* GetChartBar() { return m_pChartBar; }
-    void SetChartBar(ChartBarLayouts* bar) { m_pChartBar = bar; }
     // The main toolbar's buttons for the tutorial window (true) or for charts.
     void ShowMainBarSet(bool tutorial);
     // Invalidates the layout of the bars soon (one-shot timer 6).
@@ -82,9 +83,9 @@ private:
     wxAuiManager m_aui;
     CMainBar* m_pMainBar = nullptr;
     CPlanetBar* m_pPlanetBar = nullptr;
+    CRadixBar* m_pRadixBar = nullptr;
     std::unique_ptr<CMainDesignerLink> m_designerLink;
     CDesignerBar* m_pDesignerBar = nullptr;
-    ChartBarLayouts* m_pChartBar = nullptr;
     CUserKalenderBar* m_pKalenderBar = nullptr;
     wxGauge* m_wndProgress = nullptr;
     wxTimer m_stepForward, m_stepBack, m_layoutTimer;

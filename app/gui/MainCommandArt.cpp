@@ -29,7 +29,20 @@ constexpr struct {
     {779, "go-previous"},              {778, "go-next"},
     {32831, "media-playback-stop"},    {3972, "media-seek-backward"},
     {3969, "media-playback-pause"},    {3973, "media-seek-forward"},
+    // The chart toolbar.
+    {32866, "text-x-generic"},         {32872, "view-fullscreen"},
+    {32836, "go-home"},                {32835, "media-playback-start"},
+    {32834, "media-playback-stop"},    {32795, "preferences-system"},
+    {32855, "x-office-spreadsheet"},
 };
+
+// Chart toolbar buttons that show a chart kind's picture: the kind menu's buttons the
+// natal wheel, the transit button the transit's.
+constexpr struct {
+    int command;
+    int kind;
+} kKindPictures[] = {{32829, 32700}, {32825, 32700}, {32891, 32700}, {32904, 32706}};
+constexpr int kAspectSearchCommand = 32833;
 
 // The aspect buttons of the planet toolbar, aspect 0 to 10.
 constexpr int kAspectCommands[] = {3798, 3799, 3780, 3881, 3894, 3882,
@@ -57,5 +70,9 @@ void RegisterMainCommandArt()
     RegisterCommandArt(kAllBodiesCommand,
                        Glyphs(std::string(kBodyGlyphs, 2), g_crPlanetColors[kAllBodiesColor]));
     RegisterCommandArt(kAspectViewCommand, Glyphs(GetAspectGlyph(0), g_crAspectColors[0]));
+    for (const auto& entry : kKindPictures)
+        if (const auto art = FindCommandArt(entry.kind))
+            RegisterCommandArt(entry.command, *art);
+    RegisterCommandArt(kAspectSearchCommand, Glyphs(GetAspectGlyph(0), g_crAspectColors[0]));
     RegisterCommandArt(kPlanetViewCommand, Glyphs(std::string(1, kBodyGlyphs[0]), g_crPlanetColors[0]));
 }

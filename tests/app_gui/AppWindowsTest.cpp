@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include <gtest/gtest.h>
+#include <wx/choice.h>
 #include <wx/display.h>
 #include <wx/html/htmlcell.h>
 #include <wx/init.h>
@@ -22,6 +23,7 @@
 #include "CKairoscopeApp.h"
 #include "CMainBar.h"
 #include "CMainFrame.h"
+#include "CRadixBar.h"
 #include "COrbisDoc.h"
 #include "COrbisPropertyPage.h"
 #include "COrbisWindow.h"
@@ -382,28 +384,8 @@ TEST_F(AppRun, DialogsAndOrbEditor)
     EXPECT_EQ(capture.Count(), 0u);
 }
 
-// The chart toolbar as far as the tutorial touches it: its choice combo.
-class ChoiceOnlyBar : public ChartBarLayouts {
-public:
-    void SetDocument(CChartDocument*) override {}
-    CChartDocument* GetDocument() const override { return nullptr; }
-    void ShowPlainBar() override {}
-    void ShowTextBar() override {}
-    void ShowPartnerBar() override {}
-    void ShowSelection() override {}
-    void ShowSelection1() override {}
-    void ShowSelection2() override {}
-    void ShowYearBar() override {}
-    void ShowLunarBar() override {}
-    void ShowTransitBar() override {}
-    void ShowTransitBar2() override {}
-    void ShowStatisticBar() override {}
-    void ShowListBar() override {}
-    int GetChoiceSelection() const override { return -1; }
-    long GetChoicePersonId() const override { return -1; }
-    void EnableChoice(bool enable) override { enabled = enable; }
-    bool enabled = true;
-};
+// The chart toolbar's choice combo, which the tutorial disables while it is active.
+bool ChoiceEnabled() { return Frame()->RadixBar()->Choice()->IsEnabled(); }
 
 CTextView* TutorialHtml() { return g_pTutorialView ? g_pTutorialView->Html() : nullptr; }
 
@@ -496,8 +478,6 @@ TEST_F(AppRun, TutorialWindow)
 {
     kztest::MessageCapture capture;
     Start({"/nologo"});
-    ChoiceOnlyBar chartBar;
-    Frame()->SetChartBar(&chartBar);
     Frame()->SetSize(0, 0, 1280, 1000);
     kztest::Pump(200);
 
@@ -519,7 +499,7 @@ TEST_F(AppRun, TutorialWindow)
     EXPECT_TRUE(g_bTutorialOpen);
     EXPECT_EQ(g_pTutorialFrame->GetTitle(), "Tutorama");
     EXPECT_NE(TutorialHtml()->ToText().find(wxString::FromUTF8("führt Sie durch")), wxString::npos);
-    EXPECT_FALSE(chartBar.enabled);
+    EXPECT_FALSE(ChoiceEnabled());
     EXPECT_TRUE(MainBarHas(ID_HTML_BACK) && MainBarHas(ID_HTML_START_PAGE) && MainBarHas(ID_HTML_FORWARD));
     EXPECT_FALSE(MainBarHas(ID_FILE_NEW_CHART));
     TutorialShot("tutorial_start_1280");
@@ -562,7 +542,7 @@ TEST_F(AppRun, TutorialWindow)
     ASSERT_NE(chart->GetFirstView(), nullptr);
     wxStaticCast(chart->GetFirstView()->GetFrame(), wxMDIChildFrame)->Activate();
     kztest::Pump(300);
-    EXPECT_TRUE(chartBar.enabled);
+    EXPECT_TRUE(ChoiceEnabled());
     EXPECT_TRUE(MainBarHas(ID_FILE_NEW_CHART));
     EXPECT_FALSE(MainBarHas(ID_HTML_BACK));
     TutorialShot("tutorial_behind_chart_800");
@@ -572,7 +552,7 @@ TEST_F(AppRun, TutorialWindow)
     EXPECT_EQ(g_pTutorialFrame, first);
     EXPECT_EQ(Frame()->GetActiveChild(), first);
     EXPECT_EQ(Frame()->GetDocumentManager()->GetDocuments().size(), 2u);
-    EXPECT_FALSE(chartBar.enabled);
+    EXPECT_FALSE(ChoiceEnabled());
     EXPECT_TRUE(Shows("T_schritte_ger.htm"));
 
     // A link to a page that is not there: a message, and the page and history stay.
@@ -592,7 +572,7 @@ TEST_F(AppRun, TutorialWindow)
     EXPECT_EQ(g_pTutorialView, nullptr);
     EXPECT_EQ(g_pTutorialFrame, nullptr);
     EXPECT_TRUE(MainBarHas(ID_FILE_NEW_CHART));
-    EXPECT_TRUE(chartBar.enabled);
+    EXPECT_TRUE(ChoiceEnabled());
     EXPECT_EQ(capture.Count(), 0u);
 
     // Pages missing from the data folder: a message that names the start page, no window.
@@ -606,7 +586,6 @@ TEST_F(AppRun, TutorialWindow)
     EXPECT_NE(capture.Messages().back().text.find(empty + "/html/ger/T_astro_ger.htm"), std::string::npos);
     EXPECT_NE(capture.Messages().back().text.find("die Datei fehlt"), std::string::npos);
 
-    Frame()->SetChartBar(nullptr);
     CloseFrame();
 }
 

@@ -1,0 +1,3 @@
+#include "ForecastRange.h"
+
+int g_nForecastRange = 1;

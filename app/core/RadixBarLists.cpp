@@ -1,0 +1,149 @@
+#include "RadixBarLists.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "CDaoDatabase.h"
+#include "CDaoException.h"
+#include "CDaoGebDataInfo.h"
+#include "CDateTime.h"
+#include "StringTable.h"
+
+namespace {
+
+constexpr const char* kPersonsSql =
+    "SELECT Data.ID, Data.Name, Data.Vorname, Data.Partner, Folders.Name FROM Data INNER JOIN "
+    "Data AS Folders ON Data.Parent = Folders.Child WHERE (((Data.Folder)=False)) ORDER BY "
+    "Folders.Name, Data.Name, Data.Vorname";
+
+constexpr int kReadAttempts = 3;
+
+// A selection that lies outside the list selects nothing.
+int Within(int selection, std::size_t count)
+{
+    return selection >= 0 && static_cast<std::size_t>(selection) < count ? selection : -1;
+}
+
+ChoiceList Persons(const std::vector<PersonListRow>& rows, long personId, bool withPerson,
+                   long selectId)
+{
+    ChoiceList list;
+    for (const PersonListRow& row : rows) {
+        if (!withPerson && row.id == personId)
+            continue;
+        if (row.id == selectId)
+            list.selection = static_cast<int>(list.texts.size());
+        list.texts.push_back(RadixBarLists::EntryText(row));
+        list.ids.push_back(row.id);
+    }
+    return list;
+}
+
+}  // namespace
+
+std::vector<PersonListRow> RadixBarLists::ReadPersons(CDaoDatabase& persons)
+{
+    CDaoRecordset rs(&persons);
+    rs.Open(dbOpenSnapshot, kPersonsSql);
+    std::vector<PersonListRow> rows;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        rows.push_back({rs.GetFieldValue("Data.ID").AsLong(), rs.GetFieldValue("Data.Name").AsText(),
+                        rs.GetFieldValue("Data.Vorname").AsText(),
+                        rs.GetFieldValue("Folders.Name").AsText()});
+    return rows;
+}
+
+long RadixBarLists::ReadPartnerId(CDaoDatabase& persons, long personId, long documentPartnerId)
+{
+    long partner = -1;
+    for (int attempt = 0; attempt < kReadAttempts && partner == -1; ++attempt) {
+        try {
+            CDaoGebDataInfo rs(&persons);
+            rs.SetFilter("ID = ?", {COleVariant(personId)});
+            rs.Open();
+            partner = rs.IsEOF() ? -1 : rs.m_Partner;
+            if (partner <= 0)
+                partner = documentPartnerId;
+        } catch (const CDaoException&) {
+            partner = -1;
+        }
+    }
+    return partner;
+}
+
+std::string RadixBarLists::DisplayText(const std::string& firstName, const std::string& name)
+{
+    if (!firstName.empty() && !name.empty())
+        return firstName + " " + name;
+    if (!firstName.empty())
+        return firstName;
+    return name.empty() ? " " : name;
+}
+
+std::string RadixBarLists::EntryText(const PersonListRow& row)
+{
+    std::string text = DisplayText(row.firstName, row.name);
+    if (!row.group.empty())
+        text += " (" + row.group + ")";
+    return text;
+}
+
+// Selected by ID, never by text: "Anna Berg" would otherwise also match "Anna Bergmann"
+// listed before her, and choosing the entry again would make that person the partner.
+ChoiceList RadixBarLists::PartnerList(const std::vector<PersonListRow>& rows, long personId,
+                                      long partnerId)
+{
+    ChoiceList list = Persons(rows, personId, false, partnerId > 0 ? partnerId : -1);
+    if (list.selection < 0 && !list.texts.empty())
+        list.selection = 0;
+    return list;
+}
+
+ChoiceList RadixBarLists::PersonChooser(const std::vector<PersonListRow>& rows, long personId)
+{
+    return Persons(rows, personId, true, personId);
+}
+
+ChoiceList RadixBarLists::Years(int birthYear, int chosenYear)
+{
+    ChoiceList list;
+    for (int year = birthYear; year <= kLastYear; ++year)
+        list.texts.push_back(std::to_string(year));
+    list.selection = std::max(chosenYear - birthYear, 0);
+    if (list.selection >= static_cast<int>(list.texts.size()))
+        list.selection = static_cast<int>(list.texts.size()) - 1;
+    return list;
+}
+
+ChoiceList RadixBarLists::LunarReturns(const MomentRecord* returns, int rows, int index)
+{
+    ChoiceList list;
+    for (int i = 0; i < std::min(rows, kMaxLunarReturns) && returns[i].nDay != 0; ++i) {
+        const MomentRecord& r = returns[i];
+        const COleDateTime moment(r.nYear, r.nMonth, r.nDay, r.nHour, r.nMinute, 0);
+        list.texts.push_back(CDateTime::DateString(moment) + " " + CDateTime::TimeString(moment));
+    }
+    list.selection = Within(index, list.texts.size());
+    return list;
+}
+
+ChoiceList RadixBarLists::ForecastRanges(int range)
+{
+    ChoiceList list;
+    for (const unsigned id : {834u, 812u, 813u})
+        list.texts.push_back(LoadKzString(id));
+    list.selection = Within(range, list.texts.size());
+    return list;
+}
+
+ChoiceList RadixBarLists::LifeYears(const COleDateTime& birth, const COleDateTime& moment)
+{
+    ChoiceList list;
+    const std::string word = LoadKzString(825);
+    for (int n = 1; n <= kLifeYears; ++n)
+        list.texts.push_back(std::to_string(n) + ". " + word);
+    if (birth.GetStatus() == COleDateTime::valid && moment.GetStatus() == COleDateTime::valid)
+        list.selection = Within(static_cast<int>(std::floor((moment - birth).GetTotalDays())),
+                                list.texts.size());
+    return list;
+}

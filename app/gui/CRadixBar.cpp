@@ -1,0 +1,318 @@
+#include "CRadixBar.h"
+
+#include <wx/choice.h>
+#include <wx/image.h>
+#include <wx/menu.h>
+
+#include "AppStringIds.h"
+#include "CDaoDatabase.h"
+#include "CDaoException.h"
+#include "CEditDate.h"
+#include "CKosmos.h"
+#include "CMainFrame.h"
+#include "CPerson.h"
+#include "CRegistryDB.h"
+#include "CUserExportMenu.h"
+#include "ChartDocument.h"
+#include "CommandIds.h"
+#include "ForecastRange.h"
+#include "FormatText.h"
+#include "KzArt.h"
+#include "MessageBox.h"
+#include "RadixBarLists.h"
+#include "StringTable.h"
+
+namespace {
+
+constexpr int kKindToggle = 32829;
+constexpr int kTransitNow = 32904;
+constexpr int kSaveAsStandard = 7255;
+constexpr int kResetStandard = 7256;
+
+// Tooltips of the buttons, as the status line of the chart window names the commands.
+const char* ToolTip(int command)
+{
+    switch (command) {
+    case 32829: return "Horoskoparten";
+    case 32866: return "Text/Graphikmodus";
+    case 32872: return "Vollbild";
+    case 32833: return "Aspekt suchen";
+    case 32836: return "Haus suchen";
+    case 32835: return "Start";
+    case 32834: return "Stop";
+    case 32904: return "Transit";
+    case 32795: return "Einstellungen";
+    case 32855: return "Liste";
+    default: return "Horoskoparten";
+    }
+}
+
+const wxBitmapBundle& Blank()
+{
+    static const wxBitmapBundle blank = [] {
+        wxImage image(16, 16);
+        image.InitAlpha();
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                image.SetAlpha(x, y, 0);
+        return wxBitmapBundle(wxBitmap(image));
+    }();
+    return blank;
+}
+
+}  // namespace
+
+CRadixBar::CRadixBar(wxWindow* parent)
+    : wxAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                   wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORZ_LAYOUT)
+{
+    // Created in this order; every layout shows those it places and hides the others.
+    m_cbChoice = new wxChoice(this, kRadixChoice);
+    m_cbYear = new wxChoice(this, kRadixYear);
+    m_cbAspect = new wxChoice(this, kRadixAspect);
+    m_cbBody = new wxChoice(this, kRadixBody);
+    m_cbSecondBody = new wxChoice(this, kRadixSecondBody);
+    m_editDate = new CEditDate(this, kRadixDate, wxTE_CENTRE);
+    for (wxWindow* control : {static_cast<wxWindow*>(m_cbChoice), static_cast<wxWindow*>(m_cbYear),
+                              static_cast<wxWindow*>(m_cbAspect), static_cast<wxWindow*>(m_cbBody),
+                              static_cast<wxWindow*>(m_cbSecondBody), static_cast<wxWindow*>(m_editDate)})
+        control->Hide();
+    Bind(wxEVT_CHOICE, &CRadixBar::OnChoice, this);
+    Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, &CRadixBar::OnDropDown, this);
+    Bind(wxEVT_AUITOOLBAR_RIGHT_CLICK, &CRadixBar::OnRightClick, this);
+    ShowPlainBar();
+}
+
+void CRadixBar::ShowPlainBar() { Apply(RadixBarPlanner::Plain()); }
+
+void CRadixBar::ShowTextBar()
+{
+    Apply(RadixBarPlanner::Text());
+    if (m_pDoc)
+        m_editDate->SetDate(m_pDoc->m_dtTransitMoment);
+}
+
+void CRadixBar::ShowPartnerBar() { Apply(RadixBarPlanner::Partner(m_pDoc)); }
+void CRadixBar::ShowSelection() { Apply(RadixBarPlanner::Selection(m_pDoc)); }
+void CRadixBar::ShowYearBar() { Apply(RadixBarPlanner::Year(m_pDoc)); }
+void CRadixBar::ShowLunarBar() { Apply(RadixBarPlanner::Lunar(m_pDoc)); }
+void CRadixBar::ShowTransitBar() { Apply(RadixBarPlanner::Transit(true)); }
+void CRadixBar::ShowTransitBar2() { Apply(RadixBarPlanner::Transit(false)); }
+void CRadixBar::ShowStatisticBar() { Apply(RadixBarPlanner::Statistic(m_pDoc)); }
+void CRadixBar::ShowListBar() { Apply(RadixBarPlanner::List(m_pDoc)); }
+
+int CRadixBar::GetChoiceSelection() const { return m_cbChoice->GetSelection(); }
+
+long CRadixBar::GetChoicePersonId() const
+{
+    const int selection = m_cbChoice->GetSelection();
+    if (selection < 0 || static_cast<size_t>(selection) >= m_choiceIds.size())
+        return -1;
+    return m_choiceIds[static_cast<size_t>(selection)];
+}
+
+void CRadixBar::EnableChoice(bool enable) { m_cbChoice->Enable(enable); }
+
+wxWindow* CRadixBar::Control(int id) const
+{
+    switch (id) {
+    case kRadixChoice: return m_cbChoice;
+    case kRadixYear: return m_cbYear;
+    case kRadixAspect: return m_cbAspect;
+    case kRadixBody: return m_cbBody;
+    case kRadixSecondBody: return m_cbSecondBody;
+    default: return m_editDate;
+    }
+}
+
+void CRadixBar::Apply(const RadixBarPlan& plan)
+{
+    if (plan.unchanged)
+        return;
+    Freeze();
+    ClearTools();
+    for (const RadixBarTool& tool : plan.tools) {
+        if (tool.command == 0) {
+            AddSeparator();
+            continue;
+        }
+        const wxBitmapBundle image = KzArt::ForCommand(tool.command);
+        const wxString tip = wxString::FromUTF8(ToolTip(tool.command));
+        AddTool(ToWxId(tool.command), tip, image.IsOk() ? image : Blank(), tip);
+        if (tool.dropDown)
+            SetToolDropDown(ToWxId(tool.command), true);
+    }
+    for (const int id : {kRadixChoice, kRadixYear, kRadixAspect, kRadixBody, kRadixSecondBody,
+                         kRadixDate})
+        Control(id)->Hide();
+    for (const RadixBarSlot& slot : plan.controls) {
+        wxWindow* control = Control(slot.control);
+        control->SetMinSize(wxSize(FromDIP(slot.width), -1));
+        control->SetSize(FromDIP(slot.width), -1);
+        control->Show();
+        control->Enable();
+        AddControl(static_cast<wxControl*>(control));
+    }
+    FillChoice(plan.choice);
+    if (plan.fillYears && m_pDoc && m_pDoc->m_pPerson)
+        Fill(m_cbYear, RadixBarLists::Years(m_pDoc->m_pPerson->m_dtBirth.GetYear(), m_pDoc->m_nLunarYear),
+             false);
+    Realize();
+    Thaw();
+    // The pane takes the bar's new width.
+    if (wxAuiManager* aui = wxAuiManager::GetManager(this)) {
+        wxAuiPaneInfo& pane = aui->GetPane(this);
+        if (pane.IsOk()) {
+            pane.BestSize(GetBestSize()).MinSize(GetBestSize());
+            if (plan.showPane)
+                pane.Show();
+            aui->Update();
+        }
+    }
+}
+
+void CRadixBar::FillChoice(RadixChoiceFill fill)
+{
+    if (fill == RadixChoiceFill::None || !m_pDoc || !m_pDoc->m_pPerson)
+        return;
+    const CPerson& person = *m_pDoc->m_pPerson;
+    switch (fill) {
+    case RadixChoiceFill::PersonChooser: FillPersons(true); break;
+    case RadixChoiceFill::PartnerList: FillPersons(false); break;
+    case RadixChoiceFill::Years:
+        Fill(m_cbChoice, RadixBarLists::Years(person.m_dtBirth.GetYear(), m_pDoc->m_nSolarYear), false);
+        break;
+    case RadixChoiceFill::LunarReturns:
+        Fill(m_cbChoice,
+             RadixBarLists::LunarReturns(m_pDoc->m_pKosmos->m_mrLunarReturns,
+                                         static_cast<int>(std::size(m_pDoc->m_pKosmos->m_mrLunarReturns)),
+                                         m_pDoc->m_nLunarReturnIndex),
+             false);
+        break;
+    case RadixChoiceFill::ForecastRanges:
+        Fill(m_cbChoice, RadixBarLists::ForecastRanges(g_nForecastRange), false);
+        break;
+    case RadixChoiceFill::LifeYears:
+        Fill(m_cbChoice, RadixBarLists::LifeYears(person.m_dtBirth, m_pDoc->m_dtTransitMoment), false);
+        break;
+    case RadixChoiceFill::None: break;
+    }
+}
+
+void CRadixBar::FillPersons(bool chooser)
+{
+    const long personId = m_pDoc->m_pPerson->m_nID;
+    std::vector<PersonListRow> rows;
+    long partnerId = -1;
+    try {
+        CDaoDatabase persons;
+        persons.Open(g_strPersonsDb, FALSE, TRUE);
+        rows = RadixBarLists::ReadPersons(persons);
+        if (!chooser)
+            partnerId = RadixBarLists::ReadPartnerId(persons, personId, m_pDoc->m_nPartnerID);
+    } catch (const CDaoException& e) {
+        KzMessageBox(FormatText(LoadKzString(IDS_PERSON_LIST_UNREADABLE), std::string(e.what())),
+                     "Kairoscope", MB_OK | MB_ICONWARNING);
+    }
+    const ChoiceList list = chooser ? RadixBarLists::PersonChooser(rows, personId)
+                                    : RadixBarLists::PartnerList(rows, personId, partnerId);
+    // The partner found in the list is the document's partner from now on.
+    if (!chooser && partnerId > 0 && list.selection >= 0 && list.ids[list.selection] == partnerId)
+        m_pDoc->m_nPartnerID = partnerId;
+    Fill(m_cbChoice, list, true);
+}
+
+void CRadixBar::Fill(wxChoice* combo, const ChoiceList& list, bool personIds)
+{
+    combo->Freeze();
+    combo->Clear();
+    for (const std::string& text : list.texts)
+        combo->Append(wxString::FromUTF8(text));
+    combo->SetSelection(list.selection);
+    combo->Thaw();
+    if (combo == m_cbChoice)
+        m_choiceIds = personIds ? list.ids : std::vector<long>();
+}
+
+void CRadixBar::FillSelection(SelectionTexts which)
+{
+    const SelectionFill fill = RadixSelectionLists::For(which, m_nBodySel);
+    FillCombo(m_cbBody, fill.body, m_nBodySel);
+    FillCombo(m_cbAspect, fill.aspect, m_nAspectSel);
+    FillCombo(m_cbSecondBody, fill.secondBody, m_nSecondBodySel);
+}
+
+void CRadixBar::FillCombo(wxChoice* combo, const SelectionComboFill& fill, int saved)
+{
+    if (!fill.touched)
+        return;
+    combo->Enable(fill.enabled);
+    if (!fill.enabled) {
+        combo->SetSelection(wxNOT_FOUND);
+        return;
+    }
+    combo->Clear();
+    for (const std::string& text : fill.texts)
+        combo->Append(wxString::FromUTF8(text));
+    if (saved >= 0 && static_cast<unsigned>(saved) < combo->GetCount())
+        combo->SetSelection(saved);
+}
+
+void CRadixBar::AddPrologEntry()
+{
+    m_cbBody->Append(wxString::FromUTF8(RadixSelectionLists::PrologEntry()));
+    if (m_nBodySel >= 0 && static_cast<unsigned>(m_nBodySel) < m_cbBody->GetCount())
+        m_cbBody->SetSelection(m_nBodySel);
+}
+
+// The selections are kept for the next filling, and the person ID of the chosen entry
+// rides along with the event to the main frame.
+void CRadixBar::OnChoice(wxCommandEvent& event)
+{
+    switch (event.GetId()) {
+    case kRadixChoice: event.SetExtraLong(GetChoicePersonId()); break;
+    case kRadixBody: m_nBodySel = event.GetSelection(); break;
+    case kRadixAspect: m_nAspectSel = event.GetSelection(); break;
+    case kRadixSecondBody: m_nSecondBodySel = event.GetSelection(); break;
+    default: break;
+    }
+    event.Skip();
+}
+
+void CRadixBar::PopupBelow(int command, wxMenu& menu)
+{
+    wxWindow* owner = g_pMainFrame ? static_cast<wxWindow*>(g_pMainFrame) : GetParent();
+    const wxRect tool = GetToolRect(ToWxId(command));
+    const wxPoint below = ClientToScreen(tool.GetBottomLeft() + wxPoint(0, 1));
+    owner->PopupMenu(&menu, owner->ScreenToClient(below));
+}
+
+void CRadixBar::OnDropDown(wxAuiToolBarEvent& event)
+{
+    const int command = FromWxId(event.GetId());
+    if (!event.IsDropDownClicked() || (command != kKindToggle && command != kTransitNow)) {
+        event.Skip();
+        return;
+    }
+    wxWindow* owner = g_pMainFrame ? static_cast<wxWindow*>(g_pMainFrame) : GetParent();
+    // The transit arrow first shows the transit for now, then offers the other kinds.
+    if (command == kTransitNow) {
+        wxCommandEvent transit(wxEVT_MENU, ToWxId(kTransitNow));
+        transit.SetEventObject(this);
+        owner->GetEventHandler()->ProcessEvent(transit);
+    }
+    CUserMenu kinds;
+    PopupBelow(command, kinds);
+}
+
+void CRadixBar::OnRightClick(wxAuiToolBarEvent& event)
+{
+    if (FromWxId(event.GetId()) != kKindToggle) {
+        event.Skip();
+        return;
+    }
+    wxMenu menu;
+    menu.Append(kSaveAsStandard, "Als Standard speichern");
+    menu.Append(kResetStandard, wxString::FromUTF8("Zurücksetzen"));
+    PopupBelow(kKindToggle, menu);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The chart toolbar: the buttons of the active chart's kind and the controls that choose
+// its second input (partner, year, lunar return, forecast range, life year, transit date)
+// and the three selection combos of the transit finder and the text view. The chart
+// documents lay it out through ChartBarLayouts; its choices travel up to the main frame as
+// the controls' own events (ids 801, 82, 810), which hand them to the active document.
+#include <vector>
+
+#include <wx/aui/auibar.h>
+
+#include "ChartBarLayouts.h"
+#include "RadixBarPlanner.h"
+#include "RadixSelectionLists.h"
+
+class CEditDate;
+class wxChoice;
+struct ChoiceList;
+
+class CRadixBar : public wxAuiToolBar, public ChartBarLayouts {
+public:
+    explicit CRadixBar(wxWindow* parent);
+
+    void SetDocument(CChartDocument* doc) override { m_pDoc = doc; }
+    CChartDocument* GetDocument() const override { return m_pDoc; }
+
+    void ShowPlainBar() override;
+    void ShowTextBar() override;
+    void ShowPartnerBar() override;
+    void ShowSelection() override;
+    void ShowSelection1() override { ShowSelection(); }
+    void ShowSelection2() override { ShowSelection(); }
+    void ShowYearBar() override;
+    void ShowLunarBar() override;
+    void ShowTransitBar() override;
+    void ShowTransitBar2() override;
+    void ShowStatisticBar() override;
+    void ShowListBar() override;
+    int GetChoiceSelection() const override;
+    long GetChoicePersonId() const override;
+    void EnableChoice(bool enable) override;
+
+    // The selection combos for the text sections of a chart.
+    void FillTransitTexts() { FillSelection(SelectionTexts::Transit); }
+    void FillPlanetOnly() { FillSelection(SelectionTexts::PlanetOnly); }
+    void FillPlanetTexts() { FillSelection(SelectionTexts::PlanetTexts); }
+    void FillAspectTexts() { FillSelection(SelectionTexts::AspectTexts); }
+    void FillAspectTexts16() { FillSelection(SelectionTexts::AspectTexts16); }
+    void FillProlog() { FillSelection(SelectionTexts::Prolog); }
+    void FillHouses() { FillSelection(SelectionTexts::Houses); }
+    void FillSignTexts() { FillSelection(SelectionTexts::SignTexts); }
+    void FillSigns() { FillSelection(SelectionTexts::Signs); }
+    void FillPlanets16() { FillSelection(SelectionTexts::Planets16); }
+    void AddPrologEntry();
+
+    wxChoice* Choice() const { return m_cbChoice; }
+    wxChoice* YearChoice() const { return m_cbYear; }
+    wxChoice* BodyChoice() const { return m_cbBody; }
+    wxChoice* AspectChoice() const { return m_cbAspect; }
+    wxChoice* SecondBodyChoice() const { return m_cbSecondBody; }
+    CEditDate* DateEdit() const { return m_editDate; }
+
+private:
+    void Apply(const RadixBarPlan& plan);
+    void FillChoice(RadixChoiceFill fill);
+    void FillPersons(bool chooser);
+    void Fill(wxChoice* combo, const ChoiceList& list, bool personIds);
+    void FillSelection(SelectionTexts which);
+    void FillCombo(wxChoice* combo, const SelectionComboFill& fill, int saved);
+    wxWindow* Control(int id) const;
+    void OnDropDown(wxAuiToolBarEvent& event);
+    void OnRightClick(wxAuiToolBarEvent& event);
+    void OnChoice(wxCommandEvent& event);
+    // Pops the menu up below the tool, with the main window as its owner.
+    void PopupBelow(int command, wxMenu& menu);
+
+    wxChoice* m_cbChoice = nullptr;
+    wxChoice* m_cbYear = nullptr;
+    wxChoice* m_cbAspect = nullptr;
+    wxChoice* m_cbBody = nullptr;
+    wxChoice* m_cbSecondBody = nullptr;
+    CEditDate* m_editDate = nullptr;
+    CChartDocument* m_pDoc = nullptr;
+    std::vector<long> m_choiceIds;  // person IDs of the choice combo's entries
+    int m_nBodySel = -1;
+    int m_nAspectSel = -1;
+    int m_nSecondBodySel = -1;
+};

@@ -1,0 +1,356 @@
+// The chart toolbar in the main window under Xvfb: its layout for a chart of every kind,
+// the lists it fills from a small persons database, and the choices and menus a user
+// makes on it, checked where they land (the main window's events, the chart document).
+// Screenshots of every layout at two window widths go to /tmp/shots/chartbar.
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/choice.h>
+#include <wx/docview.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include "CDaoDatabase.h"
+#include "CDaoRecordset.h"
+#include "CEditDate.h"
+#include "CKosmos.h"
+#include "CMainBar.h"
+#include "CMainFrame.h"
+#include "CPerson.h"
+#include "CRadixBar.h"
+#include "CRegistryDB.h"
+#include "ChartDocument.h"
+#include "CommandIds.h"
+#include "ForecastRange.h"
+#include "MessageCapture.h"
+#include "PersonsTableLayout.h"
+#include "ProgramState.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+const std::string kShotDir = "/tmp/shots/chartbar";
+
+class GuiEnvironment : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        wxApp::SetInstance(new wxApp);
+        m_init = std::make_unique<wxInitializer>();
+        ASSERT_TRUE(m_init->IsOk()) << "the GUI toolkit did not start (no display?)";
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+    }
+    void TearDown() override { m_init.reset(); }
+
+private:
+    std::unique_ptr<wxInitializer> m_init;
+};
+
+testing::Environment* const g_env = testing::AddGlobalTestEnvironment(new GuiEnvironment);
+
+class ChartBarWindow : public testing::Test {
+public:
+    // One main window for all tests; each test brings its own chart and persons.
+    static void SetUpTestSuite()
+    {
+        s_frame = new CMainFrame(new wxDocManager, "Kairoscope");
+        s_frame->SetSize(0, 0, 1280, 700);
+        s_frame->Show();
+        kztest::Pump(300);
+    }
+    static void TearDownTestSuite()
+    {
+        s_frame->Destroy();
+        kztest::Pump(200);
+    }
+
+    void SetUp() override
+    {
+        std::filesystem::create_directories(kShotDir);
+        MakePersons();
+        m_frame = s_frame;
+        m_frame->SetSize(0, 0, 1280, 700);
+        m_bar = m_frame->RadixBar();
+        m_bar->ShowPlainBar();
+        kztest::Pump(100);
+        m_doc.m_pPerson->m_nID = m_me;
+        m_doc.m_pPerson->m_dtBirth = COleDateTime(1950, 6, 1, 12, 0, 0);
+        m_doc.m_nSolarYear = 2024;
+        m_doc.m_nLunarYear = 2024;
+        for (int i = 0; i < 13; ++i)
+            m_doc.m_pKosmos->m_mrLunarReturns[i] = {5 + i, 1 + i % 12, 2024, 3, 30};
+        m_doc.m_nLunarReturnIndex = 4;
+        m_doc.m_dtTransitMoment = m_doc.m_pPerson->m_dtBirth + COleDateTimeSpan(36.25);
+        g_nForecastRange = 2;
+    }
+    void TearDown() override
+    {
+        m_bar->SetDocument(nullptr);
+        m_frame->Unbind(wxEVT_CHOICE, &ChartBarWindow::OnChoice, this);
+        m_frame->Unbind(wxEVT_MENU, &ChartBarWindow::OnMenu, this);
+    }
+    void OnChoice(wxCommandEvent& e)
+    {
+        if (e.GetId() == 801) {
+            m_heardId = e.GetExtraLong();
+            m_heardSelection = e.GetSelection();
+        }
+        e.Skip();
+    }
+    void OnMenu(wxCommandEvent& e)
+    {
+        m_commands.push_back(FromWxId(e.GetId()));
+        e.Skip();
+    }
+
+    // Five persons in two groups; Klara Sommer's chart is open, her partner Anna Berg.
+    void MakePersons()
+    {
+        const std::string dir = kztest::MakeTempDir("chartbar");
+        g_strPersonsDb = dir + "/pTest.mdb";
+        CDaoDatabase db;
+        db.Create(g_strPersonsDb);
+        CreatePersonsTable(db);
+        const auto add = [&](const char* sql, const CDaoParameters& params) {
+            db.Execute(sql, params);
+            CDaoRecordset rs(&db);
+            rs.Open(dbOpenSnapshot, "SELECT Max(ID) AS Last FROM Data");
+            return rs.GetFieldValue(0).AsLong();
+        };
+        const char* group = "INSERT INTO Data (Folder, Parent, Child, Name) VALUES (True, -1, ?, ?)";
+        const char* person =
+            "INSERT INTO Data (Folder, Parent, Child, Name, Vorname, Partner) VALUES (False, ?, 0, ?, ?, ?)";
+        add(group, {COleVariant(2L), COleVariant("Freundeskreis")});
+        add(group, {COleVariant(3L), COleVariant("Familie")});
+        m_bergmann = add(person, {COleVariant(3L), COleVariant("Bergmann"), COleVariant("Anna"), COleVariant(0L)});
+        m_berg = add(person, {COleVariant(3L), COleVariant("Berg"), COleVariant("Anna"), COleVariant(0L)});
+        add(person, {COleVariant(2L), COleVariant("Meier"), COleVariant(""), COleVariant(0L)});
+        add(person, {COleVariant(2L), COleVariant("Lindqvist-Hohenstein"), COleVariant("Maximiliane"),
+                     COleVariant(0L)});
+        m_me = add(person, {COleVariant(2L), COleVariant("Sommer"), COleVariant("Klara"), COleVariant(m_berg)});
+    }
+
+    std::vector<wxString> Items(wxChoice* choice)
+    {
+        std::vector<wxString> items;
+        for (unsigned i = 0; i < choice->GetCount(); ++i)
+            items.push_back(choice->GetString(i));
+        return items;
+    }
+
+    // The top of the main window: menu bar, main toolbar, chart toolbar.
+    void Shot(const std::string& name)
+    {
+        m_frame->Update();
+        kztest::Pump(200);
+        const wxRect frame = m_frame->GetScreenRect();
+        const wxRect bar = m_bar->GetScreenRect();
+        const std::string path = kShotDir + "/" + name + ".png";
+        EXPECT_TRUE(kztest::ScreenShot(frame.x, frame.y, frame.width, bar.GetBottom() - frame.y + 40, path))
+            << name;
+    }
+
+    bool Shown(wxWindow* w) { return w->IsShown(); }
+
+    static inline CMainFrame* s_frame = nullptr;
+    CMainFrame* m_frame = nullptr;
+    long m_heardId = 0;
+    int m_heardSelection = -1;
+    std::vector<int> m_commands;
+    CRadixBar* m_bar = nullptr;
+    CChartDocument m_doc;
+    long m_me = 0, m_berg = 0, m_bergmann = 0;
+};
+
+TEST_F(ChartBarWindow, EveryKindGetsItsLayoutAndItsListsAtTwoWidths)
+{
+    kztest::MessageCapture capture;
+    ASSERT_NE(m_bar, nullptr);
+    EXPECT_EQ(m_frame->GetChartBar(), static_cast<ChartBarLayouts*>(m_bar));
+    const wxAuiPaneInfo& pane = m_frame->Aui().GetPane("ChartBar");
+    ASSERT_TRUE(pane.IsOk());
+    EXPECT_TRUE(pane.IsShown());
+    EXPECT_GT(m_bar->GetScreenRect().y, m_frame->MainBar()->GetScreenRect().y);
+    // At start the plain layout: one button, no control.
+    EXPECT_EQ(m_bar->GetToolCount(), 1u);
+    EXPECT_FALSE(Shown(m_bar->Choice()));
+    m_bar->SetDocument(&m_doc);
+    EXPECT_EQ(m_bar->GetDocument(), &m_doc);
+
+    struct Layout {
+        const char* name;
+        UINT kind;
+        void (ChartBarLayouts::*show)();
+        std::vector<wxWindow*> controls;
+        size_t tools;
+    };
+    const std::vector<Layout> layouts = {
+        {"plain", kChartRadix, &ChartBarLayouts::ShowPlainBar, {}, 1},
+        {"partner", kChartRadix, &ChartBarLayouts::ShowPartnerBar, {m_bar->Choice()}, 3},
+        {"solar", kChartSolar, &ChartBarLayouts::ShowYearBar, {m_bar->Choice()}, 3},
+        {"lunar", kChartLunar, &ChartBarLayouts::ShowLunarBar, {m_bar->Choice(), m_bar->YearChoice()}, 3},
+        {"kombin", kChartKombin, &ChartBarLayouts::ShowSelection, {m_bar->Choice()}, 3},
+        {"text", kChartTransit, &ChartBarLayouts::ShowTextBar, {m_bar->DateEdit()}, 6},
+        {"transit_aspect", kChartTransit, &ChartBarLayouts::ShowTransitBar,
+         {m_bar->BodyChoice(), m_bar->AspectChoice(), m_bar->SecondBodyChoice()}, 8},
+        {"transit_house", kChartTransit, &ChartBarLayouts::ShowTransitBar2,
+         {m_bar->BodyChoice(), m_bar->AspectChoice()}, 8},
+        {"prognose", kChartPrognose, &ChartBarLayouts::ShowStatisticBar, {m_bar->Choice()}, 5},
+        {"direktion", kChartSekDirektion, &ChartBarLayouts::ShowListBar, {m_bar->Choice()}, 4},
+    };
+    const std::vector<wxWindow*> all = {m_bar->Choice(), m_bar->YearChoice(), m_bar->BodyChoice(),
+                                        m_bar->AspectChoice(), m_bar->SecondBodyChoice(), m_bar->DateEdit()};
+    for (const int width : {1280, 800}) {
+        m_frame->SetSize(0, 0, width, 700);
+        kztest::Pump(200);
+        for (const Layout& l : layouts) {
+            SCOPED_TRACE(l.name);
+            m_doc.ChartKind = l.kind;
+            m_doc.m_nLastShownKind = -1;
+            ChartBarLayouts& bar = *m_frame->GetChartBar();
+            (bar.*l.show)();
+            if (l.kind == kChartTransit)
+                m_bar->FillTransitTexts();
+            // Controls are items of the bar too.
+            EXPECT_EQ(m_bar->GetToolCount(), l.tools + l.controls.size());
+            for (wxWindow* w : all) {
+                const bool placed = std::find(l.controls.begin(), l.controls.end(), w) != l.controls.end();
+                EXPECT_EQ(Shown(w), placed) << w->GetId();
+            }
+            // Controls in their order, side by side after the buttons, within the bar.
+            int right = m_bar->GetToolRect(m_bar->FindToolByIndex(0)->GetId()).GetRight();
+            for (wxWindow* w : l.controls) {
+                const wxRect r = w->GetRect();
+                EXPECT_GT(r.x, right - 1);
+                EXPECT_LE(r.GetRight(), m_bar->GetClientSize().x);
+                right = r.GetRight();
+            }
+            EXPECT_LE(m_bar->GetScreenRect().GetRight(), m_frame->GetScreenRect().GetRight());
+            Shot(std::string(l.name) + "_" + std::to_string(width));
+        }
+    }
+
+    // What the lists hold and select for Klara Sommer, born 1950, partner Anna Berg.
+    m_doc.ChartKind = kChartRadix;
+    m_bar->ShowPartnerBar();
+    EXPECT_EQ(Items(m_bar->Choice()),
+              (std::vector<wxString>{"Anna Berg (Familie)", "Anna Bergmann (Familie)",
+                                     "Maximiliane Lindqvist-Hohenstein (Freundeskreis)",
+                                     "Meier (Freundeskreis)", "Klara Sommer (Freundeskreis)"}));
+    EXPECT_EQ(m_bar->GetChoicePersonId(), m_me);
+    m_doc.ChartKind = kChartSynastrie;
+    m_bar->ShowSelection2();
+    EXPECT_EQ(m_bar->Choice()->GetCount(), 4u);
+    EXPECT_EQ(m_bar->Choice()->GetStringSelection(), "Anna Berg (Familie)");
+    EXPECT_EQ(m_bar->GetChoicePersonId(), m_berg);
+    m_doc.ChartKind = kChartSolar;
+    m_bar->ShowYearBar();
+    EXPECT_EQ(m_bar->Choice()->GetCount(), 150u);
+    EXPECT_EQ(m_bar->GetChoiceSelection(), 74);
+    EXPECT_EQ(m_bar->GetChoicePersonId(), -1);
+    m_doc.ChartKind = kChartLunar;
+    m_bar->ShowLunarBar();
+    EXPECT_EQ(m_bar->Choice()->GetCount(), 13u);
+    EXPECT_EQ(m_bar->Choice()->GetStringSelection(), "09.05.2024 03:30");
+    EXPECT_EQ(m_bar->YearChoice()->GetStringSelection(), "2024");
+    m_doc.ChartKind = kChartPrognose;
+    m_doc.m_nLastShownKind = -1;
+    m_bar->ShowStatisticBar();
+    EXPECT_EQ(m_bar->Choice()->GetStringSelection(), "1 Jahr");
+    // A second layout of the same Prognose chart keeps the range the user chose.
+    m_bar->Choice()->SetSelection(0);
+    m_bar->ShowStatisticBar();
+    EXPECT_EQ(m_bar->Choice()->GetStringSelection(), "8 Tage");
+    m_doc.ChartKind = kChartSekDirektion;
+    m_bar->ShowListBar();
+    EXPECT_EQ(m_bar->Choice()->GetStringSelection(), "37. Lebensjahr");
+    m_doc.ChartKind = kChartTransit;
+    m_bar->ShowTextBar();
+    EXPECT_EQ(m_bar->DateEdit()->GetValue(), "07.07.1950");
+    m_bar->EnableChoice(false);
+    EXPECT_FALSE(m_bar->Choice()->IsEnabled());
+    EXPECT_EQ(capture.Count(), 0u);
+}
+
+// The user picks a partner from the open list with the mouse and keys; the main window
+// hears of it with the chosen person's ID.
+TEST_F(ChartBarWindow, ChoosingAPartnerReachesTheMainWindowWithItsId)
+{
+    m_bar->SetDocument(&m_doc);
+    m_doc.ChartKind = kChartKombin;
+    m_bar->ShowSelection();
+    kztest::Pump(200);
+    ASSERT_EQ(m_bar->GetChoicePersonId(), m_berg);
+    m_frame->Bind(wxEVT_CHOICE, &ChartBarWindow::OnChoice, this);
+    wxUIActionSimulator sim;
+    const wxRect r = m_bar->Choice()->GetScreenRect();
+    m_frame->Raise();
+    sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+    kztest::Pump(100);
+    sim.MouseClick();
+    kztest::Pump(500);
+    Shot("kombin_list_open");
+    sim.Char(WXK_DOWN);
+    kztest::Pump(100);
+    sim.Char(WXK_RETURN);
+    EXPECT_TRUE(kztest::PumpUntil([&] { return m_heardId != 0; }, 2000));
+    EXPECT_EQ(m_heardSelection, 1);
+    EXPECT_EQ(m_heardId, m_bergmann);
+    EXPECT_EQ(m_bar->GetChoicePersonId(), m_bergmann);
+    // Choosing only reports: the person's partner in the database stays Anna Berg.
+    CDaoDatabase db;
+    db.Open(g_strPersonsDb);
+    CDaoRecordset rs(&db);
+    rs.SetFilter("ID = ?", {COleVariant(m_me)});
+    rs.Open(dbOpenSnapshot, "SELECT Partner FROM Data");
+    EXPECT_EQ(rs.GetFieldValue(0).AsLong(), m_berg);
+}
+
+// The arrow beside the first button offers the nine chart kinds, a right click on the
+// button the standard kind; both send their commands to the main window.
+TEST_F(ChartBarWindow, KindMenuAndStandardMenuSendTheirCommandsToTheMainWindow)
+{
+    m_bar->SetDocument(&m_doc);
+    m_bar->ShowTextBar();
+    kztest::Pump(200);
+    m_frame->Bind(wxEVT_MENU, &ChartBarWindow::OnMenu, this);
+    std::vector<int>& commands = m_commands;
+    const struct {
+        const char* name;
+        bool right;
+        int downs;
+        int command;
+    } cases[] = {{"kind_menu", false, 2, 32701}, {"standard_menu", true, 2, 7256}};
+    for (const auto& c : cases) {
+        commands.clear();
+        const wxRect tool = m_bar->GetToolRect(ToWxId(32829));
+        const wxPoint at = m_bar->ClientToScreen(
+            c.right ? wxPoint(tool.x + 6, tool.y + tool.height / 2)
+                    : wxPoint(tool.GetRight() - 3, tool.y + tool.height / 2));
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            Shot(c.name);
+            wxUIActionSimulator keys;
+            for (int i = 0; i < c.downs; ++i)
+                keys.Char(WXK_DOWN);
+            keys.Char(WXK_RETURN);
+        });
+        timer.StartOnce(700);
+        wxUIActionSimulator sim;
+        sim.MouseMove(at);
+        kztest::Pump(100);
+        if (c.right)
+            sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        else
+            sim.MouseClick();
+        EXPECT_TRUE(kztest::PumpUntil([&] { return !commands.empty(); }, 3000)) << c.name;
+        ASSERT_EQ(commands.size(), 1u) << c.name;
+        EXPECT_EQ(commands[0], c.command) << c.name;
+    }
+}
+
+}  // namespace
