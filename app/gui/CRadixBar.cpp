@@ -1,5 +1,7 @@
 #include "CRadixBar.h"
 
+#include <algorithm>
+
 #include <wx/choice.h>
 #include <wx/image.h>
 #include <wx/menu.h>
@@ -28,6 +30,8 @@ constexpr int kKindToggle = 32829;
 constexpr int kTransitNow = 32904;
 constexpr int kSaveAsStandard = 7255;
 constexpr int kResetStandard = 7256;
+// A combo grows with its longest entry up to this width (at 96 dpi).
+constexpr int kMaxControlWidth = 420;
 
 // Tooltips of the buttons, as the status line of the chart window names the commands.
 const char* ToolTip(int command)
@@ -145,26 +149,52 @@ void CRadixBar::Apply(const RadixBarPlan& plan)
     for (const int id : {kRadixChoice, kRadixYear, kRadixAspect, kRadixBody, kRadixSecondBody,
                          kRadixDate})
         Control(id)->Hide();
-    for (const RadixBarSlot& slot : plan.controls) {
-        wxWindow* control = Control(slot.control);
-        control->SetMinSize(wxSize(FromDIP(slot.width), -1));
-        control->SetSize(FromDIP(slot.width), -1);
-        control->Show();
-        control->Enable();
-        AddControl(static_cast<wxControl*>(control));
-    }
     FillChoice(plan.choice);
     if (plan.fillYears && m_pDoc && m_pDoc->m_pPerson)
         Fill(m_cbYear, RadixBarLists::Years(m_pDoc->m_pPerson->m_dtBirth.GetYear(), m_pDoc->m_nLunarYear),
              false);
-    Realize();
+    m_slots = plan.controls;
+    for (const RadixBarSlot& slot : m_slots) {
+        wxWindow* control = Control(slot.control);
+        control->Show();
+        control->Enable();
+        AddControl(static_cast<wxControl*>(control));
+    }
+    Refit(plan.showPane);
     Thaw();
+}
+
+// Room for the longest entry of a combo, or for a whole date in the date edit.
+int CRadixBar::TextWidth(int id) const
+{
+    if (id == kRadixDate)
+        return m_editDate->GetSizeFromTextSize(m_editDate->GetTextExtent("00.00.0000")).x;
+    const wxChoice* combo = static_cast<wxChoice*>(Control(id));
+    int longest = 0;
+    for (unsigned i = 0; i < combo->GetCount(); ++i)
+        longest = std::max(longest, combo->GetTextExtent(combo->GetString(i)).x);
+    return combo->GetSizeFromTextSize(longest).x;
+}
+
+// The controls keep their widths, but never clip the texts they show: this toolkit's
+// combos need more room for their frame and arrow than the widths were made for.
+void CRadixBar::Refit(bool showPane)
+{
+    for (const RadixBarSlot& slot : m_slots) {
+        wxWindow* control = Control(slot.control);
+        int width = TextWidth(slot.control);
+        width = std::min(std::max(FromDIP(slot.width), width), FromDIP(kMaxControlWidth));
+        control->SetMinSize(wxSize(width, -1));
+        if (wxAuiToolBarItem* item = FindTool(slot.control))
+            item->SetMinSize(wxSize(width, -1));
+    }
+    Realize();
     // The pane takes the bar's new width.
     if (wxAuiManager* aui = wxAuiManager::GetManager(this)) {
         wxAuiPaneInfo& pane = aui->GetPane(this);
         if (pane.IsOk()) {
             pane.BestSize(GetBestSize()).MinSize(GetBestSize());
-            if (plan.showPane)
+            if (showPane)
                 pane.Show();
             aui->Update();
         }
@@ -240,6 +270,7 @@ void CRadixBar::FillSelection(SelectionTexts which)
     FillCombo(m_cbBody, fill.body, m_nBodySel);
     FillCombo(m_cbAspect, fill.aspect, m_nAspectSel);
     FillCombo(m_cbSecondBody, fill.secondBody, m_nSecondBodySel);
+    Refit(false);
 }
 
 void CRadixBar::FillCombo(wxChoice* combo, const SelectionComboFill& fill, int saved)
@@ -263,6 +294,7 @@ void CRadixBar::AddPrologEntry()
     m_cbBody->Append(wxString::FromUTF8(RadixSelectionLists::PrologEntry()));
     if (m_nBodySel >= 0 && static_cast<unsigned>(m_nBodySel) < m_cbBody->GetCount())
         m_cbBody->SetSelection(m_nBodySel);
+    Refit(false);
 }
 
 // The selections are kept for the next filling, and the person ID of the chosen entry

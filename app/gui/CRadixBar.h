@@ -61,6 +61,8 @@ public:
 
 private:
     void Apply(const RadixBarPlan& plan);
+    void Refit(bool showPane);
+    int TextWidth(int id) const;
     void FillChoice(RadixChoiceFill fill);
     void FillPersons(bool chooser);
     void Fill(wxChoice* combo, const ChoiceList& list, bool personIds);
@@ -80,6 +82,7 @@ private:
     wxChoice* m_cbSecondBody = nullptr;
     CEditDate* m_editDate = nullptr;
     CChartDocument* m_pDoc = nullptr;
+    std::vector<RadixBarSlot> m_slots;  // the controls the layout shows
     std::vector<long> m_choiceIds;  // person IDs of the choice combo's entries
     int m_nBodySel = -1;
     int m_nAspectSel = -1;

@@ -31,8 +31,8 @@ constexpr struct {
     {3969, "media-playback-pause"},    {3973, "media-seek-forward"},
     // The chart toolbar.
     {32866, "text-x-generic"},         {32872, "view-fullscreen"},
-    {32836, "go-home"},                {32835, "media-playback-start"},
-    {32834, "media-playback-stop"},    {32795, "preferences-system"},
+    {32836, "go-home"},                {32835, "edit-find"},
+    {32834, "process-stop"},           {32795, "preferences-system"},
     {32855, "x-office-spreadsheet"},
 };
 

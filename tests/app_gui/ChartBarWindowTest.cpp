@@ -142,15 +142,16 @@ public:
         return items;
     }
 
-    // The top of the main window: menu bar, main toolbar, chart toolbar.
-    void Shot(const std::string& name)
+    // The top of the main window: menu bar, main toolbar, chart toolbar, and below it
+    // as much as an open list or menu needs.
+    void Shot(const std::string& name, int below = 40)
     {
         m_frame->Update();
         kztest::Pump(200);
         const wxRect frame = m_frame->GetScreenRect();
         const wxRect bar = m_bar->GetScreenRect();
         const std::string path = kShotDir + "/" + name + ".png";
-        EXPECT_TRUE(kztest::ScreenShot(frame.x, frame.y, frame.width, bar.GetBottom() - frame.y + 40, path))
+        EXPECT_TRUE(kztest::ScreenShot(frame.x, frame.y, frame.width, bar.GetBottom() - frame.y + below, path))
             << name;
     }
 
@@ -213,8 +214,13 @@ TEST_F(ChartBarWindow, EveryKindGetsItsLayoutAndItsListsAtTwoWidths)
             m_doc.m_nLastShownKind = -1;
             ChartBarLayouts& bar = *m_frame->GetChartBar();
             (bar.*l.show)();
-            if (l.kind == kChartTransit)
+            if (l.kind == kChartTransit) {
+                // The longest entries show that nothing is clipped.
                 m_bar->FillTransitTexts();
+                m_bar->BodyChoice()->SetStringSelection("Mondknoten");
+                m_bar->AspectChoice()->SetStringSelection("Halb-Quadrat");
+                m_bar->SecondBodyChoice()->SetStringSelection("Medium Coeli");
+            }
             // Controls are items of the bar too.
             EXPECT_EQ(m_bar->GetToolCount(), l.tools + l.controls.size());
             for (wxWindow* w : all) {
@@ -293,7 +299,7 @@ TEST_F(ChartBarWindow, ChoosingAPartnerReachesTheMainWindowWithItsId)
     kztest::Pump(100);
     sim.MouseClick();
     kztest::Pump(500);
-    Shot("kombin_list_open");
+    Shot("kombin_list_open", 200);
     sim.Char(WXK_DOWN);
     kztest::Pump(100);
     sim.Char(WXK_RETURN);
@@ -333,7 +339,7 @@ TEST_F(ChartBarWindow, KindMenuAndStandardMenuSendTheirCommandsToTheMainWindow)
                     : wxPoint(tool.GetRight() - 3, tool.y + tool.height / 2));
         wxTimer timer;
         timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            Shot(c.name);
+            Shot(c.name, 300);
             wxUIActionSimulator keys;
             for (int i = 0; i < c.downs; ++i)
                 keys.Char(WXK_DOWN);
