@@ -53,7 +53,7 @@ constexpr int kProgressId = 7000;
 constexpr int kNeedsChart[] = {
     ID_HOUSE_SYSTEM, ID_HOUSE_LIMITS, ID_EXPORT_TEXT, ID_EXPORT_GRAPHIC, ID_EDIT_PERSON,
     ID_TEXT_GRAPHIC_MODE, ID_FULL_SCREEN, ID_STATISTIK,
-    ID_VIEW_CHART_BAR, ID_PLACES, ID_EXPORT, ID_CONTEXT_HELP};
+    ID_PLACES, ID_EXPORT, ID_CONTEXT_HELP};
 
 std::string SectionKey(const char* section) { return std::string(kProductKey) + "\\" + section; }
 
@@ -63,6 +63,7 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
     EVT_CLOSE(CMainFrame::OnClose)
     EVT_MENU(ToWxId(ID_VIEW_STATUS_BAR), CMainFrame::OnStatusBar)
     EVT_MENU(ToWxId(ID_VIEW_TOOLBAR), CMainFrame::OnToolbar)
+    EVT_MENU(ToWxId(ID_VIEW_CHART_BAR), CMainFrame::OnChartBar)
     EVT_MENU(ToWxId(ID_VIEW_PLANET_BAR), CMainFrame::OnPlanetBar)
     EVT_MENU(ToWxId(ID_VIEW_PLANET_BAR2), CMainFrame::OnPlanetBar)
     EVT_MENU(ToWxId(ID_CHART_DESIGNER), CMainFrame::OnChartDesigner)
@@ -78,6 +79,7 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
     EVT_TIMER(TIMER_BAR_LAYOUT, CMainFrame::OnLayoutTimer)
     EVT_UPDATE_UI(ToWxId(ID_VIEW_STATUS_BAR), CMainFrame::OnUpdateChecked)
     EVT_UPDATE_UI(ToWxId(ID_VIEW_TOOLBAR), CMainFrame::OnUpdateChecked)
+    EVT_UPDATE_UI(ToWxId(ID_VIEW_CHART_BAR), CMainFrame::OnUpdateChecked)
     EVT_UPDATE_UI(ToWxId(ID_VIEW_PLANET_BAR), CMainFrame::OnUpdateChecked)
     EVT_UPDATE_UI(ToWxId(ID_TEXT_MANAGER), CMainFrame::OnUpdateTextManager)
     EVT_UPDATE_UI(ToWxId(ID_TUTORAMA), CMainFrame::OnUpdateTutorial)
@@ -316,6 +318,7 @@ void CMainFrame::OnStatusBar(wxCommandEvent&)
 }
 
 void CMainFrame::OnToolbar(wxCommandEvent&) { TogglePane(kMainBarPane); }
+void CMainFrame::OnChartBar(wxCommandEvent&) { TogglePane(kChartBarPane); }
 void CMainFrame::OnPlanetBar(wxCommandEvent&) { TogglePane(kPlanetBarPane); }
 void CMainFrame::OnChartDesigner(wxCommandEvent&) { TogglePane(kDesignerPane); }
 
@@ -327,6 +330,9 @@ void CMainFrame::OnUpdateChecked(wxUpdateUIEvent& event)
         break;
     case ID_VIEW_TOOLBAR:
         event.Check(PaneShown(kMainBarPane));
+        break;
+    case ID_VIEW_CHART_BAR:
+        event.Check(PaneShown(kChartBarPane));
         break;
     default:
         event.Check(PaneShown(kPlanetBarPane));

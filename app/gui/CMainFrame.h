@@ -62,6 +62,7 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnStatusBar(wxCommandEvent&);
     void OnToolbar(wxCommandEvent&);
+    void OnChartBar(wxCommandEvent&);
     void OnPlanetBar(wxCommandEvent&);
     void OnChartDesigner(wxCommandEvent&);
     void OnTimerBar(wxCommandEvent&);

@@ -11,6 +11,7 @@
 #include <wx/docview.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/menu.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -176,6 +177,15 @@ TEST_F(ChartBarWindow, EveryKindGetsItsLayoutAndItsListsAtTwoWidths)
     ASSERT_TRUE(pane.IsOk());
     EXPECT_TRUE(pane.IsShown());
     EXPECT_GT(m_bar->GetScreenRect().y, m_frame->MainBar()->GetScreenRect().y);
+    // "Ansicht > Toolbars > Horoskoparten" hides and shows it; the check mark follows.
+    for (const bool shown : {false, true}) {
+        wxCommandEvent toggle(wxEVT_MENU, ToWxId(32853));
+        m_frame->GetEventHandler()->ProcessEvent(toggle);
+        kztest::Pump(100);
+        m_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_EQ(m_frame->Aui().GetPane("ChartBar").IsShown(), shown);
+        EXPECT_EQ(m_frame->GetMenuBar()->FindItem(ToWxId(32853))->IsChecked(), shown);
+    }
     // At start the plain layout: one button, no control.
     EXPECT_EQ(m_bar->GetToolCount(), 1u);
     EXPECT_FALSE(Shown(m_bar->Choice()));
