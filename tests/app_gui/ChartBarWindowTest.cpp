@@ -289,6 +289,31 @@ TEST_F(ChartBarWindow, EveryKindGetsItsLayoutAndItsListsAtTwoWidths)
     EXPECT_EQ(m_bar->DateEdit()->GetValue(), "07.07.1950");
     m_bar->EnableChoice(false);
     EXPECT_FALSE(m_bar->Choice()->IsEnabled());
+
+    // The selection combos keep what was chosen when the text view fills them anew; the
+    // aspect texts then offer only the bodies after the chosen first body.
+    m_bar->ShowTransitBar();
+    m_bar->FillTransitTexts();
+    const auto choose = [](wxChoice* combo, const char* text) {
+        combo->SetStringSelection(wxString::FromUTF8(text));
+        wxCommandEvent chosen(wxEVT_CHOICE, combo->GetId());
+        chosen.SetEventObject(combo);
+        chosen.SetInt(combo->GetSelection());
+        combo->GetEventHandler()->ProcessEvent(chosen);
+    };
+    choose(m_bar->BodyChoice(), "Mars");
+    choose(m_bar->AspectChoice(), "Trigon");
+    m_bar->FillAspectTexts();
+    EXPECT_EQ(m_bar->BodyChoice()->GetStringSelection(), "Mars");
+    EXPECT_EQ(m_bar->AspectChoice()->GetStringSelection(), "Trigon");
+    EXPECT_EQ(m_bar->SecondBodyChoice()->GetString(0), "Jupiter");
+    EXPECT_EQ(m_bar->SecondBodyChoice()->GetCount(), 11u);
+    m_bar->FillPlanetOnly();
+    EXPECT_FALSE(m_bar->AspectChoice()->IsEnabled());
+    EXPECT_EQ(m_bar->AspectChoice()->GetSelection(), wxNOT_FOUND);
+    m_bar->AddPrologEntry();
+    EXPECT_EQ(m_bar->BodyChoice()->GetString(m_bar->BodyChoice()->GetCount() - 1), "Prolog (K.D.)");
+    EXPECT_EQ(m_bar->BodyChoice()->GetStringSelection(), "Mars");
     EXPECT_EQ(capture.Count(), 0u);
 }
 
