@@ -4,22 +4,10 @@
 
 namespace {
 
-constexpr int kKindToggle = 32829;
-constexpr int kTextGraphicMode = 32866;
-constexpr int kFullScreen = 32872;
-constexpr int kAspectSearch = 32833;
-constexpr int kHouseSearch = 32836;
-constexpr int kFindStart = 32835;
-constexpr int kFindStop = 32834;
-constexpr int kTransitNow = 32904;
-constexpr int kForecastSettings = 32795;
-constexpr int kForecastList = 32855;
-constexpr int kPlainButton = 32891;
-
 // The kind menu, text or graphic, full screen: the start of every chart's bar.
 std::vector<RadixBarTool> ChartTools()
 {
-    return {{kKindToggle, true}, {kTextGraphicMode}, {kFullScreen}};
+    return {{kRadixKindMenu, true}, {kRadixTextGraphic}, {kRadixFullScreen}};
 }
 
 // Any layout but the transit ones ends a transit search: the search modes belong to
@@ -39,8 +27,12 @@ void NoteShownKind(CChartDocument* doc)
         doc->m_nLastShownKind = static_cast<int>(doc->ChartKind);
 }
 
-RadixBarPlan ChoiceBar(int width, RadixChoiceFill fill)
+// The kind buttons and the choice combo; a layout made for the chart's kind notes it.
+RadixBarPlan ChoiceBar(CChartDocument* doc, bool noteKind, int width, RadixChoiceFill fill)
 {
+    EndSearch(doc);
+    if (noteKind)
+        NoteShownKind(doc);
     RadixBarPlan plan;
     plan.tools = ChartTools();
     plan.controls = {{kRadixChoice, width}};
@@ -54,7 +46,7 @@ RadixBarPlan RadixBarPlanner::Plain()
 {
     RadixBarPlan plan;
     plan.showPane = true;
-    plan.tools = {{kPlainButton}};
+    plan.tools = {{kRadixPlainButton}};
     return plan;
 }
 
@@ -62,35 +54,29 @@ RadixBarPlan RadixBarPlanner::Text()
 {
     RadixBarPlan plan;
     plan.tools = ChartTools();
-    plan.tools.insert(plan.tools.end(), {{kAspectSearch}, {kHouseSearch}, {0}});
+    plan.tools.insert(plan.tools.end(), {{kRadixAspectSearch}, {kRadixHouseSearch}, {0}});
     plan.controls = {{kRadixDate, 80}};
     return plan;
 }
 
 RadixBarPlan RadixBarPlanner::Partner(CChartDocument* doc)
 {
-    EndSearch(doc);
-    NoteShownKind(doc);
-    return ChoiceBar(200, RadixChoiceFill::PersonChooser);
+    return ChoiceBar(doc, true, 200, RadixChoiceFill::PersonChooser);
 }
 
 RadixBarPlan RadixBarPlanner::Selection(CChartDocument* doc)
 {
-    EndSearch(doc);
-    return ChoiceBar(200, RadixChoiceFill::PartnerList);
+    return ChoiceBar(doc, false, 200, RadixChoiceFill::PartnerList);
 }
 
 RadixBarPlan RadixBarPlanner::Year(CChartDocument* doc)
 {
-    EndSearch(doc);
-    NoteShownKind(doc);
-    return ChoiceBar(100, RadixChoiceFill::Years);
+    return ChoiceBar(doc, true, 100, RadixChoiceFill::Years);
 }
 
 RadixBarPlan RadixBarPlanner::Lunar(CChartDocument* doc)
 {
-    EndSearch(doc);
-    RadixBarPlan plan = ChoiceBar(140, RadixChoiceFill::LunarReturns);
+    RadixBarPlan plan = ChoiceBar(doc, false, 140, RadixChoiceFill::LunarReturns);
     plan.controls.push_back({kRadixYear, 60});
     plan.fillYears = true;
     return plan;
@@ -99,8 +85,8 @@ RadixBarPlan RadixBarPlanner::Lunar(CChartDocument* doc)
 RadixBarPlan RadixBarPlanner::Transit(bool withSecondBody)
 {
     RadixBarPlan plan;
-    plan.tools = {{kTransitNow, true}, {kTextGraphicMode}, {kFullScreen}, {kAspectSearch},
-                  {kHouseSearch}, {kFindStart}, {kFindStop}, {0}};
+    plan.tools = {{kRadixTransitNow, true}, {kRadixTextGraphic}, {kRadixFullScreen}, {kRadixAspectSearch},
+                  {kRadixHouseSearch}, {kRadixFindStart}, {kRadixFindStop}, {0}};
     plan.controls = {{kRadixBody, 100}, {kRadixAspect, 100}};
     if (withSecondBody)
         plan.controls.push_back({kRadixSecondBody, 100});
@@ -116,17 +102,14 @@ RadixBarPlan RadixBarPlanner::Statistic(CChartDocument* doc)
         plan.unchanged = true;
         return plan;
     }
-    NoteShownKind(doc);
-    RadixBarPlan plan = ChoiceBar(80, RadixChoiceFill::ForecastRanges);
-    plan.tools.insert(plan.tools.end(), {{kForecastSettings}, {kForecastList}});
+    RadixBarPlan plan = ChoiceBar(doc, true, 80, RadixChoiceFill::ForecastRanges);
+    plan.tools.insert(plan.tools.end(), {{kRadixForecastSettings}, {kRadixForecastList}});
     return plan;
 }
 
 RadixBarPlan RadixBarPlanner::List(CChartDocument* doc)
 {
-    EndSearch(doc);
-    NoteShownKind(doc);
-    RadixBarPlan plan = ChoiceBar(140, RadixChoiceFill::LifeYears);
+    RadixBarPlan plan = ChoiceBar(doc, true, 140, RadixChoiceFill::LifeYears);
     plan.tools.push_back({0});
     return plan;
 }

@@ -16,6 +16,21 @@ enum RadixBarControl : int {
     kRadixDate = 1068,       // transit date
 };
 
+// The commands of the chart toolbar's buttons.
+enum RadixBarCommand : int {
+    kRadixKindMenu = 32829,       // the chart kinds, with a drop-down of all nine
+    kRadixTextGraphic = 32866,
+    kRadixFullScreen = 32872,
+    kRadixAspectSearch = 32833,
+    kRadixHouseSearch = 32836,
+    kRadixFindStart = 32835,
+    kRadixFindStop = 32834,
+    kRadixTransitNow = 32904,     // transit for now, with the drop-down of the kinds
+    kRadixForecastSettings = 32795,
+    kRadixForecastList = 32855,
+    kRadixPlainButton = 32891,    // the one button while no chart is open
+};
+
 // What the choice combo lists in a layout.
 enum class RadixChoiceFill { None, PersonChooser, PartnerList, Years, LunarReturns,
                              ForecastRanges, LifeYears };

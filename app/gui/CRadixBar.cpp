@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr int kKindToggle = 32829;
-constexpr int kTransitNow = 32904;
 constexpr int kSaveAsStandard = 7255;
 constexpr int kResetStandard = 7256;
 // A combo grows with its longest entry up to this width (at 96 dpi).
@@ -37,17 +35,16 @@ constexpr int kMaxControlWidth = 420;
 const char* ToolTip(int command)
 {
     switch (command) {
-    case 32829: return "Horoskoparten";
-    case 32866: return "Text/Graphikmodus";
-    case 32872: return "Vollbild";
-    case 32833: return "Aspekt suchen";
-    case 32836: return "Haus suchen";
-    case 32835: return "Start";
-    case 32834: return "Stop";
-    case 32904: return "Transit";
-    case 32795: return "Einstellungen";
-    case 32855: return "Liste";
-    default: return "Horoskoparten";
+    case kRadixTextGraphic: return "Text/Graphikmodus";
+    case kRadixFullScreen: return "Vollbild";
+    case kRadixAspectSearch: return "Aspekt suchen";
+    case kRadixHouseSearch: return "Haus suchen";
+    case kRadixFindStart: return "Start";
+    case kRadixFindStop: return "Stop";
+    case kRadixTransitNow: return "Transit";
+    case kRadixForecastSettings: return "Einstellungen";
+    case kRadixForecastList: return "Liste";
+    default: return "Horoskoparten";  // the kind menu and the plain bar's button
     }
 }
 
@@ -70,17 +67,15 @@ CRadixBar::CRadixBar(wxWindow* parent)
     : wxAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                    wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORZ_LAYOUT)
 {
-    // Created in this order; every layout shows those it places and hides the others.
+    // Every layout shows the controls it places and hides the others.
     m_cbChoice = new wxChoice(this, kRadixChoice);
     m_cbYear = new wxChoice(this, kRadixYear);
     m_cbAspect = new wxChoice(this, kRadixAspect);
     m_cbBody = new wxChoice(this, kRadixBody);
     m_cbSecondBody = new wxChoice(this, kRadixSecondBody);
     m_editDate = new CEditDate(this, kRadixDate, wxTE_CENTRE);
-    for (wxWindow* control : {static_cast<wxWindow*>(m_cbChoice), static_cast<wxWindow*>(m_cbYear),
-                              static_cast<wxWindow*>(m_cbAspect), static_cast<wxWindow*>(m_cbBody),
-                              static_cast<wxWindow*>(m_cbSecondBody), static_cast<wxWindow*>(m_editDate)})
-        control->Hide();
+    // The keyboard goes through the finder combos as they stand: body, aspect, body.
+    m_cbAspect->MoveAfterInTabOrder(m_cbBody);
     Bind(wxEVT_CHOICE, &CRadixBar::OnChoice, this);
     Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, &CRadixBar::OnDropDown, this);
     Bind(wxEVT_AUITOOLBAR_RIGHT_CLICK, &CRadixBar::OnRightClick, this);
@@ -322,14 +317,14 @@ void CRadixBar::PopupBelow(int command, wxMenu& menu)
 void CRadixBar::OnDropDown(wxAuiToolBarEvent& event)
 {
     const int command = FromWxId(event.GetId());
-    if (!event.IsDropDownClicked() || (command != kKindToggle && command != kTransitNow)) {
+    if (!event.IsDropDownClicked() || (command != kRadixKindMenu && command != kRadixTransitNow)) {
         event.Skip();
         return;
     }
     wxWindow* owner = g_pMainFrame ? static_cast<wxWindow*>(g_pMainFrame) : GetParent();
     // The transit arrow first shows the transit for now, then offers the other kinds.
-    if (command == kTransitNow) {
-        wxCommandEvent transit(wxEVT_MENU, ToWxId(kTransitNow));
+    if (command == kRadixTransitNow) {
+        wxCommandEvent transit(wxEVT_MENU, ToWxId(kRadixTransitNow));
         transit.SetEventObject(this);
         owner->GetEventHandler()->ProcessEvent(transit);
     }
@@ -339,12 +334,12 @@ void CRadixBar::OnDropDown(wxAuiToolBarEvent& event)
 
 void CRadixBar::OnRightClick(wxAuiToolBarEvent& event)
 {
-    if (FromWxId(event.GetId()) != kKindToggle) {
+    if (FromWxId(event.GetId()) != kRadixKindMenu) {
         event.Skip();
         return;
     }
     wxMenu menu;
     menu.Append(kSaveAsStandard, "Als Standard speichern");
     menu.Append(kResetStandard, wxString::FromUTF8("Zurücksetzen"));
-    PopupBelow(kKindToggle, menu);
+    PopupBelow(kRadixKindMenu, menu);
 }

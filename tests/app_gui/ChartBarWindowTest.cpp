@@ -9,7 +9,6 @@
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/docview.h>
-#include <wx/init.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
@@ -35,23 +34,6 @@
 namespace {
 
 const std::string kShotDir = "/tmp/shots/chartbar";
-
-class GuiEnvironment : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        wxApp::SetInstance(new wxApp);
-        m_init = std::make_unique<wxInitializer>();
-        ASSERT_TRUE(m_init->IsOk()) << "the GUI toolkit did not start (no display?)";
-        delete wxLog::SetActiveTarget(new wxLogStderr);
-    }
-    void TearDown() override { m_init.reset(); }
-
-private:
-    std::unique_ptr<wxInitializer> m_init;
-};
-
-testing::Environment* const g_env = testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 class ChartBarWindow : public testing::Test {
 public:
@@ -349,6 +331,27 @@ TEST_F(ChartBarWindow, ChoosingAPartnerReachesTheMainWindowWithItsId)
     rs.SetFilter("ID = ?", {COleVariant(m_me)});
     rs.Open(dbOpenSnapshot, "SELECT Partner FROM Data");
     EXPECT_EQ(rs.GetFieldValue(0).AsLong(), m_berg);
+}
+
+// A persons database that cannot be read leaves the list empty with a German message;
+// the chart keeps its partner.
+TEST_F(ChartBarWindow, UnreadablePersonsDatabaseIsReportedAndChangesNothing)
+{
+    kztest::MessageCapture capture;
+    m_bar->SetDocument(&m_doc);
+    m_doc.ChartKind = kChartSynastrie;
+    m_doc.m_nPartnerID = m_berg;
+    const std::string real = g_strPersonsDb;
+    g_strPersonsDb = real + ".fehlt";
+    m_bar->ShowSelection2();
+    g_strPersonsDb = real;
+    ASSERT_EQ(capture.Count(), 1u);
+    EXPECT_NE(capture.Messages()[0].text.find("Die Personen-Datenbank ließ sich nicht lesen"),
+              std::string::npos);
+    EXPECT_EQ(m_bar->Choice()->GetCount(), 0u);
+    EXPECT_EQ(m_bar->GetChoicePersonId(), -1);
+    EXPECT_EQ(m_doc.m_nPartnerID, m_berg);
+    Shot("synastrie_unreadable");
 }
 
 // The arrow beside the first button offers the nine chart kinds, a right click on the
