@@ -74,11 +74,12 @@ CRadixBar::CRadixBar(wxWindow* parent)
     m_cbBody = new wxChoice(this, kRadixBody);
     m_cbSecondBody = new wxChoice(this, kRadixSecondBody);
     m_editDate = new CEditDate(this, kRadixDate, wxTE_CENTRE);
-    // The keyboard goes through the finder combos as they stand: body, aspect, body.
-    m_cbAspect->MoveAfterInTabOrder(m_cbBody);
     Bind(wxEVT_CHOICE, &CRadixBar::OnChoice, this);
     Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, &CRadixBar::OnDropDown, this);
     Bind(wxEVT_AUITOOLBAR_RIGHT_CLICK, &CRadixBar::OnRightClick, this);
+    for (const int id : {kRadixChoice, kRadixYear, kRadixAspect, kRadixBody, kRadixSecondBody,
+                         kRadixDate})
+        Control(id)->Bind(wxEVT_KEY_DOWN, &CRadixBar::OnControlKey, this);
     ShowPlainBar();
 }
 
@@ -304,6 +305,21 @@ void CRadixBar::OnChoice(wxCommandEvent& event)
     default: break;
     }
     event.Skip();
+}
+
+// Tab and Shift+Tab move through the controls the layout shows, in the order they stand.
+void CRadixBar::OnControlKey(wxKeyEvent& event)
+{
+    const auto at = std::find_if(m_slots.begin(), m_slots.end(), [&](const RadixBarSlot& slot) {
+        return slot.control == event.GetId();
+    });
+    if (event.GetKeyCode() != WXK_TAB || at == m_slots.end() || m_slots.size() < 2) {
+        event.Skip();
+        return;
+    }
+    const long n = static_cast<long>(m_slots.size());
+    const long step = event.ShiftDown() ? n - 1 : 1;
+    Control(m_slots[static_cast<size_t>(((at - m_slots.begin()) + step) % n)].control)->SetFocus();
 }
 
 void CRadixBar::PopupBelow(int command, wxMenu& menu)

@@ -72,6 +72,7 @@ private:
     void OnDropDown(wxAuiToolBarEvent& event);
     void OnRightClick(wxAuiToolBarEvent& event);
     void OnChoice(wxCommandEvent& event);
+    void OnControlKey(wxKeyEvent& event);
     // Pops the menu up below the tool, with the main window as its owner.
     void PopupBelow(int command, wxMenu& menu);
 

@@ -283,6 +283,16 @@ TEST_F(ChartBarWindow, EveryKindGetsItsLayoutAndItsListsAtTwoWidths)
         chosen.SetInt(combo->GetSelection());
         combo->GetEventHandler()->ProcessEvent(chosen);
     };
+    m_bar->BodyChoice()->SetFocus();
+    kztest::Pump(100);
+    wxUIActionSimulator().Char(WXK_TAB);
+    kztest::Pump(200);
+    wxWindow* focus = wxWindow::FindFocus();
+    EXPECT_EQ(focus, m_bar->AspectChoice())  // tab order as they stand
+        << (focus ? focus->GetClassInfo()->GetClassName() : L"none");
+    wxUIActionSimulator().Char(WXK_TAB, wxMOD_SHIFT);
+    kztest::Pump(200);
+    EXPECT_EQ(wxWindow::FindFocus(), m_bar->BodyChoice());
     choose(m_bar->BodyChoice(), "Mars");
     choose(m_bar->AspectChoice(), "Trigon");
     m_bar->FillAspectTexts();
