@@ -70,22 +70,27 @@ void CAspectarium::DrawSingleChart(CDrawSurface& dc, const KzRect& client, int b
     const int c = CellSize();
     if (!m_pDoc || c <= 0)
         return;
-    // Row r holds the cells of columns 1 to r.
-    for (int r = 1; r <= 15; ++r)
-        dc.FillRect({c + 1, r * c + 1, (r + 1) * c - 1, (r + 1) * c + 1}, m_colors.cells);
-    if (HighlightWanted(bodyA, bodyB)) {
-        const int a = std::min(bodyA, bodyB), b = std::max(bodyA, bodyB);
-        dc.FillRect({(a + 1) * c, b * c, (a + 2) * c, (b + 1) * c}, m_colors.highlight);
-    }
-    dc.DrawLine(c, c, c, 16 * c, kBlack, 1);
-    dc.DrawLine(c, c, 2 * c, c, kBlack, 1);
-    for (int r = 1; r <= 15; ++r) {
-        dc.DrawLine((r + 1) * c, r * c, (r + 1) * c, 16 * c, kBlack, 1);
-        dc.DrawLine((r + 1) * c, r * c, c, r * c, kBlack, 1);
-    }
-    dc.DrawLine(c, 16 * c, 16 * c, 16 * c, kBlack, 1);
+    DrawTriangle(dc, c, 0, bodyA, bodyB);
     DrawPlanetGlyphs(dc, c, 0);
     DrawAspectGlyphs(dc, c, 0);
+}
+
+// Row r holds the cells of columns 1 to r; the triangle's top edge lies y pixels down.
+void CAspectarium::DrawTriangle(CDrawSurface& dc, int c, int y, int bodyA, int bodyB)
+{
+    for (int r = 1; r <= 15; ++r)
+        dc.FillRect({c + 1, y + r * c + 1, (r + 1) * c - 1, y + (r + 1) * c + 1}, m_colors.cells);
+    if (HighlightWanted(bodyA, bodyB)) {
+        const int a = std::min(bodyA, bodyB), b = std::max(bodyA, bodyB);
+        dc.FillRect({(a + 1) * c, y + b * c, (a + 2) * c, y + (b + 1) * c}, m_colors.highlight);
+    }
+    dc.DrawLine(c, y + c, c, y + 16 * c, kBlack, 1);
+    dc.DrawLine(c, y + c, 2 * c, y + c, kBlack, 1);
+    for (int r = 1; r <= 15; ++r) {
+        dc.DrawLine((r + 1) * c, y + r * c, (r + 1) * c, y + 16 * c, kBlack, 1);
+        dc.DrawLine((r + 1) * c, y + r * c, c, y + r * c, kBlack, 1);
+    }
+    dc.DrawLine(c, y + 16 * c, 16 * c, y + 16 * c, kBlack, 1);
 }
 
 // Body i's glyph stands just beyond the end of row i, above the top cell of column
@@ -122,7 +127,7 @@ void CAspectarium::DrawTwoChartGrid(CDrawSurface& dc, const KzRect& client, int 
     const int c = CellSize();
     if (!m_pDoc || c <= 0)
         return;
-    DrawSquareGrid(dc, c, 16, columnBody, rowBody);
+    DrawSquareGrid(dc, c, 16, columnBody, rowBody, 0);
     DrawPlanetGlyphsTwoCharts(dc, c, 0);
     DrawAspectGlyphsTwoCharts(dc, c, 0);
     DrawRowLabel(dc, c);
@@ -135,7 +140,7 @@ void CAspectarium::DrawTransitGrid(CDrawSurface& dc, const KzRect& client, int r
     const int c = CellSize();
     if (!m_pDoc || c <= 0)
         return;
-    DrawSquareGrid(dc, c, 13, columnBody, rowBody);
+    DrawSquareGrid(dc, c, 13, columnBody, rowBody, 0);
     DrawPlanetGlyphsTwoCharts(dc, c, 0);
     if (m_pDoc->ChartKind < kChartTransit)
         DrawAspectGlyphsTwoCharts(dc, c, 0);
@@ -146,17 +151,21 @@ void CAspectarium::DrawTransitGrid(CDrawSurface& dc, const KzRect& client, int r
 }
 
 // Sixteen columns (the first chart's bodies) and `rows` rows (the other chart's).
-void CAspectarium::DrawSquareGrid(CDrawSurface& dc, int c, int rows, int column, int row)
+void CAspectarium::DrawSquareGrid(CDrawSurface& dc, int c, int rows, int column, int row, int y)
 {
     const int m = m_nLabelMargin;
     for (int i = 0; i < rows; ++i)
-        dc.FillRect({m + c + 1, (i + 1) * c + 1, m + 17 * c, (i + 2) * c + 1}, m_colors.cells);
-    if (HighlightWanted(column, row))
-        dc.FillRect(SquareCell(m, c, column, row), m_colors.highlight);
+        dc.FillRect({m + c + 1, y + (i + 1) * c + 1, m + 17 * c, y + (i + 2) * c + 1}, m_colors.cells);
+    if (HighlightWanted(column, row)) {
+        KzRect cell = SquareCell(m, c, column, row);
+        cell.top += y;
+        cell.bottom += y;
+        dc.FillRect(cell, m_colors.highlight);
+    }
     for (int i = 0; i <= 16; ++i)
-        dc.DrawLine(m + (i + 1) * c, c, m + (i + 1) * c, (rows + 1) * c, kBlack, 1);
+        dc.DrawLine(m + (i + 1) * c, y + c, m + (i + 1) * c, y + (rows + 1) * c, kBlack, 1);
     for (int i = 0; i <= rows; ++i)
-        dc.DrawLine(m + c, (i + 1) * c, m + 17 * c, (i + 1) * c, kBlack, 1);
+        dc.DrawLine(m + c, y + (i + 1) * c, m + 17 * c, y + (i + 1) * c, kBlack, 1);
 }
 
 // The transit kinds head only the 13 moving bodies' rows; all 16 natal bodies head the

@@ -42,6 +42,10 @@ public:
     void DrawTwoChartGrid(CDrawSurface& dc, const KzRect& client, int columnBody, int rowBody);
     void DrawTransitGrid(CDrawSurface& dc, const KzRect& client, int rowBody, int columnBody);
 
+    // The cells and lines alone, yOffset pixels down: the triangle (with the pair's cell
+    // highlighted when an aspect is selected) and the square of `rows` rows.
+    void DrawTriangle(CDrawSurface& dc, int cell, int yOffset, int bodyA, int bodyB);
+    void DrawSquareGrid(CDrawSurface& dc, int cell, int rows, int column, int row, int yOffset);
     // The glyphs alone, for any device; yOffset moves them down.
     void DrawPlanetGlyphs(CDrawSurface& dc, int cell, int yOffset);
     void DrawAspectGlyphs(CDrawSurface& dc, int cell, int yOffset);
@@ -61,7 +65,6 @@ public:
 private:
     bool HighlightWanted(int first, int second) const;
     void BeginGrid(CDrawSurface& dc, const KzRect& client) const;
-    void DrawSquareGrid(CDrawSurface& dc, int cell, int rows, int column, int row);
     std::string BodyGlyph(int body) const;
     void DrawGlyph(CDrawSurface& dc, const std::string& text, int weight, int cell, int x, int y,
                    COLORREF colour) const;

@@ -70,6 +70,8 @@ public:
     // The drawing rectangle is kept as a copy; null draws into the whole client area.
     int SetDrawRect(const KzRect* rect);
     KzRect GetDrawRect() const;
+    // Whether a drawing rectangle is set (else the view draws into its client area).
+    bool HasDrawRect() const { return m_targetRect.has_value(); }
     void SetDoubleBuffer(BOOL on) { m_bDoubleBuffer = on; }
     BOOL GetDoubleBuffer() const { return m_bDoubleBuffer; }
 
