@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "CAspectarium.h"
+#include "CAstroCalc.h"
 #include "CKosmos.h"
 #include "ChartPictureFixture.h"
 #include "FoolScreenGrid.h"
@@ -14,6 +15,7 @@
 #include "FoolScreenSession.h"
 #include "FoolScreenText.h"
 #include "RecordingSurface.h"
+#include "ViewSnapshot.h"
 
 namespace {
 
@@ -134,17 +136,6 @@ TEST_F(FoolScreenGridDrawing, SquaresOfSynastrieAndTransit)
     EXPECT_EQ(ys.back(), kHeight - 3 * 20);
 }
 
-MomentRecord Moment(int day, int month, int year, int hour, int minute)
-{
-    MomentRecord m;
-    m.nDay = day;
-    m.nMonth = month;
-    m.nYear = year;
-    m.nHour = hour;
-    m.nMinute = minute;
-    return m;
-}
-
 class FoolScreenTextTest : public testing::Test, public kztest::ChartSetup {
 protected:
     void SetUp() override { InitChart(); }
@@ -153,8 +144,8 @@ protected:
 
 TEST_F(FoolScreenTextTest, BlockPerKind)
 {
-    doc.m_mrSolarReturn = Moment(13, 3, 2024, 22, 5);
-    doc.m_pKosmos->m_mrLunarReturns[2] = Moment(20, 5, 2024, 3, 4);
+    doc.m_mrSolarReturn = CAstroCalc::ToMomentRecord(COleDateTime(2024, 3, 13, 22, 5, 0));
+    doc.m_pKosmos->m_mrLunarReturns[2] = CAstroCalc::ToMomentRecord(COleDateTime(2024, 5, 20, 3, 4, 0));
     doc.m_dtTransitMoment = COleDateTime(2024, 5, 1, 12, 0, 0);
     doc.m_nLifeYearIndex = 29;
     const std::string anna = std::string(kBirth) + "\nFrankfurt am Main\nDeutschland";
@@ -246,18 +237,7 @@ protected:
         doc.m_nDataPageId = 32862;
     }
 
-    struct ViewState {
-        bool hasRect;
-        KzRect rect;
-        double zoom, x, y;
-        BOOL fitted;
-        bool operator==(const ViewState&) const = default;
-    };
-    ViewState State() const
-    {
-        return {view.HasDrawRect(), view.GetDrawRect(), view.GetZoom(), view.GetOffsetX(),
-                view.GetOffsetY(), view.IsFitted()};
-    }
+    kztest::ViewSnapshot State() const { return kztest::ViewSnapshot::Of(view); }
 
     const KzRect screen{0, 0, 1280, 1024};
 };
@@ -265,7 +245,7 @@ protected:
 TEST_F(FoolScreenSessionTest, ChartViewGetsBackExactlyItsState)
 {
     ASSERT_FALSE(view.IsFitted());
-    const ViewState before = State();
+    const kztest::ViewSnapshot before = State();
     {
         FoolScreenSession session(doc, view);
         session.Begin(screen);
@@ -300,7 +280,7 @@ TEST_F(FoolScreenSessionTest, DrawingRectangleAndLeavingWithoutEnd)
     // goes away without its end (an exception, a closed window) gives the state back too.
     const KzRect own{10, 20, 610, 520};
     view.SetDrawRect(&own);
-    const ViewState before = State();
+    const kztest::ViewSnapshot before = State();
     {
         FoolScreenSession session(doc, view);
         session.Begin(screen);

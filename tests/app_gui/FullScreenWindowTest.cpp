@@ -28,6 +28,7 @@
 #include "FoolScreenMenu.h"
 #include "GlyphFont.h"
 #include "KzColor.h"
+#include "ViewSnapshot.h"
 #include "WxTestLoop.h"
 
 namespace {
@@ -158,8 +159,7 @@ protected:
         m_view->ZoomToBand(KzRect{200, 100, 500, 400});
         m_view->Refresh();
         kztest::Pump(100);
-        m_before = {m_view->HasDrawRect(), m_view->GetDrawRect(), m_view->GetZoom(),
-                    m_view->GetOffsetX(), m_view->GetOffsetY(), m_view->IsFitted()};
+        m_before = kztest::ViewSnapshot::Of(*m_view);
     }
 
     void CloseChartView()
@@ -180,9 +180,7 @@ protected:
         RunFullScreen(m_view, doc, *m_view, wxString::FromUTF8("[P] Titel: Anna Weber"));
         kztest::PumpUntil([this] { return m_script.Finished(); }, 1000);
         EXPECT_TRUE(m_script.Finished()) << "stuck at: " << m_script.Stuck();
-        const ViewState after{m_view->HasDrawRect(), m_view->GetDrawRect(), m_view->GetZoom(),
-                              m_view->GetOffsetX(), m_view->GetOffsetY(), m_view->IsFitted()};
-        EXPECT_EQ(after, m_before);
+        EXPECT_EQ(kztest::ViewSnapshot::Of(*m_view), m_before);
         EXPECT_FALSE(doc.m_bTextMode);
         EXPECT_EQ(doc.m_nDataPageId, 32862);
         EXPECT_EQ(Presentation(), nullptr);
@@ -286,21 +284,13 @@ protected:
     wxRect TitleArea() const { return wxRect(20, 20, 150, 14); }
     COLORREF TextColour() const { return KzRgb(255 - KzRed(g_crBackground), 255 - KzGreen(g_crBackground), 255 - KzBlue(g_crBackground)); }
 
-    struct ViewState {
-        bool hasRect;
-        KzRect rect;
-        double zoom, x, y;
-        BOOL fitted;
-        bool operator==(const ViewState&) const = default;
-    };
-
     wxRect m_screen;
     std::string m_sizeName;
     wxFrame* m_frame = nullptr;
     CVView* m_view = nullptr;
     ChartViewState m_state;
     std::unique_ptr<CObjects> m_objects;
-    ViewState m_before{};
+    kztest::ViewSnapshot m_before{};
     Script m_script;
     bool m_menuOpen = false;
     std::pair<bool, bool> m_checks{false, false};
