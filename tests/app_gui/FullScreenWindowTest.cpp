@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/display.h>
-#include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/menu.h>
@@ -18,15 +17,12 @@
 
 #include "CAspectariumWnd.h"
 #include "CFoolScreen.h"
-#include "CObjects.h"
 #include "CVView.h"
 #include "ChartArea.h"
-#include "ChartPictureFixture.h"
-#include "ChartViewState.h"
+#include "ChartWindowFixture.h"
 #include "ColorTables.h"
 #include "CommandIds.h"
 #include "FoolScreenMenu.h"
-#include "GlyphFont.h"
 #include "KzColor.h"
 #include "ViewSnapshot.h"
 #include "WxTestLoop.h"
@@ -131,11 +127,10 @@ int PixelsOf(const wxImage& image, const wxRect& r, COLORREF colour)
     return n;
 }
 
-class FullScreenWindow : public testing::Test, public kztest::ChartSetup {
+class FullScreenWindow : public kztest::ChartWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(LoadGlyphFont());
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
             wxImage::AddHandler(new wxPNGHandler);
         InitChart();
@@ -144,14 +139,12 @@ protected:
         m_sizeName = std::to_string(m_screen.width) + "x" + std::to_string(m_screen.height);
     }
 
-    // The chart window's view of the document's chart, zoomed in by the user.
+    // The chart window's view of the document's chart in its client area, zoomed in by
+    // the user.
     void OpenChartView()
     {
-        m_frame = new wxFrame(nullptr, wxID_ANY, "Kairoscope", wxPoint(0, 0));
-        m_view = new CVView(m_frame);
-        m_objects = std::make_unique<CObjects>(m_view, &m_state, &doc);
-        m_objects->BuildChart();
-        m_state.PrepareDrawing(*m_view, *doc.m_pLayOut);
+        ShowChart(700, 500);
+        m_view->SetDrawRect(nullptr);
         m_frame->SetClientSize(700, 500);
         m_frame->Show();
         kztest::PumpUntil([&] { return m_view->GetClientSize() == wxSize(700, 500); }, 2000);
@@ -160,13 +153,6 @@ protected:
         m_view->Refresh();
         kztest::Pump(100);
         m_before = kztest::ViewSnapshot::Of(*m_view);
-    }
-
-    void CloseChartView()
-    {
-        m_view->RemoveAllElements();
-        m_frame->Destroy();
-        kztest::Pump(50);
     }
 
     // Runs the presentation with the script's steps; afterwards the chart window's state
@@ -286,10 +272,6 @@ protected:
 
     wxRect m_screen;
     std::string m_sizeName;
-    wxFrame* m_frame = nullptr;
-    CVView* m_view = nullptr;
-    ChartViewState m_state;
-    std::unique_ptr<CObjects> m_objects;
     kztest::ViewSnapshot m_before{};
     Script m_script;
     bool m_menuOpen = false;
@@ -313,7 +295,6 @@ TEST_F(FullScreenWindow, RadixGridDataAndEscape)
         });
     EndWithEscape();
     Present();
-    CloseChartView();
 }
 
 TEST_F(FullScreenWindow, TransitGridAndEnde)
@@ -325,7 +306,6 @@ TEST_F(FullScreenWindow, TransitGridAndEnde)
     ExpectGridRows("transit-grid", 13);
     ChooseFromMenu(3, "transit-menu");  // "Ende": the keys pass over the separator
     Present();
-    CloseChartView();
 }
 
 TEST_F(FullScreenWindow, SynastrieGridAndEscape)
@@ -337,7 +317,6 @@ TEST_F(FullScreenWindow, SynastrieGridAndEscape)
     ExpectGridRows("synastrie-grid", 16);
     EndWithEscape();
     Present();
-    CloseChartView();
 }
 
 }  // namespace
