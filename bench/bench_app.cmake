@@ -8,3 +8,13 @@ if(TARGET kz_app_gui)
   target_link_libraries(kz_app_bench PRIVATE kz_app_gui benchmark::benchmark)
   add_dependencies(kz_app_bench kz_glyphwerk_font kz_initial_databases kz_places_db)
 endif()
+
+# The chart window: open for a person with the first drawing, and kind switches.
+# Targets: under 150 ms per open, under 50 ms per switch. Run under xvfb-run.
+if(TARGET kz_app_gui AND TARGET kz_chart_test_support)
+  add_executable(kz_chartwin_bench ${CMAKE_CURRENT_LIST_DIR}/ChartWindowBench.cpp
+                 ${CMAKE_SOURCE_DIR}/tests/graphics_gui/WxTestLoop.cpp)
+  target_include_directories(kz_chartwin_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/graphics_gui)
+  target_link_libraries(kz_chartwin_bench PRIVATE kz_app_gui kz_chart_test_support benchmark::benchmark)
+  add_dependencies(kz_chartwin_bench kz_glyphwerk_font kz_initial_databases kz_places_db)
+endif()

@@ -11,6 +11,8 @@
 #include "CAstroCalc.h"
 #include "CBaseTools.h"
 #include "CHGrenzeDlg.h"
+#include "CKairoscopeDoc.h"
+#include "CKairoscopeView.h"
 #include "CMainFrame.h"
 #include "LocaleProbe.h"
 #include "COrbisDoc.h"
@@ -131,6 +133,7 @@ bool CKairoscopeApp::StartUp(const std::vector<std::string>& args)
     wxYield();
     RegisterTemplates();
     g_nOpenCharts = 0;
+    g_bCountCharts = true;
     SetUpdateAllChartsHandler([this] { UpdateAllCharts(); });
     {
         CBaseTools tools;
@@ -153,7 +156,7 @@ void CKairoscopeApp::RegisterTemplates()
         wxClassInfo* doc;
         wxClassInfo* view;
     } const templates[] = {
-        {"Kairos", "Kairos", CLASSINFO(CPlaceholderDocument), CLASSINFO(CPlaceholderView)},
+        {"Kairos", "Kairos", CLASSINFO(CKairoscopeDoc), CLASSINFO(CKairoscopeView)},
         {"Orbis", "Orbis", CLASSINFO(COrbisDocument), CLASSINFO(COrbisView)},
         {"Sternpult", "Sternpult", CLASSINFO(CSternpultDoc), CLASSINFO(CSternpultExView)},
         {"Rich", "Rich", CLASSINFO(CPlaceholderDocument), CLASSINFO(CPlaceholderView)},
@@ -203,42 +206,45 @@ void CKairoscopeApp::ActOnCommandLine()
 
 void CKairoscopeApp::OpenChart()
 {
-    std::string name;
-    if (g_nCurrentPersonID != 0) {
-        name = GetPersonName();
-        if (name.empty()) {
-            g_nCurrentPersonID = 0;
-            return;
-        }
-    } else {
+    if (g_nCurrentPersonID == 0) {
         const std::optional<ChosenPerson> chosen = RunOpenChartDialog(GetTopWindow());
         m_lastOpenResult = chosen ? wxID_OK : wxID_CANCEL;
         if (!chosen)
             return;
         g_nCurrentPersonID = chosen->id;
-        name = chosen->displayName;
     }
-    OpenChartOfId(std::to_string(g_nCurrentPersonID), name);
+    // The document refuses an ID that names nobody, with its message.
+    if (!OpenChartOfId(std::to_string(g_nCurrentPersonID)))
+        g_nCurrentPersonID = 0;
 }
 
 // Through the template itself: an ID is no path, so no open document is reused for it
-// and it never reaches the list of recent files.
-void CKairoscopeApp::OpenChartOfId(const std::string& idText, const std::string& name)
+// and it never reaches the list of recent files. A refused ID leaves no window.
+CKairoscopeDoc* CKairoscopeApp::OpenChartOfId(const std::string& idText)
 {
     wxDocTemplate* chart = FindTemplate("Kairos");
     if (!chart)
-        return;
-    wxDocument* doc = chart->CreateDocument(wxString::FromUTF8(idText), wxDOC_SILENT);
+        return nullptr;
+    auto* doc = wxDynamicCast(chart->CreateDocument(wxString::FromUTF8(idText), wxDOC_SILENT), CKairoscopeDoc);
     if (!doc)
-        return;
+        return nullptr;
     if (!doc->OnOpenDocument(wxString::FromUTF8(idText))) {
         doc->DeleteAllViews();
-        return;
+        return nullptr;
     }
-    doc->SetTitle(wxString::FromUTF8(FormatText("[%s] %s: %s", CAstroCalc::GetHouseSystemName(),
-                                                 LoadKzString(130), name)));
-    doc->UpdateAllViews();
-    UpdateAllCharts();
+    auto* view = wxDynamicCast(doc->GetFirstView(), CKairoscopeView);
+    view->InitialUpdate();
+    view->GetFrame()->Show();
+    view->Activate(true);
+    return doc;
+}
+
+CKairoscopeDoc* CKairoscopeApp::FindChartDocument()
+{
+    for (wxDocument* doc : m_docManager->GetDocumentsVector())
+        if (auto* chart = wxDynamicCast(doc, CKairoscopeDoc))
+            return chart;
+    return nullptr;
 }
 
 void CKairoscopeApp::OnOpenChart(wxCommandEvent&)
@@ -258,7 +264,7 @@ void CKairoscopeApp::OnNewChart(wxCommandEvent&)
     if (!chosen)
         return;
     g_nCurrentPersonID = chosen->id;
-    OpenChartOfId(std::to_string(chosen->id), chosen->displayName);
+    OpenChartOfId(std::to_string(chosen->id));
 }
 
 void CKairoscopeApp::OpenOrActivate(const wxString& documentName, const char* missingMessage)
@@ -314,5 +320,11 @@ void CKairoscopeApp::OnExit(wxCommandEvent&)
         top->Close();
 }
 
-// The chart documents recompute themselves once the chart window exists.
-void CKairoscopeApp::UpdateAllCharts() {}
+void CKairoscopeApp::UpdateAllCharts()
+{
+    if (!m_docManager)
+        return;
+    for (wxDocument* doc : m_docManager->GetDocumentsVector())
+        if (auto* chart = wxDynamicCast(doc, CKairoscopeDoc))
+            chart->RecalcAspectsAndRedraw();
+}

@@ -6,6 +6,7 @@
 
 #include <wx/app.h>
 
+class CKairoscopeDoc;
 class CMainFrame;
 class wxDocManager;
 class wxDocTemplate;
@@ -31,6 +32,12 @@ public:
     // Every open chart document recomputes (after orbs or layout changed).
     void UpdateAllCharts();
 
+    // Opens the chart window of the person ID (decimal text); null, and no window, when
+    // the document refuses the text.
+    CKairoscopeDoc* OpenChartOfId(const std::string& idText);
+    // The first open chart document; null when no chart is open.
+    CKairoscopeDoc* FindChartDocument();
+
     wxDocManager* DocManager() { return m_docManager; }
     // Tests answer message boxes themselves.
     void UseDialogMessageBoxes(bool use) { m_bDialogBoxes = use; }
@@ -42,7 +49,6 @@ public:
 private:
     void RegisterTemplates();
     void ActOnCommandLine();
-    void OpenChartOfId(const std::string& idText, const std::string& name);
     void OpenOrActivate(const wxString& documentName, const char* missingMessage);
 
     wxDocManager* m_docManager = nullptr;

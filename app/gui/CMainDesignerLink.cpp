@@ -1,39 +1,69 @@
 #include "CMainDesignerLink.h"
 
+#include <wx/app.h>
 #include <wx/docmdi.h>
 
+#include "CChartCanvas.h"
+#include "CKairoscopeApp.h"
+#include "CKairoscopeDoc.h"
+#include "CKairoscopeView.h"
+#include "CMainFrame.h"
 #include "CSettingsStore.h"
 #include "CLayOut.h"
-#include "ChartDocument.h"
 #include "LayoutMirror.h"
-#include "ProgramState.h"
 #include "WxColourRef.h"
 
-// The main frame's provider hands out chart documents only (ProgramState.h).
+namespace {
+
+CKairoscopeView* ActiveView()
+{
+    CKairoscopeDoc* doc = g_pMainFrame ? g_pMainFrame->ActiveChartDoc() : nullptr;
+    return doc ? doc->m_pChartView : nullptr;
+}
+
+}  // namespace
+
 CChartDocument* CMainDesignerLink::ActiveChart()
 {
-    return static_cast<CChartDocument*>(GetActiveChartDocument());
+    return g_pMainFrame ? g_pMainFrame->ActiveChartDoc() : nullptr;
 }
 
 void CMainDesignerLink::RepaintChart()
 {
-    if (wxWindow* child = m_frame.GetActiveChild())
-        child->Refresh();
+    if (CKairoscopeView* view = ActiveView())
+        view->Invalidate();
 }
 
-void CMainDesignerLink::UpdateAllCharts()
+void CMainDesignerLink::RebuildChart()
 {
-    if (CChartDocument* chart = ActiveChart())
-        chart->RecalcAspects();
-    for (wxWindow* child : m_frame.GetClientWindow()->GetChildren())
-        child->Refresh();
+    if (CKairoscopeView* view = ActiveView()) {
+        view->RecalcChart(TRUE);
+        view->Invalidate();
+    }
 }
+
+void CMainDesignerLink::RebuildChartElements()
+{
+    if (CKairoscopeView* view = ActiveView()) {
+        view->BuildChartElements();
+        view->Invalidate();
+    }
+}
+
+void CMainDesignerLink::RecalcChartElements()
+{
+    if (CKairoscopeView* view = ActiveView()) {
+        view->Canvas()->RecalcAllElements();
+        view->Invalidate();
+    }
+}
+
+void CMainDesignerLink::UpdateAllCharts() { static_cast<CKairoscopeApp*>(wxTheApp)->UpdateAllCharts(); }
 
 void CMainDesignerLink::RefreshChart()
 {
-    if (CChartDocument* chart = ActiveChart())
-        chart->m_pLayOut->SetDefaults();
-    RepaintChart();
+    if (CKairoscopeDoc* doc = g_pMainFrame ? g_pMainFrame->ActiveChartDoc() : nullptr)
+        doc->ResetLayout();
 }
 
 void CMainDesignerLink::SaveSettings() { WriteLayoutSettings(CSettingsStore::Get()); }

@@ -1,7 +1,7 @@
 #pragma once
-// The designer's way to the charts of the main frame. There is no chart view in the
-// MDI children yet: every change to the picture repaints the child windows, which
-// draw from the document's layout; the settings go to the program's store.
+// The designer's way to the charts of the main frame: the active chart window's view
+// repaints, rebuilds or lays out its picture again; the settings go to the program's
+// store.
 #include "DesignerChartLink.h"
 
 class wxDocMDIParentFrame;
@@ -12,9 +12,9 @@ public:
 
     CChartDocument* ActiveChart() override;
     void RepaintChart() override;
-    void RebuildChart() override { RepaintChart(); }
-    void RebuildChartElements() override { RepaintChart(); }
-    void RecalcChartElements() override { RepaintChart(); }
+    void RebuildChart() override;
+    void RebuildChartElements() override;
+    void RecalcChartElements() override;
     void UpdateAllCharts() override;
     void RefreshChart() override;
     void SaveSettings() override;

@@ -8,7 +8,9 @@
 
 #include "AppStringIds.h"
 #include "CAllgemeinesDLG.h"
+#include "CChildFrame.h"
 #include "CDesignerBar.h"
+#include "CKairoscopeDoc.h"
 #include "CMainDesignerLink.h"
 #include "CDao.h"
 #include "CInfoDlg.h"
@@ -77,6 +79,7 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
     EVT_TIMER(TIMER_STEP_FORWARD, CMainFrame::OnStepTimer)
     EVT_TIMER(TIMER_STEP_BACK, CMainFrame::OnStepTimer)
     EVT_TIMER(TIMER_BAR_LAYOUT, CMainFrame::OnLayoutTimer)
+    EVT_TIMER(TIMER_KIND_BARS, CMainFrame::OnKindBarsTimer)
     EVT_UPDATE_UI(ToWxId(ID_VIEW_STATUS_BAR), CMainFrame::OnUpdateChecked)
     EVT_UPDATE_UI(ToWxId(ID_VIEW_TOOLBAR), CMainFrame::OnUpdateChecked)
     EVT_UPDATE_UI(ToWxId(ID_VIEW_CHART_BAR), CMainFrame::OnUpdateChecked)
@@ -99,12 +102,21 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
                           wxSize(1000, 700), wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU),
       m_stepForward(this, TIMER_STEP_FORWARD),
       m_stepBack(this, TIMER_STEP_BACK),
-      m_layoutTimer(this, TIMER_BAR_LAYOUT)
+      m_layoutTimer(this, TIMER_BAR_LAYOUT),
+      m_kindBarsTimer(this, TIMER_KIND_BARS)
 {
     g_pMainFrame = this;
+    SetActiveChartProvider([this]() -> ChartDocState* {
+        CKairoscopeDoc* doc = ActiveChartDoc();
+        return doc ? static_cast<CChartDocument*>(doc) : nullptr;
+    });
     RegisterMainCommandArt();
     for (const int command : kNeedsChart)
         Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsChart, this, ToWxId(command));
+    // The chart kinds and house systems: the chart window's document answers while one
+    // is active, else they are disabled here.
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsChart, this, ID_KIND_RADIX, ID_KIND_SEK_DIREKTION);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsChart, this, ID_HOUSE_PLACIDUS, ID_HOUSE_EQUAL);
     SetMenuBar(CreateMainMenuBar());
     m_aui.SetManagedWindow(this);
     m_aui.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("Charts").CenterPane());
@@ -119,8 +131,10 @@ CMainFrame::~CMainFrame()
     m_aui.UnInit();
     // The bar's pages use the link: the bar goes before it.
     delete m_pDesignerBar;
-    if (g_pMainFrame == this)
+    if (g_pMainFrame == this) {
         g_pMainFrame = nullptr;
+        SetActiveChartProvider(nullptr);
+    }
 }
 
 void CMainFrame::CreateBars()
@@ -468,4 +482,43 @@ void CMainFrame::OnStepTimer(wxTimerEvent&)
 {
     if (!GetActiveChartDocument())
         StopStepping();
+}
+
+void CMainFrame::ScheduleKindBars() { m_kindBarsTimer.StartOnce(10); }
+
+void CMainFrame::OnKindBarsTimer(wxTimerEvent&)
+{
+    if (CKairoscopeDoc* doc = ActiveChartDoc())
+        doc->UpdateBarsForKind();
+}
+
+void CMainFrame::ShowPlanetBarForKind(unsigned kind)
+{
+    if (!m_pPlanetBar)
+        return;
+    switch (m_nPlanetBarSet) {
+    case 1: m_pPlanetBar->SetButtonsForChartKind(kind > 32705, kind); break;
+    case 2: m_pPlanetBar->SetTransitButtons(); break;
+    default: m_pPlanetBar->SetStandardButtons(); break;
+    }
+}
+
+void CMainFrame::HideDesignerBar()
+{
+    if (PaneShown(kDesignerPane))
+        TogglePane(kDesignerPane);
+}
+
+CChildFrame* CMainFrame::ActiveChartFrame() { return dynamic_cast<CChildFrame*>(GetActiveChild()); }
+
+CKairoscopeDoc* CMainFrame::ActiveChartDoc()
+{
+    CChildFrame* frame = ActiveChartFrame();
+    return frame && frame->ChartView() ? frame->ChartDoc() : nullptr;
+}
+
+void CMainFrame::DateEntered(const COleDateTime& date)
+{
+    if (CChildFrame* frame = ActiveChartFrame())
+        frame->OnDateEntered(date);
 }

@@ -11,10 +11,13 @@
 
 #include "CCoolMenuManager.h"
 
+class COleDateTime;
+class CChildFrame;
 class CDesignerBar;
+class CKairoscopeDoc;
+class CalendarBarLink;
 class ChartBarLayouts;
 class CUserKalenderBar;
-class CalendarBarLink;
 class CMainBar;
 class CMainDesignerLink;
 class CPlanetBar;
@@ -52,6 +55,18 @@ public:
     void OnBarLayoutChanged(bool changed);
     void OnTileWindows() {}
 
+    // The bars laid out for the active chart's kind 10 ms from now, once (timer 777).
+    void ScheduleKindBars();
+    // The planet toolbar's button set for the kind, by the set chosen last.
+    void ShowPlanetBarForKind(unsigned kind);
+    int PlanetBarSet() const { return m_nPlanetBarSet; }
+    void HideDesignerBar();
+    // The active chart window and its document; null when the active window is none.
+    CChildFrame* ActiveChartFrame();
+    CKairoscopeDoc* ActiveChartDoc();
+    // A date typed into the chart toolbar: to the active chart window.
+    void DateEntered(const COleDateTime& date);
+
 private:
     void CreateBars();
     void LoadMenuImages();
@@ -72,6 +87,7 @@ private:
     void OnStep(wxCommandEvent& event);
     void OnStepTimer(wxTimerEvent& event);
     void OnLayoutTimer(wxTimerEvent&);
+    void OnKindBarsTimer(wxTimerEvent&);
     void OnUpdateChecked(wxUpdateUIEvent& event);
     void OnUpdateNeedsChart(wxUpdateUIEvent& event);
     void OnUpdateChartDesigner(wxUpdateUIEvent& event);
@@ -89,7 +105,7 @@ private:
     CDesignerBar* m_pDesignerBar = nullptr;
     CUserKalenderBar* m_pKalenderBar = nullptr;
     wxGauge* m_wndProgress = nullptr;
-    wxTimer m_stepForward, m_stepBack, m_layoutTimer;
+    wxTimer m_stepForward, m_stepBack, m_layoutTimer, m_kindBarsTimer;
     int m_nPlanetBarSet = -1;
     int m_nStepMode = 0;
     // Puts the toolbar buttons' images on the menu items of the same commands.

@@ -56,3 +56,26 @@ enum KzFrameTimer : int {
     TIMER_BAR_LAYOUT = 6,
     TIMER_KIND_BARS = 777,
 };
+
+// The chart window's commands.
+enum KzChartCommand : int {
+    ID_HOUSE_PLACIDUS = 600,  // 600..605: Placidus, Koch, Regiomontanus, Campanus, Vehlow, Equal
+    ID_HOUSE_EQUAL = 605,
+    ID_KIND_RADIX = 32700,    // 32700..32708: the nine chart kinds
+    ID_KIND_SEK_DIREKTION = 32708,
+    ID_LUNAR_RETURN_FIRST = 32777,  // 32777..32789: the lunar returns of the year
+    ID_LUNAR_RETURN_LAST = 32789,
+    // The planet toolbar's popup entry "Aspekte" has a number of its own: the tenth lunar
+    // return has 32786.
+    ID_PLASP_ASPECTS = 32790,
+    ID_TRANSIT_NOW = 32904,
+    ID_SAVE_AS_STANDARD = 7255,
+    ID_RESET_STANDARD = 7256,
+    ID_KIND_TOGGLE = 32825,
+    ID_KIND_TOGGLE_BAR = 32829,
+    ID_PLANETS_INNER = 6625,
+    ID_PLANETS_OUTER = 6626,
+    ID_CALENDAR_STOP = 32831,
+    ID_FIND_STOP = 32834,
+    ID_FORECAST_SETTINGS = 32795,
+};

@@ -38,6 +38,25 @@ wxMenu* EditMenu()
     return m;
 }
 
+wxMenu* ChartKindsMenu()
+{
+    static const char* const kKinds[] = {"&Radix", "Solar", "Lunar", "Kombin", "Komposit",
+                                         "Synastrie", "Transit", "Prognose", "Sekundär-Direktionen"};
+    auto* m = new wxMenu;
+    for (int i = 0; i < 9; ++i)
+        m->AppendCheckItem(ToWxId(ID_KIND_RADIX + i), L8(kKinds[i]));
+    return m;
+}
+
+wxMenu* HouseSystemsMenu()
+{
+    static const char* const kSystems[] = {"&Placidus", "&Koch", "&Regiomontanus", "&Campanus", "&Vehlow", "&Equal"};
+    auto* m = new wxMenu;
+    for (int i = 0; i < 6; ++i)
+        m->AppendCheckItem(ID_HOUSE_PLACIDUS + i, L8(kSystems[i]));
+    return m;
+}
+
 wxMenu* ViewMenu()
 {
     auto* m = new wxMenu;
@@ -50,6 +69,8 @@ wxMenu* ViewMenu()
     m->AppendSeparator();
     m->Append(ToWxId(ID_TEXT_GRAPHIC_MODE), L8("Te&xt/Graphikmodus\tCtrl+T"));
     m->Append(ToWxId(ID_FULL_SCREEN), L8("&Vollbild\tCtrl+F11"));
+    m->AppendSeparator();
+    m->AppendSubMenu(HouseSystemsMenu(), L8("&Häusersystem"));
     return m;
 }
 
@@ -84,6 +105,7 @@ wxMenuBar* CreateMainMenuBar()
     bar->Append(ViewMenu(), L8("&Ansicht"));
     bar->Append(SettingsMenu(), L8("&Einstellungen"));
     bar->Append(ExtrasMenu(), L8("E&xtras"));
+    bar->Append(ChartKindsMenu(), L8("H&oroskoparten"));
     auto* window = new wxMenu;
     window->Append(ToWxId(ID_TILE), L8("&Nebeneinander"));
     bar->Append(window, L8("&Fenster"));

@@ -3,6 +3,7 @@
 class wxMenu;
 class wxMenuBar;
 
+// The chart kinds and the house systems act on the active chart window.
 wxMenuBar* CreateMainMenuBar();
 // Menu 236, the popup menu of the HTML views.
 wxMenu* CreateHtmlViewMenu();

@@ -93,6 +93,12 @@ COpenDialog::COpenDialog(wxWindow* parent)
 
 COpenDialog::~COpenDialog() { m_timer.Stop(); }
 
+void COpenDialog::SetPartnerMode(bool on)
+{
+    m_bPartnerMode = on;
+    FillList();
+}
+
 void COpenDialog::FillList()
 {
     m_lstPersons->DeleteAllItems();

@@ -25,7 +25,8 @@ public:
     explicit COpenDialog(wxWindow* parent);
     ~COpenDialog() override;
 
-    void SetPartnerMode(bool on) { m_bPartnerMode = on; }
+    // The partner chooser's caption and list; set before the dialog shows.
+    void SetPartnerMode(bool on);
     // The chosen person's ID; -1 when none was chosen.
     long GetSelectedID() const { return m_nSelID; }
     // "Vorname Name" of the chosen person.

@@ -39,30 +39,14 @@
 #include "ProgramState.h"
 #include "SettingValues.h"
 #include "ShellSettings.h"
+#include "AppTestSupport.h"
 #include "WxTestLoop.h"
 
 namespace {
 
-// The application object this program made (no wxIMPLEMENT_APP here).
-CKairoscopeApp& App() { return static_cast<CKairoscopeApp&>(*wxTheApp); }
-
-class AppEnvironment : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        wxApp::SetInstance(new CKairoscopeApp);
-        m_init = std::make_unique<wxInitializer>();
-        ASSERT_TRUE(m_init->IsOk()) << "the GUI toolkit did not start (no display?)";
-        delete wxLog::SetActiveTarget(new wxLogStderr);
-        App().UseDialogMessageBoxes(false);
-    }
-    void TearDown() override { m_init.reset(); }
-
-private:
-    std::unique_ptr<wxInitializer> m_init;
-};
-
-testing::Environment* const g_env = testing::AddGlobalTestEnvironment(new AppEnvironment);
+using kztest::App;
+using kztest::DialogActor;
+using kztest::FindDialog;
 
 // The window as the screen shows it (menu bar, bars, status bar and whatever lies over it).
 std::string Shot(wxWindow* window, const std::string& name)
@@ -75,37 +59,6 @@ std::string Shot(wxWindow* window, const std::string& name)
     return path;
 }
 
-wxDialog* FindDialog(const wxString& title)
-{
-    for (wxWindow* w : wxTopLevelWindows)
-        if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsShown() && d->GetTitle() == title)
-            return d;
-    return nullptr;
-}
-
-// Acts on the modal dialog of that title once it shows, from inside its own loop.
-class DialogActor {
-public:
-    DialogActor(const wxString& title, std::function<void(wxDialog*)> act)
-        : m_title(title), m_act(std::move(act))
-    {
-        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-            if (wxDialog* d = FindDialog(m_title); d && !m_done) {
-                m_done = true;
-                m_timer.Stop();
-                m_act(d);
-            }
-        });
-        m_timer.Start(50);
-    }
-    bool Done() const { return m_done; }
-
-private:
-    wxString m_title;
-    std::function<void(wxDialog*)> m_act;
-    wxTimer m_timer;
-    bool m_done = false;
-};
 
 CMainFrame* Frame() { return g_pMainFrame; }
 
@@ -153,7 +106,7 @@ void ShotMenus(const std::string& suffix)
     Frame()->Raise();
     kztest::Pump(200);
     const char* const names[] = {"horoskop", "bearbeiten", "ansicht", "einstellungen",
-                                 "extras",   "fenster",    "hilfe"};
+                                 "extras", "horoskoparten", "fenster", "hilfe"};
     for (size_t i = 0; i < std::size(names); ++i) {
         const int before = g_menusOpened;
         sim.Char(i == 0 ? WXK_F10 : WXK_RIGHT);
@@ -533,7 +486,7 @@ TEST_F(AppRun, TutorialWindow)
 
     // A chart window becomes active: the choice is enabled, the charts' buttons return.
     // The tutorial command brings the open tutorial back instead of a second one.
-    g_nCurrentPersonID = 1;
+    g_nCurrentPersonID = 3;  // a person of the bundled persons table (1 is its root group)
     App().OpenChart();
     kztest::Pump(300);
     const wxList& docs = Frame()->GetDocumentManager()->GetDocuments();

@@ -120,7 +120,8 @@ long AddPerson(CDaoGebDataInfo& rs, const BirthData& b, long partner)
 
 }  // namespace
 
-PersonsFixture MakePersonsDatabase(const BirthData& first, const BirthData& second)
+PersonsFixture MakePersonsDatabase(const BirthData& first, const BirthData& second,
+                                   const BirthData* third)
 {
     const std::string path = MakeTempDir("persons") + "/pTest.mdb";
     PersonsFixture ids;
@@ -138,10 +139,22 @@ PersonsFixture MakePersonsDatabase(const BirthData& first, const BirthData& seco
         rs.Update();
         ids.secondId = AddPerson(rs, second, 0);
         ids.firstId = AddPerson(rs, first, ids.secondId);
+        if (third)
+            ids.thirdId = AddPerson(rs, *third, 0);
         rs.Close();
     }
     g_strPersonsDb = path;
     return ids;
+}
+
+long StoredPartnerOf(long personId)
+{
+    CDaoGebDataInfo rs;
+    rs.SetFilter("ID = ?", {COleVariant(personId)});
+    rs.Open();
+    const long partner = rs.IsEOF() ? -1 : rs.m_Partner;
+    rs.Close();
+    return partner;
 }
 
 }  // namespace kztest

@@ -39,12 +39,19 @@ SwetestResult Reference(const BirthData& b, char houseSystem);
 // Truncated arc seconds of a degree value.
 int Arc(double degrees);
 
-// A persons database with one row per birth data (partner of the first: the second),
-// made in a fresh folder and installed as the persons database. Returns the IDs.
+// A persons database with one row per birth data (partner of the first: the second; the
+// third, when given, without partner), made in a fresh folder and installed as the
+// persons database. Returns the IDs.
 struct PersonsFixture {
     long firstId = 0;
     long secondId = 0;
+    long thirdId = 0;
 };
-PersonsFixture MakePersonsDatabase(const BirthData& first, const BirthData& second);
+PersonsFixture MakePersonsDatabase(const BirthData& first, const BirthData& second,
+                                   const BirthData* third = nullptr);
+
+// The Partner column of the person's row in the installed persons database; -1 without
+// such a row.
+long StoredPartnerOf(long personId);
 
 }  // namespace kztest

@@ -1,0 +1,15 @@
+#pragma once
+// The chart window's title and the display name of its chart kind, from the kind, the
+// house system the houses were computed with and the names of person and partner.
+#include <string>
+
+#include "KzTypes.h"
+
+// "[Placidus] Radix: Vorname Name"; the two-person kinds name both persons joined by
+// "und"; Prognose is titled as Transit. Empty for a kind that is none of the nine.
+std::string FormatChartTitle(UINT kind, const std::string& houseSystem, const std::string& person,
+                             const std::string& partner);
+
+// The kind's name for exports, print dialogs and the presentation; Sekundär-Direktionen
+// names its life year (the chart toolbar's choice, counted from 0). Empty for no kind.
+std::string ChartKindName(UINT kind, int lifeYearChoice);

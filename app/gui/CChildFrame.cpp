@@ -1,0 +1,201 @@
+#include "CChildFrame.h"
+
+#include <algorithm>
+
+#include <wx/menu.h>
+
+#include "CChartCanvas.h"
+#include "CChartSplitter.h"
+#include "CDataPageBase.h"
+#include "CDataSheetWithTab.h"
+#include "CDataView.h"
+#include "CKairoscopeDoc.h"
+#include "CKairoscopeView.h"
+#include "CLayOut.h"
+#include "CMainFrame.h"
+#include "CPartner.h"
+#include "CPerson.h"
+#include "CPlanetBar.h"
+#include "CalendarBarLink.h"
+#include "ChartWindowRules.h"
+#include "CommandIds.h"
+#include "HouseSystem.h"
+#include "KzCommandIds.h"
+#include "ProgramState.h"
+#include "SettingValues.h"
+
+wxBEGIN_EVENT_TABLE(CChildFrame, wxDocMDIChildFrame)
+    EVT_MENU_OPEN(CChildFrame::OnMenuOpen)
+wxEND_EVENT_TABLE()
+
+CChildFrame::CChildFrame(CKairoscopeDoc* doc, CKairoscopeView* view, wxMDIParentFrame* parent)
+    : wxDocMDIChildFrame(doc, view, parent, wxID_ANY, "Kairos"), m_pDoc(doc), m_pView(view)
+{
+    doc->m_pChildFrame = this;
+}
+
+CChartCanvas* CChildFrame::CreatePanes(std::function<void()> beforePaint)
+{
+    // The frame covers the main frame's chart area; it may not have its size yet.
+    const int width = g_pMainFrame ? g_pMainFrame->GetClientWindow()->GetClientSize().x : GetClientSize().x;
+    m_pSplitter = new CChartSplitter(this);
+    auto* canvas = new CChartCanvas(m_pSplitter, std::move(beforePaint));
+    m_pDataPane = new CDataView(m_pSplitter, m_pDoc, this);
+    m_pDoc->m_pDataView = m_pDataPane;
+    m_pDoc->m_pWindowLink = this;
+    // The data pane's tab row asks for more than its minimum; the split decides.
+    m_pDataPane->SetMinSize(wxSize(kMinDataPaneWidth, -1));
+    m_pSplitter->SetSize(wxSize(width, std::max(GetClientSize().y, 100)));
+    m_pSplitter->SplitChart(canvas, m_pDataPane);
+    m_pSplitter->SetLocked(false);
+    return canvas;
+}
+
+void CChildFrame::DetachView()
+{
+    m_pView = nullptr;
+    if (!m_pDataPane)
+        return;
+    CDataSheetWithTab* sheet = m_pDataPane->GetSheet();
+    for (size_t i = 0; i < sheet->GetPageCount(); ++i)
+        sheet->GetPage(i)->DestroyChildren();
+}
+
+ChartViewState& CChildFrame::ViewState() { return m_pView->State(); }
+
+void CChildFrame::InvalidateChartView()
+{
+    if (m_pView)
+        m_pView->Invalidate();
+}
+
+bool CChildFrame::ChartViewShowsText() const { return m_pDoc->m_bTextMode; }
+
+void CChildFrame::DataPaneChartChanged(int hint)
+{
+    if (m_pDataPane && !m_pDoc->m_bTextMode)
+        m_pDataPane->OnChartChanged(hint);
+}
+
+void CChildFrame::StopStepping()
+{
+    if (g_pMainFrame)
+        g_pMainFrame->StopStepping();
+}
+
+// A menu that holds the chart kinds stops the stepping as it opens.
+void CChildFrame::OnMenuOpen(wxMenuEvent& event)
+{
+    StopStepping();
+    event.Skip();
+}
+
+void CChildFrame::OnCommand(int command)
+{
+    switch (command) {
+    case ID_KIND_TOGGLE:
+    case ID_KIND_TOGGLE_BAR: ToggleChartKind(); break;
+    case ID_PLANETS_INNER:
+    case ID_PLANETS_OUTER: OnPlanetsInnerOuter(command == ID_PLANETS_OUTER); break;
+    case ID_CALENDAR_STOP: OnCalendarStop(); break;
+    default:
+        if (HouseSystemLetterOfCommand(command))
+            OnHouseSystem(command);
+        break;
+    }
+}
+
+void CChildFrame::OnUpdateCommand(int command, wxUpdateUIEvent& event)
+{
+    const UINT kind = m_pDoc->ChartKind;
+    if (command == ID_CALENDAR_STOP) {
+        event.Enable(kind == kChartRadix || kind == kChartSynastrie || kind == kChartTransit);
+        return;
+    }
+    if (const char letter = HouseSystemLetterOfCommand(command))
+        event.Check(!g_strHouseSystem.empty() && g_strHouseSystem[0] == letter);
+    event.Enable(!m_pDoc->m_bTextMode);
+}
+
+void CChildFrame::OnHouseSystem(int command)
+{
+    const char letter = HouseSystemLetterOfCommand(command);
+    if (!letter || !m_pView || m_pDoc->m_bTextMode)
+        return;
+    g_strHouseSystem = std::string(1, letter);
+    m_pDoc->m_nSearchHouse = 1;
+    m_pView->RecalcChart(TRUE);
+    m_pDoc->RefreshAll(0);
+}
+
+void CChildFrame::ToggleChartKind()
+{
+    StopStepping();
+    if (g_nOpenCharts < 1 || m_pDoc->m_bTextMode)
+        return;
+    const UINT target = ToggleTargetKind(m_pDoc->ChartKind, StHoroskop);
+    if (target == kChartRadix) {
+        m_pDoc->OnRadix();
+        return;
+    }
+    // The target's command runs whole even when the kind was the target before.
+    m_pDoc->ChartKind = static_cast<UINT>(-1);
+    m_pDoc->RunKindCommand(target);
+    if (m_pDoc->ChartKind == static_cast<UINT>(-1)) {
+        // The command gave up (a partner not chosen): the chart stays a Radix.
+        m_pDoc->ChartKind = kChartRadix;
+        m_pDoc->UpdateTitle();
+    }
+}
+
+void CChildFrame::OnPlanetsInnerOuter(bool outer)
+{
+    if (m_pDoc->m_bTextMode || !g_pMainFrame || !g_pMainFrame->PlanetBar())
+        return;
+    if (outer && m_pDoc->ChartKind == kChartPrognose)
+        return;  // the forecast settings take this button; they come with the forecast list
+    m_bOuterPlanets = outer;
+    g_pMainFrame->PlanetBar()->SetButtonsForChartKind(outer, m_pDoc->ChartKind);
+}
+
+void CChildFrame::OnCalendarStop()
+{
+    StopStepping();
+    if (!m_pView)
+        return;
+    m_pDoc->m_pPerson->UpdateDateFields();
+    m_pDoc->m_pPartner->UpdateDateFields();
+    CalendarBarLink* calendar = CalendarBar();
+    if (m_pDoc->ChartKind < kChartTransit) {
+        if (calendar)
+            calendar->SetFromChart(m_pDoc, m_pDoc->m_pPerson->m_dtBirth);
+        m_pView->RemoveAllElements();
+        m_pView->RecalcChart(FALSE);
+        m_pView->RebuildObjects();
+    } else {
+        m_pDoc->m_dtTransitMoment = COleDateTime::GetCurrentTime();
+        if (calendar)
+            calendar->SetFromChart(m_pDoc, m_pDoc->m_dtTransitMoment);
+        m_pView->RemoveAllElements();
+        m_pView->RecalcChart(FALSE);
+        m_pView->RebuildObjects();
+    }
+    DataPaneChartChanged(0);
+    m_pView->Invalidate();
+}
+
+void CChildFrame::OnDateEntered(const COleDateTime& date)
+{
+    if (!m_pView)
+        return;
+    const COleDateTime& was = m_pDoc->m_dtTransitMoment;
+    m_pDoc->m_dtTransitMoment =
+        COleDateTime(date.GetYear(), date.GetMonth(), date.GetDay(), was.GetHour(), was.GetMinute(), 0);
+    if (CalendarBarLink* calendar = CalendarBar())
+        calendar->SetFromChart(m_pDoc, m_pDoc->m_dtTransitMoment);
+    m_pView->RecalcChart(TRUE);
+    if (!m_pDoc->m_bTextMode) {
+        m_pView->Invalidate();
+        m_pDoc->RefreshAll(0);
+    }
+}

@@ -1,0 +1,720 @@
+#include "CKairoscopeDoc.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "AppStringIds.h"
+#include "CAstroCalc.h"
+#include "CChildFrame.h"
+#include "CDataView.h"
+#include "CEpheData.h"
+#include "CKairoscopeApp.h"
+#include "CKairoscopeView.h"
+#include "CKosmos.h"
+#include "CLayOut.h"
+#include "CMainFrame.h"
+#include "CPartner.h"
+#include "CPerson.h"
+#include "CPlanetBar.h"
+#include "CRadix.h"
+#include "CTransitFind.h"
+#include "CalendarBarLink.h"
+#include "ChartBarLayouts.h"
+#include "ChartDialogs.h"
+#include "ChartPartner.h"
+#include "ChartTitle.h"
+#include "ChartWindowRules.h"
+#include "CommandIds.h"
+#include "FormatText.h"
+#include "KzCommandIds.h"
+#include "LayoutMirror.h"
+#include "MessageBox.h"
+#include "PersonRowFields.h"
+#include "ProgramState.h"
+#include "SettingValues.h"
+#include "StringTable.h"
+
+CKairoscopeDoc* g_pActiveChartDoc = nullptr;
+CKairoscopeDoc* g_pLastActivatedDoc = nullptr;
+bool g_bCountCharts = false;
+
+ChartBarLayouts* ChartBar() { return g_pMainFrame ? g_pMainFrame->GetChartBar() : nullptr; }
+CalendarBarLink* CalendarBar() { return g_pMainFrame ? g_pMainFrame->GetCalendarBar() : nullptr; }
+
+wxIMPLEMENT_DYNAMIC_CLASS(CKairoscopeDoc, wxDocument);
+
+wxBEGIN_EVENT_TABLE(CKairoscopeDoc, wxDocument)
+    EVT_MENU_RANGE(ID_KIND_RADIX, ID_KIND_SEK_DIREKTION, CKairoscopeDoc::OnKindMenu)
+    EVT_UPDATE_UI_RANGE(ID_KIND_RADIX, ID_KIND_SEK_DIREKTION, CKairoscopeDoc::OnUpdateKind)
+    EVT_MENU_RANGE(ToWxId(ID_LUNAR_RETURN_FIRST), ToWxId(ID_LUNAR_RETURN_LAST), CKairoscopeDoc::OnLunarMenu)
+    // The chart window's own commands: from its menu, the main frame's bars or its frame.
+    EVT_MENU_RANGE(ID_HOUSE_PLACIDUS, ID_HOUSE_EQUAL, CKairoscopeDoc::OnFrameCommand)
+    EVT_UPDATE_UI_RANGE(ID_HOUSE_PLACIDUS, ID_HOUSE_EQUAL, CKairoscopeDoc::OnFrameUpdate)
+    EVT_MENU(ToWxId(ID_KIND_TOGGLE), CKairoscopeDoc::OnFrameCommand)
+    EVT_MENU(ToWxId(ID_KIND_TOGGLE_BAR), CKairoscopeDoc::OnFrameCommand)
+    EVT_MENU_RANGE(ID_PLANETS_INNER, ID_PLANETS_OUTER, CKairoscopeDoc::OnFrameCommand)
+    EVT_UPDATE_UI_RANGE(ID_PLANETS_INNER, ID_PLANETS_OUTER, CKairoscopeDoc::OnFrameUpdate)
+    EVT_MENU(ToWxId(ID_CALENDAR_STOP), CKairoscopeDoc::OnFrameCommand)
+    EVT_UPDATE_UI(ToWxId(ID_CALENDAR_STOP), CKairoscopeDoc::OnFrameUpdate)
+    EVT_MENU(ToWxId(ID_TRANSIT_NOW), CKairoscopeDoc::OnTransitNowMenu)
+    // The chart toolbar's choice combo ("Auswahl"), whatever it lists for the kind.
+    EVT_CHOICE(kChoiceCombo, CKairoscopeDoc::OnChoiceMenu)
+    EVT_MENU(ID_SAVE_AS_STANDARD, CKairoscopeDoc::OnSaveAsStandardMenu)
+    EVT_MENU(ID_RESET_STANDARD, CKairoscopeDoc::OnResetStandardMenu)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+constexpr int kChoiceCombo = 801;
+
+// The current year and month in local time.
+int ThisYear() { return COleDateTime::GetCurrentTime().GetYear(); }
+
+COleDateTime MidnightOf(const COleDateTime& t, bool ownDay)
+{
+    return COleDateTime(t.GetYear(), t.GetMonth(), ownDay ? t.GetDay() : 1, 0, 0, 0);
+}
+
+}  // namespace
+
+CKairoscopeDoc::CKairoscopeDoc()
+{
+    // The period of a new chart is eight days.
+    m_dtPeriodEnd = m_dtPeriodStart + COleDateTimeSpan(8, 0, 0, 0);
+    m_nStepCount = 8;
+}
+
+CKairoscopeDoc::~CKairoscopeDoc()
+{
+    // Whichever chart they name: a later document may be made at this address.
+    g_pActiveChartDoc = nullptr;
+    if (g_pLastActivatedDoc == this)
+        g_pLastActivatedDoc = nullptr;
+    if (ChartBarLayouts* bar = ChartBar(); bar && bar->GetDocument() == this)
+        bar->SetDocument(nullptr);
+}
+
+bool CKairoscopeDoc::OnOpenDocument(const wxString& text)
+{
+    const std::string id = text.utf8_string();
+    char* end = nullptr;
+    const long number = std::strtol(id.c_str(), &end, 10);
+    const bool isNumber = !id.empty() && end && *end == '\0' && number > 0;
+    if (id.find(':') != std::string::npos || !isNumber) {
+        if (!id.empty() && id.find(':') == std::string::npos)
+            KzMessageBox(FormatText(LoadKzString(IDS_NO_SUCH_PERSON), id), "Kairoscope", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    // A group row has no birth data to compute.
+    if (!IsPersonId(number)) {
+        KzMessageBox(FormatText(LoadKzString(IDS_NO_SUCH_PERSON), id), "Kairoscope", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    ClearChart();
+    OnShowAll();
+    m_strTxtDb = g_strTxtDbName;
+    m_pPerson->Load(id);
+    if (m_pPerson->m_nID != number) {
+        KzMessageBox(FormatText(LoadKzString(IDS_NO_SUCH_PERSON), id), "Kairoscope", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    m_pPartner->Load();
+    InitLayout();
+    if (ChartBarLayouts* bar = ChartBar())
+        bar->SetDocument(this);
+    if (g_bCountCharts) {
+        ++g_nOpenCharts;
+        m_bCounted = true;
+    }
+    SetFilename(text, false);
+    return true;
+}
+
+bool CKairoscopeDoc::OnNewDocument()
+{
+    if (g_nCurrentPersonID == 0)
+        return false;
+    ClearChart();
+    if (ChartBarLayouts* bar = ChartBar())
+        bar->SetDocument(this);
+    m_pPerson->Load("");
+    m_pPartner->Load();
+    return true;
+}
+
+void CKairoscopeDoc::ClearChart()
+{
+    const COleDateTime value = m_mrChart.dtValue;
+    m_mrChart = MomentRecord{};
+    m_mrChart.dtValue = value;
+}
+
+void CKairoscopeDoc::InitLayout() { CChartDocument::InitLayout(g_bPlacementSaved); }
+
+void CKairoscopeDoc::SetChartTitle()
+{
+    m_nLunarMonth = 1;
+    m_nLunarYear = ThisYear();
+    ChartKind = kChartRadix;
+    m_pRadix->CalcRadix();
+    if (ChartBarLayouts* bar = ChartBar())
+        bar->SetDocument(this);
+    UpdateTitle();
+    ShowCalendar(m_pPerson->m_dtBirth);
+    if (g_pMainFrame && g_pMainFrame->PlanetBar())
+        g_pMainFrame->PlanetBar()->SetStandardButtons();
+}
+
+void CKairoscopeDoc::UpdateTitle()
+{
+    const std::string title = FormatChartTitle(ChartKind, m_pAstroCalc->GetChartHouseSystemName(),
+                                               m_pPerson->m_strName, m_pPartner->m_strName);
+    SetTitle(wxString::FromUTF8(title));
+    if (m_pChildFrame)
+        m_pChildFrame->SetTitle(wxString::FromUTF8(title));
+}
+
+std::string CKairoscopeDoc::GetChartKindName() const
+{
+    const ChartBarLayouts* bar = ChartBar();
+    return ChartKindName(ChartKind, bar ? bar->GetChoiceSelection() : m_nLifeYearIndex);
+}
+
+void CKairoscopeDoc::InvalidateView()
+{
+    if (m_pChartView && !m_bTextMode)
+        m_pChartView->Invalidate();
+}
+
+void CKairoscopeDoc::RefreshAll(BOOL reset)
+{
+    UpdateTitle();
+    if (m_bTextMode)
+        return;
+    InvalidateView();
+    if (m_pDataView)
+        m_pDataView->OnChartChanged(reset);
+}
+
+void CKairoscopeDoc::RecalcAspectsAndRedraw()
+{
+    RecalcAspects();
+    if (m_bTextMode)
+        return;
+    if (m_pChartView)
+        m_pChartView->BuildChartElements();
+    InvalidateView();
+    if (m_pDataView)
+        m_pDataView->OnChartChanged(1);
+}
+
+void CKairoscopeDoc::ResetLayout()
+{
+    if (!m_pChartView)
+        return;
+    OnShowAll();
+    m_pLayOut->SetDefaults();
+    m_pChartView->RecalcChart(FALSE);
+    m_pChartView->RebuildObjects();
+    if (!m_bTextMode) {
+        InvalidateView();
+        if (m_pDataView)
+            m_pDataView->OnChartChanged(0);
+    }
+}
+
+void CKairoscopeDoc::ScheduleBarsForKind()
+{
+    if (g_pMainFrame)
+        g_pMainFrame->ScheduleKindBars();
+}
+
+void CKairoscopeDoc::UpdateBarsForKind()
+{
+    if (ChartBarLayouts* bar = ChartBar()) {
+        const auto reset = [this] {
+            if (m_pChildFrame)
+                m_pChildFrame->m_bOuterPlanets = false;
+        };
+        bool enable = true;
+        switch (ChartKind) {
+        case kChartRadix:
+            if (g_nOpenCharts > 0) {
+                reset();
+                bar->ShowPartnerBar();
+            } else {
+                bar->ShowPlainBar();
+                enable = false;
+            }
+            break;
+        case kChartSolar: bar->ShowYearBar(); reset(); break;
+        case kChartLunar: bar->ShowLunarBar(); reset(); break;
+        case kChartKombin: bar->ShowSelection(); reset(); break;
+        case kChartKomposit: bar->ShowSelection1(); reset(); break;
+        case kChartSynastrie: bar->ShowSelection2(); break;
+        case kChartTransit:
+            m_nLastShownKind = -1;
+            if (m_bFinderAspectMode)
+                bar->ShowTransitBar();
+            else if (m_bFinderHouseMode)
+                bar->ShowTransitBar2();
+            else
+                bar->ShowTextBar();
+            break;
+        case kChartPrognose: bar->ShowStatisticBar(); reset(); break;
+        case kChartSekDirektion: bar->ShowListBar(); enable = false; break;
+        default: enable = false; break;
+        }
+        if (enable)
+            bar->EnableChoice(true);
+    }
+    if (g_pMainFrame)
+        g_pMainFrame->ShowPlanetBarForKind(ChartKind);
+}
+
+// ---- chart kinds ----
+
+template <typename Calc>
+void CKairoscopeDoc::Finish(Calc calc)
+{
+    if (m_pChartView)
+        m_pChartView->RemoveAllElements();
+    calc();
+    if (m_pChartView)
+        m_pChartView->RebuildObjects();
+    ScheduleBarsForKind();
+    RefreshAll(0);
+}
+
+void CKairoscopeDoc::CopyPlanetLayout()
+{
+    CLayOut& layout = *m_pLayOut;
+    for (int i = 0; i < 14; ++i) {
+        layout.m_dPlanetRadius[i] = layout.m_dPlanetRing;
+        if (ChartKind >= kChartSynastrie && ChartKind <= kChartSekDirektion)
+            layout.m_dSecondRadius[i] = layout.m_dSecondPlanetRing;
+    }
+}
+
+void CKairoscopeDoc::LoadChart2Visibility()
+{
+    g_layoutMirror.nPComVisible = PComVisibleSaved;
+    for (int i = 0; i < 16; ++i)
+        m_pLayOut->m_bShowSecond[15 - i] = (PComVisibleSaved >> i) & 1;
+}
+
+bool CKairoscopeDoc::ChoosePartner()
+{
+    if (!m_pPartner->m_strName.empty())
+        return true;
+    g_strOpenCaption = LoadKzString(7183);
+    const auto chosen = ::ChoosePartner(g_pMainFrame);
+    if (!chosen)
+        return false;
+    if (!ApplyPartnerById(*this, chosen->id))
+        return false;
+    StorePartnerOfPerson(m_pPerson->m_nID, chosen->id);
+    return true;
+}
+
+void CKairoscopeDoc::RunKindCommand(UINT kind)
+{
+    switch (kind) {
+    case kChartRadix: OnRadix(); break;
+    case kChartSolar: OnSolar(); break;
+    case kChartLunar: OnLunar(); break;
+    case kChartKombin: OnKombin(); break;
+    case kChartKomposit: OnKomposit(); break;
+    case kChartSynastrie: OnSynastrie(); break;
+    case kChartTransit: OnTransit(); break;
+    case kChartPrognose: OnPrognose(); break;
+    case kChartSekDirektion: OnSekDirektion(); break;
+    default: break;
+    }
+}
+
+void CKairoscopeDoc::OnKindMenu(wxCommandEvent& event)
+{
+    if (g_pMainFrame)
+        g_pMainFrame->StopStepping();
+    if (!m_bTextMode)
+        RunKindCommand(static_cast<UINT>(FromWxId(event.GetId())));
+}
+
+void CKairoscopeDoc::OnUpdateKind(wxUpdateUIEvent& event)
+{
+    event.Enable(!m_bTextMode);
+    event.Check(static_cast<int>(ChartKind) == FromWxId(event.GetId()));
+}
+
+void CKairoscopeDoc::OnFrameCommand(wxCommandEvent& event)
+{
+    if (m_pChildFrame)
+        m_pChildFrame->OnCommand(FromWxId(event.GetId()));
+}
+
+void CKairoscopeDoc::OnFrameUpdate(wxUpdateUIEvent& event)
+{
+    if (m_pChildFrame)
+        m_pChildFrame->OnUpdateCommand(FromWxId(event.GetId()), event);
+}
+
+void CKairoscopeDoc::OnLunarMenu(wxCommandEvent& event)
+{
+    if (!m_bTextMode)
+        OnLunarReturn(FromWxId(event.GetId()) - ID_LUNAR_RETURN_FIRST);
+}
+
+void CKairoscopeDoc::OnRadix()
+{
+    if (ChartKind == kChartRadix)
+        return;
+    m_nSolarYear = ThisYear();
+    m_nLunarMonth = 1;
+    m_nLunarYear = ThisYear();
+    m_pPerson->UpdateDateFields();
+    ShowCalendar(MomentValue(m_mrChart));
+    CopyPlanetLayout();
+    ChartKind = kChartRadix;
+    Finish([this] { m_pRadix->CalcRadix(); });
+}
+
+void CKairoscopeDoc::OnSolar()
+{
+    if (ChartKind == kChartSolar)
+        return;
+    m_pPerson->UpdateDateFields();
+    OnShowAll();
+    ChartKind = kChartSolar;
+    CopyPlanetLayout();
+    Finish([this] { m_pRadix->CalcSolar(m_nSolarYear); });
+    HideCalendar();
+}
+
+void CKairoscopeDoc::PrepareLunarYear()
+{
+    m_pRadix->CalcLunarYear(1, m_nLunarYear);
+    const int index = FindLunarIndex(m_pKosmos->m_mrLunarReturns, 13, 1, COleDateTime::GetCurrentTime());
+    m_nLunarReturnIndex = index < 0 ? 0 : index;
+}
+
+void CKairoscopeDoc::OnLunar()
+{
+    if (ChartKind == kChartLunar)
+        return;
+    ChartKind = static_cast<UINT>(-1);
+    m_pPerson->UpdateDateFields();
+    if (m_nLunarYear == 0)
+        m_nLunarYear = ThisYear();
+    PrepareLunarYear();
+    OnLunarReturn(m_nLunarReturnIndex);
+    HideCalendar();
+}
+
+void CKairoscopeDoc::OnLunarReturn(int index)
+{
+    if (index < 0 || index > ID_LUNAR_RETURN_LAST - ID_LUNAR_RETURN_FIRST)
+        return;
+    m_pPerson->UpdateDateFields();
+    OnShowAll();
+    CopyPlanetLayout();
+    if (m_nLunarYear == 0)
+        m_nLunarYear = ThisYear();
+    if (m_pKosmos->m_mrLunarReturns[0].nDay == 0)
+        m_pRadix->CalcLunarYear(1, m_nLunarYear);
+    // A return the year's table does not hold falls back on the last one it holds.
+    const int last = FindLunarIndex(m_pKosmos->m_mrLunarReturns, 13, 12, COleDateTime(9999, 12, 31, 0, 0, 0));
+    if (last < 0)
+        return;
+    ChartKind = kChartLunar;
+    m_nLunarReturnIndex = std::min(index, last);
+    const MomentRecord& row = m_pKosmos->m_mrLunarReturns[m_nLunarReturnIndex];
+    const COleDateTime dayBefore =
+        COleDateTime(row.nYear, row.nMonth, row.nDay, row.nHour, row.nMinute, 0) - COleDateTimeSpan(1, 0, 0, 0);
+    m_mrLunarReturn = row;
+    m_mrLunarReturn.nDay = dayBefore.GetDay();
+    m_mrLunarReturn.nMonth = dayBefore.GetMonth();
+    m_mrLunarReturn.nYear = dayBefore.GetYear();
+    m_mrLunarReturn.nHour = dayBefore.GetHour();
+    m_mrLunarReturn.nMinute = dayBefore.GetMinute();
+    m_nLunarMonth = m_mrLunarReturn.nMonth;
+    Finish([this] { m_pRadix->CalcLunar(m_nLunarMonth, m_mrLunarReturn.nYear, m_mrLunarReturn.nDay); });
+}
+
+void CKairoscopeDoc::OnKombin() { RunPartnerKind(kChartKombin); }
+
+void CKairoscopeDoc::OnKomposit() { RunPartnerKind(kChartKomposit); }
+
+void CKairoscopeDoc::RunPartnerKind(UINT kind)
+{
+    if (ChartKind == kind || !ChoosePartner())
+        return;
+    OnShowAll();
+    ChartKind = kind;
+    CopyPlanetLayout();
+    m_pPerson->UpdateDateFields();
+    m_pPartner->UpdateDateFields();
+    Finish([this, kind] {
+        if (kind == kChartKombin)
+            m_pRadix->CalcKombin();
+        else
+            m_pRadix->CalcKomposit();
+    });
+    HideCalendar();
+}
+
+void CKairoscopeDoc::OnSynastrie()
+{
+    if (ChartKind == kChartSynastrie)
+        return;
+    // The partner first: a cancelled choice leaves the chart as it was.
+    if (!ChoosePartner())
+        return;
+    OnShowAll();
+    CopyPlanetLayout();
+    LoadChart2Visibility();
+    m_pPerson->UpdateDateFields();
+    m_pPartner->UpdateDateFields();
+    ChartKind = kChartSynastrie;
+    Finish([this] { m_pRadix->CalcSynastrie(); });
+    m_pLayOut->m_nSelectedBody = -1;
+}
+
+void CKairoscopeDoc::OnTransit()
+{
+    if (ChartKind == kChartTransit)
+        return;
+    m_dtTransitMoment = COleDateTime::GetCurrentTime();
+    m_pPerson->UpdateDateFields();
+    OnShowAll();
+    CopyPlanetLayout();
+    LoadChart2Visibility();
+    ChartKind = kChartTransit;
+    Finish([this] { m_pRadix->StartTransit(); });
+    ShowCalendar(m_dtTransitMoment);
+    m_nLastShownKind = -1;
+    PComVisibleSaved = g_layoutMirror.nPComVisible;
+    if (m_pFinderLists) {
+        CTransitFind finder(this);
+        finder.FillCombos();
+    }
+    RefreshAll(1);
+}
+
+void CKairoscopeDoc::OnPrognose()
+{
+    if (ChartKind == kChartPrognose)
+        return;
+    ChartKind = kChartPrognose;
+    m_pPerson->UpdateDateFields();
+    m_dtPeriodStart = MidnightOf(m_dtPeriodStart, PrActualDay != 0);
+    m_dtTransitMoment = m_dtPeriodStart;
+    ShowCalendar(m_dtTransitMoment);
+    PComVisibleSaved = g_layoutMirror.nPComVisible;
+    ApplyForecastRange(0);
+    ScheduleBarsForKind();
+}
+
+void CKairoscopeDoc::OnSekDirektion()
+{
+    if (ChartKind == kChartSekDirektion)
+        return;
+    m_pPerson->UpdateDateFields();
+    OnShowAll();
+    CopyPlanetLayout();
+    LoadChart2Visibility();
+    ChartKind = kChartSekDirektion;
+    m_nLifeYearIndex = ThisYear() - m_pPerson->m_dtBirth.GetYear();
+    m_dtTransitMoment = m_pPerson->m_dtBirth + COleDateTimeSpan(m_nLifeYearIndex, 0, 0, 0);
+    ShowCalendar(m_dtTransitMoment);
+    Finish([this] { m_pRadix->CalcSekDirektion(); });
+    RefreshAll(1);
+}
+
+void CKairoscopeDoc::OnTransitNow()
+{
+    m_dtTransitMoment = COleDateTime::GetCurrentTime();
+    LoadChart2Visibility();
+    m_bFinderAspectMode = m_bFinderHouseMode = FALSE;
+    ChartKind = static_cast<UINT>(-1);
+    OnTransit();
+}
+
+void CKairoscopeDoc::OnSaveAsStandard() { StHoroskop = static_cast<int>(ChartKind); }
+
+void CKairoscopeDoc::OnResetStandard() { StHoroskop = kChartTransit; }
+
+// ---- the chart toolbar's choice ----
+
+void CKairoscopeDoc::OnSelectPartner()
+{
+    if (g_pMainFrame)
+        g_pMainFrame->StopStepping();
+    ChartBarLayouts* bar = ChartBar();
+    const int selection = bar ? bar->GetChoiceSelection() : -1;
+    switch (ChartKind) {
+    case kChartRadix: {
+        const long id = bar ? bar->GetChoicePersonId() : -1;
+        if (id <= 0)
+            return;
+        g_nCurrentPersonID = id;
+        ChartKind = static_cast<UINT>(-1);
+        // Person and partner together: the two-person kinds must not keep the partner of
+        // the person shown before.
+        m_pPerson->Load(std::to_string(id));
+        m_pPartner->m_strName.clear();
+        m_pPartner->Load();
+        OnRadix();
+        return;
+    }
+    case kChartLunar:
+        if (selection < 0)
+            return;
+        ChartKind = static_cast<UINT>(-1);
+        OnLunarReturn(selection);
+        UpdateTitle();
+        return;
+    case kChartKombin:
+    case kChartKomposit:
+    case kChartSynastrie:
+        SelectPartnerById(bar ? bar->GetChoicePersonId() : -1);
+        return;
+    case kChartPrognose:
+        ApplyForecastRange(selection < 0 ? 0 : selection);
+        return;
+    case kChartSekDirektion:
+        if (selection < 0)
+            return;
+        m_nLifeYearIndex = selection;
+        m_dtTransitMoment = m_pPerson->m_dtBirth + COleDateTimeSpan(selection, 0, 0, 0);
+        ShowCalendar(m_dtTransitMoment);
+        if (m_pChartView)
+            m_pChartView->RecalcChart(TRUE);
+        RefreshAll(0);
+        return;
+    default:
+        return;
+    }
+}
+
+void CKairoscopeDoc::SelectPartnerById(long partnerId)
+{
+    if (ChartKind == kChartKombin || ChartKind == kChartKomposit) {
+        m_pPerson->UpdateDateFields();
+        m_pPartner->UpdateDateFields();
+    }
+    if (partnerId <= 0) {
+        UpdateTitle();
+        return;
+    }
+    if (partnerId == m_nPartnerID && !m_pPartner->m_strName.empty())
+        return;
+    if (!ApplyPartnerById(*this, partnerId))
+        return;
+    const MomentRecord moment = m_mrChart;
+    const PlaceRecord place = m_prChart;
+    if (ChartKind != kChartSynastrie)
+        CopyPlanetLayout();
+    if (m_pChartView)
+        m_pChartView->RecalcChart(TRUE);
+    m_mrChart = moment;
+    m_prChart = place;
+    StorePartnerOfPerson(m_pPerson->m_nID, partnerId);
+    RefreshAll(0);
+}
+
+void CKairoscopeDoc::ApplyForecastBodyMask(int range)
+{
+    const int mask = UserPlSettings[range < 0 || range > 3 ? 0 : range];
+    for (int i = 0; i < 13; ++i)
+        m_pLayOut->m_bShowSecond[i] = (mask >> i) & 1;
+}
+
+void CKairoscopeDoc::ApplyForecastRange(int range)
+{
+    int multiplier = 1;
+    switch (range) {
+    case 0: {
+        const COleDateTime end = m_dtPeriodStart + COleDateTimeSpan(8, 0, 0, 0);
+        if (m_dtTransitMoment < m_dtPeriodStart || end < m_dtTransitMoment) {
+            m_dtPeriodStart = MidnightOf(m_dtTransitMoment, PrActualDay != 0);
+            m_dtTransitMoment = m_dtPeriodStart;
+        }
+        m_dtPeriodEnd = m_dtPeriodStart + COleDateTimeSpan(8, 0, 0, 0);
+        break;
+    }
+    case 1: {
+        const COleDateTime next = m_dtTransitMoment.GetMonth() == 12
+                                      ? COleDateTime(m_dtTransitMoment.GetYear() + 1, 1, 1, 0, 0, 0)
+                                      : COleDateTime(m_dtTransitMoment.GetYear(), m_dtTransitMoment.GetMonth() + 1, 1, 0, 0, 0);
+        const int days = static_cast<int>(next.GetValue() -
+                                          COleDateTime(m_dtTransitMoment.GetYear(), m_dtTransitMoment.GetMonth(), 1, 0, 0, 0).GetValue());
+        m_dtPeriodEnd = m_dtPeriodStart + COleDateTimeSpan(days, 0, 0, 0);
+        multiplier = 2;
+        break;
+    }
+    case 2:
+        m_dtPeriodEnd = m_dtPeriodStart + COleDateTimeSpan(366, 0, 0, 0);
+        multiplier = 7;
+        break;
+    default: break;
+    }
+    m_nStepCount = static_cast<int>(m_dtPeriodEnd.GetValue() - m_dtPeriodStart.GetValue());
+    m_nForecastSelection = range;
+    ApplyForecastBodyMask(range);
+    m_pPerson->UpdateDateFields();
+    ChartKind = kChartPrognose;
+    m_pRadix->StartTransit();
+    CEpheData& table = *m_pEpheData;
+    m_tsTimeStep = COleDateTimeSpan(1, 0, 0, 0);
+    table.SetStart(m_dtPeriodStart);
+    table.SetEnd(m_dtPeriodEnd);
+    table.SetStep(m_tsTimeStep);
+    table.m_nRecordInterval = multiplier;
+    table.Compute();
+    if (m_pChartView) {
+        m_pChartView->RemoveAllElements();
+        m_pChartView->RebuildObjects();
+    }
+    UpdateBarsForKind();
+    RefreshAll(1);
+}
+
+// ---- small commands the kinds use ----
+
+void CKairoscopeDoc::OnShowAll()
+{
+    m_nSelectedBodyA = m_nSelectedBodyB = m_nSelectedAspectKind = -1;
+    m_pLayOut->m_nSelectedBody = -1;
+    if (m_pChartView) {
+        m_pChartView->ClearSelection();
+        InvalidateView();
+    }
+}
+
+void CKairoscopeDoc::OnFindStop()
+{
+    m_dtTransitMoment = COleDateTime::GetCurrentTime();
+    m_pPerson->UpdateDateFields();
+    if (m_pChartView)
+        m_pChartView->RemoveAllElements();
+    m_pRadix->StartTransit();
+    if (m_pChartView)
+        m_pChartView->RebuildObjects();
+    ShowCalendar(m_dtTransitMoment);
+    InvalidateView();
+    if (m_pDataView && !m_bTextMode)
+        m_pDataView->OnChartChanged(0);
+}
+
+void CKairoscopeDoc::ShowCalendar(const COleDateTime& moment)
+{
+    if (CalendarBarLink* calendar = CalendarBar())
+        calendar->SetFromChart(this, moment);
+}
+
+void CKairoscopeDoc::HideCalendar()
+{
+    if (CalendarBarLink* calendar = CalendarBar())
+        calendar->HideBar();
+}

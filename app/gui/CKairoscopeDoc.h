@@ -1,0 +1,118 @@
+#pragma once
+// The document of one chart window: the chart document of the person it was opened with
+// (a person ID in place of a file path), its title, the nine chart kinds and the lunar
+// returns as commands, and the refreshes that end them. The chart view and the data pane
+// of its window show it.
+#include <string>
+
+#include <wx/docview.h>
+
+#include "ChartDocument.h"
+
+class CChildFrame;
+class CDataView;
+class CKairoscopeView;
+class ChartBarLayouts;
+class CalendarBarLink;
+
+class CKairoscopeDoc : public wxDocument, public CChartDocument {
+public:
+    CKairoscopeDoc();
+    ~CKairoscopeDoc() override;
+
+    // The text is a person ID in decimal; a path (with ':') or an ID that names no person
+    // opens nothing, the latter with a message.
+    bool OnOpenDocument(const wxString& text) override;
+    bool OnNewDocument() override;
+    bool IsModified() const override { return false; }
+
+    // A freshly loaded chart as Radix: computed, titled, the bars told.
+    void SetChartTitle();
+    void UpdateTitle();
+    std::string GetChartKindName() const;
+    // The chart moment's parts cleared; its date value stays.
+    void ClearChart();
+    void InitLayout();
+    // The common end of the commands: title, and unless in text mode the view and the
+    // active data page.
+    void RefreshAll(BOOL reset);
+    void RecalcAspectsAndRedraw();
+    void ResetLayout();
+    // The chart toolbar, main toolbar and planet toolbar laid out for the current kind.
+    void UpdateBarsForKind();
+    // The same, soon and once, from the main frame's timer.
+    void ScheduleBarsForKind();
+
+    // The chart-kind commands by their ids; each does nothing when the chart already has
+    // that kind.
+    void RunKindCommand(UINT kind);
+    void OnRadix();
+    void OnSolar();
+    void OnLunar();
+    void OnLunarReturn(int index);
+    void OnKombin();
+    void OnKomposit();
+    void OnSynastrie();
+    void OnTransit();
+    void OnPrognose();
+    void OnSekDirektion();
+    void OnTransitNow();
+    void OnSaveAsStandard();
+    void OnResetStandard();
+    // The chart toolbar's choice (person, partner, year, lunar return, range, life year)
+    // applied to the chart.
+    void OnSelectPartner();
+    // The two-person kinds with the partner of that person ID, stored for the person.
+    void SelectPartnerById(long partnerId);
+    void OnShowAll();
+    void OnFindStop();
+
+    // The chart's window as its window parts set it.
+    CKairoscopeView* m_pChartView = nullptr;
+    CChildFrame* m_pChildFrame = nullptr;
+    CDataView* m_pDataView = nullptr;
+    // The open-charts count was raised for this document.
+    bool m_bCounted = false;
+
+private:
+    void OnKindMenu(wxCommandEvent& event);
+    void OnLunarMenu(wxCommandEvent& event);
+    void OnTransitNowMenu(wxCommandEvent&) { OnTransitNow(); }
+    void OnSaveAsStandardMenu(wxCommandEvent&) { OnSaveAsStandard(); }
+    void OnResetStandardMenu(wxCommandEvent&) { OnResetStandard(); }
+    void OnChoiceMenu(wxCommandEvent&) { OnSelectPartner(); }
+    void OnUpdateKind(wxUpdateUIEvent& event);
+    void OnFrameCommand(wxCommandEvent& event);
+    void OnFrameUpdate(wxUpdateUIEvent& event);
+
+    // The tail of a kind command: the picture made again around the computation, the
+    // bars scheduled, title, view and pane refreshed.
+    template <typename Calc>
+    void Finish(Calc calc);
+    // Kombin and Komposit: the partner first, then the chart of both.
+    void RunPartnerKind(UINT kind);
+    void CopyPlanetLayout();
+    void LoadChart2Visibility();
+    // Asks for a partner when the chart has none; false when the user cancels.
+    bool ChoosePartner();
+    void PrepareLunarYear();
+    void ApplyForecastRange(int range);
+    void ApplyForecastBodyMask(int range);
+    void InvalidateView();
+    void ShowCalendar(const COleDateTime& moment);
+    void HideCalendar();
+
+    wxDECLARE_DYNAMIC_CLASS(CKairoscopeDoc);
+    wxDECLARE_EVENT_TABLE();
+};
+
+// The chart document whose view was activated last; null when none is.
+extern CKairoscopeDoc* g_pActiveChartDoc;
+// The document activated last, so that activating it again recomputes nothing.
+extern CKairoscopeDoc* g_pLastActivatedDoc;
+// Charts are counted once the templates are registered.
+extern bool g_bCountCharts;
+
+// The chart toolbar and the calendar toolbar of the main frame; null without them.
+ChartBarLayouts* ChartBar();
+CalendarBarLink* CalendarBar();

@@ -1,0 +1,216 @@
+#include "CKairoscopeView.h"
+
+#include <wx/app.h>
+
+#include "CChartCanvas.h"
+#include "CChildFrame.h"
+#include "CDataView.h"
+#include "CKairoscopeDoc.h"
+#include "CKosmos.h"
+#include "CLayOut.h"
+#include "CMainFrame.h"
+#include "CObjects.h"
+#include "CPartner.h"
+#include "CPerson.h"
+#include "CRadix.h"
+#include "CalendarBarLink.h"
+#include "ChartBarLayouts.h"
+#include "ChartSelectionHighlight.h"
+#include "LayoutMirror.h"
+#include "ProgramState.h"
+#include "ShellSettings.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CKairoscopeView, wxView);
+
+CKairoscopeView::CKairoscopeView() = default;
+
+CKairoscopeView::~CKairoscopeView() = default;
+
+CKairoscopeDoc* CKairoscopeView::ChartDoc() const { return wxStaticCast(GetDocument(), CKairoscopeDoc); }
+
+bool CKairoscopeView::OnCreate(wxDocument* doc, long flags)
+{
+    if (!wxView::OnCreate(doc, flags))
+        return false;
+    m_pFrame = new CChildFrame(ChartDoc(), this, g_pMainFrame);
+    SetFrame(m_pFrame);
+    return true;
+}
+
+void CKairoscopeView::InitialUpdate()
+{
+    CKairoscopeDoc& doc = *ChartDoc();
+    doc.m_pChartView = this;
+    doc.m_nSelectedPlanet = -1;
+    doc.m_pKosmos->CollectVisibleBodies();
+    doc.m_pLayOut->m_nSelectedBody = -1;
+    doc.InitLayout();
+    doc.SetChartTitle();
+    m_pCanvas = m_pFrame->CreatePanes([this] { PrepareDrawing(); });
+    m_pObjects = std::make_unique<CObjects>(m_pCanvas, &m_state, &doc);
+    RebuildObjects();
+    // The chart toolbar's person chooser once the window stands.
+    wxTheApp->CallAfter([] {
+        if (ChartBarLayouts* bar = ChartBar(); bar && g_nOpenCharts > 0)
+            bar->ShowPartnerBar();
+    });
+}
+
+BOOL CKairoscopeView::RecalcChart(BOOL build)
+{
+    CKairoscopeDoc& doc = *ChartDoc();
+    CRadix& radix = *doc.m_pRadix;
+    switch (doc.ChartKind) {
+    case kChartRadix: radix.CalcRadix(); break;
+    case kChartSolar: radix.CalcSolar(doc.m_nSolarYear); break;
+    case kChartLunar:
+        doc.m_pPerson->UpdateDateFields();
+        doc.m_pPartner->UpdateDateFields();
+        radix.CalcLunar(doc.m_nLunarMonth, doc.m_mrLunarReturn.nYear, doc.m_mrLunarReturn.nDay);
+        break;
+    case kChartKombin:
+        doc.m_pPerson->UpdateDateFields();
+        doc.m_pPartner->UpdateDateFields();
+        radix.CalcKombin();
+        break;
+    case kChartKomposit:
+        doc.m_pPerson->UpdateDateFields();
+        doc.m_pPartner->UpdateDateFields();
+        radix.CalcKomposit();
+        break;
+    case kChartSynastrie: radix.CalcSynastrie(); break;
+    case kChartTransit:
+    case kChartPrognose:
+        doc.m_pPerson->UpdateDateFields();
+        radix.StartTransit();
+        break;
+    case kChartSekDirektion:
+        doc.m_pPerson->UpdateDateFields();
+        radix.CalcSekDirektion();
+        break;
+    default: break;
+    }
+    if (build)
+        BuildChartElements();
+    return TRUE;
+}
+
+void CKairoscopeView::RebuildObjects()
+{
+    if (!m_pObjects)
+        return;
+    m_pObjects->BuildChart();
+    m_state.PrepareDrawing(*m_pCanvas, *ChartDoc()->m_pLayOut);
+    if (m_pCanvas->IsFitted()) {
+        m_pCanvas->ZoomToFit();
+        m_pCanvas->CenterExtents();
+    }
+}
+
+void CKairoscopeView::BuildChartElements()
+{
+    if (!m_pObjects)
+        return;
+    // The static wheel depends on the kind as well: the picture is made whole again.
+    m_pCanvas->RemoveAllElements();
+    RebuildObjects();
+}
+
+void CKairoscopeView::RemoveAllElements()
+{
+    if (m_pCanvas)
+        m_pCanvas->RemoveAllElements();
+}
+
+void CKairoscopeView::ClearSelection()
+{
+    m_state.m_nSelectedAspect = -1;
+    if (m_pCanvas)
+        m_pCanvas->ClearHighlight();
+}
+
+void CKairoscopeView::Invalidate()
+{
+    if (m_pCanvas)
+        m_pCanvas->Refresh(false);
+}
+
+void CKairoscopeView::PrepareDrawing()
+{
+    CKairoscopeDoc& doc = *ChartDoc();
+    m_state.PrepareDrawing(*m_pCanvas, *doc.m_pLayOut);
+    HighlightChartSelection(*m_pCanvas, doc);
+}
+
+void CKairoscopeView::OnActivateView(bool activate, wxView* activeView, wxView* deactiveView)
+{
+    CKairoscopeDoc* doc = ChartDoc();
+    if (!doc || !m_pObjects)
+        return;
+    g_pActiveChartDoc = doc;
+    if (!activate || doc == g_pLastActivatedDoc)
+        return;
+    g_bSettingsPristine = 0;
+    doc->m_pPerson->ResolveTextDatabase();
+    if (CalendarBarLink* calendar = CalendarBar())
+        calendar->SetFromChart(doc, doc->m_pPerson->m_dtBirth);
+    if (ChartBarLayouts* bar = ChartBar())
+        bar->SetDocument(doc);
+    RecalcChart(TRUE);
+    doc->UpdateBarsForKind();
+    g_pLastActivatedDoc = doc;
+    if (doc->m_pDataView)
+        doc->m_pDataView->OnChartChanged(1);
+    g_nCurrentPersonID = doc->m_pPerson->m_nID;
+    g_pActiveChartDoc = doc;
+    wxView::OnActivateView(activate, activeView, deactiveView);
+}
+
+bool CKairoscopeView::OnClose(bool deleteWindow)
+{
+    if (!wxView::OnClose(deleteWindow))
+        return false;
+    CloseBookkeeping();
+    // A late paint must not read the layout of a document that is going.
+    RemoveAllElements();
+    m_pObjects.reset();
+    if (CKairoscopeDoc* doc = ChartDoc()) {
+        doc->m_pChartView = nullptr;
+        doc->m_pDataView = nullptr;
+        doc->m_pChildFrame = nullptr;
+    }
+    if (deleteWindow && m_pFrame) {
+        m_pFrame->DetachView();
+        m_pFrame->Destroy();
+        m_pFrame = nullptr;
+        SetFrame(nullptr);
+    }
+    return true;
+}
+
+void CKairoscopeView::CloseBookkeeping()
+{
+    CKairoscopeDoc* doc = ChartDoc();
+    if (!doc || !g_bCountCharts || !doc->m_bCounted)
+        return;
+    doc->m_bCounted = false;
+    if (g_pMainFrame)
+        g_pMainFrame->HideDesignerBar();
+    if (!doc->m_pDataView)
+        return;
+    if (g_nOpenCharts > 0)
+        --g_nOpenCharts;
+    if (g_nOpenCharts == 0) {
+        if (ChartBarLayouts* bar = ChartBar())
+            bar->ShowPlainBar();
+        if (CalendarBarLink* calendar = CalendarBar())
+            calendar->HideBar();
+        g_nCurrentPersonID = 0;
+    }
+    // The layout and the settings are written when a chart window closes.
+    if (doc->m_pDataView->SetActivePage(0)) {
+        doc->m_pLayOut->SaveToGlobals();
+        if (!g_bSettingsPristine)
+            SaveSettings();
+    }
+}

@@ -1,0 +1,112 @@
+// The chart window: opening it for a person (document, view, panes, the first drawing of
+// the wheel) and switching its kind Radix -> Transit -> Synastrie, each with its drawing.
+// Targets: under 150 ms per open and under 50 ms per switch. Needs a display.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include <benchmark/benchmark.h>
+#include <wx/dcclient.h>
+#include <wx/dialog.h>
+#include <wx/timer.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include "CChartCanvas.h"
+#include "CChildFrame.h"
+#include "CKairoscopeApp.h"
+#include "CKairoscopeDoc.h"
+#include "CKairoscopeView.h"
+#include "CMainFrame.h"
+#include "ChartTestSupport.h"
+#include "ShellSettings.h"
+#include "SettingValues.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+CKairoscopeApp& App() { return static_cast<CKairoscopeApp&>(*wxTheApp); }
+
+kztest::PersonsFixture g_ids;
+
+// The picture drawn at once, as the window's paint would draw it.
+void DrawNow(CKairoscopeDoc* doc)
+{
+    CChartCanvas* canvas = doc->m_pChartView->Canvas();
+    wxClientDC dc(canvas);
+    canvas->OnDraw(dc);
+}
+
+void OpenChartWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(g_ids.firstId));
+        if (!doc) {
+            state.SkipWithError("the chart did not open");
+            break;
+        }
+        DrawNow(doc);
+        state.PauseTiming();
+        App().DocManager()->CloseDocuments(true);
+        kztest::Pump(20);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenChartWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// One iteration is three switches: to Transit, to Synastrie and back to Radix.
+void SwitchRadixTransitSynastrie(benchmark::State& state)
+{
+    CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(g_ids.firstId));
+    kztest::Pump(100);
+    for (auto _ : state) {
+        for (UINT kind : {kChartTransit, kChartSynastrie, kChartRadix}) {
+            doc->RunKindCommand(kind);
+            DrawNow(doc);
+        }
+    }
+    App().DocManager()->CloseDocuments(true);
+    kztest::Pump(20);
+}
+BENCHMARK(SwitchRadixTransitSynastrie)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string dir = std::filesystem::temp_directory_path() / "kz-chartwin-bench";
+    std::filesystem::create_directories(dir + "/common");
+    std::filesystem::remove(dir + "/Kairoscope.ini");
+    setenv("KAIROSCOPE_CONFIG", (dir + "/Kairoscope.ini").c_str(), 1);
+    setenv("KAIROSCOPE_COMMON_FILES", (dir + "/common").c_str(), 0);
+    wxApp::SetInstance(new CKairoscopeApp);
+    wxInitializer init;
+    if (!init.IsOk()) {
+        std::fprintf(stderr, "kz_chartwin_bench: no display. Run it under xvfb-run -a.\n");
+        return 1;
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    App().UseDialogMessageBoxes(false);
+    ResetSettingsToDefaults();
+    LoadUser = 0;
+    SaveSettings();
+    // A first start asks for a person: that dialog is cancelled.
+    wxTimer probe;
+    probe.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal())
+                d->EndModal(wxID_CANCEL);
+    });
+    probe.Start(20);
+    App().StartUp({"/nologo"});
+    kztest::Pump(1500);
+    probe.Stop();
+    g_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (g_pMainFrame)
+        g_pMainFrame->Close(true);
+    kztest::Pump(50);
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// What the tests of the program's windows share: one application object per test program
+// with the toolkit up, and a hand that answers a modal dialog from inside its own loop.
+#include <functional>
+
+#include <wx/dialog.h>
+#include <wx/string.h>
+#include <wx/timer.h>
+
+class CKairoscopeApp;
+
+namespace kztest {
+
+// The application object of this test program (no wxIMPLEMENT_APP here).
+CKairoscopeApp& App();
+
+// The shown dialog of that title; null when none shows.
+wxDialog* FindDialog(const wxString& title);
+
+// Acts on the modal dialog of that title once it shows, from inside its own loop.
+class DialogActor {
+public:
+    DialogActor(const wxString& title, std::function<void(wxDialog*)> act);
+    bool Done() const { return m_done; }
+
+private:
+    wxString m_title;
+    std::function<void(wxDialog*)> m_act;
+    wxTimer m_timer;
+    bool m_done = false;
+};
+
+}  // namespace kztest
