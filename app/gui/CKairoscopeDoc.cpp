@@ -31,6 +31,7 @@
 #include "MessageBox.h"
 #include "PersonRowFields.h"
 #include "ProgramState.h"
+#include "RadixBarPlanner.h"
 #include "SettingValues.h"
 #include "StringTable.h"
 
@@ -58,14 +59,12 @@ wxBEGIN_EVENT_TABLE(CKairoscopeDoc, wxDocument)
     EVT_UPDATE_UI(ToWxId(ID_CALENDAR_STOP), CKairoscopeDoc::OnFrameUpdate)
     EVT_MENU(ToWxId(ID_TRANSIT_NOW), CKairoscopeDoc::OnTransitNowMenu)
     // The chart toolbar's choice combo ("Auswahl"), whatever it lists for the kind.
-    EVT_CHOICE(kChoiceCombo, CKairoscopeDoc::OnChoiceMenu)
+    EVT_CHOICE(kRadixChoice, CKairoscopeDoc::OnChoiceMenu)
     EVT_MENU(ID_SAVE_AS_STANDARD, CKairoscopeDoc::OnSaveAsStandardMenu)
     EVT_MENU(ID_RESET_STANDARD, CKairoscopeDoc::OnResetStandardMenu)
 wxEND_EVENT_TABLE()
 
 namespace {
-
-constexpr int kChoiceCombo = 801;
 
 // The current year and month in local time.
 int ThisYear() { return COleDateTime::GetCurrentTime().GetYear(); }
