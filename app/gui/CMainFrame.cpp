@@ -113,9 +113,8 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
     RegisterMainCommandArt();
     for (const int command : kNeedsChart)
         Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsChart, this, ToWxId(command));
-    // The chart kinds and house systems: the chart window's document answers while one
-    // is active, else they are disabled here.
-    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsChart, this, ID_KIND_RADIX, ID_KIND_SEK_DIREKTION);
+    // The house systems: the chart window's document answers while one is active, else
+    // they are disabled here.
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsChart, this, ID_HOUSE_PLACIDUS, ID_HOUSE_EQUAL);
     SetMenuBar(CreateMainMenuBar());
     m_aui.SetManagedWindow(this);
