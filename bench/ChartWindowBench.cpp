@@ -75,8 +75,10 @@ BENCHMARK(SwitchRadixTransitSynastrie)->Unit(benchmark::kMillisecond)->Iteration
 int main(int argc, char** argv)
 {
     const std::string dir = std::filesystem::temp_directory_path() / "kz-chartwin-bench";
+    // A fresh folder each run, the persons database made in it too.
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir + "/common");
-    std::filesystem::remove(dir + "/Kairoscope.ini");
+    setenv("KZ_TEST_TMP", dir.c_str(), 1);
     setenv("KAIROSCOPE_CONFIG", (dir + "/Kairoscope.ini").c_str(), 1);
     setenv("KAIROSCOPE_COMMON_FILES", (dir + "/common").c_str(), 0);
     wxApp::SetInstance(new CKairoscopeApp);
