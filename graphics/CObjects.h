@@ -69,6 +69,7 @@ private:
     void AddSecondBodies(bool transit);
     // Forecast wheel.
     void AddTimeSpiral();
+    void AddPathSegments(long ring, long rings, double radius, double delta);
     void AddMovingBodies();
     int DegreeStep() const;
 

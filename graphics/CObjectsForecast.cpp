@@ -85,28 +85,12 @@ void CObjects::AddTimeSpiral()
     if (s <= 0 || table->m_dtStart.GetStatus() != COleDateTime::valid)
         return;
     const long rings = std::max(1L, n / s);
-    const int interval = std::max(1, table->m_nRecordInterval);
     const double delta = (layout.m_dForecastOuter - layout.m_dSecondOuter) / rings;
-    const long rows = static_cast<long>(table->m_arDays.size());
     double r = layout.m_dSecondOuter;
     long c = 0;
     for (COleDateTime d = table->m_dtStart; d <= table->m_dtEnd; d += table->m_tsStep) {
         const long days = WholeDays(d - table->m_dtStart);
-        const long idx = days / interval;
-        if (c % interval == 0 && idx + 1 < rows) {
-            const CDay& from = table->m_arDays[idx];
-            const CDay& to = table->m_arDays[idx + 1];
-            for (int b = 0; b < 13; ++b) {
-                if (!layout.m_bShowSecond[b])
-                    continue;
-                CVPElement segment(nullptr, &g_crPlanetColors[b]);
-                segment.m_nType = CVElement::kLine;
-                segment.m_pVisible = &layout.m_bShowSecond[b];
-                segment.SetPoints(ArcToAngle(from.nLongitude[b]), r, ArcToAngle(to.nLongitude[b]),
-                                  r + interval * delta);
-                m_pView->AddElementCopy(&segment, nullptr);
-            }
-        }
+        AddPathSegments(c, rings, r, delta);
         ++c;
         const bool current = d == doc.m_dtTransitMoment;
         if (current || MarksDay(n, d)) {
@@ -123,6 +107,39 @@ void CObjects::AddTimeSpiral()
                 doc.m_dCurrentRadius = r;
         }
         r += delta;
+    }
+}
+
+// The table has a row every interval steps, and one more after the period's end. From
+// the row on ring `ring` each shown body's path runs to the next row's ring; past the
+// outermost ring there is no date of the period, so a segment that would reach beyond it
+// ends there, at the point between the two rows.
+void CObjects::AddPathSegments(long ring, long rings, double radius, double delta)
+{
+    const CEpheData& table = *m_pDocument->m_pEpheData;
+    CLayOut& layout = *m_pDocument->m_pLayOut;
+    const long interval = std::max(1, table.m_nRecordInterval);
+    const long row = ring / interval;
+    if (ring % interval != 0 || ring >= rings || row + 1 >= static_cast<long>(table.m_arDays.size()))
+        return;
+    const long reach = std::min(interval, rings - ring);
+    const double share = static_cast<double>(reach) / interval;
+    const CDay& from = table.m_arDays[row];
+    const CDay& to = table.m_arDays[row + 1];
+    for (int b = 0; b < 13; ++b) {
+        if (!layout.m_bShowSecond[b])
+            continue;
+        double end = ArcToAngle(to.nLongitude[b]);
+        if (reach < interval) {
+            // The shorter way round: no body moves half the zodiac between two rows.
+            const double start = ArcToAngle(from.nLongitude[b]);
+            end = start + std::remainder(end - start, 360.0) * share;
+        }
+        CVPElement segment(nullptr, &g_crPlanetColors[b]);
+        segment.m_nType = CVElement::kLine;
+        segment.m_pVisible = &layout.m_bShowSecond[b];
+        segment.SetPoints(ArcToAngle(from.nLongitude[b]), radius, end, radius + reach * delta);
+        m_pView->AddElementCopy(&segment, nullptr);
     }
 }
 

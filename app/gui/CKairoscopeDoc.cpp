@@ -25,6 +25,7 @@
 #include "ChartTitle.h"
 #include "ChartWindowRules.h"
 #include "CommandIds.h"
+#include "ForecastRange.h"
 #include "FormatText.h"
 #include "KzCommandIds.h"
 #include "LayoutMirror.h"
@@ -660,6 +661,9 @@ void CKairoscopeDoc::ApplyForecastRange(int range)
     }
     m_nStepCount = static_cast<int>(m_dtPeriodEnd.GetValue() - m_dtPeriodStart.GetValue());
     m_nForecastSelection = range;
+    // The chart toolbar's range list shows the range drawn, also when the Prognose
+    // command chose it rather than the list.
+    g_nForecastRange = range;
     ApplyForecastBodyMask(range);
     m_pPerson->UpdateDateFields();
     ChartKind = kChartPrognose;

@@ -1,8 +1,10 @@
 // The forecast wheel of Prognose: the time spiral of day rings and path segments over
 // the period of the ephemeris table, the moving glyphs on the current moment's ring,
 // the moving-only rebuild while stepping, and a table that has no rows yet.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -80,8 +82,8 @@ TEST_F(ForecastWheel, SevenDaysGiveEightRingsFromTheWheelToTheForecastEdge)
     EXPECT_NEAR(rings.front().radius, l.m_dForecastOuter, 1e-9) << "the last date, inserted last at the front";
     EXPECT_DOUBLE_EQ(doc.m_dCurrentRadius, l.m_dSecondOuter);
 
-    // One segment per date and moving body, from row to row of the table.
-    EXPECT_EQ(PathSegments(), 8 * 13);
+    // One segment per date but the last and per moving body, from row to row of the table.
+    EXPECT_EQ(PathSegments(), 7 * 13);
     const CDay& first = doc.m_pEpheData->m_arDays[0];
     const CDay& second = doc.m_pEpheData->m_arDays[1];
     bool found = false;
@@ -109,7 +111,8 @@ TEST_F(ForecastWheel, SevenDaysGiveEightRingsFromTheWheelToTheForecastEdge)
 }
 
 // With a row every second day a segment starts on every second date and reaches over
-// two rings, from one row to the next.
+// two rings, from one row to the next; the row after the period's end is only the far
+// end of the last segment.
 TEST_F(ForecastWheel, ARecordIntervalStretchesEachSegmentOverItsDays)
 {
     ComputePrognose(8, 2);
@@ -118,7 +121,7 @@ TEST_F(ForecastWheel, ARecordIntervalStretchesEachSegmentOverItsDays)
     Build();
     const CLayOut& l = *doc.m_pLayOut;
     const double delta = (l.m_dForecastOuter - l.m_dSecondOuter) / 8;
-    EXPECT_EQ(PathSegments(), 5 * 13);
+    EXPECT_EQ(PathSegments(), 4 * 13);
     int moon = 0;
     for (int i = 0; i < view.GetElementCount(); ++i) {
         const CVElement& e = *view.GetElementAt(i);
@@ -133,7 +136,7 @@ TEST_F(ForecastWheel, ARecordIntervalStretchesEachSegmentOverItsDays)
             }
         }
     }
-    EXPECT_EQ(moon, 5) << "one Moon segment from each row to the next";
+    EXPECT_EQ(moon, 4) << "one Moon segment from each row to the next inside the period";
 }
 
 TEST_F(ForecastWheel, LongerPeriodsMarkSundaysAndThursdaysOrTheFirstOfEachMonth)
@@ -159,7 +162,49 @@ TEST_F(ForecastWheel, LongerPeriodsMarkSundaysAndThursdaysOrTheFirstOfEachMonth)
         for (const DayRing& r : DayRings())
             drawn.insert(drawn.begin(), r.days);
         EXPECT_EQ(drawn, expected);
-        EXPECT_EQ(PathSegments(), (c.days + 1) * 13);
+        EXPECT_EQ(PathSegments(), c.days * 13);
+    }
+}
+
+// The ranges of the chart toolbar (eight days a row a day, a month a row every second
+// day, a year a row every seventh) and periods that end between two rows: every path
+// point stands on a day ring of the period, and the paths reach the outermost one. A
+// segment cut at the last ring ends between its two rows, the shorter way round.
+TEST_F(ForecastWheel, PathsStayOnTheRingsOfThePeriod)
+{
+    struct Case {
+        int days, interval;
+    };
+    for (const Case c : {Case{8, 1}, Case{8, 2}, Case{30, 2}, Case{31, 2}, Case{366, 7}}) {
+        SCOPED_TRACE(std::to_string(c.days) + " days, a row every " + std::to_string(c.interval));
+        view.RemoveAllElements();
+        ComputePrognose(c.days, c.interval);
+        Build();
+        const CLayOut& l = *doc.m_pLayOut;
+        const double delta = (l.m_dForecastOuter - l.m_dSecondOuter) / c.days;
+        const auto& rows = doc.m_pEpheData->m_arDays;
+        double outermost = 0.0;
+        int moonEnds = 0;
+        for (int i = 0; i < view.GetElementCount(); ++i) {
+            const CVElement& e = *view.GetElementAt(i);
+            if (e.m_nTag != 0 || e.m_nType != CVElement::kLine || e.GetRadius1() < l.m_dSecondOuter - 1e-9)
+                continue;
+            for (const double r : {e.GetRadius1(), e.GetRadius2()}) {
+                const double ring = (r - l.m_dSecondOuter) / delta;
+                EXPECT_NEAR(ring, std::round(ring), 1e-6) << "between two rings";
+                EXPECT_LE(r, l.m_dForecastOuter + 1e-9) << "beyond the last date";
+            }
+            outermost = std::max(outermost, e.GetRadius2());
+            const int last = (c.days - 1) / c.interval;  // the row the last segment leaves
+            if (e.m_dAngle1 != rows[last].nLongitude[1] / 3600.0 || std::abs(e.GetRadius2() - l.m_dForecastOuter) > 1e-6)
+                continue;
+            ++moonEnds;
+            const double share = static_cast<double>(c.days - last * c.interval) / c.interval;
+            const double step = std::remainder((rows[last + 1].nLongitude[1] - rows[last].nLongitude[1]) / 3600.0, 360.0);
+            EXPECT_NEAR(std::remainder(e.m_dAngle2 - e.m_dAngle1 - step * share, 360.0), 0.0, 1e-9);
+        }
+        EXPECT_NEAR(outermost, l.m_dForecastOuter, 1e-9) << "the paths end on the last date";
+        EXPECT_EQ(moonEnds, 1) << "the Moon's last segment";
     }
 }
 

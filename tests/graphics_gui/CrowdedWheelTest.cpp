@@ -102,24 +102,30 @@ protected:
         case kChartKomposit: radix.CalcKomposit(); break;
         case kChartSynastrie: radix.CalcSynastrie(); break;
         case kChartTransit: radix.StartTransit(); break;
-        case kChartPrognose: {
+        case kChartPrognose:
             // The month up to the moving moment, one ring a day: the moving glyphs stand
             // on the outermost ring, where they widen the picture most.
-            doc.m_dtPeriodStart = kMovingMoment - COleDateTimeSpan(30, 0, 0, 0);
-            doc.m_dtPeriodEnd = kMovingMoment;
-            doc.m_tsTimeStep = COleDateTimeSpan(1, 0, 0, 0);
-            CEpheData& table = *doc.m_pEpheData;
-            table.SetStart(doc.m_dtPeriodStart);
-            table.SetEnd(doc.m_dtPeriodEnd);
-            table.SetStep(doc.m_tsTimeStep);
-            table.m_nRecordInterval = 1;
-            radix.StartTransit();
-            table.Compute();
+            ComputeForecast(kMovingMoment - COleDateTimeSpan(30, 0, 0, 0), 30, 1);
             break;
-        }
         case kChartSekDirektion: radix.CalcSekDirektion(); break;
         default: break;
         }
+    }
+
+    // The forecast period from its start, one ring a day and a table row every interval
+    // days, as the chart toolbar's ranges set it up.
+    void ComputeForecast(const COleDateTime& start, int days, int interval)
+    {
+        doc.m_dtPeriodStart = start;
+        doc.m_dtPeriodEnd = start + COleDateTimeSpan(days, 0, 0, 0);
+        doc.m_tsTimeStep = COleDateTimeSpan(1, 0, 0, 0);
+        CEpheData& table = *doc.m_pEpheData;
+        table.SetStart(doc.m_dtPeriodStart);
+        table.SetEnd(doc.m_dtPeriodEnd);
+        table.SetStep(doc.m_tsTimeStep);
+        table.m_nRecordInterval = interval;
+        doc.m_pRadix->StartTransit();
+        table.Compute();
     }
 
     // A label's box: its text cell as the window draws it, the whole text (retrograde
@@ -226,6 +232,31 @@ TEST_F(CrowdedWheel, TheChartIsCrowded)
         marked += backwards;
     }
     EXPECT_GE(marked, 3);
+}
+
+// The toolbar's month range: a row every second day over 31 days, ending at the moving
+// moment. The last row lies a day past the period; the bodies' paths still end on the
+// outermost day ring, and the picture fits the window.
+TEST_F(CrowdedWheel, MonthForecastKeepsItsPathsInsideTheWheel)
+{
+    doc.ChartKind = kChartPrognose;
+    doc.m_pPerson->UpdateDateFields();
+    ComputeForecast(kMovingMoment - COleDateTimeSpan(31, 0, 0, 0), 31, 2);
+    const CLayOut& l = *doc.m_pLayOut;
+    for (const auto& [w, h] : kSizes) {
+        BuildAndCheck({kChartPrognose, "prognose-monat"}, w, h);
+        kztest::WithChartView(doc, w, h, [&](CVView& view) {
+            int paths = 0;
+            for (int i = 0; i < view.GetElementCount(); ++i) {
+                const CVElement& e = *view.GetElementAt(i);
+                if (e.m_nType != CVElement::kLine || e.m_nTag != 0 || e.GetRadius1() < l.m_dSecondOuter - 1e-9)
+                    continue;
+                ++paths;
+                EXPECT_LE(e.GetRadius2(), l.m_dForecastOuter + 1e-9) << "a path beyond the last day ring";
+            }
+            EXPECT_GE(paths, 15 * 13);
+        });
+    }
 }
 
 TEST_F(CrowdedWheel, LabelsApartAndPictureInsideInEveryKind)
