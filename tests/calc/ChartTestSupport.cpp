@@ -8,10 +8,12 @@
 #include "CAspect.h"
 #include "CDaoDatabase.h"
 #include "CDaoGebDataInfo.h"
+#include "CEpheData.h"
 #include "CHouse.h"
 #include "CPartner.h"
 #include "CPerson.h"
 #include "CPlanet.h"
+#include "CRadix.h"
 #include "CRegistryDB.h"
 #include "CZodiak.h"
 #include "MessageCapture.h"
@@ -61,6 +63,20 @@ void ComputeRadix(CChartDocument& doc)
     doc.m_pZodiak->CalculatePoints(&doc);
     doc.m_pPlanet->CalculateRadix(&doc, doc.m_pPerson->m_prBirth);
     doc.m_pAspect->FindAspects(&doc, kChartRadix, FALSE);
+}
+
+void ComputeForecast(CChartDocument& doc, const COleDateTime& start, int days, int interval)
+{
+    doc.m_dtPeriodStart = start;
+    doc.m_dtPeriodEnd = start + COleDateTimeSpan(days, 0, 0, 0);
+    doc.m_tsTimeStep = COleDateTimeSpan(1, 0, 0, 0);
+    CEpheData& table = *doc.m_pEpheData;
+    table.SetStart(doc.m_dtPeriodStart);
+    table.SetEnd(doc.m_dtPeriodEnd);
+    table.SetStep(doc.m_tsTimeStep);
+    table.m_nRecordInterval = interval;
+    doc.m_pRadix->StartTransit();
+    table.Compute();
 }
 
 int Arc(double degrees) { return static_cast<int>(degrees * 3600.0); }

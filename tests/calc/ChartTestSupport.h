@@ -33,6 +33,11 @@ void SetPartner(CChartDocument& doc, const BirthData& b);
 // with the Radix orbs: the Radix passes.
 void ComputeRadix(CChartDocument& doc);
 
+// A forecast period from its start, one ring a day and a table row every interval days,
+// as the chart toolbar's ranges set it up; the moving chart at the document's transit
+// moment and the table's rows.
+void ComputeForecast(CChartDocument& doc, const COleDateTime& start, int days, int interval);
+
 // swetest at the universal time of the birth data, with speeds.
 SwetestResult Reference(const BirthData& b, char houseSystem);
 

@@ -78,16 +78,9 @@ struct ChartSetup {
     // interval days), as the forecast range command sets it up.
     void ComputePrognose(int days, int interval = 1)
     {
-        doc.m_dtPeriodStart = kTransitMoment;
-        doc.m_dtPeriodEnd = kTransitMoment + COleDateTimeSpan(days, 0, 0, 0);
-        doc.m_tsTimeStep = COleDateTimeSpan(1, 0, 0, 0);
-        CEpheData& table = *doc.m_pEpheData;
-        table.SetStart(doc.m_dtPeriodStart);
-        table.SetEnd(doc.m_dtPeriodEnd);
-        table.SetStep(doc.m_tsTimeStep);
-        table.m_nRecordInterval = interval;
-        ComputeTransit(kChartPrognose);
-        table.Compute();
+        doc.ChartKind = kChartPrognose;
+        doc.m_dtTransitMoment = kTransitMoment;
+        kztest::ComputeForecast(doc, kTransitMoment, days, interval);
     }
 
     // An aspect list of the given entries only.

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 
-#include "CEpheData.h"
 #include "CLayOut.h"
 #include "CMath.h"
 #include "COrbisDoc.h"
@@ -105,27 +104,11 @@ protected:
         case kChartPrognose:
             // The month up to the moving moment, one ring a day: the moving glyphs stand
             // on the outermost ring, where they widen the picture most.
-            ComputeForecast(kMovingMoment - COleDateTimeSpan(30, 0, 0, 0), 30, 1);
+            kztest::ComputeForecast(doc, kMovingMoment - COleDateTimeSpan(30, 0, 0, 0), 30, 1);
             break;
         case kChartSekDirektion: radix.CalcSekDirektion(); break;
         default: break;
         }
-    }
-
-    // The forecast period from its start, one ring a day and a table row every interval
-    // days, as the chart toolbar's ranges set it up.
-    void ComputeForecast(const COleDateTime& start, int days, int interval)
-    {
-        doc.m_dtPeriodStart = start;
-        doc.m_dtPeriodEnd = start + COleDateTimeSpan(days, 0, 0, 0);
-        doc.m_tsTimeStep = COleDateTimeSpan(1, 0, 0, 0);
-        CEpheData& table = *doc.m_pEpheData;
-        table.SetStart(doc.m_dtPeriodStart);
-        table.SetEnd(doc.m_dtPeriodEnd);
-        table.SetStep(doc.m_tsTimeStep);
-        table.m_nRecordInterval = interval;
-        doc.m_pRadix->StartTransit();
-        table.Compute();
     }
 
     // A label's box: its text cell as the window draws it, the whole text (retrograde
@@ -241,7 +224,7 @@ TEST_F(CrowdedWheel, MonthForecastKeepsItsPathsInsideTheWheel)
 {
     doc.ChartKind = kChartPrognose;
     doc.m_pPerson->UpdateDateFields();
-    ComputeForecast(kMovingMoment - COleDateTimeSpan(31, 0, 0, 0), 31, 2);
+    kztest::ComputeForecast(doc, kMovingMoment - COleDateTimeSpan(31, 0, 0, 0), 31, 2);
     const CLayOut& l = *doc.m_pLayOut;
     for (const auto& [w, h] : kSizes) {
         BuildAndCheck({kChartPrognose, "prognose-monat"}, w, h);
