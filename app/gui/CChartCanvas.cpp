@@ -1,5 +1,12 @@
 #include "CChartCanvas.h"
 
+// The static table is searched after the handlers bound by the vector view, so a click
+// reaches the chart view after the view's own press handling (label drag, panning).
+wxBEGIN_EVENT_TABLE(CChartCanvas, CVView)
+    EVT_LEFT_DOWN(CChartCanvas::OnLeftDownAfterView)
+    EVT_LEFT_DCLICK(CChartCanvas::OnLeftDoubleClick)
+wxEND_EVENT_TABLE()
+
 CChartCanvas::CChartCanvas(wxWindow* parent, std::function<void()> beforePaint)
     : CVView(parent), m_beforePaint(std::move(beforePaint))
 {
@@ -7,9 +14,39 @@ CChartCanvas::CChartCanvas(wxWindow* parent, std::function<void()> beforePaint)
     Bind(wxEVT_PAINT, &CChartCanvas::OnPaintFirst, this);
 }
 
+void CChartCanvas::SetMouseHandlers(ClickHandler click, DoubleClickHandler doubleClick, MovedHandler moved)
+{
+    m_click = std::move(click);
+    m_doubleClick = std::move(doubleClick);
+    m_moved = std::move(moved);
+}
+
 void CChartCanvas::OnPaintFirst(wxPaintEvent& event)
 {
     if (m_beforePaint)
         m_beforePaint();
     event.Skip();
+}
+
+void CChartCanvas::OnLeftDownAfterView(wxMouseEvent& event)
+{
+    event.Skip();
+    if (!m_click)
+        return;
+    const int index = HitTest(event.GetX(), event.GetY());
+    m_click(index >= 0 ? GetElementAt(index) : nullptr);
+}
+
+void CChartCanvas::OnLeftDoubleClick(wxMouseEvent& event)
+{
+    event.Skip();
+    if (m_doubleClick)
+        m_doubleClick(!LastHit());
+}
+
+void CChartCanvas::OnElementMoved(CVElement* element)
+{
+    CVView::OnElementMoved(element);
+    if (m_moved && element)
+        m_moved(element);
 }

@@ -9,6 +9,7 @@
 #include "CDataPageBase.h"
 #include "CDataSheetWithTab.h"
 #include "CDataView.h"
+#include "CFoolScreen.h"
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
 #include "CLayOut.h"
@@ -98,6 +99,7 @@ void CChildFrame::OnCommand(int command)
     case ID_PLANETS_INNER:
     case ID_PLANETS_OUTER: OnPlanetsInnerOuter(command == ID_PLANETS_OUTER); break;
     case ID_CALENDAR_STOP: OnCalendarStop(); break;
+    case ID_FULL_SCREEN: OnFullScreen(); break;
     default:
         if (HouseSystemLetterOfCommand(command))
             OnHouseSystem(command);
@@ -112,9 +114,25 @@ void CChildFrame::OnUpdateCommand(int command, wxUpdateUIEvent& event)
         event.Enable(kind == kChartRadix || kind == kChartSynastrie || kind == kChartTransit);
         return;
     }
+    if (command == ID_FULL_SCREEN) {
+        // The presentation page of the data pane has no chart of its own to show.
+        event.Enable(!m_pDoc->m_bTextMode && m_pDoc->m_nDataPageId != 7076);
+        return;
+    }
     if (const char letter = HouseSystemLetterOfCommand(command))
         event.Check(!g_strHouseSystem.empty() && g_strHouseSystem[0] == letter);
     event.Enable(!m_pDoc->m_bTextMode);
+}
+
+void CChildFrame::OnFullScreen()
+{
+    if (!m_pView || !m_pView->Canvas() || m_pDoc->m_bTextMode || m_pDoc->m_nDataPageId == 7076)
+        return;
+    if (g_pMainFrame)
+        g_pMainFrame->StopSteppingAndHideCalendar();
+    RunFullScreen(m_pView->Canvas(), *m_pDoc, *m_pView->Canvas(), GetTitle());
+    m_pView->RecalcChart(TRUE);
+    m_pView->Invalidate();
 }
 
 void CChildFrame::OnHouseSystem(int command)

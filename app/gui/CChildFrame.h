@@ -58,6 +58,7 @@ private:
     void OnHouseSystem(int command);
     void OnPlanetsInnerOuter(bool outer);
     void OnCalendarStop();
+    void OnFullScreen();
     void OnMenuOpen(wxMenuEvent& event);
     void StopStepping();
 

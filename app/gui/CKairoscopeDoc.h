@@ -17,6 +17,8 @@ class CalendarBarLink;
 
 class CKairoscopeDoc : public wxDocument, public CChartDocument {
 public:
+    // The bodies' labels back on their rings, before a new computation lays them out.
+    void CopyPlanetLayout();
     CKairoscopeDoc();
     ~CKairoscopeDoc() override;
 
@@ -91,7 +93,6 @@ private:
     void Finish(Calc calc);
     // Kombin and Komposit: the partner first, then the chart of both.
     void RunPartnerKind(UINT kind);
-    void CopyPlanetLayout();
     void LoadChart2Visibility();
     // Asks for a partner when the chart has none; false when the user cancels.
     bool ChoosePartner();

@@ -3,7 +3,11 @@
 #include <wx/app.h>
 
 #include "CChartCanvas.h"
+#include "CChartDesignerRadixPlanet.h"
+#include "CChartdesignerAspect.h"
+#include "CChartdesignerZodiak.h"
 #include "CChildFrame.h"
+#include "CDesignerBar.h"
 #include "CDataView.h"
 #include "CKairoscopeDoc.h"
 #include "CKosmos.h"
@@ -15,6 +19,7 @@
 #include "CRadix.h"
 #include "CalendarBarLink.h"
 #include "ChartBarLayouts.h"
+#include "ChartClickSelection.h"
 #include "ChartSelectionHighlight.h"
 #include "LayoutMirror.h"
 #include "ProgramState.h"
@@ -47,6 +52,9 @@ void CKairoscopeView::InitialUpdate()
     doc.InitLayout();
     doc.SetChartTitle();
     m_pCanvas = m_pFrame->CreatePanes([this] { PrepareDrawing(); });
+    m_pCanvas->SetMouseHandlers([this](CVElement* hit) { OnChartClick(hit); },
+                                [this](bool hitNothing) { OnChartDoubleClick(hitNothing); },
+                                [this](CVElement* element) { OnLabelMoved(element); });
     m_pObjects = std::make_unique<CObjects>(m_pCanvas, &m_state, &doc);
     RebuildObjects();
     // The chart toolbar's person chooser once the window stands.
@@ -122,6 +130,19 @@ void CKairoscopeView::RemoveAllElements()
         m_pCanvas->RemoveAllElements();
 }
 
+void CKairoscopeView::FollowNewMoment()
+{
+    CKairoscopeDoc& doc = *ChartDoc();
+    doc.CopyPlanetLayout();
+    RemoveAllElements();
+    RecalcChart(FALSE);
+    RebuildObjects();
+    if (doc.m_pDataView)
+        doc.m_pDataView->OnChartChanged(0);
+    if (!doc.m_bTextMode)
+        Invalidate();
+}
+
 void CKairoscopeView::ClearSelection()
 {
     m_state.m_nSelectedAspect = -1;
@@ -140,6 +161,62 @@ void CKairoscopeView::PrepareDrawing()
     CKairoscopeDoc& doc = *ChartDoc();
     m_state.PrepareDrawing(*m_pCanvas, *doc.m_pLayOut);
     HighlightChartSelection(*m_pCanvas, doc);
+}
+
+void CKairoscopeView::OnChartClick(CVElement* hit)
+{
+    if (!m_pObjects)
+        return;
+    FollowUp(SelectOnClick(*ChartDoc(), m_state, hit), hit);
+}
+
+void CKairoscopeView::OnChartDoubleClick(bool hitNothing)
+{
+    if (m_pObjects)
+        FollowUp(ClearOnDoubleClick(*ChartDoc(), m_state, hitNothing), nullptr);
+}
+
+void CKairoscopeView::OnLabelMoved(CVElement* element)
+{
+    if (m_pObjects)
+        FollowUp(SelectMovedBody(*ChartDoc(), element->m_nTag), nullptr);
+}
+
+// In this order: the highlight still points into the picture a moved transit moment
+// builds anew, and the data pane shows the new moment.
+void CKairoscopeView::FollowUp(const ChartClickFollowUp& next, CVElement* hit)
+{
+    CKairoscopeDoc& doc = *ChartDoc();
+    if (next.highlightHit && hit)
+        HighlightChartElement(*m_pCanvas, doc, hit);
+    if (next.clearHighlight)
+        m_pCanvas->ClearHighlight();
+    if (next.transitMomentMoved) {
+        if (CalendarBarLink* calendar = CalendarBar())
+            calendar->SetFromChart(&doc, doc.m_dtTransitMoment);
+        RemoveAllElements();
+        RebuildObjects();
+    }
+    if (next.refreshDataPane && doc.m_pDataView)
+        doc.m_pDataView->OnChartChanged(next.paneHint);
+    TellDesigner(next);
+    if (next.refreshView || next.invalidate)
+        Invalidate();
+}
+
+// Only the page the designer bar shows, and only while the bar is shown.
+void CKairoscopeView::TellDesigner(const ChartClickFollowUp& next)
+{
+    CDesignerBar* bar = g_pMainFrame ? g_pMainFrame->ShownDesignerBar() : nullptr;
+    if (!bar)
+        return;
+    const DesignerPage page = bar->ActivePage();
+    if (next.designer == DesignerNotice::PlanetPage && page == DesignerPage::Planets)
+        bar->PlanetsPage()->OnChartChanged(false, next.designerSecondChart);
+    else if (next.designer == DesignerNotice::AspectPage && page == DesignerPage::Aspects)
+        bar->AspectsPage()->OnChartChanged();
+    else if (next.designer == DesignerNotice::ZodiacPage && page == DesignerPage::Zodiac)
+        bar->ZodiacPage()->OnChartChanged(false);
 }
 
 void CKairoscopeView::OnActivateView(bool activate, wxView* activeView, wxView* deactiveView)

@@ -12,6 +12,8 @@
 
 class CChartCanvas;
 class CChildFrame;
+class CVElement;
+struct ChartClickFollowUp;
 class CKairoscopeDoc;
 class CObjects;
 
@@ -35,6 +37,8 @@ public:
     // The moving parts (bodies, ticks, axes, aspect lines) made again.
     void BuildChartElements();
     void RemoveAllElements();
+    // The document's moment changed elsewhere: the chart computed and drawn for it.
+    void FollowNewMoment();
     void ClearSelection();
     void Invalidate();
 
@@ -47,6 +51,13 @@ private:
     // Before each paint: the layout's switches, the background, the highlight.
     void PrepareDrawing();
     void CloseBookkeeping();
+    // The picture's mouse: a click selects, a double click on empty space clears, a
+    // dragged body label becomes the designer's body.
+    void OnChartClick(CVElement* hit);
+    void OnChartDoubleClick(bool hitNothing);
+    void OnLabelMoved(CVElement* element);
+    void FollowUp(const ChartClickFollowUp& next, CVElement* hit);
+    void TellDesigner(const ChartClickFollowUp& next);
 
     ChartViewState m_state;
     std::unique_ptr<CObjects> m_pObjects;

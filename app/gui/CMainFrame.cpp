@@ -19,7 +19,10 @@
 #include "CUserKalenderBar.h"
 #include "CRadixBar.h"
 #include "CSettingsStore.h"
+#include "CEditDate.h"
+#include "CKairoscopeView.h"
 #include "ChartDocument.h"
+#include "ChartMomentHook.h"
 #include "KalenderBarModel.h"
 #include "FormatText.h"
 #include "CommandIds.h"
@@ -110,6 +113,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
         CKairoscopeDoc* doc = ActiveChartDoc();
         return doc ? static_cast<CChartDocument*>(doc) : nullptr;
     });
+    SetChartMomentHandler([this](const ChartMomentChange& change) { OnChartMomentChanged(change); });
     RegisterMainCommandArt();
     for (const int command : kNeedsChart)
         Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsChart, this, ToWxId(command));
@@ -133,6 +137,7 @@ CMainFrame::~CMainFrame()
     if (g_pMainFrame == this) {
         g_pMainFrame = nullptr;
         SetActiveChartProvider(nullptr);
+        SetChartMomentHandler(nullptr);
     }
 }
 
@@ -153,6 +158,7 @@ void CMainFrame::CreateBars()
                                    .ToolbarPane()
                                    .Top()
                                    .Row(1));
+    m_pRadixBar->DateEdit()->Bind(EVT_KZ_DATE_ENTERED, &CMainFrame::OnChartBarDate, this);
     m_pPlanetBar = new CPlanetBar(this, m_nPlanetBarSet);
     m_aui.AddPane(m_pPlanetBar, wxAuiPaneInfo()
                                     .Name(kPlanetBarPane)
@@ -508,12 +514,37 @@ void CMainFrame::HideDesignerBar()
         TogglePane(kDesignerPane);
 }
 
+CDesignerBar* CMainFrame::ShownDesignerBar()
+{
+    return m_pDesignerBar && PaneShown(kDesignerPane) ? m_pDesignerBar : nullptr;
+}
+
 CChildFrame* CMainFrame::ActiveChartFrame() { return dynamic_cast<CChildFrame*>(GetActiveChild()); }
 
 CKairoscopeDoc* CMainFrame::ActiveChartDoc()
 {
     CChildFrame* frame = ActiveChartFrame();
     return frame && frame->ChartView() ? frame->ChartDoc() : nullptr;
+}
+
+void CMainFrame::OnChartBarDate(wxCommandEvent& event)
+{
+    const CEditDate& edit = *m_pRadixBar->DateEdit();
+    DateEntered(COleDateTime(edit.GetYear(), edit.GetMonth(), edit.GetDay(), 0, 0, 0));
+}
+
+void CMainFrame::OnChartMomentChanged(const ChartMomentChange& change)
+{
+    // The calendar bar may still name a chart whose window has closed.
+    CKairoscopeDoc* doc = nullptr;
+    for (wxObject* open : GetDocumentManager()->GetDocuments())
+        if (auto* chart = dynamic_cast<CKairoscopeDoc*>(open); chart && static_cast<CChartDocument*>(chart) == change.doc)
+            doc = chart;
+    if (!doc || !doc->m_pChartView)
+        return;
+    if (change.dateChanged && m_pRadixBar)
+        m_pRadixBar->DateEdit()->SetDate(change.moment);
+    doc->m_pChartView->FollowNewMoment();
 }
 
 void CMainFrame::DateEntered(const COleDateTime& date)

@@ -22,6 +22,7 @@ class CMainBar;
 class CMainDesignerLink;
 class CPlanetBar;
 class CRadixBar;
+struct ChartMomentChange;
 class wxGauge;
 
 class CMainFrame : public wxDocMDIParentFrame {
@@ -47,6 +48,8 @@ public:
     // The chart toolbar as the chart documents lay it out.
     ChartBarLayouts* GetChartBar();
     CDesignerBar* DesignerBar() { return m_pDesignerBar; }
+    // The designer bar while it is shown, else nullptr.
+    CDesignerBar* ShownDesignerBar();
     CalendarBarLink* GetCalendarBar();
     wxAuiManager& Aui() { return m_aui; }
     // The main toolbar's buttons for the tutorial window (true) or for charts.
@@ -68,6 +71,9 @@ public:
     void DateEntered(const COleDateTime& date);
 
 private:
+    // The calendar toolbar moved a chart's moment: its window recomputes and redraws.
+    void OnChartMomentChanged(const ChartMomentChange& change);
+    void OnChartBarDate(wxCommandEvent& event);
     void CreateBars();
     void LoadMenuImages();
     void CreateStatusBarWithProgress();

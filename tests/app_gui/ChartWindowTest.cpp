@@ -3,9 +3,11 @@
 // partner chooser, the chart-kind toggle and the standard kind, the house systems, the
 // split between chart and data pane, refused IDs, and the wheels photographed at two
 // sizes. The bodies of the picture are checked against swetest.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/init.h>
@@ -16,6 +18,7 @@
 #include "CChartCanvas.h"
 #include "CChartSplitter.h"
 #include "CChildFrame.h"
+#include "CFoolScreen.h"
 #include "CDaoGebDataInfo.h"
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
@@ -27,7 +30,11 @@
 #include "CPartner.h"
 #include "CPerson.h"
 #include "CSettingsStore.h"
+#include "CUserKalenderBar.h"
+#include "CEditDate.h"
+#include "CRadixBar.h"
 #include "CVElement.h"
+#include "CVScreenMap.h"
 #include "ChartObjectKinds.h"
 #include "ChartTestSupport.h"
 #include "CommandIds.h"
@@ -50,12 +57,14 @@ using kztest::FindDialog;
 const kztest::BirthData kBen = {"Ben Hartmann", 1960, 7, 21, 14, 5, 1.0, 48600, 172800, "Hamburg",
                                 "Deutschland"};
 const std::string kShots = "/tmp/shots/chartwin";
+const std::string kWireShots = "/tmp/shots/viewwire";
 
 class ChartWindow : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         std::filesystem::create_directories(kShots);
+        std::filesystem::create_directories(kWireShots);
         std::filesystem::remove(CSettingsStore::Get().FilePath());
         CSettingsStore::Reset();
         ResetSettingsToDefaults();
@@ -122,16 +131,69 @@ protected:
         return i >= 0 ? canvas->GetElementAt(i) : nullptr;
     }
 
-    static std::string Shot(CKairoscopeDoc* doc, const std::string& name)
+    static std::string Shot(CKairoscopeDoc* doc, const std::string& name, const std::string& folder = kShots)
     {
         wxWindow* frame = g_pMainFrame;
         frame->Refresh();
         frame->Update();
         kztest::Pump(250);
         const wxRect r = frame->GetScreenRect();
-        const std::string path = kShots + "/" + name + ".png";
+        const std::string path = folder + "/" + name + ".png";
         EXPECT_TRUE(kztest::ScreenShot(r.x, r.y, r.width, r.height, path)) << name;
         return path;
+    }
+
+    // A window point of the canvas where the hit test finds element index (its box's
+    // centre when nothing lies above it there), in screen coordinates; false if none.
+    static bool PointOn(CChartCanvas* canvas, int index, wxPoint& screen)
+    {
+        const CVElement& e = *canvas->GetElementAt(index);
+        const CVScreenMap map = canvas->WindowMap();
+        const int x1 = map.ToScreenX(std::min(e.m_dBoxX1, e.m_dBoxX2)), x2 = map.ToScreenX(std::max(e.m_dBoxX1, e.m_dBoxX2));
+        const int y1 = map.ToScreenY(std::min(e.m_dBoxY1, e.m_dBoxY2)), y2 = map.ToScreenY(std::max(e.m_dBoxY1, e.m_dBoxY2));
+        const wxPoint centre((x1 + x2) / 2, (y1 + y2) / 2);
+        std::vector<wxPoint> tries{centre};
+        for (int y = y1; y <= y2; y += 2)
+            for (int x = x1; x <= x2; x += 2)
+                tries.emplace_back(x, y);
+        for (const wxPoint& p : tries) {
+            if (canvas->HitTest(p.x, p.y) == index) {
+                screen = canvas->ClientToScreen(p);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static void ClickAt(const wxPoint& screen, bool twice = false)
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(screen);
+        kztest::Pump(100);
+        if (twice)
+            sim.MouseDblClick();
+        else
+            sim.MouseClick();
+        kztest::Pump(250);
+    }
+
+    static bool Highlighted(CChartCanvas* canvas, const CVElement* e)
+    {
+        const auto& list = canvas->GetHighlightList();
+        return std::find(list.begin(), list.end(), e) != list.end();
+    }
+
+    // The user clicks into a date edit, goes to its start, types the digits and Enter.
+    static void TypeDate(wxWindow* edit, const char* digits)
+    {
+        wxGetTopLevelParent(edit)->Raise();
+        edit->SetFocus();
+        kztest::Pump(150);
+        wxUIActionSimulator sim;
+        sim.Char(WXK_HOME);
+        sim.Text(digits);
+        sim.Char(WXK_RETURN);
+        kztest::Pump(300);
     }
 
     static inline kztest::PersonsFixture s_ids;
@@ -436,6 +498,129 @@ TEST_F(ChartWindow, SplitFiveEighthsAndTheDataPaneKeepsItsMinimum)
     EXPECT_LE(chart->GetSize().x + pane->GetSize().x, width) << "chart " << chart->GetSize().x << ", pane " << pane->GetSize().x;
     Shot(doc, "split-narrow");
     SizeChartArea(1000, 640);
+}
+
+// Clicks on the picture select: a body glyph becomes the highlighted body, an aspect
+// line the selected aspect; a double click on empty space drops the selection.
+TEST_F(ChartWindow, ClicksOnThePictureSelectAndADoubleClickClears)
+{
+    SizeChartArea(1000, 640);
+    CKairoscopeDoc* doc = Open(s_ids.firstId);
+    ASSERT_NE(doc, nullptr);
+    CChartCanvas* canvas = doc->m_pChartView->Canvas();
+    doc->m_pChildFrame->Raise();
+    kztest::Pump(200);
+
+    const int sun = canvas->FindElementByTag(CMath::MakeTag(kKindBodyGlyph, 0, 0, 0));
+    ASSERT_GE(sun, 0);
+    wxPoint at;
+    ASSERT_TRUE(PointOn(canvas, sun, at));
+    ClickAt(at);
+    EXPECT_EQ(doc->m_pLayOut->m_nSelectedBody, 0);
+    EXPECT_EQ(doc->m_nSelectedPlanet, 0);
+    EXPECT_TRUE(Highlighted(canvas, canvas->GetElementAt(sun)));
+    EXPECT_LT(canvas->GetHighlightList().size(), static_cast<size_t>(canvas->GetElementCount()));
+    std::cout << "screenshot: " << Shot(doc, "body-highlighted", kWireShots) << "\n";
+
+    int line = -1;
+    for (int i = 0; i < canvas->GetElementCount() && line < 0; ++i)
+        if (CMath::GetTagByte0(canvas->GetElementAt(i)->m_nTag) == kKindAspectLine && PointOn(canvas, i, at))
+            line = i;
+    ASSERT_GE(line, 0) << "no aspect line to click";
+    const std::uint32_t tag = canvas->GetElementAt(line)->m_nTag;
+    ClickAt(at);
+    EXPECT_EQ(doc->m_nSelectedBodyA, CMath::GetTagByte1(tag));
+    EXPECT_EQ(doc->m_nSelectedAspectKind, CMath::GetTagByte2(tag));
+    EXPECT_EQ(doc->m_nSelectedBodyB, CMath::GetTagByte3(tag));
+    EXPECT_EQ(doc->m_pLayOut->m_nSelectedBody, -1) << "the line replaces the body";
+    EXPECT_TRUE(Highlighted(canvas, canvas->GetElementAt(line)));
+    std::cout << "screenshot: " << Shot(doc, "aspect-highlighted", kWireShots) << "\n";
+
+    // The top-left corner of the picture holds nothing.
+    ASSERT_LT(canvas->HitTest(3, 3), 0);
+    ClickAt(canvas->ClientToScreen(wxPoint(3, 3)), true);
+    EXPECT_EQ(doc->m_nSelectedBodyA, -1);
+    EXPECT_EQ(doc->m_nSelectedAspectKind, -1);
+    EXPECT_EQ(doc->m_pLayOut->m_nSelectedBody, -1);
+    EXPECT_TRUE(canvas->GetHighlightList().empty());
+    Shot(doc, "cleared", kWireShots);
+}
+
+// A date picked in the calendar bar moves the transit moment and the moving bodies with
+// it; a date typed into the chart toolbar's field does the same.
+TEST_F(ChartWindow, ADatePickedMovesTheTransitBodies)
+{
+    CKairoscopeDoc* doc = Open(s_ids.firstId);
+    ASSERT_NE(doc, nullptr);
+    Command(doc, 32706);
+    Command(doc, 32826);
+    auto* calendar = dynamic_cast<CUserKalenderBar*>(g_pMainFrame->GetCalendarBar());
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(calendar->IsBarShown());
+    auto moonAngle = [&] {
+        CVElement* moon = Element(doc, kKindSecondBodyGlyph, 1);
+        return moon ? moon->m_dAngle1 : -1000.0;
+    };
+    const double before = moonAngle();
+    ASSERT_GT(before, -1000.0);
+
+    TypeDate(calendar->DatePicker(), "03022030");
+    EXPECT_EQ(doc->m_dtTransitMoment.GetYear(), 2030);
+    EXPECT_EQ(doc->m_dtTransitMoment.GetMonth(), 2);
+    EXPECT_EQ(doc->m_dtTransitMoment.GetDay(), 3);
+    const double picked = moonAngle();
+    EXPECT_GT(std::abs(picked - before), 1.0) << "the transit Moon stayed at " << before;
+    EXPECT_EQ(g_pMainFrame->RadixBar()->DateEdit()->GetValue(), "03.02.2030");
+    Shot(doc, "transit-picked", kWireShots);
+
+    TypeDate(g_pMainFrame->RadixBar()->DateEdit(), "05062031");
+    EXPECT_EQ(doc->m_dtTransitMoment.GetYear(), 2031);
+    EXPECT_EQ(doc->m_dtTransitMoment.GetMonth(), 6);
+    EXPECT_EQ(doc->m_dtTransitMoment.GetDay(), 5);
+    EXPECT_GT(std::abs(moonAngle() - picked), 1.0);
+    Command(doc, 32826);
+}
+
+// "Vollbild" on a Radix shows the chart over the whole display; Escape ends it and the
+// chart window draws its chart again.
+TEST_F(ChartWindow, FullScreenEndsWithEscape)
+{
+    CKairoscopeDoc* doc = Open(s_ids.firstId);
+    ASSERT_NE(doc, nullptr);
+    wxUpdateUIEvent update(ToWxId(ID_FULL_SCREEN));
+    doc->ProcessEvent(update);
+    EXPECT_TRUE(update.GetEnabled());
+
+    bool seen = false, escaped = false, forced = false;
+    BOOL textModeWhileShown = FALSE;
+    wxTimer timer;
+    const wxLongLong start = wxGetLocalTimeMillis();
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        CFoolScreen* shown = nullptr;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* p = dynamic_cast<CFoolScreen*>(w); p && p->IsShown())
+                shown = p;
+        if (shown && !escaped) {
+            seen = true;
+            textModeWhileShown = doc->m_bTextMode;
+            std::cout << "screenshot: " << Shot(doc, "fullscreen", kWireShots) << "\n";
+            shown->Raise();
+            shown->SetFocus();
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+            escaped = true;
+        } else if (shown && wxGetLocalTimeMillis() - start > 6000) {
+            forced = true;  // Escape did not end it: closed here so that the test goes on
+            shown->EndModal(wxID_CANCEL);
+        }
+    });
+    timer.Start(200);
+    Command(doc, ID_FULL_SCREEN);
+    timer.Stop();
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(textModeWhileShown);
+    EXPECT_FALSE(forced) << "Escape did not end the full screen";
+    EXPECT_FALSE(doc->m_bTextMode);
+    EXPECT_TRUE(Element(doc, kKindBodyGlyph, 0));
 }
 
 }  // namespace
