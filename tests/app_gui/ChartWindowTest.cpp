@@ -522,10 +522,20 @@ TEST_F(ChartWindow, ClicksOnThePictureSelectAndADoubleClickClears)
     EXPECT_LT(canvas->GetHighlightList().size(), static_cast<size_t>(canvas->GetElementCount()));
     std::cout << "screenshot: " << Shot(doc, "body-highlighted", kWireShots) << "\n";
 
+    // The longest line that can be hit, so that the picture shows which one it is.
+    std::vector<int> lines;
+    for (int i = 0; i < canvas->GetElementCount(); ++i)
+        if (CMath::GetTagByte0(canvas->GetElementAt(i)->m_nTag) == kKindAspectLine)
+            lines.push_back(i);
+    auto span = [&](int i) {
+        const CVElement& e = *canvas->GetElementAt(i);
+        return std::hypot(e.m_dBoxX2 - e.m_dBoxX1, e.m_dBoxY2 - e.m_dBoxY1);
+    };
+    std::sort(lines.begin(), lines.end(), [&](int a, int b) { return span(a) > span(b); });
     int line = -1;
-    for (int i = 0; i < canvas->GetElementCount() && line < 0; ++i)
-        if (CMath::GetTagByte0(canvas->GetElementAt(i)->m_nTag) == kKindAspectLine && PointOn(canvas, i, at))
-            line = i;
+    for (size_t n = 0; n < lines.size() && line < 0; ++n)
+        if (PointOn(canvas, lines[n], at))
+            line = lines[n];
     ASSERT_GE(line, 0) << "no aspect line to click";
     const std::uint32_t tag = canvas->GetElementAt(line)->m_nTag;
     ClickAt(at);
