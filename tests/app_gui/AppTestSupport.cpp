@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/uiaction.h>
 
 #include "CKairoscopeApp.h"
+#include "WxTestLoop.h"
 
 namespace kztest {
 
@@ -53,6 +55,18 @@ DialogActor::DialogActor(const wxString& title, std::function<void(wxDialog*)> a
         }
     });
     m_timer.Start(50);
+}
+
+void TypeInto(wxWindow* edit, const char* keys)
+{
+    wxGetTopLevelParent(edit)->Raise();
+    edit->SetFocus();
+    Pump(150);
+    wxUIActionSimulator sim;
+    sim.Char(WXK_HOME);
+    sim.Text(keys);
+    sim.Char(WXK_RETURN);
+    Pump(300);
 }
 
 }  // namespace kztest

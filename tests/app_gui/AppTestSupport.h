@@ -14,6 +14,10 @@ namespace kztest {
 // The application object of this test program (no wxIMPLEMENT_APP here).
 CKairoscopeApp& App();
 
+// The user clicks into an edit, goes to its start, types the keys and presses Enter; its
+// window is raised first.
+void TypeInto(wxWindow* edit, const char* keys);
+
 // The shown dialog of that title; null when none shows.
 wxDialog* FindDialog(const wxString& title);
 

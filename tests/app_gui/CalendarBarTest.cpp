@@ -26,6 +26,7 @@
 #include "LocaleProbe.h"
 #include "MessageCapture.h"
 #include "ProgramState.h"
+#include "AppTestSupport.h"
 #include "WxTestLoop.h"
 
 namespace {
@@ -138,17 +139,10 @@ protected:
         kztest::Pump(200);
     }
 
-    // The user clicks into an edit, goes to its start and types, then presses Enter.
     void TypeInto(wxWindow* edit, const char* keys)
     {
         Pane().frame->Raise();
-        edit->SetFocus();
-        kztest::Pump(150);
-        wxUIActionSimulator sim;
-        sim.Char(WXK_HOME);
-        sim.Text(keys);
-        sim.Char(WXK_RETURN);
-        kztest::Pump(300);
+        kztest::TypeInto(edit, keys);
     }
 
     void ClickTool(int command)

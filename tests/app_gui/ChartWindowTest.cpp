@@ -183,19 +183,6 @@ protected:
         return std::find(list.begin(), list.end(), e) != list.end();
     }
 
-    // The user clicks into a date edit, goes to its start, types the digits and Enter.
-    static void TypeDate(wxWindow* edit, const char* digits)
-    {
-        wxGetTopLevelParent(edit)->Raise();
-        edit->SetFocus();
-        kztest::Pump(150);
-        wxUIActionSimulator sim;
-        sim.Char(WXK_HOME);
-        sim.Text(digits);
-        sim.Char(WXK_RETURN);
-        kztest::Pump(300);
-    }
-
     static inline kztest::PersonsFixture s_ids;
     static inline long s_ben = 0;
 };
@@ -574,7 +561,7 @@ TEST_F(ChartWindow, ADatePickedMovesTheTransitBodies)
     const double before = moonAngle();
     ASSERT_GT(before, -1000.0);
 
-    TypeDate(calendar->DatePicker(), "03022030");
+    kztest::TypeInto(calendar->DatePicker(), "03022030");
     EXPECT_EQ(doc->m_dtTransitMoment.GetYear(), 2030);
     EXPECT_EQ(doc->m_dtTransitMoment.GetMonth(), 2);
     EXPECT_EQ(doc->m_dtTransitMoment.GetDay(), 3);
@@ -583,7 +570,7 @@ TEST_F(ChartWindow, ADatePickedMovesTheTransitBodies)
     EXPECT_EQ(g_pMainFrame->RadixBar()->DateEdit()->GetValue(), "03.02.2030");
     Shot(doc, "transit-picked", kWireShots);
 
-    TypeDate(g_pMainFrame->RadixBar()->DateEdit(), "05062031");
+    kztest::TypeInto(g_pMainFrame->RadixBar()->DateEdit(), "05062031");
     EXPECT_EQ(doc->m_dtTransitMoment.GetYear(), 2031);
     EXPECT_EQ(doc->m_dtTransitMoment.GetMonth(), 6);
     EXPECT_EQ(doc->m_dtTransitMoment.GetDay(), 5);
