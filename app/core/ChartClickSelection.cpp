@@ -144,6 +144,8 @@ ChartClickFollowUp ClearOnDoubleClick(CChartDocument& doc, ChartViewState& view,
         return next;
     DropSelection(doc, view);
     next.clearHighlight = true;
+    // The data pane marks the selected body and aspect too: it must let go of them.
+    next.refreshDataPane = true;
     next.invalidate = true;
     return next;
 }

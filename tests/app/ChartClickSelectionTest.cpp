@@ -150,6 +150,7 @@ TEST_F(ChartClick, EmptySpaceChangesNothingAndItsDoubleClickClearsEverything)
 
     next = ClearOnDoubleClick(doc, state, true);
     EXPECT_TRUE(next.clearHighlight && next.invalidate);
+    EXPECT_TRUE(next.refreshDataPane);
     EXPECT_EQ(doc.m_pLayOut->m_nSelectedBody, -1);
     ExpectAspectSelection(-1, -1, -1);
     EXPECT_EQ(state.m_nSelectedAspect, -1);
