@@ -88,8 +88,6 @@ public:
     int m_nLastShownKind = 0;        // kind the toolbar and data page were laid out for; -1 forces
     int m_nForecastSelection = 8;    // forecast range chosen in the forecast settings
     int m_nSearchHouse = 0;          // house 1..12 of the transit house search, -1 none
-    BOOL m_bAllBodies = FALSE;       // "Alle Planeten" of the first chart
-    BOOL m_bAllBodies2 = FALSE;      // "Alle Planeten" of the second chart
     double m_dCurrentRadius = 0.0;
     KzPoint m_ptChartCentre;  // where the chart view draws the wheel's centre
 
