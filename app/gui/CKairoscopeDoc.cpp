@@ -7,6 +7,8 @@
 #include "CAstroCalc.h"
 #include "CChildFrame.h"
 #include "CDataView.h"
+#include "CDesignerBar.h"
+#include "CChartDesignerRadixPlanet.h"
 #include "CEpheData.h"
 #include "CKairoscopeApp.h"
 #include "CKairoscopeView.h"
@@ -17,6 +19,8 @@
 #include "CPerson.h"
 #include "CPlanetBar.h"
 #include "CRadix.h"
+#include "CRadixBar.h"
+#include "CTransitExtender.h"
 #include "CTransitFind.h"
 #include "CalendarBarLink.h"
 #include "ChartBarLayouts.h"
@@ -30,6 +34,7 @@
 #include "KzCommandIds.h"
 #include "LayoutMirror.h"
 #include "MessageBox.h"
+#include "PlanetBarPopups.h"
 #include "PersonRowFields.h"
 #include "ProgramState.h"
 #include "RadixBarPlanner.h"
@@ -65,6 +70,28 @@ wxBEGIN_EVENT_TABLE(CKairoscopeDoc, wxDocument)
     EVT_CHOICE(kRadixChoice, CKairoscopeDoc::OnChoiceMenu)
     EVT_MENU(ID_SAVE_AS_STANDARD, CKairoscopeDoc::OnSaveAsStandardMenu)
     EVT_MENU(ID_RESET_STANDARD, CKairoscopeDoc::OnResetStandardMenu)
+    // The body switches; the aspect switches are bound in the constructor.
+    EVT_MENU_RANGE(kFirstBodyCommand, kLastBodyCommand, CKairoscopeDoc::OnBodyMenu)
+    EVT_UPDATE_UI_RANGE(kFirstBodyCommand, kLastBodyCommand, CKairoscopeDoc::OnUpdateBody)
+    EVT_MENU(kAllBodiesCommand, CKairoscopeDoc::OnAllBodiesMenu)
+    EVT_UPDATE_UI(kAllBodiesCommand, CKairoscopeDoc::OnUpdateAllBodies)
+    EVT_MENU(ToWxId(ID_SHOW_ALL), CKairoscopeDoc::OnShowAllMenu)
+    EVT_UPDATE_UI(ToWxId(ID_SHOW_ALL), CKairoscopeDoc::OnUpdateShowAll)
+    EVT_MENU(ToWxId(ID_CHART_DATA), CKairoscopeDoc::OnChartDataMenu)
+    EVT_UPDATE_UI(ToWxId(ID_CHART_DATA), CKairoscopeDoc::OnUpdateChartData)
+    EVT_MENU(ToWxId(ID_DIAGRAM), CKairoscopeDoc::OnDiagramMenu)
+    EVT_UPDATE_UI(ToWxId(ID_DIAGRAM), CKairoscopeDoc::OnUpdateDiagram)
+    // The chart toolbar's body combo and the Lunar chart's year.
+    EVT_CHOICE(kRadixBody, CKairoscopeDoc::OnBodyChoice)
+    EVT_CHOICE(kRadixYear, CKairoscopeDoc::OnYearChoice)
+    // The planet toolbar's button sets, by its buttons and its drop-down menus.
+    EVT_MENU(ID_VIEW_ASPECTS, CKairoscopeDoc::OnPlanetBarSetMenu)
+    EVT_MENU(ID_VIEW_BODIES, CKairoscopeDoc::OnPlanetBarSetMenu)
+    EVT_UPDATE_UI(ID_VIEW_ASPECTS, CKairoscopeDoc::OnUpdateNotInTextMode)
+    EVT_UPDATE_UI(ID_VIEW_BODIES, CKairoscopeDoc::OnUpdateNotInTextMode)
+    EVT_MENU(ToWxId(ID_PLASP_ASPECTS), CKairoscopeDoc::OnPlanetBarSetMenu)
+    EVT_MENU(ToWxId(ID_PLASP_BODIES), CKairoscopeDoc::OnPlanetBarSetMenu)
+    EVT_MENU(ToWxId(ID_PLASP_HOUSES), CKairoscopeDoc::OnPlanetBarSetMenu)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -81,6 +108,11 @@ COleDateTime MidnightOf(const COleDateTime& t, bool ownDay)
 
 CKairoscopeDoc::CKairoscopeDoc()
 {
+    // The aspect commands are no range: each is bound by its id.
+    for (const int command : kAspectCommands) {
+        Bind(wxEVT_MENU, &CKairoscopeDoc::OnAspectMenu, this, ToWxId(command));
+        Bind(wxEVT_UPDATE_UI, &CKairoscopeDoc::OnUpdateAspect, this, ToWxId(command));
+    }
     // The period of a new chart is eight days.
     m_dtPeriodEnd = m_dtPeriodStart + COleDateTimeSpan(8, 0, 0, 0);
     m_nStepCount = 8;
@@ -270,8 +302,12 @@ void CKairoscopeDoc::UpdateBarsForKind()
         if (enable)
             bar->EnableChoice(true);
     }
-    if (g_pMainFrame)
+    if (g_pMainFrame) {
         g_pMainFrame->ShowPlanetBarForKind(ChartKind);
+        // The body commands switch the ring whose bodies the bar shows.
+        if (g_pMainFrame->PlanetBarSet() == 1 && m_pChildFrame)
+            m_pChildFrame->m_bOuterPlanets = BodySetOuterRing(ChartKind, ChartKind > kChartSynastrie);
+    }
 }
 
 // ---- chart kinds ----
@@ -569,6 +605,9 @@ void CKairoscopeDoc::OnSelectPartner()
         OnRadix();
         return;
     }
+    case kChartSolar:
+        OnSelectYear();
+        return;
     case kChartLunar:
         if (selection < 0)
             return;
@@ -723,3 +762,151 @@ void CKairoscopeDoc::HideCalendar()
     if (CalendarBarLink* calendar = CalendarBar())
         calendar->HideBar();
 }
+
+// ---- the aspect and body switches ----
+
+ChartVisibilityCommands CKairoscopeDoc::Visibility()
+{
+    return ChartVisibilityCommands(*this, {m_bAllBodies, m_bAllBodies2},
+                                   m_pChildFrame && m_pChildFrame->m_bOuterPlanets);
+}
+
+void CKairoscopeDoc::RecalcAfterSwitch()
+{
+    // The forecast's transits use the shown bodies and aspects too.
+    if (ChartKind == kChartPrognose) {
+        m_pTransit->Recalculate(TRUE);
+        m_pTransit->Recalculate(FALSE);
+    }
+    if (m_pChartView)
+        m_pChartView->RecalcChart(TRUE);
+    if (m_bTextMode)
+        return;
+    InvalidateView();
+    if (m_pDataView)
+        m_pDataView->OnChartChanged(1);
+}
+
+void CKairoscopeDoc::RefreshDesignerPlanets(bool secondChart)
+{
+    CDesignerBar* bar = g_pMainFrame ? g_pMainFrame->ShownDesignerBar() : nullptr;
+    if (bar && bar->ActivePage() == DesignerPage::Planets)
+        bar->PlanetsPage()->OnChartChanged(true, secondChart);
+}
+
+void CKairoscopeDoc::OnAspectToggle(int aspect)
+{
+    Visibility().ToggleAspect(aspect);
+    OnShowAll();
+    RecalcAfterSwitch();
+}
+
+void CKairoscopeDoc::OnBodyToggle(int body)
+{
+    ChartVisibilityCommands visibility = Visibility();
+    visibility.ToggleBody(body);
+    // The view's aspect points into the list that is searched again.
+    if (m_pChartView)
+        m_pChartView->ClearSelection();
+    if (g_pMainFrame && g_pMainFrame->ShownDesignerBar()) {
+        m_nSelectedPlanet = body;
+        RefreshDesignerPlanets(visibility.ActsOnSecondChart());
+    }
+    RecalcAfterSwitch();
+}
+
+void CKairoscopeDoc::OnAllBodies()
+{
+    ChartVisibilityCommands visibility = Visibility();
+    visibility.ToggleAllBodies();
+    RefreshDesignerPlanets(visibility.ActsOnSecondChart());
+    OnShowAll();
+    RecalcAfterSwitch();
+}
+
+void CKairoscopeDoc::OnSelectBody(int selection)
+{
+    m_pLayOut->m_nSelectedBody = HighlightOfBodyChoice(selection);
+    InvalidateView();
+}
+
+void CKairoscopeDoc::OnSelectYear()
+{
+    if (g_pMainFrame && g_pMainFrame->RadixBar())
+        g_pMainFrame->RadixBar()->OnSelectYear();
+}
+
+void CKairoscopeDoc::OnChartData()
+{
+    if (m_pDataView)
+        m_pDataView->SetActivePage(0);
+    m_nDataPageId = ID_CHART_DATA;
+    if (m_pDataView && !m_bTextMode)
+        m_pDataView->OnChartChanged(1);
+}
+
+void CKairoscopeDoc::OnAspectMenu(wxCommandEvent& event)
+{
+    const int aspect = AspectOfCommand(FromWxId(event.GetId()));
+    if (aspect >= 0)
+        OnAspectToggle(aspect);
+}
+
+void CKairoscopeDoc::OnBodyMenu(wxCommandEvent& event) { OnBodyToggle(BodyOfCommand(FromWxId(event.GetId()))); }
+
+void CKairoscopeDoc::OnPlanetBarSetMenu(wxCommandEvent& event)
+{
+    CPlanetBar* bar = g_pMainFrame ? g_pMainFrame->PlanetBar() : nullptr;
+    if (!bar)
+        return;
+    switch (PlanetBarSetOfCommand(FromWxId(event.GetId()))) {
+    case PlanetBarSet::Aspects: bar->SetStandardButtons(); break;
+    case PlanetBarSet::HouseSystems: bar->SetTransitButtons(); break;
+    case PlanetBarSet::Bodies: {
+        // The kinds with two wheels start on the outer one.
+        const bool outer = BodySetOuterRing(ChartKind, true);
+        if (m_pChildFrame)
+            m_pChildFrame->m_bOuterPlanets = outer;
+        bar->ShowBodyButtons(ChartKind, outer);
+        break;
+    }
+    default: break;
+    }
+}
+
+void CKairoscopeDoc::OnUpdateAspect(wxUpdateUIEvent& event)
+{
+    const ChartVisibilityCommands visibility = Visibility();
+    event.Enable(visibility.AspectEnabled());
+    event.Check(visibility.AspectChecked(AspectOfCommand(FromWxId(event.GetId()))));
+}
+
+void CKairoscopeDoc::OnUpdateBody(wxUpdateUIEvent& event)
+{
+    const ChartVisibilityCommands visibility = Visibility();
+    event.Enable(visibility.BodyEnabled());
+    event.Check(visibility.BodyChecked(BodyOfCommand(FromWxId(event.GetId()))));
+}
+
+void CKairoscopeDoc::OnUpdateAllBodies(wxUpdateUIEvent& event)
+{
+    const ChartVisibilityCommands visibility = Visibility();
+    event.Enable(visibility.BodyEnabled());
+    event.Check(visibility.AllBodiesChecked());
+}
+
+void CKairoscopeDoc::OnUpdateShowAll(wxUpdateUIEvent& event)
+{
+    event.Enable(!m_bTextMode);
+    event.Check(m_nDataPageId == ID_CHART_DESIGNER);
+}
+
+void CKairoscopeDoc::OnUpdateChartData(wxUpdateUIEvent& event)
+{
+    event.Enable(!m_bTextMode);
+    event.Check(m_nDataPageId == ID_CHART_DATA);
+}
+
+void CKairoscopeDoc::OnUpdateDiagram(wxUpdateUIEvent& event) { event.Check(false); }
+
+void CKairoscopeDoc::OnUpdateNotInTextMode(wxUpdateUIEvent& event) { event.Enable(!m_bTextMode); }

@@ -8,6 +8,7 @@
 #include <wx/docview.h>
 
 #include "ChartDocument.h"
+#include "ChartVisibilityCommands.h"
 
 class CChildFrame;
 class CDataView;
@@ -69,6 +70,24 @@ public:
     void OnShowAll();
     void OnFindStop();
 
+    // The aspect and body switches of "Ansicht > Aspekte", "Ansicht > Planeten" and the
+    // planet toolbar, each followed by the chart computed and drawn again.
+    void OnAspectToggle(int aspect);
+    void OnBodyToggle(int body);
+    void OnAllBodies();
+    // The chart toolbar's body combo: that body highlighted.
+    void OnSelectBody(int selection);
+    // The chart toolbar's year of a Solar or Lunar chart.
+    void OnSelectYear();
+    // "Chart Daten": the data pane's first page.
+    void OnChartData();
+    // What the switches act on and show, for the chart window's planet toolbar ring.
+    ChartVisibilityCommands Visibility();
+
+    // "Alle Planeten" of the first and of the second chart, kept by the switches.
+    BOOL m_bAllBodies = FALSE;
+    BOOL m_bAllBodies2 = FALSE;
+
     // The chart's window as its window parts set it.
     CKairoscopeView* m_pChartView = nullptr;
     CChildFrame* m_pChildFrame = nullptr;
@@ -86,6 +105,27 @@ private:
     void OnUpdateKind(wxUpdateUIEvent& event);
     void OnFrameCommand(wxCommandEvent& event);
     void OnFrameUpdate(wxUpdateUIEvent& event);
+    void OnAspectMenu(wxCommandEvent& event);
+    void OnBodyMenu(wxCommandEvent& event);
+    void OnAllBodiesMenu(wxCommandEvent&) { OnAllBodies(); }
+    void OnShowAllMenu(wxCommandEvent&) { OnShowAll(); }
+    void OnChartDataMenu(wxCommandEvent&) { OnChartData(); }
+    void OnDiagramMenu(wxCommandEvent&) {}
+    void OnBodyChoice(wxCommandEvent& event) { OnSelectBody(event.GetSelection()); }
+    void OnYearChoice(wxCommandEvent&) { OnSelectYear(); }
+    void OnPlanetBarSetMenu(wxCommandEvent& event);
+    void OnUpdateAspect(wxUpdateUIEvent& event);
+    void OnUpdateBody(wxUpdateUIEvent& event);
+    void OnUpdateAllBodies(wxUpdateUIEvent& event);
+    void OnUpdateShowAll(wxUpdateUIEvent& event);
+    void OnUpdateChartData(wxUpdateUIEvent& event);
+    void OnUpdateDiagram(wxUpdateUIEvent& event);
+    void OnUpdateNotInTextMode(wxUpdateUIEvent& event);
+    // After a switch: the forecast's transits and the chart computed again, the picture
+    // built; then unless in text mode redrawn with the data pane.
+    void RecalcAfterSwitch();
+    // The designer's planet page, when the designer bar shows it, reads the flags again.
+    void RefreshDesignerPlanets(bool secondChart);
 
     // The tail of a kind command: the picture made again around the computation, the
     // bars scheduled, title, view and pane refreshed.

@@ -35,7 +35,7 @@ void FillToolbar(wxAuiToolBar& bar, const std::vector<ToolbarButton>& buttons)
         }
         const wxBitmapBundle image = KzArt::ForCommand(b.id);
         bar.AddTool(ToWxId(b.id), wxString::FromUTF8(b.label), image.IsOk() ? image : blank,
-                    wxString::FromUTF8(b.label));
+                    wxString::FromUTF8(b.label), b.check ? wxITEM_CHECK : wxITEM_NORMAL);
         if (b.dropDown)
             bar.SetToolDropDown(ToWxId(b.id), true);
     }

@@ -23,6 +23,7 @@
 #include "CKairoscopeView.h"
 #include "ChartDocument.h"
 #include "ChartMomentHook.h"
+#include "ChartVisibilityCommands.h"
 #include "KalenderBarModel.h"
 #include "FormatText.h"
 #include "CommandIds.h"
@@ -120,6 +121,10 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
     // The house systems: the chart window's document answers while one is active, else
     // they are disabled here.
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsChart, this, ID_HOUSE_PLACIDUS, ID_HOUSE_EQUAL);
+    // So are the aspect and body switches.
+    for (const int command : kAspectCommands)
+        Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsChart, this, ToWxId(command));
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsChart, this, kAllBodiesCommand, kLastBodyCommand);
     SetMenuBar(CreateMainMenuBar());
     m_aui.SetManagedWindow(this);
     m_aui.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("Charts").CenterPane());

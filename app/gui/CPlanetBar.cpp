@@ -1,5 +1,11 @@
 #include "CPlanetBar.h"
 
+#include <wx/aui/framemanager.h>
+#include <wx/menu.h>
+
+#include "CMainFrame.h"
+#include "CommandIds.h"
+#include "PlanetBarPopups.h"
 #include "ToolbarButtons.h"
 
 CPlanetBar::CPlanetBar(wxWindow* parent, int& setShown)
@@ -8,6 +14,7 @@ CPlanetBar::CPlanetBar(wxWindow* parent, int& setShown)
                        wxAUI_TB_OVERFLOW),
       m_nSet(setShown)
 {
+    Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, &CPlanetBar::OnDropDown, this);
     SetStandardButtons();
 }
 
@@ -17,17 +24,19 @@ void CPlanetBar::SetStandardButtons()
         return;
     m_nSet = 0;
     FillToolbar(*this, PlanetAspectButtons());
+    Refit();
 }
 
-void CPlanetBar::ShowBodyButtons(unsigned chartKind)
+void CPlanetBar::ShowBodyButtons(unsigned chartKind, bool outer)
 {
     m_nSet = 1;
-    SetButtonsForChartKind(chartKind > 32705, chartKind);
+    SetButtonsForChartKind(outer, chartKind);
 }
 
 void CPlanetBar::SetButtonsForChartKind(bool outer, unsigned chartKind)
 {
     FillToolbar(*this, PlanetBodyButtons(outer, chartKind));
+    Refit();
 }
 
 void CPlanetBar::SetTransitButtons()
@@ -36,4 +45,34 @@ void CPlanetBar::SetTransitButtons()
         return;
     m_nSet = 2;
     FillToolbar(*this, PlanetHouseButtons());
+    Refit();
+}
+
+void CPlanetBar::Refit()
+{
+    wxAuiManager* aui = wxAuiManager::GetManager(this);
+    if (!aui)
+        return;
+    wxAuiPaneInfo& pane = aui->GetPane(this);
+    if (!pane.IsOk() || pane.best_size == GetBestSize())
+        return;
+    pane.BestSize(GetBestSize());
+    aui->Update();
+}
+
+// A click on an arrow opens its menu below the button, owned by the main window, whose
+// commands reach the active chart.
+void CPlanetBar::OnDropDown(wxAuiToolBarEvent& event)
+{
+    if (!event.IsDropDownClicked()) {
+        event.Skip();
+        return;
+    }
+    wxMenu menu;
+    for (const PlanetBarPopupItem& item : PlanetBarPopup(FromWxId(event.GetId())))
+        menu.Append(ToWxId(item.command), wxString::FromUTF8(item.label));
+    wxWindow* owner = g_pMainFrame ? static_cast<wxWindow*>(g_pMainFrame) : GetParent();
+    const wxRect tool = GetToolRect(event.GetId());
+    const wxPoint below = ClientToScreen(tool.GetBottomLeft() + wxPoint(0, 1));
+    owner->PopupMenu(&menu, owner->ScreenToClient(below));
 }

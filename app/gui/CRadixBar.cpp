@@ -9,7 +9,9 @@
 #include "AppStringIds.h"
 #include "CDaoDatabase.h"
 #include "CDaoException.h"
+#include "CDataView.h"
 #include "CEditDate.h"
+#include "CKairoscopeDoc.h"
 #include "CKosmos.h"
 #include "CMainFrame.h"
 #include "CPerson.h"
@@ -358,4 +360,32 @@ void CRadixBar::OnRightClick(wxAuiToolBarEvent& event)
     menu.Append(kSaveAsStandard, "Als Standard speichern");
     menu.Append(kResetStandard, wxString::FromUTF8("Zurücksetzen"));
     PopupBelow(kRadixKindMenu, menu);
+}
+
+void CRadixBar::OnSelectYear()
+{
+    auto* doc = dynamic_cast<CKairoscopeDoc*>(m_pDoc);
+    if (!doc || !doc->m_pPerson)
+        return;
+    const bool solar = doc->ChartKind == kChartSolar;
+    if (!solar && doc->ChartKind != kChartLunar)
+        return;
+    const int selection = (solar ? m_cbChoice : m_cbYear)->GetSelection();
+    if (selection < 0)
+        return;
+    const int year = doc->m_pPerson->m_dtBirth.GetYear() + selection;
+    if (solar)
+        doc->m_nSolarYear = year;
+    else
+        doc->m_nLunarYear = year;
+    doc->CopyPlanetLayout();
+    // The kind commands do nothing for the kind the chart has: the chart is made anew.
+    doc->ChartKind = static_cast<UINT>(-1);
+    if (solar) {
+        doc->OnSolar();
+        return;
+    }
+    doc->OnLunar();
+    if (!doc->m_bTextMode && doc->m_pDataView)
+        doc->m_pDataView->OnChartChanged(1);
 }

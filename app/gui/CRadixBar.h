@@ -51,6 +51,9 @@ public:
     void FillSigns() { FillSelection(SelectionTexts::Signs); }
     void FillPlanets16() { FillSelection(SelectionTexts::Planets16); }
     void AddPrologEntry();
+    // The year chosen for the Solar chart (choice combo) or the Lunar chart (year combo):
+    // the chart of that year.
+    void OnSelectYear();
 
     wxChoice* Choice() const { return m_cbChoice; }
     wxChoice* YearChoice() const { return m_cbYear; }

@@ -78,4 +78,12 @@ enum KzChartCommand : int {
     ID_CALENDAR_STOP = 32831,
     ID_FIND_STOP = 32834,
     ID_FORECAST_SETTINGS = 32795,
+    // The planet toolbar's set buttons and the "Planeten" and "Häuser" of its popup.
+    ID_VIEW_ASPECTS = 6447,
+    ID_VIEW_BODIES = 6448,
+    ID_PLASP_BODIES = 32900,
+    ID_PLASP_HOUSES = 32898,
+    ID_SHOW_ALL = 32892,      // "Alles anzeigen"
+    ID_CHART_DATA = 32862,    // "Chart Daten"
+    ID_DIAGRAM = 32750,       // "Diagramdarstellung"
 };

@@ -6,6 +6,7 @@
 
 #include "CPlanet.h"
 #include "ChartNames.h"
+#include "ChartVisibilityCommands.h"
 #include "ColorTables.h"
 #include "CommandArt.h"
 
@@ -44,11 +45,6 @@ constexpr struct {
 } kKindPictures[] = {{32829, 32700}, {32825, 32700}, {32891, 32700}, {32904, 32706}};
 constexpr int kAspectSearchCommand = 32833;
 
-// The aspect buttons of the planet toolbar, aspect 0 to 10.
-constexpr int kAspectCommands[] = {3798, 3799, 3780, 3881, 3894, 3882,
-                                   3883, 3884, 3885, 3886, 3787};
-constexpr int kAllBodiesCommand = 3901;
-constexpr int kFirstBodyCommand = 3902;  // Sonne; Aszendent and Medium Coeli follow at 3916
 constexpr int kAspectViewCommand = 6447;
 constexpr int kPlanetViewCommand = 6448;
 

@@ -2,6 +2,7 @@
 
 #include <wx/menu.h>
 
+#include "ChartVisibilityCommands.h"
 #include "CommandIds.h"
 #include "KzCommandIds.h"
 
@@ -57,6 +58,31 @@ wxMenu* HouseSystemsMenu()
     return m;
 }
 
+// The eleven aspects by their commands, in aspect order.
+wxMenu* AspectsMenu()
+{
+    static const char* const kAspects[] = {"&Konjunktionen", "&Oppositionen", "&Quadrate", "&Trigone",
+                                           "&Sextile", "&Halbsextile", "Q&uincunx", "Ha&lb-Quadrate",
+                                           "&Anderthalbquadrate", "Qu&intile", "&Biquintil"};
+    auto* m = new wxMenu;
+    for (int k = 0; k < 11; ++k)
+        m->AppendCheckItem(ToWxId(kAspectCommands[k]), L8(kAspects[k]));
+    return m;
+}
+
+wxMenu* BodiesMenu()
+{
+    static const char* const kBodies[] = {"&Sonne", "&Mond", "M&erkur", "&Venus", "Ma&rs", "&Jupiter",
+                                          "Sa&turn", "&Uranus", "&Neptun", "&Pluto", "&Chiron", "&Lilith",
+                                          "Mon&dknoten", "&Glückspunkt", "As&zendent", "Medium C&oeli"};
+    auto* m = new wxMenu;
+    m->AppendCheckItem(ToWxId(kAllBodiesCommand), L8("&Alle Planeten"));
+    m->AppendSeparator();
+    for (int b = 0; b < 16; ++b)
+        m->AppendCheckItem(ToWxId(kFirstBodyCommand + b), L8(kBodies[b]));
+    return m;
+}
+
 wxMenu* ViewMenu()
 {
     auto* m = new wxMenu;
@@ -70,6 +96,8 @@ wxMenu* ViewMenu()
     m->Append(ToWxId(ID_TEXT_GRAPHIC_MODE), L8("Te&xt/Graphikmodus\tCtrl+T"));
     m->Append(ToWxId(ID_FULL_SCREEN), L8("&Vollbild\tCtrl+F11"));
     m->AppendSeparator();
+    m->AppendSubMenu(AspectsMenu(), L8("&Aspekte"));
+    m->AppendSubMenu(BodiesMenu(), L8("&Planeten"));
     m->AppendSubMenu(HouseSystemsMenu(), L8("&Häusersystem"));
     return m;
 }

@@ -1,5 +1,8 @@
 #include "ToolbarButtons.h"
 
+#include <utility>
+
+#include "ChartVisibilityCommands.h"
 #include "KzCommandIds.h"
 
 std::vector<ToolbarButton> MainChartButtons()
@@ -32,12 +35,24 @@ std::vector<ToolbarButton> CalendarStepButtons()
     return {{32831, "Stop"}, {3972, "Zurück"}, {3969, "Pause"}, {3973, "Vor"}};
 }
 
+namespace {
+
+// The aspect and body switches show whether their aspect or body is shown.
+std::vector<ToolbarButton> WithSwitches(std::vector<ToolbarButton> buttons)
+{
+    for (ToolbarButton& b : buttons)
+        b.check = AspectOfCommand(b.id) >= 0 || BodyOfCommand(b.id) >= 0 || b.id == kAllBodiesCommand;
+    return buttons;
+}
+
+}  // namespace
+
 std::vector<ToolbarButton> PlanetAspectButtons()
 {
-    return {{6448, "Ansicht Planeten", true}, {3798, "Konjunktion"}, {3799, "Opposition"},
+    return WithSwitches({{6448, "Ansicht Planeten", true}, {3798, "Konjunktion"}, {3799, "Opposition"},
             {3780, "Quadrat"},    {3881, "Trigon"},      {3894, "Sextil"},
             {3882, "Halbsextil"}, {3883, "Quincunx"},    {3884, "Halbquadrat"},
-            {3885, "Anderthalbquadrat"}, {3886, "Quintil"}, {3787, "Biquintil"}};
+            {3885, "Anderthalbquadrat"}, {3886, "Quintil"}, {3787, "Biquintil"}});
 }
 
 std::vector<ToolbarButton> PlanetHouseButtons()
@@ -74,7 +89,7 @@ std::vector<ToolbarButton> PlanetBodyButtons(bool outer, unsigned chartKind)
         buttons.push_back({3916, "Aszendent"});
         buttons.push_back({3917, "Medium Coeli"});
     }
-    return buttons;
+    return WithSwitches(std::move(buttons));
 }
 
 std::vector<int> CommandsOf(const std::vector<ToolbarButton>& buttons)

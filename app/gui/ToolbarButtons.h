@@ -7,6 +7,7 @@ struct ToolbarButton {
     int id;  // 0: a separator
     const char* label;
     bool dropDown = false;
+    bool check = false;  // shows its command's check mark as pressed
 };
 
 std::vector<ToolbarButton> MainChartButtons();

@@ -1,0 +1,396 @@
+// The aspect and body switches of the chart window as a user meets them, under Xvfb:
+// "Ansicht > Aspekte" and "Ansicht > Planeten" of the main menu and the same buttons of
+// the planet toolbar, on a person of a persons database made here. The results are read
+// where they land: the layout's flags, the chart's aspect list, the picture's elements
+// and the check marks; the charts are photographed at two sizes.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/menu.h>
+#include <wx/uiaction.h>
+
+#include "AppTestSupport.h"
+#include "CAspect.h"
+#include "CChartCanvas.h"
+#include "CChildFrame.h"
+#include "CKairoscopeApp.h"
+#include "CKairoscopeDoc.h"
+#include "CKairoscopeView.h"
+#include "CLayOut.h"
+#include "CMainFrame.h"
+#include "CMath.h"
+#include "CPlanetBar.h"
+#include "CSettingsStore.h"
+#include "CVElement.h"
+#include "ChartObjectKinds.h"
+#include "ChartTestSupport.h"
+#include "ChartVisibilityCommands.h"
+#include "CommandIds.h"
+#include "KzCommandIds.h"
+#include "HouseSystem.h"
+#include "ProgramState.h"
+#include "SettingValues.h"
+#include "ShellSettings.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+using kztest::App;
+using kztest::DialogActor;
+
+const std::string kShots = "/tmp/shots/toggles";
+constexpr int kSquare = 2;
+constexpr int kMars = 4;
+
+class ChartToggles : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::filesystem::create_directories(kShots);
+        std::filesystem::remove(CSettingsStore::Get().FilePath());
+        CSettingsStore::Reset();
+        ResetSettingsToDefaults();
+        DialogActor cancel(wxString::FromUTF8("Horoskop öffnen"), [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
+        ASSERT_TRUE(App().StartUp({"/nologo"}));
+        kztest::PumpUntil([&] { return cancel.Done(); }, 3000);
+        kztest::Pump(200);
+        s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (g_pMainFrame) {
+            g_pMainFrame->Close(true);
+            kztest::Pump(200);
+        }
+    }
+
+    void TearDown() override
+    {
+        App().DocManager()->CloseDocuments(true);
+        kztest::Pump(100);
+    }
+
+    static CKairoscopeDoc* Open()
+    {
+        g_strHouseSystem = "P";
+        CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(s_ids.firstId));
+        kztest::Pump(250);
+        return doc;
+    }
+
+    static void SizeChartArea(int w, int h)
+    {
+        wxWindow* client = g_pMainFrame->GetClientWindow();
+        for (int i = 0; i < 3 && client->GetSize() != wxSize(w, h); ++i) {
+            const wxSize now = client->GetSize();
+            const wxSize frame = g_pMainFrame->GetSize();
+            g_pMainFrame->SetSize(frame.x + w - now.x, frame.y + h - now.y);
+            kztest::PumpUntil([&] { return client->GetSize() == wxSize(w, h); }, 1500);
+        }
+        kztest::Pump(100);
+    }
+
+    // A click on the item of the main menu: the menu sends the command as it does for a
+    // click, with the item's new check state.
+    static void ChooseFromMenu(int command)
+    {
+        wxMenu* menu = nullptr;
+        wxMenuItem* item = g_pMainFrame->GetMenuBar()->FindItem(ToWxId(command), &menu);
+        ASSERT_TRUE(item && menu) << command;
+        ASSERT_TRUE(item->IsEnabled()) << command;
+        item->Check(!item->IsChecked());
+        menu->SendEvent(ToWxId(command), item->IsChecked() ? 1 : 0);
+        kztest::Pump(200);
+    }
+
+    // The menus update as they open.
+    static bool MenuChecked(int command)
+    {
+        wxMenuBar* menus = g_pMainFrame->GetMenuBar();
+        for (size_t i = 0; i < menus->GetMenuCount(); ++i)
+            menus->GetMenu(i)->UpdateUI(g_pMainFrame);
+        const wxMenuItem* item = menus->FindItem(ToWxId(command));
+        return item && item->IsChecked();
+    }
+
+    // The program's idle time, when the bars update their buttons.
+    static void Idle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            wxTheApp->ProcessIdle();
+            kztest::Pump(30);
+        }
+    }
+
+    static int CountElements(CKairoscopeDoc* doc, int kind, int body = -1)
+    {
+        CChartCanvas* canvas = doc->m_pChartView->Canvas();
+        int n = 0;
+        for (int i = 0; i < canvas->GetElementCount(); ++i) {
+            const std::uint32_t tag = canvas->GetElementAt(i)->m_nTag;
+            if (CMath::GetTagByte0(tag) == kind && (body < 0 || CMath::GetTagByte1(tag) == body))
+                ++n;
+        }
+        return n;
+    }
+
+    static int AspectLinesOf(CKairoscopeDoc* doc, int aspect)
+    {
+        CChartCanvas* canvas = doc->m_pChartView->Canvas();
+        int n = 0;
+        for (int i = 0; i < canvas->GetElementCount(); ++i) {
+            const std::uint32_t tag = canvas->GetElementAt(i)->m_nTag;
+            if (CMath::GetTagByte0(tag) == kKindAspectLine && CMath::GetTagByte2(tag) == aspect)
+                ++n;
+        }
+        return n;
+    }
+
+    // Entries of the chart's aspect list that match.
+    template <typename Pred>
+    static int ListEntries(CKairoscopeDoc* doc, Pred pred)
+    {
+        const CAspect& list = *doc->m_pAspect;
+        int n = 0;
+        for (int i = 0; i < doc->m_nAspectCount; ++i)
+            if (pred(list.m_nBodyA[i], list.m_nAspect[i], list.m_nBodyB[i]))
+                ++n;
+        return n;
+    }
+
+    static std::string Shot(const std::string& name)
+    {
+        Idle();
+        g_pMainFrame->Refresh();
+        g_pMainFrame->Update();
+        kztest::Pump(300);
+        const wxRect r = g_pMainFrame->GetScreenRect();
+        const std::string path = kShots + "/" + name + ".png";
+        EXPECT_TRUE(kztest::ScreenShot(r.x, r.y, r.width, r.height, path)) << name;
+        std::cout << "screenshot: " << path << "\n";
+        return path;
+    }
+
+    static std::string FileBytes(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    static inline kztest::PersonsFixture s_ids;
+};
+
+// "Ansicht > Aspekte > Quadrate": the squares leave the chart's aspect list and the
+// picture, the check mark goes; the same item brings them back.
+TEST_F(ChartToggles, QuadrateFromTheMenuHidesAndShowsTheSquares)
+{
+    SizeChartArea(1000, 640);
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    const auto squares = [](int, int k, int) { return k == kSquare; };
+    ASSERT_GT(ListEntries(doc, squares), 0) << "the test person's Radix needs a square";
+    ASSERT_GT(AspectLinesOf(doc, kSquare), 0);
+    const int entries = doc->m_nAspectCount;
+    EXPECT_TRUE(MenuChecked(kAspectCommands[kSquare]));
+    const std::string before = Shot("radix-all-aspects");
+
+    ChooseFromMenu(kAspectCommands[kSquare]);
+    EXPECT_FALSE(doc->m_pLayOut->IsAspectShown(kSquare));
+    EXPECT_EQ(ListEntries(doc, squares), 0);
+    EXPECT_LT(doc->m_nAspectCount, entries);
+    EXPECT_EQ(AspectLinesOf(doc, kSquare), 0);
+    EXPECT_GT(AspectLinesOf(doc, 0) + AspectLinesOf(doc, 1) + AspectLinesOf(doc, 3), 0) << "other aspects stay";
+    EXPECT_EQ(doc->m_nDesignerAspect, kSquare);
+    EXPECT_FALSE(MenuChecked(kAspectCommands[kSquare]));
+    const std::string hidden = Shot("radix-no-squares-1000");
+    EXPECT_NE(FileBytes(before), FileBytes(hidden)) << "the picture did not change";
+
+    ChooseFromMenu(kAspectCommands[kSquare]);
+    EXPECT_TRUE(doc->m_pLayOut->IsAspectShown(kSquare));
+    EXPECT_EQ(doc->m_nAspectCount, entries);
+    EXPECT_GT(AspectLinesOf(doc, kSquare), 0);
+    EXPECT_TRUE(MenuChecked(kAspectCommands[kSquare]));
+}
+
+// The planet toolbar's aspect button reaches the same command: a click hides, the
+// button shows it as released, a second click shows again.
+TEST_F(ChartToggles, ThePlanetToolbarButtonSwitchesTheSameAspect)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    CPlanetBar* bar = g_pMainFrame->PlanetBar();
+    ASSERT_EQ(g_pMainFrame->PlanetBarSet(), 0);
+    const int tool = ToWxId(kAspectCommands[kSquare]);
+    ASSERT_TRUE(bar->FindTool(tool));
+    Idle();
+    EXPECT_TRUE(bar->GetToolToggled(tool));
+    // The button follows the flag whatever switched it: here the menu.
+    ChooseFromMenu(kAspectCommands[kSquare]);
+    Idle();
+    EXPECT_FALSE(bar->GetToolToggled(tool));
+    ChooseFromMenu(kAspectCommands[kSquare]);
+    Idle();
+    ASSERT_TRUE(bar->GetToolToggled(tool));
+
+    const auto click = [&] {
+        g_pMainFrame->Raise();
+        kztest::Pump(100);
+        const wxRect rect = bar->GetToolRect(tool);
+        ASSERT_FALSE(rect.IsEmpty());
+        wxUIActionSimulator sim;
+        sim.MouseMove(bar->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
+        kztest::Pump(100);
+        sim.MouseClick();
+        kztest::Pump(300);
+    };
+    click();
+    EXPECT_FALSE(doc->m_pLayOut->IsAspectShown(kSquare));
+    EXPECT_EQ(AspectLinesOf(doc, kSquare), 0);
+    Idle();
+    EXPECT_FALSE(bar->GetToolToggled(tool));
+    click();
+    EXPECT_TRUE(doc->m_pLayOut->IsAspectShown(kSquare));
+    EXPECT_GT(AspectLinesOf(doc, kSquare), 0);
+    Idle();
+    EXPECT_TRUE(bar->GetToolToggled(tool));
+}
+
+// "Ansicht > Planeten > Mars" takes Mars out of the picture and the aspect list.
+TEST_F(ChartToggles, ABodyFromTheMenuLeavesThePicture)
+{
+    const std::pair<int, int> sizes[] = {{1000, 640}, {1240, 860}};
+    for (const auto& [w, h] : sizes) {
+        SCOPED_TRACE(w);
+        SizeChartArea(w, h);
+        CKairoscopeDoc* doc = Open();
+        ASSERT_NE(doc, nullptr);
+        const auto withMars = [](int a, int, int b) { return a == kMars || b == kMars; };
+        ASSERT_EQ(CountElements(doc, kKindBodyGlyph, kMars), 1);
+        const int marsAspects = ListEntries(doc, withMars);
+        // A highlighted body goes with the switch.
+        doc->m_pLayOut->m_nSelectedBody = 0;
+
+        ChooseFromMenu(kFirstBodyCommand + kMars);
+        EXPECT_FALSE(doc->m_pLayOut->IsBodyShown(kMars));
+        EXPECT_EQ(CountElements(doc, kKindBodyGlyph, kMars), 0);
+        EXPECT_EQ(CountElements(doc, kKindBodyTick, kMars), 0);
+        EXPECT_EQ(ListEntries(doc, withMars), 0);
+        EXPECT_EQ(CountElements(doc, kKindBodyGlyph, 0), 1) << "the Sun stays";
+        EXPECT_EQ(doc->m_pLayOut->m_nSelectedBody, -1);
+        EXPECT_FALSE(MenuChecked(kFirstBodyCommand + kMars));
+        EXPECT_FALSE(MenuChecked(kAllBodiesCommand));
+        EXPECT_FALSE(doc->m_bAllBodies);
+        Shot("radix-no-mars-" + std::to_string(w));
+
+        // Squares hidden as well, for the picture at this size.
+        ChooseFromMenu(kAspectCommands[kSquare]);
+        Shot("radix-no-squares-no-mars-" + std::to_string(w));
+        ChooseFromMenu(kAspectCommands[kSquare]);
+
+        ChooseFromMenu(kFirstBodyCommand + kMars);
+        EXPECT_EQ(CountElements(doc, kKindBodyGlyph, kMars), 1);
+        EXPECT_EQ(ListEntries(doc, withMars), marsAspects);
+        EXPECT_TRUE(MenuChecked(kAllBodiesCommand));
+        EXPECT_TRUE(doc->m_bAllBodies);
+        App().DocManager()->CloseDocuments(true);
+        kztest::Pump(150);
+    }
+    SizeChartArea(1000, 640);
+}
+
+// "Alle Planeten" with all bodies shown hides all sixteen; again shows all; with one
+// hidden it shows all. The check mark follows without any idle-time change of the
+// highlighted body.
+TEST_F(ChartToggles, AllBodiesHidesAllThenShowsAll)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(CountElements(doc, kKindBodyGlyph), 16);
+    EXPECT_TRUE(MenuChecked(kAllBodiesCommand));
+
+    ChooseFromMenu(kAllBodiesCommand);
+    EXPECT_EQ(CountElements(doc, kKindBodyGlyph), 0);
+    EXPECT_EQ(doc->m_nAspectCount, 0);
+    for (int b = 0; b < 16; ++b)
+        EXPECT_FALSE(doc->m_pLayOut->IsBodyShown(b)) << b;
+    EXPECT_FALSE(MenuChecked(kAllBodiesCommand));
+    EXPECT_EQ(doc->m_nSelectedPlanet, 16);
+    Shot("radix-no-bodies");
+
+    ChooseFromMenu(kAllBodiesCommand);
+    EXPECT_EQ(CountElements(doc, kKindBodyGlyph), 16);
+    EXPECT_GT(doc->m_nAspectCount, 0);
+    EXPECT_TRUE(MenuChecked(kAllBodiesCommand));
+
+    ChooseFromMenu(kFirstBodyCommand + 1);
+    EXPECT_EQ(CountElements(doc, kKindBodyGlyph), 15);
+    ChooseFromMenu(kAllBodiesCommand);
+    EXPECT_EQ(CountElements(doc, kKindBodyGlyph), 16);
+
+    // The menus and bars update at idle time: a highlighted body stays highlighted.
+    wxCommandEvent bodies(wxEVT_MENU, ID_VIEW_BODIES);
+    g_pMainFrame->GetEventHandler()->ProcessEvent(bodies);
+    ASSERT_TRUE(g_pMainFrame->PlanetBar()->FindTool(kAllBodiesCommand));
+    doc->m_pLayOut->m_nSelectedBody = 3;
+    MenuChecked(kAllBodiesCommand);
+    Idle();
+    EXPECT_EQ(doc->m_pLayOut->m_nSelectedBody, 3);
+    EXPECT_TRUE(g_pMainFrame->PlanetBar()->GetToolToggled(kAllBodiesCommand));
+    wxCommandEvent aspects(wxEVT_MENU, ID_VIEW_ASPECTS);
+    g_pMainFrame->GetEventHandler()->ProcessEvent(aspects);
+}
+
+// On a Synastrie with the planet toolbar on the outer ring ("Planeten außen") a body
+// switch changes the partner's body only.
+TEST_F(ChartToggles, SynastrieOuterRingSwitchesThePartnersBodyOnly)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    ChooseFromMenu(32705);
+    ASSERT_EQ(doc->ChartKind, kChartSynastrie);
+    // The bodies' set of the planet toolbar, then its ring switch to the outer ring.
+    wxCommandEvent bodies(wxEVT_MENU, ID_VIEW_BODIES);
+    g_pMainFrame->GetEventHandler()->ProcessEvent(bodies);
+    wxCommandEvent outer(wxEVT_MENU, ID_PLANETS_OUTER);
+    g_pMainFrame->GetEventHandler()->ProcessEvent(outer);
+    kztest::Pump(200);
+    ASSERT_TRUE(doc->m_pChildFrame->m_bOuterPlanets);
+    EXPECT_TRUE(g_pMainFrame->PlanetBar()->FindTool(ID_PLANETS_INNER)) << "the ring switch shows the outer ring";
+    ASSERT_EQ(CountElements(doc, kKindSecondBodyGlyph, 0), 1);
+
+    ChooseFromMenu(kFirstBodyCommand);
+    EXPECT_TRUE(doc->m_pLayOut->IsBodyShown(0));
+    EXPECT_FALSE(doc->m_pLayOut->IsSecondBodyShown(0));
+    EXPECT_EQ(CountElements(doc, kKindBodyGlyph, 0), 1);
+    EXPECT_EQ(CountElements(doc, kKindSecondBodyGlyph, 0), 0);
+    EXPECT_FALSE(MenuChecked(kFirstBodyCommand));
+    Shot("synastrie-no-partner-sun");
+
+    // Back on the inner ring the same item switches the person's Sun, and its mark shows
+    // the person's.
+    wxCommandEvent inner(wxEVT_MENU, ID_PLANETS_INNER);
+    g_pMainFrame->GetEventHandler()->ProcessEvent(inner);
+    kztest::Pump(150);
+    EXPECT_TRUE(MenuChecked(kFirstBodyCommand));
+    ChooseFromMenu(kFirstBodyCommand);
+    EXPECT_FALSE(doc->m_pLayOut->IsBodyShown(0));
+    EXPECT_FALSE(doc->m_pLayOut->IsSecondBodyShown(0));
+    ChooseFromMenu(kFirstBodyCommand);
+    wxCommandEvent outerAgain(wxEVT_MENU, ID_PLANETS_OUTER);
+    g_pMainFrame->GetEventHandler()->ProcessEvent(outerAgain);
+    kztest::Pump(150);
+    ChooseFromMenu(kFirstBodyCommand);
+    EXPECT_TRUE(doc->m_pLayOut->IsSecondBodyShown(0));
+    EXPECT_EQ(CountElements(doc, kKindSecondBodyGlyph, 0), 1);
+    wxCommandEvent aspects(wxEVT_MENU, ID_VIEW_ASPECTS);
+    g_pMainFrame->GetEventHandler()->ProcessEvent(aspects);
+    kztest::Pump(100);
+}
+
+}  // namespace
