@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/choice.h>
 #include <wx/menu.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "AppTestSupport.h"
@@ -24,7 +26,10 @@
 #include "CLayOut.h"
 #include "CMainFrame.h"
 #include "CMath.h"
+#include "CKosmos.h"
 #include "CPlanetBar.h"
+#include "CRadixBar.h"
+#include "CDataView.h"
 #include "CSettingsStore.h"
 #include "CVElement.h"
 #include "ChartObjectKinds.h"
@@ -34,6 +39,7 @@
 #include "KzCommandIds.h"
 #include "HouseSystem.h"
 #include "ProgramState.h"
+#include "RadixBarPlanner.h"
 #include "SettingValues.h"
 #include "ShellSettings.h"
 #include "WxTestLoop.h"
@@ -391,6 +397,179 @@ TEST_F(ChartToggles, SynastrieOuterRingSwitchesThePartnersBodyOnly)
     wxCommandEvent aspects(wxEVT_MENU, ID_VIEW_ASPECTS);
     g_pMainFrame->GetEventHandler()->ProcessEvent(aspects);
     kztest::Pump(100);
+}
+
+// The aspect switch on every kind: the squares leave each picture and come back. The
+// forecast computes its transits again for the switched aspects.
+TEST_F(ChartToggles, TheAspectSwitchWorksOnEveryKind)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    for (int kind = 32700; kind <= 32708; ++kind) {
+        SCOPED_TRACE(kind);
+        ChooseFromMenu(kind);
+        ASSERT_EQ(doc->ChartKind, static_cast<UINT>(kind));
+        ChooseFromMenu(kAspectCommands[kSquare]);
+        EXPECT_FALSE(doc->m_pLayOut->IsAspectShown(kSquare));
+        EXPECT_EQ(AspectLinesOf(doc, kSquare), 0);
+        EXPECT_EQ(ListEntries(doc, [](int, int k, int) { return k == kSquare; }), 0);
+        EXPECT_GT(CountElements(doc, kKindBodyGlyph), 0);
+        ChooseFromMenu(kAspectCommands[kSquare]);
+        EXPECT_TRUE(doc->m_pLayOut->IsAspectShown(kSquare));
+    }
+    ChooseFromMenu(32700);
+}
+
+// The year lists of the chart toolbar, chosen as the control reports a choice: the Solar
+// chart of that year, the lunar returns of that year.
+TEST_F(ChartToggles, TheYearChoiceMakesTheChartOfThatYear)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    CRadixBar* bar = g_pMainFrame->RadixBar();
+    const auto choose = [&](wxChoice* combo, int id, int index) {
+        ASSERT_GT(static_cast<int>(combo->GetCount()), index);
+        combo->SetSelection(index);
+        wxCommandEvent event(wxEVT_CHOICE, id);
+        event.SetEventObject(combo);
+        event.SetInt(index);
+        combo->GetEventHandler()->ProcessEvent(event);
+        kztest::Pump(250);
+    };
+
+    ChooseFromMenu(32701);
+    ASSERT_EQ(doc->ChartKind, kChartSolar);
+    kztest::Pump(200);  // the bar is laid out for the kind 10 ms later
+    ASSERT_TRUE(bar->Choice()->IsShown());
+    ASSERT_EQ(bar->Choice()->GetString(0), "1975");
+    choose(bar->Choice(), kRadixChoice, 30);
+    EXPECT_EQ(doc->ChartKind, kChartSolar);
+    EXPECT_EQ(doc->m_nSolarYear, 2005);
+    EXPECT_EQ(doc->m_mrSolarReturn.nYear, 2005);
+    kztest::Pump(200);
+    EXPECT_EQ(bar->Choice()->GetSelection(), 30);
+
+    ChooseFromMenu(32702);
+    ASSERT_EQ(doc->ChartKind, kChartLunar);
+    kztest::Pump(200);
+    ASSERT_TRUE(bar->YearChoice()->IsShown());
+    choose(bar->YearChoice(), kRadixYear, 40);
+    EXPECT_EQ(doc->ChartKind, kChartLunar);
+    EXPECT_EQ(doc->m_nLunarYear, 2015);
+    EXPECT_EQ(doc->m_pKosmos->m_mrLunarReturns[1].nYear, 2015);
+    EXPECT_EQ(std::string(doc->GetTitle().utf8_string()), "[Placidus] Lunar: Anna Weber");
+}
+
+// The body combo of the chart toolbar highlights its body; the entries after the bodies
+// highlight none.
+TEST_F(ChartToggles, TheBodyComboHighlightsItsBody)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    CRadixBar* bar = g_pMainFrame->RadixBar();
+    bar->FillPlanetTexts();
+    wxChoice* combo = bar->BodyChoice();
+    for (const auto& [index, body] : {std::pair{4, 4}, std::pair{0, 0}, std::pair{16, -1}}) {
+        combo->SetSelection(index);
+        wxCommandEvent event(wxEVT_CHOICE, kRadixBody);
+        event.SetEventObject(combo);
+        event.SetInt(index);
+        combo->GetEventHandler()->ProcessEvent(event);
+        kztest::Pump(100);
+        EXPECT_EQ(doc->m_pLayOut->m_nSelectedBody, body) << index;
+    }
+}
+
+// "Alles anzeigen" drops every selection; "Chart Daten" shows the data pane's first page;
+// "Diagramdarstellung" changes nothing and is never checked.
+TEST_F(ChartToggles, ShowAllChartDataAndDiagram)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    const auto send = [](int command) {
+        wxCommandEvent event(wxEVT_MENU, ToWxId(command));
+        g_pMainFrame->GetEventHandler()->ProcessEvent(event);
+        kztest::Pump(150);
+    };
+    const auto update = [&](int command) {
+        wxUpdateUIEvent event(ToWxId(command));
+        doc->ProcessEvent(event);
+        return event;
+    };
+    doc->m_pLayOut->m_nSelectedBody = 5;
+    doc->m_nSelectedBodyA = 1;
+    doc->m_nSelectedAspectKind = 3;
+    doc->m_nSelectedBodyB = 2;
+    doc->m_pChartView->State().m_nSelectedAspect = 0;
+    send(ID_SHOW_ALL);
+    EXPECT_EQ(doc->m_pLayOut->m_nSelectedBody, -1);
+    EXPECT_EQ(doc->m_nSelectedBodyA, -1);
+    EXPECT_EQ(doc->m_nSelectedAspectKind, -1);
+    EXPECT_EQ(doc->m_nSelectedBodyB, -1);
+    EXPECT_EQ(doc->m_pChartView->State().m_nSelectedAspect, -1);
+    EXPECT_TRUE(doc->m_pChartView->Canvas()->GetHighlightList().empty());
+    EXPECT_FALSE(update(ID_SHOW_ALL).GetChecked());
+    EXPECT_TRUE(update(ID_SHOW_ALL).GetEnabled());
+
+    doc->m_pDataView->SetActivePage(2);
+    kztest::Pump(150);
+    send(ID_CHART_DATA);
+    EXPECT_EQ(doc->m_pDataView->GetActivePage(), 0);
+    EXPECT_EQ(doc->m_nDataPageId, ID_CHART_DATA);
+    EXPECT_TRUE(update(ID_CHART_DATA).GetChecked());
+
+    const int elements = doc->m_pChartView->Canvas()->GetElementCount();
+    send(ID_DIAGRAM);
+    EXPECT_EQ(doc->m_pChartView->Canvas()->GetElementCount(), elements);
+    EXPECT_FALSE(update(ID_DIAGRAM).GetChecked());
+
+    // In text mode the switches and these commands are off.
+    doc->m_bTextMode = TRUE;
+    EXPECT_FALSE(update(kAspectCommands[0]).GetEnabled());
+    EXPECT_FALSE(update(kFirstBodyCommand).GetEnabled());
+    EXPECT_FALSE(update(kAllBodiesCommand).GetEnabled());
+    EXPECT_FALSE(update(ID_SHOW_ALL).GetEnabled());
+    EXPECT_FALSE(update(ID_CHART_DATA).GetEnabled());
+    doc->m_bTextMode = FALSE;
+}
+
+// The planet toolbar's arrow opens the sets' menu; "Planeten" from it shows the bodies.
+TEST_F(ChartToggles, ThePlanetToolbarArrowOffersTheSets)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    CPlanetBar* bar = g_pMainFrame->PlanetBar();
+    ASSERT_EQ(g_pMainFrame->PlanetBarSet(), 0);
+    g_pMainFrame->Raise();
+    kztest::Pump(150);
+    const wxRect rect = bar->GetToolRect(ID_VIEW_BODIES);
+    ASSERT_FALSE(rect.IsEmpty());
+    // Once the menu shows: down to its second entry, "Planeten", and Enter.
+    bool keysSent = false;
+    wxTimer keys;
+    keys.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (keysSent)
+            return;
+        keysSent = true;
+        wxUIActionSimulator sim;
+        sim.Char(WXK_DOWN);
+        sim.Char(WXK_DOWN);
+        sim.Char(WXK_RETURN);
+    });
+    keys.StartOnce(600);
+    wxUIActionSimulator sim;
+    sim.MouseMove(bar->ClientToScreen(wxPoint(rect.GetRight() - 3, rect.y + rect.height / 2)));
+    kztest::Pump(100);
+    sim.MouseClick();
+    kztest::PumpUntil([&] { return keysSent && g_pMainFrame->PlanetBarSet() == 1; }, 3000);
+    EXPECT_TRUE(keysSent);
+    EXPECT_EQ(g_pMainFrame->PlanetBarSet(), 1);
+    EXPECT_TRUE(bar->FindTool(kAllBodiesCommand));
+    Shot("radix-body-set");
+    wxCommandEvent aspects(wxEVT_MENU, ID_VIEW_ASPECTS);
+    g_pMainFrame->GetEventHandler()->ProcessEvent(aspects);
+    kztest::Pump(100);
+    EXPECT_EQ(g_pMainFrame->PlanetBarSet(), 0);
 }
 
 }  // namespace
