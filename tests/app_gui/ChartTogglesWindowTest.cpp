@@ -115,6 +115,27 @@ protected:
         kztest::Pump(200);
     }
 
+    // A button of a bar (the planet toolbar's set and ring buttons): its command to the
+    // main window.
+    static void Press(int command)
+    {
+        wxCommandEvent event(wxEVT_MENU, ToWxId(command));
+        g_pMainFrame->GetEventHandler()->ProcessEvent(event);
+        kztest::Pump(150);
+    }
+
+    // An entry of a combo of the chart toolbar chosen, reported as the control reports it.
+    static void ChooseEntry(wxChoice* combo, int id, int index)
+    {
+        ASSERT_GT(static_cast<int>(combo->GetCount()), index);
+        combo->SetSelection(index);
+        wxCommandEvent event(wxEVT_CHOICE, id);
+        event.SetEventObject(combo);
+        event.SetInt(index);
+        combo->GetEventHandler()->ProcessEvent(event);
+        kztest::Pump(150);
+    }
+
     // The menus update as they open.
     static bool MenuChecked(int command)
     {
@@ -340,16 +361,14 @@ TEST_F(ChartToggles, AllBodiesHidesAllThenShowsAll)
     EXPECT_EQ(CountElements(doc, kKindBodyGlyph), 16);
 
     // The menus and bars update at idle time: a highlighted body stays highlighted.
-    wxCommandEvent bodies(wxEVT_MENU, ID_VIEW_BODIES);
-    g_pMainFrame->GetEventHandler()->ProcessEvent(bodies);
+    Press(ID_VIEW_BODIES);
     ASSERT_TRUE(g_pMainFrame->PlanetBar()->FindTool(kAllBodiesCommand));
     doc->m_pLayOut->m_nSelectedBody = 3;
     MenuChecked(kAllBodiesCommand);
     Idle();
     EXPECT_EQ(doc->m_pLayOut->m_nSelectedBody, 3);
     EXPECT_TRUE(g_pMainFrame->PlanetBar()->GetToolToggled(kAllBodiesCommand));
-    wxCommandEvent aspects(wxEVT_MENU, ID_VIEW_ASPECTS);
-    g_pMainFrame->GetEventHandler()->ProcessEvent(aspects);
+    Press(ID_VIEW_ASPECTS);
 }
 
 // On a Synastrie with the planet toolbar on the outer ring ("Planeten außen") a body
@@ -361,11 +380,8 @@ TEST_F(ChartToggles, SynastrieOuterRingSwitchesThePartnersBodyOnly)
     ChooseFromMenu(32705);
     ASSERT_EQ(doc->ChartKind, kChartSynastrie);
     // The bodies' set of the planet toolbar, then its ring switch to the outer ring.
-    wxCommandEvent bodies(wxEVT_MENU, ID_VIEW_BODIES);
-    g_pMainFrame->GetEventHandler()->ProcessEvent(bodies);
-    wxCommandEvent outer(wxEVT_MENU, ID_PLANETS_OUTER);
-    g_pMainFrame->GetEventHandler()->ProcessEvent(outer);
-    kztest::Pump(200);
+    Press(ID_VIEW_BODIES);
+    Press(ID_PLANETS_OUTER);
     ASSERT_TRUE(doc->m_pChildFrame->m_bOuterPlanets);
     EXPECT_TRUE(g_pMainFrame->PlanetBar()->FindTool(ID_PLANETS_INNER)) << "the ring switch shows the outer ring";
     ASSERT_EQ(CountElements(doc, kKindSecondBodyGlyph, 0), 1);
@@ -380,23 +396,17 @@ TEST_F(ChartToggles, SynastrieOuterRingSwitchesThePartnersBodyOnly)
 
     // Back on the inner ring the same item switches the person's Sun, and its mark shows
     // the person's.
-    wxCommandEvent inner(wxEVT_MENU, ID_PLANETS_INNER);
-    g_pMainFrame->GetEventHandler()->ProcessEvent(inner);
-    kztest::Pump(150);
+    Press(ID_PLANETS_INNER);
     EXPECT_TRUE(MenuChecked(kFirstBodyCommand));
     ChooseFromMenu(kFirstBodyCommand);
     EXPECT_FALSE(doc->m_pLayOut->IsBodyShown(0));
     EXPECT_FALSE(doc->m_pLayOut->IsSecondBodyShown(0));
     ChooseFromMenu(kFirstBodyCommand);
-    wxCommandEvent outerAgain(wxEVT_MENU, ID_PLANETS_OUTER);
-    g_pMainFrame->GetEventHandler()->ProcessEvent(outerAgain);
-    kztest::Pump(150);
+    Press(ID_PLANETS_OUTER);
     ChooseFromMenu(kFirstBodyCommand);
     EXPECT_TRUE(doc->m_pLayOut->IsSecondBodyShown(0));
     EXPECT_EQ(CountElements(doc, kKindSecondBodyGlyph, 0), 1);
-    wxCommandEvent aspects(wxEVT_MENU, ID_VIEW_ASPECTS);
-    g_pMainFrame->GetEventHandler()->ProcessEvent(aspects);
-    kztest::Pump(100);
+    Press(ID_VIEW_ASPECTS);
 }
 
 // The aspect switch on every kind: the squares leave each picture and come back. The
@@ -427,22 +437,13 @@ TEST_F(ChartToggles, TheYearChoiceMakesTheChartOfThatYear)
     CKairoscopeDoc* doc = Open();
     ASSERT_NE(doc, nullptr);
     CRadixBar* bar = g_pMainFrame->RadixBar();
-    const auto choose = [&](wxChoice* combo, int id, int index) {
-        ASSERT_GT(static_cast<int>(combo->GetCount()), index);
-        combo->SetSelection(index);
-        wxCommandEvent event(wxEVT_CHOICE, id);
-        event.SetEventObject(combo);
-        event.SetInt(index);
-        combo->GetEventHandler()->ProcessEvent(event);
-        kztest::Pump(250);
-    };
 
     ChooseFromMenu(32701);
     ASSERT_EQ(doc->ChartKind, kChartSolar);
     kztest::Pump(200);  // the bar is laid out for the kind 10 ms later
     ASSERT_TRUE(bar->Choice()->IsShown());
     ASSERT_EQ(bar->Choice()->GetString(0), "1975");
-    choose(bar->Choice(), kRadixChoice, 30);
+    ChooseEntry(bar->Choice(), kRadixChoice, 30);
     EXPECT_EQ(doc->ChartKind, kChartSolar);
     EXPECT_EQ(doc->m_nSolarYear, 2005);
     EXPECT_EQ(doc->m_mrSolarReturn.nYear, 2005);
@@ -453,7 +454,7 @@ TEST_F(ChartToggles, TheYearChoiceMakesTheChartOfThatYear)
     ASSERT_EQ(doc->ChartKind, kChartLunar);
     kztest::Pump(200);
     ASSERT_TRUE(bar->YearChoice()->IsShown());
-    choose(bar->YearChoice(), kRadixYear, 40);
+    ChooseEntry(bar->YearChoice(), kRadixYear, 40);
     EXPECT_EQ(doc->ChartKind, kChartLunar);
     EXPECT_EQ(doc->m_nLunarYear, 2015);
     EXPECT_EQ(doc->m_pKosmos->m_mrLunarReturns[1].nYear, 2015);
@@ -470,12 +471,7 @@ TEST_F(ChartToggles, TheBodyComboHighlightsItsBody)
     bar->FillPlanetTexts();
     wxChoice* combo = bar->BodyChoice();
     for (const auto& [index, body] : {std::pair{4, 4}, std::pair{0, 0}, std::pair{16, -1}}) {
-        combo->SetSelection(index);
-        wxCommandEvent event(wxEVT_CHOICE, kRadixBody);
-        event.SetEventObject(combo);
-        event.SetInt(index);
-        combo->GetEventHandler()->ProcessEvent(event);
-        kztest::Pump(100);
+        ChooseEntry(combo, kRadixBody, index);
         EXPECT_EQ(doc->m_pLayOut->m_nSelectedBody, body) << index;
     }
 }
@@ -486,11 +482,6 @@ TEST_F(ChartToggles, ShowAllChartDataAndDiagram)
 {
     CKairoscopeDoc* doc = Open();
     ASSERT_NE(doc, nullptr);
-    const auto send = [](int command) {
-        wxCommandEvent event(wxEVT_MENU, ToWxId(command));
-        g_pMainFrame->GetEventHandler()->ProcessEvent(event);
-        kztest::Pump(150);
-    };
     const auto update = [&](int command) {
         wxUpdateUIEvent event(ToWxId(command));
         doc->ProcessEvent(event);
@@ -501,7 +492,7 @@ TEST_F(ChartToggles, ShowAllChartDataAndDiagram)
     doc->m_nSelectedAspectKind = 3;
     doc->m_nSelectedBodyB = 2;
     doc->m_pChartView->State().m_nSelectedAspect = 0;
-    send(ID_SHOW_ALL);
+    Press(ID_SHOW_ALL);
     EXPECT_EQ(doc->m_pLayOut->m_nSelectedBody, -1);
     EXPECT_EQ(doc->m_nSelectedBodyA, -1);
     EXPECT_EQ(doc->m_nSelectedAspectKind, -1);
@@ -513,13 +504,13 @@ TEST_F(ChartToggles, ShowAllChartDataAndDiagram)
 
     doc->m_pDataView->SetActivePage(2);
     kztest::Pump(150);
-    send(ID_CHART_DATA);
+    Press(ID_CHART_DATA);
     EXPECT_EQ(doc->m_pDataView->GetActivePage(), 0);
     EXPECT_EQ(doc->m_nDataPageId, ID_CHART_DATA);
     EXPECT_TRUE(update(ID_CHART_DATA).GetChecked());
 
     const int elements = doc->m_pChartView->Canvas()->GetElementCount();
-    send(ID_DIAGRAM);
+    Press(ID_DIAGRAM);
     EXPECT_EQ(doc->m_pChartView->Canvas()->GetElementCount(), elements);
     EXPECT_FALSE(update(ID_DIAGRAM).GetChecked());
 
@@ -566,9 +557,7 @@ TEST_F(ChartToggles, ThePlanetToolbarArrowOffersTheSets)
     EXPECT_EQ(g_pMainFrame->PlanetBarSet(), 1);
     EXPECT_TRUE(bar->FindTool(kAllBodiesCommand));
     Shot("radix-body-set");
-    wxCommandEvent aspects(wxEVT_MENU, ID_VIEW_ASPECTS);
-    g_pMainFrame->GetEventHandler()->ProcessEvent(aspects);
-    kztest::Pump(100);
+    Press(ID_VIEW_ASPECTS);
     EXPECT_EQ(g_pMainFrame->PlanetBarSet(), 0);
 }
 
