@@ -561,4 +561,40 @@ TEST_F(ChartToggles, ThePlanetToolbarArrowOffersTheSets)
     EXPECT_EQ(g_pMainFrame->PlanetBarSet(), 0);
 }
 
+// The keyboard road: Alt+A opens "Ansicht", A its "Aspekte", Q "Quadrate". The open
+// menu is photographed with its check marks.
+TEST_F(ChartToggles, QuadrateByTheMenusMnemonics)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    doc->m_pChildFrame->Raise();
+    g_pMainFrame->Raise();
+    doc->m_pChartView->Canvas()->SetFocus();
+    kztest::Pump(200);
+    wxUIActionSimulator sim;
+    sim.Char('a', wxMOD_ALT);
+    kztest::Pump(400);
+    sim.Char('a');
+    kztest::Pump(400);
+    Shot("menu-ansicht-aspekte");
+    sim.Char('q');
+    kztest::PumpUntil([&] { return !doc->m_pLayOut->IsAspectShown(kSquare); }, 2000);
+    EXPECT_FALSE(doc->m_pLayOut->IsAspectShown(kSquare));
+    EXPECT_EQ(AspectLinesOf(doc, kSquare), 0);
+    ChooseFromMenu(kAspectCommands[kSquare]);
+    EXPECT_TRUE(doc->m_pLayOut->IsAspectShown(kSquare));
+
+    // "Planeten" the same way: M hides the Moon.
+    sim.Char('a', wxMOD_ALT);
+    kztest::Pump(400);
+    sim.Char('p');
+    kztest::Pump(400);
+    Shot("menu-ansicht-planeten");
+    sim.Char('m');
+    kztest::PumpUntil([&] { return !doc->m_pLayOut->IsBodyShown(1); }, 2000);
+    EXPECT_FALSE(doc->m_pLayOut->IsBodyShown(1));
+    EXPECT_EQ(CountElements(doc, kKindBodyGlyph, 1), 0);
+    ChooseFromMenu(kFirstBodyCommand + 1);
+}
+
 }  // namespace
