@@ -597,4 +597,16 @@ TEST_F(ChartToggles, QuadrateByTheMenusMnemonics)
     ChooseFromMenu(kFirstBodyCommand + 1);
 }
 
+// Without a chart window the switches have nothing to act on.
+TEST_F(ChartToggles, WithoutAChartTheSwitchesAreOff)
+{
+    App().DocManager()->CloseDocuments(true);
+    kztest::Pump(150);
+    MenuChecked(kAllBodiesCommand);  // the menus updated
+    wxMenuBar* menus = g_pMainFrame->GetMenuBar();
+    for (const int command : {kAspectCommands[0], kAspectCommands[kSquare], kAllBodiesCommand, kFirstBodyCommand,
+                              kLastBodyCommand})
+        EXPECT_FALSE(menus->FindItem(ToWxId(command))->IsEnabled()) << command;
+}
+
 }  // namespace
