@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -571,28 +572,25 @@ TEST_F(ChartToggles, QuadrateByTheMenusMnemonics)
     g_pMainFrame->Raise();
     doc->m_pChartView->Canvas()->SetFocus();
     kztest::Pump(200);
-    wxUIActionSimulator sim;
-    sim.Char('a', wxMOD_ALT);
-    kztest::Pump(400);
-    sim.Char('a');
-    kztest::Pump(400);
-    Shot("menu-ansicht-aspekte");
-    sim.Char('q');
-    kztest::PumpUntil([&] { return !doc->m_pLayOut->IsAspectShown(kSquare); }, 2000);
-    EXPECT_FALSE(doc->m_pLayOut->IsAspectShown(kSquare));
+    // "Ansicht" by Alt+A, then the submenu's and the item's letters; the open menus are
+    // photographed on the way.
+    const auto byKeys = [&](char submenu, const std::string& shot, char item, const std::function<bool()>& done) {
+        wxUIActionSimulator sim;
+        sim.Char('a', wxMOD_ALT);
+        kztest::Pump(400);
+        sim.Char(submenu);
+        kztest::Pump(400);
+        Shot(shot);
+        sim.Char(item);
+        return kztest::PumpUntil(done, 2000);
+    };
+    EXPECT_TRUE(byKeys('a', "menu-ansicht-aspekte", 'q', [&] { return !doc->m_pLayOut->IsAspectShown(kSquare); }));
     EXPECT_EQ(AspectLinesOf(doc, kSquare), 0);
     ChooseFromMenu(kAspectCommands[kSquare]);
     EXPECT_TRUE(doc->m_pLayOut->IsAspectShown(kSquare));
 
     // "Planeten" the same way: M hides the Moon.
-    sim.Char('a', wxMOD_ALT);
-    kztest::Pump(400);
-    sim.Char('p');
-    kztest::Pump(400);
-    Shot("menu-ansicht-planeten");
-    sim.Char('m');
-    kztest::PumpUntil([&] { return !doc->m_pLayOut->IsBodyShown(1); }, 2000);
-    EXPECT_FALSE(doc->m_pLayOut->IsBodyShown(1));
+    EXPECT_TRUE(byKeys('p', "menu-ansicht-planeten", 'm', [&] { return !doc->m_pLayOut->IsBodyShown(1); }));
     EXPECT_EQ(CountElements(doc, kKindBodyGlyph, 1), 0);
     ChooseFromMenu(kFirstBodyCommand + 1);
 }
