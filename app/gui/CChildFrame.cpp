@@ -17,7 +17,10 @@
 #include "CPartner.h"
 #include "CPerson.h"
 #include "CPlanetBar.h"
+#include "CRadixBar.h"
+#include "CEditDate.h"
 #include "CalendarBarLink.h"
+#include "ChartStepping.h"
 #include "ChartWindowRules.h"
 #include "CommandIds.h"
 #include "HouseSystem.h"
@@ -111,7 +114,7 @@ void CChildFrame::OnUpdateCommand(int command, wxUpdateUIEvent& event)
 {
     const UINT kind = m_pDoc->ChartKind;
     if (command == ID_CALENDAR_STOP) {
-        event.Enable(kind == kChartRadix || kind == kChartSynastrie || kind == kChartTransit);
+        event.Enable(ChartStepping::StepCommandEnabled(kind));
         return;
     }
     if (command == ID_FULL_SCREEN) {
@@ -197,6 +200,8 @@ void CChildFrame::OnCalendarStop()
         m_pView->RemoveAllElements();
         m_pView->RecalcChart(FALSE);
         m_pView->RebuildObjects();
+        if (g_pMainFrame && g_pMainFrame->RadixBar())
+            g_pMainFrame->RadixBar()->DateEdit()->SetDate(m_pDoc->m_dtTransitMoment);
     }
     DataPaneChartChanged(0);
     m_pView->Invalidate();

@@ -23,6 +23,7 @@
 #include "CKairoscopeView.h"
 #include "ChartDocument.h"
 #include "ChartMomentHook.h"
+#include "ChartStepping.h"
 #include "ChartVisibilityCommands.h"
 #include "KalenderBarModel.h"
 #include "FormatText.h"
@@ -98,7 +99,7 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
     EVT_UPDATE_UI(ToWxId(ID_PRINTER_FONT), CMainFrame::OnUpdatePrint)
     EVT_UPDATE_UI(ToWxId(ID_PAGE_SETUP), CMainFrame::OnUpdatePrint)
     EVT_UPDATE_UI(ToWxId(ID_PRINTER_SETUP), CMainFrame::OnUpdatePrint)
-    EVT_UPDATE_UI_RANGE(ToWxId(ID_STEP_PAUSE), ToWxId(ID_STEP_FORWARD), CMainFrame::OnUpdateNeedsChart)
+    EVT_UPDATE_UI_RANGE(ToWxId(ID_STEP_PAUSE), ToWxId(ID_STEP_FORWARD), CMainFrame::OnUpdateStep)
 wxEND_EVENT_TABLE()
 
 CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
@@ -468,6 +469,11 @@ void CMainFrame::OnTextManager(wxCommandEvent&)
 
 void CMainFrame::OnStep(wxCommandEvent& event)
 {
+    // Without a chart window there is nothing to step.
+    if (!GetActiveChartDocument()) {
+        StopStepping();
+        return;
+    }
     switch (FromWxId(event.GetId())) {
     case ID_STEP_BACK:
         m_nStepMode = 1;
@@ -486,12 +492,43 @@ void CMainFrame::OnStep(wxCommandEvent& event)
     }
 }
 
-// Stepping moves the active chart by a day; without an active chart window both timers
-// stop. The chart window does the stepping itself once it exists.
-void CMainFrame::OnStepTimer(wxTimerEvent&)
+// "Zurück", "Pause" and "Vor" step the kinds that have a moment to step; each is checked
+// while its mode runs.
+void CMainFrame::OnUpdateStep(wxUpdateUIEvent& event)
 {
-    if (!GetActiveChartDocument())
+    const auto* doc = static_cast<const CChartDocument*>(GetActiveChartDocument());
+    event.Enable(doc && ChartStepping::StepCommandEnabled(doc->ChartKind));
+    int mode = ChartStepping::kForward;
+    if (FromWxId(event.GetId()) == ID_STEP_BACK)
+        mode = ChartStepping::kBack;
+    else if (FromWxId(event.GetId()) == ID_STEP_PAUSE)
+        mode = ChartStepping::kPaused;
+    event.Check(m_nStepMode == mode);
+}
+
+// Without an active chart window both timers stop; a chart of a kind that does not step
+// (the user switched to it while stepping) lets the timer run on.
+void CMainFrame::OnStepTimer(wxTimerEvent& event)
+{
+    if (!GetActiveChartDocument()) {
         StopStepping();
+        return;
+    }
+    StepActiveChart(event.GetId() == TIMER_STEP_FORWARD ? 1 : -1);
+}
+
+void CMainFrame::StepActiveChart(int days)
+{
+    CKairoscopeDoc* doc = ActiveChartDoc();
+    if (!doc || !doc->m_pChartView)
+        return;
+    const ChartStepping::Step step = ChartStepping::StepChart(*doc, days);
+    if (step.moved == ChartStepping::Moved::Nothing)
+        return;
+    m_pKalenderBar->SetFromChart(doc, step.moment);
+    if (step.moved == ChartStepping::Moved::TransitMoment)
+        m_pRadixBar->DateEdit()->SetDate(step.moment);
+    doc->m_pChartView->FollowNewMoment();
 }
 
 void CMainFrame::ScheduleKindBars() { m_kindBarsTimer.StartOnce(10); }

@@ -40,6 +40,9 @@ public:
     // The same, and the calendar bar hidden: what leaving the chart for other work does.
     void StopSteppingAndHideCalendar();
     int StepMode() const { return m_nStepMode; }
+    // One tick of the stepping: the active chart moved by that many days, computed and
+    // drawn again, the calendar bar and the chart toolbar showing its new moment.
+    void StepActiveChart(int days);
 
     wxGauge* Progress() { return m_wndProgress; }
     CMainBar* MainBar() { return m_pMainBar; }
@@ -98,6 +101,7 @@ private:
     void OnUpdateNeedsChart(wxUpdateUIEvent& event);
     void OnUpdateChartDesigner(wxUpdateUIEvent& event);
     void OnUpdateTimerBar(wxUpdateUIEvent& event);
+    void OnUpdateStep(wxUpdateUIEvent& event);
     void OnPaneClose(wxAuiManagerEvent& event);
     void OnUpdatePrint(wxUpdateUIEvent& event);
     void OnUpdateTextManager(wxUpdateUIEvent& event);

@@ -72,6 +72,7 @@ void CUserKalenderBar::CreateControls()
                                wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND);
     FillToolbar(*m_steps, CalendarStepButtons());
     m_steps->Bind(wxEVT_TOOL, &CUserKalenderBar::OnStepButton, this);
+    m_steps->Bind(wxEVT_UPDATE_UI, &CUserKalenderBar::OnStepButtonUpdate, this);
 
     // Typed dates and times take effect with Enter.
     m_dtDate = new CEditDate(this, ToWxId(kDatePickerId));
@@ -202,4 +203,11 @@ void CUserKalenderBar::OnStepButton(wxCommandEvent& event)
     wxCommandEvent command(wxEVT_MENU, event.GetId());
     command.SetEventObject(this);
     m_frame->GetEventHandler()->ProcessEvent(command);
+}
+
+// Floating, the bar is no child of the frame: the frame and the chart decide whether
+// its buttons are enabled and checked, as for their commands.
+void CUserKalenderBar::OnStepButtonUpdate(wxUpdateUIEvent& event)
+{
+    m_frame->GetEventHandler()->ProcessEvent(event);
 }

@@ -41,6 +41,7 @@ private:
     void OnDatePicker(wxCommandEvent& event);
     void OnTimePicker(wxCommandEvent& event);
     void OnStepButton(wxCommandEvent& event);
+    void OnStepButtonUpdate(wxUpdateUIEvent& event);
 
     wxAuiManager& m_aui;
     wxWindow* m_frame;
