@@ -32,10 +32,13 @@ kz_wx_target(kz_wxgui core,base)
 kz_wx_target(kz_wxaui aui,core,base)
 # The HTML views (tutorial, HTML text pages).
 kz_wx_target(kz_wxhtml html,core,base)
+# The rich-text window of text mode.
+kz_wx_target(kz_wxrichtext richtext,html,xml,core,base)
 add_library(kz::wxbase ALIAS kz_wxbase)
 add_library(kz::wxgui ALIAS kz_wxgui)
 add_library(kz::wxaui ALIAS kz_wxaui)
 add_library(kz::wxhtml ALIAS kz_wxhtml)
+add_library(kz::wxrichtext ALIAS kz_wxrichtext)
 
 option(KZ_BUILD_TESTS "Build the tests" ON)
 option(KZ_BUILD_BENCH "Build the benchmarks" ON)

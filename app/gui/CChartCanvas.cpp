@@ -12,6 +12,31 @@ CChartCanvas::CChartCanvas(wxWindow* parent, std::function<void()> beforePaint)
 {
     // Bound after the vector view's own paint handler, so it runs first.
     Bind(wxEVT_PAINT, &CChartCanvas::OnPaintFirst, this);
+    Bind(wxEVT_RIGHT_DOWN, &CChartCanvas::OnRightDownFirst, this);
+    Bind(wxEVT_RIGHT_UP, &CChartCanvas::OnRightUpAround, this);
+}
+
+void CChartCanvas::SetRightButtonHandlers(std::function<void()> down, std::function<void()> up)
+{
+    m_rightDown = std::move(down);
+    m_rightUp = std::move(up);
+}
+
+// Bound after the vector view's handler, so it runs first; the view's own follows.
+void CChartCanvas::OnRightDownFirst(wxMouseEvent& event)
+{
+    if (m_rightDown)
+        m_rightDown();
+    event.Skip();
+}
+
+// The vector view's release (the label drag ends, its radius is stored) must come first:
+// it is called here, and the view's own handler is not reached again.
+void CChartCanvas::OnRightUpAround(wxMouseEvent&)
+{
+    OnRButtonUp();
+    if (m_rightUp)
+        m_rightUp();
 }
 
 void CChartCanvas::SetMouseHandlers(ClickHandler click, DoubleClickHandler doubleClick, MovedHandler moved)

@@ -18,6 +18,9 @@ public:
     CChartCanvas(wxWindow* parent, std::function<void()> beforePaint);
 
     void SetMouseHandlers(ClickHandler click, DoubleClickHandler doubleClick, MovedHandler moved);
+    // The right button: down before the vector view starts a label drag, up after it
+    // ended one.
+    void SetRightButtonHandlers(std::function<void()> down, std::function<void()> up);
 
 protected:
     void OnElementMoved(CVElement* element) override;
@@ -26,11 +29,15 @@ private:
     void OnPaintFirst(wxPaintEvent& event);
     void OnLeftDownAfterView(wxMouseEvent& event);
     void OnLeftDoubleClick(wxMouseEvent& event);
+    void OnRightDownFirst(wxMouseEvent& event);
+    void OnRightUpAround(wxMouseEvent& event);
 
     std::function<void()> m_beforePaint;
     ClickHandler m_click;
     DoubleClickHandler m_doubleClick;
     MovedHandler m_moved;
+    std::function<void()> m_rightDown;
+    std::function<void()> m_rightUp;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -92,6 +92,10 @@ wxBEGIN_EVENT_TABLE(CKairoscopeDoc, wxDocument)
     EVT_MENU(ToWxId(ID_PLASP_ASPECTS), CKairoscopeDoc::OnPlanetBarSetMenu)
     EVT_MENU(ToWxId(ID_PLASP_BODIES), CKairoscopeDoc::OnPlanetBarSetMenu)
     EVT_MENU(ToWxId(ID_PLASP_HOUSES), CKairoscopeDoc::OnPlanetBarSetMenu)
+    EVT_MENU(ToWxId(ID_MAGNIFIER), CKairoscopeDoc::OnMagnifier)
+    EVT_UPDATE_UI(ToWxId(ID_MAGNIFIER), CKairoscopeDoc::OnUpdateMagnifier)
+    EVT_MENU(ToWxId(ID_FORECAST_LIST), CKairoscopeDoc::OnForecastList)
+    EVT_UPDATE_UI(ToWxId(ID_FORECAST_LIST), CKairoscopeDoc::OnUpdateForecastList)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -910,3 +914,30 @@ void CKairoscopeDoc::OnUpdateChartData(wxUpdateUIEvent& event)
 void CKairoscopeDoc::OnUpdateDiagram(wxUpdateUIEvent& event) { event.Check(false); }
 
 void CKairoscopeDoc::OnUpdateNotInTextMode(wxUpdateUIEvent& event) { event.Enable(!m_bTextMode); }
+
+void CKairoscopeDoc::OnMagnifier(wxCommandEvent&)
+{
+    RefreshAll(0);
+    if (m_pChartView)
+        m_pChartView->ToggleMagnifier();
+}
+
+void CKairoscopeDoc::OnUpdateMagnifier(wxUpdateUIEvent& event)
+{
+    event.Check(m_pChartView && m_pChartView->Magnifier());
+    event.Enable(ChartKind != kChartPrognose);
+}
+
+void CKairoscopeDoc::OnForecastList(wxCommandEvent&)
+{
+    if (m_pChartView)
+        m_pChartView->ToggleForecastList();
+}
+
+// Checked while the list is shown; the text window leaves no room for it.
+void CKairoscopeDoc::OnUpdateForecastList(wxUpdateUIEvent& event)
+{
+    const bool shown = m_pChartView && m_pChartView->ForecastList();
+    event.Check(shown);
+    event.Enable(shown || (m_pChartView && !m_pChartView->m_bShowsText));
+}

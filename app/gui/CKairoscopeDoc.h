@@ -121,6 +121,11 @@ private:
     void OnUpdateChartData(wxUpdateUIEvent& event);
     void OnUpdateDiagram(wxUpdateUIEvent& event);
     void OnUpdateNotInTextMode(wxUpdateUIEvent& event);
+    // "Lupe" and the forecast list's "Liste", both the chart view's.
+    void OnMagnifier(wxCommandEvent&);
+    void OnForecastList(wxCommandEvent&);
+    void OnUpdateMagnifier(wxUpdateUIEvent& event);
+    void OnUpdateForecastList(wxUpdateUIEvent& event);
     // After a switch: the forecast's transits and the chart computed again, the picture
     // built; then unless in text mode redrawn with the data pane.
     void RecalcAfterSwitch();

@@ -1,11 +1,17 @@
 #include "CKairoscopeView.h"
 
 #include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
 
 #include "CChartCanvas.h"
 #include "CChartDesignerRadixPlanet.h"
 #include "CChartdesignerAspect.h"
+#include "CChartdesignerLayOut.h"
 #include "CChartdesignerZodiak.h"
+#include "CListPrognoseView.h"
+#include "CRichView.h"
+#include "CTextView.h"
 #include "CChildFrame.h"
 #include "CDesignerBar.h"
 #include "CDataView.h"
@@ -23,6 +29,7 @@
 #include "ChartSelectionHighlight.h"
 #include "LayoutMirror.h"
 #include "ProgramState.h"
+#include "SettingValues.h"
 #include "ShellSettings.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CKairoscopeView, wxView);
@@ -55,6 +62,8 @@ void CKairoscopeView::InitialUpdate()
     m_pCanvas->SetMouseHandlers([this](CVElement* hit) { OnChartClick(hit); },
                                 [this](bool hitNothing) { OnChartDoubleClick(hitNothing); },
                                 [this](CVElement* element) { OnLabelMoved(element); });
+    m_pCanvas->SetRightButtonHandlers([this] { OnRightDown(); }, [this] { OnRightUp(); });
+    m_pCanvas->Bind(wxEVT_SIZE, &CKairoscopeView::OnCanvasSize, this);
     m_pObjects = std::make_unique<CObjects>(m_pCanvas, &m_state, &doc);
     RebuildObjects();
     // The chart toolbar's person chooser once the window stands.
@@ -107,6 +116,11 @@ void CKairoscopeView::RebuildObjects()
 {
     if (!m_pObjects)
         return;
+    // The list belongs to the Prognose: another kind shows its picture.
+    if (m_pForecastList && ChartDoc()->ChartKind != kChartPrognose) {
+        m_pForecastList->Destroy();
+        m_pForecastList = nullptr;
+    }
     m_pObjects->BuildChart();
     m_state.PrepareDrawing(*m_pCanvas, *ChartDoc()->m_pLayOut);
     if (m_pCanvas->IsFitted()) {
@@ -217,6 +231,89 @@ void CKairoscopeView::TellDesigner(const ChartClickFollowUp& next)
         bar->AspectsPage()->OnChartChanged();
     else if (next.designer == DesignerNotice::ZodiacPage && page == DesignerPage::Zodiac)
         bar->ZodiacPage()->OnChartChanged(false);
+}
+
+void CKairoscopeView::OnRightDown()
+{
+    m_bMagnifier = FALSE;
+    CKairoscopeDoc& doc = *ChartDoc();
+    if (doc.m_nDataPageId == 7076 && doc.m_pDataView)
+        doc.m_pDataView->OnChartChanged(0);
+}
+
+void CKairoscopeView::OnRightUp()
+{
+    CDesignerBar* bar = g_pMainFrame ? g_pMainFrame->ShownDesignerBar() : nullptr;
+    if (!bar)
+        return;
+    bar->LayOutPage()->OnChartChanged();
+    bar->ZodiacPage()->OnChartChanged(false);
+    bar->PlanetsPage()->OnChartChanged(false, false);
+}
+
+void CKairoscopeView::OnCanvasSize(wxSizeEvent& event)
+{
+    event.Skip();
+    const wxSize size = m_pCanvas->GetClientSize();
+    if (m_pForecastList) {
+        m_pForecastList->ResizeTo(size.x, size.y);
+        return;
+    }
+    if (!ChartDoc()->m_bTextMode)
+        return;
+    wxWindow* text = IE ? static_cast<wxWindow*>(m_pHtmlView) : static_cast<wxWindow*>(m_pRichView);
+    if (text)
+        text->SetSize(0, 0, size.x, size.y);
+}
+
+void CKairoscopeView::ToggleMagnifier()
+{
+    if (!ChartDoc()->m_bTextMode)
+        m_bMagnifier = !m_bMagnifier;
+}
+
+void CKairoscopeView::OpenTextView()
+{
+    if (!m_pCanvas)
+        return;
+    // Opened once: the switch shows and hides the window it made.
+    if (IE && !m_pHtmlView) {
+        m_pHtmlView = new CTextView(m_pCanvas, CTextView::kChartChildId);
+        m_pHtmlView->SetSize(wxRect());
+    } else if (!IE && !m_pRichView) {
+        m_pRichView = new CRichView(m_pCanvas, wxRect());
+        m_pRichView->SetDocument(ChartDoc());
+    }
+    m_bShowsText = FALSE;
+}
+
+void CKairoscopeView::ShowHtmlPage(const std::string& path)
+{
+    if (m_pHtmlView)
+        m_pHtmlView->Navigate(wxFileSystem::FileNameToURL(wxFileName(wxString::FromUTF8(path))));
+}
+
+void CKairoscopeView::ShowTutorialPage()
+{
+    if (m_pHtmlView)
+        m_pHtmlView->ShowStartPage();
+}
+
+void CKairoscopeView::ToggleForecastList()
+{
+    CKairoscopeDoc& doc = *ChartDoc();
+    if (!m_pCanvas)
+        return;
+    if (m_pForecastList) {
+        m_pForecastList->Destroy();
+        m_pForecastList = nullptr;
+        doc.ChartKind = kChartPrognose;
+        doc.OnSelectPartner();
+        return;
+    }
+    m_pForecastList = new CListPrognoseView(m_pCanvas, &doc, wxRect(wxPoint(0, 0), m_pCanvas->GetClientSize()));
+    m_pForecastList->OnInitialUpdate();
+    m_pForecastList->Show();
 }
 
 void CKairoscopeView::OnActivateView(bool activate, wxView* activeView, wxView* deactiveView)

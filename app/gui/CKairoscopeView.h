@@ -4,6 +4,7 @@
 // the selection, and does the bookkeeping of activation and closing (the active chart,
 // the open-charts count, the settings written when a chart window closes).
 #include <memory>
+#include <string>
 
 #include <wx/docview.h>
 
@@ -12,6 +13,10 @@
 
 class CChartCanvas;
 class CChildFrame;
+class CListPrognoseView;
+class CRichView;
+class CTextView;
+class wxSizeEvent;
 class CVElement;
 struct ChartClickFollowUp;
 class CKairoscopeDoc;
@@ -42,6 +47,24 @@ public:
     void ClearSelection();
     void Invalidate();
 
+    // "Lupe": its check mark, which a right click on the picture clears again.
+    void ToggleMagnifier();
+    BOOL Magnifier() const { return m_bMagnifier; }
+    // The text window that takes the picture's place in text mode, made with an empty
+    // rectangle: the HTML view with the HTML text setting, else the rich-text view. The
+    // data pane's text/graphic switch sizes and shows it.
+    void OpenTextView();
+    // A page of the HTML text mode, and the tutorial's start page, in the HTML view.
+    void ShowHtmlPage(const std::string& path);
+    void ShowTutorialPage();
+    // The forecast list over the whole picture; a second call removes it and the
+    // forecast picture is made again.
+    void ToggleForecastList();
+    CListPrognoseView* ForecastList() const { return m_pForecastList; }
+    CRichView* RichView() const { return m_pRichView; }
+    CTextView* HtmlView() const { return m_pHtmlView; }
+    BOOL m_bShowsText = FALSE;  // the text window is shown (set by the text/graphic switch)
+
     CKairoscopeDoc* ChartDoc() const;
     CChartCanvas* Canvas() const { return m_pCanvas; }
     ChartViewState& State() { return m_state; }
@@ -58,11 +81,21 @@ private:
     void OnLabelMoved(CVElement* element);
     void FollowUp(const ChartClickFollowUp& next, CVElement* hit);
     void TellDesigner(const ChartClickFollowUp& next);
+    // The right button: it ends the magnifier; after a dragged label the designer's
+    // pages read the layout again.
+    void OnRightDown();
+    void OnRightUp();
+    // The embedded windows cover the picture at every size.
+    void OnCanvasSize(wxSizeEvent& event);
 
     ChartViewState m_state;
     std::unique_ptr<CObjects> m_pObjects;
     CChartCanvas* m_pCanvas = nullptr;
     CChildFrame* m_pFrame = nullptr;
+    CRichView* m_pRichView = nullptr;
+    CTextView* m_pHtmlView = nullptr;
+    CListPrognoseView* m_pForecastList = nullptr;
+    BOOL m_bMagnifier = FALSE;
 
     wxDECLARE_DYNAMIC_CLASS(CKairoscopeView);
 };

@@ -60,7 +60,7 @@ constexpr int kProgressId = 7000;
 constexpr int kNeedsChart[] = {
     ID_HOUSE_SYSTEM, ID_HOUSE_LIMITS, ID_EXPORT_TEXT, ID_EXPORT_GRAPHIC, ID_EDIT_PERSON,
     ID_TEXT_GRAPHIC_MODE, ID_FULL_SCREEN, ID_STATISTIK,
-    ID_PLACES, ID_EXPORT, ID_CONTEXT_HELP};
+    ID_PLACES, ID_EXPORT, ID_CONTEXT_HELP, ID_MAGNIFIER, ID_FORECAST_LIST};
 
 std::string SectionKey(const char* section) { return std::string(kProductKey) + "\\" + section; }
 

@@ -86,4 +86,6 @@ enum KzChartCommand : int {
     ID_SHOW_ALL = 32892,      // "Alles anzeigen"
     ID_CHART_DATA = 32862,    // "Chart Daten"
     ID_DIAGRAM = 32750,       // "Diagramdarstellung"
+    ID_MAGNIFIER = 32800,     // "Lupe"
+    ID_FORECAST_LIST = 32855, // "Liste": the forecast list over the Prognose picture
 };

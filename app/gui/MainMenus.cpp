@@ -95,6 +95,7 @@ wxMenu* ViewMenu()
     m->AppendSeparator();
     m->Append(ToWxId(ID_TEXT_GRAPHIC_MODE), L8("Te&xt/Graphikmodus\tCtrl+T"));
     m->Append(ToWxId(ID_FULL_SCREEN), L8("&Vollbild\tCtrl+F11"));
+    m->AppendCheckItem(ToWxId(ID_MAGNIFIER), L8("&Lupe"));
     m->AppendSeparator();
     m->AppendSubMenu(AspectsMenu(), L8("&Aspekte"));
     m->AppendSubMenu(BodiesMenu(), L8("&Planeten"));
