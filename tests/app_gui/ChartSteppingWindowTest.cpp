@@ -1,0 +1,377 @@
+// Stepping a chart through time as a user does it, under Xvfb: the calendar bar's "Vor",
+// "Zurück", "Pause" and "Stop" clicked with the mouse on a Transit and a Radix of a
+// person of a persons database made here, the timer's ticks counted on the chart's
+// moment and on its picture; which kinds offer the buttons and "Timer". Also the chart
+// view's "Lupe", its forecast list "Liste" and its text windows. The calendar bar is
+// photographed at two sizes.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/aui/auibar.h>
+#include <wx/aui/framemanager.h>
+#include <wx/display.h>
+#include <wx/menu.h>
+#include <wx/uiaction.h>
+
+#include "AppTestSupport.h"
+#include "CChartCanvas.h"
+#include "CChildFrame.h"
+#include "CEditDate.h"
+#include "CKairoscopeApp.h"
+#include "CKairoscopeDoc.h"
+#include "CKairoscopeView.h"
+#include "CListPrognoseView.h"
+#include "CMainFrame.h"
+#include "CMath.h"
+#include "CPerson.h"
+#include "CRadixBar.h"
+#include "CRichView.h"
+#include "CSettingsStore.h"
+#include "CTextView.h"
+#include "CUserKalenderBar.h"
+#include "CVElement.h"
+#include "ChartObjectKinds.h"
+#include "ChartTestSupport.h"
+#include "CommandIds.h"
+#include "HouseSystem.h"
+#include "KzCommandIds.h"
+#include "ProgramState.h"
+#include "SettingValues.h"
+#include "ShellSettings.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+using kztest::App;
+using kztest::DialogActor;
+
+const std::string kShots = std::string(KZ_TEST_OUTPUT_DIR) + "/stepping";
+constexpr double kMinute = 1.0 / 1440;
+
+class ChartSteppingWindow : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::filesystem::create_directories(kShots);
+        std::filesystem::remove(CSettingsStore::Get().FilePath());
+        CSettingsStore::Reset();
+        ResetSettingsToDefaults();
+        DialogActor cancel(wxString::FromUTF8("Horoskop öffnen"), [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
+        ASSERT_TRUE(App().StartUp({"/nologo"}));
+        kztest::PumpUntil([&] { return cancel.Done(); }, 3000);
+        kztest::Pump(200);
+        s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
+        g_pMainFrame->SetSize(10, 10, 1100, 760);
+        kztest::Pump(200);
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (g_pMainFrame) {
+            g_pMainFrame->Close(true);
+            kztest::Pump(200);
+        }
+    }
+
+    void TearDown() override
+    {
+        g_pMainFrame->StopSteppingAndHideCalendar();
+        App().DocManager()->CloseDocuments(true);
+        kztest::Pump(100);
+    }
+
+    static CKairoscopeDoc* Open()
+    {
+        g_strHouseSystem = "P";
+        CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(s_ids.firstId));
+        kztest::Pump(250);
+        return doc;
+    }
+
+    // A menu item or a bar button of the main window.
+    static void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, ToWxId(id));
+        g_pMainFrame->GetEventHandler()->ProcessEvent(event);
+        kztest::Pump(150);
+    }
+
+    static CUserKalenderBar* Bar() { return dynamic_cast<CUserKalenderBar*>(g_pMainFrame->GetCalendarBar()); }
+    static wxAuiPaneInfo& Pane() { return g_pMainFrame->Aui().GetPane("Timer"); }
+
+    // The program's idle time, when the bars and menus update their items.
+    static void Idle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            wxTheApp->ProcessIdle();
+            kztest::Pump(30);
+        }
+    }
+
+    static bool ToolEnabled(int command)
+    {
+        Idle();
+        return Bar()->StepButtons()->GetToolEnabled(ToWxId(command));
+    }
+
+    static bool MenuEnabled(int command)
+    {
+        wxMenuBar* menus = g_pMainFrame->GetMenuBar();
+        for (size_t i = 0; i < menus->GetMenuCount(); ++i)
+            menus->GetMenu(i)->UpdateUI(g_pMainFrame);
+        const wxMenuItem* item = menus->FindItem(ToWxId(command));
+        return item && item->IsEnabled();
+    }
+
+    static bool MenuChecked(int command)
+    {
+        MenuEnabled(command);
+        const wxMenuItem* item = g_pMainFrame->GetMenuBar()->FindItem(ToWxId(command));
+        return item && item->IsChecked();
+    }
+
+    // "Extras > Timer" by its accelerator Ctrl+F9.
+    static void ShowCalendarBar()
+    {
+        g_pMainFrame->Raise();
+        g_pMainFrame->SetFocus();
+        kztest::Pump(150);
+        wxUIActionSimulator().Char(WXK_F9, wxMOD_CONTROL);
+        ASSERT_TRUE(kztest::PumpUntil([] { return Bar()->IsBarShown(); }, 2000));
+        kztest::Pump(300);
+    }
+
+    // A button of the floating calendar bar clicked with the mouse.
+    static void ClickTool(int command)
+    {
+        wxAuiToolBar* tools = Bar()->StepButtons();
+        Pane().frame->Raise();
+        kztest::Pump(100);
+        const wxRect r = tools->GetToolRect(ToWxId(command));
+        ASSERT_FALSE(r.IsEmpty()) << command;
+        wxUIActionSimulator sim;
+        sim.MouseMove(tools->ClientToScreen(r.GetPosition() + r.GetSize() / 2));
+        kztest::Pump(100);
+        sim.MouseClick();
+        kztest::Pump(150);
+    }
+
+    static double AngleOf(CKairoscopeDoc* doc, int kind, int body)
+    {
+        CChartCanvas* canvas = doc->m_pChartView->Canvas();
+        const int i = canvas->FindElementByTag(CMath::MakeTag(kind, body, 0, 0));
+        return i >= 0 ? canvas->GetElementAt(i)->m_dAngle1 : -1000.0;
+    }
+
+    // The floating bar at its own size and enlarged by half.
+    static void ShootBar(const std::string& name)
+    {
+        wxWindow* floating = Pane().frame;
+        ASSERT_NE(floating, nullptr) << "the bar does not float";
+        const wxRect normal = floating->GetRect();
+        const wxRect screen = wxDisplay(0u).GetClientArea();
+        for (const int percent : {100, 150}) {
+            // Enlarged, the bar is drawn in from the screen's right edge as a user would.
+            const wxSize size(normal.width * percent / 100, normal.height * percent / 100);
+            floating->SetSize(std::min(normal.x, screen.GetRight() - size.x - 10), normal.y, size.x, size.y);
+            floating->Raise();
+            Idle();
+            kztest::Pump(300);
+            const wxRect r = floating->GetScreenRect();
+            const std::string path = kShots + "/" + name + "_" + std::to_string(percent) + ".png";
+            EXPECT_TRUE(kztest::ScreenShot(r.x, r.y, r.width, r.height, path)) << path;
+            std::cout << "screenshot: " << path << "\n";
+        }
+        floating->SetSize(normal);
+        kztest::Pump(100);
+    }
+
+    static inline kztest::PersonsFixture s_ids;
+};
+
+// "Vor" moves the Transit a day per tick of one second; "Pause" holds it; "Stop" takes
+// it back to now. The calendar bar, the chart toolbar's date and the moving bodies follow.
+TEST_F(ChartSteppingWindow, VorStepsATransitByADayPerTickAndStopReturnsToNow)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    Command(ID_KIND_RADIX + 6);
+    ASSERT_EQ(doc->ChartKind, kChartTransit);
+    ShowCalendarBar();
+    const COleDateTime start = doc->m_dtTransitMoment;
+    const double moon = AngleOf(doc, kKindSecondBodyGlyph, 1);
+    ASSERT_GT(moon, -1000.0);
+    EXPECT_TRUE(ToolEnabled(ID_STEP_FORWARD));
+
+    ClickTool(ID_STEP_FORWARD);
+    EXPECT_EQ(g_pMainFrame->StepMode(), 3);
+    const auto daysMoved = [&] { return doc->m_dtTransitMoment.GetValue() - start.GetValue(); };
+    EXPECT_TRUE(kztest::PumpUntil([&] { return daysMoved() > 2.5; }, 6000)) << "moved " << daysMoved();
+    ClickTool(ID_STEP_PAUSE);
+    EXPECT_EQ(g_pMainFrame->StepMode(), 2);
+    EXPECT_NEAR(daysMoved(), 3.0, 1e-6);
+    // Paused, the moment stays.
+    kztest::Pump(1300);
+    EXPECT_NEAR(daysMoved(), 3.0, 1e-6);
+    const COleDateTime moved = doc->m_dtTransitMoment;
+    EXPECT_EQ(moved.GetHour(), start.GetHour());
+    EXPECT_EQ(moved.GetMinute(), start.GetMinute());
+    EXPECT_EQ(Bar()->DatePicker()->GetValue(), moved.Format("%d.%m.%Y"));
+    EXPECT_EQ(g_pMainFrame->RadixBar()->DateEdit()->GetValue(), moved.Format("%d.%m.%Y"));
+    // The Moon goes some 13 degrees a day.
+    const double gap = std::fabs(std::remainder(AngleOf(doc, kKindSecondBodyGlyph, 1) - moon, 360.0));
+    EXPECT_GT(gap, 30.0);
+    EXPECT_LT(gap, 50.0);
+    ShootBar("calendar-transit");
+
+    ClickTool(ID_STEP_STOP);
+    EXPECT_EQ(g_pMainFrame->StepMode(), 0);
+    EXPECT_TRUE(Bar()->IsBarShown()) << "\"Stop\" leaves the bar open";
+    EXPECT_NEAR(doc->m_dtTransitMoment.GetValue(), COleDateTime::GetCurrentTime().GetValue(), kMinute);
+    EXPECT_EQ(g_pMainFrame->RadixBar()->DateEdit()->GetValue(), COleDateTime::GetCurrentTime().Format("%d.%m.%Y"));
+    EXPECT_LT(std::fabs(std::remainder(AngleOf(doc, kKindSecondBodyGlyph, 1) - moon, 360.0)), 2.0);
+}
+
+// "Zurück" moves a Radix's moment back a day per tick, the birth data stay; "Stop"
+// returns the chart to the birth moment.
+TEST_F(ChartSteppingWindow, ZurueckStepsARadixBackAndStopRestoresTheBirth)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    ShowCalendarBar();
+    const COleDateTime birth = doc->m_pPerson->m_dtBirth;
+    const double sun = AngleOf(doc, kKindBodyGlyph, 0);
+
+    ClickTool(ID_STEP_BACK);
+    EXPECT_EQ(g_pMainFrame->StepMode(), 1);
+    EXPECT_TRUE(kztest::PumpUntil([&] { return doc->m_pPerson->m_dtChart < birth; }, 3000));
+    ClickTool(ID_STEP_PAUSE);
+    EXPECT_NEAR(doc->m_pPerson->m_dtChart.GetValue(), birth.GetValue() - 1.0, 1e-6);
+    EXPECT_EQ(doc->m_pPerson->m_dtBirth, birth);
+    EXPECT_EQ(Bar()->DatePicker()->GetValue(), doc->m_pPerson->m_dtChart.Format("%d.%m.%Y"));
+    // The wheel turns with the Ascendant: the Sun's place against it moves by about a
+    // degree less than a whole turn.
+    EXPECT_GT(std::fabs(std::remainder(AngleOf(doc, kKindBodyGlyph, 0) - sun, 360.0)), 0.5);
+
+    ClickTool(ID_STEP_STOP);
+    EXPECT_EQ(doc->m_pPerson->m_dtChart, birth);
+    EXPECT_NEAR(AngleOf(doc, kKindBodyGlyph, 0), sun, 1e-9);
+}
+
+// Only Radix, Synastrie and Transit step; "Timer" is offered where the bar has a moment.
+// Closing the chart while it steps ends the stepping at the next tick.
+TEST_F(ChartSteppingWindow, WhichKindsStepAndClosingTheChartEndsTheStepping)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    ShowCalendarBar();
+    Command(ID_KIND_RADIX + 7);
+    ASSERT_EQ(doc->ChartKind, kChartPrognose);
+    EXPECT_FALSE(ToolEnabled(ID_STEP_FORWARD)) << "\"Vor\" on a Prognose";
+    EXPECT_FALSE(ToolEnabled(ID_STEP_STOP));
+    EXPECT_TRUE(MenuEnabled(ID_TIMER_BAR));
+    ShootBar("calendar-prognose");
+    Command(ID_KIND_RADIX + 3);
+    ASSERT_EQ(doc->ChartKind, kChartKombin);
+    EXPECT_FALSE(MenuEnabled(ID_TIMER_BAR)) << "\"Timer\" on a Kombin";
+    EXPECT_FALSE(ToolEnabled(ID_STEP_FORWARD));
+    Command(ID_KIND_RADIX + 5);
+    ASSERT_EQ(doc->ChartKind, kChartSynastrie);
+    EXPECT_TRUE(MenuEnabled(ID_TIMER_BAR));
+    ShowCalendarBar();
+    EXPECT_TRUE(ToolEnabled(ID_STEP_FORWARD));
+
+    ClickTool(ID_STEP_FORWARD);
+    ASSERT_EQ(g_pMainFrame->StepMode(), 3);
+    App().DocManager()->CloseDocuments(true);
+    EXPECT_TRUE(kztest::PumpUntil([] { return g_pMainFrame->StepMode() == 0; }, 2500));
+}
+
+// "Lupe" is checked by its command and cleared by a right click on the picture; it is
+// not offered on a Prognose.
+TEST_F(ChartSteppingWindow, MagnifierFromTheMenuAndTheRightButton)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_FALSE(MenuChecked(ID_MAGNIFIER));
+    Command(ID_MAGNIFIER);
+    EXPECT_TRUE(doc->m_pChartView->Magnifier());
+    EXPECT_TRUE(MenuChecked(ID_MAGNIFIER));
+    CChartCanvas* canvas = doc->m_pChartView->Canvas();
+    doc->m_pChildFrame->Raise();
+    wxUIActionSimulator sim;
+    sim.MouseMove(canvas->ClientToScreen(wxPoint(4, 4)));
+    kztest::Pump(100);
+    sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    kztest::Pump(200);
+    EXPECT_FALSE(doc->m_pChartView->Magnifier());
+    EXPECT_FALSE(MenuChecked(ID_MAGNIFIER));
+    Command(ID_KIND_RADIX + 7);
+    EXPECT_FALSE(MenuEnabled(ID_MAGNIFIER));
+}
+
+// "Liste" on a Prognose lays the forecast list (window 180) over the whole picture and
+// follows its size; a second "Liste" removes it and the forecast picture is made again;
+// another kind takes the list away too.
+TEST_F(ChartSteppingWindow, ForecastListOverThePictureAndBack)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    Command(ID_KIND_RADIX + 7);
+    ASSERT_EQ(doc->ChartKind, kChartPrognose);
+    CChartCanvas* canvas = doc->m_pChartView->Canvas();
+    Command(ID_FORECAST_LIST);
+    CListPrognoseView* list = doc->m_pChartView->ForecastList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetId(), 180);
+    EXPECT_EQ(list->GetParent(), canvas);
+    EXPECT_TRUE(list->IsShown());
+    EXPECT_EQ(list->GetSize(), canvas->GetClientSize());
+    g_pMainFrame->SetSize(g_pMainFrame->GetSize() + wxSize(-120, -80));
+    kztest::PumpUntil([&] { return list->GetSize() == canvas->GetClientSize(); }, 1500);
+    EXPECT_EQ(list->GetSize(), canvas->GetClientSize());
+    g_pMainFrame->SetSize(g_pMainFrame->GetSize() + wxSize(120, 80));
+    kztest::Pump(200);
+
+    Command(ID_FORECAST_LIST);
+    EXPECT_EQ(doc->m_pChartView->ForecastList(), nullptr);
+    EXPECT_EQ(doc->ChartKind, kChartPrognose);
+    EXPECT_EQ(wxWindow::FindWindowById(180, canvas), nullptr);
+    EXPECT_GE(AngleOf(doc, kKindSecondBodyGlyph, 0), -360.0) << "the forecast picture is back";
+
+    Command(ID_FORECAST_LIST);
+    ASSERT_NE(doc->m_pChartView->ForecastList(), nullptr);
+    Command(ID_KIND_RADIX);
+    EXPECT_EQ(doc->m_pChartView->ForecastList(), nullptr);
+    EXPECT_EQ(wxWindow::FindWindowById(180, canvas), nullptr);
+}
+
+// The text window of text mode: the rich-text view (50) or, with the HTML setting, the
+// HTML view (51), made as children of the picture with an empty rectangle.
+TEST_F(ChartSteppingWindow, TextWindowsByTheHtmlSetting)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    CKairoscopeView* view = doc->m_pChartView;
+    const int ie = IE;
+    IE = 0;
+    view->OpenTextView();
+    ASSERT_NE(view->RichView(), nullptr);
+    EXPECT_EQ(view->RichView()->GetId(), 50);
+    EXPECT_EQ(view->RichView()->GetParent(), view->Canvas());
+    EXPECT_EQ(view->RichView()->Document(), static_cast<CChartDocument*>(doc));
+    EXPECT_EQ(view->RichView()->GetSize(), wxSize(0, 0));
+    EXPECT_FALSE(view->m_bShowsText);
+    IE = 1;
+    view->OpenTextView();
+    ASSERT_NE(view->HtmlView(), nullptr);
+    EXPECT_EQ(view->HtmlView()->GetId(), 51);
+    EXPECT_EQ(view->HtmlView()->GetParent(), view->Canvas());
+    IE = ie;
+}
+
+}  // namespace
