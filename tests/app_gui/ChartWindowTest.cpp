@@ -183,6 +183,10 @@ protected:
         return std::find(list.begin(), list.end(), e) != list.end();
     }
 
+    // A Radix at that chart area: a body glyph and an aspect line clicked, then a
+    // double click on empty space; the pictures' names end with the suffix.
+    void ClickBodyLineAndEmptySpace(int w, int h, const std::string& suffix);
+
     static inline kztest::PersonsFixture s_ids;
     static inline long s_ben = 0;
 };
@@ -491,7 +495,16 @@ TEST_F(ChartWindow, SplitFiveEighthsAndTheDataPaneKeepsItsMinimum)
 // line the selected aspect; a double click on empty space drops the selection.
 TEST_F(ChartWindow, ClicksOnThePictureSelectAndADoubleClickClears)
 {
+    // At two window sizes; the first keeps the pictures' plain names.
+    const std::pair<int, int> sizes[] = {{1000, 640}, {1240, 860}};
+    for (const auto& [w, h] : sizes)
+        ClickBodyLineAndEmptySpace(w, h, w == 1000 ? "" : "-" + std::to_string(w));
     SizeChartArea(1000, 640);
+}
+
+void ChartWindow::ClickBodyLineAndEmptySpace(int w, int h, const std::string& suffix)
+{
+    SizeChartArea(w, h);
     CKairoscopeDoc* doc = Open(s_ids.firstId);
     ASSERT_NE(doc, nullptr);
     CChartCanvas* canvas = doc->m_pChartView->Canvas();
@@ -507,7 +520,7 @@ TEST_F(ChartWindow, ClicksOnThePictureSelectAndADoubleClickClears)
     EXPECT_EQ(doc->m_nSelectedPlanet, 0);
     EXPECT_TRUE(Highlighted(canvas, canvas->GetElementAt(sun)));
     EXPECT_LT(canvas->GetHighlightList().size(), static_cast<size_t>(canvas->GetElementCount()));
-    std::cout << "screenshot: " << Shot(doc, "body-highlighted", kWireShots) << "\n";
+    std::cout << "screenshot: " << Shot(doc, "body-highlighted" + suffix, kWireShots) << "\n";
 
     // The longest line that can be hit, so that the picture shows which one it is.
     std::vector<int> lines;
@@ -531,7 +544,7 @@ TEST_F(ChartWindow, ClicksOnThePictureSelectAndADoubleClickClears)
     EXPECT_EQ(doc->m_nSelectedBodyB, CMath::GetTagByte3(tag));
     EXPECT_EQ(doc->m_pLayOut->m_nSelectedBody, -1) << "the line replaces the body";
     EXPECT_TRUE(Highlighted(canvas, canvas->GetElementAt(line)));
-    std::cout << "screenshot: " << Shot(doc, "aspect-highlighted", kWireShots) << "\n";
+    std::cout << "screenshot: " << Shot(doc, "aspect-highlighted" + suffix, kWireShots) << "\n";
 
     // The top-left corner of the picture holds nothing.
     ASSERT_LT(canvas->HitTest(3, 3), 0);
@@ -540,7 +553,9 @@ TEST_F(ChartWindow, ClicksOnThePictureSelectAndADoubleClickClears)
     EXPECT_EQ(doc->m_nSelectedAspectKind, -1);
     EXPECT_EQ(doc->m_pLayOut->m_nSelectedBody, -1);
     EXPECT_TRUE(canvas->GetHighlightList().empty());
-    Shot(doc, "cleared", kWireShots);
+    Shot(doc, "cleared" + suffix, kWireShots);
+    App().DocManager()->CloseDocument(doc, true);
+    kztest::Pump(150);
 }
 
 // A date picked in the calendar bar moves the transit moment and the moving bodies with
