@@ -1,6 +1,9 @@
 // The chart window: opening it for a person (document, view, panes, the first drawing of
-// the wheel) and switching its kind Radix -> Transit -> Synastrie, each with its drawing.
-// Targets: under 150 ms per open and under 50 ms per switch. Needs a display.
+// the wheel), switching its kind Radix -> Transit -> Synastrie, each with its drawing,
+// and one tick of the stepping of a Transit at a 1000 x 800 picture.
+// Targets: under 150 ms per open, under 50 ms per switch and under 16 ms per tick, so
+// that stepping and dragging the calendar stay smooth. Needs a display.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +16,7 @@
 #include <wx/log.h>
 
 #include "CChartCanvas.h"
+#include "CChartSplitter.h"
 #include "CChildFrame.h"
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
@@ -69,6 +73,43 @@ void SwitchRadixTransitSynastrie(benchmark::State& state)
     kztest::Pump(20);
 }
 BENCHMARK(SwitchRadixTransitSynastrie)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The picture's window made 1000 x 800: the frame's height and the divider moved.
+bool SizePicture(CKairoscopeDoc* doc, int w, int h)
+{
+    CChartCanvas* canvas = doc->m_pChartView->Canvas();
+    for (int i = 0; i < 6 && canvas->GetClientSize() != wxSize(w, h); ++i) {
+        const wxSize now = canvas->GetClientSize();
+        const wxSize frame = g_pMainFrame->GetSize();
+        g_pMainFrame->SetSize(std::max(frame.x, w + 400), frame.y + h - now.y);
+        kztest::Pump(100);
+        CChartSplitter* split = doc->m_pChildFrame->Splitter();
+        split->SetSashPosition(split->GetSashPosition() + w - canvas->GetClientSize().x);
+        kztest::Pump(100);
+    }
+    return canvas->GetClientSize() == wxSize(w, h);
+}
+
+// One tick of "Vor": the transit moment a day on, the chart computed, the picture built
+// and drawn, the calendar bar and the chart toolbar showing the new day.
+void StepTransitChart(benchmark::State& state)
+{
+    CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(g_ids.firstId));
+    kztest::Pump(100);
+    doc->RunKindCommand(kChartTransit);
+    if (!SizePicture(doc, 1000, 800)) {
+        state.SkipWithError("the picture could not be made 1000 x 800");
+        return;
+    }
+    DrawNow(doc);
+    for (auto _ : state) {
+        g_pMainFrame->StepActiveChart(1);
+        DrawNow(doc);
+    }
+    App().DocManager()->CloseDocuments(true);
+    kztest::Pump(20);
+}
+BENCHMARK(StepTransitChart)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
 
