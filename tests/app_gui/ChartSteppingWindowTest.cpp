@@ -190,6 +190,18 @@ protected:
         kztest::Pump(100);
     }
 
+    static void ShootFrame(const std::string& name)
+    {
+        Idle();
+        g_pMainFrame->Refresh();
+        g_pMainFrame->Update();
+        kztest::Pump(250);
+        const wxRect r = g_pMainFrame->GetScreenRect();
+        const std::string path = kShots + "/" + name + ".png";
+        EXPECT_TRUE(kztest::ScreenShot(r.x, r.y, r.width, r.height, path)) << path;
+        std::cout << "screenshot: " << path << "\n";
+    }
+
     static inline kztest::PersonsFixture s_ids;
 };
 
@@ -331,10 +343,12 @@ TEST_F(ChartSteppingWindow, ForecastListOverThePictureAndBack)
     EXPECT_EQ(list->GetParent(), canvas);
     EXPECT_TRUE(list->IsShown());
     EXPECT_EQ(list->GetSize(), canvas->GetClientSize());
-    g_pMainFrame->SetSize(g_pMainFrame->GetSize() + wxSize(-120, -80));
+    ShootFrame("forecast-list-1100");
+    g_pMainFrame->SetSize(g_pMainFrame->GetSize() + wxSize(-220, -120));
     kztest::PumpUntil([&] { return list->GetSize() == canvas->GetClientSize(); }, 1500);
     EXPECT_EQ(list->GetSize(), canvas->GetClientSize());
-    g_pMainFrame->SetSize(g_pMainFrame->GetSize() + wxSize(120, 80));
+    ShootFrame("forecast-list-880");
+    g_pMainFrame->SetSize(g_pMainFrame->GetSize() + wxSize(220, 120));
     kztest::Pump(200);
 
     Command(ID_FORECAST_LIST);
