@@ -7,7 +7,14 @@
 #include <wx/log.h>
 #include <wx/uiaction.h>
 
+#include <filesystem>
+
 #include "CKairoscopeApp.h"
+#include "CKairoscopeDoc.h"
+#include "CMainFrame.h"
+#include "HouseSystem.h"
+#include "CSettingsStore.h"
+#include "ShellSettings.h"
 #include "WxTestLoop.h"
 
 namespace kztest {
@@ -55,6 +62,49 @@ DialogActor::DialogActor(const wxString& title, std::function<void(wxDialog*)> a
         }
     });
     m_timer.Start(50);
+}
+
+bool StartWithFreshSettings()
+{
+    std::filesystem::remove(CSettingsStore::Get().FilePath());
+    CSettingsStore::Reset();
+    ResetSettingsToDefaults();
+    DialogActor cancel(wxString::FromUTF8("Horoskop öffnen"), [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
+    if (!App().StartUp({"/nologo"}))
+        return false;
+    PumpUntil([&] { return cancel.Done(); }, 3000);
+    Pump(200);
+    return true;
+}
+
+void CloseProgram()
+{
+    if (g_pMainFrame) {
+        g_pMainFrame->Close(true);
+        Pump(200);
+    }
+}
+
+CKairoscopeDoc* OpenChart(long personId)
+{
+    g_strHouseSystem = "P";
+    CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(personId));
+    Pump(250);
+    return doc;
+}
+
+void CloseCharts()
+{
+    App().DocManager()->CloseDocuments(true);
+    Pump(100);
+}
+
+void Idle()
+{
+    for (int i = 0; i < 3; ++i) {
+        wxTheApp->ProcessIdle();
+        Pump(30);
+    }
 }
 
 void TypeInto(wxWindow* edit, const char* keys)

@@ -8,11 +8,25 @@
 #include <wx/timer.h>
 
 class CKairoscopeApp;
+class CKairoscopeDoc;
 
 namespace kztest {
 
 // The application object of this test program (no wxIMPLEMENT_APP here).
 CKairoscopeApp& App();
+
+// The program started as a user starts it, on fresh settings, with its "Horoskop öffnen"
+// dialog cancelled; false when the start-up failed.
+bool StartWithFreshSettings();
+// The main window closed, when it is open.
+void CloseProgram();
+// The chart window of that person, opened as the open dialog opens it (Placidus houses);
+// null when it did not open.
+CKairoscopeDoc* OpenChart(long personId);
+// Every chart window closed.
+void CloseCharts();
+// The program's idle time, when the bars and menus update their items.
+void Idle();
 
 // The user clicks into an edit, goes to its start, types the keys and presses Enter; its
 // window is raised first.

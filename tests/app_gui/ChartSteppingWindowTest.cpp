@@ -47,7 +47,6 @@
 namespace {
 
 using kztest::App;
-using kztest::DialogActor;
 
 const std::string kShots = std::string(KZ_TEST_OUTPUT_DIR) + "/stepping";
 constexpr double kMinute = 1.0 / 1440;
@@ -57,40 +56,21 @@ protected:
     static void SetUpTestSuite()
     {
         std::filesystem::create_directories(kShots);
-        std::filesystem::remove(CSettingsStore::Get().FilePath());
-        CSettingsStore::Reset();
-        ResetSettingsToDefaults();
-        DialogActor cancel(wxString::FromUTF8("Horoskop öffnen"), [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
-        ASSERT_TRUE(App().StartUp({"/nologo"}));
-        kztest::PumpUntil([&] { return cancel.Done(); }, 3000);
-        kztest::Pump(200);
+        ASSERT_TRUE(kztest::StartWithFreshSettings());
         s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
         g_pMainFrame->SetSize(10, 10, 1100, 760);
         kztest::Pump(200);
     }
 
-    static void TearDownTestSuite()
-    {
-        if (g_pMainFrame) {
-            g_pMainFrame->Close(true);
-            kztest::Pump(200);
-        }
-    }
+    static void TearDownTestSuite() { kztest::CloseProgram(); }
 
     void TearDown() override
     {
         g_pMainFrame->StopSteppingAndHideCalendar();
-        App().DocManager()->CloseDocuments(true);
-        kztest::Pump(100);
+        kztest::CloseCharts();
     }
 
-    static CKairoscopeDoc* Open()
-    {
-        g_strHouseSystem = "P";
-        CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(s_ids.firstId));
-        kztest::Pump(250);
-        return doc;
-    }
+    static CKairoscopeDoc* Open() { return kztest::OpenChart(s_ids.firstId); }
 
     // A menu item or a bar button of the main window.
     static void Command(int id)
@@ -103,18 +83,9 @@ protected:
     static CUserKalenderBar* Bar() { return dynamic_cast<CUserKalenderBar*>(g_pMainFrame->GetCalendarBar()); }
     static wxAuiPaneInfo& Pane() { return g_pMainFrame->Aui().GetPane("Timer"); }
 
-    // The program's idle time, when the bars and menus update their items.
-    static void Idle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            wxTheApp->ProcessIdle();
-            kztest::Pump(30);
-        }
-    }
-
     static bool ToolEnabled(int command)
     {
-        Idle();
+        kztest::Idle();
         return Bar()->StepButtons()->GetToolEnabled(ToWxId(command));
     }
 
@@ -179,7 +150,7 @@ protected:
             const wxSize size(normal.width * percent / 100, normal.height * percent / 100);
             floating->SetSize(std::min(normal.x, screen.GetRight() - size.x - 10), normal.y, size.x, size.y);
             floating->Raise();
-            Idle();
+            kztest::Idle();
             kztest::Pump(300);
             const wxRect r = floating->GetScreenRect();
             const std::string path = kShots + "/" + name + "_" + std::to_string(percent) + ".png";
@@ -192,7 +163,7 @@ protected:
 
     static void ShootFrame(const std::string& name)
     {
-        Idle();
+        kztest::Idle();
         g_pMainFrame->Refresh();
         g_pMainFrame->Update();
         kztest::Pump(250);

@@ -59,37 +59,18 @@ protected:
     static void SetUpTestSuite()
     {
         std::filesystem::create_directories(kShots);
-        std::filesystem::remove(CSettingsStore::Get().FilePath());
-        CSettingsStore::Reset();
-        ResetSettingsToDefaults();
-        DialogActor cancel(wxString::FromUTF8("Horoskop öffnen"), [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
-        ASSERT_TRUE(App().StartUp({"/nologo"}));
-        kztest::PumpUntil([&] { return cancel.Done(); }, 3000);
-        kztest::Pump(200);
+        ASSERT_TRUE(kztest::StartWithFreshSettings());
         s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
     }
 
-    static void TearDownTestSuite()
-    {
-        if (g_pMainFrame) {
-            g_pMainFrame->Close(true);
-            kztest::Pump(200);
-        }
-    }
+    static void TearDownTestSuite() { kztest::CloseProgram(); }
 
     void TearDown() override
     {
-        App().DocManager()->CloseDocuments(true);
-        kztest::Pump(100);
+        kztest::CloseCharts();
     }
 
-    static CKairoscopeDoc* Open()
-    {
-        g_strHouseSystem = "P";
-        CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(s_ids.firstId));
-        kztest::Pump(250);
-        return doc;
-    }
+    static CKairoscopeDoc* Open() { return kztest::OpenChart(s_ids.firstId); }
 
     static void SizeChartArea(int w, int h)
     {
@@ -147,14 +128,7 @@ protected:
         return item && item->IsChecked();
     }
 
-    // The program's idle time, when the bars update their buttons.
-    static void Idle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            wxTheApp->ProcessIdle();
-            kztest::Pump(30);
-        }
-    }
+    static void Idle() { kztest::Idle(); }
 
     static int CountElements(CKairoscopeDoc* doc, int kind, int body = -1)
     {
