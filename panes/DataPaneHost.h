@@ -3,6 +3,8 @@
 // highlighted aspect line), a repaint of the chart view after a selection in a page, and
 // whether the chart view shows its text window in place of the picture. The chart window
 // implements it; the tests' frame too.
+#include <string>
+
 struct ChartViewState;
 
 class DataPaneHost {
@@ -14,4 +16,9 @@ public:
     virtual bool ChartViewShowsText() const { return false; }
     // A help request: the help context id of the active page.
     virtual void ShowHelp(int contextId);
+    // A right click on a page: the pane's popup menu at that screen point, its commands
+    // going to the chart window as from the main menu.
+    virtual void ShowPaneMenu(int screenX, int screenY) {}
+    // The text of the main window's status bar (its second field); empty clears it.
+    virtual void ShowStatusText(const std::string& text) {}
 };

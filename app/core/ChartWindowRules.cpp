@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ChartKind.h"
+#include "DataPageIds.h"
 
 UINT ToggleTargetKind(UINT currentKind, int standardKind)
 {
@@ -57,4 +58,10 @@ char HouseSystemLetterOfCommand(int command)
     static const char kLetters[kHouseSystemCommandCount] = {'P', 'K', 'R', 'C', 'V', 'E'};
     const int i = command - kFirstHouseSystemCommand;
     return i >= 0 && i < kHouseSystemCommandCount ? kLetters[i] : '\0';
+}
+
+bool TextGraphicModeEnabled(int dataPageId, bool designerShown, bool tutorialOpen)
+{
+    return dataPageId != kDataPageIdWeightings && dataPageId != kDataPageIdDesigner && !designerShown &&
+           !tutorialOpen;
 }

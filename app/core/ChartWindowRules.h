@@ -27,3 +27,7 @@ int ClampChartPaneWidth(int chartWidth, int width, int sashWidth);
 constexpr int kFirstHouseSystemCommand = 600;
 constexpr int kHouseSystemCommandCount = 6;
 char HouseSystemLetterOfCommand(int command);
+
+// "Text/Graphikmodus": enabled unless the data pane shows the weightings (they have no
+// text to switch to) or the chart designer, or the designer bar or the tutorial is open.
+bool TextGraphicModeEnabled(int dataPageId, bool designerShown, bool tutorialOpen);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <memory>
+
 #include <wx/menu.h>
+#include <wx/statusbr.h>
 
 #include "CChartCanvas.h"
 #include "CChartSplitter.h"
@@ -25,6 +28,7 @@
 #include "CommandIds.h"
 #include "HouseSystem.h"
 #include "KzCommandIds.h"
+#include "MainMenus.h"
 #include "ProgramState.h"
 #include "SettingValues.h"
 
@@ -75,6 +79,22 @@ void CChildFrame::InvalidateChartView()
 
 bool CChildFrame::ChartViewShowsText() const { return m_pDoc->m_bTextMode; }
 
+// The main window owns the menu, so that its commands take the road of the main menu's.
+void CChildFrame::ShowPaneMenu(int screenX, int screenY)
+{
+    if (!g_pMainFrame)
+        return;
+    StopStepping();  // the menu holds the chart kinds
+    std::unique_ptr<wxMenu> menu(CreateDataPaneMenu());
+    g_pMainFrame->PopupMenu(menu.get(), g_pMainFrame->ScreenToClient(wxPoint(screenX, screenY)));
+}
+
+void CChildFrame::ShowStatusText(const std::string& text)
+{
+    if (wxStatusBar* bar = g_pMainFrame ? g_pMainFrame->GetStatusBar() : nullptr)
+        bar->SetStatusText(wxString::FromUTF8(text), 1);
+}
+
 void CChildFrame::DataPaneChartChanged(int hint)
 {
     if (m_pDataPane && !m_pDoc->m_bTextMode)
@@ -115,6 +135,11 @@ void CChildFrame::OnUpdateCommand(int command, wxUpdateUIEvent& event)
     const UINT kind = m_pDoc->ChartKind;
     if (command == ID_CALENDAR_STOP) {
         event.Enable(ChartStepping::StepCommandEnabled(kind));
+        return;
+    }
+    if (command == ID_TEXT_GRAPHIC_MODE) {
+        const bool designer = g_pMainFrame && g_pMainFrame->ShownDesignerBar();
+        event.Enable(TextGraphicModeEnabled(m_pDoc->m_nDataPageId, designer, g_bTutorialOpen));
         return;
     }
     if (command == ID_FULL_SCREEN) {

@@ -48,6 +48,8 @@ public:
     ChartViewState& ViewState() override;
     void InvalidateChartView() override;
     bool ChartViewShowsText() const override;
+    void ShowPaneMenu(int screenX, int screenY) override;
+    void ShowStatusText(const std::string& text) override;
     // ChartWindowLink
     void ResetMousePressed() override {}
     void DataPaneChartChanged(int hint) override;

@@ -65,6 +65,7 @@ wxBEGIN_EVENT_TABLE(CKairoscopeDoc, wxDocument)
     EVT_UPDATE_UI(ToWxId(ID_CALENDAR_STOP), CKairoscopeDoc::OnFrameUpdate)
     EVT_MENU(ToWxId(ID_FULL_SCREEN), CKairoscopeDoc::OnFrameCommand)
     EVT_UPDATE_UI(ToWxId(ID_FULL_SCREEN), CKairoscopeDoc::OnFrameUpdate)
+    EVT_UPDATE_UI(ToWxId(ID_TEXT_GRAPHIC_MODE), CKairoscopeDoc::OnFrameUpdate)
     EVT_MENU(ToWxId(ID_TRANSIT_NOW), CKairoscopeDoc::OnTransitNowMenu)
     // The chart toolbar's choice combo ("Auswahl"), whatever it lists for the kind.
     EVT_CHOICE(kRadixChoice, CKairoscopeDoc::OnChoiceMenu)

@@ -152,3 +152,20 @@ wxMenu* CreateHtmlViewMenu()
     m->Append(ToWxId(ID_HTML_FORWARD), L8("&Vor"));
     return m;
 }
+
+wxMenu* CreateDataPaneMenu()
+{
+    auto* m = new wxMenu;
+    m->Append(ToWxId(ID_TEXT_GRAPHIC_MODE), L8("Text/Graphikmodus"));
+    m->AppendCheckItem(ToWxId(ID_TIMER_BAR), L8("Timer"));
+    m->AppendCheckItem(ToWxId(ID_STATISTIK), L8("Statistiker"));
+    m->AppendCheckItem(ToWxId(ID_CHART_DESIGNER), L8("&ChartDesigner..."));
+    m->AppendSeparator();
+    m->AppendCheckItem(ToWxId(ID_SHOW_ALL), L8("Alles anzeigen"));
+    m->AppendSeparator();
+    wxMenu* kinds = ChartKindsMenu();
+    while (kinds->GetMenuItemCount() > 0)
+        m->Append(kinds->Remove(kinds->FindItemByPosition(0)));
+    delete kinds;
+    return m;
+}

@@ -7,3 +7,5 @@ class wxMenuBar;
 wxMenuBar* CreateMainMenuBar();
 // Menu 236, the popup menu of the HTML views.
 wxMenu* CreateHtmlViewMenu();
+// Menu 448, the popup menu of the data pane's pages.
+wxMenu* CreateDataPaneMenu();

@@ -58,6 +58,7 @@ void CChartDaten::DoUpdate(int hint)
         m_pPartnerList->Refresh();
     }
     Layout();
+    m_pDoc->m_nLastShownKind = static_cast<int>(m_pDoc->ChartKind);
 }
 
 void CChartDaten::OnSetActive()

@@ -4,6 +4,7 @@
 // behind a second tab), and the text of the selected body, of the body in its sign or in
 // its house, by where the mouse rested on the selected row.
 #include "CDataPageBase.h"
+#include "DataPageIds.h"
 
 class CChartList;
 class CComChartList;
@@ -18,8 +19,8 @@ public:
 
     CChartDaten(wxWindow* parent, CChartDocument* doc, DataPaneHost* host);
 
-    void OnSetActive() override;
     int DialogId() const override { return kDialogId; }
+    int PageId() const override { return kDataPageIdChartData; }
     // The text of a body (code = body), its sign (0x1000 + sign) or house (0x2000 + house).
     void ShowFactorText(int code);
 
@@ -28,6 +29,7 @@ public:
 
 protected:
     void DoUpdate(int hint) override;
+    void OnSetActive() override;
 
 private:
     void ShowTabs();

@@ -61,7 +61,13 @@ void CDataPage2::DoUpdate(int)
     m_pList->Refresh(m_pDoc, RowOfEntry(entry));
 }
 
-void CDataPage2::OnSetActive() { Layout(); }
+// The texts and marks stay as the last update left them; the list's rows follow the
+// aspects, which may have changed while another page was shown.
+void CDataPage2::OnSetActive()
+{
+    m_pList->Refresh(m_pDoc, RowOfEntry(m_pHost->ViewState().m_nSelectedAspect));
+    Layout();
+}
 
 // The list may leave out one order of a pair, so its rows and the aspect entries differ.
 int CDataPage2::RowOfEntry(int entry) const
@@ -109,10 +115,14 @@ void CDataPage2::OnGridMotion(wxMouseEvent& event)
     if (entry < 0) {
         m_pGrid->UnsetToolTip();
         m_pGrid->SetCursor(wxNullCursor);
+        if (!HasSecondChart(m_pDoc->ChartKind))
+            m_pHost->ShowStatusText("");
         return;
     }
     m_pGrid->SetCursor(wxCursor(wxCURSOR_HAND));
-    m_pGrid->SetToolTip(wxString::FromUTF8(cells.TipText(entry, true)));
+    const std::string tip = cells.TipText(entry, true);
+    m_pGrid->SetToolTip(wxString::FromUTF8(tip));
+    m_pHost->ShowStatusText(tip);
 }
 
 void CDataPage2::OnListSelect(wxCommandEvent& event)

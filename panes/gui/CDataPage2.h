@@ -4,6 +4,7 @@
 // or a list row selects the aspect in the document and in the chart view; over a cell a
 // tip names the aspect and its bodies.
 #include "CDataPageBase.h"
+#include "DataPageIds.h"
 
 class CAspectariumWnd;
 class CUserAspektList;
@@ -19,8 +20,8 @@ public:
 
     CDataPage2(wxWindow* parent, CChartDocument* doc, DataPaneHost* host);
 
-    void OnSetActive() override;
     int DialogId() const override { return kDialogId; }
+    int PageId() const override { return kDataPageIdAspectarium; }
 
     CAspectariumWnd* GetGrid() const { return m_pGrid; }
     CUserAspektList* GetList() const { return m_pList; }
@@ -30,6 +31,7 @@ public:
 
 protected:
     void DoUpdate(int hint) override;
+    void OnSetActive() override;
 
 private:
     void ShowAspectText(int entry);

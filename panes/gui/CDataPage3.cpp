@@ -40,6 +40,12 @@ CDataPage3::CDataPage3(wxWindow* parent, CChartDocument* doc, DataPaneHost* host
     ComputeWeightings();
 }
 
+void CDataPage3::OnSetActive()
+{
+    if (!m_pDoc->m_bTextMode)
+        ComputeWeightings();
+}
+
 void CDataPage3::ComputeWeightings()
 {
     const Weightings w = ::ComputeWeightings(*m_pDoc);

@@ -6,6 +6,7 @@
 
 #include "CAstroCalc.h"
 #include "ChartDocument.h"
+#include "DataPaneHost.h"
 
 CDataPageBase::CDataPageBase(wxWindow* parent, CChartDocument* doc, DataPaneHost* host)
     : wxPanel(parent, wxID_ANY), m_pDoc(doc), m_pHost(host)
@@ -16,6 +17,31 @@ void CDataPageBase::UpdatePage(int hint)
 {
     ++m_nUpdates;
     DoUpdate(hint);
+}
+
+void CDataPageBase::Activate()
+{
+    m_pDoc->m_nDataPageId = PageId();
+    OnSetActive();
+}
+
+void CDataPageBase::BindContextMenu() { BindContextMenuTo(this); }
+
+// Every window of the page, so that no control's own popup or selection answers the
+// right button first.
+void CDataPageBase::BindContextMenuTo(wxWindow* window)
+{
+    window->Bind(MenuOnRelease() ? wxEVT_RIGHT_UP : wxEVT_RIGHT_DOWN, &CDataPageBase::OnContextClick, this);
+    for (wxWindow* child : window->GetChildren())
+        BindContextMenuTo(child);
+}
+
+void CDataPageBase::OnContextClick(wxMouseEvent& event)
+{
+    auto* window = static_cast<wxWindow*>(event.GetEventObject());
+    const wxPoint at = window->ClientToScreen(event.GetPosition());
+    if (m_pHost)
+        m_pHost->ShowPaneMenu(at.x, at.y);
 }
 
 int CDataPageBase::TextKind() const { return CAstroCalc::GetChartKindIndex(m_pDoc->ChartKind); }

@@ -11,6 +11,7 @@ class CChartDocument;
 class DataPaneHost;
 class wxStaticText;
 class wxTextCtrl;
+class wxMouseEvent;
 
 class CDataPageBase : public wxPanel {
 public:
@@ -18,17 +19,26 @@ public:
 
     // The page's part of the chart-changed refresh: 1 rebuild, 0 refresh in place.
     void UpdatePage(int hint);
-    // The page became the active one: it reads the document again.
-    virtual void OnSetActive() = 0;
+    // The user turned to the page: it writes its id into the document and reads the
+    // document again.
+    void Activate();
+    // A right click anywhere on the page opens the pane's popup menu; called once the
+    // page's windows stand.
+    void BindContextMenu();
     // The text/graphic switch of the chart window; most pages have nothing to switch.
     virtual void RedrawPage() {}
     // The page's dialog id, from which its help context is made.
     virtual int DialogId() const = 0;
+    // The id the document keeps of the active page (DataPageIds.h).
+    virtual int PageId() const = 0;
 
     int GetUpdateCount() const { return m_nUpdates; }
 
 protected:
     virtual void DoUpdate(int hint) = 0;
+    virtual void OnSetActive() = 0;
+    // The weightings page answers the release of the button, the others its press.
+    virtual bool MenuOnRelease() const { return false; }
     int TextKind() const;
     // The page's column: an optional centred title above the main window, the read-only
     // text of the chosen factor below it.
@@ -39,5 +49,8 @@ protected:
     DataPaneHost* m_pHost;
 
 private:
+    void BindContextMenuTo(wxWindow* window);
+    void OnContextClick(wxMouseEvent& event);
+
     int m_nUpdates = 0;
 };

@@ -117,6 +117,7 @@ void CDataPageTree::InsertAspectRow(const wxTreeItemId& node, const FactorTreeRo
 
 void CDataPageTree::BuildTree()
 {
+    m_nBuiltKind = m_pDoc->ChartKind;
     m_pTree->DeleteAllItems();
     m_root = m_pTree->AddRoot("");
     for (const FactorTreeNode& node : FactorTreeModel(*m_pDoc).Build())
@@ -219,12 +220,17 @@ void CDataPageTree::Reselect()
 void CDataPageTree::DoUpdate(int hint)
 {
     m_bReady = false;
-    if (hint == 1)
+    // Another kind has other nodes and rows: a refresh would mix the two.
+    if (hint == 1 || m_nBuiltKind != m_pDoc->ChartKind)
         BuildTree();
     else
         RefreshTree();
     Reselect();
+    // The text shown when the page is turned to again is that of the row now selected.
+    const wxTreeItemId selected = m_pTree->GetSelection();
+    m_nSelectedCode = selected.IsOk() ? GetItemCode(selected) : kNoFactor;
     ShowTitle();
+    m_pDoc->m_nLastShownKind = static_cast<int>(m_pDoc->ChartKind);
     const int body = m_pDoc->m_pLayOut->m_nSelectedBody;
     const int entry = m_pHost->ViewState().m_nSelectedAspect;
     if (body >= 0) {
@@ -238,8 +244,7 @@ void CDataPageTree::DoUpdate(int hint)
 
 void CDataPageTree::OnSetActive()
 {
-    ShowTitle();
-    Layout();
+    DoUpdate(0);
     ShowFactorText(m_nSelectedCode);
 }
 

@@ -2,10 +2,12 @@
 // The first page, "Baum": the chart's factors as a tree (a node per shown body, under
 // it sign, house and aspects) and below it the interpretation text of the chosen row.
 // Choosing a row highlights the factor in the chart; a body highlighted in the chart
-// selects its node at the next refresh.
+// selects its node at the next refresh. Turned to, the page brings its tree up to the
+// chart, which may have changed while another page was shown.
 #include <wx/treectrl.h>
 
 #include "CDataPageBase.h"
+#include "DataPageIds.h"
 #include "ChartFactorCode.h"
 #include "FactorTreeModel.h"
 
@@ -18,8 +20,8 @@ public:
 
     CDataPageTree(wxWindow* parent, CChartDocument* doc, DataPaneHost* host);
 
-    void OnSetActive() override;
     int DialogId() const override { return kDialogId; }
+    int PageId() const override { return kDataPageIdTree; }
     void ShowFactorText(ChartFactorCode code);
 
     wxTreeCtrl* GetTree() const { return m_pTree; }
@@ -30,6 +32,7 @@ public:
 
 protected:
     void DoUpdate(int hint) override;
+    void OnSetActive() override;
 
 private:
     void BuildTree();
@@ -48,4 +51,5 @@ private:
     wxTreeItemId m_root;
     ChartFactorCode m_nSelectedCode = kNoFactor;
     bool m_bReady = false;
+    UINT m_nBuiltKind = 0;  // the chart kind the rows were made for
 };

@@ -21,6 +21,8 @@ CDataSheetWithTab::CDataSheetWithTab(wxWindow* parent, CChartDocument* doc, Data
                new CDataPage3(this, doc, host)};
     for (int i = 0; i < kPageCount; ++i)
         AddPage(m_pages[i], wxString::FromUTF8(kCaptions[i]), i == 0, i);
+    for (CDataPageBase* page : m_pages)
+        page->BindContextMenu();
     Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CDataSheetWithTab::OnPageChanged, this);
     Bind(wxEVT_CHAR_HOOK, &CDataSheetWithTab::OnCharHook, this);
 }
@@ -50,7 +52,7 @@ void CDataSheetWithTab::OnPageChanged(wxBookCtrlEvent& event)
     if (event.GetEventObject() != this)
         return;  // the inner tabs of a page
     if (CDataPageBase* page = GetPage(event.GetSelection()))
-        page->OnSetActive();
+        page->Activate();
 }
 
 void CDataSheetWithTab::OnCharHook(wxKeyEvent& event)

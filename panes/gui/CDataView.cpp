@@ -16,7 +16,7 @@ CDataView::CDataView(wxWindow* parent, CChartDocument* doc, DataPaneHost* host) 
     for (size_t i = 0; i < m_pSheet->GetPageCount(); ++i)
         tabs += GetTextExtent(m_pSheet->GetPageText(i)).x + 13 + 40;
     SetMinSize(wxSize(tabs, -1));
-    m_pSheet->GetPage(0)->OnSetActive();
+    m_pSheet->GetPage(0)->Activate();
 }
 
 void CDataView::OnChartChanged(int hint) { m_pSheet->UpdateActivePage(hint); }
