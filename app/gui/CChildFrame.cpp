@@ -24,6 +24,7 @@
 #include "CEditDate.h"
 #include "CalendarBarLink.h"
 #include "ChartStepping.h"
+#include "ChartArea.h"
 #include "ChartWindowRules.h"
 #include "CommandIds.h"
 #include "HouseSystem.h"
@@ -56,6 +57,11 @@ CChartCanvas* CChildFrame::CreatePanes(std::function<void()> beforePaint)
     m_pSplitter->SetSize(wxSize(width, std::max(GetClientSize().y, 100)));
     m_pSplitter->SplitChart(canvas, m_pDataPane);
     m_pSplitter->SetLocked(false);
+    // The chart area's extent sizes the aspect grid's cells of every chart window.
+    if (g_pMainFrame) {
+        const wxRect area = g_pMainFrame->GetClientWindow()->GetScreenRect();
+        g_rcChartArea = {area.x, area.y, area.GetRight() + 1, area.GetBottom() + 1};
+    }
     return canvas;
 }
 

@@ -1,5 +1,12 @@
 #include "CDataSheetWithTab.h"
 
+#include <memory>
+
+#include <wx/simplebook.h>
+#include <wx/sizer.h>
+#include <wx/tglbtn.h>
+#include <wx/wrapsizer.h>
+
 #include "CChartDaten.h"
 #include "CDataPage2.h"
 #include "CDataPage3.h"
@@ -14,51 +21,80 @@ const char* const kCaptions[CDataSheetWithTab::kPageCount] = {"Baum", "Chart Dat
 }  // namespace
 
 CDataSheetWithTab::CDataSheetWithTab(wxWindow* parent, CChartDocument* doc, DataPaneHost* host)
-    : wxNotebook(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNB_MULTILINE), m_pHost(host)
+    : wxPanel(parent, wxID_ANY), m_pHost(host)
 {
-    AssignImageList(MakeDataTabImages());
-    m_pages = {new CDataPageTree(this, doc, host), new CChartDaten(this, doc, host), new CDataPage2(this, doc, host),
-               new CDataPage3(this, doc, host)};
+    const std::unique_ptr<wxImageList> images(MakeDataTabImages());
+    auto* tabRow = new wxWrapSizer(wxHORIZONTAL);
+    for (int i = 0; i < kPageCount; ++i) {
+        m_tabs[i] = new wxToggleButton(this, wxID_ANY, wxString::FromUTF8(kCaptions[i]), wxDefaultPosition,
+                                       wxDefaultSize, wxBU_EXACTFIT);
+        m_tabs[i]->SetBitmap(images->GetBitmap(i));
+        m_tabs[i]->Bind(wxEVT_TOGGLEBUTTON, &CDataSheetWithTab::OnTab, this);
+        tabRow->Add(m_tabs[i], 0, wxALL, 1);
+    }
+    m_pBook = new wxSimplebook(this, wxID_ANY);
+    m_pages = {new CDataPageTree(m_pBook, doc, host), new CChartDaten(m_pBook, doc, host),
+               new CDataPage2(m_pBook, doc, host), new CDataPage3(m_pBook, doc, host)};
     for (int i = 0; i < kPageCount; ++i)
-        AddPage(m_pages[i], wxString::FromUTF8(kCaptions[i]), i == 0, i);
+        m_pBook->AddPage(m_pages[i], wxString::FromUTF8(kCaptions[i]), i == 0);
+    m_tabs[0]->SetValue(true);
     for (CDataPageBase* page : m_pages)
         page->BindContextMenu();
-    Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CDataSheetWithTab::OnPageChanged, this);
+
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(tabRow, 0, wxEXPAND);
+    sizer->Add(m_pBook, 1, wxEXPAND);
+    SetSizer(sizer);
     Bind(wxEVT_CHAR_HOOK, &CDataSheetWithTab::OnCharHook, this);
 }
-
-int CDataSheetWithTab::GetActivePage() const { return GetSelection(); }
 
 CDataPageBase* CDataSheetWithTab::GetPage(int index) const
 {
     return index >= 0 && index < kPageCount ? m_pages[index] : nullptr;
 }
 
+wxToggleButton* CDataSheetWithTab::GetTab(int index) const
+{
+    return index >= 0 && index < kPageCount ? m_tabs[index] : nullptr;
+}
+
+void CDataSheetWithTab::SetSelection(int index)
+{
+    if (index < 0 || index >= kPageCount)
+        return;
+    for (int i = 0; i < kPageCount; ++i)
+        m_tabs[i]->SetValue(i == index);
+    if (index == m_nActive)
+        return;
+    m_nActive = index;
+    m_pBook->ChangeSelection(index);
+    m_pages[index]->Activate();
+}
+
 void CDataSheetWithTab::UpdateActivePage(int hint)
 {
-    if (CDataPageBase* page = GetPage(GetActivePage()))
+    if (CDataPageBase* page = GetPage(m_nActive))
         page->UpdatePage(hint);
 }
 
 void CDataSheetWithTab::RedrawActivePage()
 {
-    if (CDataPageBase* page = GetPage(GetActivePage()))
+    if (CDataPageBase* page = GetPage(m_nActive))
         page->RedrawPage();
 }
 
-void CDataSheetWithTab::OnPageChanged(wxBookCtrlEvent& event)
+// A click on the tab of the active page leaves it pressed: a tab is never let go.
+void CDataSheetWithTab::OnTab(wxCommandEvent& event)
 {
-    event.Skip();
-    if (event.GetEventObject() != this)
-        return;  // the inner tabs of a page
-    if (CDataPageBase* page = GetPage(event.GetSelection()))
-        page->Activate();
+    for (int i = 0; i < kPageCount; ++i)
+        if (event.GetEventObject() == m_tabs[i])
+            SetSelection(i);
 }
 
 void CDataSheetWithTab::OnCharHook(wxKeyEvent& event)
 {
     if (event.GetKeyCode() == WXK_F1 || event.GetKeyCode() == WXK_HELP) {
-        if (CDataPageBase* page = GetPage(GetActivePage()); page && m_pHost)
+        if (CDataPageBase* page = GetPage(m_nActive); page && m_pHost)
             m_pHost->ShowHelp(kHelpDialogBase + page->DialogId());
         return;
     }

@@ -1,17 +1,23 @@
 #pragma once
 // The tabbed sheet of the data pane: the factor tree, the chart data, the aspectarium
-// and the weightings, in this order, each tab with its picture. Only the active page is
-// refreshed when the chart changes; a page turned to reads the document itself. F1 asks
-// for the help of the active page.
+// and the weightings, in this order, each tab with its picture. The tab row wraps onto a
+// second line when the pane is narrow, so that every tab stays in sight (the toolkit's
+// own tab row would scroll them out of it). Only the active page is refreshed when the
+// chart changes; a page turned to reads the document itself. F1 asks for the help of
+// the active page.
 #include <array>
 
-#include <wx/notebook.h>
+#include <wx/panel.h>
 
 class CChartDocument;
 class CDataPageBase;
 class DataPaneHost;
+class wxCommandEvent;
+class wxKeyEvent;
+class wxSimplebook;
+class wxToggleButton;
 
-class CDataSheetWithTab : public wxNotebook {
+class CDataSheetWithTab : public wxPanel {
 public:
     static constexpr int kPageCount = 4;
     static constexpr int kHelpDialogBase = 0x20000;
@@ -20,13 +26,21 @@ public:
 
     void UpdateActivePage(int hint);
     void RedrawActivePage();
-    int GetActivePage() const;
+    int GetActivePage() const { return m_nActive; }
+    // Turns to the page as a click on its tab does; nothing for an index outside 0..3.
+    void SetSelection(int index);
     CDataPageBase* GetPage(int index) const;
+    size_t GetPageCount() const { return kPageCount; }
+    // The tab the user clicks to turn to a page.
+    wxToggleButton* GetTab(int index) const;
 
 private:
-    void OnPageChanged(wxBookCtrlEvent& event);
+    void OnTab(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
 
+    wxSimplebook* m_pBook;
     std::array<CDataPageBase*, kPageCount> m_pages{};
+    std::array<wxToggleButton*, kPageCount> m_tabs{};
     DataPaneHost* m_pHost;
+    int m_nActive = 0;
 };

@@ -11,11 +11,6 @@ CDataView::CDataView(wxWindow* parent, CChartDocument* doc, DataPaneHost* host) 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_pSheet, 1, wxEXPAND);
     SetSizer(sizer);
-    // Wide enough for the four tabs in one row: GTK's tabs neither wrap nor shrink.
-    int tabs = 0;
-    for (size_t i = 0; i < m_pSheet->GetPageCount(); ++i)
-        tabs += GetTextExtent(m_pSheet->GetPageText(i)).x + 13 + 40;
-    SetMinSize(wxSize(tabs, -1));
     m_pSheet->GetPage(0)->Activate();
 }
 

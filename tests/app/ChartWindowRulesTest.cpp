@@ -129,6 +129,22 @@ TEST(HouseSystemCommands, LettersInMenuOrder)
     EXPECT_EQ(HouseSystemLetterOfCommand(606), '\0');
 }
 
+// "Text/Graphikmodus" by the data pane's page and what else takes its place.
+TEST(TextGraphicMode, OffOnTheWeightingsTheDesignerAndTheTutorial)
+{
+    struct Case {
+        int page;
+        bool designer, tutorial, enabled;
+    } const cases[] = {
+        {32862, false, false, true},  {32863, false, false, true},  {32864, false, false, true},
+        {32865, false, false, false}, {7076, false, false, false},  {32872, false, false, true},
+        {32862, true, false, false},  {32862, false, true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextGraphicModeEnabled(c.page, c.designer, c.tutorial), c.enabled)
+            << c.page << " " << c.designer << " " << c.tutorial;
+}
+
 TEST(ChartPartner, ChosenByIdAndKeptForThePerson)
 {
     const kztest::PersonsFixture ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);

@@ -1,0 +1,432 @@
+// The data pane in the program's own chart window, under Xvfb, driven as a user would:
+// a person of a persons database made here opened through the chart template, the tabs
+// clicked, the chart changed through the menus, rows and glyphs clicked, the pane's
+// popup menu opened with the right button. The results are read where they land: the
+// pages' refresh counts, the document's page id, the wheel's highlight, the tree's
+// selection, the text shown from a text database made here, the status bar. The four
+// pages are photographed for Radix, Synastrie and Transit at two window sizes.
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/tglbtn.h>
+#include <wx/timer.h>
+#include <wx/treectrl.h>
+#include <wx/uiaction.h>
+
+#include "AppTestSupport.h"
+#include "AspectGridCells.h"
+#include "CAspect.h"
+#include "CAspectarium.h"
+#include "CAspectariumWnd.h"
+#include "CAstroDataBase.h"
+#include "CChartCanvas.h"
+#include "CChartControl.h"
+#include "CChildFrame.h"
+#include "CDaoDatabase.h"
+#include "CDataPage2.h"
+#include "CDataPage3.h"
+#include "CDataPageTree.h"
+#include "CDataSheetWithTab.h"
+#include "CDataView.h"
+#include "CKairoscopeApp.h"
+#include "CKairoscopeDoc.h"
+#include "CKairoscopeView.h"
+#include "CLayOut.h"
+#include "CMainFrame.h"
+#include "CMath.h"
+#include "CSettingsStore.h"
+#include "CVElement.h"
+#include "CVScreenMap.h"
+#include "ChartObjectKinds.h"
+#include "ChartTestSupport.h"
+#include "CommandIds.h"
+#include "DataStringIds.h"
+#include "FactorTreeModel.h"
+#include "HouseSystem.h"
+#include "KzCommandIds.h"
+#include "ProgramState.h"
+#include "SettingValues.h"
+#include "ShellSettings.h"
+#include "StringTable.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+using kztest::App;
+using kztest::DialogActor;
+
+const std::string kShots = std::string(KZ_TEST_OUTPUT_DIR) + "/pane";
+constexpr int kMars = 4;
+constexpr int kSaturn = 6;
+
+// The text database a person of no group reads, made here with the few texts shown.
+void MakeTexts()
+{
+    const std::string path = CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_TXTDB_DEFAULT_FEMALE));
+    std::filesystem::remove(path);
+    {
+        CAstroDataBase creator;
+        creator.m_strFilePath = path;
+        ASSERT_TRUE(creator.CreateTextTables());
+    }
+    CDaoDatabase db;
+    db.Open(path);
+    const char* rows[][3] = {{"005000000", "Mars", "Der Mars steht für Tatkraft."},
+                             {"051000000", "Einleitung", "Die Deutung beginnt hier."}};
+    for (const auto& r : rows)
+        db.Execute("INSERT INTO [AstroTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
+                   {COleVariant(r[0]), COleVariant(r[1]), COleVariant(r[2])});
+}
+
+class DataPaneWindow : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::filesystem::create_directories(kShots);
+        std::filesystem::remove(CSettingsStore::Get().FilePath());
+        CSettingsStore::Reset();
+        ResetSettingsToDefaults();
+        DialogActor cancel(wxString::FromUTF8("Horoskop öffnen"), [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
+        ASSERT_TRUE(App().StartUp({"/nologo"}));
+        kztest::PumpUntil([&] { return cancel.Done(); }, 3000);
+        kztest::Pump(200);
+        // After the start-up, which installs the databases it finds.
+        s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
+        MakeTexts();
+        SizeChartArea(1000, 640);
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (g_pMainFrame) {
+            g_pMainFrame->Close(true);
+            kztest::Pump(200);
+        }
+    }
+
+    void TearDown() override
+    {
+        App().DocManager()->CloseDocuments(true);
+        kztest::Pump(100);
+    }
+
+    static void SizeChartArea(int w, int h)
+    {
+        wxWindow* client = g_pMainFrame->GetClientWindow();
+        for (int i = 0; i < 3 && client->GetSize() != wxSize(w, h); ++i) {
+            const wxSize now = client->GetSize();
+            const wxSize frame = g_pMainFrame->GetSize();
+            g_pMainFrame->SetSize(frame.x + w - now.x, frame.y + h - now.y);
+            kztest::PumpUntil([&] { return client->GetSize() == wxSize(w, h); }, 1500);
+        }
+        kztest::Pump(100);
+    }
+
+    // Anna, whose partner Lucía is kept in her row.
+    static CKairoscopeDoc* Open()
+    {
+        g_strHouseSystem = "P";
+        CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(s_ids.firstId));
+        kztest::Pump(300);
+        if (doc) {
+            g_pMainFrame->Raise();
+            kztest::Pump(100);
+        }
+        return doc;
+    }
+
+    // As a menu item or a bar button of the main window sends it.
+    static void Command(CKairoscopeDoc* doc, int id)
+    {
+        ASSERT_EQ(g_pMainFrame->ActiveChartDoc(), doc);
+        wxCommandEvent event(wxEVT_MENU, ToWxId(id));
+        g_pMainFrame->GetEventHandler()->ProcessEvent(event);
+        kztest::Pump(200);
+    }
+
+    static CDataSheetWithTab& Sheet(CKairoscopeDoc* doc) { return *doc->m_pDataView->GetSheet(); }
+    static CDataPageTree& Tree(CKairoscopeDoc* doc) { return *static_cast<CDataPageTree*>(Sheet(doc).GetPage(0)); }
+
+    static void ClickAt(const wxPoint& screen, bool right = false)
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(screen);
+        kztest::Pump(120);
+        sim.MouseClick(right ? wxMOUSE_BTN_RIGHT : wxMOUSE_BTN_LEFT);
+        kztest::Pump(250);
+    }
+
+    // A click on the tab of that page.
+    static void ClickTab(CKairoscopeDoc* doc, int page)
+    {
+        wxToggleButton* tab = Sheet(doc).GetTab(page);
+        ClickAt(tab->GetScreenPosition() + wxPoint(tab->GetSize().x / 2, tab->GetSize().y / 2));
+        kztest::Pump(150);
+    }
+
+    static std::array<int, 4> UpdateCounts(CKairoscopeDoc* doc)
+    {
+        std::array<int, 4> counts{};
+        for (int p = 0; p < 4; ++p)
+            counts[p] = Sheet(doc).GetPage(p)->GetUpdateCount();
+        return counts;
+    }
+
+    static std::vector<int> TreeNodes(CKairoscopeDoc* doc)
+    {
+        std::vector<int> bodies;
+        wxTreeCtrl* tree = Tree(doc).GetTree();
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId n = tree->GetFirstChild(tree->GetRootItem(), cookie); n.IsOk();
+             n = tree->GetNextChild(tree->GetRootItem(), cookie))
+            bodies.push_back(Tree(doc).GetItemCode(n));
+        return bodies;
+    }
+
+    static std::vector<int> ModelNodes(CKairoscopeDoc* doc)
+    {
+        std::vector<int> bodies;
+        for (const FactorTreeNode& node : FactorTreeModel(*doc).Build())
+            bodies.push_back(node.body);
+        return bodies;
+    }
+
+    static CVElement* BodyGlyph(CKairoscopeDoc* doc, int body)
+    {
+        CChartCanvas* canvas = doc->m_pChartView->Canvas();
+        const int i = canvas->FindElementByTag(CMath::MakeTag(kKindBodyGlyph, body, 0, 0));
+        return i >= 0 ? canvas->GetElementAt(i) : nullptr;
+    }
+
+    // A screen point on that element where the wheel's hit test finds it.
+    static bool PointOn(CChartCanvas* canvas, const CVElement* e, wxPoint& screen)
+    {
+        const CVScreenMap map = canvas->WindowMap();
+        const int x1 = map.ToScreenX(std::min(e->m_dBoxX1, e->m_dBoxX2)), x2 = map.ToScreenX(std::max(e->m_dBoxX1, e->m_dBoxX2));
+        const int y1 = map.ToScreenY(std::min(e->m_dBoxY1, e->m_dBoxY2)), y2 = map.ToScreenY(std::max(e->m_dBoxY1, e->m_dBoxY2));
+        for (int y = (y1 + y2) / 2; y <= y2; y += 2)
+            for (int x = (x1 + x2) / 2; x <= x2; x += 2)
+                if (const int hit = canvas->HitTest(x, y); hit >= 0 && canvas->GetElementAt(hit) == e) {
+                    screen = canvas->ClientToScreen(wxPoint(x, y));
+                    return true;
+                }
+        return false;
+    }
+
+    static std::string Shot(const std::string& name)
+    {
+        g_pMainFrame->Refresh();
+        g_pMainFrame->Update();
+        kztest::Pump(250);
+        const wxRect r = g_pMainFrame->GetScreenRect();
+        const std::string path = kShots + "/" + name + ".png";
+        EXPECT_TRUE(kztest::ScreenShot(r.x, r.y, r.width, r.height, path)) << name;
+        std::cout << "screenshot: " << path << "\n";
+        return path;
+    }
+
+    static inline kztest::PersonsFixture s_ids;
+};
+
+// A chart change reaches only the page the user turned to; turning to a page writes its
+// id into the document and shows the chart as it is now, though it changed meanwhile.
+TEST_F(DataPaneWindow, AChartChangeRefreshesOnlyTheActivePage)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->m_pDataView->GetActivePage(), 0);
+    EXPECT_EQ(doc->m_nDataPageId, 32862);
+    for (int page = 0; page < 4; ++page) {
+        ClickTab(doc, page);
+        ASSERT_EQ(doc->m_pDataView->GetActivePage(), page);
+        EXPECT_EQ(doc->m_nDataPageId, 32862 + page);
+        // "Ansicht > Häusersystem" recomputes the chart: a refresh in place.
+        const auto before = UpdateCounts(doc);
+        Command(doc, ID_HOUSE_PLACIDUS + 1 - page % 2);
+        const auto after = UpdateCounts(doc);
+        for (int p = 0; p < 4; ++p)
+            EXPECT_EQ(after[p] - before[p], p == page ? 1 : 0) << "active " << page << ", page " << p;
+    }
+
+    // The weightings follow a new kind while they are shown ...
+    const auto before = UpdateCounts(doc);
+    Command(doc, 32706);
+    ASSERT_EQ(doc->ChartKind, kChartTransit);
+    const auto after = UpdateCounts(doc);
+    EXPECT_GT(after[3], before[3]);
+    for (int p = 0; p < 3; ++p)
+        EXPECT_EQ(after[p], before[p]) << p;
+    auto* weightings = static_cast<CDataPage3*>(Sheet(doc).GetPage(3));
+    EXPECT_EQ(weightings->GetGraph(0)->GetElements().at(0).m_strLabel, "K");
+    // ... and the tree, untouched by the change, shows the transit tree when turned to.
+    ClickTab(doc, 0);
+    EXPECT_EQ(TreeNodes(doc), ModelNodes(doc));
+    EXPECT_LE(TreeNodes(doc).back(), 12) << "a transit tree has the moving bodies only";
+    EXPECT_EQ(doc->m_nLastShownKind, static_cast<int>(kChartTransit));
+
+    // Back to Radix on the tree; the weightings, turned to, count the Radix again.
+    Command(doc, 32700);
+    ClickTab(doc, 3);
+    EXPECT_EQ(weightings->GetGraph(0)->GetElements().at(0).m_strLabel, "");
+    EXPECT_EQ(doc->m_nDataPageId, 32865);
+    // "Text/Graphikmodus" has nothing to switch on the weightings.
+    wxUpdateUIEvent update(ToWxId(ID_TEXT_GRAPHIC_MODE));
+    doc->ProcessEvent(update);
+    EXPECT_FALSE(update.GetEnabled());
+}
+
+// A body chosen in the tree is marked in the wheel and its text shows; a glyph clicked in
+// the wheel selects its body in the tree.
+TEST_F(DataPaneWindow, TreeAndWheelChooseTheSameBody)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    CDataPageTree& page = Tree(doc);
+    wxTreeCtrl* tree = page.GetTree();
+    EXPECT_EQ(page.GetTextView()->GetValue(), wxString::FromUTF8("Einleitung\n\nDie Deutung beginnt hier."));
+
+    const wxTreeItemId mars = page.FindNode(kMars);
+    ASSERT_TRUE(mars.IsOk());
+    tree->ScrollTo(mars);
+    kztest::Pump(100);
+    wxRect rect;
+    ASSERT_TRUE(tree->GetBoundingRect(mars, rect, true));
+    ClickAt(tree->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
+    EXPECT_EQ(doc->m_pLayOut->m_nSelectedBody, kMars);
+    CChartCanvas* canvas = doc->m_pChartView->Canvas();
+    const auto& marked = canvas->GetHighlightList();
+    EXPECT_NE(std::find(marked.begin(), marked.end(), BodyGlyph(doc, kMars)), marked.end());
+    EXPECT_EQ(page.GetTextView()->GetValue(), wxString::FromUTF8("Mars\n\nDer Mars steht für Tatkraft."));
+    Shot("tree-mars-chosen");
+
+    CVElement* saturn = BodyGlyph(doc, kSaturn);
+    ASSERT_NE(saturn, nullptr);
+    wxPoint at;
+    ASSERT_TRUE(PointOn(canvas, saturn, at));
+    ClickAt(at);
+    EXPECT_EQ(doc->m_pLayOut->m_nSelectedBody, kSaturn);
+    EXPECT_EQ(page.GetItemCode(tree->GetSelection()), kSaturn);
+    EXPECT_EQ(page.GetTextView()->GetValue(), "") << "no text of Saturn in the database";
+    Shot("wheel-saturn-clicked");
+}
+
+// The right button opens the pane's menu on every page; a chart kind chosen from it
+// switches the chart.
+TEST_F(DataPaneWindow, TheRightButtonOpensThePaneMenu)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    int opened = 0, highlighted = 0;
+    const auto onOpen = [&](wxMenuEvent& e) {
+        ++opened;
+        e.Skip();
+    };
+    const auto onHighlight = [&](wxMenuEvent& e) {
+        highlighted = FromWxId(e.GetMenuId());
+        e.Skip();
+    };
+    g_pMainFrame->Bind(wxEVT_MENU_OPEN, onOpen);
+    g_pMainFrame->Bind(wxEVT_MENU_HIGHLIGHT, onHighlight);
+
+    // Once the menu shows: photographed, then down to "Transit" and Enter.
+    bool shot = false, chosen = false;
+    wxTimer keys;
+    keys.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!shot) {
+            shot = true;
+            const wxRect r = g_pMainFrame->GetScreenRect();
+            kztest::ScreenShot(r.x, r.y, r.width, r.height, kShots + "/pane-menu.png");
+            std::cout << "screenshot: " << kShots << "/pane-menu.png\n";
+        }
+        wxUIActionSimulator sim;
+        if (highlighted == ID_KIND_RADIX + 6) {
+            sim.Char(WXK_RETURN);
+            chosen = true;
+            keys.Stop();
+        } else {
+            sim.Char(WXK_DOWN);
+        }
+    });
+    keys.Start(150);
+    wxTreeCtrl* tree = Tree(doc).GetTree();
+    ClickAt(tree->ClientToScreen(wxPoint(tree->GetClientSize().x / 2, 30)), true);
+    kztest::PumpUntil([&] { return chosen && doc->ChartKind == kChartTransit; }, 6000);
+    keys.Stop();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(doc->ChartKind, kChartTransit);
+
+    // The weightings open it when the button is let go; Escape closes it, choosing nothing.
+    ClickTab(doc, 3);
+    wxTimer escape;
+    escape.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_ESCAPE); });
+    escape.StartOnce(500);
+    auto* weightings = static_cast<CDataPage3*>(Sheet(doc).GetPage(3));
+    ClickAt(weightings->GetGraph(0)->GetScreenPosition() + wxPoint(20, 20), true);
+    kztest::PumpUntil([&] { return opened == 2; }, 2000);
+    kztest::Pump(300);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(doc->ChartKind, kChartTransit);
+    EXPECT_EQ(doc->m_pDataView->GetActivePage(), 3);
+    g_pMainFrame->Unbind(wxEVT_MENU_OPEN, onOpen);
+    g_pMainFrame->Unbind(wxEVT_MENU_HIGHLIGHT, onHighlight);
+}
+
+// Over a cell of the aspect grid the status bar names the aspect; off the cells of a
+// Radix it is emptied.
+TEST_F(DataPaneWindow, TheStatusBarNamesTheHoveredAspect)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    ClickTab(doc, 2);
+    ASSERT_GT(doc->m_nAspectCount, 0);
+    CAspectariumWnd* grid = static_cast<CDataPage2*>(Sheet(doc).GetPage(2))->GetGrid();
+    const AspectGridCells cells(*doc, CAspectarium::CellSize(), grid->Grid().m_nLabelMargin);
+    const KzRect cell = cells.CellRect(cells.CellOfEntry(0));
+    wxUIActionSimulator sim;
+    sim.MouseMove(grid->ClientToScreen(wxPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2)));
+    kztest::Pump(300);
+    wxStatusBar* bar = g_pMainFrame->GetStatusBar();
+    EXPECT_EQ(bar->GetStatusText(1).utf8_string(), cells.TipText(0, true));
+    Shot("aspect-hovered");
+    sim.MouseMove(grid->ClientToScreen(wxPoint(2, 2)));
+    kztest::Pump(300);
+    EXPECT_EQ(bar->GetStatusText(1), "");
+}
+
+// The four pages of Radix, Synastrie and Transit, Mars chosen, at two window sizes.
+TEST_F(DataPaneWindow, PhotographsOfTheFourPages)
+{
+    const std::pair<const char*, int> kinds[] = {{"radix", 32700}, {"synastrie", 32705}, {"transit", 32706}};
+    const wxSize sizes[] = {{1000, 640}, {1240, 880}};
+    for (const wxSize& size : sizes) {
+        SizeChartArea(size.x, size.y);
+        CKairoscopeDoc* doc = Open();
+        ASSERT_NE(doc, nullptr);
+        for (const auto& [name, kind] : kinds) {
+            Command(doc, kind);
+            ASSERT_EQ(doc->ChartKind, static_cast<UINT>(kind));
+            doc->m_pLayOut->m_nSelectedBody = kMars;
+            for (int page = 0; page < 4; ++page) {
+                ClickTab(doc, page);
+                doc->RefreshAll(0);
+                Shot(std::string("pane-") + name + "-" + std::to_string(page) + "-" + std::to_string(size.x) + "x" +
+                     std::to_string(size.y));
+            }
+            ClickTab(doc, 0);
+        }
+        App().DocManager()->CloseDocuments(true);
+        kztest::Pump(150);
+    }
+    SizeChartArea(1000, 640);
+}
+
+}  // namespace
