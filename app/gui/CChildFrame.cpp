@@ -47,6 +47,12 @@ CChartCanvas* CChildFrame::CreatePanes(std::function<void()> beforePaint)
 {
     // The frame covers the main frame's chart area; it may not have its size yet.
     const int width = g_pMainFrame ? g_pMainFrame->GetClientWindow()->GetClientSize().x : GetClientSize().x;
+    // The chart area's height sizes the aspect grid's cells of every chart window: its
+    // own height, not where it happens to lie on the screen.
+    if (g_pMainFrame) {
+        const wxSize area = g_pMainFrame->GetClientWindow()->GetClientSize();
+        g_rcChartArea = {0, 0, area.x, area.y};
+    }
     m_pSplitter = new CChartSplitter(this);
     auto* canvas = new CChartCanvas(m_pSplitter, std::move(beforePaint));
     m_pDataPane = new CDataView(m_pSplitter, m_pDoc, this);
@@ -57,11 +63,6 @@ CChartCanvas* CChildFrame::CreatePanes(std::function<void()> beforePaint)
     m_pSplitter->SetSize(wxSize(width, std::max(GetClientSize().y, 100)));
     m_pSplitter->SplitChart(canvas, m_pDataPane);
     m_pSplitter->SetLocked(false);
-    // The chart area's extent sizes the aspect grid's cells of every chart window.
-    if (g_pMainFrame) {
-        const wxRect area = g_pMainFrame->GetClientWindow()->GetScreenRect();
-        g_rcChartArea = {area.x, area.y, area.GetRight() + 1, area.GetBottom() + 1};
-    }
     return canvas;
 }
 

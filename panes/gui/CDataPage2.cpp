@@ -1,5 +1,7 @@
 #include "CDataPage2.h"
 
+#include <algorithm>
+
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -31,7 +33,8 @@ CDataPage2::CDataPage2(wxWindow* parent, CChartDocument* doc, DataPaneHost* host
     m_pList->SetAspects(doc);
     m_pTabs->AddPage(m_pGrid, wxString::FromUTF8(LoadKzString(kTextChart)), true);
     m_pTabs->AddPage(m_pList, wxString::FromUTF8(LoadKzString(kTextList)));
-    m_pText = LayOutColumn(nullptr, m_pTabs, 5, 2);
+    m_pText = LayOutColumn(nullptr, m_pTabs, 0, 1);
+    SizeGrid();
     m_pGrid->Bind(wxEVT_LEFT_UP, &CDataPage2::OnGridClick, this);
     m_pGrid->Bind(wxEVT_MOTION, &CDataPage2::OnGridMotion, this);
     m_pList->Bind(wxEVT_LISTBOX, &CDataPage2::OnListSelect, this);
@@ -59,6 +62,22 @@ void CDataPage2::DoUpdate(int)
     else
         m_pGrid->DrawTransitGrid(m_pDoc->m_nSelectedBodyB, m_pDoc->m_nSelectedBodyA);
     m_pList->Refresh(m_pDoc, RowOfEntry(entry));
+    SizeGrid();
+}
+
+// The grid keeps the height of its rows, 18 cells (20 for the two charts of a Synastrie)
+// below the tabs; the text takes the rest.
+void CDataPage2::SizeGrid()
+{
+    const int rows = m_pDoc->ChartKind == kChartSynastrie ? 20 : 18;
+    const int height = std::max(CAspectarium::CellSize() * rows - 19, 60);
+    if (m_pGrid->GetMinSize().y == height)
+        return;
+    m_pGrid->SetMinSize(wxSize(-1, height));
+    m_pList->SetMinSize(wxSize(-1, height));
+    m_pTabs->SetMinSize(wxSize(-1, -1));
+    m_pTabs->InvalidateBestSize();
+    Layout();
 }
 
 // The texts and marks stay as the last update left them; the list's rows follow the
@@ -66,6 +85,7 @@ void CDataPage2::DoUpdate(int)
 void CDataPage2::OnSetActive()
 {
     m_pList->Refresh(m_pDoc, RowOfEntry(m_pHost->ViewState().m_nSelectedAspect));
+    SizeGrid();
     Layout();
 }
 

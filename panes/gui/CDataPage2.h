@@ -34,6 +34,7 @@ protected:
     void OnSetActive() override;
 
 private:
+    void SizeGrid();
     void ShowAspectText(int entry);
     int RowOfEntry(int entry) const;
     void OnGridClick(wxMouseEvent& event);

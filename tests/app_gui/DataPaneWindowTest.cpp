@@ -338,13 +338,18 @@ TEST_F(DataPaneWindow, TheRightButtonOpensThePaneMenu)
 
     // Once the menu shows: photographed, then down to "Transit" and Enter.
     bool shot = false, chosen = false;
+    int ticksShown = 0;
     wxTimer keys;
     keys.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (opened == 0 || ++ticksShown < 3)
+            return;  // not shown yet, or not drawn yet
         if (!shot) {
             shot = true;
-            const wxRect r = g_pMainFrame->GetScreenRect();
-            kztest::ScreenShot(r.x, r.y, r.width, r.height, kShots + "/pane-menu.png");
+            // The whole screen: the menu may reach past the main window.
+            const wxSize screen = wxGetDisplaySize();
+            kztest::ScreenShot(0, 0, screen.x, screen.y, kShots + "/pane-menu.png");
             std::cout << "screenshot: " << kShots << "/pane-menu.png\n";
+            return;
         }
         wxUIActionSimulator sim;
         if (highlighted == ID_KIND_RADIX + 6) {
