@@ -2,6 +2,7 @@
 
 #include <wx/sizer.h>
 
+#include "ChartArea.h"
 #include "CLayOut.h"
 #include "CMath.h"
 #include "ChartDocument.h"
@@ -16,6 +17,8 @@ PaneTestFrame::PaneTestFrame(CChartDocument& doc, wxSize clientSize)
       m_objects(m_pView, &m_state, &doc)
 {
     m_pPane = new CDataView(this, &doc, this);
+    // Wide enough for the Synastrie grid in cells of a 35th of the chart area's height.
+    m_pPane->SetMinSize(wxSize(40 + 17 * g_rcChartArea.bottom / 35, -1));
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(m_pView, 1, wxEXPAND);
     sizer->Add(m_pPane, 0, wxEXPAND);
