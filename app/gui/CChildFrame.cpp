@@ -58,7 +58,7 @@ CChartCanvas* CChildFrame::CreatePanes(std::function<void()> beforePaint)
     m_pDataPane = new CDataView(m_pSplitter, m_pDoc, this);
     m_pDoc->m_pDataView = m_pDataPane;
     m_pDoc->m_pWindowLink = this;
-    // The data pane's tab row asks for more than its minimum; the split decides.
+    // The split decides the pane's width down to its minimum; the tab row wraps.
     m_pDataPane->SetMinSize(wxSize(kMinDataPaneWidth, -1));
     m_pSplitter->SetSize(wxSize(width, std::max(GetClientSize().y, 100)));
     m_pSplitter->SplitChart(canvas, m_pDataPane);

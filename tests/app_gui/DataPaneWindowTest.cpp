@@ -369,16 +369,25 @@ TEST_F(DataPaneWindow, TheRightButtonOpensThePaneMenu)
     EXPECT_TRUE(chosen);
     EXPECT_EQ(doc->ChartKind, kChartTransit);
 
-    // The weightings open it when the button is let go; Escape closes it, choosing nothing.
-    ClickTab(doc, 3);
+    // Over the text, which has a popup of its own, it is still the pane's; Escape closes
+    // it, choosing nothing.
     wxTimer escape;
     escape.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_ESCAPE); });
     escape.StartOnce(500);
-    auto* weightings = static_cast<CDataPage3*>(Sheet(doc).GetPage(3));
-    ClickAt(weightings->GetGraph(0)->GetScreenPosition() + wxPoint(20, 20), true);
+    wxTextCtrl* text = Tree(doc).GetTextView();
+    ClickAt(text->GetScreenPosition() + wxPoint(20, 10), true);
     kztest::PumpUntil([&] { return opened == 2; }, 2000);
     kztest::Pump(300);
     EXPECT_EQ(opened, 2);
+
+    // The weightings open it when the button is let go.
+    ClickTab(doc, 3);
+    escape.StartOnce(500);
+    auto* weightings = static_cast<CDataPage3*>(Sheet(doc).GetPage(3));
+    ClickAt(weightings->GetGraph(0)->GetScreenPosition() + wxPoint(20, 20), true);
+    kztest::PumpUntil([&] { return opened == 3; }, 2000);
+    kztest::Pump(300);
+    EXPECT_EQ(opened, 3);
     EXPECT_EQ(doc->ChartKind, kChartTransit);
     EXPECT_EQ(doc->m_pDataView->GetActivePage(), 3);
     g_pMainFrame->Unbind(wxEVT_MENU_OPEN, onOpen);
