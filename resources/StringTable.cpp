@@ -294,6 +294,7 @@ constexpr Entry kStrings[] = {
     {9955, "komprimierte Bitmaps werden nicht unterstützt."},
     {9956, "ihre Farbtabelle ist zu groß."},
     {9957, "die Bildpunkte beginnen an einer unmöglichen Stelle."},
+    {9970, "Das Horoskop konnte nicht gedruckt werden. Bitte prüfen Sie den Drucker und versuchen Sie es erneut."},
     {32700, "Radix"},
     {32701, "Solar"},
     {32702, "Lunar"},

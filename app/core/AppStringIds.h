@@ -38,3 +38,4 @@ constexpr unsigned IDS_HTML_PAGE_MISSING = 9941;
 constexpr unsigned IDS_HTML_PAGE_IS_FOLDER = 9942;
 constexpr unsigned IDS_HTML_LINK_UNUSABLE = 9943;
 constexpr unsigned IDS_DATE_BEFORE_PICKER = 9944;
+constexpr unsigned IDS_PRINT_FAILED = 9970;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <wx/cmndata.h>
 #include <wx/docmdi.h>
 #include <wx/docview.h>
 #include <wx/settings.h>
@@ -132,6 +133,9 @@ bool CKairoscopeApp::StartUp(const std::vector<std::string>& args)
     CSplashWnd::ShowSplashScreen(frame);
     wxYield();
     RegisterTemplates();
+    // The system's print dialog always offers a printer (at least printing into a file):
+    // the print commands are offered whenever the print settings can be set up.
+    g_bPrintPrepared = wxPrintData().IsOk();
     g_nOpenCharts = 0;
     g_bCountCharts = true;
     SetUpdateAllChartsHandler([this] { UpdateAllCharts(); });

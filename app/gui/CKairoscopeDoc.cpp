@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <wx/filefn.h>
+#include <wx/print.h>
+
 #include "AppStringIds.h"
 #include "CAstroCalc.h"
 #include "CChildFrame.h"
@@ -28,8 +31,14 @@
 #include "ChartPartner.h"
 #include "ChartTitle.h"
 #include "ChartWindowRules.h"
+#include "CChartCanvas.h"
+#include "DocumentCommandRules.h"
+#include "GifExportPath.h"
+#include "GifFileChooser.h"
+#include "TransitSearchMode.h"
 #include "CommandIds.h"
 #include "ForecastRange.h"
+#include "FinderLists.h"
 #include "FormatText.h"
 #include "KzCommandIds.h"
 #include "LayoutMirror.h"
@@ -77,9 +86,9 @@ wxBEGIN_EVENT_TABLE(CKairoscopeDoc, wxDocument)
     EVT_MENU(kAllBodiesCommand, CKairoscopeDoc::OnAllBodiesMenu)
     EVT_UPDATE_UI(kAllBodiesCommand, CKairoscopeDoc::OnUpdateAllBodies)
     EVT_MENU(ToWxId(ID_SHOW_ALL), CKairoscopeDoc::OnShowAllMenu)
-    EVT_UPDATE_UI(ToWxId(ID_SHOW_ALL), CKairoscopeDoc::OnUpdateShowAll)
+    EVT_UPDATE_UI(ToWxId(ID_SHOW_ALL), CKairoscopeDoc::OnUpdateDocCommand)
     EVT_MENU(ToWxId(ID_CHART_DATA), CKairoscopeDoc::OnChartDataMenu)
-    EVT_UPDATE_UI(ToWxId(ID_CHART_DATA), CKairoscopeDoc::OnUpdateChartData)
+    EVT_UPDATE_UI(ToWxId(ID_CHART_DATA), CKairoscopeDoc::OnUpdateDocCommand)
     EVT_MENU(ToWxId(ID_DIAGRAM), CKairoscopeDoc::OnDiagramMenu)
     EVT_UPDATE_UI(ToWxId(ID_DIAGRAM), CKairoscopeDoc::OnUpdateDiagram)
     // The chart toolbar's body combo and the Lunar chart's year.
@@ -97,6 +106,21 @@ wxBEGIN_EVENT_TABLE(CKairoscopeDoc, wxDocument)
     EVT_UPDATE_UI(ToWxId(ID_MAGNIFIER), CKairoscopeDoc::OnUpdateMagnifier)
     EVT_MENU(ToWxId(ID_FORECAST_LIST), CKairoscopeDoc::OnForecastList)
     EVT_UPDATE_UI(ToWxId(ID_FORECAST_LIST), CKairoscopeDoc::OnUpdateForecastList)
+    // The transit search, the person and places dialogs, export and printing.
+    EVT_MENU(ToWxId(kRadixAspectSearch), CKairoscopeDoc::OnSearchMenu)
+    EVT_MENU(ToWxId(kRadixHouseSearch), CKairoscopeDoc::OnSearchMenu)
+    EVT_MENU(ToWxId(kRadixFindStart), CKairoscopeDoc::OnSearchMenu)
+    EVT_MENU(ToWxId(kRadixFindStop), CKairoscopeDoc::OnSearchMenu)
+    EVT_UPDATE_UI(ToWxId(kRadixAspectSearch), CKairoscopeDoc::OnUpdateDocCommand)
+    EVT_UPDATE_UI(ToWxId(kRadixHouseSearch), CKairoscopeDoc::OnUpdateDocCommand)
+    EVT_MENU(ToWxId(ID_EDIT_PERSON), CKairoscopeDoc::OnEditPersonMenu)
+    EVT_UPDATE_UI(ToWxId(ID_EDIT_PERSON), CKairoscopeDoc::OnUpdateDocCommand)
+    EVT_MENU(ToWxId(ID_PLACES), CKairoscopeDoc::OnPlacesMenu)
+    EVT_UPDATE_UI(ToWxId(ID_PLACES), CKairoscopeDoc::OnUpdateDocCommand)
+    EVT_MENU(ToWxId(ID_EXPORT_GRAPHIC), CKairoscopeDoc::OnExportGraphicMenu)
+    EVT_UPDATE_UI(ToWxId(ID_EXPORT_GRAPHIC), CKairoscopeDoc::OnUpdateDocCommand)
+    EVT_MENU(ToWxId(ID_PRINT), CKairoscopeDoc::OnPrintMenu)
+    EVT_MENU(ToWxId(ID_PRINT_PREVIEW), CKairoscopeDoc::OnPrintPreviewMenu)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -900,18 +924,6 @@ void CKairoscopeDoc::OnUpdateAllBodies(wxUpdateUIEvent& event)
     event.Check(visibility.AllBodiesChecked());
 }
 
-void CKairoscopeDoc::OnUpdateShowAll(wxUpdateUIEvent& event)
-{
-    event.Enable(!m_bTextMode);
-    event.Check(m_nDataPageId == ID_CHART_DESIGNER);
-}
-
-void CKairoscopeDoc::OnUpdateChartData(wxUpdateUIEvent& event)
-{
-    event.Enable(!m_bTextMode);
-    event.Check(m_nDataPageId == ID_CHART_DATA);
-}
-
 void CKairoscopeDoc::OnUpdateDiagram(wxUpdateUIEvent& event) { event.Check(false); }
 
 void CKairoscopeDoc::OnUpdateNotInTextMode(wxUpdateUIEvent& event) { event.Enable(!m_bTextMode); }
@@ -941,4 +953,146 @@ void CKairoscopeDoc::OnUpdateForecastList(wxUpdateUIEvent& event)
     const bool shown = m_pChartView && m_pChartView->ForecastList();
     event.Check(shown);
     event.Enable(shown || (m_pChartView && !m_pChartView->m_bShowsText));
+}
+
+// ---- transit search, person, places, export and printing ----
+
+void CKairoscopeDoc::OnUpdateDocCommand(wxUpdateUIEvent& event)
+{
+    DocCommandState state;
+    state.textMode = m_bTextMode;
+    state.dataPageId = m_nDataPageId;
+    state.designerShown = g_pMainFrame && g_pMainFrame->ShownDesignerBar();
+    state.viewShowsText = m_pChildFrame && m_pChildFrame->ChartViewShowsText();
+    state.aspectSearch = m_bFinderAspectMode;
+    state.houseSearch = m_bFinderHouseMode;
+    const DocCommandUpdate update = DocumentCommandRules::UpdateOf(FromWxId(event.GetId()), state);
+    event.Enable(update.enable);
+    if (update.checkable)
+        event.Check(update.check);
+}
+
+void CKairoscopeDoc::OnSearchMenu(wxCommandEvent& event)
+{
+    switch (FromWxId(event.GetId())) {
+    case kRadixAspectSearch: OnAspectSearch(); break;
+    case kRadixHouseSearch: OnHouseSearch(); break;
+    case kRadixFindStart: OnFindStart(); break;
+    case kRadixFindStop: OnFindStop(); break;
+    default: break;
+    }
+}
+
+void CKairoscopeDoc::OnAspectSearch() { SwitchSearchMode(true); }
+
+void CKairoscopeDoc::OnHouseSearch() { SwitchSearchMode(false); }
+
+void CKairoscopeDoc::SwitchSearchMode(bool aspect)
+{
+    if (g_pMainFrame)
+        g_pMainFrame->StopSteppingAndHideCalendar();
+    if (!TransitSearchMode::Switch(*this, aspect ? TransitSearch::Aspect : TransitSearch::House))
+        return;
+    if (ChartBarLayouts* bar = ChartBar()) {
+        if (aspect)
+            bar->ShowTransitBar();
+        else
+            bar->ShowTransitBar2();
+    }
+    CTransitFind finder(this);
+    finder.FillCombos();
+}
+
+void CKairoscopeDoc::OnFindStart()
+{
+    CTransitFind finder(this);
+    const MomentRecord found = TransitSearchMode::ForStart(*this) == TransitSearch::Aspect
+                                   ? finder.FindAspect()
+                                   : finder.FindHouseIngress();
+    // The finder has told the user why it found nothing; the chart stays as it is.
+    if (!finder.Found())
+        return;
+    m_dtTransitMoment = CAstroCalc::MakeDateTime(found);
+    m_pPerson->UpdateDateFields();
+    if (m_pChartView)
+        m_pChartView->RemoveAllElements();
+    m_pRadix->StartTransit();
+    if (m_pChartView)
+        m_pChartView->RebuildObjects();
+    ShowCalendar(m_dtTransitMoment);
+    if (m_pFinderLists)
+        m_pFinderLists->SetDate(m_dtTransitMoment);
+    RefreshAll(0);
+}
+
+void CKairoscopeDoc::OnEditPerson()
+{
+    if (g_pMainFrame)
+        g_pMainFrame->StopSteppingAndHideCalendar();
+    const std::optional<ChosenPerson> changed = RunEditChartDialog(g_pMainFrame, m_pPerson->m_nID);
+    if (!changed)
+        return;
+    OnShowAll();
+    m_pPerson->Load(std::to_string(changed->id));
+    SetChartTitle();
+    if (m_pChartView) {
+        m_pChartView->RemoveAllElements();
+        m_pChartView->RebuildObjects();
+    }
+    m_pPerson->ResolveTextDatabase();
+    UpdateBarsForKind();
+    RecalcAspectsAndRedraw();
+    RefreshAll(0);
+    if (m_pDataView && !m_bTextMode)
+        m_pDataView->OnChartChanged(1);
+}
+
+void CKairoscopeDoc::OnPlaces()
+{
+    if (g_pMainFrame)
+        g_pMainFrame->StopSteppingAndHideCalendar();
+    RunPlacesEditor(g_pMainFrame);
+    if (m_pChartView)
+        m_pChartView->RecalcChart(TRUE);
+    InvalidateView();
+}
+
+void CKairoscopeDoc::OnExportGraphic()
+{
+    if (!m_pChartView || !m_pChartView->Canvas())
+        return;
+    if (g_pMainFrame)
+        g_pMainFrame->StopSteppingAndHideCalendar();
+    // Whatever the dialog does to the current folder, the program's stays.
+    const wxString folder = wxGetCwd();
+    const std::optional<std::string> chosen = AskGifFileName(g_pMainFrame, GetChartKindName());
+    if (chosen && !chosen->empty()) {
+        const KzRect drawn = m_pChartView->Canvas()->GetDrawRect();
+        m_pChartView->RenderToGif(GifExportPath(*chosen), drawn.right, drawn.bottom, 0xFFFFFF);
+    }
+    wxSetWorkingDirectory(folder);
+}
+
+bool CKairoscopeDoc::BeforePrinting()
+{
+    if (g_pMainFrame)
+        g_pMainFrame->StopSteppingAndHideCalendar();
+    if (!m_pChartView || !m_pChartView->Canvas())
+        return false;
+    m_pChartView->Canvas()->SetFocus();
+    return true;
+}
+
+void CKairoscopeDoc::OnPrint()
+{
+    if (!BeforePrinting())
+        return;
+    if (!m_pChartView->StartPrint() && wxPrinter::GetLastError() == wxPRINTER_ERROR)
+        KzMessageBox(LoadKzString(IDS_PRINT_FAILED), "Kairoscope", MB_OK | MB_ICONERROR);
+}
+
+void CKairoscopeDoc::OnPrintPreview()
+{
+    if (BeforePrinting())
+        m_pChartView->StartPreview();
 }

@@ -69,6 +69,21 @@ public:
     void SelectPartnerById(long partnerId);
     void OnShowAll();
     void OnFindStop();
+    // The transit search of the chart toolbar: its two modes, and "Start", which moves
+    // the transit to the moment the search finds.
+    void OnAspectSearch();
+    void OnHouseSearch();
+    void OnFindStart();
+    // "Personendaten bearbeiten...": the person dialog; on OK the chart of the changed
+    // person as a Radix.
+    void OnEditPerson();
+    // "Orte eingeben/bearbeiten...", then the chart computed again.
+    void OnPlaces();
+    // "Export Graphik": the chart picture as a GIF file the user names.
+    void OnExportGraphic();
+    // "Drucken..." and "Seitenansicht": the chart view's print path.
+    void OnPrint();
+    void OnPrintPreview();
 
     // The aspect and body switches of "Ansicht > Aspekte", "Ansicht > Planeten" and the
     // planet toolbar, each followed by the chart computed and drawn again.
@@ -117,8 +132,6 @@ private:
     void OnUpdateAspect(wxUpdateUIEvent& event);
     void OnUpdateBody(wxUpdateUIEvent& event);
     void OnUpdateAllBodies(wxUpdateUIEvent& event);
-    void OnUpdateShowAll(wxUpdateUIEvent& event);
-    void OnUpdateChartData(wxUpdateUIEvent& event);
     void OnUpdateDiagram(wxUpdateUIEvent& event);
     void OnUpdateNotInTextMode(wxUpdateUIEvent& event);
     // "Lupe" and the forecast list's "Liste", both the chart view's.
@@ -126,6 +139,18 @@ private:
     void OnForecastList(wxCommandEvent&);
     void OnUpdateMagnifier(wxUpdateUIEvent& event);
     void OnUpdateForecastList(wxUpdateUIEvent& event);
+    void OnSearchMenu(wxCommandEvent& event);
+    void OnEditPersonMenu(wxCommandEvent&) { OnEditPerson(); }
+    void OnPlacesMenu(wxCommandEvent&) { OnPlaces(); }
+    void OnExportGraphicMenu(wxCommandEvent&) { OnExportGraphic(); }
+    void OnPrintMenu(wxCommandEvent&) { OnPrint(); }
+    void OnPrintPreviewMenu(wxCommandEvent&) { OnPrintPreview(); }
+    // The other commands' enabled states and check marks (DocumentCommandRules).
+    void OnUpdateDocCommand(wxUpdateUIEvent& event);
+    void SwitchSearchMode(bool aspect);
+    // The print commands first stop the stepping and hide the calendar; the options of
+    // the printout are asked with the printouts of each kind.
+    bool BeforePrinting();
     // After a switch: the forecast's transits and the chart computed again, the picture
     // built; then unless in text mode redrawn with the data pane.
     void RecalcAfterSwitch();

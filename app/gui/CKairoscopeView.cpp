@@ -3,8 +3,12 @@
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
+#include <wx/frame.h>
+#include <wx/print.h>
 
 #include "CChartCanvas.h"
+#include "CChartPrintout.h"
+#include "CKairoscopePrint.h"
 #include "CChartDesignerRadixPlanet.h"
 #include "CChartdesignerAspect.h"
 #include "CChartdesignerLayOut.h"
@@ -27,6 +31,8 @@
 #include "ChartBarLayouts.h"
 #include "ChartClickSelection.h"
 #include "ChartSelectionHighlight.h"
+#include "CWxDrawSurface.h"
+#include "GifPicture.h"
 #include "LayoutMirror.h"
 #include "ProgramState.h"
 #include "SettingValues.h"
@@ -344,6 +350,11 @@ bool CKairoscopeView::OnClose(bool deleteWindow)
 {
     if (!wxView::OnClose(deleteWindow))
         return false;
+    // Closed, not destroyed: closing gives the other windows back their input.
+    if (m_pPreviewFrame)
+        m_pPreviewFrame->Close(true);
+    m_pPreviewFrame = nullptr;
+    m_pPrintJob.reset();
     CloseBookkeeping();
     // A late paint must not read the layout of a document that is going.
     RemoveAllElements();
@@ -387,4 +398,116 @@ void CKairoscopeView::CloseBookkeeping()
         if (!g_bSettingsPristine)
             SaveSettings();
     }
+}
+
+// ---- GIF export and printing ----
+
+BOOL CKairoscopeView::RenderToGif(const std::string& path, int cx, int cy, COLORREF background)
+{
+    if (!m_pCanvas)
+        return FALSE;
+    const BOOL written = ExportViewAsGif(*m_pCanvas, path, cx, cy, background);
+    // The picture was drawn with the window's own fitting: the window shows it unchanged.
+    Invalidate();
+    return written;
+}
+
+void CKairoscopeView::DrawChartOnDC(wxDC& dc, const wxRect& rect)
+{
+    if (!m_pCanvas || rect.IsEmpty())
+        return;
+    if (g_bPrintPreview)
+        m_pCanvas->SetPrinting(TRUE);
+    const KzRect box{rect.x, rect.y, rect.GetRight() + 1, rect.GetBottom() + 1};
+    m_pCanvas->SetDrawRect(&box);
+    m_pCanvas->ZoomToFit();
+    m_pCanvas->CenterExtents();
+    CWxDrawSurface surface(dc);
+    m_pCanvas->DrawPicture(surface, box, false);
+    m_pCanvas->SetPenMultiplier(1);
+}
+
+bool CKairoscopeView::PreparePrinting()
+{
+    if (m_pPrintJob || !m_pCanvas)
+        return false;
+    auto job = std::make_unique<CKairoscopePrint>();
+    if (!job->CreatePrintJob(ChartDoc()))
+        return false;
+    m_pPrintJob = std::move(job);
+    g_bPrintPrepared = true;
+    return true;
+}
+
+void CKairoscopeView::BeginPrinting()
+{
+    m_pCanvas->SetPrinting(TRUE);
+    g_bPrintPreview = true;
+    m_pCanvas->SetDoubleBuffer(FALSE);
+}
+
+void CKairoscopeView::PrintPage(wxDC& dc, const wxRect& page, int pageNumber)
+{
+    if (m_pPrintJob)
+        m_pPrintJob->PrintPage(dc, page, pageNumber, *this);
+}
+
+// Back to the screen: the window's own rectangle, fitted and centred again.
+void CKairoscopeView::EndPrinting()
+{
+    if (!m_pCanvas)
+        return;
+    m_pCanvas->SetPrinting(FALSE);
+    m_pCanvas->SetDoubleBuffer(TRUE);
+    m_pCanvas->SetDrawRect(nullptr);
+    m_pCanvas->ZoomToFit();
+    m_pCanvas->CenterExtents();
+    m_pCanvas->UpdateScrollBars(CVViewCore::kBothBars);
+    Invalidate();
+}
+
+void CKairoscopeView::ReleasePrintJob()
+{
+    m_pPrintJob.reset();
+    g_bPrintPreview = false;
+}
+
+bool CKairoscopeView::StartPrint()
+{
+    if (!PreparePrinting())
+        return false;
+    CChartPrintout printout(this, GetDocument()->GetUserReadableName());
+    const bool printed = RunPrint(GetFrame(), printout);
+    EndPrinting();
+    ReleasePrintJob();
+    return printed;
+}
+
+bool CKairoscopeView::StartPreview()
+{
+    if (m_pPreviewFrame) {
+        // One preview per chart: the open one comes forward.
+        m_pPreviewFrame->Raise();
+        return false;
+    }
+    if (!PreparePrinting())
+        return false;
+    const wxString title = GetDocument()->GetUserReadableName();
+    auto* preview = new wxPrintPreview(new CChartPrintout(this, title), new CChartPrintout(this, title));
+    if (!preview->IsOk()) {
+        delete preview;
+        ReleasePrintJob();
+        return false;
+    }
+    auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(GetFrame()), title, wxDefaultPosition,
+                                     wxSize(800, 700));
+    frame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        EndPrinting();
+        ReleasePrintJob();
+        event.Skip();
+    });
+    frame->Initialize();
+    frame->Show();
+    m_pPreviewFrame = frame;
+    return true;
 }

@@ -6,9 +6,12 @@
 #include <memory>
 #include <string>
 
+#include <wx/dc.h>
 #include <wx/docview.h>
+#include <wx/weakref.h>
 
 #include "ChartViewState.h"
+#include "KzColor.h"
 #include "KzTypes.h"
 
 class CChartCanvas;
@@ -21,6 +24,8 @@ class CVElement;
 struct ChartClickFollowUp;
 class CKairoscopeDoc;
 class CObjects;
+class CKairoscopePrint;
+class wxFrame;
 
 class CKairoscopeView : public wxView {
 public:
@@ -64,6 +69,25 @@ public:
     CRichView* RichView() const { return m_pRichView; }
     CTextView* HtmlView() const { return m_pHtmlView; }
     BOOL m_bShowsText = FALSE;  // the text window is shown (set by the text/graphic switch)
+    // The chart drawn into a box of a printed page, fitted to it; the end of printing
+    // gives the window its own fitting back.
+    void DrawChartOnDC(wxDC& dc, const wxRect& rect);
+    // The chart as a GIF file of cx by cy pixels on that background; a failure is shown
+    // to the user and leaves no file behind.
+    BOOL RenderToGif(const std::string& path, int cx, int cy, COLORREF background);
+
+    // Printing and preview of the chart through the window library's print path.
+    bool StartPrint();
+    bool StartPreview();
+    // The printing hooks. Preparing makes the print job; false while one is still held
+    // (a preview open). The printout calls the others.
+    bool PreparePrinting();
+    void BeginPrinting();
+    void PrintPage(wxDC& dc, const wxRect& page, int pageNumber);
+    void EndPrinting();
+    // The job goes when its print or preview has ended.
+    void ReleasePrintJob();
+    CKairoscopePrint* PrintJob() const { return m_pPrintJob.get(); }
 
     CKairoscopeDoc* ChartDoc() const;
     CChartCanvas* Canvas() const { return m_pCanvas; }
@@ -90,6 +114,9 @@ private:
 
     ChartViewState m_state;
     std::unique_ptr<CObjects> m_pObjects;
+    std::unique_ptr<CKairoscopePrint> m_pPrintJob;
+    // The open preview, closed with the view: its printouts call back into the view.
+    wxWeakRef<wxFrame> m_pPreviewFrame;
     CChartCanvas* m_pCanvas = nullptr;
     CChildFrame* m_pFrame = nullptr;
     CRichView* m_pRichView = nullptr;

@@ -15,6 +15,7 @@
 #include "CKosmos.h"
 #include "CMainFrame.h"
 #include "CPerson.h"
+#include "CRadixFinderLists.h"
 #include "CRegistryDB.h"
 #include "CUserExportMenu.h"
 #include "ChartDocument.h"
@@ -76,6 +77,7 @@ CRadixBar::CRadixBar(wxWindow* parent)
     m_cbBody = new wxChoice(this, kRadixBody);
     m_cbSecondBody = new wxChoice(this, kRadixSecondBody);
     m_editDate = new CEditDate(this, kRadixDate, wxTE_CENTRE);
+    m_pFinderLists = std::make_unique<CRadixFinderLists>(m_cbBody, m_cbSecondBody, m_cbAspect, m_editDate);
     Bind(wxEVT_CHOICE, &CRadixBar::OnChoice, this);
     Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, &CRadixBar::OnDropDown, this);
     Bind(wxEVT_AUITOOLBAR_RIGHT_CLICK, &CRadixBar::OnRightClick, this);
@@ -83,6 +85,15 @@ CRadixBar::CRadixBar(wxWindow* parent)
                          kRadixDate})
         Control(id)->Bind(wxEVT_KEY_DOWN, &CRadixBar::OnControlKey, this);
     ShowPlainBar();
+}
+
+CRadixBar::~CRadixBar() = default;
+
+void CRadixBar::SetDocument(CChartDocument* doc)
+{
+    m_pDoc = doc;
+    if (doc)
+        doc->m_pFinderLists = m_pFinderLists.get();
 }
 
 void CRadixBar::ShowPlainBar() { Apply(RadixBarPlanner::Plain()); }

@@ -4,6 +4,7 @@
 // and the three selection combos of the transit finder and the text view. The chart
 // documents lay it out through ChartBarLayouts; its choices travel up to the main frame as
 // the controls' own events (ids 801, 82, 810), which hand them to the active document.
+#include <memory>
 #include <vector>
 
 #include <wx/aui/auibar.h>
@@ -13,14 +14,17 @@
 #include "RadixSelectionLists.h"
 
 class CEditDate;
+class CRadixFinderLists;
 class wxChoice;
 struct ChoiceList;
 
 class CRadixBar : public wxAuiToolBar, public ChartBarLayouts {
 public:
     explicit CRadixBar(wxWindow* parent);
+    ~CRadixBar() override;
 
-    void SetDocument(CChartDocument* doc) override { m_pDoc = doc; }
+    // The document's transit search reads and fills this bar's search form.
+    void SetDocument(CChartDocument* doc) override;
     CChartDocument* GetDocument() const override { return m_pDoc; }
 
     void ShowPlainBar() override;
@@ -85,6 +89,7 @@ private:
     wxChoice* m_cbBody = nullptr;
     wxChoice* m_cbSecondBody = nullptr;
     CEditDate* m_editDate = nullptr;
+    std::unique_ptr<CRadixFinderLists> m_pFinderLists;
     CChartDocument* m_pDoc = nullptr;
     std::vector<RadixBarSlot> m_slots;  // the controls the layout shows
     std::vector<long> m_choiceIds;  // person IDs of the choice combo's entries

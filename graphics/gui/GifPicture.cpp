@@ -45,21 +45,32 @@ std::optional<PackedDib> BitmapToDib(const wxBitmap& bitmap, UINT lines, UINT bi
 wxBitmap DrawViewPicture(CVViewCore& view)
 {
     const KzRect r = view.GetDrawRect();
-    if (r.IsEmpty())
+    return DrawViewPicture(view, r.Width(), r.Height(), 0xFFFFFF);
+}
+
+wxBitmap DrawViewPicture(CVViewCore& view, int cx, int cy, COLORREF background)
+{
+    if (cx <= 0 || cy <= 0)
         return wxBitmap();
-    wxBitmap bitmap(r.Width(), r.Height(), 24);
+    wxBitmap bitmap(cx, cy, 24);
     wxMemoryDC dc(bitmap);
-    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.SetBackground(wxBrush(wxColour(background & 0xFF, (background >> 8) & 0xFF, (background >> 16) & 0xFF)));
     dc.Clear();
     CWxDrawSurface surface(dc);
-    view.DrawPicture(surface, KzRect{0, 0, r.Width(), r.Height()}, true);
+    view.DrawPicture(surface, KzRect{0, 0, cx, cy}, true);
     dc.SelectObject(wxNullBitmap);
     return bitmap;
 }
 
 BOOL ExportViewAsGif(CVViewCore& view, const std::string& path)
 {
-    const wxBitmap picture = DrawViewPicture(view);
+    const KzRect r = view.GetDrawRect();
+    return ExportViewAsGif(view, path, r.Width(), r.Height(), 0xFFFFFF);
+}
+
+BOOL ExportViewAsGif(CVViewCore& view, const std::string& path, int cx, int cy, COLORREF background)
+{
+    const wxBitmap picture = DrawViewPicture(view, cx, cy, background);
     std::optional<PackedDib> dib;
     if (picture.IsOk())
         dib = BitmapToDib(picture, static_cast<UINT>(picture.GetHeight()), 8);

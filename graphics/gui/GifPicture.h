@@ -7,6 +7,8 @@
 #include <wx/bitmap.h>
 
 #include "GifExport.h"
+#include "KzColor.h"
+#include "KzTypes.h"
 
 class CVViewCore;
 
@@ -18,7 +20,10 @@ std::optional<PackedDib> BitmapToDib(const wxBitmap& bitmap, UINT lines, UINT bi
 
 // The view's picture as it shows at its drawing rectangle's size, drawn onto white.
 wxBitmap DrawViewPicture(CVViewCore& view);
+// The same at cx by cy pixels: a bitmap filled with the background colour first.
+wxBitmap DrawViewPicture(CVViewCore& view, int cx, int cy, COLORREF background);
 
 // Saves the view's picture as a GIF file. When that fails the user is told, and no
 // file of that name is left behind (an older one stays as it was).
 BOOL ExportViewAsGif(CVViewCore& view, const std::string& path);
+BOOL ExportViewAsGif(CVViewCore& view, const std::string& path, int cx, int cy, COLORREF background);
