@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/menu.h>
 #include <wx/uiaction.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "HouseSystem.h"
 #include "CSettingsStore.h"
 #include "ShellSettings.h"
+#include "CommandIds.h"
 #include "WxTestLoop.h"
 
 namespace kztest {
@@ -42,6 +44,42 @@ testing::Environment* const g_env = testing::AddGlobalTestEnvironment(new AppEnv
 }  // namespace
 
 CKairoscopeApp& App() { return static_cast<CKairoscopeApp&>(*wxTheApp); }
+
+void ChooseFromMenu(int command)
+{
+    wxMenu* menu = nullptr;
+    wxMenuItem* item = g_pMainFrame->GetMenuBar()->FindItem(ToWxId(command), &menu);
+    ASSERT_TRUE(item && menu) << command;
+    menu->UpdateUI(g_pMainFrame);
+    ASSERT_TRUE(item->IsEnabled()) << command;
+    if (item->IsCheckable())
+        item->Check(!item->IsChecked());
+    menu->SendEvent(ToWxId(command), item->IsCheckable() ? (item->IsChecked() ? 1 : 0) : -1);
+    Pump(200);
+}
+
+void SizeChartArea(int w, int h)
+{
+    wxWindow* client = g_pMainFrame->GetClientWindow();
+    for (int i = 0; i < 3 && client->GetSize() != wxSize(w, h); ++i) {
+        const wxSize now = client->GetSize();
+        const wxSize frame = g_pMainFrame->GetSize();
+        g_pMainFrame->SetSize(frame.x + w - now.x, frame.y + h - now.y);
+        PumpUntil([&] { return client->GetSize() == wxSize(w, h); }, 1500);
+    }
+    Pump(100);
+}
+
+void ClickAt(wxWindow* window, const wxPoint& point)
+{
+    wxGetTopLevelParent(window)->Raise();
+    Pump(100);
+    wxUIActionSimulator sim;
+    sim.MouseMove(window->ClientToScreen(point));
+    Pump(100);
+    sim.MouseClick();
+    Pump(300);
+}
 
 wxDialog* FindDialog(const wxString& title)
 {

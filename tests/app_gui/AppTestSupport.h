@@ -32,6 +32,16 @@ void Idle();
 // window is raised first.
 void TypeInto(wxWindow* edit, const char* keys);
 
+// A click on the item of the main menu: the menu sends the command as it does for a
+// click (a check item with its new state). The item must be enabled.
+void ChooseFromMenu(int command);
+
+// The main window sized so that its chart area is w by h.
+void SizeChartArea(int w, int h);
+
+// The mouse moves onto the window's point (client coordinates) and clicks there.
+void ClickAt(wxWindow* window, const wxPoint& point);
+
 // The shown dialog of that title; null when none shows.
 wxDialog* FindDialog(const wxString& title);
 
