@@ -1,6 +1,7 @@
 // The chart window: opening it for a person (document, view, panes, the first drawing of
 // the wheel), switching its kind Radix -> Transit -> Synastrie, each with its drawing,
-// and one tick of the stepping of a Transit at a 1000 x 800 picture.
+// one tick of the stepping of a Transit at a 1000 x 800 picture, and the GIF export of
+// the chart at 1000 by 800.
 // Targets: under 150 ms per open, under 50 ms per switch and under 16 ms per tick, so
 // that stepping and dragging the calendar stay smooth. Needs a display.
 #include <algorithm>
@@ -110,6 +111,30 @@ void StepTransitChart(benchmark::State& state)
     kztest::Pump(20);
 }
 BENCHMARK(StepTransitChart)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+// "Export Graphik" of a Radix whose view draws at 1000 by 800: drawn off-screen, reduced
+// to 256 colours, compressed and written.
+void ExportChartGif1000x800(benchmark::State& state)
+{
+    CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(g_ids.firstId));
+    kztest::Pump(100);
+    CChartCanvas* canvas = doc->m_pChartView->Canvas();
+    const KzRect size{0, 0, 1000, 800};
+    canvas->SetDrawRect(&size);
+    canvas->ZoomToFit();
+    canvas->CenterExtents();
+    const std::string path = std::filesystem::temp_directory_path() / "kz-chartwin-bench" / "chart.gif";
+    for (auto _ : state) {
+        if (!doc->m_pChartView->RenderToGif(path, 1000, 800, 0xFFFFFF)) {
+            state.SkipWithError("the GIF was not written");
+            break;
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    App().DocManager()->CloseDocuments(true);
+    kztest::Pump(20);
+}
+BENCHMARK(ExportChartGif1000x800)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
