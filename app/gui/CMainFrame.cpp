@@ -382,7 +382,8 @@ void CMainFrame::OnUpdatePrint(wxUpdateUIEvent& event)
 {
     const int command = FromWxId(event.GetId());
     const bool chartCommand = command == ID_PRINT || command == ID_PRINT_PREVIEW;
-    event.Enable(g_bPrintPrepared && (!chartCommand || g_nOpenCharts >= 1));
+    // The designer's chart is no chart to print.
+    event.Enable(g_bPrintPrepared && (!chartCommand || (g_nOpenCharts >= 1 && !PaneShown(kDesignerPane))));
 }
 
 void CMainFrame::OnUpdateTextManager(wxUpdateUIEvent& event) { event.Enable(g_nOpenCharts > 0); }

@@ -378,7 +378,8 @@ TEST_F(ChartCommands, TransitSearchFromTheChartToolbar)
 
 // "Personendaten bearbeiten...": the person dialog shows the chart's person; a new first
 // name goes into the persons database and the chart's title; Cancel changes nothing.
-TEST_F(ChartCommands, EditPersonFromTheMenu)
+// "Orte eingeben/bearbeiten..." opens the places editor over the chart.
+TEST_F(ChartCommands, PersonAndPlacesDialogsFromTheMenu)
 {
     CKairoscopeDoc* doc = Open();
     ASSERT_NE(doc, nullptr);
@@ -425,6 +426,11 @@ TEST_F(ChartCommands, EditPersonFromTheMenu)
     row.Close();
     EXPECT_NE(doc->GetTitle().utf8_string().find("Annette"), std::string::npos) << doc->GetTitle();
     EXPECT_EQ(doc->ChartKind, kChartRadix);
+
+    DialogActor places("Neuer Ort", [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
+    kztest::ChooseFromMenu(ID_PLACES);
+    EXPECT_TRUE(places.Done());
+    EXPECT_GT(doc->m_pChartView->Canvas()->GetElementCount(), 0) << "the chart is drawn again";
 }
 
 }  // namespace
