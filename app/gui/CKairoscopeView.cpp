@@ -1,5 +1,7 @@
 #include "CKairoscopeView.h"
 
+#include <optional>
+
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
@@ -418,6 +420,13 @@ void CKairoscopeView::DrawChartOnDC(wxDC& dc, const wxRect& rect)
         return;
     if (g_bPrintPreview)
         m_pCanvas->SetPrinting(TRUE);
+    // The window may paint while a preview is open: it keeps its own fitting.
+    const std::optional<KzRect> target =
+        m_pCanvas->HasDrawRect() ? std::optional<KzRect>(m_pCanvas->GetDrawRect()) : std::nullopt;
+    const double zoom = m_pCanvas->GetZoom();
+    const double offsetX = m_pCanvas->GetOffsetX();
+    const double offsetY = m_pCanvas->GetOffsetY();
+    const BOOL fitted = m_pCanvas->IsFitted();
     const KzRect box{rect.x, rect.y, rect.GetRight() + 1, rect.GetBottom() + 1};
     m_pCanvas->SetDrawRect(&box);
     m_pCanvas->ZoomToFit();
@@ -425,6 +434,10 @@ void CKairoscopeView::DrawChartOnDC(wxDC& dc, const wxRect& rect)
     CWxDrawSurface surface(dc);
     m_pCanvas->DrawPicture(surface, box, false);
     m_pCanvas->SetPenMultiplier(1);
+    m_pCanvas->SetZoom(zoom);
+    m_pCanvas->SetOffsets(offsetX, offsetY);
+    m_pCanvas->SetFitted(fitted);
+    m_pCanvas->SetDrawRect(target ? &*target : nullptr);
 }
 
 bool CKairoscopeView::PreparePrinting()

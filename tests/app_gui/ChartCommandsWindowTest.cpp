@@ -251,7 +251,11 @@ TEST_F(ChartCommands, PreviewFromTheMenuShowsTheChartPage)
     ASSERT_TRUE(kztest::PumpUntil([&] { return (preview = FindPreview()) != nullptr; }, 3000));
     ASSERT_NE(view->PrintJob(), nullptr);
     EXPECT_EQ(view->PrintJob()->PageCount(), 1);
+    const double zoom = view->Canvas()->GetZoom();
     EXPECT_TRUE(IdleUntil([&] { return view->PrintJob()->Prepared(); })) << "no page drawn";
+    // The window behind the preview keeps its own picture.
+    EXPECT_FALSE(view->Canvas()->HasDrawRect());
+    EXPECT_DOUBLE_EQ(view->Canvas()->GetZoom(), zoom);
     IdleUntil([] { return false; });
     Shot(preview, "preview-800");
     preview->SetSize(1100, 900);
