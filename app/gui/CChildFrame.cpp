@@ -12,6 +12,7 @@
 #include "CDataPageBase.h"
 #include "CDataSheetWithTab.h"
 #include "CDataView.h"
+#include "CDesignerBar.h"
 #include "CFoolScreen.h"
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
@@ -27,6 +28,7 @@
 #include "ChartArea.h"
 #include "ChartWindowRules.h"
 #include "CommandIds.h"
+#include "DesignerIds.h"
 #include "HouseSystem.h"
 #include "KzCommandIds.h"
 #include "MainMenus.h"
@@ -130,6 +132,7 @@ void CChildFrame::OnCommand(int command)
     case ID_PLANETS_OUTER: OnPlanetsInnerOuter(command == ID_PLANETS_OUTER); break;
     case ID_CALENDAR_STOP: OnCalendarStop(); break;
     case ID_FULL_SCREEN: OnFullScreen(); break;
+    case kCmdResetAll: OnStandard(); break;
     default:
         if (HouseSystemLetterOfCommand(command))
             OnHouseSystem(command);
@@ -147,6 +150,11 @@ void CChildFrame::OnUpdateCommand(int command, wxUpdateUIEvent& event)
     if (command == ID_TEXT_GRAPHIC_MODE) {
         const bool designer = g_pMainFrame && g_pMainFrame->ShownDesignerBar();
         event.Enable(TextGraphicModeEnabled(m_pDoc->m_nDataPageId, designer, g_bTutorialOpen));
+        return;
+    }
+    if (command == kCmdResetAll) {
+        // The factory layout fits the chart at its natural scale only.
+        event.Enable(m_pDoc->m_dScale == 1.0);
         return;
     }
     if (command == ID_FULL_SCREEN) {
@@ -168,6 +176,18 @@ void CChildFrame::OnFullScreen()
     RunFullScreen(m_pView->Canvas(), *m_pDoc, *m_pView->Canvas(), GetTitle());
     m_pView->RecalcChart(TRUE);
     m_pView->Invalidate();
+}
+
+// The chart toolbar puts the chart back to its standard moment; then, while the designer
+// bar is shown, the chart's layout and the designer's active page go back to the defaults.
+void CChildFrame::OnStandard()
+{
+    if (!g_pMainFrame)
+        return;
+    if (CRadixBar* bar = g_pMainFrame->RadixBar())
+        bar->OnStandard();
+    if (CDesignerBar* designer = g_pMainFrame->ShownDesignerBar(); designer && g_nOpenCharts >= 1)
+        designer->ApplyCommand(kCmdResetAll);
 }
 
 void CChildFrame::OnHouseSystem(int command)

@@ -2,8 +2,8 @@
 // The frame of a chart window: the chart view on the left (five eighths of the width) and
 // the data pane on the right, split by a divider the user can drag. It carries the chart
 // window's menu and its own commands: the house systems, the chart-kind toggle, the
-// planet toolbar's inner/outer choice, the calendar toolbar's "Stop" and the date typed
-// into the chart toolbar.
+// planet toolbar's inner/outer choice, the calendar toolbar's "Stop", "Standard" and the
+// date typed into the chart toolbar.
 #include <functional>
 
 #include <wx/docmdi.h>
@@ -61,6 +61,7 @@ private:
     void OnPlanetsInnerOuter(bool outer);
     void OnCalendarStop();
     void OnFullScreen();
+    void OnStandard();
     void OnMenuOpen(wxMenuEvent& event);
     void StopStepping();
 

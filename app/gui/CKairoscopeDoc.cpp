@@ -11,6 +11,7 @@
 #include "CChildFrame.h"
 #include "CDataView.h"
 #include "CDesignerBar.h"
+#include "DesignerIds.h"
 #include "CChartDesignerRadixPlanet.h"
 #include "CEpheData.h"
 #include "CKairoscopeApp.h"
@@ -53,6 +54,7 @@
 CKairoscopeDoc* g_pActiveChartDoc = nullptr;
 CKairoscopeDoc* g_pLastActivatedDoc = nullptr;
 bool g_bCountCharts = false;
+bool g_bLayoutKept = false;
 
 ChartBarLayouts* ChartBar() { return g_pMainFrame ? g_pMainFrame->GetChartBar() : nullptr; }
 CalendarBarLink* CalendarBar() { return g_pMainFrame ? g_pMainFrame->GetCalendarBar() : nullptr; }
@@ -75,6 +77,9 @@ wxBEGIN_EVENT_TABLE(CKairoscopeDoc, wxDocument)
     EVT_MENU(ToWxId(ID_FULL_SCREEN), CKairoscopeDoc::OnFrameCommand)
     EVT_UPDATE_UI(ToWxId(ID_FULL_SCREEN), CKairoscopeDoc::OnFrameUpdate)
     EVT_UPDATE_UI(ToWxId(ID_TEXT_GRAPHIC_MODE), CKairoscopeDoc::OnFrameUpdate)
+    // "Standard": the designer bar's context menu and "Alles" of the designer's menus.
+    EVT_MENU(ToWxId(kCmdResetAll), CKairoscopeDoc::OnFrameCommand)
+    EVT_UPDATE_UI(ToWxId(kCmdResetAll), CKairoscopeDoc::OnFrameUpdate)
     EVT_MENU(ToWxId(ID_TRANSIT_NOW), CKairoscopeDoc::OnTransitNowMenu)
     // The chart toolbar's choice combo ("Auswahl"), whatever it lists for the kind.
     EVT_CHOICE(kRadixChoice, CKairoscopeDoc::OnChoiceMenu)
@@ -212,7 +217,7 @@ void CKairoscopeDoc::ClearChart()
     m_mrChart.dtValue = value;
 }
 
-void CKairoscopeDoc::InitLayout() { CChartDocument::InitLayout(g_bPlacementSaved); }
+void CKairoscopeDoc::InitLayout() { CChartDocument::InitLayout(g_bPlacementSaved || g_bLayoutKept); }
 
 void CKairoscopeDoc::SetChartTitle()
 {
@@ -278,6 +283,8 @@ void CKairoscopeDoc::ResetLayout()
     OnShowAll();
     m_pLayOut->SetDefaults();
     m_pChartView->RecalcChart(FALSE);
+    // The whole wheel anew: the old elements go first, or it would stand twice.
+    m_pChartView->RemoveAllElements();
     m_pChartView->RebuildObjects();
     if (!m_bTextMode) {
         InvalidateView();
@@ -294,6 +301,9 @@ void CKairoscopeDoc::ScheduleBarsForKind()
 
 void CKairoscopeDoc::UpdateBarsForKind()
 {
+    // The designer's shown page follows the chart and its kind.
+    if (CDesignerBar* designer = g_pMainFrame ? g_pMainFrame->ShownDesignerBar() : nullptr)
+        designer->ActivePageChartChanged();
     if (ChartBarLayouts* bar = ChartBar()) {
         const auto reset = [this] {
             if (m_pChildFrame)

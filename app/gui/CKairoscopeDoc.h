@@ -183,6 +183,8 @@ extern CKairoscopeDoc* g_pActiveChartDoc;
 extern CKairoscopeDoc* g_pLastActivatedDoc;
 // Charts are counted once the templates are registered.
 extern bool g_bCountCharts;
+// A chart window of this run closed and left its layout in the stored form.
+extern bool g_bLayoutKept;
 
 // The chart toolbar and the calendar toolbar of the main frame; null without them.
 ChartBarLayouts* ChartBar();

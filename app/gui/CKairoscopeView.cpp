@@ -200,8 +200,17 @@ void CKairoscopeView::OnChartDoubleClick(bool hitNothing)
 
 void CKairoscopeView::OnLabelMoved(CVElement* element)
 {
-    if (m_pObjects)
-        FollowUp(SelectMovedBody(*ChartDoc(), element->m_nTag), nullptr);
+    if (!m_pObjects)
+        return;
+    FollowUp(SelectMovedBody(*ChartDoc(), element->m_nTag), nullptr);
+    // A dragged label stands on a new radius: the designer's sliders show the radii.
+    // The planets page keeps the chart its sliders edit, which a dragged glyph of the
+    // second chart has just chosen.
+    if (CDesignerBar* bar = g_pMainFrame ? g_pMainFrame->DesignerBar() : nullptr) {
+        bar->LayOutPage()->OnChartChanged();
+        bar->ZodiacPage()->OnChartChanged(false);
+        bar->PlanetsPage()->RefreshControls();
+    }
 }
 
 // In this order: the highlight still points into the picture a moved transit moment
@@ -394,9 +403,12 @@ void CKairoscopeView::CloseBookkeeping()
             calendar->HideBar();
         g_nCurrentPersonID = 0;
     }
-    // The layout and the settings are written when a chart window closes.
+    // The layout and the settings are written when a chart window closes. A chart opened
+    // later in this run takes that layout, as it would after a restart.
     if (doc->m_pDataView->SetActivePage(0)) {
         doc->m_pLayOut->SaveToGlobals();
+        g_bLayoutKept = true;
+        g_bLayoutValuesRead = 1;
         if (!g_bSettingsPristine)
             SaveSettings();
     }

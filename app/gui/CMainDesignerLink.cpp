@@ -8,9 +8,9 @@
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
 #include "CMainFrame.h"
-#include "CSettingsStore.h"
 #include "CLayOut.h"
 #include "LayoutMirror.h"
+#include "ShellSettings.h"
 #include "WxColourRef.h"
 
 namespace {
@@ -66,6 +66,7 @@ void CMainDesignerLink::RefreshChart()
         doc->ResetLayout();
 }
 
-void CMainDesignerLink::SaveSettings() { WriteLayoutSettings(CSettingsStore::Get()); }
+// The program's settings writer: all settings, the layout among them.
+void CMainDesignerLink::SaveSettings() { ::SaveSettings(); }
 
 COLORREF CMainDesignerLink::WindowColour() const { return SystemWindowColour(); }

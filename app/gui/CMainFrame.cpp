@@ -10,6 +10,7 @@
 #include "CAllgemeinesDLG.h"
 #include "CChildFrame.h"
 #include "CDesignerBar.h"
+#include "DesignerIds.h"
 #include "CKairoscopeDoc.h"
 #include "CMainDesignerLink.h"
 #include "CDao.h"
@@ -126,6 +127,10 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
     for (const int command : kAspectCommands)
         Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsChart, this, ToWxId(command));
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsChart, this, kAllBodiesCommand, kLastBodyCommand);
+    // The reset commands of the designer's "Standard" menus; "Alles" (32828) is the
+    // active chart window's.
+    for (const int command : {kCmdResetRadius, kCmdResetSize, kCmdResetColors, kCmdResetScale, kCmdResetHouses})
+        Bind(wxEVT_MENU, &CMainFrame::OnDesignerReset, this, ToWxId(command));
     SetMenuBar(CreateMainMenuBar());
     m_aui.SetManagedWindow(this);
     m_aui.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("Charts").CenterPane());
@@ -345,7 +350,21 @@ void CMainFrame::OnStatusBar(wxCommandEvent&)
 void CMainFrame::OnToolbar(wxCommandEvent&) { TogglePane(kMainBarPane); }
 void CMainFrame::OnChartBar(wxCommandEvent&) { TogglePane(kChartBarPane); }
 void CMainFrame::OnPlanetBar(wxCommandEvent&) { TogglePane(kPlanetBarPane); }
-void CMainFrame::OnChartDesigner(wxCommandEvent&) { TogglePane(kDesignerPane); }
+// Shown again, the bar's page reads the chart that is active now.
+void CMainFrame::OnChartDesigner(wxCommandEvent&)
+{
+    StopStepping();
+    TogglePane(kDesignerPane);
+    if (CDesignerBar* bar = ShownDesignerBar())
+        bar->ActivePageChartChanged();
+}
+
+// Acts only while the bar is shown, on the page whose tab is active.
+void CMainFrame::OnDesignerReset(wxCommandEvent& event)
+{
+    if (m_pDesignerBar)
+        m_pDesignerBar->ApplyCommand(FromWxId(event.GetId()));
+}
 
 void CMainFrame::OnUpdateChecked(wxUpdateUIEvent& event)
 {

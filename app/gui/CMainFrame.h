@@ -89,6 +89,7 @@ private:
     void OnChartBar(wxCommandEvent&);
     void OnPlanetBar(wxCommandEvent&);
     void OnChartDesigner(wxCommandEvent&);
+    void OnDesignerReset(wxCommandEvent& event);
     void OnTimerBar(wxCommandEvent&);
     void OnGeneralSettings(wxCommandEvent&);
     void OnInfo(wxCommandEvent&);

@@ -11,7 +11,9 @@
 #include "CDaoException.h"
 #include "CDataView.h"
 #include "CEditDate.h"
+#include "CalendarBarLink.h"
 #include "CKairoscopeDoc.h"
+#include "CKairoscopeView.h"
 #include "CKosmos.h"
 #include "CMainFrame.h"
 #include "CPerson.h"
@@ -399,4 +401,41 @@ void CRadixBar::OnSelectYear()
     doc->OnLunar();
     if (!doc->m_bTextMode && doc->m_pDataView)
         doc->m_pDataView->OnChartChanged(1);
+}
+
+// The chart back at its standard moment: a Radix at the birth, a Solar of this year, the
+// Lunar return of this month; the other kinds are computed again as they stand.
+void CRadixBar::OnStandard()
+{
+    auto* doc = dynamic_cast<CKairoscopeDoc*>(m_pDoc);
+    if (!doc || !doc->m_pPerson || !doc->m_pChartView)
+        return;
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    switch (doc->ChartKind) {
+    case kChartRadix:
+        doc->m_pPerson->UpdateDateFields();
+        if (CalendarBarLink* calendar = CalendarBar())
+            calendar->SetFromChart(doc, doc->m_pPerson->m_dtBirth);
+        break;
+    case kChartSolar:
+        if (now.GetYear() == doc->m_nSolarYear)
+            return;
+        doc->m_nSolarYear = now.GetYear();
+        break;
+    case kChartLunar:
+        if (m_cbChoice && static_cast<int>(m_cbChoice->GetCount()) >= now.GetMonth())
+            m_cbChoice->SetSelection(now.GetMonth() - 1);
+        doc->m_nLunarYear = now.GetYear();
+        doc->OnLunarReturn(now.GetMonth() - 1);
+        return;
+    default:
+        break;
+    }
+    doc->CopyPlanetLayout();
+    doc->m_pChartView->RecalcChart(TRUE);
+    if (!doc->m_bTextMode) {
+        doc->m_pChartView->Invalidate();
+        if (doc->m_pDataView)
+            doc->m_pDataView->OnChartChanged(0);
+    }
 }

@@ -58,6 +58,8 @@ public:
     // The year chosen for the Solar chart (choice combo) or the Lunar chart (year combo):
     // the chart of that year.
     void OnSelectYear();
+    // "Standard" (command 32828, through the chart window): the chart's standard moment.
+    void OnStandard();
 
     wxChoice* Choice() const { return m_cbChoice; }
     wxChoice* YearChoice() const { return m_cbYear; }

@@ -52,8 +52,7 @@ CDesignerBar::CDesignerBar(wxWindow* parent, DesignerChartLink& link)
     });
     LoadTabImages({std::begin(kDesignerTabImages), std::end(kDesignerTabImages)});
     SetViewChangedHandler([this](wxWindow*, wxWindow*) { OnPageChanged(); });
-    // Only the reset commands act; other menu commands go on up.
-    Bind(wxEVT_MENU, &CDesignerBar::OnCommand, this);
+    SetContextMenu(&MakeBarContextMenu);
 }
 
 CDesignerBar::~CDesignerBar()
@@ -82,20 +81,32 @@ bool CDesignerBar::ApplyCommand(int command)
     return true;
 }
 
-void CDesignerBar::OnCommand(wxCommandEvent& event)
-{
-    if (const int command = StandardMenuCommand(event.GetId()))
-        ApplyCommand(command);
-    else
-        event.Skip();
-}
-
 void CDesignerBar::ChartChanged()
 {
     m_pPlanets->OnChartChanged(true, m_planetRules->EditsSecondChart());
     m_pAspects->OnChartChanged();
     m_pZodiac->OnChartChanged(true);
     m_pLayOut->RefreshControls();
+}
+
+void CDesignerBar::ActivePageChartChanged()
+{
+    switch (ActivePage()) {
+    case DesignerPage::Planets:
+        m_pPlanets->OnChartChanged(true, false);
+        break;
+    case DesignerPage::Aspects:
+        m_pAspects->OnChartChanged();
+        break;
+    case DesignerPage::Zodiac:
+        m_pZodiac->OnChartChanged(true);
+        break;
+    case DesignerPage::LayOut:
+        // Its check boxes compare with the states they last applied: they must be the
+        // chart's own before the next click.
+        m_pLayOut->RefreshControls();
+        break;
+    }
 }
 
 // A page shown again reads the chart it finds now.

@@ -3,7 +3,9 @@
 // "Aspekte", "Tierkreiszeichen", "LayOut"), the planets page first. The bar owns the
 // pages' rules, applies the reset commands of the "Standard" menus to the active page
 // while it is shown, tells the pages when the chart changed, and has the settings
-// written when it goes (unless no setting was ever read or changed).
+// written when it goes (unless no setting was ever read or changed). The reset commands
+// of the pages' "Standard" menus and of the bar's context menu travel up to the main
+// window, which hands them back to ApplyCommand.
 #include <memory>
 
 #include "CTabCtrlBar.h"
@@ -31,6 +33,9 @@ public:
     bool ApplyCommand(int command);
     // The active chart changed (another chart, kind, selection): every page reloads.
     void ChartChanged();
+    // The same for the page whose tab is active: what the chart windows tell the bar
+    // while it is shown (the planets page edits the first chart again).
+    void ActivePageChartChanged();
 
     CChartDesignerRadixPlanet* PlanetsPage() const { return m_pPlanets; }
     CChartdesignerAspect* AspectsPage() const { return m_pAspects; }
@@ -39,7 +44,6 @@ public:
     wxNotebook* Tabs() const { return GetTabCtrl(); }
 
 private:
-    void OnCommand(wxCommandEvent& event);
     void OnPageChanged();
 
     DesignerChartLink& m_link;

@@ -39,3 +39,10 @@ void ShowStandardMenu(wxWindow* page, wxWindow* button, StandardMenuKind kind)
     add(kCmdResetAll, "&Alles");
     page->PopupMenu(&menu, page->ScreenToClient(button->GetScreenPosition()));
 }
+
+wxMenu* MakeBarContextMenu()
+{
+    auto* menu = new wxMenu;
+    menu->Append(ToWxId(kCmdResetAll), "Standard");
+    return menu;
+}

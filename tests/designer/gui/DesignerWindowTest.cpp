@@ -129,6 +129,13 @@ protected:
         link.view = new CVView(frame);
         link.objects = std::make_unique<CObjects>(link.view, &link.state, &doc);
         bar = new CDesignerBar(frame, link);
+        // The main window's part: the commands of the "Standard" menus back to the bar.
+        frame->Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
+            if (const int command = StandardMenuCommand(event.GetId()))
+                bar->ApplyCommand(command);
+            else
+                event.Skip();
+        });
         // The bar keeps its best width (the whole tab row), the chart takes the rest.
         sizer->Add(link.view, 1, wxEXPAND);
         sizer->Add(bar, 0, wxEXPAND);
