@@ -5,6 +5,7 @@
 
 #include <wx/filefn.h>
 #include <wx/print.h>
+#include <wx/app.h>
 
 #include "AppStringIds.h"
 #include "CAstroCalc.h"
@@ -301,9 +302,13 @@ void CKairoscopeDoc::ScheduleBarsForKind()
 
 void CKairoscopeDoc::UpdateBarsForKind()
 {
-    // The designer's shown page follows the chart and its kind.
-    if (CDesignerBar* designer = g_pMainFrame ? g_pMainFrame->ShownDesignerBar() : nullptr)
-        designer->ActivePageChartChanged();
+    // The designer's shown page follows the chart and its kind. While a chart window is
+    // being activated the toolkit names the new one only once its tab has switched: the
+    // page reads the active chart after that.
+    wxTheApp->CallAfter([] {
+        if (CDesignerBar* designer = g_pMainFrame ? g_pMainFrame->ShownDesignerBar() : nullptr)
+            designer->ActivePageChartChanged();
+    });
     if (ChartBarLayouts* bar = ChartBar()) {
         const auto reset = [this] {
             if (m_pChildFrame)

@@ -1,0 +1,536 @@
+// The chart designer in the program's own main window, under Xvfb, driven as a user
+// drives it: "Extras > ChartDesigner..." shows the bar, each page's controls are clicked
+// with the mouse, the "Standard" menus are opened and chosen from with the keyboard.
+// Each change is checked where it lands (the chart's layout, the colour tables, the
+// picture on the screen, the settings file), across closing the chart and a restart of
+// the program; the screens are photographed at two window sizes.
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/image.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/slider.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include "AppTestSupport.h"
+#include "CChartCanvas.h"
+#include "CChartDesignerRadixPlanet.h"
+#include "CChartdesignerAspect.h"
+#include "CChartdesignerLayOut.h"
+#include "CChartdesignerZodiak.h"
+#include "CChildFrame.h"
+#include "CDesignerBar.h"
+#include "CDesignerList.h"
+#include "CKairoscopeApp.h"
+#include "CKairoscopeDoc.h"
+#include "CKairoscopeView.h"
+#include "CLayOut.h"
+#include "CMainFrame.h"
+#include "CSettingsStore.h"
+#include "ChartTestSupport.h"
+#include "ColorTables.h"
+#include "CommandIds.h"
+#include "DesignerIds.h"
+#include "HouseSystem.h"
+#include "KzCommandIds.h"
+#include "LayoutMirror.h"
+#include "LayoutPageRules.h"
+#include "ProgramState.h"
+#include "ShellSettings.h"
+#include "WxColourRef.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+using kztest::App;
+
+constexpr int kMoon = 1;
+constexpr int kSquare = 2;
+constexpr int kTrine = 3;
+constexpr COLORREF kBlue = 0xFF0000;  // swatch 10 of the strip
+constexpr COLORREF kRed = 0x0000FF;   // swatch 1
+
+class DesignerApp : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        wxInitAllImageHandlers();
+        std::filesystem::remove(CSettingsStore::Get().FilePath());
+        Start();
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (g_pMainFrame) {
+            g_pMainFrame->Close(true);
+            kztest::Pump(200);
+        }
+    }
+
+    void TearDown() override
+    {
+        App().DocManager()->CloseDocuments(true);
+        kztest::Pump(100);
+    }
+
+    // A start of the program on what the settings file holds, with memory as a new
+    // process has it; the open dialog of the start is cancelled.
+    static void Start()
+    {
+        CSettingsStore::Reset();
+        ResetSettingsToDefaults();
+        std::copy(std::begin(kDefaultPlanetColors), std::end(kDefaultPlanetColors), g_crPlanetColors);
+        std::copy(std::begin(kDefaultSignColors), std::end(kDefaultSignColors), g_crSignColors);
+        std::copy(std::begin(kDefaultAspectColors), std::end(kDefaultAspectColors), g_crAspectColors);
+        std::copy(std::begin(kDefaultRingColors), std::end(kDefaultRingColors), g_crRingColors);
+        g_bZodiacPictures = 0;
+        g_bLayoutKept = false;
+        kztest::DialogActor cancel(wxString::FromUTF8("Horoskop öffnen"),
+                                   [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
+        ASSERT_TRUE(App().StartUp({"/nologo"}));
+        kztest::PumpUntil([&] { return cancel.Done(); }, 3000);
+        kztest::Pump(200);
+        // The start installs the bundled persons: the test's own go in again.
+        s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
+    }
+
+    static void Restart()
+    {
+        g_pMainFrame->Close(true);
+        // Closed windows are deleted at idle time, which the test loop does not run.
+        kztest::PumpUntil([] {
+            wxTheApp->ProcessIdle();
+            return g_pMainFrame == nullptr;
+        }, 3000);
+        ASSERT_EQ(g_pMainFrame, nullptr);
+        Start();
+    }
+
+    static void SizeFrame(int w, int h)
+    {
+        g_pMainFrame->SetSize(0, 0, w, h);
+        kztest::PumpUntil([&] { return g_pMainFrame->GetSize() == wxSize(w, h); }, 1500);
+        kztest::Pump(200);
+    }
+
+    static CKairoscopeDoc* Open(long id)
+    {
+        g_strHouseSystem = "P";
+        CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(id));
+        kztest::Pump(300);
+        return doc;
+    }
+
+    static CDesignerBar* Bar() { return g_pMainFrame->DesignerBar(); }
+
+    // The menus update as they open; true when the item can be chosen.
+    static wxMenuItem* UpdatedItem(int command)
+    {
+        wxMenuBar* menus = g_pMainFrame->GetMenuBar();
+        for (size_t i = 0; i < menus->GetMenuCount(); ++i)
+            menus->GetMenu(i)->UpdateUI(g_pMainFrame);
+        return menus->FindItem(ToWxId(command));
+    }
+
+    // "Extras > ChartDesigner..." chosen as a click on the item does it.
+    static void ChooseDesignerFromMenu()
+    {
+        wxMenu* menu = nullptr;
+        wxMenuItem* item = g_pMainFrame->GetMenuBar()->FindItem(ToWxId(kCmdChartDesigner), &menu);
+        ASSERT_TRUE(item && menu);
+        ASSERT_TRUE(UpdatedItem(kCmdChartDesigner)->IsEnabled());
+        item->Check(!item->IsChecked());
+        menu->SendEvent(ToWxId(kCmdChartDesigner), item->IsChecked() ? 1 : 0);
+        kztest::Pump(400);
+    }
+
+    static void Click(wxWindow* window, wxPoint at, bool right = false)
+    {
+        g_pMainFrame->Raise();
+        wxUIActionSimulator sim;
+        sim.MouseMove(window->ClientToScreen(at));
+        kztest::Pump(80);
+        sim.MouseClick(right ? wxMOUSE_BTN_RIGHT : wxMOUSE_BTN_LEFT);
+        kztest::Pump(300);
+    }
+
+    static void ClickCentre(wxWindow* window)
+    {
+        const wxSize size = window->GetClientSize();
+        Click(window, wxPoint(size.x / 2, size.y / 2));
+    }
+
+    static void ClickSlider(wxSlider* slider, double fraction)
+    {
+        const wxSize size = slider->GetClientSize();
+        Click(slider, wxPoint(static_cast<int>(size.x * fraction), size.y / 2));
+    }
+
+    static void ClickListItem(CDesignerList* list, int item, int x)
+    {
+        const wxRect rect = list->ItemRect(item);
+        Click(list, wxPoint(x, rect.y + rect.height / 2));
+    }
+
+    static void ClickStrip(wxWindow* strip, int swatch) { Click(strip, wxPoint(12 * swatch + 6, 7)); }
+
+    // A tab of the bar's tab row clicked.
+    static void ClickTab(DesignerPage page)
+    {
+        wxNotebook* tabs = Bar()->Tabs();
+        const wxSize size = tabs->GetClientSize();
+        for (int y = size.y - 10; y > size.y - 40; y -= 5)
+            for (int x = 0; x < size.x; x += 3)
+                if (tabs->HitTest(wxPoint(x, y)) == static_cast<int>(page)) {
+                    Click(tabs, wxPoint(x + 10, y));
+                    ASSERT_EQ(Bar()->ActivePage(), page);
+                    return;
+                }
+        FAIL() << "tab " << static_cast<int>(page) << " out of sight";
+    }
+
+    // A popup menu opened by the click, its entry chosen with the keys once it shows;
+    // Escape later in case the keys found no menu.
+    static void ChooseFromPopup(const std::function<void()>& open, const std::string& keys)
+    {
+        wxTimer choose, escape;
+        choose.Bind(wxEVT_TIMER, [keys](wxTimerEvent&) {
+            wxUIActionSimulator sim;
+            for (const char key : keys)
+                sim.Char(key == '\n' ? WXK_RETURN : key == 'v' ? WXK_DOWN : key);
+        });
+        escape.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_ESCAPE); });
+        choose.StartOnce(700);
+        escape.StartOnce(3000);
+        open();
+        kztest::Pump(3300);
+    }
+
+    // "Standard" of the bar's context menu: a right click on the tab row.
+    static void BarStandard()
+    {
+        ChooseFromPopup([] {
+            wxNotebook* tabs = Bar()->Tabs();
+            Click(tabs, wxPoint(tabs->GetClientSize().x - 5, tabs->GetClientSize().y - 8), true);
+        }, "v\n");
+    }
+
+    // An entry of a page's "Standard" button menu, by its mnemonic.
+    static void PageStandard(wxWindow* page, int buttonId, char key)
+    {
+        wxWindow* button = page->FindWindow(buttonId);
+        ASSERT_NE(button, nullptr);
+        ChooseFromPopup([button] { ClickCentre(button); }, std::string(1, key));
+    }
+
+    template <typename T>
+    static T* Child(wxWindow* page, int id)
+    {
+        return dynamic_cast<T*>(page->FindWindow(id));
+    }
+
+    // The chart's picture as the screen shows it.
+    static wxImage Picture(CKairoscopeDoc* doc, const std::string& name)
+    {
+        g_pMainFrame->Refresh();
+        g_pMainFrame->Update();
+        kztest::Pump(300);
+        const wxRect r = doc->m_pChartView->Canvas()->GetScreenRect();
+        const std::string path = Out(name + "-chart");
+        EXPECT_TRUE(kztest::ScreenShot(r.x, r.y, r.width, r.height, path));
+        return wxImage(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+    }
+
+    static void Shot(const std::string& name)
+    {
+        g_pMainFrame->Refresh();
+        g_pMainFrame->Update();
+        kztest::Pump(300);
+        const wxRect r = g_pMainFrame->GetScreenRect();
+        const std::string path = Out(name);
+        EXPECT_TRUE(kztest::ScreenShot(r.x, r.y, r.width, r.height, path)) << name;
+        std::cout << "screenshot: " << path << "\n";
+    }
+
+    static std::string Out(const std::string& name) { return std::string(KZ_TEST_OUTPUT_DIR) + "/" + name + ".png"; }
+
+    static long Differences(const wxImage& a, const wxImage& b)
+    {
+        if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
+            return -1;
+        long n = 0;
+        for (long i = 0, end = 3L * a.GetWidth() * a.GetHeight(); i < end; ++i)
+            n += a.GetData()[i] != b.GetData()[i];
+        return n;
+    }
+
+    static std::string SettingsFile()
+    {
+        std::ifstream in(CSettingsStore::Get().FilePath(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    static inline kztest::PersonsFixture s_ids;
+};
+
+// What the four pages change, as the chart's layout and the colour tables hold it.
+struct Changes {
+    double sunSize;
+    int moonShown, squareShown;
+    COLORREF trineColour;
+    int pictures;
+    double signRadius;
+    int scaleShown;
+    COLORREF scaleColour;
+
+    static Changes Of(const CLayOut& l)
+    {
+        return {l.m_dPlanetSize[0], l.m_bShow[kMoon], l.IsAspectShown(kSquare) ? 1 : 0,
+                g_crAspectColors[kTrine], g_bZodiacPictures, l.m_dSignRadius,
+                (l.m_nFlags & kLayoutScale) ? 1 : 0, l.m_crScale};
+    }
+};
+
+void ExpectChanged(const Changes& c, double sunSize)
+{
+    EXPECT_NEAR(c.sunSize, sunSize, 0.001);
+    EXPECT_EQ(c.moonShown, 0);
+    EXPECT_EQ(c.squareShown, 0);
+    EXPECT_EQ(c.trineColour, kBlue);
+    EXPECT_EQ(c.pictures, 1);
+    EXPECT_LT(c.signRadius, 70.0);
+    EXPECT_EQ(c.scaleShown, 0);
+    EXPECT_EQ(c.scaleColour, kRed);
+}
+
+// One control of each page changes the open chart at once; the changes outlast closing
+// the chart and a restart of the program, and the "Standard" menus put them back.
+TEST_F(DesignerApp, EachPageChangesTheChartAndTheChangeLasts)
+{
+    SizeFrame(1100, 800);
+    CKairoscopeDoc* doc = Open(s_ids.firstId);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(g_nOpenCharts, 1);
+    const CLayOut& layout = *doc->m_pLayOut;
+    const double defaultSunSize = layout.m_dPlanetSize[0];
+    const int elements = doc->m_pChartView->Canvas()->GetElementCount();
+    ChooseDesignerFromMenu();
+    ASSERT_NE(g_pMainFrame->ShownDesignerBar(), nullptr);
+    ASSERT_EQ(Bar()->ActivePage(), DesignerPage::Planets);
+    Shot("designer-app-shown-1100x800");
+    const wxImage untouched = Picture(doc, "designer-app-untouched");
+
+    // Planeten: the Sun chosen, its size slider clicked near the right end; the Moon's
+    // mark hides the Moon.
+    {
+        auto* page = Bar()->PlanetsPage();
+        auto* list = Child<CDesignerList>(page, CChartDesignerRadixPlanet::ID_LIST);
+        auto* size = Child<wxSlider>(page, CChartDesignerRadixPlanet::ID_SIZE);
+        ASSERT_TRUE(list && size);
+        const wxImage before = Picture(doc, "designer-app-planeten-vorher");
+        ClickListItem(list, 0, 80);
+        EXPECT_EQ(doc->m_nSelectedPlanet, 0);
+        const int from = size->GetValue();
+        ClickSlider(size, 0.9);
+        ASSERT_GT(size->GetValue(), from);
+        EXPECT_NEAR(layout.m_dPlanetSize[0], defaultSunSize - (size->GetValue() - from), 0.001);
+        ClickListItem(list, kMoon, 6);
+        EXPECT_EQ(layout.m_bShow[kMoon], 0);
+        EXPECT_GT(Differences(before, Picture(doc, "designer-app-planeten-nachher")), 100);
+        Shot("designer-app-planeten-nachher-1100x800");
+    }
+    const double sunSize = layout.m_dPlanetSize[0];
+
+    // Aspekte: the square's mark hides the squares; the trine turns blue from the strip.
+    {
+        ClickTab(DesignerPage::Aspects);
+        auto* page = Bar()->AspectsPage();
+        auto* list = Child<CDesignerList>(page, CChartdesignerAspect::ID_LIST);
+        ASSERT_NE(list, nullptr);
+        const wxImage before = Picture(doc, "designer-app-aspekte-vorher");
+        ClickListItem(list, kSquare, 6);
+        EXPECT_FALSE(layout.IsAspectShown(kSquare));
+        ClickListItem(list, kTrine, 80);
+        EXPECT_EQ(doc->m_nDesignerAspect, kTrine);
+        ClickStrip(Child<wxWindow>(page, CChartdesignerAspect::ID_STRIP), 10);
+        EXPECT_EQ(g_crAspectColors[kTrine], kBlue);
+        EXPECT_GT(Differences(before, Picture(doc, "designer-app-aspekte-nachher")), 100);
+        Shot("designer-app-aspekte-nachher-1100x800");
+    }
+
+    // Tierkreiszeichen: the pictorial glyphs at once; the glyph ring moved inwards.
+    {
+        ClickTab(DesignerPage::Zodiac);
+        auto* page = Bar()->ZodiacPage();
+        auto* pictures = Child<wxCheckBox>(page, CChartdesignerZodiak::ID_PICTURES);
+        auto* radius = Child<wxSlider>(page, CChartdesignerZodiak::ID_RADIUS);
+        ASSERT_TRUE(pictures && radius);
+        const wxImage before = Picture(doc, "designer-app-tierkreis-vorher");
+        ClickCentre(pictures);
+        EXPECT_EQ(g_bZodiacPictures, 1);
+        const wxImage pictured = Picture(doc, "designer-app-tierkreis-bilder");
+        EXPECT_GT(Differences(before, pictured), 100) << "the other glyph set shows at once";
+        ClickSlider(radius, 0.1);
+        EXPECT_LT(layout.m_dSignRadius, 70.0);
+        EXPECT_GT(Differences(pictured, Picture(doc, "designer-app-tierkreis-nachher")), 100);
+        Shot("designer-app-tierkreis-nachher-1100x800");
+    }
+
+    // LayOut: the scale hidden, its colour red from the strip.
+    {
+        ClickTab(DesignerPage::LayOut);
+        auto* page = Bar()->LayOutPage();
+        auto* scaleShown = Child<wxCheckBox>(page, kCheckScaleShown);
+        ASSERT_NE(scaleShown, nullptr);
+        const wxImage before = Picture(doc, "designer-app-layout-vorher");
+        ClickCentre(scaleShown);
+        EXPECT_EQ(layout.m_nFlags & kLayoutScale, 0);
+        ClickStrip(Child<wxWindow>(page, CChartdesignerLayOut::ID_STRIP), 1);
+        EXPECT_EQ(layout.m_crScale, kRed);
+        EXPECT_GT(Differences(before, Picture(doc, "designer-app-layout-nachher")), 100);
+        Shot("designer-app-layout-nachher-1100x800");
+    }
+    ExpectChanged(Changes::Of(layout), sunSize);
+    const wxImage changed = Picture(doc, "designer-app-changed");
+
+    // Closing the chart hides the bar and writes the settings; the chart opened again
+    // looks as it was left.
+    App().DocManager()->CloseDocuments(true);
+    kztest::Pump(200);
+    EXPECT_EQ(g_nOpenCharts, 0);
+    EXPECT_EQ(g_pMainFrame->ShownDesignerBar(), nullptr);
+    doc = Open(s_ids.firstId);
+    ASSERT_NE(doc, nullptr);
+    ExpectChanged(Changes::Of(*doc->m_pLayOut), sunSize);
+    EXPECT_LT(Differences(changed, Picture(doc, "designer-app-reopened")), 50);
+    App().DocManager()->CloseDocuments(true);
+    kztest::Pump(200);
+
+    // A new start reads them from the settings file.
+    Restart();
+    EXPECT_EQ(g_layoutMirror.nPVisible & (1 << (15 - kMoon)), 0);
+    EXPECT_EQ(g_layoutMirror.nAVisible & (1 << kSquare), 0);
+    EXPECT_EQ(g_layoutMirror.crAspectColor[kTrine], kBlue);
+    EXPECT_EQ(g_layoutMirror.nTKZeichen, 1);
+    EXPECT_EQ(g_layoutMirror.nLayOut & kLayoutScale, 0);
+    EXPECT_EQ(g_layoutMirror.crSkalaColor[0], kRed);
+    SizeFrame(1270, 990);
+    doc = Open(s_ids.firstId);
+    ASSERT_NE(doc, nullptr);
+    const CLayOut& again = *doc->m_pLayOut;
+    ExpectChanged(Changes::Of(again), sunSize);
+    ChooseDesignerFromMenu();
+    ASSERT_NE(g_pMainFrame->ShownDesignerBar(), nullptr);
+    EXPECT_EQ(Bar()->ActivePage(), DesignerPage::Planets) << "the planets page is active first";
+    Shot("designer-app-restart-1270x990");
+
+    // "Standard" puts each page's part back: the planets page's "Größe", the aspects
+    // page's own button, the zodiac page's "Radius", then "Standard" of the bar's context
+    // menu the whole layout, as the chart window's "Standard" does it.
+    ClickListItem(Child<CDesignerList>(Bar()->PlanetsPage(), CChartDesignerRadixPlanet::ID_LIST), 0, 80);
+    PageStandard(Bar()->PlanetsPage(), CChartDesignerRadixPlanet::ID_STANDARD, 'g');
+    EXPECT_NEAR(again.m_dPlanetSize[0], defaultSunSize, 0.001);
+    EXPECT_EQ(again.m_bShow[kMoon], 0) << "\"Größe\" leaves the Moon hidden";
+    ClickTab(DesignerPage::Aspects);
+    ClickCentre(Child<wxWindow>(Bar()->AspectsPage(), CChartdesignerAspect::ID_STANDARD));
+    EXPECT_TRUE(again.IsAspectShown(kSquare));
+    EXPECT_EQ(g_crAspectColors[kTrine], kDefaultAspectColors[kTrine]);
+    ClickTab(DesignerPage::Zodiac);
+    PageStandard(Bar()->ZodiacPage(), CChartdesignerZodiak::ID_STANDARD, 'r');
+    EXPECT_NEAR(again.m_dSignRadius, 76.923, 0.001);
+    Shot("designer-app-standard-menu-1270x990");
+    ClickTab(DesignerPage::LayOut);
+    BarStandard();
+    EXPECT_EQ(again.m_bShow[kMoon], 1);
+    EXPECT_EQ(g_bZodiacPictures, 0);
+    EXPECT_EQ(again.m_nFlags, kLayoutDefaultFlags);
+    EXPECT_EQ(again.m_crScale, 0u);
+    EXPECT_TRUE(Child<wxCheckBox>(Bar()->LayOutPage(), kCheckScaleShown)->GetValue());
+    EXPECT_EQ(doc->m_pChartView->Canvas()->GetElementCount(), elements) << "the wheel stands once";
+    Shot("designer-app-standard-1270x990");
+}
+
+// The pages edit the chart whose window is active, found anew each time; the count of
+// open charts is the real one.
+TEST_F(DesignerApp, ThePagesFollowTheActiveChart)
+{
+    CKairoscopeDoc* first = Open(s_ids.firstId);
+    CKairoscopeDoc* second = Open(s_ids.secondId);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(g_nOpenCharts, 2);
+    second->m_pChildFrame->Activate();
+    kztest::PumpUntil([&] { return g_pMainFrame->ActiveChartDoc() == second; }, 2000);
+    ASSERT_EQ(g_pMainFrame->ActiveChartDoc(), second);
+    ChooseDesignerFromMenu();
+    if (Bar()->ActivePage() != DesignerPage::Planets)
+        ClickTab(DesignerPage::Planets);
+    auto* page = Bar()->PlanetsPage();
+    auto* size = Child<wxSlider>(page, CChartDesignerRadixPlanet::ID_SIZE);
+    ClickListItem(Child<CDesignerList>(page, CChartDesignerRadixPlanet::ID_LIST), 0, 80);
+    ClickSlider(size, 0.95);
+    const double changed = second->m_pLayOut->m_dPlanetSize[0];
+    EXPECT_NE(changed, first->m_pLayOut->m_dPlanetSize[0]);
+
+    first->m_pChildFrame->Activate();
+    kztest::PumpUntil([&] { return g_pMainFrame->ActiveChartDoc() == first; }, 2000);
+    kztest::Pump(200);
+    ASSERT_EQ(g_pMainFrame->ActiveChartDoc(), first);
+    EXPECT_EQ(size->GetValue(), static_cast<int>(-first->m_pLayOut->m_dPlanetSize[0]))
+        << "the slider shows the active chart's Sun";
+    ClickSlider(size, 0.05);
+    EXPECT_DOUBLE_EQ(second->m_pLayOut->m_dPlanetSize[0], changed) << "the other chart keeps its Sun";
+    EXPECT_GT(first->m_pLayOut->m_dPlanetSize[0], -5.0);
+    Shot("designer-app-two-charts-1270x990");
+
+    App().DocManager()->CloseDocument(second, true);
+    kztest::Pump(300);
+    EXPECT_EQ(g_nOpenCharts, 1);
+}
+
+// With no chart open the designer command is not offered; a bar shown anyway (as a
+// stored bar layout shows it at a start) changes nothing.
+TEST_F(DesignerApp, WithoutAChartThePagesChangeNothing)
+{
+    ASSERT_EQ(g_nOpenCharts, 0);
+    EXPECT_FALSE(UpdatedItem(kCmdChartDesigner)->IsEnabled());
+    g_pMainFrame->Aui().GetPane("ChartDesigner").Show();
+    g_pMainFrame->Aui().Update();
+    kztest::Pump(300);
+    ASSERT_NE(g_pMainFrame->ShownDesignerBar(), nullptr);
+    const LayoutMirror mirror = g_layoutMirror;
+    COLORREF planets[kPlanetColorCount];
+    std::copy(std::begin(g_crPlanetColors), std::end(g_crPlanetColors), planets);
+    const COLORREF trine = g_crAspectColors[kTrine];
+    const std::string file = SettingsFile();
+
+    if (Bar()->ActivePage() != DesignerPage::Planets)
+        ClickTab(DesignerPage::Planets);
+    ClickListItem(Child<CDesignerList>(Bar()->PlanetsPage(), CChartDesignerRadixPlanet::ID_LIST), kMoon, 6);
+    ClickSlider(Child<wxSlider>(Bar()->PlanetsPage(), CChartDesignerRadixPlanet::ID_SIZE), 0.9);
+    Shot("designer-app-ohne-chart-1270x990");
+    ClickTab(DesignerPage::Aspects);
+    ClickListItem(Child<CDesignerList>(Bar()->AspectsPage(), CChartdesignerAspect::ID_LIST), kTrine, 80);
+    ClickStrip(Child<wxWindow>(Bar()->AspectsPage(), CChartdesignerAspect::ID_STRIP), 10);
+    ClickTab(DesignerPage::LayOut);
+    ClickCentre(Child<wxCheckBox>(Bar()->LayOutPage(), kCheckScaleShown));
+    BarStandard();
+    EXPECT_EQ(std::memcmp(&mirror, &g_layoutMirror, sizeof mirror), 0);
+    EXPECT_TRUE(std::equal(std::begin(planets), std::end(planets), std::begin(g_crPlanetColors)));
+    EXPECT_EQ(g_crAspectColors[kTrine], trine);
+    EXPECT_EQ(SettingsFile(), file);
+    EXPECT_FALSE(Bar()->ApplyCommand(kCmdResetAll));
+    g_pMainFrame->Aui().GetPane("ChartDesigner").Hide();
+    g_pMainFrame->Aui().Update();
+}
+
+}  // namespace
