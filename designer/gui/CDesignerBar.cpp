@@ -53,6 +53,13 @@ CDesignerBar::CDesignerBar(wxWindow* parent, DesignerChartLink& link)
     LoadTabImages({std::begin(kDesignerTabImages), std::end(kDesignerTabImages)});
     SetViewChangedHandler([this](wxWindow*, wxWindow*) { OnPageChanged(); });
     SetContextMenu(&MakeBarContextMenu);
+    // However the bar comes into sight (its command, a stored bar layout), its page shows
+    // the chart that is active then, or nothing without one.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        if (event.IsShown())
+            ActivePageChartChanged();
+        event.Skip();
+    });
 }
 
 CDesignerBar::~CDesignerBar()
