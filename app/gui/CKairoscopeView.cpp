@@ -203,14 +203,6 @@ void CKairoscopeView::OnLabelMoved(CVElement* element)
     if (!m_pObjects)
         return;
     FollowUp(SelectMovedBody(*ChartDoc(), element->m_nTag), nullptr);
-    // A dragged label stands on a new radius: the designer's sliders show the radii.
-    // The planets page keeps the chart its sliders edit, which a dragged glyph of the
-    // second chart has just chosen.
-    if (CDesignerBar* bar = g_pMainFrame ? g_pMainFrame->DesignerBar() : nullptr) {
-        bar->LayOutPage()->OnChartChanged();
-        bar->ZodiacPage()->OnChartChanged(false);
-        bar->PlanetsPage()->RefreshControls();
-    }
 }
 
 // In this order: the highlight still points into the picture a moved transit moment
@@ -263,9 +255,11 @@ void CKairoscopeView::OnRightUp()
     CDesignerBar* bar = g_pMainFrame ? g_pMainFrame->ShownDesignerBar() : nullptr;
     if (!bar)
         return;
+    // The planets page keeps the chart its sliders edit, which a dragged glyph of the
+    // second chart has just chosen.
     bar->LayOutPage()->OnChartChanged();
     bar->ZodiacPage()->OnChartChanged(false);
-    bar->PlanetsPage()->OnChartChanged(false, false);
+    bar->PlanetsPage()->RefreshControls();
 }
 
 void CKairoscopeView::OnCanvasSize(wxSizeEvent& event)

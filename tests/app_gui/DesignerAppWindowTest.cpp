@@ -497,6 +497,52 @@ TEST_F(DesignerApp, ThePagesFollowTheActiveChart)
     EXPECT_EQ(g_nOpenCharts, 1);
 }
 
+// A sign glyph dragged with the right button to a new radius: once the button is up the
+// zodiac page's radius slider and label show where the glyphs stand now.
+TEST_F(DesignerApp, ADraggedSignGlyphMovesTheZodiacPagesSlider)
+{
+    CKairoscopeDoc* doc = Open(s_ids.firstId);
+    ASSERT_NE(doc, nullptr);
+    ChooseDesignerFromMenu();
+    ClickTab(DesignerPage::Zodiac);
+    auto* radius = Child<wxSlider>(Bar()->ZodiacPage(), CChartdesignerZodiak::ID_RADIUS);
+    const double before = doc->m_pLayOut->m_dSignRadius;
+    ASSERT_EQ(radius->GetValue(), static_cast<int>(before));
+
+    // A point on a sign glyph (tag kind 1), found as the picture's hit test finds it.
+    CChartCanvas* canvas = doc->m_pChartView->Canvas();
+    const wxSize size = canvas->GetClientSize();
+    wxPoint on(-1, -1);
+    for (int y = 0; y < size.y && on.y < 0; y += 3)
+        for (int x = 0; x < size.x; x += 3)
+            if (const int hit = canvas->HitTest(x, y); hit >= 0 && (canvas->GetElementAt(hit)->m_nTag & 0xFF) == 1) {
+                on = wxPoint(x, y);
+                break;
+            }
+    ASSERT_NE(on, wxPoint(-1, -1));
+    const wxPoint centre(size.x / 2, size.y / 2);
+    const wxPoint inwards = on + (centre - on) / 4;
+
+    g_pMainFrame->Raise();
+    wxUIActionSimulator sim;
+    sim.MouseMove(canvas->ClientToScreen(on));
+    kztest::Pump(150);
+    sim.MouseDown(wxMOUSE_BTN_RIGHT);
+    kztest::Pump(100);
+    for (int step = 1; step <= 4; ++step) {
+        sim.MouseMove(canvas->ClientToScreen(on + (inwards - on) * step / 4));
+        kztest::Pump(60);
+    }
+    sim.MouseUp(wxMOUSE_BTN_RIGHT);
+    kztest::Pump(400);
+    const double after = doc->m_pLayOut->m_dSignRadius;
+    EXPECT_LT(after, before - 2.0) << "the glyphs stand further in";
+    EXPECT_EQ(radius->GetValue(), static_cast<int>(after));
+    EXPECT_EQ(Child<wxWindow>(Bar()->ZodiacPage(), GlyphPageControls::ID_RADIUS_LABEL)->GetLabel(),
+              wxString::Format("Radius %d", static_cast<int>(after)));
+    Shot("designer-app-gezogen-1270x990");
+}
+
 // With no chart open the designer command is not offered; a bar shown anyway (as a
 // stored bar layout shows it at a start) changes nothing.
 TEST_F(DesignerApp, WithoutAChartThePagesChangeNothing)
