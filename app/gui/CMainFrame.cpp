@@ -394,6 +394,9 @@ void CMainFrame::OnUpdateNeedsChart(wxUpdateUIEvent& event)
 void CMainFrame::OnUpdateChartDesigner(wxUpdateUIEvent& event)
 {
     OnUpdateNeedsChart(event);
+    // A chart shown as text has no wheel to restyle.
+    if (CKairoscopeDoc* doc = ActiveChartDoc(); doc && doc->m_bTextMode)
+        event.Enable(false);
     event.Check(PaneShown(kDesignerPane));
 }
 

@@ -51,7 +51,7 @@ CDesignerBar::CDesignerBar(wxWindow* parent, DesignerChartLink& link)
         return m_pLayOut = new CChartdesignerLayOut(tabs, *m_layoutRules);
     });
     LoadTabImages({std::begin(kDesignerTabImages), std::end(kDesignerTabImages)});
-    SetViewChangedHandler([this](wxWindow*, wxWindow*) { OnPageChanged(); });
+    SetViewChangedHandler([this](wxWindow*, wxWindow*) { RefreshActivePage(false); });
     SetContextMenu(&MakeBarContextMenu);
     // However the bar comes into sight (its command, a stored bar layout), its page shows
     // the chart that is active then, or nothing without one.
@@ -96,38 +96,26 @@ void CDesignerBar::ChartChanged()
     m_pLayOut->RefreshControls();
 }
 
-void CDesignerBar::ActivePageChartChanged()
-{
-    switch (ActivePage()) {
-    case DesignerPage::Planets:
-        m_pPlanets->OnChartChanged(true, false);
-        break;
-    case DesignerPage::Aspects:
-        m_pAspects->OnChartChanged();
-        break;
-    case DesignerPage::Zodiac:
-        m_pZodiac->OnChartChanged(true);
-        break;
-    case DesignerPage::LayOut:
-        // Its check boxes compare with the states they last applied: they must be the
-        // chart's own before the next click.
-        m_pLayOut->RefreshControls();
-        break;
-    }
-}
+void CDesignerBar::ActivePageChartChanged() { RefreshActivePage(true); }
 
-// A page shown again reads the chart it finds now.
-void CDesignerBar::OnPageChanged()
+// A page shown again reads the chart it finds now. After a change of the chart the
+// planets page edits the first chart again and the lists are drawn anew; the layout
+// page's check boxes compare with the states they last applied, which must be the
+// chart's own before the next click.
+void CDesignerBar::RefreshActivePage(bool chartChanged)
 {
     switch (ActivePage()) {
     case DesignerPage::Planets:
-        m_pPlanets->RefreshControls();
+        if (chartChanged)
+            m_pPlanets->OnChartChanged(true, false);
+        else
+            m_pPlanets->RefreshControls();
         break;
     case DesignerPage::Aspects:
         m_pAspects->OnChartChanged();
         break;
     case DesignerPage::Zodiac:
-        m_pZodiac->OnChartChanged(false);
+        m_pZodiac->OnChartChanged(chartChanged);
         break;
     case DesignerPage::LayOut:
         m_pLayOut->RefreshControls();

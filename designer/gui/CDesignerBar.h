@@ -44,7 +44,7 @@ public:
     wxNotebook* Tabs() const { return GetTabCtrl(); }
 
 private:
-    void OnPageChanged();
+    void RefreshActivePage(bool chartChanged);
 
     DesignerChartLink& m_link;
     std::unique_ptr<PlanetPageRules> m_planetRules;

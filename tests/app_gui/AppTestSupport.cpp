@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+#include <wx/docview.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/menu.h>
@@ -155,6 +156,20 @@ void TypeInto(wxWindow* edit, const char* keys)
     sim.Text(keys);
     sim.Char(WXK_RETURN);
     Pump(300);
+}
+
+void MainWindowTest::TearDownTestSuite()
+{
+    if (g_pMainFrame) {
+        g_pMainFrame->Close(true);
+        Pump(200);
+    }
+}
+
+void MainWindowTest::TearDown()
+{
+    App().DocManager()->CloseDocuments(true);
+    Pump(100);
 }
 
 }  // namespace kztest

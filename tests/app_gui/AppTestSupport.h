@@ -3,6 +3,8 @@
 // with the toolkit up, and a hand that answers a modal dialog from inside its own loop.
 #include <functional>
 
+#include <gtest/gtest.h>
+
 #include <wx/dialog.h>
 #include <wx/string.h>
 #include <wx/timer.h>
@@ -56,6 +58,14 @@ private:
     std::function<void(wxDialog*)> m_act;
     wxTimer m_timer;
     bool m_done = false;
+};
+
+// A suite in the program's main window: each test closes the charts it opened, the
+// suite closes the main window.
+class MainWindowTest : public testing::Test {
+protected:
+    static void TearDownTestSuite();
+    void TearDown() override;
 };
 
 }  // namespace kztest

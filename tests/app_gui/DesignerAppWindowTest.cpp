@@ -60,27 +60,13 @@ constexpr int kTrine = 3;
 constexpr COLORREF kBlue = 0xFF0000;  // swatch 10 of the strip
 constexpr COLORREF kRed = 0x0000FF;   // swatch 1
 
-class DesignerApp : public testing::Test {
+class DesignerApp : public kztest::MainWindowTest {
 protected:
     static void SetUpTestSuite()
     {
         wxInitAllImageHandlers();
         std::filesystem::remove(CSettingsStore::Get().FilePath());
         Start();
-    }
-
-    static void TearDownTestSuite()
-    {
-        if (g_pMainFrame) {
-            g_pMainFrame->Close(true);
-            kztest::Pump(200);
-        }
-    }
-
-    void TearDown() override
-    {
-        App().DocManager()->CloseDocuments(true);
-        kztest::Pump(100);
     }
 
     // A start of the program on what the settings file holds, with memory as a new
