@@ -11,6 +11,7 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -187,13 +188,13 @@ protected:
 
     // A popup menu opened by the click, its entry chosen with the keys once it shows;
     // Escape later in case the keys found no menu.
-    static void ChooseFromPopup(const std::function<void()>& open, const std::string& keys)
+    static void ChooseFromPopup(const std::function<void()>& open, const std::vector<int>& keys)
     {
         wxTimer choose, escape;
         choose.Bind(wxEVT_TIMER, [keys](wxTimerEvent&) {
             wxUIActionSimulator sim;
-            for (const char key : keys)
-                sim.Char(key == '\n' ? WXK_RETURN : key == 'v' ? WXK_DOWN : key);
+            for (const int key : keys)
+                sim.Char(key);
         });
         escape.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_ESCAPE); });
         choose.StartOnce(700);
@@ -208,7 +209,7 @@ protected:
         ChooseFromPopup([] {
             wxNotebook* tabs = Bar()->Tabs();
             Click(tabs, wxPoint(tabs->GetClientSize().x - 5, tabs->GetClientSize().y - 8), true);
-        }, "v\n");
+        }, {WXK_DOWN, WXK_RETURN});
     }
 
     // An entry of a page's "Standard" button menu, by its mnemonic.
@@ -216,7 +217,7 @@ protected:
     {
         wxWindow* button = page->FindWindow(buttonId);
         ASSERT_NE(button, nullptr);
-        ChooseFromPopup([button] { ClickCentre(button); }, std::string(1, key));
+        ChooseFromPopup([button] { ClickCentre(button); }, {key});
     }
 
     template <typename T>
