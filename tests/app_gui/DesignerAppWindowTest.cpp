@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
@@ -37,6 +38,7 @@
 #include "CKairoscopeView.h"
 #include "CLayOut.h"
 #include "CMainFrame.h"
+#include "CRadixBar.h"
 #include "CSettingsStore.h"
 #include "ChartTestSupport.h"
 #include "ColorTables.h"
@@ -482,6 +484,35 @@ TEST_F(DesignerApp, ThePagesFollowTheActiveChart)
     App().DocManager()->CloseDocument(second, true);
     kztest::Pump(300);
     EXPECT_EQ(g_nOpenCharts, 1);
+}
+
+// "Standard" of the bar's context menu goes through the chart window, which first puts
+// the chart back at its standard moment: a Solar chart of another year becomes this
+// year's.
+TEST_F(DesignerApp, StandardPutsASolarChartBackToThisYear)
+{
+    CKairoscopeDoc* doc = Open(s_ids.firstId);
+    ASSERT_NE(doc, nullptr);
+    wxCommandEvent solar(wxEVT_MENU, kChartSolar);
+    g_pMainFrame->GetEventHandler()->ProcessEvent(solar);
+    kztest::Pump(300);
+    ASSERT_EQ(doc->ChartKind, kChartSolar);
+    // The year chosen in the chart toolbar's year list: the second year of life.
+    wxChoice* years = g_pMainFrame->RadixBar()->Choice();
+    ASSERT_GT(years->GetCount(), 1u);
+    years->SetSelection(1);
+    wxCommandEvent chosen(wxEVT_CHOICE, years->GetId());
+    chosen.SetEventObject(years);
+    chosen.SetInt(1);
+    years->GetEventHandler()->ProcessEvent(chosen);
+    kztest::Pump(300);
+    const int thisYear = COleDateTime::GetCurrentTime().GetYear();
+    ASSERT_NE(doc->m_nSolarYear, thisYear);
+
+    ChooseDesignerFromMenu();
+    BarStandard();
+    EXPECT_EQ(doc->m_nSolarYear, thisYear);
+    EXPECT_EQ(doc->ChartKind, kChartSolar);
 }
 
 // A sign glyph dragged with the right button to a new radius: once the button is up the
