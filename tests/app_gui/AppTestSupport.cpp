@@ -158,18 +158,8 @@ void TypeInto(wxWindow* edit, const char* keys)
     Pump(300);
 }
 
-void MainWindowTest::TearDownTestSuite()
-{
-    if (g_pMainFrame) {
-        g_pMainFrame->Close(true);
-        Pump(200);
-    }
-}
+void MainWindowTest::TearDownTestSuite() { CloseProgram(); }
 
-void MainWindowTest::TearDown()
-{
-    App().DocManager()->CloseDocuments(true);
-    Pump(100);
-}
+void MainWindowTest::TearDown() { CloseCharts(); }
 
 }  // namespace kztest
