@@ -17,7 +17,7 @@ wxMenu* HoroscopeMenu()
     m->Append(ToWxId(ID_FILE_NEW_CHART), L8("&Neu...\tCtrl+N"));
     m->Append(ToWxId(ID_OPEN_CHART), L8("Ö&ffnen...\tCtrl+O"));
     auto* exportMenu = new wxMenu;
-    exportMenu->Append(ToWxId(ID_EXPORT_GRAPHIC), L8("&Grafik exportieren..."));
+    exportMenu->Append(ToWxId(ID_EXPORT_GRAPHIC), L8("Export &Graphik..."));
     exportMenu->Append(ToWxId(ID_EXPORT_TEXT), L8("E&xport &Text"));
     m->AppendSubMenu(exportMenu, L8("E&xport"));
     m->AppendSeparator();
@@ -137,6 +137,9 @@ wxMenuBar* CreateMainMenuBar()
     bar->Append(ChartKindsMenu(), L8("H&oroskoparten"));
     auto* window = new wxMenu;
     window->Append(ToWxId(ID_TILE), L8("&Nebeneinander"));
+    // The chart windows have no close box of their own here; the document manager
+    // closes the active one.
+    window->Append(wxID_CLOSE, L8("&Schließen\tCtrl+F4"));
     bar->Append(window, L8("&Fenster"));
     auto* help = new wxMenu;
     help->Append(ToWxId(ID_INFO), L8("&Info über Kairoscope..."));

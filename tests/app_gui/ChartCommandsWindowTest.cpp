@@ -1,5 +1,5 @@
 // The chart window's other commands as a user meets them, under Xvfb: "Horoskop > Export >
-// Grafik exportieren...", "Seitenansicht" and "Drucken...", the transit search of the
+// Export Graphik...", "Seitenansicht" and "Drucken...", the transit search of the
 // chart toolbar, and "Bearbeiten > Personendaten bearbeiten...". The results are read
 // where they land: the GIF file (read by ImageMagick), the printed page, the chart
 // document and the persons database.

@@ -221,6 +221,29 @@ TEST_F(ChartWindow, OpensAPersonAndRefusesWhatNamesNobody)
     EXPECT_EQ(capture.Count(), 3u);
 }
 
+// "Fenster > Schließen" by its key closes the active chart window and leaves the other.
+TEST_F(ChartWindow, CtrlF4ClosesTheActiveChartWindow)
+{
+    CKairoscopeDoc* first = Open(s_ids.firstId);
+    CKairoscopeDoc* second = Open(s_ben);
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(g_nOpenCharts, 2);
+    second->m_pChildFrame->Activate();
+    kztest::Pump(200);
+    second->m_pChartView->Canvas()->SetFocus();
+    kztest::Pump(100);
+    wxUIActionSimulator sim;
+    sim.Char(WXK_F4, wxMOD_CONTROL);
+    kztest::PumpUntil([] { return g_nOpenCharts == 1; }, 2000);
+    const auto& docs = App().DocManager()->GetDocumentsVector();
+    EXPECT_EQ(g_nOpenCharts, 1);
+    EXPECT_EQ(std::count(docs.begin(), docs.end(), second), 0);
+    EXPECT_EQ(std::count(docs.begin(), docs.end(), first), 1);
+    sim.Char(WXK_F4, wxMOD_CONTROL);
+    kztest::PumpUntil([] { return g_nOpenCharts == 0; }, 2000);
+    EXPECT_EQ(g_nOpenCharts, 0);
+}
+
 TEST_F(ChartWindow, NineKindsTheirTitlesAndTheirPictures)
 {
     g_strHouseSystem = "K";
