@@ -780,9 +780,11 @@ void CKairoscopeDoc::OnShowAll()
     }
 }
 
-void CKairoscopeDoc::OnFindStop()
+// The transit chart at another moment: the person back at the birth data, the transit
+// computed and built anew, the calendar bar showing the moment.
+void CKairoscopeDoc::MoveTransitTo(const COleDateTime& moment)
 {
-    m_dtTransitMoment = COleDateTime::GetCurrentTime();
+    m_dtTransitMoment = moment;
     m_pPerson->UpdateDateFields();
     if (m_pChartView)
         m_pChartView->RemoveAllElements();
@@ -790,6 +792,11 @@ void CKairoscopeDoc::OnFindStop()
     if (m_pChartView)
         m_pChartView->RebuildObjects();
     ShowCalendar(m_dtTransitMoment);
+}
+
+void CKairoscopeDoc::OnFindStop()
+{
+    MoveTransitTo(COleDateTime::GetCurrentTime());
     InvalidateView();
     if (m_pDataView && !m_bTextMode)
         m_pDataView->OnChartChanged(0);
@@ -1027,14 +1034,7 @@ void CKairoscopeDoc::OnFindStart()
     // The finder has told the user why it found nothing; the chart stays as it is.
     if (!finder.Found())
         return;
-    m_dtTransitMoment = CAstroCalc::MakeDateTime(found);
-    m_pPerson->UpdateDateFields();
-    if (m_pChartView)
-        m_pChartView->RemoveAllElements();
-    m_pRadix->StartTransit();
-    if (m_pChartView)
-        m_pChartView->RebuildObjects();
-    ShowCalendar(m_dtTransitMoment);
+    MoveTransitTo(CAstroCalc::MakeDateTime(found));
     if (m_pFinderLists)
         m_pFinderLists->SetDate(m_dtTransitMoment);
     RefreshAll(0);

@@ -171,6 +171,7 @@ private:
     void ApplyForecastBodyMask(int range);
     void InvalidateView();
     void ShowCalendar(const COleDateTime& moment);
+    void MoveTransitTo(const COleDateTime& moment);
     void HideCalendar();
 
     wxDECLARE_DYNAMIC_CLASS(CKairoscopeDoc);

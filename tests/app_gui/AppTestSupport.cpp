@@ -1,5 +1,6 @@
 #include "AppTestSupport.h"
 
+#include <iostream>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,18 @@ void SizeChartArea(int w, int h)
         PumpUntil([&] { return client->GetSize() == wxSize(w, h); }, 1500);
     }
     Pump(100);
+}
+
+std::string ShotOfWindow(wxWindow* window, const std::string& folder, const std::string& name)
+{
+    window->Refresh();
+    window->Update();
+    Pump(250);
+    const wxRect r = window->GetScreenRect();
+    const std::string path = folder + "/" + name + ".png";
+    EXPECT_TRUE(ScreenShot(r.x, r.y, r.width, r.height, path)) << path;
+    std::cout << "screenshot: " << path << "\n";
+    return path;
 }
 
 void ClickAt(wxWindow* window, const wxPoint& point)

@@ -2,6 +2,7 @@
 // What the tests of the program's windows share: one application object per test program
 // with the toolkit up, and a hand that answers a modal dialog from inside its own loop.
 #include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,9 @@ void ChooseFromMenu(int command);
 
 // The main window sized so that its chart area is w by h.
 void SizeChartArea(int w, int h);
+
+// The window as the screen shows it, repainted first, saved as folder/name.png; the path.
+std::string ShotOfWindow(wxWindow* window, const std::string& folder, const std::string& name);
 
 // The mouse moves onto the window's point (client coordinates) and clicks there.
 void ClickAt(wxWindow* window, const wxPoint& point);

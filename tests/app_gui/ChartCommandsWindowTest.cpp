@@ -108,14 +108,7 @@ protected:
 
     static std::string Shot(wxWindow* window, const std::string& name)
     {
-        window->Refresh();
-        window->Update();
-        kztest::Pump(300);
-        const wxRect r = window->GetScreenRect();
-        const std::string path = kShots + "/" + name + ".png";
-        EXPECT_TRUE(kztest::ScreenShot(r.x, r.y, r.width, r.height, path)) << name;
-        std::cout << "screenshot: " << path << "\n";
-        return path;
+        return kztest::ShotOfWindow(window, kShots, name);
     }
 
     // ImageMagick's reading of the file: format, width and height.

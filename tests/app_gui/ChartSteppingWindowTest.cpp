@@ -164,13 +164,7 @@ protected:
     static void ShootFrame(const std::string& name)
     {
         kztest::Idle();
-        g_pMainFrame->Refresh();
-        g_pMainFrame->Update();
-        kztest::Pump(250);
-        const wxRect r = g_pMainFrame->GetScreenRect();
-        const std::string path = kShots + "/" + name + ".png";
-        EXPECT_TRUE(kztest::ScreenShot(r.x, r.y, r.width, r.height, path)) << path;
-        std::cout << "screenshot: " << path << "\n";
+        kztest::ShotOfWindow(g_pMainFrame, kShots, name);
     }
 
     static inline kztest::PersonsFixture s_ids;

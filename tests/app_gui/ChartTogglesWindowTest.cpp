@@ -47,6 +47,8 @@
 
 namespace {
 
+using kztest::SizeChartArea;
+
 using kztest::App;
 using kztest::DialogActor;
 
@@ -71,18 +73,6 @@ protected:
     }
 
     static CKairoscopeDoc* Open() { return kztest::OpenChart(s_ids.firstId); }
-
-    static void SizeChartArea(int w, int h)
-    {
-        wxWindow* client = g_pMainFrame->GetClientWindow();
-        for (int i = 0; i < 3 && client->GetSize() != wxSize(w, h); ++i) {
-            const wxSize now = client->GetSize();
-            const wxSize frame = g_pMainFrame->GetSize();
-            g_pMainFrame->SetSize(frame.x + w - now.x, frame.y + h - now.y);
-            kztest::PumpUntil([&] { return client->GetSize() == wxSize(w, h); }, 1500);
-        }
-        kztest::Pump(100);
-    }
 
     // A click on the item of the main menu: the menu sends the command as it does for a
     // click, with the item's new check state.

@@ -60,6 +60,8 @@
 
 namespace {
 
+using kztest::SizeChartArea;
+
 using kztest::App;
 using kztest::DialogActor;
 
@@ -112,23 +114,7 @@ protected:
         }
     }
 
-    void TearDown() override
-    {
-        App().DocManager()->CloseDocuments(true);
-        kztest::Pump(100);
-    }
-
-    static void SizeChartArea(int w, int h)
-    {
-        wxWindow* client = g_pMainFrame->GetClientWindow();
-        for (int i = 0; i < 3 && client->GetSize() != wxSize(w, h); ++i) {
-            const wxSize now = client->GetSize();
-            const wxSize frame = g_pMainFrame->GetSize();
-            g_pMainFrame->SetSize(frame.x + w - now.x, frame.y + h - now.y);
-            kztest::PumpUntil([&] { return client->GetSize() == wxSize(w, h); }, 1500);
-        }
-        kztest::Pump(100);
-    }
+    void TearDown() override { kztest::CloseCharts(); }
 
     // Anna, whose partner Lucía is kept in her row.
     static CKairoscopeDoc* Open()
@@ -223,14 +209,7 @@ protected:
 
     static std::string Shot(const std::string& name)
     {
-        g_pMainFrame->Refresh();
-        g_pMainFrame->Update();
-        kztest::Pump(250);
-        const wxRect r = g_pMainFrame->GetScreenRect();
-        const std::string path = kShots + "/" + name + ".png";
-        EXPECT_TRUE(kztest::ScreenShot(r.x, r.y, r.width, r.height, path)) << name;
-        std::cout << "screenshot: " << path << "\n";
-        return path;
+        return kztest::ShotOfWindow(g_pMainFrame, kShots, name);
     }
 
     static inline kztest::PersonsFixture s_ids;
