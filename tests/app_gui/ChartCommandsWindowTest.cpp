@@ -63,23 +63,11 @@ protected:
     static void SetUpTestSuite()
     {
         fs::create_directories(kShots);
-        fs::remove(CSettingsStore::Get().FilePath());
-        CSettingsStore::Reset();
-        ResetSettingsToDefaults();
-        DialogActor cancel(wxString::FromUTF8("Horoskop öffnen"), [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
-        ASSERT_TRUE(App().StartUp({"/nologo"}));
-        kztest::PumpUntil([&] { return cancel.Done(); }, 3000);
-        kztest::Pump(200);
+        ASSERT_TRUE(kztest::StartWithFreshSettings());
         s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
     }
 
-    static void TearDownTestSuite()
-    {
-        if (g_pMainFrame) {
-            g_pMainFrame->Close(true);
-            kztest::Pump(200);
-        }
-    }
+    static void TearDownTestSuite() { kztest::CloseProgram(); }
 
     void TearDown() override
     {

@@ -93,26 +93,14 @@ protected:
     static void SetUpTestSuite()
     {
         std::filesystem::create_directories(kShots);
-        std::filesystem::remove(CSettingsStore::Get().FilePath());
-        CSettingsStore::Reset();
-        ResetSettingsToDefaults();
-        DialogActor cancel(wxString::FromUTF8("Horoskop öffnen"), [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
-        ASSERT_TRUE(App().StartUp({"/nologo"}));
-        kztest::PumpUntil([&] { return cancel.Done(); }, 3000);
-        kztest::Pump(200);
+        ASSERT_TRUE(kztest::StartWithFreshSettings());
         // After the start-up, which installs the databases it finds.
         s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
         MakeTexts();
         SizeChartArea(1000, 640);
     }
 
-    static void TearDownTestSuite()
-    {
-        if (g_pMainFrame) {
-            g_pMainFrame->Close(true);
-            kztest::Pump(200);
-        }
-    }
+    static void TearDownTestSuite() { kztest::CloseProgram(); }
 
     void TearDown() override { kztest::CloseCharts(); }
 
