@@ -80,6 +80,24 @@ bool HasField(CDaoTableDef& table, const std::string& name)
     return false;
 }
 
+// A birth date or time column that still holds texts.
+bool IsTextDateField(CDaoTableDef& table, const std::string& name)
+{
+    if (!HasField(table, name))
+        return false;
+    CDaoFieldInfo info;
+    table.GetFieldInfo(name, info);
+    return info.m_nType != dbDate;
+}
+
+bool IsOldPlaceTable(const std::string& name, size_t& index)
+{
+    for (index = 0; index < std::size(kOldPlaceTables); ++index)
+        if (name == kOldPlaceTables[index])
+            return true;
+    return false;
+}
+
 void CreateTextTable(CDaoDatabase& db, const std::string& name)
 {
     CDaoTableDef table(&db);
@@ -241,25 +259,40 @@ BOOL CBaseTools::RenamePlaceTables()
     auto db = OpenForUpgrade(g_strPlacesDb);
     if (!db)
         return FALSE;
-    return RunStep(g_strPlacesDb, [&db] {
-        CDaoTransaction transaction(*db);
-        for (const std::string& name : db->ListTableNames()) {
-            for (size_t i = 0; i < std::size(kOldPlaceTables); ++i) {
-                if (name != kOldPlaceTables[i])
-                    continue;
-                CDaoTableDef table(db.get());
-                table.Open(name);
-                table.SetName(kNewPlaceTables[i]);
-            }
-        }
-        if (HasTable(*db, "Orte")) {
-            CDaoTableDef places(db.get());
-            places.Open("Orte");
-            if (HasField(places, "Längengrad"))
-                places.SetFieldName("Längengrad", "Laengengrad");
-        }
-        transaction.Commit();
-    });
+    return RunStep(g_strPlacesDb, [this, &db] { RenamePlaceTables(*db); });
+}
+
+void CBaseTools::RenamePlaceTables(CDaoDatabase& db)
+{
+    CDaoTransaction transaction(db);
+    size_t index = 0;
+    for (const std::string& name : db.ListTableNames()) {
+        if (!IsOldPlaceTable(name, index))
+            continue;
+        CDaoTableDef table(&db);
+        table.Open(name);
+        table.SetName(kNewPlaceTables[index]);
+    }
+    if (HasTable(db, "Orte")) {
+        CDaoTableDef places(&db);
+        places.Open("Orte");
+        if (HasField(places, "Längengrad"))
+            places.SetFieldName("Längengrad", "Laengengrad");
+    }
+    transaction.Commit();
+}
+
+BOOL CBaseTools::PlacesNeedUpgrade(CDaoDatabase& db)
+{
+    size_t index = 0;
+    for (const std::string& name : db.ListTableNames())
+        if (IsOldPlaceTable(name, index))
+            return TRUE;
+    if (!HasTable(db, "Orte"))
+        return FALSE;
+    CDaoTableDef places(&db);
+    places.Open("Orte");
+    return HasField(places, "Längengrad") ? TRUE : FALSE;
 }
 
 BOOL CBaseTools::ConvertDateFields()
@@ -268,20 +301,34 @@ BOOL CBaseTools::ConvertDateFields()
     auto db = OpenForUpgrade(g_strPersonsDb);
     if (!db)
         return FALSE;
-    const BOOL done = RunStep(g_strPersonsDb, [this, &db] {
-        if (!HasTable(*db, "Data"))
-            return;
-        CDaoTransaction transaction(*db);
-        CDaoTableDef table(db.get());
-        table.Open("Data");
-        for (const char* field : {"Geburtsdatum", "Zeit"})
-            ConvertDateField(*db, table, field);
-        transaction.Commit();
-    });
+    const BOOL done = RunStep(g_strPersonsDb, [this, &db] { ConvertDateFields(*db); });
     if (!done)
         m_unreadableDates.clear();  // rolled back: nothing was converted
     ReportUnreadableDates();
     return done;
+}
+
+void CBaseTools::ConvertDateFields(CDaoDatabase& db)
+{
+    m_unreadableDates.clear();
+    if (!HasTable(db, "Data"))
+        return;
+    CDaoTransaction transaction(db);
+    CDaoTableDef table(&db);
+    table.Open("Data");
+    for (const char* field : {"Geburtsdatum", "Zeit"})
+        ConvertDateField(db, table, field);
+    transaction.Commit();
+}
+
+BOOL CBaseTools::PersonsNeedUpgrade(CDaoDatabase& db)
+{
+    if (!HasTable(db, "Data"))
+        return FALSE;
+    CDaoTableDef table(&db);
+    table.Open("Data");
+    return IsTextDateField(table, "Geburtsdatum") || IsTextDateField(table, "Zeit") ||
+           !HasField(table, "MW");
 }
 
 // The text column becomes a date column in its place. A text that cannot be read as a
@@ -289,12 +336,10 @@ BOOL CBaseTools::ConvertDateFields()
 // into a date nobody entered.
 BOOL CBaseTools::ConvertDateField(CDaoDatabase& db, CDaoTableDef& table, const std::string& field)
 {
-    if (!HasField(table, field))
+    if (!IsTextDateField(table, field))
         return FALSE;
     CDaoFieldInfo info;
     table.GetFieldInfo(field, info);
-    if (info.m_nType == dbDate)
-        return FALSE;
     // A "Temp" left by an interrupted run is reported and then filled and renamed.
     m_strLastConverted = field;
     AddFixedField(db, table, "Temp", dbDate, 8);
@@ -305,7 +350,7 @@ BOOL CBaseTools::ConvertDateField(CDaoDatabase& db, CDaoTableDef& table, const s
         if (text.empty())
             continue;
         COleDateTime date;
-        const bool readable = date.ParseDateTime(text);
+        const bool readable = m_pReadDateText ? m_pReadDateText(text, date) : date.ParseDateTime(text);
         // The date column would turn a text such as "1998" into the number 1998, which
         // reads as a day of 1905; its bytes are kept as they are and read as no date.
         const COleVariant kept(COleVariant::Bytes(text.begin(), text.end()));
@@ -338,19 +383,22 @@ BOOL CBaseTools::AddSexField()
     auto db = OpenForUpgrade(g_strPersonsDb);
     if (!db)
         return FALSE;
-    return RunStep(g_strPersonsDb, [this, &db] {
-        if (!HasTable(*db, "Data"))
-            return;
-        CDaoTransaction transaction(*db);
-        CDaoTableDef table(db.get());
-        table.Open("Data");
-        if (HasField(table, "MW"))
-            return;
-        AddFixedField(*db, table, "MW", dbBoolean, 1, "0");
-        // Nothing tells the old rows' sex: groups read True and persons False.
-        db->Execute("UPDATE Data SET MW = Folder");
-        transaction.Commit();
-    });
+    return RunStep(g_strPersonsDb, [this, &db] { AddSexField(*db); });
+}
+
+void CBaseTools::AddSexField(CDaoDatabase& db)
+{
+    if (!HasTable(db, "Data"))
+        return;
+    CDaoTransaction transaction(db);
+    CDaoTableDef table(&db);
+    table.Open("Data");
+    if (HasField(table, "MW"))
+        return;
+    AddFixedField(db, table, "MW", dbBoolean, 1, "0");
+    // Nothing tells the old rows' sex: groups read True and persons False.
+    db.Execute("UPDATE Data SET MW = Folder");
+    transaction.Commit();
 }
 
 BOOL CBaseTools::ImportUpdateText()

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CDaoFieldInfo.h"
+#include "COleDateTime.h"
 #include "KzTypes.h"
 
 class CDaoDatabase;
@@ -27,6 +28,19 @@ public:
     BOOL RenamePlaceTables();
     BOOL ConvertDateFields();
     BOOL AddSexField();
+
+    // The same three steps on a database the caller opened, so that several of them can
+    // be one change inside the caller's transaction; each is a nested transaction of its
+    // own. Database errors are thrown, nothing is shown.
+    void RenamePlaceTables(CDaoDatabase& db);
+    void ConvertDateFields(CDaoDatabase& db);
+    void AddSexField(CDaoDatabase& db);
+    // Whether the steps would change anything in the places or the persons database.
+    static BOOL PlacesNeedUpgrade(CDaoDatabase& db);
+    static BOOL PersonsNeedUpgrade(CDaoDatabase& db);
+
+    // How the date step reads an old text; unset, in the user's locale order.
+    bool (*m_pReadDateText)(const std::string& text, COleDateTime& value) = nullptr;
 
     // Adds the texts of every text table of source to the same table of target, in one
     // transaction; a text number target had before is not added again.

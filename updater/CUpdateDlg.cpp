@@ -44,14 +44,13 @@ void CUpdateDlg::OnTimer(wxTimerEvent&)
 {
     const int step = m_nextStep;
     if (step > CUpdateSteps::kStepCount) {
+        m_steps.ShowResult();
         Close(true);
         return;
     }
-    if (!m_steps.RunStep(step)) {
-        s_exitStatus = 1;  // the step's message was shown; its database is unchanged
-        Close(true);
-        return;
-    }
+    // A database that could not be converted stays as it was; the other one still is.
+    if (!m_steps.RunStep(step))
+        s_exitStatus = 1;
     m_pProgress->SetValue(100 * step / CUpdateSteps::kStepCount);
     Arm(step + 1);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The updater's only window: a borderless strip with a picture and a progress bar. Three
-// one-shot timers run the three steps one after the other; the window closes after the
-// last, or after a failed step, with the program's exit status.
+// The updater's only window: a borderless strip with a picture and a progress bar.
+// One-shot timers run the steps one after the other; after the last the window tells
+// what was done and closes with the program's exit status.
 #include <wx/frame.h>
 #include <wx/timer.h>
 
@@ -14,7 +14,7 @@ public:
     CUpdateDlg();
     // Starts the chain; FALSE when a database is missing (the window then closes).
     bool Start();
-    // 0 after all steps, 1 after a failed step, 2 when a database is missing.
+    // 0 after all steps, 1 when a database could not be converted, 2 when one is missing.
     static int GetExitStatus() { return s_exitStatus; }
 
 private:

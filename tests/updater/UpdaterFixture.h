@@ -1,9 +1,13 @@
 #pragma once
 // A shared data folder holding a places and a persons database of the previous layout:
 // umlauts in the places table names and the longitude field, birth dates and times as
-// texts, no sex column.
+// texts ("31.01.1998", "14:45"), no sex column.
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 
 #include "CDaoDatabase.h"
@@ -49,7 +53,10 @@ inline std::string MakeOldInstallation(int extraPersons = 0)
          "INSERT INTO Data (Folder, Parent, Name, Vorname, Geburtsdatum, Zeit) "
          "VALUES (False, -2, 'Müller', 'Anna', '31.01.1998', '14:45')",
          "INSERT INTO Data (Folder, Parent, Name, Vorname, Geburtsdatum, Zeit) "
-         "VALUES (False, -2, 'Kaputt', 'Karl', 'irgendwann', '12:00')"});
+         "VALUES (False, -2, 'Kaputt', 'Karl', 'irgendwann', '12:00')",
+         // Day first: read month first it would silently become 3 May.
+         "INSERT INTO Data (Folder, Parent, Name, Vorname, Geburtsdatum, Zeit) "
+         "VALUES (False, -2, 'März', 'Maria', '05.03.1950', '7:05')"});
     if (extraPersons > 0) {
         CDaoDatabase db;
         db.Open(shared + "pPersonen.mdb");
@@ -67,6 +74,38 @@ inline std::string MakeOldInstallation(int extraPersons = 0)
 inline std::string Dump(const std::string& path)
 {
     return kztest::CommandOutput("sqlite3 '" + path + "' .dump");
+}
+
+// What the standard sqlite3 shell answers to a query.
+inline std::string Query(const std::string& path, const std::string& sql)
+{
+    return kztest::CommandOutput("sqlite3 '" + path + "' \"" + sql + "\"");
+}
+
+inline std::string ReadBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Every file of a folder by name, with its bytes.
+inline std::map<std::string, std::string> Snapshot(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename().string()] = ReadBytes(entry.path().string());
+    return files;
+}
+
+// Today as the copies' names write it.
+inline std::string Today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
 }
 
 }  // namespace kzupdate
