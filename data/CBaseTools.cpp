@@ -332,8 +332,8 @@ BOOL CBaseTools::PersonsNeedUpgrade(CDaoDatabase& db)
 }
 
 // The text column becomes a date column in its place. A text that cannot be read as a
-// date in the user's locale stays as it is, for the user to correct, rather than turning
-// into a date nobody entered.
+// date (in the user's locale, or by m_pReadDateText when set) stays as it is, for the user
+// to correct, rather than turning into a date nobody entered.
 BOOL CBaseTools::ConvertDateField(CDaoDatabase& db, CDaoTableDef& table, const std::string& field)
 {
     if (!IsTextDateField(table, field))

@@ -44,6 +44,7 @@ void CUpdateDlg::OnTimer(wxTimerEvent&)
 {
     const int step = m_nextStep;
     if (step > CUpdateSteps::kStepCount) {
+        Hide();  // the progress is over; only the result stays on screen
         m_steps.ShowResult();
         Close(true);
         return;
