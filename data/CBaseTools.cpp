@@ -16,6 +16,7 @@
 #include "DataStringIds.h"
 #include "FormatText.h"
 #include "MessageBox.h"
+#include "OldDateText.h"
 #include "ProgramState.h"
 #include "SharedFolder.h"
 #include "StringTable.h"
@@ -331,9 +332,10 @@ BOOL CBaseTools::PersonsNeedUpgrade(CDaoDatabase& db)
            !HasField(table, "MW");
 }
 
-// The text column becomes a date column in its place. A text that cannot be read as a
-// date (in the user's locale, or by m_pReadDateText when set) stays as it is, for the user
-// to correct, rather than turning into a date nobody entered.
+// The text column becomes a date column in its place. The old texts are read in the one
+// order they were written in, whatever the user's locale is now; a text that cannot be
+// read so stays as it is, for the user to correct, rather than turning into a date nobody
+// entered.
 BOOL CBaseTools::ConvertDateField(CDaoDatabase& db, CDaoTableDef& table, const std::string& field)
 {
     if (!IsTextDateField(table, field))
@@ -350,7 +352,7 @@ BOOL CBaseTools::ConvertDateField(CDaoDatabase& db, CDaoTableDef& table, const s
         if (text.empty())
             continue;
         COleDateTime date;
-        const bool readable = m_pReadDateText ? m_pReadDateText(text, date) : date.ParseDateTime(text);
+        const bool readable = ReadOldDateText(text, date);
         // The date column would turn a text such as "1998" into the number 1998, which
         // reads as a day of 1905; its bytes are kept as they are and read as no date.
         const COleVariant kept(COleVariant::Bytes(text.begin(), text.end()));

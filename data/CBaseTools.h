@@ -39,9 +39,6 @@ public:
     static BOOL PlacesNeedUpgrade(CDaoDatabase& db);
     static BOOL PersonsNeedUpgrade(CDaoDatabase& db);
 
-    // How the date step reads an old text; unset, in the user's locale order.
-    bool (*m_pReadDateText)(const std::string& text, COleDateTime& value) = nullptr;
-
     // Adds the texts of every text table of source to the same table of target, in one
     // transaction; a text number target had before is not added again.
     BOOL CopyTexts(const std::string& source, const std::string& target);

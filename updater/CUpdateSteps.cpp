@@ -7,7 +7,6 @@
 #include "DataStringIds.h"
 #include "FormatText.h"
 #include "MessageBox.h"
-#include "OldDateText.h"
 #include "SharedFolder.h"
 #include "StringTable.h"
 #include "UpdateStringIds.h"
@@ -45,7 +44,6 @@ bool CUpdateSteps::RunStep(int step)
     }
     if (step == 2) {
         CBaseTools tools;
-        tools.m_pReadDateText = ReadOldDateText;
         CDatabaseConversion persons(g_strPersonsDb, CBaseTools::PersonsNeedUpgrade, [&tools](CDaoDatabase& db) {
             tools.ConvertDateFields(db);
             tools.AddSexField(db);

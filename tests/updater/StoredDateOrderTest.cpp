@@ -3,7 +3,9 @@
 // United States locale (see CMakeLists.txt).
 #include <gtest/gtest.h>
 
+#include "CBaseTools.h"
 #include "CDateTime.h"
+#include "CRegistryDB.h"
 #include "CUpdateSteps.h"
 #include "OldDateText.h"
 #include "UpdaterFixture.h"
@@ -56,6 +58,18 @@ TEST(StoredDateOrderUS, TheUpdaterStoresTheDayThatWasTyped)
     ASSERT_TRUE(steps.FindDatabases());
     ASSERT_TRUE(steps.RunStep(2));
     // Row 4 is Maria März, stored "05.03.1950"; the shell reads what the conversion wrote.
+    EXPECT_EQ(kzupdate::Query(shared + "pPersonen.mdb",
+                              "SELECT Geburtsdatum, Zeit FROM Data WHERE ID = 4"),
+              "1950-03-05 00:00:00|1899-12-30 07:05:00\n");
+}
+
+// The main program's own upgrade at start-up reads the same texts the same way.
+TEST(StoredDateOrderUS, TheStartUpUpgradeStoresTheDayThatWasTyped)
+{
+    const std::string shared = kzupdate::MakeOldInstallation();
+    kztest::MessageCapture capture;
+    LookUpSharedData();
+    CBaseTools().UpgradeDatabases();
     EXPECT_EQ(kzupdate::Query(shared + "pPersonen.mdb",
                               "SELECT Geburtsdatum, Zeit FROM Data WHERE ID = 4"),
               "1950-03-05 00:00:00|1899-12-30 07:05:00\n");
