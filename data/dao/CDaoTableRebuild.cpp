@@ -144,7 +144,10 @@ void CDaoTableRebuild::MoveColumn(const std::string& column, int position)
         CSqliteStatement::Exec(db, definition);
         CSqliteStatement::Exec(db, "INSERT INTO " + CJetSql::QuoteName(temp) + " (" + columnList + ") SELECT " +
                                        columnList + " FROM " + quoted);
-        const std::string sequence = FirstText(db, "SELECT seq FROM sqlite_sequence WHERE name = ?1", m_table);
+        // A database whose tables never had a counter has no sqlite_sequence at all.
+        const bool counters = !FirstText(db, "SELECT name FROM sqlite_master WHERE name = ?1", "sqlite_sequence").empty();
+        const std::string sequence =
+            counters ? FirstText(db, "SELECT seq FROM sqlite_sequence WHERE name = ?1", m_table) : std::string();
         CSqliteStatement::Exec(db, "DROP TABLE " + quoted);
         CSqliteStatement::Exec(db, "ALTER TABLE " + CJetSql::QuoteName(temp) + " RENAME TO " + quoted);
         for (const std::string& sql : dependents)

@@ -143,6 +143,20 @@ TEST_F(DaoTableDefTest, TablesAndFieldsAreRenamedAddedAndDroppedWithTheirRows)
     EXPECT_EQ(m_db.GetTableDefCount(), 1);
 }
 
+// A database none of whose tables ever had a counter has no sqlite_sequence table.
+TEST_F(DaoTableDefTest, AFieldIsDroppedFromADatabaseWithoutCounters)
+{
+    m_db.Execute("CREATE TABLE Data (Name TEXT(50), Alt LONG)");
+    m_db.Execute("INSERT INTO Data VALUES ('Ulm', 1)");
+    CDaoTableDef data(&m_db);
+    data.Open("Data");
+    EXPECT_EQ(ErrorOf([&] { data.DeleteField("Alt"); }), 0);
+    EXPECT_EQ(FieldNames(data), std::vector<std::string>{"Name"});
+    CDaoRecordset rs(&m_db);
+    rs.Open(dbOpenDynaset, "SELECT Name FROM Data");
+    EXPECT_EQ(rs.GetFieldValue("Name").AsText(), "Ulm");
+}
+
 TEST_F(DaoTableDefTest, ATextDateFieldBecomesADateFieldInItsOldPlace)
 {
     // The conversion the start-up upgrade makes: new field, copy, drop, rename, move back.
