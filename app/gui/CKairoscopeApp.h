@@ -15,6 +15,11 @@ class CKairoscopeApp : public wxApp {
 public:
     bool OnInit() override;
     int OnExit() override;
+    // An error that no command caught on its way out of an event handler: the user reads
+    // what went wrong, and the program keeps running.
+    bool OnExceptionInMainLoop() override;
+    // An error that escaped the whole program: the user reads it before the program ends.
+    void OnUnhandledException() override;
 
     // The whole start-up on these arguments; false ends the program (a refused command
     // line: the message has gone to standard error).
