@@ -37,6 +37,7 @@ std::string MessageOf(const CDaoException& e)
 
 std::string DatabaseFileOf(const std::string& description)
 {
+    // Every quote may open the name: an apostrophe ("Couldn't") is a quote as well.
     for (size_t open = description.find('\''); open != std::string::npos;) {
         const size_t close = description.find('\'', open + 1);
         if (close == std::string::npos)
@@ -44,7 +45,7 @@ std::string DatabaseFileOf(const std::string& description)
         const std::string quoted = description.substr(open + 1, close - open - 1);
         if (EndsWithMdb(quoted))
             return quoted;
-        open = description.find('\'', close + 1);
+        open = close;
     }
     return {};
 }
