@@ -104,6 +104,17 @@ bool CKairoscopeApp::OnExceptionInMainLoop()
     return true;
 }
 
+void CKairoscopeApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const
+{
+    try {
+        wxApp::CallEventHandler(handler, functor, event);
+    } catch (...) {
+        // The handler is done with; the program is not.
+        if (!const_cast<CKairoscopeApp*>(this)->OnExceptionInMainLoop())
+            throw;
+    }
+}
+
 void CKairoscopeApp::OnUnhandledException()
 {
     KzMessageBox(FatalErrorMessage(std::current_exception()), "Kairoscope", MB_OK | MB_ICONERROR,
