@@ -9,13 +9,7 @@ namespace {
 
 MomentRecord Row(int day, int month, int year, int hour, int minute)
 {
-    MomentRecord r;
-    r.nDay = day;
-    r.nMonth = month;
-    r.nYear = year;
-    r.nHour = hour;
-    r.nMinute = minute;
-    return r;
+    return {.nDay = day, .nMonth = month, .nYear = year, .nHour = hour, .nMinute = minute};
 }
 
 TEST(LunarReturnChoice, TheWantedReturnStartsItsSearchADayBefore)
