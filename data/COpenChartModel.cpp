@@ -3,6 +3,7 @@
 #include "CDaoGebDataInfo.h"
 #include "CDaoTransaction.h"
 #include "CGroupRows.h"
+#include "SettingValues.h"
 #include "CTimeZone.h"
 
 const std::vector<OpenChartItem>& COpenChartModel::Fill()
@@ -104,6 +105,9 @@ COpenChartModel::DeleteResult COpenChartModel::Delete(const OpenChartItem& item)
     rs.Delete();
     rs.Close();
     transaction.Commit();
+    // The next start must not look for the chart of a person who is gone.
+    if (item.id == g_nLastPersonID)
+        g_nLastPersonID = 0;
     Fill();
     return DeleteResult::Deleted;
 }

@@ -1,5 +1,6 @@
 #include "SettingValues.h"
 
+long g_nLastPersonID = 0;
 int StHoroskop = kDefaultStHoroskop;
 int IE = kDefaultIE;
 int PrActualDay = 0;

@@ -1,8 +1,12 @@
 #pragma once
 // Settings of the program shell that the chart windows, panes, texts and printouts read.
 // Each variable is named after its stored value and starts with its default; the shell
-// loads them once at start-up and writes them back (ShellSettings.h in app/). The person
-// shown last ("LastID") is g_nCurrentPersonID, the text database g_strTxtDbName.
+// loads them once at start-up and writes them back (ShellSettings.h in app/). The text
+// database is g_strTxtDbName.
+
+// "LastID": the person whose chart was opened last; 0 when none. Closing the chart keeps
+// it (the start-up mode 2 opens it again); only deleting that person clears it.
+extern long g_nLastPersonID;
 
 // Standard chart kind: the kind the chart-kind toggle switches a Radix chart to.
 extern int StHoroskop;

@@ -42,24 +42,30 @@ void WriteShort(CSettingsStore& store, const char* name, int value)
     store.WriteBinary(kProductKey, name, &low, sizeof low);
 }
 
-// "LastID": the old 2-byte form or the 4-byte form.
+// "LastID": the old 2-byte form or the 4-byte form. The person read is also the current
+// one, whose chart the start-up mode 2 opens.
 void ReadLastID(const CSettingsStore& store)
 {
     std::vector<std::uint8_t> bytes;
     if (!ReadBytes(store, "LastID", bytes))
         return;
     if (bytes.size() == 2) {
-        g_nCurrentPersonID = bytes[0] | (bytes[1] << 8);
+        g_nLastPersonID = bytes[0] | (bytes[1] << 8);
     } else if (bytes.size() == 4) {
         std::int32_t id = 0;
         std::memcpy(&id, bytes.data(), sizeof id);
-        g_nCurrentPersonID = id;
+        g_nLastPersonID = id;
+    } else {
+        return;
     }
+    g_nCurrentPersonID = g_nLastPersonID;
 }
 
+// The person of the chart opened last, not the current one: that is cleared when the last
+// chart window closes, just before the settings are written.
 void WriteLastID(CSettingsStore& store)
 {
-    const auto id = static_cast<std::int32_t>(g_nCurrentPersonID);
+    const auto id = static_cast<std::int32_t>(g_nLastPersonID);
     store.WriteBinary(kProductKey, "LastID", &id, sizeof id);
 }
 
@@ -130,6 +136,7 @@ void ResetSettingsToDefaults()
 {
     g_bSettingsLoaded = false;
     g_nCurrentPersonID = 0;
+    g_nLastPersonID = 0;
     StHoroskop = kDefaultStHoroskop;
     IE = kDefaultIE;
     PrActualDay = 0;

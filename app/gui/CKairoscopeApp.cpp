@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include <wx/cmndata.h>
 #include <wx/docmdi.h>
@@ -27,6 +28,7 @@
 #include "CSternpultFrame.h"
 #include "ChartRecalc.h"
 #include "CommandLine.h"
+#include "EscapedError.h"
 #include "FormatText.h"
 #include "GlyphFont.h"
 #include "CommandIds.h"
@@ -41,6 +43,7 @@
 #include "SharedFolder.h"
 #include "ShellSettings.h"
 #include "StartupChecks.h"
+#include "StartupPerson.h"
 #include "StringTable.h"
 #include "WxMessageBox.h"
 
@@ -93,6 +96,29 @@ int CKairoscopeApp::OnExit()
     delete m_docManager;
     m_docManager = nullptr;
     return wxApp::OnExit();
+}
+
+bool CKairoscopeApp::OnExceptionInMainLoop()
+{
+    KzMessageBox(EscapedErrorMessage(std::current_exception()), "Kairoscope", MB_OK | MB_ICONERROR);
+    return true;
+}
+
+void CKairoscopeApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const
+{
+    try {
+        wxApp::CallEventHandler(handler, functor, event);
+    } catch (...) {
+        // The handler is done with; the program is not.
+        if (!const_cast<CKairoscopeApp*>(this)->OnExceptionInMainLoop())
+            throw;
+    }
+}
+
+void CKairoscopeApp::OnUnhandledException()
+{
+    KzMessageBox(FatalErrorMessage(std::current_exception()), "Kairoscope", MB_OK | MB_ICONERROR,
+                 MessageOwner::None);
 }
 
 bool CKairoscopeApp::StartUp(const std::vector<std::string>& args)
@@ -195,7 +221,7 @@ void CKairoscopeApp::ActOnCommandLine()
     default:
         break;
     }
-    switch (DecideStartupOpen(LoadUser, g_bPlacementSaved)) {
+    switch (ResolveLastChart(DecideStartupOpen(LoadUser, g_bPlacementSaved))) {
     case StartupOpen::OpenDialog:
         g_nCurrentPersonID = 0;
         OpenChart();

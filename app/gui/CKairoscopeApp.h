@@ -15,6 +15,14 @@ class CKairoscopeApp : public wxApp {
 public:
     bool OnInit() override;
     int OnExit() override;
+    // An error that no command caught on its way out of an event handler: the user reads
+    // what went wrong, and the program keeps running.
+    bool OnExceptionInMainLoop() override;
+    // Every handler runs guarded, so that its error reaches OnExceptionInMainLoop also on
+    // the ways the toolkit does not guard itself (posted events, idle time).
+    void CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const override;
+    // An error that escaped the whole program: the user reads it before the program ends.
+    void OnUnhandledException() override;
 
     // The whole start-up on these arguments; false ends the program (a refused command
     // line: the message has gone to standard error).

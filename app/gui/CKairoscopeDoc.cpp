@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include <wx/filefn.h>
 #include <wx/print.h>
@@ -50,6 +51,7 @@
 #include "ProgramState.h"
 #include "RadixBarPlanner.h"
 #include "SettingValues.h"
+#include "LunarReturnChoice.h"
 #include "StringTable.h"
 
 CKairoscopeDoc* g_pActiveChartDoc = nullptr;
@@ -196,6 +198,7 @@ bool CKairoscopeDoc::OnOpenDocument(const wxString& text)
         m_bCounted = true;
     }
     SetFilename(text, false);
+    g_nLastPersonID = number;
     return true;
 }
 
@@ -238,6 +241,8 @@ void CKairoscopeDoc::UpdateTitle()
 {
     const std::string title = FormatChartTitle(ChartKind, m_pAstroCalc->GetChartHouseSystemName(),
                                                m_pPerson->m_strName, m_pPartner->m_strName);
+    if (!title.empty())
+        m_nShownKind = ChartKind;
     SetTitle(wxString::FromUTF8(title));
     if (m_pChildFrame)
         m_pChildFrame->SetTitle(wxString::FromUTF8(title));
@@ -488,8 +493,16 @@ void CKairoscopeDoc::OnLunar()
     m_pPerson->UpdateDateFields();
     if (m_nLunarYear == 0)
         m_nLunarYear = ThisYear();
+    const std::vector<MomentRecord> before(std::begin(m_pKosmos->m_mrLunarReturns),
+                                           std::end(m_pKosmos->m_mrLunarReturns));
+    const int indexBefore = m_nLunarReturnIndex;
     PrepareLunarYear();
-    OnLunarReturn(m_nLunarReturnIndex);
+    // A year without returns keeps the returns of the chart shown so far.
+    if (!ShowLunarReturn(m_nLunarReturnIndex)) {
+        std::copy(before.begin(), before.end(), m_pKosmos->m_mrLunarReturns);
+        m_nLunarReturnIndex = indexBefore;
+        return;
+    }
     HideCalendar();
 }
 
@@ -498,29 +511,39 @@ void CKairoscopeDoc::OnLunarReturn(int index)
     if (index < 0 || index > ID_LUNAR_RETURN_LAST - ID_LUNAR_RETURN_FIRST)
         return;
     m_pPerson->UpdateDateFields();
-    OnShowAll();
-    CopyPlanetLayout();
     if (m_nLunarYear == 0)
         m_nLunarYear = ThisYear();
     if (m_pKosmos->m_mrLunarReturns[0].nDay == 0)
         m_pRadix->CalcLunarYear(1, m_nLunarYear);
-    // A return the year's table does not hold falls back on the last one it holds.
-    const int last = FindLunarIndex(m_pKosmos->m_mrLunarReturns, 13, 12, COleDateTime(9999, 12, 31, 0, 0, 0));
-    if (last < 0)
-        return;
+    ShowLunarReturn(index);
+}
+
+bool CKairoscopeDoc::ShowLunarReturn(int index)
+{
+    const LunarReturnChoice choice = ChooseLunarReturn(m_pKosmos->m_mrLunarReturns, 13, index, m_nLunarYear);
+    if (choice.index < 0) {
+        KeepKindWithoutLunar(choice.refusal);
+        return false;
+    }
+    OnShowAll();
+    CopyPlanetLayout();
     ChartKind = kChartLunar;
-    m_nLunarReturnIndex = std::min(index, last);
-    const MomentRecord& row = m_pKosmos->m_mrLunarReturns[m_nLunarReturnIndex];
-    const COleDateTime dayBefore =
-        COleDateTime(row.nYear, row.nMonth, row.nDay, row.nHour, row.nMinute, 0) - COleDateTimeSpan(1, 0, 0, 0);
-    m_mrLunarReturn = row;
-    m_mrLunarReturn.nDay = dayBefore.GetDay();
-    m_mrLunarReturn.nMonth = dayBefore.GetMonth();
-    m_mrLunarReturn.nYear = dayBefore.GetYear();
-    m_mrLunarReturn.nHour = dayBefore.GetHour();
-    m_mrLunarReturn.nMinute = dayBefore.GetMinute();
+    m_nLunarReturnIndex = choice.index;
+    m_mrLunarReturn = choice.searchStart;
     m_nLunarMonth = m_mrLunarReturn.nMonth;
     Finish([this] { m_pRadix->CalcLunar(m_nLunarMonth, m_mrLunarReturn.nYear, m_mrLunarReturn.nDay); });
+    return true;
+}
+
+// The person's dates were put back for the lunar search: the kept chart is computed
+// again from them, as it was.
+void CKairoscopeDoc::KeepKindWithoutLunar(const std::string& why)
+{
+    ChartKind = KindToKeep(ChartKind, m_nShownKind);
+    if (m_pChartView)
+        m_pChartView->RecalcChart(TRUE);
+    RefreshAll(0);
+    KzMessageBox(why, "Kairoscope", MB_OK | MB_ICONWARNING);
 }
 
 void CKairoscopeDoc::OnKombin() { RunPartnerKind(kChartKombin); }
@@ -640,6 +663,7 @@ void CKairoscopeDoc::OnSelectPartner()
         if (id <= 0)
             return;
         g_nCurrentPersonID = id;
+        g_nLastPersonID = id;
         ChartKind = static_cast<UINT>(-1);
         // Person and partner together: the two-person kinds must not keep the partner of
         // the person shown before.

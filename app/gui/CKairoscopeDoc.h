@@ -167,12 +167,19 @@ private:
     // Asks for a partner when the chart has none; false when the user cancels.
     bool ChoosePartner();
     void PrepareLunarYear();
+    // The return of that row of the year's table as a Lunar chart; false, and the chart
+    // keeps its kind with a message, when the table holds no return.
+    bool ShowLunarReturn(int index);
+    void KeepKindWithoutLunar(const std::string& why);
     void ApplyForecastRange(int range);
     void ApplyForecastBodyMask(int range);
     void InvalidateView();
     void ShowCalendar(const COleDateTime& moment);
     void MoveTransitTo(const COleDateTime& moment);
     void HideCalendar();
+
+    // The kind of the last title set: a kind command clears the kind while it computes.
+    UINT m_nShownKind = kChartRadix;
 
     wxDECLARE_DYNAMIC_CLASS(CKairoscopeDoc);
     wxDECLARE_EVENT_TABLE();

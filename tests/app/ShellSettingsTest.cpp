@@ -49,6 +49,7 @@ protected:
 TEST_F(ShellSettingsTest, DefaultsAndStoredSizes)
 {
     EXPECT_EQ(g_nCurrentPersonID, 0);
+    EXPECT_EQ(g_nLastPersonID, 0);
     EXPECT_EQ(StHoroskop, 32705);
     EXPECT_EQ(IE, 1);
     EXPECT_EQ(LoadUser, 2);
@@ -98,7 +99,10 @@ TEST_F(ShellSettingsTest, DefaultsAndStoredSizes)
 TEST_F(ShellSettingsTest, EveryValueSurvivesARoundTrip)
 {
     const std::string path = NewIni("roundtrip");
-    g_nCurrentPersonID = 70000;
+    // The settings are written as the last chart window closes: no chart is current then,
+    // but the person of the chart opened last is what the next start reopens.
+    g_nLastPersonID = 70000;
+    g_nCurrentPersonID = 0;
     StHoroskop = 32706;
     IE = 0;
     PrActualDay = 1;
@@ -120,7 +124,8 @@ TEST_F(ShellSettingsTest, EveryValueSurvivesARoundTrip)
     ResetSettingsToDefaults();
     CSettingsStore store(path);
     ReadSettings(store);
-    EXPECT_EQ(g_nCurrentPersonID, 70000);  // not 4464: four bytes
+    EXPECT_EQ(g_nLastPersonID, 70000);  // not 4464: four bytes
+    EXPECT_EQ(g_nCurrentPersonID, 70000);
     EXPECT_EQ(StHoroskop, 32706);
     EXPECT_EQ(IE, 0);
     EXPECT_EQ(PrActualDay, 1);
@@ -160,6 +165,7 @@ TEST_F(ShellSettingsTest, StoredFormsAreReadByTheirSize)
     }
     CSettingsStore store(path);
     ReadSettings(store);
+    EXPECT_EQ(g_nLastPersonID, 0x1234);
     EXPECT_EQ(g_nCurrentPersonID, 0x1234);
     EXPECT_EQ(ExportOptions, 65535);
     EXPECT_EQ(IE, 1);

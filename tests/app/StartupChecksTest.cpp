@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "CDaoDatabase.h"
+#include "COpenChartModel.h"
 #include "CRegistryDB.h"
 #include "CSettingsStore.h"
 #include "MessageCapture.h"
 #include "PersonsTableLayout.h"
 #include "ProgramState.h"
+#include "SettingValues.h"
 #include "StartupChecks.h"
+#include "StartupPerson.h"
 
 namespace {
 
@@ -128,6 +131,74 @@ TEST(StartupChecks, SettingsFileMessagesSayWhatIsWrong)
         EXPECT_NE(text.find(c.path), std::string::npos) << text;
         EXPECT_NE(text.find("verändert die Datei nicht"), std::string::npos) << text;
     }
+}
+
+// "Den letzten Namen automatisch laden": the chart of the last person opens only while
+// the persons database holds that person; otherwise the open dialog asks, without a
+// message, and the last person is forgotten. Deleting that person forgets it at once.
+TEST(StartupChecks, TheLastPersonsChartOpensOnlyWhileThePersonExists)
+{
+    const std::string dir = kztest::MakeTempDir("lastperson");
+    const std::string persons = dir + "/pLetzte.mdb";
+    {
+        CDaoDatabase db;
+        db.Create(persons);
+        CreatePersonsTable(db);
+        db.Execute("INSERT INTO Data (ID, Folder, Name, Vorname) VALUES (70000, False, 'Meier', 'Anna')");
+        db.Execute("INSERT INTO Data (ID, Folder, Name, Vorname) VALUES (6, False, 'Huber', 'Sepp')");
+        db.Execute("INSERT INTO Data (ID, Folder, Name, Child, Parent) VALUES (5, True, 'Freunde', -2, -1)");
+    }
+    const std::string damaged = dir + "/pKaputt.mdb";
+    std::ofstream(damaged, std::ios::binary) << std::string(4096, '\x5A');
+
+    const struct {
+        StartupOpen decided;
+        long last;
+        std::string db;
+        StartupOpen result;
+        long current;  // and the last person kept
+    } cases[] = {
+        {StartupOpen::LastChart, 70000, persons, StartupOpen::LastChart, 70000},
+        {StartupOpen::LastChart, 4464, persons, StartupOpen::OpenDialog, 0},  // deleted
+        {StartupOpen::LastChart, 5, persons, StartupOpen::OpenDialog, 0},     // a group
+        {StartupOpen::LastChart, 0, persons, StartupOpen::OpenDialog, 0},
+        {StartupOpen::LastChart, 70000, "", StartupOpen::OpenDialog, 0},      // none found
+        {StartupOpen::LastChart, 70000, damaged, StartupOpen::OpenDialog, 0},
+    };
+    kztest::MessageCapture capture;
+    for (const auto& c : cases) {
+        g_strPersonsDb = c.db;
+        g_nLastPersonID = c.last;
+        g_nCurrentPersonID = c.last;
+        EXPECT_EQ(ResolveLastChart(c.decided), c.result) << c.last << " " << c.db;
+        EXPECT_EQ(g_nCurrentPersonID, c.current) << c.last << " " << c.db;
+        EXPECT_EQ(g_nLastPersonID, c.current) << c.last << " " << c.db;
+    }
+    EXPECT_EQ(capture.Count(), 0u);
+
+    // The other start-up modes do not look at the last person.
+    g_nLastPersonID = 4464;
+    EXPECT_EQ(ResolveLastChart(StartupOpen::OpenDialog), StartupOpen::OpenDialog);
+    EXPECT_EQ(ResolveLastChart(StartupOpen::Nothing), StartupOpen::Nothing);
+    EXPECT_EQ(g_nLastPersonID, 4464);
+
+    // Deleting another person keeps the last one; deleting the last one forgets it.
+    g_strPersonsDb = persons;
+    g_nLastPersonID = 70000;
+    {
+        CDaoDatabase db;
+        db.Open(persons);
+        COpenChartModel model(db);
+        OpenChartItem sepp, anna;
+        sepp.id = 6;
+        anna.id = 70000;
+        ASSERT_EQ(model.Delete(sepp), COpenChartModel::DeleteResult::Deleted);
+        EXPECT_EQ(g_nLastPersonID, 70000);
+        ASSERT_EQ(model.Delete(anna), COpenChartModel::DeleteResult::Deleted);
+        EXPECT_EQ(g_nLastPersonID, 0);
+    }
+    g_strPersonsDb.clear();
+    g_nCurrentPersonID = 0;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/display.h>
 #include <wx/html/htmlcell.h>
@@ -13,16 +14,22 @@
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
+#include <wx/radiobut.h>
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include "CAllgemeinesDLG.h"
+#include "CChildFrame.h"
+#include "CDaoException.h"
 #include "CDesignerBar.h"
 #include "CHGrenzeDlg.h"
 #include "CKairoscopeApp.h"
+#include "CKairoscopeDoc.h"
 #include "CMainBar.h"
 #include "CMainFrame.h"
+#include "CPerson.h"
 #include "CRadixBar.h"
 #include "COrbisDoc.h"
 #include "COrbisPropertyPage.h"
@@ -539,6 +546,170 @@ TEST_F(AppRun, TutorialWindow)
     EXPECT_NE(capture.Messages().back().text.find(empty + "/html/ger/T_astro_ger.htm"), std::string::npos);
     EXPECT_NE(capture.Messages().back().text.find("die Datei fehlt"), std::string::npos);
 
+    CloseFrame();
+}
+
+// The main window closed as the user closes it, and gone once the toolkit has deleted it.
+void QuitFromTheMenu()
+{
+    kztest::ChooseFromMenu(wxID_EXIT);
+    kztest::PumpUntil([] {
+        wxTheApp->ProcessIdle();
+        return Frame() == nullptr;
+    }, 3000);
+}
+
+// "LastID" as the settings file holds it; -1 when it holds none.
+long StoredLastId()
+{
+    CSettingsStore store(CSettingsStore::Get().FilePath());
+    std::vector<std::uint8_t> bytes;
+    if (!store.ReadBinary(kProductKey, "LastID", bytes) || bytes.size() != 4)
+        return -1;
+    return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (bytes[3] << 24);
+}
+
+// A new start of the program on what the settings file holds, with memory as a new
+// process has it. Counts the open dialogs it shows (each cancelled).
+int StartAgain()
+{
+    CSettingsStore::Reset();
+    ResetSettingsToDefaults();
+    int dialogs = 0;
+    wxTimer watch;
+    watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (wxDialog* d = FindDialog(wxString::FromUTF8("Horoskop öffnen"))) {
+            ++dialogs;
+            d->EndModal(wxID_CANCEL);
+        }
+    });
+    watch.Start(50);
+    EXPECT_TRUE(App().StartUp({"/nologo"}));
+    // The start acts on its mode once the main window shows.
+    kztest::PumpUntil([&] { return dialogs > 0 || App().FindChartDocument(); }, 4000);
+    kztest::Pump(300);
+    return dialogs;
+}
+
+// "Den letzten Namen automatisch laden": the chart opened last opens again at the next
+// start, although its window was closed before the program ended; a last person who is
+// gone meanwhile leads to the open dialog, without a message.
+TEST_F(AppRun, TheLastChartOpensAgainAtTheNextStart)
+{
+    kztest::MessageCapture capture;
+    std::filesystem::remove(CSettingsStore::Get().FilePath());
+    CSettingsStore::Reset();
+    ResetSettingsToDefaults();
+    Start({"/nologo"});
+    Frame()->SetSize(0, 0, 1100, 800);
+    kztest::Pump(200);
+
+    // The user chooses the mode in "Allgemeines" with the mouse and confirms with OK.
+    LoadUser = 0;
+    DialogActor general("Allgemeines", [](wxDialog* d) {
+        auto* last = wxDynamicCast(d->FindWindow(CAllgemeinesDLG::ID_LAST_NAME), wxRadioButton);
+        auto* ok = wxDynamicCast(d->FindWindow(wxID_OK), wxButton);
+        ASSERT_TRUE(last && ok);
+        kztest::ClickAt(last, wxPoint(8, last->GetSize().y / 2));
+        EXPECT_TRUE(last->GetValue());
+        // No pumping after the click: the dialog's own loop must see it end.
+        wxUIActionSimulator sim;
+        sim.MouseMove(ok->ClientToScreen(wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2)));
+        sim.MouseClick();
+    });
+    kztest::ChooseFromMenu(ID_GENERAL_SETTINGS);
+    kztest::PumpUntil([&] { return general.Done() && !FindDialog("Allgemeines"); }, 3000);
+    ASSERT_EQ(LoadUser, 2);
+
+    // A chart opened and its window closed ("Fenster > Schließen"), then "Beenden".
+    CKairoscopeDoc* doc = kztest::OpenChart(3);
+    ASSERT_NE(doc, nullptr);
+    const std::string name = doc->m_pPerson->m_strName;
+    ASSERT_FALSE(name.empty());
+    kztest::ChooseFromMenu(wxID_CLOSE);
+    kztest::PumpUntil([] { return App().FindChartDocument() == nullptr; }, 3000);
+    ASSERT_EQ(App().FindChartDocument(), nullptr);
+    QuitFromTheMenu();
+    ASSERT_EQ(Frame(), nullptr);
+    EXPECT_EQ(StoredLastId(), 3);
+
+    // The next start opens that person's chart, and no open dialog.
+    EXPECT_EQ(StartAgain(), 0);
+    ASSERT_NE(Frame(), nullptr);
+    CKairoscopeDoc* again = App().FindChartDocument();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->m_pPerson->m_nID, 3);
+    ASSERT_NE(again->m_pChildFrame, nullptr);
+    const wxString title = again->m_pChildFrame->GetTitle();
+    EXPECT_TRUE(title.Contains("Radix") && title.Contains(wxString::FromUTF8(name))) << title;
+    std::filesystem::create_directories("/tmp/shots/appfix");
+    const std::string shot = Shot(Frame(), "last_chart_reopened");
+    std::filesystem::copy_file(shot, "/tmp/shots/appfix/last_chart_reopened.png",
+                               std::filesystem::copy_options::overwrite_existing);
+
+    // Ended with the chart open: it is still the last one.
+    QuitFromTheMenu();
+    ASSERT_EQ(Frame(), nullptr);
+    EXPECT_EQ(StoredLastId(), 3);
+
+    // The person is gone meanwhile (here: the settings name one the persons table never
+    // had): the open dialog asks, no message, and the gone person is not kept.
+    {
+        CSettingsStore store(CSettingsStore::Get().FilePath());
+        const std::int32_t gone = 99999;
+        store.WriteBinary(kProductKey, "LastID", &gone, sizeof gone);
+    }
+    EXPECT_EQ(StartAgain(), 1);
+    EXPECT_EQ(App().FindChartDocument(), nullptr);
+    EXPECT_EQ(g_nLastPersonID, 0);
+    EXPECT_EQ(capture.Count(), 0u);
+    CloseFrame();
+}
+
+// An error that no command caught, in a command of the main window: the user reads it
+// in German with the database it concerns, and the program keeps running.
+TEST_F(AppRun, AnErrorThatEscapesACommandIsShownAndTheProgramRuns)
+{
+    kztest::MessageCapture capture;
+    Start({"/nologo"});
+    constexpr int kFailingCommand = 4711;
+    const std::string path = "/home/anna/Kairoscope Shared/pKairos.mdb";
+    bool databaseError = true;
+    Frame()->Bind(wxEVT_MENU, [&](wxCommandEvent&) {
+        if (databaseError)
+            throw CDaoException(3044, "Couldn't find file '" + path + "'.");
+        throw std::runtime_error("map::at");
+    }, kFailingCommand);
+
+    // Once posted, as a menu or a button posts it; once from the menu itself.
+    wxPostEvent(Frame(), wxCommandEvent(wxEVT_MENU, kFailingCommand));
+    kztest::PumpUntil([&] { return capture.Count() == 1; }, 2000);
+    ASSERT_EQ(capture.Count(), 1u);
+    const MessageBoxRequest& shown = capture.Messages()[0];
+    EXPECT_NE(shown.text.find("Datenbank\n" + path + "\nist ein Fehler aufgetreten"), std::string::npos)
+        << shown.text;
+    EXPECT_NE(shown.text.find("Couldn't find file"), std::string::npos) << shown.text;
+    EXPECT_NE(shown.text.find("Kairoscope arbeitet weiter"), std::string::npos) << shown.text;
+    EXPECT_EQ(shown.style & MB_ICON_MASK, MB_ICONERROR);
+
+    databaseError = false;
+    wxMenu* horoskop = Frame()->GetMenuBar()->GetMenu(0);
+    horoskop->Append(kFailingCommand, "Test");
+    kztest::ChooseFromMenu(kFailingCommand);
+    horoskop->Delete(kFailingCommand);
+    ASSERT_EQ(capture.Count(), 2u);
+    EXPECT_NE(capture.Messages()[1].text.find("Ein unerwarteter Fehler ist aufgetreten:\nmap::at"),
+              std::string::npos) << capture.Messages()[1].text;
+
+    // The main window is still there and still does what it is asked.
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_TRUE(Frame()->IsShown());
+    const bool designer = DesignerShown();
+    Command(ID_CHART_DESIGNER);
+    kztest::Pump(200);
+    EXPECT_NE(DesignerShown(), designer);
+    Command(ID_CHART_DESIGNER);
+    kztest::Pump(200);
     CloseFrame();
 }
 

@@ -23,6 +23,7 @@
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
+#include "CKosmos.h"
 #include "CLayOut.h"
 #include "CMainFrame.h"
 #include "CMath.h"
@@ -412,6 +413,46 @@ TEST_F(ChartWindow, KindToggleStandardKindAndLunarReturns)
     }
     EXPECT_NE(ID_PLASP_ASPECTS, 32786);
     EXPECT_EQ(capture.Count(), 0u);
+}
+
+// A year whose lunar returns cannot be computed (beyond the ephemeris): no Lunar chart,
+// the chart keeps its kind and title, and the user reads why; from the menu and as the
+// chart toolbar's year makes a Lunar chart anew.
+TEST_F(ChartWindow, ALunarYearWithoutReturnsKeepsTheChart)
+{
+    kztest::MessageCapture capture;
+    CKairoscopeDoc* doc = Open(s_ids.firstId);
+    ASSERT_NE(doc, nullptr);
+    Command(doc, 32706);
+    ASSERT_EQ(doc->ChartKind, kChartTransit);
+    doc->m_nLunarYear = 9000;
+    Command(doc, 32702);
+    EXPECT_EQ(doc->ChartKind, kChartTransit);
+    EXPECT_EQ(Title(doc), "[Placidus] Transit: Anna Weber");
+    ASSERT_GE(capture.Count(), 1u);
+    EXPECT_NE(capture.Messages().back().text.find("Für das Jahr 9000 ließ sich keine Lunar-Wiederkehr"),
+              std::string::npos) << capture.Messages().back().text;
+    Shot(doc, "lunar-year-without-returns");
+
+    // A Lunar chart of this year, then the year changed as the chart toolbar does it.
+    capture.Clear();
+    doc->m_nLunarYear = COleDateTime::GetCurrentTime().GetYear();
+    Command(doc, 32700);
+    Command(doc, 32702);
+    ASSERT_EQ(doc->ChartKind, kChartLunar);
+    const int shownReturn = doc->m_nLunarReturnIndex;
+    const MomentRecord firstReturn = doc->m_pKosmos->m_mrLunarReturns[0];
+    doc->m_nLunarYear = 9000;
+    doc->ChartKind = static_cast<UINT>(-1);
+    doc->OnLunar();
+    kztest::Pump(150);
+    EXPECT_EQ(doc->ChartKind, kChartLunar);
+    EXPECT_EQ(Title(doc), "[Placidus] Lunar: Anna Weber");
+    EXPECT_EQ(doc->m_nLunarReturnIndex, shownReturn);
+    EXPECT_EQ(doc->m_pKosmos->m_mrLunarReturns[0].nDay, firstReturn.nDay);
+    EXPECT_EQ(doc->m_pKosmos->m_mrLunarReturns[0].nYear, firstReturn.nYear);
+    ASSERT_GE(capture.Count(), 1u);
+    EXPECT_NE(capture.Messages().back().text.find("Für das Jahr 9000"), std::string::npos);
 }
 
 // A date typed into the chart toolbar reaches the active chart, not the one made last.
