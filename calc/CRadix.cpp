@@ -251,7 +251,9 @@ void CRadix::CalcLunarYear(int month, int year)
         lunar.nHour = lunar.nMinute = 0;
         const auto found = SearchLunarReturn(natalPlace, returnPlace, natalMoment, lunar, startDay);
         if (!found) {
-            Warn(FormatText(LoadKzString(IDS_LUNAR_YEAR_INCOMPLETE), y));
+            // An empty table is the caller's to explain: it keeps the chart it showed.
+            if (row > 0)
+                Warn(FormatText(LoadKzString(IDS_LUNAR_YEAR_INCOMPLETE), y));
             return;
         }
         // A search from the first of the next month passes over a second return in the

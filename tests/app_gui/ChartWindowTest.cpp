@@ -429,7 +429,11 @@ TEST_F(ChartWindow, ALunarYearWithoutReturnsKeepsTheChart)
     Command(doc, 32702);
     EXPECT_EQ(doc->ChartKind, kChartTransit);
     EXPECT_EQ(Title(doc), "[Placidus] Transit: Anna Weber");
+    // The ephemeris says it cannot go so far, then the chart says why it stays; no word
+    // of a list that ends early, since there is no list.
     ASSERT_GE(capture.Count(), 1u);
+    for (const auto& m : capture.Messages())
+        EXPECT_EQ(m.text.find("nicht alle bestimmen"), std::string::npos) << m.text;
     EXPECT_NE(capture.Messages().back().text.find("Für das Jahr 9000 ließ sich keine Lunar-Wiederkehr"),
               std::string::npos) << capture.Messages().back().text;
     Shot(doc, "lunar-year-without-returns");
