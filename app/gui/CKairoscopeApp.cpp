@@ -42,6 +42,7 @@
 #include "ShellSettings.h"
 #include "StartupChecks.h"
 #include "StringTable.h"
+#include "ToolkitLanguage.h"
 #include "WxMessageBox.h"
 
 std::string g_strOpenCaption;
@@ -97,6 +98,7 @@ int CKairoscopeApp::OnExit()
 
 bool CKairoscopeApp::StartUp(const std::vector<std::string>& args)
 {
+    UseGermanToolkitTexts();  // before the first window or menu is built
     const CommandLine line = ParseCommandLine(args);
     if (line.action == CommandLine::Action::Refused) {
         std::fprintf(stderr, "Kairoscope40: %s\n", line.error.c_str());

@@ -1,0 +1,44 @@
+#include "ToolkitLanguage.h"
+
+#include <clocale>
+#include <cstdlib>
+
+#include <wx/intl.h>
+#include <wx/translation.h>
+
+namespace {
+
+// GTK looks its texts up with gettext, which follows LC_MESSAGES and, ahead of it, the
+// LANGUAGE list. Only the message category changes: LC_TIME and LC_CTYPE stay as the
+// user's locale set them.
+bool UseGermanMessages()
+{
+    // A session with LANGUAGE=en would otherwise win over the German LC_MESSAGES.
+    setenv("LANGUAGE", "de_DE:de", 1);
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"})
+        if (std::setlocale(LC_MESSAGES, name))
+            return true;
+    // Without a German locale gettext still honours LANGUAGE, as long as the message
+    // locale is not plain "C".
+    std::setlocale(LC_MESSAGES, "C.UTF-8");
+    return false;
+}
+
+// wxWidgets reads its own catalog (wxstd) itself, independent of the process locale.
+bool UseGermanWxCatalog()
+{
+    auto* translations = new wxTranslations;
+    translations->SetLanguage(wxLANGUAGE_GERMAN);
+    const bool loaded = translations->AddStdCatalog();
+    wxTranslations::Set(translations);
+    return loaded;
+}
+
+}  // namespace
+
+bool UseGermanToolkitTexts()
+{
+    const bool messages = UseGermanMessages();
+    const bool catalog = UseGermanWxCatalog();
+    return messages && catalog;
+}
