@@ -13,13 +13,16 @@ namespace {
 // user's locale set them.
 bool UseGermanMessages()
 {
-    // A session with LANGUAGE=en would otherwise win over the German LC_MESSAGES.
-    setenv("LANGUAGE", "de_DE:de", 1);
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"})
-        if (std::setlocale(LC_MESSAGES, name))
+        if (std::setlocale(LC_MESSAGES, name)) {
+            // A session's LANGUAGE=en would win over the German LC_MESSAGES. Dropping it
+            // rather than setting it leaves programs started from here their user's language.
+            unsetenv("LANGUAGE");
             return true;
+        }
     // Without a German locale gettext still honours LANGUAGE, as long as the message
     // locale is not plain "C".
+    setenv("LANGUAGE", "de_DE:de", 1);
     std::setlocale(LC_MESSAGES, "C.UTF-8");
     return false;
 }
