@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
-  libwxgtk3.2-dev libswe-dev swe-standard-data swetest
+  libwxgtk3.2-dev wx3.2-i18n libswe-dev swe-standard-data swetest
   libsqlite3-dev libicu-dev
   python3-fontforge fonts-dejavu-core fonts-symbola
   locales tzdata
@@ -44,6 +44,7 @@ else
 fi
 
 # The tests pin German, US English and Swedish (a year-first date); C/POSIX counts as German.
+# The program reads the toolkit's own texts (GTK's dialogs) through de_DE, whatever the user's locale.
 for loc in de_DE en_US sv_SE; do
   if ! locale -a 2>/dev/null | grep -qix "${loc}.utf8"; then
     echo "==> Generating locale ${loc}.UTF-8"

@@ -3,12 +3,14 @@
 #include <wx/app.h>
 
 #include "CUpdateDlg.h"
+#include "ToolkitLanguage.h"
 #include "WxMessageBox.h"
 
 class CUpdateApp : public wxApp {
 public:
     bool OnInit() override
     {
+        UseGermanToolkitTexts();  // before the first window is built
         // Scripted runs read the messages from standard error instead of answering boxes.
         if (!wxGetEnv("KZ_MESSAGES_TO_STDERR", nullptr))
             InstallWxMessageBoxHandler();

@@ -45,6 +45,7 @@
 #include "StartupChecks.h"
 #include "StartupPerson.h"
 #include "StringTable.h"
+#include "ToolkitLanguage.h"
 #include "WxMessageBox.h"
 
 std::string g_strOpenCaption;
@@ -123,6 +124,7 @@ void CKairoscopeApp::OnUnhandledException()
 
 bool CKairoscopeApp::StartUp(const std::vector<std::string>& args)
 {
+    UseGermanToolkitTexts();  // before the first window or menu is built
     const CommandLine line = ParseCommandLine(args);
     if (line.action == CommandLine::Action::Refused) {
         std::fprintf(stderr, "Kairoscope40: %s\n", line.error.c_str());

@@ -1,7 +1,10 @@
 #include "CPlaceList.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/listctrl.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 
 #include "DialogButtons.h"
@@ -11,7 +14,12 @@
 
 namespace {
 constexpr unsigned IDS_NOT_FOUND = 7108;
-}
+constexpr int kColumnCount = 4;
+constexpr int kMinimumWidths[kColumnCount] = {200, 100, 60, 60};
+// Room left and right of a cell's text, so that the widest text shows whole.
+constexpr int kCellPadding = 16;
+constexpr int kVisibleRows = 10;
+}  // namespace
 
 CPlaceList::CPlaceList(CDaoDatabase* placesDb, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, Kz("Ort auswählen"), wxDefaultPosition, wxDefaultSize,
@@ -20,10 +28,9 @@ CPlaceList::CPlaceList(CDaoDatabase* placesDb, wxWindow* parent)
 {
     m_lstChoices = new wxListCtrl(this, IDC_LIST, wxDefaultPosition, wxSize(440, 220),
                                   wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_NO_SORT_HEADER);
-    const unsigned titles[] = {7260, 7261, 7262, 7263};
-    const int widths[] = {200, 100, 60, 60};
-    for (int i = 0; i < 4; ++i)
-        m_lstChoices->AppendColumn(KzText(titles[i]), wxLIST_FORMAT_LEFT, widths[i]);
+    const unsigned titles[kColumnCount] = {7260, 7261, 7262, 7263};
+    for (int i = 0; i < kColumnCount; ++i)
+        m_lstChoices->AppendColumn(KzText(titles[i]), wxLIST_FORMAT_LEFT, kMinimumWidths[i]);
     auto* content = new wxBoxSizer(wxVERTICAL);
     content->Add(m_lstChoices, 1, wxEXPAND);
     const auto [ok, cancel] = LayOutWithButtons(this, content, IDC_OK, IDC_CANCEL, Kz("&Ok"),
@@ -37,6 +44,11 @@ CPlaceList::CPlaceList(CDaoDatabase* placesDb, wxWindow* parent)
     m_lstChoices->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { OnItemChanged(); });
     m_lstChoices->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { OnItemChanged(); });
     m_lstChoices->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { OnOK(); });
+    // The keys go to the list from the start: Down moves from the selected first row.
+    Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& e) {
+        e.Skip();
+        m_lstChoices->SetFocus();
+    });
 }
 
 int CPlaceList::Search(const std::string& name)
@@ -67,7 +79,36 @@ void CPlaceList::FillList()
         m_lstChoices->SetItemData(row, row);  // the index into the search's rows
         ++row;
     }
+    FitColumns();
+    // The row that Enter takes is the one that shows selected.
+    if (row > 0) {
+        const long both = wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED;
+        m_lstChoices->SetItemState(0, both, both);
+        m_lstChoices->EnsureVisible(0);
+    }
     OnItemChanged();
+}
+
+void CPlaceList::FitColumns()
+{
+    int total = 0;
+    for (int column = 0; column < kColumnCount; ++column) {
+        wxListItem header;
+        header.SetMask(wxLIST_MASK_TEXT);
+        m_lstChoices->GetColumn(column, header);
+        int widest = m_lstChoices->GetTextExtent(header.GetText()).x;
+        for (long row = 0; row < m_lstChoices->GetItemCount(); ++row)
+            widest = std::max(widest, m_lstChoices->GetTextExtent(m_lstChoices->GetItemText(row, column)).x);
+        const int width = std::max(kMinimumWidths[column], widest + kCellPadding);
+        m_lstChoices->SetColumnWidth(column, width);
+        total += width;
+    }
+    // The dialog grows with its columns, so that none hides behind the right edge.
+    const int scrollBar = std::max(wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this), 16);
+    const int rowHeight = m_lstChoices->GetCharHeight() + 8;
+    m_lstChoices->SetMinSize(wxSize(total + scrollBar + 8, rowHeight * (kVisibleRows + 1)));
+    GetSizer()->SetSizeHints(this);
+    Fit();
 }
 
 void CPlaceList::OnItemChanged()

@@ -29,6 +29,8 @@ public:
 
 private:
     void FillList();
+    // Each column as wide as its widest text (at least its usual width).
+    void FitColumns();
     void OnItemChanged();
     void OnOK();
 

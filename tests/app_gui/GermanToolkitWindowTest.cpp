@@ -1,0 +1,193 @@
+// The toolkit's own dialogs speak German in a session that asks for English (the test
+// runs with an English LC_ALL and LANGUAGE): the open dialog's "Sind Sie sicher?" box,
+// the file chooser of "Export Graphik", the chart designer's colour chooser and the
+// accelerators in the menus. Screenshots of each, at the font size of the run.
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+#include <wx/print.h>
+#include <wx/statusbr.h>
+#include <wx/uiaction.h>
+
+#include "AppTestSupport.h"
+#include "CChartdesignerLayOut.h"
+#include "CDesignerBar.h"
+#include "CKairoscopeApp.h"
+#include "CMainFrame.h"
+#include "COpenDialog.h"
+#include "CommandIds.h"
+#include "DesignerIds.h"
+#include "GtkDialogProbe.h"
+#include "KzCommandIds.h"
+#include "WxMessageBox.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+using kztest::GtkDialogActor;
+using kztest::GtkDialogSeen;
+
+constexpr long kEinstein = 3;  // a person of the bundled persons database
+constexpr long kVipGroup = 2;  // his group
+
+// "de" at the run's own font size, so that the runs at two sizes keep their pictures apart.
+std::string ShotName(const std::string& name)
+{
+    const char* size = std::getenv("KZ_SHOT_SIZE");
+    return name + "-" + (size && *size ? size : "100");
+}
+
+std::string ShotFolder()
+{
+    const std::string folder = std::string(KZ_TEST_OUTPUT_DIR) + "/german";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+void ShotOfScreenArea(const wxRect& r, const std::string& name)
+{
+    const std::string path = ShotFolder() + "/" + ShotName(name) + ".png";
+    EXPECT_TRUE(kztest::ScreenShot(r.x, r.y, r.width, r.height, path)) << path;
+    std::cout << "screenshot: " << path << "\n";
+}
+
+// No English text of the toolkit's is left among the dialog's labels.
+void ExpectNoEnglish(const GtkDialogSeen& seen)
+{
+    for (const char* english : {"Cancel", "Save", "Yes", "No", "Select", "Open", "Custom"})
+        EXPECT_FALSE(seen.Shows(english)) << seen.type << " shows " << english;
+}
+
+class GermanToolkit : public kztest::MainWindowTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(kztest::StartWithFreshSettings());
+        // The boxes show as the program shows them, not answered by the tests.
+        InstallWxMessageBoxHandler();
+    }
+
+    // The GTK dialog that the command opens, looked at, photographed and left with Escape.
+    static std::optional<GtkDialogSeen> SeenWhile(const std::string& type, const std::string& shot,
+                                                  const std::function<void()>& open)
+    {
+        std::optional<GtkDialogSeen> seen;
+        GtkDialogActor actor(type, [&](const GtkDialogSeen& dialog) {
+            seen = dialog;
+            kztest::Pump(800);  // drawn completely, the file list read
+            ShotOfScreenArea(dialog.rect, shot);
+            kztest::PressKeyIn(dialog, WXK_ESCAPE);
+        });
+        open();
+        EXPECT_TRUE(kztest::PumpUntil([&] { return actor.Done() && !kztest::FindGtkDialog(type); }, 5000))
+            << type;
+        return seen;
+    }
+};
+
+TEST_F(GermanToolkit, TheConfirmationBoxAnswersJaOrNein)
+{
+    bool asked = false;
+    bool kept = false;
+    const std::optional<GtkDialogSeen> box = SeenWhile("GtkMessageDialog", "confirm-delete", [&] {
+        kztest::DialogActor open(wxString::FromUTF8("Horoskop öffnen"), [&](wxDialog* d) {
+            auto* dialog = static_cast<COpenDialog*>(d);
+            dialog->SelectRow(dialog->FindRow(kVipGroup));
+            dialog->OnOK();  // into the group
+            const long row = dialog->FindRow(kEinstein);
+            if (row >= 0) {
+                asked = true;
+                dialog->SelectRow(row);
+                dialog->OnDelete();
+                kept = dialog->FindRow(kEinstein) >= 0;  // Escape answers "Nein"
+            }
+            d->EndModal(wxID_CANCEL);
+        });
+        kztest::ChooseFromMenu(ID_OPEN_CHART);
+        kztest::PumpUntil([&] { return open.Done(); }, 3000);
+    });
+    ASSERT_TRUE(asked) << "the person to delete was not in the list";
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->Shows("Sind Sie sicher?"));
+    EXPECT_TRUE(box->Shows("Ja"));
+    EXPECT_TRUE(box->Shows("Nein"));
+    ExpectNoEnglish(*box);
+    EXPECT_TRUE(kept);
+}
+
+TEST_F(GermanToolkit, TheExportFileChooserSavesOrCancelsInGerman)
+{
+    ASSERT_NE(kztest::OpenChart(kEinstein), nullptr);
+    const std::optional<GtkDialogSeen> chooser = SeenWhile("GtkFileChooserDialog", "export-file-chooser", [] {
+        kztest::ChooseFromMenu(ID_EXPORT_GRAPHIC);
+    });
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->title, "Export Graphik");
+    EXPECT_TRUE(chooser->Shows("Abbrechen"));
+    EXPECT_TRUE(chooser->Shows("Speichern"));
+    ExpectNoEnglish(*chooser);
+}
+
+TEST_F(GermanToolkit, TheDesignersColourChooserIsGerman)
+{
+    ASSERT_NE(kztest::OpenChart(kEinstein), nullptr);
+    kztest::ChooseFromMenu(ID_CHART_DESIGNER);
+    CDesignerBar* bar = g_pMainFrame->DesignerBar();
+    ASSERT_NE(bar, nullptr);
+    bar->SelectPage(DesignerPage::LayOut);
+    kztest::Pump(300);
+    wxWindow* colours = bar->LayOutPage()->FindWindow(CChartdesignerLayOut::ID_COLOURS);
+    ASSERT_NE(colours, nullptr);
+    const std::optional<GtkDialogSeen> chooser = SeenWhile("GtkColorSelectionDialog", "designer-colour-chooser", [&] {
+        kztest::ClickAt(colours, wxPoint(colours->GetClientSize().x / 2, colours->GetClientSize().y / 2));
+    });
+    kztest::ChooseFromMenu(ID_CHART_DESIGNER);  // the bar goes again
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->title, "Farbe wählen");
+    EXPECT_TRUE(chooser->Shows("Abbrechen"));
+    ExpectNoEnglish(*chooser);
+}
+
+// wxWidgets draws the preview's bar itself, from its own catalog.
+TEST_F(GermanToolkit, ThePrintPreviewClosesInGerman)
+{
+    ASSERT_NE(kztest::OpenChart(kEinstein), nullptr);
+    kztest::ChooseFromMenu(ID_PRINT_PREVIEW);
+    wxPreviewFrame* preview = nullptr;
+    ASSERT_TRUE(kztest::PumpUntil([&] {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* frame = dynamic_cast<wxPreviewFrame*>(w); frame && frame->IsShown())
+                preview = frame;
+        return preview != nullptr;
+    }, 3000));
+    kztest::Idle();
+    kztest::ShotOfWindow(preview, ShotFolder(), ShotName("print-preview"));
+    wxWindow* close = preview->FindWindow(wxID_PREVIEW_CLOSE);
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(wxStripMenuCodes(close->GetLabel()), wxString::FromUTF8("Schließen"));
+    ASSERT_NE(preview->GetStatusBar(), nullptr);
+    EXPECT_EQ(preview->GetStatusBar()->GetStatusText(), "Seite 1 von 1");
+    preview->Close(true);
+    kztest::Pump(300);
+}
+
+// GTK draws the accelerators itself; the picture shows "Strg+N".
+TEST_F(GermanToolkit, TheChartMenuShowsStrgAccelerators)
+{
+    wxMenuBar* menus = g_pMainFrame->GetMenuBar();
+    const wxRect bar = menus->GetScreenRect();
+    wxUIActionSimulator sim;
+    kztest::ClickAt(menus, wxPoint(25, bar.height / 2));
+    kztest::Pump(400);
+    ShotOfScreenArea(wxRect(bar.x, bar.y, 420, 360), "chart-menu");
+    sim.Char(WXK_ESCAPE);
+    kztest::Pump(300);
+}
+
+}  // namespace
