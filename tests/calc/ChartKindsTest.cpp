@@ -239,7 +239,9 @@ TEST_F(ChartKinds, AReturnTheLibraryCannotComputeEndsWithAMessage)
     };
     const Case cases[] = {{"Solar", kChartSolar, "Solar-Wiederkehr 7000"},
                           {"Lunar", kChartLunar, "Lunar-Wiederkehr ließ"},
-                          {"lunar year", kChartLunar, "des Jahres 7000"}};
+                          // A year with no return at all leaves an empty table, which
+                          // the chart explains; the ephemeris' own message stands alone.
+                          {"lunar year", kChartLunar, "Can't calculate planet"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Switch(c.kind);
