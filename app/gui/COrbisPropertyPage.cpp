@@ -6,6 +6,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "MessageBox.h"
+
 namespace {
 
 const char* const kBodies[16] = {"Sonne",   "Mond",    "Merkur",  "Venus",      "Mars",
@@ -82,14 +84,54 @@ void COrbisPropertyPage::OnCellLeft(wxFocusEvent& event)
     if (index >= 0 && index < 176) {
         const int body = index / 11, aspect = index % 11;
         const wxString text = m_cells[index]->GetValue();
-        const bool changed = m_model.LeaveCell(body, aspect, text.utf8_string());
-        // A junk or zero entry shows what was stored even when nothing changed.
-        const wxString shown = wxString::FromUTF8(m_model.CellText(body, aspect));
-        if (changed || text != shown)
-            m_cells[index]->ChangeValue(shown);
+        if (!COrbisPageModel::Refusal(body, aspect, text.utf8_string()).empty()) {
+            // The typed text stays for the user to mend; the box opens after the focus
+            // change is done.
+            if (!m_bRefusalPending) {
+                m_bRefusalPending = true;
+                CallAfter([this] { RefuseFirstBadCell(); });
+            }
+        } else {
+            const bool changed = m_model.LeaveCell(body, aspect, text.utf8_string());
+            // A zero or empty entry shows what was stored even when nothing changed.
+            const wxString shown = wxString::FromUTF8(m_model.CellText(body, aspect));
+            if (changed || text != shown)
+                m_cells[index]->ChangeValue(shown);
+        }
         UpdateButtons();
     }
     event.Skip();
+}
+
+int COrbisPropertyPage::FirstBadCell() const
+{
+    for (int i = 0; i < 176; ++i)
+        if (!COrbisPageModel::Refusal(i / 11, i % 11, m_cells[i]->GetValue().utf8_string()).empty())
+            return i;
+    return -1;
+}
+
+bool COrbisPropertyPage::RefuseFirstBadCell()
+{
+    m_bRefusalPending = false;
+    const int index = FirstBadCell();
+    if (index < 0)
+        return false;
+    KzMessageBox(COrbisPageModel::Refusal(index / 11, index % 11, m_cells[index]->GetValue().utf8_string()),
+                 "Kairoscope", MB_OK | MB_ICONWARNING);
+    m_cells[index]->SetFocus();
+    m_cells[index]->SelectAll();
+    return true;
+}
+
+bool COrbisPropertyPage::CanLeave()
+{
+    if (FirstBadCell() < 0)
+        return true;
+    // A box already on its way says it; a second one would repeat it.
+    if (!m_bRefusalPending)
+        RefuseFirstBadCell();
+    return false;
 }
 
 void COrbisPropertyPage::OnButton(wxCommandEvent& event)
@@ -102,9 +144,13 @@ void COrbisPropertyPage::OnButton(wxCommandEvent& event)
         m_model.Standard();
         break;
     case ID_APPLY:
+        if (!CanLeave())
+            return;
         m_model.Apply();
         break;
     case ID_OK:
+        if (!CanLeave())
+            return;
         m_model.Ok();
         CloseOrbWindow();
         return;

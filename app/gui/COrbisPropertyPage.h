@@ -18,6 +18,9 @@ public:
 
     void OnSetActive();
     void OnKillActive() { m_model.Deactivate(); }
+    // FALSE (after saying which cell and what is allowed) while a cell holds a text that
+    // is no allowed orb: the page is not left and nothing is applied.
+    bool CanLeave();
     wxTextCtrl* Cell(int body, int aspect) { return m_cells[body * 11 + aspect]; }
     const COrbisPageModel& Model() const { return m_model; }
 
@@ -27,9 +30,12 @@ private:
     void OnCellLeft(wxFocusEvent& event);
     void OnButton(wxCommandEvent& event);
     void CloseOrbWindow();
+    int FirstBadCell() const;
+    bool RefuseFirstBadCell();
 
     COrbisPageModel m_model;
     wxTextCtrl* m_cells[176] = {};
     wxButton* m_undo = nullptr;
     wxButton* m_apply = nullptr;
+    bool m_bRefusalPending = false;
 };

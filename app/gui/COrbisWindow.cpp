@@ -66,8 +66,14 @@ bool COrbisView::OnClose(bool deleteWindow)
 
 void COrbisView::OnPageChanging(wxBookCtrlEvent& event)
 {
-    if (event.GetOldSelection() != wxNOT_FOUND)
-        static_cast<COrbisPropertyPage*>(m_sheet->GetPage(event.GetOldSelection()))->OnKillActive();
+    if (event.GetOldSelection() != wxNOT_FOUND) {
+        auto* page = static_cast<COrbisPropertyPage*>(m_sheet->GetPage(event.GetOldSelection()));
+        if (!page->CanLeave()) {
+            event.Veto();
+            return;
+        }
+        page->OnKillActive();
+    }
     event.Skip();
 }
 
