@@ -41,7 +41,8 @@ int CDateTimeCheck::DaysInMonth(int month, int year)
     return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
-std::string CDateTimeCheck::CheckDate(const CEditDateKeys& keys, const std::wstring& text)
+std::string CDateTimeCheck::CheckDate(const CEditDateKeys& keys, const std::wstring& text,
+                                      const std::string& field)
 {
     const char sep = static_cast<char>(keys.Separator());
     const bool whole = text.size() == 10 && DigitsAt(text, {0, 1, 3, 4, 6, 7, 8, 9}) &&
@@ -49,19 +50,20 @@ std::string CDateTimeCheck::CheckDate(const CEditDateKeys& keys, const std::wstr
     if (!whole) {
         const std::string form = keys.IsMonthFirst() ? std::string("MM") + sep + "TT" + sep + "JJJJ"
                                                      : std::string("TT") + sep + "MM" + sep + "JJJJ";
-        return FormatText(LoadKzString(IDS_DATE_FORM), Narrow(text), form);
+        return FormatText(LoadKzString(IDS_DATE_FORM), field, Narrow(text), form);
     }
     const int month = keys.GetMonth(text), year = keys.GetYear(text), day = keys.GetDay(text);
     if (month < 1 || month > 12)
-        return FormatText(LoadKzString(IDS_NO_SUCH_MONTH), Narrow(text));
+        return FormatText(LoadKzString(IDS_NO_SUCH_MONTH), field, Narrow(text));
     const int days = DaysInMonth(month, year);
     if (day < 1 || day > days)
-        return FormatText(LoadKzString(IDS_NO_SUCH_DAY), Narrow(text),
+        return FormatText(LoadKzString(IDS_NO_SUCH_DAY), field, Narrow(text),
                           FormatText("%02d%c%04d", month, sep, year), days);
     return {};
 }
 
-std::string CDateTimeCheck::CheckTime(const CEditTimeKeys& keys, const std::wstring& text)
+std::string CDateTimeCheck::CheckTime(const CEditTimeKeys& keys, const std::wstring& text,
+                                      const std::string& field)
 {
     const bool twelve = keys.IsTwelveHour();
     const char sep = static_cast<char>(keys.Separator());
@@ -70,12 +72,12 @@ std::string CDateTimeCheck::CheckTime(const CEditTimeKeys& keys, const std::wstr
     if (whole && twelve)
         whole = text[5] == L' ' && (text[6] == L'A' || text[6] == L'P') && text[7] == L'M';
     if (!whole)
-        return FormatText(LoadKzString(IDS_TIME_FORM), Narrow(text),
+        return FormatText(LoadKzString(IDS_TIME_FORM), field, Narrow(text),
                           std::string("hh") + sep + (twelve ? "mm AM" : "mm"));
     // A twelve-hour clock writes the hours after midnight as 00 AM (CDateTime).
     const int hour = TwoDigits(text, 0), minute = TwoDigits(text, 3);
     if (hour > (twelve ? 12 : 23) || minute > 59)
-        return FormatText(LoadKzString(IDS_NO_SUCH_TIME), Narrow(text),
+        return FormatText(LoadKzString(IDS_NO_SUCH_TIME), field, Narrow(text),
                           std::string(twelve ? "00 bis 12 mit AM oder PM" : "00 bis 23"));
     return {};
 }

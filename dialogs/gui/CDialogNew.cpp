@@ -89,6 +89,8 @@ void CDialogNew::Build()
     person->Add(m_edtDate = new CEditDate(this, IDC_DATE), 1, wxEXPAND);
     person->Add(label("Zeit:"), 0, wxALIGN_CENTER_VERTICAL);
     person->Add(m_edtTime = new CEditTime(this, IDC_TIME), 1, wxEXPAND);
+    m_edtDate->SetFieldName("Geburtsdatum");
+    m_edtTime->SetFieldName("Geburtszeit");
     person->AddGrowableCol(1);
 
     const auto placeBox = [&](const char* title, const char* placeLabel, const PlaceIds& ids,
