@@ -84,14 +84,9 @@ void COrbisPropertyPage::OnCellLeft(wxFocusEvent& event)
     if (index >= 0 && index < 176) {
         const int body = index / 11, aspect = index % 11;
         const wxString text = m_cells[index]->GetValue();
-        if (!COrbisPageModel::Refusal(body, aspect, text.utf8_string()).empty()) {
-            // The typed text stays for the user to mend; the box opens after the focus
-            // change is done.
-            if (!m_bRefusalPending) {
-                m_bRefusalPending = true;
-                CallAfter([this] { RefuseFirstBadCell(); });
-            }
-        } else {
+        // A text that is no allowed orb stays for the user to mend and is not taken; Ok and
+        // Übernehmen refuse it with its message, another page drops it with the message.
+        if (COrbisPageModel::Refusal(body, aspect, text.utf8_string()).empty()) {
             const bool changed = m_model.LeaveCell(body, aspect, text.utf8_string());
             // A zero or empty entry shows what was stored even when nothing changed.
             const wxString shown = wxString::FromUTF8(m_model.CellText(body, aspect));
@@ -111,27 +106,24 @@ int COrbisPropertyPage::FirstBadCell() const
     return -1;
 }
 
-bool COrbisPropertyPage::RefuseFirstBadCell()
+bool COrbisPropertyPage::CanLeave()
 {
-    m_bRefusalPending = false;
     const int index = FirstBadCell();
     if (index < 0)
-        return false;
+        return true;
     KzMessageBox(COrbisPageModel::Refusal(index / 11, index % 11, m_cells[index]->GetValue().utf8_string()),
                  "Kairoscope", MB_OK | MB_ICONWARNING);
     m_cells[index]->SetFocus();
     m_cells[index]->SelectAll();
-    return true;
+    return false;
 }
 
-bool COrbisPropertyPage::CanLeave()
+void COrbisPropertyPage::DropRefusedCells()
 {
-    if (FirstBadCell() < 0)
-        return true;
-    // A box already on its way says it; a second one would repeat it.
-    if (!m_bRefusalPending)
-        RefuseFirstBadCell();
-    return false;
+    if (CanLeave())
+        return;
+    for (int i = FirstBadCell(); i >= 0; i = FirstBadCell())
+        m_cells[i]->ChangeValue(wxString::FromUTF8(m_model.CellText(i / 11, i % 11)));
 }
 
 void COrbisPropertyPage::OnButton(wxCommandEvent& event)

@@ -19,8 +19,11 @@ public:
     void OnSetActive();
     void OnKillActive() { m_model.Deactivate(); }
     // FALSE (after saying which cell and what is allowed) while a cell holds a text that
-    // is no allowed orb: the page is not left and nothing is applied.
+    // is no allowed orb: nothing is applied and the window stays.
     bool CanLeave();
+    // Leaving the page: a text that is no allowed orb is named in a message and the cell
+    // shows its stored orb again.
+    void DropRefusedCells();
     wxTextCtrl* Cell(int body, int aspect) { return m_cells[body * 11 + aspect]; }
     const COrbisPageModel& Model() const { return m_model; }
 
@@ -31,11 +34,9 @@ private:
     void OnButton(wxCommandEvent& event);
     void CloseOrbWindow();
     int FirstBadCell() const;
-    bool RefuseFirstBadCell();
 
     COrbisPageModel m_model;
     wxTextCtrl* m_cells[176] = {};
     wxButton* m_undo = nullptr;
     wxButton* m_apply = nullptr;
-    bool m_bRefusalPending = false;
 };

@@ -68,10 +68,8 @@ void COrbisView::OnPageChanging(wxBookCtrlEvent& event)
 {
     if (event.GetOldSelection() != wxNOT_FOUND) {
         auto* page = static_cast<COrbisPropertyPage*>(m_sheet->GetPage(event.GetOldSelection()));
-        if (!page->CanLeave()) {
-            event.Veto();
-            return;
-        }
+        // GTK does not keep a page on a veto: a refused orb is named and dropped instead.
+        page->DropRefusedCells();
         page->OnKillActive();
     }
     event.Skip();

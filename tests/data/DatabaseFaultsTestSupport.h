@@ -67,14 +67,17 @@ private:
     bool m_ok = false;
 };
 
-// A second connection that holds the file in an exclusive transaction, as another
-// program writing to it would; released when the object goes.
+// A second connection that holds the file in a transaction, as another program writing
+// to it would: an exclusive one keeps readers out as well, a write transaction only other
+// writers. Released when the object goes.
 class LockedDatabase {
 public:
-    explicit LockedDatabase(const std::string& path)
+    enum Kind { Exclusive, Writing };
+    explicit LockedDatabase(const std::string& path, Kind kind = Exclusive)
     {
         if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
-            m_ok = sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            m_ok = sqlite3_exec(m_db, kind == Exclusive ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE",
+                                nullptr, nullptr, nullptr) == SQLITE_OK;
     }
     ~LockedDatabase()
     {

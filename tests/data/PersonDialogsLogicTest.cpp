@@ -103,6 +103,21 @@ TEST_F(PersonForm, ReadOnlyFileIsNamedAndLeftAsItWas)
     EXPECT_EQ(kzfaults::FileChecksum(m_personsPath), before);
 }
 
+TEST_F(PersonForm, FileBeingWrittenByAnotherProgramIsNamedAndLeftAsItWas)
+{
+    AddGroup("Root", -1);
+    CPersonForm form = Filled();
+    auto db = Persons();  // opened before the other program begins to write
+    const std::string before = kzfaults::FileChecksum(m_personsPath);
+    kzfaults::LockedDatabase writer(m_personsPath, kzfaults::LockedDatabase::Writing);
+    ASSERT_TRUE(writer.Ok());
+    const std::string message = form.Save(*db);
+    EXPECT_NE(message.find(m_personsPath), std::string::npos) << message;
+    EXPECT_NE(message.find("von einem anderen Programm benutzt"), std::string::npos) << message;
+    EXPECT_EQ(kzfaults::FileChecksum(m_personsPath), before);
+    EXPECT_EQ(form.personID, -1);
+}
+
 TEST_F(PersonForm, GroupIsLookedUpAmongGroupRowsOnly)
 {
     AddPerson("Freunde", "", -1);  // a person named like the group
