@@ -1,8 +1,9 @@
 // A user's way through the person dialogs under Xvfb, against a persons database made
 // here and a copy of the real places database: a person entered with its birth place,
 // residence and group; found in the open-chart dialog, moved between groups, its group
-// renamed; persons deleted; large row IDs opened, moved and deleted. The rows are checked
-// after every step.
+// renamed; persons deleted; large row IDs opened, moved and deleted; dates and times that
+// do not exist refused at OK; a write-protected, vanished or locked persons database named
+// in a message with the file left as it was. The rows are checked after every step.
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>

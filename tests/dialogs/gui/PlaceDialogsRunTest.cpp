@@ -1,6 +1,8 @@
 // The place dialogs under Xvfb on a copy of the real places database: a place added in
 // the new-place dialog with the zone table of a place found in the paged list, then
-// loaded and deleted; a place that a person uses is kept; the chooser's list.
+// loaded and deleted; a place that a person uses is kept; the chooser's list; coordinates
+// off the globe refused; the countries in German order; a write-protected or locked places
+// database named in a message with the file left as it was.
 #include <algorithm>
 #include <vector>
 
