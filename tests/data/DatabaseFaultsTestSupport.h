@@ -13,9 +13,22 @@
 #include <iterator>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "MessageCapture.h"
+
 namespace kzfaults {
+
+// The action showed one box, and it names the file and the reason.
+inline void ExpectOneBoxNaming(const kztest::MessageCapture& boxes, const std::string& path,
+                               const std::string& reason)
+{
+    ASSERT_EQ(boxes.Count(), 1u);
+    const std::string& text = boxes.Messages()[0].text;
+    EXPECT_NE(text.find(path), std::string::npos) << text;
+    EXPECT_NE(text.find(reason), std::string::npos) << text;
+}
 
 // The file's bytes hashed (FNV-1a), as text for the failure messages.
 inline std::string FileChecksum(const std::string& path)

@@ -359,10 +359,7 @@ TEST_F(PersonDialogs, ReadOnlyOrLockedDatabaseIsNamedAndLeftAsItWas)
             kztest::MessageCapture boxes;
             FillValidPerson(d);
             ClickOK(d);
-            ASSERT_EQ(boxes.Count(), 1u);
-            const std::string& text = boxes.Messages()[0].text;
-            EXPECT_NE(text.find(m_personsPath), std::string::npos) << text;
-            EXPECT_NE(text.find("schreibgeschützt"), std::string::npos) << text;
+            kzfaults::ExpectOneBoxNaming(boxes, m_personsPath, "schreibgeschützt");
             EXPECT_TRUE(d.IsModal());
         });
         EXPECT_EQ(answer, IDCANCEL);
@@ -378,10 +375,7 @@ TEST_F(PersonDialogs, ReadOnlyOrLockedDatabaseIsNamedAndLeftAsItWas)
             std::filesystem::rename(m_personsPath, m_personsPath + ".weg");
             ClickOK(d);
             std::filesystem::rename(m_personsPath + ".weg", m_personsPath);
-            ASSERT_EQ(boxes.Count(), 1u);
-            const std::string& text = boxes.Messages()[0].text;
-            EXPECT_NE(text.find(m_personsPath), std::string::npos) << text;
-            EXPECT_NE(text.find("nicht vorhanden"), std::string::npos) << text;
+            kzfaults::ExpectOneBoxNaming(boxes, m_personsPath, "nicht vorhanden");
             EXPECT_TRUE(d.IsModal());
         });
     }
@@ -397,10 +391,7 @@ TEST_F(PersonDialogs, ReadOnlyOrLockedDatabaseIsNamedAndLeftAsItWas)
         CDialogNew dialog(nullptr);
         EXPECT_EQ(dialog.ShowModal(), IDCANCEL);
         EXPECT_FALSE(dialog.IsShown());
-        ASSERT_EQ(boxes.Count(), 1u) << path;
-        const std::string& text = boxes.Messages()[0].text;
-        EXPECT_NE(text.find(path), std::string::npos) << text;
-        EXPECT_NE(text.find("von einem anderen Programm benutzt"), std::string::npos) << text;
+        kzfaults::ExpectOneBoxNaming(boxes, path, "von einem anderen Programm benutzt");
         EXPECT_EQ(kzfaults::FileChecksum(path), before);
     }
 }

@@ -262,10 +262,7 @@ TEST_F(PlaceDialogs, ReadOnlyOrLockedPlacesDatabaseIsNamedAndLeftAsItWas)
             TypeCoordinate(d, CDialogAddNewPlace::IDC_LATITUDE, "5056");
             TypeCoordinate(d, CDialogAddNewPlace::IDC_LONGITUDE, "00657");
             ClickSave(d);
-            ASSERT_EQ(boxes.Count(), 1u);
-            const std::string& text = boxes.Messages()[0].text;
-            EXPECT_NE(text.find(m_placesPath), std::string::npos) << text;
-            EXPECT_NE(text.find("schreibgeschützt"), std::string::npos) << text;
+            kzfaults::ExpectOneBoxNaming(boxes, m_placesPath, "schreibgeschützt");
             EXPECT_TRUE(d.IsModal());
         });
         CDialogAddNewPlace::RunPlacesEditor(true);
@@ -280,10 +277,7 @@ TEST_F(PlaceDialogs, ReadOnlyOrLockedPlacesDatabaseIsNamedAndLeftAsItWas)
         ASSERT_TRUE(lock.Ok());
         kztest::MessageCapture boxes;
         CDialogAddNewPlace::RunPlacesEditor(true);
-        ASSERT_EQ(boxes.Count(), 1u);
-        const std::string& text = boxes.Messages()[0].text;
-        EXPECT_NE(text.find(m_placesPath), std::string::npos) << text;
-        EXPECT_NE(text.find("von einem anderen Programm benutzt"), std::string::npos) << text;
+        kzfaults::ExpectOneBoxNaming(boxes, m_placesPath, "von einem anderen Programm benutzt");
     }
     EXPECT_EQ(kzfaults::FileChecksum(m_placesPath), checksum);
     EXPECT_EQ(CountPlaces(), placesBefore);
