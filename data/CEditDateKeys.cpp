@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cwchar>
 
 #include "CDateTime.h"
 
@@ -25,12 +26,6 @@ CEditDateKeys CEditDateKeys::ForLocale()
 }
 
 bool CEditDateKeys::Accepts(wchar_t ch) const { return IsDigitChar(ch) || ch == m_separator; }
-
-int CEditDateKeys::LargestDay(int month)
-{
-    static const int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month >= 1 && month <= 12 ? kDays[month - 1] : 31;
-}
 
 void CEditDateKeys::Type(MaskedText& edit, wchar_t ch) const
 {
@@ -59,25 +54,20 @@ void CEditDateKeys::Apply(MaskedText& edit, int position, wchar_t ch) const
         DayFirst(edit, position, ch);
 }
 
+// The rules fill in what a digit leaves out (the leading zero of a day or month that
+// cannot have a second digit, the separators, the century) but never change a digit that
+// was typed: a day the month does not have stays as typed, and OK says what is wrong.
 void CEditDateKeys::DayFirst(MaskedText& edit, int position, wchar_t ch) const
 {
     switch (position) {
     case 0:
-        if (ch > L'3') {
+        if (ch > L'3')
             edit.Write(L'0');
-        } else if (ch == L'3' && edit.At(1) > L'1') {
-            edit.Set(1, L'1');
-        }
         edit.Write(ch);
         break;
     case 1:
-        if (edit.At(0) == L'3' && ch > L'1') {
-            edit.Write(L'1');
-            edit.Write(m_separator);
-            Apply(edit, 3, ch);
-            return;
-        }
-        edit.Write(edit.At(0) == L'0' && ch == L'0' ? L'1' : ch);
+    case 4:
+        edit.Write(ch);
         edit.Write(m_separator);
         break;
     case 3:
@@ -87,24 +77,6 @@ void CEditDateKeys::DayFirst(MaskedText& edit, int position, wchar_t ch) const
             return;
         }
         edit.Write(ch);
-        if (ch == L'1' && edit.At(4) > L'2')
-            edit.Set(4, L'2');
-        break;
-    case 4:
-        if (edit.At(3) == L'0') {
-            edit.Write(ch == L'0' ? L'1' : ch);
-            edit.Write(m_separator);
-        } else if (ch > L'2') {
-            edit.Write(L'2');
-            edit.Write(m_separator);
-            LowerDayToMonth(edit);
-            Apply(edit, 6, ch);
-            return;
-        } else {
-            edit.Write(ch);
-            edit.Write(m_separator);
-        }
-        LowerDayToMonth(edit);
         break;
     }
 }
@@ -115,17 +87,10 @@ void CEditDateKeys::MonthFirst(MaskedText& edit, int position, wchar_t ch) const
     case 0:
         if (ch > L'1')
             edit.Write(L'0');
-        else if (ch == L'1' && edit.At(1) > L'2')
-            edit.Set(1, L'2');
         edit.Write(ch);
         break;
     case 1:
-        if (edit.At(0) == L'1' && ch > L'2') {
-            edit.Write(L'2');
-            edit.Write(m_separator);
-            Apply(edit, 3, ch);
-            return;
-        }
+    case 4:
         edit.Write(ch);
         edit.Write(m_separator);
         break;
@@ -135,19 +100,7 @@ void CEditDateKeys::MonthFirst(MaskedText& edit, int position, wchar_t ch) const
             Apply(edit, 4, ch);
             return;
         }
-        if (ch == L'3' && edit.At(4) > L'1')
-            edit.Set(4, L'1');
         edit.Write(ch);
-        break;
-    case 4:
-        if (edit.At(3) == L'3' && ch > L'1') {
-            edit.Write(L'1');
-            edit.Write(m_separator);
-            Apply(edit, 6, ch);
-            return;
-        }
-        edit.Write(ch);
-        edit.Write(m_separator);
         break;
     }
 }
@@ -179,33 +132,8 @@ void CEditDateKeys::Year(MaskedText& edit, int position, wchar_t ch) const
         break;
     case 9:
         edit.Write(ch);
-        if (!m_monthFirst)
-            LowerFebruaryDay(edit);
         break;
     }
-}
-
-void CEditDateKeys::SetDay(MaskedText& edit, int day) const
-{
-    const int at = m_monthFirst ? 3 : 0;
-    edit.Set(at, static_cast<wchar_t>(L'0' + day / 10));
-    edit.Set(at + 1, static_cast<wchar_t>(L'0' + day % 10));
-}
-
-void CEditDateKeys::LowerDayToMonth(MaskedText& edit) const
-{
-    const int largest = LargestDay(GetMonth(edit.text));
-    if (GetDay(edit.text) > largest)
-        SetDay(edit, largest);
-}
-
-void CEditDateKeys::LowerFebruaryDay(MaskedText& edit) const
-{
-    if (GetMonth(edit.text) != 2)
-        return;
-    const int largest = GetYear(edit.text) % 4 == 0 ? 29 : 28;
-    if (GetDay(edit.text) > largest)
-        SetDay(edit, largest);
 }
 
 int CEditDateKeys::GetYear(const std::wstring& text) const { return Number(text, 6, 4); }
@@ -234,16 +162,11 @@ std::wstring CEditDateKeys::CompleteOnLeave(const std::wstring& text, const COle
         month = Number(text, 3, std::wstring::npos);
     if (n >= 7)
         year = Number(text, 6, std::wstring::npos);
-    // A month of 0 or above 12 has no date: the nearest month stands in for it.
-    month = std::clamp(month, 1, 12);
-    day = std::clamp(day, 1, LargestDay(month));
-    if (month == 2)
-        day = std::min(day, year % 4 == 0 ? 29 : 28);
     year = std::clamp(year, 100, 9999);
-    // Julian-style leap years (every fourth) type 29.02.1900, which does not exist.
-    COleDateTime value(year, month, day, 0, 0, 0);
-    if (value.GetStatus() != COleDateTime::valid)
-        value = COleDateTime(year, month, day - 1, 0, 0, 0);
-    const std::string s = CDateTime::DateString(value);
-    return std::wstring(s.begin(), s.end());
+    // Only what was left out is filled in; a day or month that does not exist stays as
+    // typed for OK to refuse.
+    wchar_t buffer[16];
+    std::swprintf(buffer, 16, L"%02d%lc%02d%lc%04d", day, static_cast<wint_t>(m_separator), month,
+                  static_cast<wint_t>(m_separator), year);
+    return buffer;
 }

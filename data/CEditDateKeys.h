@@ -1,8 +1,8 @@
 #pragma once
 // The keystroke rules of the date edit: ten characters in the locale's order, typed in
-// overwrite mode. The edit supplies leading zeros and separators and corrects digits that
-// cannot stand where they are typed, so the text keeps the shape the locale writes.
-// Years run from 1600 to 2109 as typed.
+// overwrite mode. The edit supplies leading zeros, separators and the century, so the text
+// keeps the shape the locale writes; a day or month typed is kept even when no such date
+// exists (CDateTimeCheck refuses it at OK). Years run from 1600 to 2109 as typed.
 #include <string>
 
 #include "COleDateTime.h"
@@ -27,17 +27,14 @@ public:
     // month-first locales keep the text.
     std::wstring CompleteOnLeave(const std::wstring& text, const COleDateTime& today) const;
 
-    // The largest day of a month (February 29), by the month's number; 31 out of range.
-    static int LargestDay(int month);
+    bool IsMonthFirst() const { return m_monthFirst; }
+    wchar_t Separator() const { return m_separator; }
 
 private:
     void Apply(MaskedText& edit, int position, wchar_t ch) const;
     void DayFirst(MaskedText& edit, int position, wchar_t ch) const;
     void MonthFirst(MaskedText& edit, int position, wchar_t ch) const;
     void Year(MaskedText& edit, int position, wchar_t ch) const;
-    void LowerDayToMonth(MaskedText& edit) const;
-    void LowerFebruaryDay(MaskedText& edit) const;
-    void SetDay(MaskedText& edit, int day) const;
 
     bool m_monthFirst;
     wchar_t m_separator;

@@ -43,14 +43,7 @@ void CEditPlaceKeys::Latitude(MaskedText& edit, int position, wchar_t ch) const
         edit.Write(ch);
         break;
     case 1:
-        if (edit.At(0) == L'9') {
-            edit.Write(L'0');
-            if (ch > L'0') {
-                edit.Write(kDegreeMark);
-                Apply(edit, 3, ch);
-            }
-            return;
-        }
+        // Degrees past 90 stay as typed; saving refuses them.
         edit.Write(ch);
         edit.Write(kDegreeMark);
         break;
@@ -64,20 +57,12 @@ void CEditPlaceKeys::Longitude(MaskedText& edit, int position, wchar_t ch) const
 {
     switch (position) {
     case 0:
-        if (ch > L'1') {
+        // A digit above 1 cannot begin a longitude of three digits: it is the tens.
+        if (ch > L'1')
             edit.Write(L'0');
-        } else if (ch == L'1' && edit.At(1) > L'7') {
-            edit.Set(1, L'7');
-            edit.Set(2, L'9');
-        }
         edit.Write(ch);
         break;
     case 1:
-        if (edit.At(0) == L'1' && ch > L'7') {
-            edit.Write(L'0');
-            Apply(edit, 2, ch);
-            return;
-        }
         edit.Write(ch);
         break;
     case 2:

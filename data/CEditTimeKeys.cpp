@@ -35,23 +35,16 @@ void CEditTimeKeys::Apply(MaskedText& edit, int position, wchar_t ch) const
     if (ch == m_separator && position != 2)
         return;
     const wchar_t top = m_twelveHour ? L'1' : L'2';         // highest tens of the hour
-    const wchar_t topUnits = m_twelveHour ? L'2' : L'3';    // highest units after it
     const wchar_t up = static_cast<wchar_t>(std::towupper(ch));
     switch (position) {
     case 0:
+        // A digit that cannot begin an hour is its units: the leading zero is filled in.
         if (ch > top)
             edit.Write(L'0');
-        else if (ch == top && edit.At(1) > topUnits)
-            edit.Set(1, topUnits);
         edit.Write(ch);
         break;
     case 1:
-        if (edit.At(0) == top && ch > topUnits) {
-            edit.Write(topUnits);
-            edit.Write(m_separator);
-            Apply(edit, 3, ch);
-            return;
-        }
+        // An hour the clock does not have stays as typed; OK refuses it.
         edit.Write(ch);
         edit.Write(m_separator);
         break;

@@ -1,6 +1,7 @@
 #pragma once
 // The keystroke rules of the time edit: "hh:mm" on a 24-hour clock, "hh:mm AM" on a
-// twelve-hour clock, typed in overwrite mode with the hour and minute digits corrected.
+// twelve-hour clock, typed in overwrite mode. Leading zeros and the separator are filled
+// in; an hour or minute that does not exist stays as typed (CDateTimeCheck refuses it).
 #include <string>
 
 #include "MaskedText.h"
@@ -17,6 +18,9 @@ public:
     // locale layer writes them.
     int GetHour(const std::wstring& text) const;
     int GetMinute(const std::wstring& text) const;
+
+    bool IsTwelveHour() const { return m_twelveHour; }
+    wchar_t Separator() const { return m_separator; }
 
 private:
     void Apply(MaskedText& edit, int position, wchar_t ch) const;

@@ -7,27 +7,21 @@
 #include "CDaoRecordset.h"
 #include "CDaoTransaction.h"
 #include "CDateTime.h"
+#include "CDateTimeCheck.h"
 #include "CEditDateKeys.h"
 #include "CEditTimeKeys.h"
 #include "CGroupRows.h"
 #include "CTimeZone.h"
-#include "FormatText.h"
+#include "DatabaseProblem.h"
 #include "StringTable.h"
 
 namespace {
 constexpr unsigned IDS_NEED_NAME = 9310;
-constexpr unsigned IDS_BAD_DATE = 9311;
-constexpr unsigned IDS_BAD_TIME = 9312;
 constexpr unsigned IDS_NO_BIRTH_PLACE = 9313;
 constexpr unsigned IDS_NO_BIRTH_ZONE = 9314;
 constexpr unsigned IDS_NEED_GROUP = 9315;
-constexpr unsigned IDS_SAVE_FAILED = 9316;
+constexpr unsigned IDS_SAVE_FAILED = 9430;
 constexpr unsigned IDS_NO_RESIDENCE_ZONE = 9318;
-
-std::string Fill(unsigned id, const std::string& value)
-{
-    return FormatText(LoadKzString(id), value);
-}
 
 std::wstring Wide(const std::string& utf8)
 {
@@ -96,15 +90,13 @@ std::string CPersonForm::Validate() const
 {
     if (lastName.empty() && firstName.empty())
         return LoadKzString(IDS_NEED_NAME);
-    const std::wstring d = Wide(dateText);
-    const CEditDateKeys date = CEditDateKeys::ForLocale();
-    if (d.size() != 10 ||
-        COleDateTime(date.GetYear(d), date.GetMonth(d), date.GetDay(d), 0, 0, 0).GetStatus() !=
-            COleDateTime::valid)
-        return Fill(IDS_BAD_DATE, dateText);
-    const size_t expected = !timeText.empty() && timeText.back() == 'M' ? 8 : 5;
-    if (timeText.size() != expected || BirthMoment().GetStatus() != COleDateTime::valid)
-        return Fill(IDS_BAD_TIME, timeText);
+    // The edits keep what was typed; a date or time that does not exist stops here.
+    if (std::string problem = CDateTimeCheck::CheckDate(CEditDateKeys::ForLocale(), Wide(dateText));
+        !problem.empty())
+        return problem;
+    if (std::string problem = CDateTimeCheck::CheckTime(CEditTimeKeys::ForLocale(), Wide(timeText));
+        !problem.empty())
+        return problem;
     if (!birth.IsFound())
         return LoadKzString(IDS_NO_BIRTH_PLACE);
     if (!ZoneKnown(birth))
@@ -156,7 +148,7 @@ std::string CPersonForm::Save(CDaoDatabase& persons)
         personGroup = number;
         return {};
     } catch (const CDaoException& e) {
-        return Fill(IDS_SAVE_FAILED, e.m_strDescription);
+        return DatabaseProblemText(IDS_SAVE_FAILED, persons.GetName(), e);
     }
 }
 

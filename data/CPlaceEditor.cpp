@@ -1,8 +1,10 @@
 #include "CPlaceEditor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "CDaoRecordset.h"
+#include "CGermanCollation.h"
 #include "PlacesTables.h"
 #include "StringTable.h"
 
@@ -10,7 +12,51 @@ namespace {
 constexpr unsigned IDS_RADIUS_SEARCH_SQL = 7078;
 constexpr unsigned IDS_NEW_PLACE_SQL = 7080;
 constexpr unsigned IDS_EDIT_PLACE_SQL = 7081;
+constexpr unsigned IDS_TREE_SQL = 7083;
+constexpr unsigned IDS_LANGUAGE_CODE = 7082;
+
+template <class Node>
+void SortGerman(std::vector<Node>& nodes)
+{
+    std::stable_sort(nodes.begin(), nodes.end(), [](const Node& a, const Node& b) {
+        return CGermanCollation::Compare(a.name, b.name) < 0;
+    });
+}
 }  // namespace
+
+std::string CPlaceEditor::WithLanguage(const std::string& sql)
+{
+    const std::string code = LoadKzString(IDS_LANGUAGE_CODE);
+    std::string out;
+    for (size_t i = 0; i < sql.size(); ++i) {
+        if (sql.compare(i, 2, "%s") == 0) {
+            out += code;
+            ++i;
+        } else {
+            out += sql[i];
+        }
+    }
+    return out;
+}
+
+std::vector<ContinentNode> CPlaceEditor::CountryTree(CDaoDatabase& placesDb)
+{
+    std::vector<ContinentNode> tree;
+    CDaoRecordset rs(&placesDb);
+    rs.Open(dbOpenSnapshot, WithLanguage(LoadKzString(IDS_TREE_SQL)));
+    // The rows come ordered by continent number; each run of one number is a continent.
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const long continent = rs.GetFieldValue("KontNummer").AsLong();
+        if (tree.empty() || tree.back().continent != continent)
+            tree.push_back({rs.GetFieldValue("KontinentName").AsText(), continent, {}});
+        tree.back().countries.push_back(
+            {rs.GetFieldValue("LandName").AsText(), rs.GetFieldValue("LandNummer").AsLong()});
+    }
+    for (ContinentNode& node : tree)
+        SortGerman(node.countries);
+    SortGerman(tree);
+    return tree;
+}
 
 long CPlaceEditor::RadiusExtent(long latitude, long km)
 {

@@ -3,6 +3,7 @@
 // adding, changing and deleting a place of the places table. A place that persons use is
 // not deleted.
 #include <string>
+#include <vector>
 
 #include "COleVariant.h"
 
@@ -22,8 +23,25 @@ struct EditedPlace {
     long longitude = 0;
 };
 
+struct CountryNode {
+    std::string name;  // LandName
+    long country = -1;  // LandNummer
+};
+
+struct ContinentNode {
+    std::string name;  // KontinentName
+    long continent = -1;  // KontNummer
+    std::vector<CountryNode> countries;
+};
+
 class CPlaceEditor {
 public:
+    // The statement with every %s replaced by the program's language code ("GER").
+    static std::string WithLanguage(const std::string& sql);
+    // The continents with their countries, both in German order (Dänemark before
+    // Deutschland, Österreich among the O). Throws on database errors.
+    static std::vector<ContinentNode> CountryTree(CDaoDatabase& placesDb);
+
     // The width of the search box in arc seconds for a radius in km at that latitude.
     static long RadiusExtent(long latitude, long km);
     static PlaceBox SearchBox(long longitude, long latitude, long km);

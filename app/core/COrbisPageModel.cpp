@@ -6,7 +6,14 @@
 #include <cstdio>
 
 #include "COrbisDoc.h"
+#include "ChartNames.h"
 #include "ChartRecalc.h"
+#include "FormatText.h"
+#include "StringTable.h"
+
+namespace {
+constexpr unsigned IDS_BAD_ORB = 9427;
+}  // namespace
 
 COrbisPageModel::COrbisPageModel(int tableIndex) : m_nTable(TableOfPage(tableIndex))
 {
@@ -32,21 +39,34 @@ int COrbisPageModel::TableOfPage(int index)
     }
 }
 
-double COrbisPageModel::ParseOrb(const std::string& text)
+std::optional<double> COrbisPageModel::ReadOrb(const std::string& text)
 {
-    // Like atof: leading blanks, then as much of a number as there is; a comma counts as
-    // the decimal point, whatever the locale says.
+    // The whole text must be the number; a comma counts as the decimal point, whatever
+    // the locale says.
     std::string s = text;
     std::replace(s.begin(), s.end(), ',', '.');
     const auto first = s.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return 0.1;  // an emptied cell takes the smallest orb
+    const auto last = s.find_last_not_of(" \t");
+    const char* begin = s.data() + first;
+    const char* end = s.data() + last + 1;
+    if (*begin == '+')
+        ++begin;
     double value = 0.0;
-    if (first != std::string::npos) {
-        const char* begin = s.data() + first;
-        if (*begin == '+')
-            ++begin;
-        std::from_chars(begin, s.data() + s.size(), value);
-    }
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value) || value < 0.0 ||
+        value > kLargestOrb)
+        return std::nullopt;
     return value == 0.0 ? 0.1 : value;
+}
+
+std::string COrbisPageModel::Refusal(int body, int aspect, const std::string& text)
+{
+    if (ReadOrb(text))
+        return {};
+    return FormatText(LoadKzString(IDS_BAD_ORB), GetBodyName(body), GetAspectName(aspect), text,
+                      kLargestOrb);
 }
 
 std::string COrbisPageModel::FormatOrb(double value)
@@ -62,7 +82,10 @@ std::string COrbisPageModel::FormatOrb(double value)
 
 bool COrbisPageModel::LeaveCell(int body, int aspect, const std::string& text)
 {
-    const double value = ParseOrb(text);
+    const std::optional<double> orb = ReadOrb(text);
+    if (!orb)
+        return false;
+    const double value = *orb;
     double& cell = m_working[body * 11 + aspect];
     if (cell == value)
         return false;

@@ -6,6 +6,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "MessageBox.h"
+
 namespace {
 
 const char* const kBodies[16] = {"Sonne",   "Mond",    "Merkur",  "Venus",      "Mars",
@@ -82,14 +84,46 @@ void COrbisPropertyPage::OnCellLeft(wxFocusEvent& event)
     if (index >= 0 && index < 176) {
         const int body = index / 11, aspect = index % 11;
         const wxString text = m_cells[index]->GetValue();
-        const bool changed = m_model.LeaveCell(body, aspect, text.utf8_string());
-        // A junk or zero entry shows what was stored even when nothing changed.
-        const wxString shown = wxString::FromUTF8(m_model.CellText(body, aspect));
-        if (changed || text != shown)
-            m_cells[index]->ChangeValue(shown);
+        // A text that is no allowed orb stays for the user to mend and is not taken; Ok and
+        // Übernehmen refuse it with its message, another page drops it with the message.
+        if (COrbisPageModel::Refusal(body, aspect, text.utf8_string()).empty()) {
+            const bool changed = m_model.LeaveCell(body, aspect, text.utf8_string());
+            // A zero or empty entry shows what was stored even when nothing changed.
+            const wxString shown = wxString::FromUTF8(m_model.CellText(body, aspect));
+            if (changed || text != shown)
+                m_cells[index]->ChangeValue(shown);
+        }
         UpdateButtons();
     }
     event.Skip();
+}
+
+int COrbisPropertyPage::FirstBadCell() const
+{
+    for (int i = 0; i < 176; ++i)
+        if (!COrbisPageModel::Refusal(i / 11, i % 11, m_cells[i]->GetValue().utf8_string()).empty())
+            return i;
+    return -1;
+}
+
+bool COrbisPropertyPage::CanLeave()
+{
+    const int index = FirstBadCell();
+    if (index < 0)
+        return true;
+    KzMessageBox(COrbisPageModel::Refusal(index / 11, index % 11, m_cells[index]->GetValue().utf8_string()),
+                 "Kairoscope", MB_OK | MB_ICONWARNING);
+    m_cells[index]->SetFocus();
+    m_cells[index]->SelectAll();
+    return false;
+}
+
+void COrbisPropertyPage::DropRefusedCells()
+{
+    if (CanLeave())
+        return;
+    for (int i = FirstBadCell(); i >= 0; i = FirstBadCell())
+        m_cells[i]->ChangeValue(wxString::FromUTF8(m_model.CellText(i / 11, i % 11)));
 }
 
 void COrbisPropertyPage::OnButton(wxCommandEvent& event)
@@ -102,9 +136,13 @@ void COrbisPropertyPage::OnButton(wxCommandEvent& event)
         m_model.Standard();
         break;
     case ID_APPLY:
+        if (!CanLeave())
+            return;
         m_model.Apply();
         break;
     case ID_OK:
+        if (!CanLeave())
+            return;
         m_model.Ok();
         CloseOrbWindow();
         return;

@@ -18,6 +18,12 @@ public:
 
     void OnSetActive();
     void OnKillActive() { m_model.Deactivate(); }
+    // FALSE (after saying which cell and what is allowed) while a cell holds a text that
+    // is no allowed orb: nothing is applied and the window stays.
+    bool CanLeave();
+    // Leaving the page: a text that is no allowed orb is named in a message and the cell
+    // shows its stored orb again.
+    void DropRefusedCells();
     wxTextCtrl* Cell(int body, int aspect) { return m_cells[body * 11 + aspect]; }
     const COrbisPageModel& Model() const { return m_model; }
 
@@ -27,6 +33,7 @@ private:
     void OnCellLeft(wxFocusEvent& event);
     void OnButton(wxCommandEvent& event);
     void CloseOrbWindow();
+    int FirstBadCell() const;
 
     COrbisPageModel m_model;
     wxTextCtrl* m_cells[176] = {};

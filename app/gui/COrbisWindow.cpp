@@ -66,8 +66,12 @@ bool COrbisView::OnClose(bool deleteWindow)
 
 void COrbisView::OnPageChanging(wxBookCtrlEvent& event)
 {
-    if (event.GetOldSelection() != wxNOT_FOUND)
-        static_cast<COrbisPropertyPage*>(m_sheet->GetPage(event.GetOldSelection()))->OnKillActive();
+    if (event.GetOldSelection() != wxNOT_FOUND) {
+        auto* page = static_cast<COrbisPropertyPage*>(m_sheet->GetPage(event.GetOldSelection()));
+        // GTK does not keep a page on a veto: a refused orb is named and dropped instead.
+        page->DropRefusedCells();
+        page->OnKillActive();
+    }
     event.Skip();
 }
 

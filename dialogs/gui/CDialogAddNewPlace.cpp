@@ -16,6 +16,7 @@
 #include "CRegistryDB.h"
 #include "CSmartListBox.h"
 #include "CTimeZone.h"
+#include "DatabaseProblem.h"
 #include "FormatText.h"
 #include "MessageBox.h"
 #include "NewPlaceButtons.h"
@@ -24,9 +25,10 @@
 bool g_bNewPlace = true;
 
 namespace {
-constexpr unsigned IDS_TREE_SQL = 7083, IDS_COUNTRY_SQL = 7084, IDS_NO_PLACES = 7079,
-                   IDS_IN_USE = 7086, IDS_SURE = 7087, IDS_LOAD_SQL = 7089,
-                   IDS_SAVE_FAILED = 9319;
+constexpr unsigned IDS_COUNTRY_SQL = 7084, IDS_NO_PLACES = 7079, IDS_IN_USE = 7086,
+                   IDS_SURE = 7087, IDS_LOAD_SQL = 7089, IDS_CANNOT_LOAD = 9429,
+                   IDS_SAVE_FAILED = 9431, IDS_DELETE_FAILED = 9432, IDS_CANNOT_READ = 9433,
+                   IDS_PERSONS_UNREADABLE = 9434;
 
 // A country item's data: its continent and country number.
 class CountryData : public wxTreeItemData {
@@ -35,12 +37,9 @@ public:
     long continent, country;
 };
 
-std::string Language(std::string sql)
+void ShowProblem(const std::string& text)
 {
-    std::string out;
-    for (size_t i = 0; i < sql.size(); ++i)
-        out += sql.compare(i, 2, "%s") == 0 ? (++i, std::string("GER")) : std::string(1, sql[i]);
-    return out;
+    KzMessageBox(text, "Kairoscope", MB_OK | MB_ICONERROR);
 }
 }  // namespace
 
@@ -168,7 +167,7 @@ void CDialogAddNewPlace::RunPlacesEditor(bool newPlace, wxWindow* parent)
     try {
         db.Open(g_strPlacesDb, FALSE, FALSE, CRegistryDB::GetConnectString());
     } catch (const CDaoException& e) {
-        KzMessageBox(e.m_strDescription, "Kairoscope", MB_OK | MB_ICONERROR);
+        ShowProblem(DatabaseProblemText(IDS_CANNOT_LOAD, g_strPlacesDb, e));
         return;
     }
     CDialogAddNewPlace dialog(parent);
@@ -180,28 +179,56 @@ void CDialogAddNewPlace::SetDatabase(CDaoDatabase* db)
 {
     m_pPlacesDb = db;
     m_lstPlaces->SetDatabase(db);
-    FillTree();
+    m_strLoadProblem.clear();
+    try {
+        FillTree();
+    } catch (const CDaoException& e) {
+        m_treeCountries->DeleteAllItems();
+        m_strLoadProblem = DatabaseProblemText(IDS_CANNOT_LOAD, PlacesPath(), e);
+    }
     UpdateButtons();
     Enable(IDC_TAKEZONE, false);
     m_bTakeZoneEnabled = false;
 }
 
+int CDialogAddNewPlace::ShowModal()
+{
+    // Without its countries the dialog could only mislead: it is not shown at all.
+    if (!m_strLoadProblem.empty()) {
+        ShowProblem(m_strLoadProblem);
+        return IDCANCEL;
+    }
+    return wxDialog::ShowModal();
+}
+
+std::string CDialogAddNewPlace::PlacesPath() const
+{
+    return m_pPlacesDb && !m_pPlacesDb->GetName().empty() ? m_pPlacesDb->GetName() : g_strPlacesDb;
+}
+
+bool CDialogAddNewPlace::Guarded(unsigned messageId, const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const CDaoException& e) {
+        ShowProblem(DatabaseProblemText(messageId, PlacesPath(), e));
+        UpdateButtons();
+        return false;
+    }
+}
+
 void CDialogAddNewPlace::FillTree()
 {
+    const std::vector<ContinentNode> tree = CPlaceEditor::CountryTree(*m_pPlacesDb);
     m_treeCountries->DeleteAllItems();
     const wxTreeItemId root = m_treeCountries->AddRoot(wxEmptyString);
-    CDaoRecordset rs(m_pPlacesDb);
-    rs.Open(dbOpenSnapshot, Language(LoadKzString(IDS_TREE_SQL)));
-    while (!rs.IsEOF()) {
-        const long continent = rs.GetFieldValue("KontNummer").AsLong();
-        const wxTreeItemId item = m_treeCountries->AppendItem(
-            root, Kz(rs.GetFieldValue("KontinentName").AsText()));
-        for (; !rs.IsEOF() && rs.GetFieldValue("KontNummer").AsLong() == continent; rs.MoveNext())
-            m_treeCountries->AppendItem(item, Kz(rs.GetFieldValue("LandName").AsText()), -1, -1,
-                                        new CountryData(continent, rs.GetFieldValue("LandNummer").AsLong()));
-        m_treeCountries->SortChildren(item);
+    for (const ContinentNode& continent : tree) {
+        const wxTreeItemId item = m_treeCountries->AppendItem(root, Kz(continent.name));
+        for (const CountryNode& country : continent.countries)
+            m_treeCountries->AppendItem(item, Kz(country.name), -1, -1,
+                                        new CountryData(continent.continent, country.country));
     }
-    m_treeCountries->SortChildren(root);
 }
 
 void CDialogAddNewPlace::OnTreeSelChanged(wxTreeEvent& event)
@@ -218,7 +245,9 @@ void CDialogAddNewPlace::ChooseTreeItem(const wxTreeItemId& item)
     } else {
         m_nCountry = data->country;
         m_nContinent = data->continent;
-        m_lstPlaces->Requery(FormatText(LoadKzString(IDS_COUNTRY_SQL), m_nCountry));
+        Guarded(IDS_CANNOT_READ, [this] {
+            m_lstPlaces->Requery(FormatText(LoadKzString(IDS_COUNTRY_SQL), m_nCountry));
+        });
     }
     UpdateButtons();
 }
@@ -230,8 +259,13 @@ void CDialogAddNewPlace::OnSearch()
     const PlaceBox box = CPlaceEditor::SearchBox(m_edtLongitude->GetArcSeconds(),
                                                  m_edtLatitude->GetArcSeconds(), km);
     m_lstPlaces->Clear();
-    if (!m_lstPlaces->Requery(CPlaceEditor::SearchStatement(),
-                              CPlaceEditor::SearchParameters(m_nCountry, box)))
+    bool found = true;
+    if (!Guarded(IDS_CANNOT_READ, [&] {
+            found = m_lstPlaces->Requery(CPlaceEditor::SearchStatement(),
+                                         CPlaceEditor::SearchParameters(m_nCountry, box));
+        }))
+        return;
+    if (!found)
         KzMessageBox(LoadKzString(IDS_NO_PLACES), "Kairoscope", MB_OK);
     UpdateButtons();
 }
@@ -239,23 +273,28 @@ void CDialogAddNewPlace::OnSearch()
 void CDialogAddNewPlace::LoadPlace(long number)
 {
     m_nPlaceNumber = -1;
-    CDaoRecordset rs(m_pPlacesDb);
-    rs.Open(dbOpenSnapshot, FormatText(Language(LoadKzString(IDS_LOAD_SQL)), number));
-    if (!rs.IsEOF()) {
-        m_nPlaceNumber = rs.GetFieldValue("OrtsNummer").AsLong();
-        m_nCountry = rs.GetFieldValue("LandNummer").AsLong();
-        m_edtPlaceName->ChangeValue(Kz(rs.GetFieldValue("OrtsName").AsText()));
-        m_nTimeTable = rs.GetFieldValue("TTNummer").AsLong();
-        const long lat = CTimeZone::ParseCoordinate(rs.GetFieldValue("Breitengrad").AsText());
-        const long lon = CTimeZone::ParseCoordinate(rs.GetFieldValue("Laengengrad").AsText());
-        static_cast<wxRadioButton*>(FindWindow(lat >= 0 ? IDC_NORTH : IDC_SOUTH))->SetValue(true);
-        static_cast<wxRadioButton*>(FindWindow(lon >= 0 ? IDC_EAST : IDC_WEST))->SetValue(true);
-        m_edtLatitude->SetValue(lat);
-        m_edtLongitude->SetValue(lon);
-        m_nContinent = rs.GetFieldValue("KontNummer").AsLong();
-    }
-    rs.Close();
+    if (!Guarded(IDS_CANNOT_READ, [&] { ReadPlace(number); }))
+        return;
     OnTakeZone();
+}
+
+void CDialogAddNewPlace::ReadPlace(long number)
+{
+    CDaoRecordset rs(m_pPlacesDb);
+    rs.Open(dbOpenSnapshot, FormatText(CPlaceEditor::WithLanguage(LoadKzString(IDS_LOAD_SQL)), number));
+    if (rs.IsEOF())
+        return;
+    m_nPlaceNumber = rs.GetFieldValue("OrtsNummer").AsLong();
+    m_nCountry = rs.GetFieldValue("LandNummer").AsLong();
+    m_edtPlaceName->ChangeValue(Kz(rs.GetFieldValue("OrtsName").AsText()));
+    m_nTimeTable = rs.GetFieldValue("TTNummer").AsLong();
+    const long lat = CTimeZone::ParseCoordinate(rs.GetFieldValue("Breitengrad").AsText());
+    const long lon = CTimeZone::ParseCoordinate(rs.GetFieldValue("Laengengrad").AsText());
+    static_cast<wxRadioButton*>(FindWindow(lat >= 0 ? IDC_NORTH : IDC_SOUTH))->SetValue(true);
+    static_cast<wxRadioButton*>(FindWindow(lon >= 0 ? IDC_EAST : IDC_WEST))->SetValue(true);
+    m_edtLatitude->SetValue(lat);
+    m_edtLongitude->SetValue(lon);
+    m_nContinent = rs.GetFieldValue("KontNummer").AsLong();
 }
 
 void CDialogAddNewPlace::OnTakeZone()
@@ -263,38 +302,37 @@ void CDialogAddNewPlace::OnTakeZone()
     const long selected = m_lstPlaces->GetSelectedPlace();
     if (selected == -1)
         return;  // no place chosen: no zone to take
-    m_nTimeTable = CPlaceEditor::TimeTableOf(*m_pPlacesDb, selected);
-    std::string zone;
-    CTimeZone::GetZoneAtDate(m_pPlacesDb, m_nTimeTable, m_nContinent,
-                             COleDateTime::GetCurrentTime(), zone);
-    m_edtZone->ChangeValue(Kz(zone));
+    Guarded(IDS_CANNOT_READ, [&] {
+        m_nTimeTable = CPlaceEditor::TimeTableOf(*m_pPlacesDb, selected);
+        std::string zone;
+        CTimeZone::GetZoneAtDate(m_pPlacesDb, m_nTimeTable, m_nContinent,
+                                 COleDateTime::GetCurrentTime(), zone);
+        m_edtZone->ChangeValue(Kz(zone));
+    });
     UpdateButtons();
 }
 
 void CDialogAddNewPlace::OnSave()
 {
+    // A coordinate off the globe is refused before anything changes; the form stays.
+    for (const CEditPlace* edit : {m_edtLatitude, m_edtLongitude})
+        if (const std::string problem = edit->Check(); !problem.empty()) {
+            KzMessageBox(problem, "Kairoscope", MB_OK | MB_ICONWARNING);
+            return;
+        }
     DisableActionButtons();
-    if (g_bNewPlace) {
-        m_nPlaceNumber = -1;
-        g_bNewPlace = false;
-    }
     EditedPlace place;
-    place.number = m_nPlaceNumber;
+    place.number = g_bNewPlace ? -1 : m_nPlaceNumber;
     place.country = m_nCountry;
     place.timeTable = m_nTimeTable;
     place.name = Utf8(m_edtPlaceName->GetValue());
     place.latitude = m_edtLatitude->GetArcSeconds();
     place.longitude = m_edtLongitude->GetArcSeconds();
-    try {
-        CPlaceEditor::Save(*m_pPlacesDb, place);
-    } catch (const CDaoException& e) {
-        KzMessageBox(FormatText(LoadKzString(IDS_SAVE_FAILED), e.m_strDescription), "Kairoscope",
-                     MB_OK | MB_ICONERROR);
-        UpdateButtons();
+    if (!Guarded(IDS_SAVE_FAILED, [&] { CPlaceEditor::Save(*m_pPlacesDb, place); }))
         return;
-    }
+    g_bNewPlace = false;
     m_lstPlaces->Clear();
-    m_lstPlaces->Refresh();
+    Guarded(IDS_CANNOT_READ, [this] { m_lstPlaces->Refresh(); });
     m_nPlaceNumber = -1;
     EmptyForm();
     UpdateButtons();
@@ -310,7 +348,8 @@ void CDialogAddNewPlace::OnDelete()
         inUse = CPlaceEditor::InUse(persons, m_nPlaceNumber);
     } catch (const CDaoException& e) {
         // Without the persons the place may be in use: it is kept.
-        KzMessageBox(e.m_strDescription, "Kairoscope", MB_OK | MB_ICONERROR);
+        ShowProblem(DatabaseProblemText(IDS_PERSONS_UNREADABLE, g_strPersonsDb, e));
+        UpdateButtons();
         return;
     }
     if (inUse) {
@@ -319,10 +358,13 @@ void CDialogAddNewPlace::OnDelete()
     }
     if (KzMessageBox(LoadKzString(IDS_SURE), "Kairoscope", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    if (m_nPlaceNumber == -1 || !CPlaceEditor::Delete(*m_pPlacesDb, m_nPlaceNumber))
+    bool deleted = false;
+    if (m_nPlaceNumber == -1 ||
+        !Guarded(IDS_DELETE_FAILED, [&] { deleted = CPlaceEditor::Delete(*m_pPlacesDb, m_nPlaceNumber); }) ||
+        !deleted)
         return;
     m_lstPlaces->Clear();
-    m_lstPlaces->Refresh();
+    Guarded(IDS_CANNOT_READ, [this] { m_lstPlaces->Refresh(); });
     m_nPlaceNumber = m_nTimeTable = -1;
     EmptyForm();
     UpdateButtons();

@@ -6,7 +6,9 @@
 // Entry point for the menu "Bearbeiten > Orte eingeben/bearbeiten...":
 //     CDialogAddNewPlace::RunPlacesEditor(true, parentWindow);
 // The new/edit chart dialog runs it on its own open places database with SetDatabase.
+#include <functional>
 #include <memory>
+#include <string>
 
 #include <wx/dialog.h>
 #include <wx/timer.h>
@@ -40,7 +42,9 @@ public:
     // Opens the places database, runs the dialog modally and closes the database again.
     static void RunPlacesEditor(bool newPlace, wxWindow* parent = nullptr);
     // The open places database the dialog works on (not owned); before the dialog runs.
+    // When its countries cannot be read, ShowModal shows why and answers IDCANCEL.
     void SetDatabase(CDaoDatabase* db);
+    int ShowModal() override;
 
     void OnSearch();
     void OnTakeZone();
@@ -57,6 +61,11 @@ public:
 
 private:
     void FillTree();
+    void ReadPlace(long number);
+    std::string PlacesPath() const;
+    // Runs a database action; a failure is shown with the message and the file's name
+    // and answers FALSE.
+    bool Guarded(unsigned messageId, const std::function<void()>& action);
     void OnTreeSelChanged(wxTreeEvent& event);
     void ChooseTreeItem(const class wxTreeItemId& item);
     void DisableActionButtons();
@@ -77,5 +86,6 @@ private:
     long m_nContinent = -1;
     long m_nCountry = -1;
     bool m_bTakeZoneEnabled = false;
+    std::string m_strLoadProblem;
     wxTimer m_timer;
 };

@@ -19,12 +19,20 @@
 #include "CListFolder.h"
 #include "CPlaceList.h"
 #include "CRegistryDB.h"
+#include "DatabaseProblem.h"
 #include "MessageBox.h"
 #include "WxText.h"
 
 namespace {
 constexpr unsigned IDS_CHANGE = 7091, IDS_EAST = 7141, IDS_WEST = 7142, IDS_NORTH = 7143,
-                   IDS_SOUTH = 7144;
+                   IDS_SOUTH = 7144, IDS_PERSONS_CANNOT_LOAD = 9428, IDS_PLACES_CANNOT_LOAD = 9429,
+                   IDS_SAVE_FAILED = 9430, IDS_PLACES_UNREADABLE = 9433,
+                   IDS_PERSONS_UNREADABLE = 9434;
+
+void ShowProblem(const std::string& text)
+{
+    KzMessageBox(text, "Kairoscope", MB_OK | MB_ICONERROR);
+}
 
 // The controls of one place: its edit, coordinates with their letters, zone name, offset.
 struct PlaceIds {
@@ -52,7 +60,11 @@ CDialogNew::CDialogNew(wxWindow* parent)
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     m_pPlacesDb = std::make_unique<CDaoDatabase>();
-    m_pPlacesDb->Open(g_strPlacesDb, FALSE, FALSE, CRegistryDB::GetConnectString());
+    try {
+        m_pPlacesDb->Open(g_strPlacesDb, FALSE, FALSE, CRegistryDB::GetConnectString());
+    } catch (const CDaoException& e) {
+        m_strLoadProblem = DatabaseProblemText(IDS_PLACES_CANNOT_LOAD, g_strPlacesDb, e);
+    }
     Build();
     m_pPlaceList = std::make_unique<CPlaceList>(m_pPlacesDb.get(), this);
 }
@@ -77,6 +89,8 @@ void CDialogNew::Build()
     person->Add(m_edtDate = new CEditDate(this, IDC_DATE), 1, wxEXPAND);
     person->Add(label("Zeit:"), 0, wxALIGN_CENTER_VERTICAL);
     person->Add(m_edtTime = new CEditTime(this, IDC_TIME), 1, wxEXPAND);
+    m_edtDate->SetFieldName("Geburtsdatum");
+    m_edtTime->SetFieldName("Geburtszeit");
     person->AddGrowableCol(1);
 
     const auto placeBox = [&](const char* title, const char* placeLabel, const PlaceIds& ids,
@@ -175,30 +189,42 @@ wxTextCtrl* CDialogNew::Text(int id) const { return static_cast<wxTextCtrl*>(Fin
 
 int CDialogNew::ShowModal()
 {
-    Prepare();
+    // A dialog that could not load its person, groups or places is never shown half
+    // filled: the user learns why, and it ends as cancelled.
+    if (!Prepare()) {
+        ShowProblem(m_strLoadProblem);
+        return IDCANCEL;
+    }
     return wxDialog::ShowModal();
 }
 
-void CDialogNew::Prepare()
+bool CDialogNew::Prepare()
 {
+    if (!m_strLoadProblem.empty())
+        return false;
     m_cmbSex->Fill(0);
     if (m_form.personID != -1)
         SetTitle(KzText(IDS_CHANGE));
     m_bBirthPlaceChanged = m_bResidenceChanged = true;
-    LoadPerson();
-    auto persons = OpenPersons();
-    m_lstGroups->Fill(*persons, m_form.personGroup, Text(IDC_GROUP));
+    try {
+        auto persons = OpenPersons();
+        LoadPerson(*persons);
+        m_lstGroups->Fill(*persons, m_form.personGroup, Text(IDC_GROUP));
+    } catch (const CDaoException& e) {
+        m_strLoadProblem = DatabaseProblemText(IDS_PERSONS_CANNOT_LOAD, g_strPersonsDb, e);
+        return false;
+    }
     m_bLookupBusy = false;
     CentreOnParent();
     UpdateOK();
+    return true;
 }
 
-void CDialogNew::LoadPerson()
+void CDialogNew::LoadPerson(CDaoDatabase& persons)
 {
     if (m_form.personID == -1)
         return;
-    auto persons = OpenPersons();
-    if (!m_form.Load(*persons, m_form.personID))
+    if (!m_form.Load(persons, m_form.personID))
         return;
     Text(IDC_LASTNAME)->ChangeValue(Kz(m_form.lastName));
     Text(IDC_FIRSTNAME)->ChangeValue(Kz(m_form.firstName));
@@ -236,8 +262,14 @@ bool CDialogNew::Lookup(PersonPlace& place, wxTextCtrl* edit, const COleDateTime
     m_bLookupBusy = true;
     PersonPlace found;
     bool ok = false;
-    if (m_pPlaceList->Search(text) == IDOK)
-        ok = CPersonForm::LookupPlace(*m_pPlacesDb, m_pPlaceList->GetChosenPlaceNumber(), moment, found);
+    try {
+        if (m_pPlaceList->Search(text) == IDOK)
+            ok = CPersonForm::LookupPlace(*m_pPlacesDb, m_pPlaceList->GetChosenPlaceNumber(), moment,
+                                          found);
+    } catch (const CDaoException& e) {
+        // The place stays unknown, so OK stays disabled until a lookup succeeds.
+        ShowProblem(DatabaseProblemText(IDS_PLACES_UNREADABLE, g_strPlacesDb, e));
+    }
     m_bLookupBusy = false;
     if (ok)
         place = found;
@@ -248,7 +280,7 @@ bool CDialogNew::Lookup(PersonPlace& place, wxTextCtrl* edit, const COleDateTime
     return ok;
 }
 
-void CDialogNew::LookupBirthPlace()
+void CDialogNew::LookupBirthPlace(bool tellWhyNot)
 {
     if (m_bLookupBusy || !m_bBirthPlaceChanged)
         return;
@@ -257,8 +289,13 @@ void CDialogNew::LookupBirthPlace()
         m_form.birth.Clear();
     } else {
         const COleDateTime moment = m_form.BirthMoment();
-        if (moment.GetStatus() != COleDateTime::valid)
-            return;  // the birth zone needs the birth moment; OK says what is wrong
+        if (moment.GetStatus() != COleDateTime::valid) {
+            // The birth zone needs the birth moment: the user learns what is wrong with it.
+            const std::string problem = m_form.Validate();
+            if (tellWhyNot && !problem.empty())
+                KzMessageBox(problem, "Kairoscope", MB_OK | MB_ICONWARNING);
+            return;
+        }
         Lookup(m_form.birth, Text(IDC_BIRTHPLACE), moment);
     }
     ShowPlace(m_form.birth, 0);
@@ -304,7 +341,7 @@ void CDialogNew::UpdateOK()
 
 bool CDialogNew::Save()
 {
-    LookupBirthPlace();
+    LookupBirthPlace(false);
     LookupResidence();
     TakeControls();
     std::string problem;
@@ -312,7 +349,7 @@ bool CDialogNew::Save()
         auto persons = OpenPersons();
         problem = m_form.Save(*persons);
     } catch (const CDaoException& e) {
-        problem = e.m_strDescription;
+        problem = DatabaseProblemText(IDS_SAVE_FAILED, g_strPersonsDb, e);
     }
     if (problem.empty())
         return true;
@@ -325,10 +362,14 @@ void CDialogNew::OnNewGroup()
     CGenMDB dialog(this);
     if (dialog.ShowModal() != IDOK)
         return;
-    auto persons = OpenPersons();
-    GroupRow group;
-    CGroupRows::FindByName(*persons, g_strNewGroupName, group);
-    m_lstGroups->Fill(*persons, group.number, Text(IDC_GROUP));
+    try {
+        auto persons = OpenPersons();
+        GroupRow group;
+        CGroupRows::FindByName(*persons, g_strNewGroupName, group);
+        m_lstGroups->Fill(*persons, group.number, Text(IDC_GROUP));
+    } catch (const CDaoException& e) {
+        ShowProblem(DatabaseProblemText(IDS_PERSONS_UNREADABLE, g_strPersonsDb, e));
+    }
     Text(IDC_GROUP)->SetValue(Kz(g_strNewGroupName));
     Text(IDC_GROUP)->SetFocus();
 }

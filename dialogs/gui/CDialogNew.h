@@ -47,11 +47,16 @@ public:
     // "first name name", or the one that is set.
     std::string GetDisplayName() const { return m_form.DisplayName(); }
 
+    // Shows why and answers IDCANCEL when the person, the groups or the places database
+    // cannot be read.
     int ShowModal() override;
-    // Fills the controls (groups, the person's row) as showing the dialog does.
-    void Prepare();
+    // Fills the controls (groups, the person's row) as showing the dialog does; FALSE when
+    // a database could not be read (LoadProblem says why).
+    bool Prepare();
+    const std::string& LoadProblem() const { return m_strLoadProblem; }
 
-    void LookupBirthPlace();
+    // tellWhyNot: a birth moment that does not exist is shown to the user.
+    void LookupBirthPlace(bool tellWhyNot = true);
     void LookupResidence();
     // Takes the controls into the form, validates and writes; FALSE (after telling the user
     // why) when nothing was written.
@@ -61,7 +66,7 @@ public:
 
 private:
     void Build();
-    void LoadPerson();
+    void LoadPerson(CDaoDatabase& persons);
     bool Lookup(PersonPlace& place, wxTextCtrl* edit, const COleDateTime& moment);
     void ShowPlace(const PersonPlace& place, int first);
     void TakeControls();
@@ -83,4 +88,5 @@ private:
     bool m_bResidenceChanged = true;
     std::unique_ptr<CDaoDatabase> m_pPlacesDb;
     std::unique_ptr<CPlaceList> m_pPlaceList;
+    std::string m_strLoadProblem;
 };

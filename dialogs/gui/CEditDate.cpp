@@ -1,6 +1,8 @@
 #include "CEditDate.h"
 
 #include "CDateTime.h"
+#include "CDateTimeCheck.h"
+#include "MessageBox.h"
 
 wxDEFINE_EVENT(EVT_KZ_DATE_ENTERED, wxCommandEvent);
 
@@ -19,11 +21,15 @@ int CEditDate::GetYear() const { return m_keys.GetYear(Text()); }
 int CEditDate::GetMonth() const { return m_keys.GetMonth(Text()); }
 int CEditDate::GetDay() const { return m_keys.GetDay(Text()); }
 
+std::string CEditDate::Check() const
+{
+    return CDateTimeCheck::CheckDate(m_keys, Text(), m_strField);
+}
+
 bool CEditDate::OnEnter()
 {
-    const COleDateTime date(GetYear(), GetMonth(), GetDay(), 0, 0, 0);
-    if (Text().size() != 10 || date.GetStatus() != COleDateTime::valid) {
-        ChangeValue(m_strSaved);
+    if (const std::string problem = Check(); !problem.empty()) {
+        KzMessageBox(problem, "Kairoscope", MB_OK | MB_ICONWARNING);
         return false;
     }
     wxCommandEvent entered(EVT_KZ_DATE_ENTERED, GetId());

@@ -1,10 +1,12 @@
 #pragma once
-// The birth-date edit: ten characters in the locale's order ("31.05.1998"), typed in
-// overwrite mode by the date keystroke rules. Enter on a valid date sends
-// EVT_KZ_DATE_ENTERED to the owner (a command event that travels up to the dialog or
-// toolbar); Enter on a date that does not exist puts back the text the edit had before its
-// first keystroke and sends nothing. Leaving the field completes a partly typed date from
-// today's date (day-first locales only).
+// The date edit: ten characters in the locale's order ("31.05.1998"), typed in overwrite
+// mode by the date keystroke rules, which keep the digits as typed. Enter on a date that
+// exists sends EVT_KZ_DATE_ENTERED to the owner (a command event that travels up to the
+// dialog or toolbar); Enter on a date that does not exist says so in a message that names
+// the field, keeps the text for the user to mend and sends nothing. Leaving the field
+// completes a partly typed date from today's date (day-first locales only).
+#include <string>
+
 #include "CEditDateKeys.h"
 #include "CMaskedEdit.h"
 #include "COleDateTime.h"
@@ -19,17 +21,20 @@ public:
     int GetYear() const;
     int GetMonth() const;
     int GetDay() const;
+    // The name the user knows the field by, for the messages ("Datum" unless set).
+    void SetFieldName(const std::string& name) { m_strField = name; }
+    // Empty when the text is a date that exists, else the German message.
+    std::string Check() const;
 
 protected:
     bool Accepts(wchar_t ch) const override { return m_keys.Accepts(ch); }
     void Apply(MaskedText& edit, wchar_t ch) const override { m_keys.Type(edit, ch); }
     bool OnEnter() override;
-    void BeforeFirstChange() override { m_strSaved = GetValue(); }
 
 private:
     void OnKillFocus(wxFocusEvent& event);
     std::wstring Text() const { return GetValue().ToStdWstring(); }
 
     CEditDateKeys m_keys;
-    wxString m_strSaved;
+    std::string m_strField = "Datum";
 };

@@ -14,3 +14,8 @@ bool CEditPlace::IsComplete() const
 {
     return static_cast<int>(GetValue().length()) == m_keys.CompleteLength();
 }
+
+std::string CEditPlace::Check() const
+{
+    return CCoordinateCheck::Check(m_keys, GetValue().ToStdWstring());
+}

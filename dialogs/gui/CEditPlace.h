@@ -2,6 +2,9 @@
 // A coordinate edit: a latitude "50°49" or a longitude "008°36" (with or without a
 // seconds field), typed in overwrite mode; the degree and minute marks are written by
 // the edit. The hemisphere is the sign, set by the owner from its option buttons.
+#include <string>
+
+#include "CCoordinateCheck.h"
 #include "CEditPlaceKeys.h"
 #include "CMaskedEdit.h"
 
@@ -17,6 +20,8 @@ public:
     long GetArcSeconds() const { return m_keys.GetArcSeconds(GetValue().ToStdWstring()); }
     // Whether the text is a whole "DD°MM" or "DDD°MM" (with seconds when shown).
     bool IsComplete() const;
+    // Empty when the text is a coordinate on the globe, else the German message.
+    std::string Check() const;
 
 protected:
     bool Accepts(wchar_t ch) const override { return m_keys.Accepts(ch); }

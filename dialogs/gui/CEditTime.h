@@ -1,7 +1,10 @@
 #pragma once
-// The birth-time edit: "hh:mm" on a 24-hour clock, "hh:mm AM" on a twelve-hour one, typed
-// in overwrite mode by the time keystroke rules. Enter sends EVT_KZ_TIME_ENTERED to the
-// owner; the text is not checked then.
+// The time edit: "hh:mm" on a 24-hour clock, "hh:mm AM" on a twelve-hour one, typed in
+// overwrite mode by the time keystroke rules, which keep the digits as typed. Enter on a
+// time that exists sends EVT_KZ_TIME_ENTERED to the owner; on a time that does not exist
+// it says so in a message that names the field and sends nothing.
+#include <string>
+
 #include "CEditTimeKeys.h"
 #include "CMaskedEdit.h"
 #include "COleDateTime.h"
@@ -16,6 +19,10 @@ public:
     // Hours 0..23 (12:30 PM is 12, 12:30 AM is 0, as the locale layer writes them).
     int GetHour() const { return m_keys.GetHour(GetValue().ToStdWstring()); }
     int GetMinute() const { return m_keys.GetMinute(GetValue().ToStdWstring()); }
+    // The name the user knows the field by, for the messages ("Zeit" unless set).
+    void SetFieldName(const std::string& name) { m_strField = name; }
+    // Empty when the text is a time that exists, else the German message.
+    std::string Check() const;
 
 protected:
     bool Accepts(wchar_t ch) const override { return m_keys.Accepts(ch); }
@@ -24,4 +31,5 @@ protected:
 
 private:
     CEditTimeKeys m_keys;
+    std::string m_strField = "Zeit";
 };

@@ -36,19 +36,35 @@ TEST_F(OrbisPageTest, CellTextsBecomeOrbs)
         const char* text;
         double stored;
         const char* shown;
-    } cases[] = {{"abc", 0.1, "0.1"},   {"0", 0.1, "0.1"},    {"", 0.1, "0.1"},
-                 {"7.25", 7.25, "7.3"}, {"7,25", 7.25, "7.3"}, {" 12abc", 12.0, "12.0"},
-                 {"-2", -2.0, "-2.0"},  {"0.04", 0.04, "0.0"}};
+    } cases[] = {{"0", 0.1, "0.1"},     {"", 0.1, "0.1"},      {"7.25", 7.25, "7.3"},
+                 {"7,25", 7.25, "7.3"}, {" 12 ", 12.0, "12.0"}, {"0.04", 0.04, "0.0"},
+                 {"360", 360.0, "360.0"}};
     for (const char* locale : {"C", "de_DE.UTF-8"}) {
         std::setlocale(LC_ALL, locale);
         for (const auto& c : cases) {
             COrbisPageModel page(0);
+            EXPECT_EQ(COrbisPageModel::Refusal(2, 3, c.text), "") << c.text;
             page.LeaveCell(2, 3, c.text);
             EXPECT_EQ(page.Cell(2, 3), c.stored) << locale << " " << c.text;
             EXPECT_EQ(page.CellText(2, 3), c.shown) << locale << " " << c.text;
         }
     }
     std::setlocale(LC_ALL, "C");
+}
+
+TEST_F(OrbisPageTest, ImpossibleOrbsAreRefusedAndNotStored)
+{
+    for (const char* text : {"nan", "inf", "-1", "1e400", "360.1", "abc", "12abc", "-0.5", "NaN"}) {
+        COrbisPageModel page(0);
+        const double before = page.Cell(1, 4);
+        EXPECT_FALSE(page.LeaveCell(1, 4, text)) << text;
+        EXPECT_EQ(page.Cell(1, 4), before) << text;
+        EXPECT_FALSE(page.CanUndo()) << text;
+        EXPECT_EQ(COrbisPageModel::Refusal(1, 4, text),
+                  std::string("Orbis Mond – Sextil: „") + text +
+                      "“ ist nicht erlaubt. Erlaubt ist eine Zahl größer als 0 bis höchstens 360 "
+                      "(zum Beispiel 7.5); 0 oder ein leeres Feld gilt als 0.1.");
+    }
 }
 
 TEST_F(OrbisPageTest, UndoApplyStandardAndOk)

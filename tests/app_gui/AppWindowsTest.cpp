@@ -306,7 +306,7 @@ TEST_F(AppRun, DialogsAndOrbEditor)
         const char* typed;
         const char* shown;
         double stored;
-    } cells[] = {{0, 0, "abc", "0.1", 0.1}, {1, 1, "7.25", "7.3", 7.25}, {2, 2, "0", "0.1", 0.1}};
+    } cells[] = {{1, 1, "7.25", "7.3", 7.25}, {2, 2, "0", "0.1", 0.1}};
     for (const auto& c : cells) {
         page->Cell(c.body, c.aspect)->SetFocus();
         kztest::Pump(50);
@@ -315,6 +315,41 @@ TEST_F(AppRun, DialogsAndOrbEditor)
         kztest::Pump(100);
         EXPECT_EQ(page->Cell(c.body, c.aspect)->GetValue(), c.shown) << c.typed;
         EXPECT_EQ(page->Model().Cell(c.body, c.aspect), c.stored) << c.typed;
+    }
+    {
+        // An orb that is no number is not taken; OK refuses it with the cell's name, and the
+        // typed text stays for the user to mend.
+        kztest::MessageCapture boxes;
+        const double before = page->Model().Cell(0, 0);
+        page->Cell(0, 0)->SetFocus();
+        kztest::Pump(50);
+        page->Cell(0, 0)->ChangeValue("nan");
+        page->Cell(15, 10)->SetFocus();
+        kztest::Pump(100);
+        EXPECT_EQ(page->Cell(0, 0)->GetValue(), "nan");
+        EXPECT_EQ(page->Model().Cell(0, 0), before);
+        wxCommandEvent refusedOk(wxEVT_BUTTON, COrbisPropertyPage::ID_OK);
+        page->GetEventHandler()->ProcessEvent(refusedOk);
+        kztest::Pump(100);
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Messages()[0].text.rfind("Orbis Sonne – Konjunktion: „nan“ ist nicht erlaubt.", 0), 0u)
+            << boxes.Messages()[0].text;
+        EXPECT_NE(g_pOrbisFrame, nullptr);
+        // Another page names it too and drops it: the cell shows its stored orb again.
+        sheet->SetSelection(1);
+        kztest::Pump(200);
+        EXPECT_EQ(boxes.Count(), 2u);
+        EXPECT_EQ(page->Cell(0, 0)->GetValue(), wxString::FromUTF8(page->Model().CellText(0, 0)));
+        EXPECT_EQ(g_dOrbTables[0][0], before);
+        sheet->SetSelection(0);
+        kztest::Pump(200);
+        page->Cell(0, 0)->SetFocus();
+        kztest::Pump(50);
+        page->Cell(0, 0)->ChangeValue("0");
+        page->Cell(15, 10)->SetFocus();
+        kztest::Pump(100);
+        EXPECT_EQ(page->Model().Cell(0, 0), 0.1);
+        EXPECT_EQ(boxes.Count(), 2u);
     }
     // "Standard" on the Transit page resets that page only.
     sheet->SetSelection(3);

@@ -28,21 +28,22 @@ void Check(const Keys& keys, const KeyCase& c)
         EXPECT_EQ(edit.caret, c.caretAfter) << "keys on " << testing::PrintToString(std::wstring(c.start));
 }
 
-TEST(DateKeys, GermanOrderCorrectsDigitsAsTheyAreTyped)
+TEST(DateKeys, GermanOrderFillsInWhatWasLeftOut)
 {
     const CEditDateKeys keys(false, L'.');
     const KeyCase cases[] = {
-        {L"01.01.1998", 0, L"35", L"31.05.1998", 6},
+        {L"01.01.1998", 0, L"35", L"35.01.1998", 3},    // kept as typed: OK refuses it
         {L"01.01.1998", 0, L"5", L"05.01.1998", 2},
-        {L"01.01.1998", 0, L"00", L"01.01.1998", 3},
-        {L"01.01.1998", 0, L"3102", L"29.02.1998", 6},
-        {L"01.01.1998", 0, L"31021998", L"28.02.1998", 10},
+        {L"01.01.1998", 0, L"00", L"00.01.1998", 3},
+        {L"01.01.1998", 0, L"3102", L"31.02.1998", 6},
+        {L"01.01.1998", 0, L"31022020", L"31.02.2020", 10},
         {L"01.01.1998", 0, L"29022000", L"29.02.2000", 10},
         {L"01.01.1998", 6, L"5", L"01.01.1958", 9},
         {L"01.01.1998", 6, L"0", L"01.01.1908", 9},
         {L"01.01.1998", 6, L"12", L"01.01.1698", 8},
-        {L"01.01.1998", 3, L"13", L"01.12.1938", 9},
-        {L"31.01.1998", 3, L"04", L"30.04.1998", 6},   // April has no 31st
+        {L"01.01.1998", 3, L"13", L"01.13.1998", 6},
+        {L"31.01.1998", 3, L"04", L"31.04.1998", 6},
+        {L"01.01.1998", 3, L"7", L"01.07.1998", 6},     // a month digit above 1: 07
         {L"01.01.1998", 2, L"4", L"01.04.1998", 6},     // a digit at a separator goes on
         {L"01.01.1998", 0, L"x/-", L"01.01.1998", 0},   // other characters are swallowed
         {L"01.01.1998", 0, L".", L"01.01.1998", 0},     // the separator only at 2 and 5
@@ -57,14 +58,14 @@ TEST(DateKeys, MonthFirstOrder)
 {
     const CEditDateKeys keys(true, L'/');
     const KeyCase cases[] = {
-        {L"01/01/1998", 0, L"13", L"12/31/1998", 4},
-        {L"01/01/1998", 0, L"0231", L"02/31/1998", 6},  // caught only by Enter
+        {L"01/01/1998", 0, L"13", L"13/01/1998", 3},
+        {L"01/01/1998", 0, L"0231", L"02/31/1998", 6},
         {L"01/01/1998", 0, L"5", L"05/01/1998", 2},
     };
     for (const KeyCase& c : cases)
         Check(keys, c);
-    EXPECT_EQ(keys.GetMonth(L"12/31/1998"), 12);
-    EXPECT_EQ(keys.GetDay(L"12/31/1998"), 31);
+    EXPECT_EQ(keys.GetMonth(L"02/31/1998"), 2);
+    EXPECT_EQ(keys.GetDay(L"02/31/1998"), 31);
     EXPECT_EQ(keys.CompleteOnLeave(L"12", COleDateTime(2024, 5, 6, 0, 0, 0)), L"12");
 }
 
@@ -75,20 +76,21 @@ TEST(DateKeys, LeavingTheFieldCompletesFromToday)
     EXPECT_EQ(keys.CompleteOnLeave(L"15", today), L"15.05.2024");
     EXPECT_EQ(keys.CompleteOnLeave(L"15.03.1", today), L"15.03.0100");
     EXPECT_EQ(keys.CompleteOnLeave(L"7", today), L"07.05.2024");
-    EXPECT_EQ(keys.CompleteOnLeave(L"31.02.1998", today), L"28.02.1998");
-    EXPECT_EQ(keys.CompleteOnLeave(L"31.04", today), L"30.04.2024");
-    // No month 0 and no 29 February 1900: the nearest date that exists.
-    EXPECT_EQ(keys.CompleteOnLeave(L"15.0", today), L"15.01.2024");
-    EXPECT_EQ(keys.CompleteOnLeave(L"29.02.1900", today), L"28.02.1900");
+    // What was typed stays, also a date that does not exist: OK refuses it.
+    EXPECT_EQ(keys.CompleteOnLeave(L"31.02.1998", today), L"31.02.1998");
+    EXPECT_EQ(keys.CompleteOnLeave(L"31.04", today), L"31.04.2024");
+    EXPECT_EQ(keys.CompleteOnLeave(L"15.0", today), L"15.00.2024");
+    EXPECT_EQ(keys.CompleteOnLeave(L"29.02.1900", today), L"29.02.1900");
 }
 
 TEST(TimeKeys, TwentyFourHourClock)
 {
     const CEditTimeKeys keys(false, L':');
     const KeyCase cases[] = {
-        {L"12:00", 0, L"25", L"23:50", 4},
+        {L"12:00", 0, L"25", L"25:00", 3},   // kept as typed: OK refuses it
         {L"12:00", 0, L"7", L"07:00", 2},
-        {L"19:30", 0, L"2", L"23:30", 1},
+        {L"19:30", 0, L"2", L"29:30", 1},
+        {L"12:00", 0, L"2561", L"25:06", 5},  // a minute digit above 5 is the units
         {L"12:00", 3, L"7", L"12:07", 5},
         {L"12:00", 2, L"4", L"12:40", 4},
         {L"12:00", 5, L"1", L"12:00", 5},
@@ -96,7 +98,7 @@ TEST(TimeKeys, TwentyFourHourClock)
     };
     for (const KeyCase& c : cases)
         Check(keys, c);
-    EXPECT_EQ(keys.GetHour(L"23:50"), 23);
+    EXPECT_EQ(keys.GetHour(L"25:06"), 25);
     EXPECT_EQ(keys.GetMinute(L"23:50"), 50);
 }
 
@@ -107,7 +109,7 @@ TEST(TimeKeys, TwelveHourClock)
         {L"12:00 AM", 3, L"45", L"12:45 AM", 6},
         {L"12:00 AM", 3, L"45pm", L"12:45 PM", 8},
         {L"12:00 AM", 0, L"3", L"03:00 AM", 2},
-        {L"12:00 AM", 0, L"15", L"12:50 AM", 4},
+        {L"12:00 AM", 0, L"15", L"15:00 AM", 3},
         {L"12:00 AM", 6, L"x", L"12:00 AM", 6},
     };
     for (const KeyCase& c : cases)
@@ -141,9 +143,9 @@ TEST(PlaceKeys, TypingLatitudesAndLongitudes)
 {
     CEditPlaceKeys latitude;
     const KeyCase latCases[] = {
-        {L"50\u00B049'00", 0, L"95", L"90\u00B059'00", 4},
+        {L"50\u00B049'00", 0, L"95", L"95\u00B049'00", 3},  // kept as typed: saving refuses it
         {L"50\u00B049'00", 3, L"7", L"50\u00B007'00", 6},
-        {L"50\u00B049'00", 0, L"90", L"90\u00B049'00", 2},
+        {L"50\u00B049'00", 0, L"90", L"90\u00B049'00", 3},
         {L"50\u00B049'00", 0, L"48", L"48\u00B049'00", 3},
         {L"50\u00B049'00", 2, L".", L"50\u00B049'00", 3},   // a point at a mark skips it
         {L"50\u00B049'00", 1, L".", L"50\u00B049'00", 1},   // elsewhere it does nothing
@@ -157,8 +159,8 @@ TEST(PlaceKeys, TypingLatitudesAndLongitudes)
     longitude.SetLongitude();
     const KeyCase lonCases[] = {
         {L"008\u00B036'00", 0, L"9", L"098\u00B036'00", 2},
-        {L"085\u00B036'00", 0, L"1", L"179\u00B036'00", 1},
-        {L"008\u00B036'00", 0, L"185", L"108\u00B056'00", 5},
+        {L"085\u00B036'00", 0, L"1", L"185\u00B036'00", 1},
+        {L"008\u00B036'00", 0, L"181", L"181\u00B036'00", 4},
         {L"008\u00B036'00", 6, L".", L"008\u00B036'00", 7},
     };
     for (const KeyCase& c : lonCases)

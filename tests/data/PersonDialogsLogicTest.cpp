@@ -6,6 +6,7 @@
 #include "CGroupRows.h"
 #include "COpenChartModel.h"
 #include "CPersonForm.h"
+#include "DatabaseFaultsTestSupport.h"
 #include "PersonsTestSupport.h"
 #include "PlacesTestSupport.h"
 
@@ -71,6 +72,8 @@ TEST_F(PersonForm, RefusesWhatCannotBeStoredAndWritesNothing)
         {"31 February", [](CPersonForm& f) { f.dateText = "31.02.1998"; }, "31.02.1998"},
         {"29 February 1900", [](CPersonForm& f) { f.dateText = "29.02.1900"; }, "29.02.1900"},
         {"short time", [](CPersonForm& f) { f.timeText = "14:3"; }, "14:3"},
+        {"hour 25", [](CPersonForm& f) { f.timeText = "25:61"; }, "Geburtszeit: Die Zeit 25:61 gibt es nicht"},
+        {"month 13", [](CPersonForm& f) { f.dateText = "15.13.1998"; }, "Monate 01 bis 12"},
         {"no birth place", [](CPersonForm& f) { f.birth.country.clear(); }, "Geburtsort"},
         {"no zone offset", [](CPersonForm& f) { f.birth.zoneOffset.clear(); }, "Zeitzone"},
         {"no group", [](CPersonForm& f) { f.groupName.clear(); }, "Gruppe"},
@@ -83,6 +86,36 @@ TEST_F(PersonForm, RefusesWhatCannotBeStoredAndWritesNothing)
         EXPECT_NE(message.find(c.message), std::string::npos) << c.name << ": " << message;
         EXPECT_EQ(CountRows("1 = 1"), 0) << c.name;
     }
+}
+
+TEST_F(PersonForm, ReadOnlyFileIsNamedAndLeftAsItWas)
+{
+    AddGroup("Root", -1);
+    CPersonForm form = Filled();
+    const std::string before = kzfaults::FileChecksum(m_personsPath);
+    kzfaults::ReadOnlyFile readOnly(m_personsPath);
+    if (!readOnly.Ok())
+        GTEST_SKIP() << "the file system cannot make a file read-only for the superuser";
+    auto db = Persons();
+    const std::string message = form.Save(*db);
+    EXPECT_NE(message.find(m_personsPath), std::string::npos) << message;
+    EXPECT_NE(message.find("schreibgeschützt"), std::string::npos) << message;
+    EXPECT_EQ(kzfaults::FileChecksum(m_personsPath), before);
+}
+
+TEST_F(PersonForm, FileBeingWrittenByAnotherProgramIsNamedAndLeftAsItWas)
+{
+    AddGroup("Root", -1);
+    CPersonForm form = Filled();
+    auto db = Persons();  // opened before the other program begins to write
+    const std::string before = kzfaults::FileChecksum(m_personsPath);
+    kzfaults::LockedDatabase writer(m_personsPath, kzfaults::LockedDatabase::Writing);
+    ASSERT_TRUE(writer.Ok());
+    const std::string message = form.Save(*db);
+    EXPECT_NE(message.find(m_personsPath), std::string::npos) << message;
+    EXPECT_NE(message.find("von einem anderen Programm benutzt"), std::string::npos) << message;
+    EXPECT_EQ(kzfaults::FileChecksum(m_personsPath), before);
+    EXPECT_EQ(form.personID, -1);
 }
 
 TEST_F(PersonForm, GroupIsLookedUpAmongGroupRowsOnly)

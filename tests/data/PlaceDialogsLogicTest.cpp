@@ -182,6 +182,28 @@ TEST(PlaceEditor, RadiusBoxAroundACoordinate)
     EXPECT_EQ(point.lonHigh, "000O00");
 }
 
+TEST(PlaceEditor, CountryTreeInGermanOrder)
+{
+    auto db = MakePlaces({});
+    db->Execute("CREATE TABLE Kontinent_GER (KontinentNummer INTEGER PRIMARY KEY, "
+                "KontinentName VARCHAR(255) COLLATE GERMAN_CI)");
+    db->Execute("INSERT INTO Kontinent_GER VALUES (4, 'Europa'), (1, 'Afrika'), (2, 'Übersee')");
+    db->Execute("INSERT INTO Laender_GER VALUES (2, 'Österreich', 4), (3, 'Dänemark', 4), "
+                "(4, 'Polen', 4), (5, 'Oman', 4), (6, 'Zypern', 4), (7, 'Ägypten', 1), "
+                "(8, 'Algerien', 1), (9, 'Tschad', 2)");
+    const std::vector<ContinentNode> tree = CPlaceEditor::CountryTree(*db);
+    std::string shown;
+    for (const ContinentNode& continent : tree) {
+        shown += continent.name + ":";
+        for (const CountryNode& country : continent.countries)
+            shown += " " + country.name + "=" + std::to_string(country.country);
+        shown += "; ";
+    }
+    EXPECT_EQ(shown, "Afrika: Ägypten=7 Algerien=8; Europa: Dänemark=3 Deutschland=1 Oman=5 "
+                     "Österreich=2 Polen=4 Zypern=6; Übersee: Tschad=9; ");
+    EXPECT_EQ(tree[1].continent, 4);
+}
+
 // Adding, changing, deleting: the stored texts drop the seconds, a change keeps the row's
 // number, and a place that a person's birth place or residence names is reported in use.
 class PlaceEditorRows : public kzpersons::PersonsDbTest {};

@@ -1,6 +1,6 @@
 // The masked edits as windows: keys typed through the X server reach the keystroke rules,
-// pasting is refused, Enter sends the date-entered and time-entered events, and a date
-// that does not exist is undone on Enter.
+// pasting is refused, Enter sends the date-entered and time-entered events, and a date or
+// time that does not exist is named in a message on Enter and not sent.
 #include <wx/clipbrd.h>
 #include <wx/dialog.h>
 #include <wx/uiaction.h>
@@ -11,6 +11,7 @@
 #include "CEditPlace.h"
 #include "CEditTime.h"
 #include "DialogsTestSupport.h"
+#include "MessageCapture.h"
 #include "WxTestLoop.h"
 
 namespace {
@@ -41,11 +42,11 @@ TEST_F(MaskedEdits, TypedKeysPasteAndEnter)
 {
     m_date->ChangeValue("01.01.1998");
     m_date->SetInsertionPoint(0);
-    kzdialogs::TypeKeys(m_date, "35");
-    EXPECT_EQ(m_date->GetValue(), "31.05.1998");
+    kzdialogs::TypeKeys(m_date, "5");  // a day digit that cannot be a tens: 05
+    EXPECT_EQ(m_date->GetValue(), "05.01.1998");
     long from = 0, to = 0;
     m_date->GetSelection(&from, &to);
-    EXPECT_EQ(from, 6);
+    EXPECT_EQ(from, 2);
 
     // A pasted text would pass the rules by: refused, by key and by the clipboard event.
     if (wxTheClipboard->Open()) {
@@ -55,22 +56,33 @@ TEST_F(MaskedEdits, TypedKeysPasteAndEnter)
     kzdialogs::PressKey(m_date, 'V', wxMOD_CONTROL);
     m_date->Paste();
     kztest::Pump(100);
-    EXPECT_EQ(m_date->GetValue(), "31.05.1998");
+    EXPECT_EQ(m_date->GetValue(), "05.01.1998");
 
     kzdialogs::PressKey(m_date, WXK_RETURN);
     EXPECT_EQ(m_dateEntered, 1);
 
-    // A day that the month does not have (as the month-first order allows) is undone to
-    // the text before the first keystroke, and nothing is sent.
+    // A day that the month does not have is named in a message; the text stays for the
+    // user to mend, and nothing is sent. So is an hour that the clock does not have.
+    kztest::MessageCapture boxes;
     m_date->ChangeValue("31.02.1998");
     kzdialogs::PressKey(m_date, WXK_RETURN);
-    EXPECT_EQ(m_date->GetValue(), "01.01.1998");
+    EXPECT_EQ(m_date->GetValue(), "31.02.1998");
     EXPECT_EQ(m_dateEntered, 1);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Messages()[0].text.rfind("Datum: Den 31.02.1998 gibt es nicht.", 0), 0u)
+        << boxes.Messages()[0].text;
 
     m_time->ChangeValue("12:00");
     m_time->SetInsertionPoint(0);
-    kzdialogs::TypeKeys(m_time, "25");
-    EXPECT_EQ(m_time->GetValue(), "23:50");
+    kzdialogs::TypeKeys(m_time, "25");  // kept as typed: the dialog's OK refuses it
+    EXPECT_EQ(m_time->GetValue(), "25:00");
+    kzdialogs::PressKey(m_time, WXK_RETURN);
+    EXPECT_EQ(m_timeEntered, 0);
+    ASSERT_EQ(boxes.Count(), 2u);
+    EXPECT_EQ(boxes.Messages()[1].text.rfind("Zeit: Die Zeit 25:00 gibt es nicht.", 0), 0u)
+        << boxes.Messages()[1].text;
+    m_time->SetInsertionPoint(0);
+    kzdialogs::TypeKeys(m_time, "2359");
     kzdialogs::PressKey(m_time, WXK_RETURN);
     EXPECT_EQ(m_timeEntered, 1);
 }

@@ -1,8 +1,9 @@
 // A user's way through the person dialogs under Xvfb, against a persons database made
 // here and a copy of the real places database: a person entered with its birth place,
 // residence and group; found in the open-chart dialog, moved between groups, its group
-// renamed; persons deleted; large row IDs opened, moved and deleted. The rows are checked
-// after every step.
+// renamed; persons deleted; large row IDs opened, moved and deleted; dates and times that
+// do not exist refused at OK; a write-protected, vanished or locked persons database named
+// in a message with the file left as it was. The rows are checked after every step.
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
@@ -18,6 +19,7 @@
 #include "CAdvancedListCtrl.h"
 #include "ChartDialogs.h"
 #include "ControlsTestSupport.h"
+#include "DatabaseFaultsTestSupport.h"
 #include "DialogsTestSupport.h"
 #include "StringTable.h"
 #include "WxTestLoop.h"
@@ -43,6 +45,27 @@ protected:
         return rs.m_Name + "|" + rs.m_Vorname + "|" + std::to_string(rs.m_Parent) + "|" + rs.m_Geburtsort +
                "|" + std::to_string(rs.m_GebOrtNumber) + "|" + rs.m_ZeitZone + "|" + rs.m_Wohnort + "|" +
                std::to_string(rs.m_WohnOrtNummer);
+    }
+
+    // A new person Muster with a birth place looked up and a group: OK is enabled.
+    static void FillValidPerson(CDialogNew& d)
+    {
+        static_cast<wxTextCtrl*>(d.FindWindow(CDialogNew::IDC_LASTNAME))->SetValue("Muster");
+        TypeKeys(d.FindWindow(CDialogNew::IDC_DATE), "15081975");
+        TypeKeys(d.FindWindow(CDialogNew::IDC_TIME), "1430");
+        static_cast<wxTextCtrl*>(d.FindWindow(CDialogNew::IDC_BIRTHPLACE))->SetValue(wxString::FromUTF8("Köln"));
+        d.LookupBirthPlace();
+        static_cast<wxTextCtrl*>(d.FindWindow(CDialogNew::IDC_GROUP))->SetValue("Freunde");
+        ASSERT_TRUE(d.FindWindow(wxID_OK)->IsEnabled());
+    }
+
+    // OK pressed with the mouse.
+    static void ClickOK(CDialogNew& d)
+    {
+        d.Raise();
+        kztest::Pump(100);
+        kztest::ClickAt(d.FindWindow(wxID_OK)->GetScreenRect().GetPosition() + wxPoint(8, 8));
+        kztest::Pump(300);
     }
 
     long RowOf(COpenDialog& d, const std::string& column0)
@@ -260,6 +283,117 @@ TEST_F(PersonDialogs, RefusedDateKeepsTheDialogOpen)
     });
     EXPECT_EQ(answer, IDCANCEL);
     EXPECT_EQ(CountRows("Folder = False"), 0);
+}
+
+TEST_F(PersonDialogs, ImpossibleDatesAndTimesAreRefusedAndNothingIsWritten)
+{
+    const std::string checksum = kzfaults::FileChecksum(m_personsPath);
+    const long rows = CountRows("1=1");
+    CDialogNew dialog(nullptr);
+    RunModal<CDialogNew>(dialog, [&](CDialogNew& d) {
+        kztest::MessageCapture boxes;
+        FillValidPerson(d);
+        const struct {
+            const char* date;
+            const char* time;
+            const char* shown;    // the edit's text: kept as typed, with what was left out
+            const char* message;  // how the box begins
+        } cases[] = {
+            {"31022020", "1430", "31.02.2020", "Geburtsdatum: Den 31.02.2020 gibt es nicht."},
+            {"29021900", "1430", "29.02.1900", "Geburtsdatum: Den 29.02.1900 gibt es nicht."},
+            {"00012000", "1430", "00.01.2000", "Geburtsdatum: Den 00.01.2000 gibt es nicht."},
+            {"15131975", "1430", "15.13.1975", "Geburtsdatum: Den 15.13.1975 gibt es nicht."},
+            {"15081975", "2561", "25:06", "Geburtszeit: Die Zeit 25:06 gibt es nicht."},
+            {"15081975", "2400", "24:00", "Geburtszeit: Die Zeit 24:00 gibt es nicht."},
+        };
+        auto* date = static_cast<wxTextCtrl*>(d.FindWindow(CDialogNew::IDC_DATE));
+        auto* time = static_cast<wxTextCtrl*>(d.FindWindow(CDialogNew::IDC_TIME));
+        for (const auto& c : cases) {
+            boxes.Clear();
+            date->SetInsertionPoint(0);
+            TypeKeys(date, c.date);
+            time->SetInsertionPoint(0);
+            TypeKeys(time, c.time);
+            EXPECT_TRUE(date->GetValue() == c.shown || time->GetValue() == c.shown) << c.shown;
+            ClickOK(d);
+            ASSERT_EQ(boxes.Count(), 1u) << c.shown;
+            EXPECT_EQ(boxes.Messages()[0].text.rfind(c.message, 0), 0u) << boxes.Messages()[0].text;
+            EXPECT_TRUE(d.IsModal()) << c.shown;
+            EXPECT_EQ(kzfaults::FileChecksum(m_personsPath), checksum) << c.shown;
+            EXPECT_EQ(CountRows("1=1"), rows) << c.shown;
+        }
+        kzdialogs::Screenshot(&d, "dialog-new-chart-refused-time");
+        // 29 February of a leap year and the last minute of the day are taken.
+        date->SetInsertionPoint(0);
+        TypeKeys(date, "29022000");
+        time->SetInsertionPoint(0);
+        TypeKeys(time, "2359");
+        boxes.Clear();
+        Click(&d, wxID_OK);  // not from a nested loop: it ends the dialog
+        EXPECT_EQ(boxes.Count(), 0u);
+        EXPECT_FALSE(d.IsModal());
+    });
+    EXPECT_EQ(CountRows("1=1"), rows + 2);  // the person and its new group, once
+    auto db = Persons();
+    CDaoGebDataInfo rs(db.get());
+    rs.SetFilter("Name = 'Muster'", {});
+    rs.Open();
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.m_Geburtsdatum.GetDay(), 29);
+    EXPECT_EQ(rs.m_Geburtsdatum.GetMonth(), 2);
+    EXPECT_EQ(rs.m_Geburtsdatum.GetYear(), 2000);
+    EXPECT_EQ(rs.m_Zeit.GetHour(), 23);
+    EXPECT_EQ(rs.m_Zeit.GetMinute(), 59);
+}
+
+TEST_F(PersonDialogs, ReadOnlyOrLockedDatabaseIsNamedAndLeftAsItWas)
+{
+    const std::string persons = kzfaults::FileChecksum(m_personsPath);
+    {
+        // Write-protected: the dialog opens, OK names the file and stays open.
+        kzfaults::ReadOnlyFile readOnly(m_personsPath);
+        if (!readOnly.Ok())
+            GTEST_SKIP() << "the file system cannot make a file read-only for the superuser";
+        CDialogNew dialog(nullptr);
+        const int answer = RunModal<CDialogNew>(dialog, [&](CDialogNew& d) {
+            kztest::MessageCapture boxes;
+            FillValidPerson(d);
+            ClickOK(d);
+            kzfaults::ExpectOneBoxNaming(boxes, m_personsPath, "schreibgeschützt");
+            EXPECT_TRUE(d.IsModal());
+        });
+        EXPECT_EQ(answer, IDCANCEL);
+    }
+    EXPECT_EQ(kzfaults::FileChecksum(m_personsPath), persons);
+
+    {
+        // Gone while the dialog is open (moved away by another program): OK names the file.
+        CDialogNew dialog(nullptr);
+        RunModal<CDialogNew>(dialog, [&](CDialogNew& d) {
+            kztest::MessageCapture boxes;
+            FillValidPerson(d);
+            std::filesystem::rename(m_personsPath, m_personsPath + ".weg");
+            ClickOK(d);
+            std::filesystem::rename(m_personsPath + ".weg", m_personsPath);
+            kzfaults::ExpectOneBoxNaming(boxes, m_personsPath, "nicht vorhanden");
+            EXPECT_TRUE(d.IsModal());
+        });
+    }
+    EXPECT_EQ(kzfaults::FileChecksum(m_personsPath), persons);
+
+    // Held by another program: the persons (or the places) cannot be read, so the dialog
+    // is not shown at all; the box names the file and the program goes on.
+    for (const std::string& path : {m_personsPath, m_placesPath}) {
+        const std::string before = kzfaults::FileChecksum(path);
+        kzfaults::LockedDatabase lock(path);
+        ASSERT_TRUE(lock.Ok());
+        kztest::MessageCapture boxes;
+        CDialogNew dialog(nullptr);
+        EXPECT_EQ(dialog.ShowModal(), IDCANCEL);
+        EXPECT_FALSE(dialog.IsShown());
+        kzfaults::ExpectOneBoxNaming(boxes, path, "von einem anderen Programm benutzt");
+        EXPECT_EQ(kzfaults::FileChecksum(path), before);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // The place dialogs under Xvfb on a copy of the real places database: a place added in
 // the new-place dialog with the zone table of a place found in the paged list, then
-// loaded and deleted; a place that a person uses is kept; the chooser's list.
+// loaded and deleted; a place that a person uses is kept; the chooser's list; coordinates
+// off the globe refused; the countries in German order; a write-protected or locked places
+// database named in a message with the file left as it was.
+#include <algorithm>
+#include <vector>
+
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
@@ -11,6 +16,8 @@
 #include "CPlaceList.h"
 #include "CRegistryDB.h"
 #include "CSmartListBox.h"
+#include "ControlsTestSupport.h"
+#include "DatabaseFaultsTestSupport.h"
 #include "DialogsTestSupport.h"
 #include "StringTable.h"
 #include "WxTestLoop.h"
@@ -33,6 +40,41 @@ protected:
                 return found;
         }
         return {};
+    }
+
+    // Chooses Deutschland, finds Köln for its zone table and names a new place: only the
+    // coordinates are left to type.
+    static void PrepareNewPlace(CDialogAddNewPlace& d, const char* name)
+    {
+        const wxTreeItemId germany = FindItem(d.Tree(), d.Tree()->GetRootItem(), "Deutschland");
+        ASSERT_TRUE(germany.IsOk());
+        d.Tree()->SelectItem(germany);
+        kztest::Pump(100);
+        static_cast<wxTextCtrl*>(d.FindWindow(CDialogAddNewPlace::IDC_SEARCHTEXT))->SetValue(wxString::FromUTF8("Köln"));
+        d.UpdateButtons();
+        d.OnTakeZone();
+        ASSERT_EQ(d.TimeTable(), 345);
+        static_cast<wxTextCtrl*>(d.FindWindow(CDialogAddNewPlace::IDC_NAME))->SetValue(name);
+    }
+
+    // Types into the coordinate edit from its start with real keys.
+    static void TypeCoordinate(CDialogAddNewPlace& d, int id, const char* keys)
+    {
+        auto* edit = static_cast<CEditPlace*>(d.FindWindow(id));
+        edit->ChangeValue(wxEmptyString);
+        kzdialogs::TypeKeys(edit, keys);
+    }
+
+    // "Speichern" pressed with the mouse.
+    static void ClickSave(CDialogAddNewPlace& d)
+    {
+        d.UpdateButtons();
+        d.Raise();
+        kztest::Pump(100);
+        wxWindow* save = d.FindWindow(CDialogAddNewPlace::IDC_SAVE);
+        ASSERT_TRUE(save->IsEnabled());
+        kztest::ClickAt(save->GetScreenRect().GetPosition() + wxPoint(8, 8));
+        kztest::Pump(300);
     }
 
     static void Type(CEditPlace* edit, const char* keys)
@@ -137,6 +179,108 @@ TEST_F(PlaceDialogs, ChooserShowsSeveralPlacesAndAnswersTheChosenOne)
     EXPECT_EQ(chooser.Search("Xy"), IDCANCEL);
     EXPECT_EQ(boxes.CountOf(LoadKzString(7108)), 1u);
     EXPECT_EQ(chooser.GetChosenPlaceNumber(), -1);
+}
+
+TEST_F(PlaceDialogs, CoordinatesOffTheGlobeAreRefusedAndCountriesSortInGermanOrder)
+{
+    const long placesBefore = CountPlaces();
+    const std::string checksum = kzfaults::FileChecksum(m_placesPath);
+    CDaoDatabase places;
+    places.Open(m_placesPath, FALSE, FALSE, CRegistryDB::GetConnectString());
+    CDialogAddNewPlace dialog(nullptr);
+    dialog.SetDatabase(&places);
+    RunModal<CDialogAddNewPlace>(dialog, [&](CDialogAddNewPlace& d) {
+        // Dänemark before Deutschland, Österreich among the O, Ålandinseln among the A
+        // (its letters after the first count before the ring: "Alan" before "Alb").
+        const wxTreeItemId europe = FindItem(d.Tree(), d.Tree()->GetRootItem(), "Europa");
+        ASSERT_TRUE(europe.IsOk());
+        std::vector<wxString> countries;
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId i = d.Tree()->GetFirstChild(europe, cookie); i.IsOk();
+             i = d.Tree()->GetNextChild(europe, cookie))
+            countries.push_back(d.Tree()->GetItemText(i));
+        const auto at = [&](const char* name) {
+            return std::find(countries.begin(), countries.end(), wxString::FromUTF8(name)) - countries.begin();
+        };
+        EXPECT_LT(at("Dänemark"), at("Deutschland"));
+        EXPECT_LT(at("Norwegen"), at("Österreich"));
+        EXPECT_LT(at("Österreich"), at("Polen"));
+        EXPECT_LT(at("Ålandinseln"), at("Albanien"));
+
+        kztest::MessageCapture boxes;
+        PrepareNewPlace(d, "Polarstadt");
+        const struct {
+            const char* latitude;
+            const char* longitude;
+            const char* message;
+        } cases[] = {
+            {"9500", "00657", "Breite: 95°00 gibt es nicht. Erlaubt sind 00°00' bis 90°00'"},
+            {"9001", "00657", "Breite: 90°01 gibt es nicht."},
+            {"5056", "18100", "Länge: 181°00 gibt es nicht. Erlaubt sind 000°00' bis 180°00'"},
+            {"5056", "18001", "Länge: 180°01 gibt es nicht."},
+        };
+        for (const auto& c : cases) {
+            boxes.Clear();
+            TypeCoordinate(d, CDialogAddNewPlace::IDC_LATITUDE, c.latitude);
+            TypeCoordinate(d, CDialogAddNewPlace::IDC_LONGITUDE, c.longitude);
+            ClickSave(d);
+            ASSERT_EQ(boxes.Count(), 1u) << c.message;
+            EXPECT_EQ(boxes.Messages()[0].text.rfind(wxString::FromUTF8(c.message).utf8_string(), 0), 0u)
+                << boxes.Messages()[0].text;
+            EXPECT_TRUE(d.IsModal());
+            // The form stays as typed for the user to mend.
+            EXPECT_EQ(static_cast<wxTextCtrl*>(d.FindWindow(CDialogAddNewPlace::IDC_NAME))->GetValue(),
+                      "Polarstadt");
+            EXPECT_EQ(CountPlaces(), placesBefore);
+            EXPECT_EQ(kzfaults::FileChecksum(m_placesPath), checksum);
+        }
+        kzdialogs::Screenshot(&d, "dialog-new-place-refused");
+        // The pole and the date line themselves are places.
+        boxes.Clear();
+        TypeCoordinate(d, CDialogAddNewPlace::IDC_LATITUDE, "9000");
+        TypeCoordinate(d, CDialogAddNewPlace::IDC_LONGITUDE, "18000");
+        ClickSave(d);
+        EXPECT_EQ(boxes.Count(), 0u);
+        EXPECT_EQ(PlaceRow(PlaceNumber("Polarstadt")), "Polarstadt|276|345|90N00|180O00");
+        Click(&d, CDialogAddNewPlace::IDC_CLOSE);
+    });
+}
+
+TEST_F(PlaceDialogs, ReadOnlyOrLockedPlacesDatabaseIsNamedAndLeftAsItWas)
+{
+    const long placesBefore = CountPlaces();
+    const std::string checksum = kzfaults::FileChecksum(m_placesPath);
+    {
+        kzfaults::ReadOnlyFile readOnly(m_placesPath);
+        if (!readOnly.Ok())
+            GTEST_SKIP() << "the file system cannot make a file read-only for the superuser";
+        kztest::MessageCapture boxes;
+        bool shown = false;
+        NextModal<CDialogAddNewPlace> edit([&](CDialogAddNewPlace& d) {
+            shown = true;
+            PrepareNewPlace(d, "Trockenheim");
+            TypeCoordinate(d, CDialogAddNewPlace::IDC_LATITUDE, "5056");
+            TypeCoordinate(d, CDialogAddNewPlace::IDC_LONGITUDE, "00657");
+            ClickSave(d);
+            kzfaults::ExpectOneBoxNaming(boxes, m_placesPath, "schreibgeschützt");
+            EXPECT_TRUE(d.IsModal());
+        });
+        CDialogAddNewPlace::RunPlacesEditor(true);
+        EXPECT_TRUE(shown);
+    }
+    EXPECT_EQ(kzfaults::FileChecksum(m_placesPath), checksum);
+
+    // Held by another program: the countries cannot be read, the dialog is not shown, and
+    // the box names the file.
+    {
+        kzfaults::LockedDatabase lock(m_placesPath);
+        ASSERT_TRUE(lock.Ok());
+        kztest::MessageCapture boxes;
+        CDialogAddNewPlace::RunPlacesEditor(true);
+        kzfaults::ExpectOneBoxNaming(boxes, m_placesPath, "von einem anderen Programm benutzt");
+    }
+    EXPECT_EQ(kzfaults::FileChecksum(m_placesPath), checksum);
+    EXPECT_EQ(CountPlaces(), placesBefore);
 }
 
 }  // namespace
