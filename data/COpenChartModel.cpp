@@ -4,6 +4,7 @@
 #include "CDaoTransaction.h"
 #include "CGroupRows.h"
 #include "CTimeZone.h"
+#include "GroupTextDatabase.h"
 
 const std::vector<OpenChartItem>& COpenChartModel::Fill()
 {
@@ -20,6 +21,9 @@ const std::vector<OpenChartItem>& COpenChartModel::Fill()
     rs.m_strSort = "Folder, Name, Vorname";
     rs.Open();
     for (; !rs.IsEOF(); rs.MoveNext()) {
+        // The top group's own row is the first level itself, not a group in it.
+        if (rs.m_Folder && rs.m_Child == CGroupRows::kTopGroup)
+            continue;
         OpenChartItem item;
         item.id = rs.m_ID;
         item.parent = rs.m_Parent;
@@ -80,7 +84,6 @@ bool COpenChartModel::MovePerson(long personID, const OpenChartItem& target)
     rs.Edit();
     rs.m_Parent = target.up ? m_parentGroup : target.number;
     rs.Update();
-    Fill();
     return true;
 }
 
@@ -101,10 +104,15 @@ COpenChartModel::DeleteResult COpenChartModel::Delete(const OpenChartItem& item)
         if (!members.IsEOF())
             return DeleteResult::GroupNotEmpty;
     }
+    const bool group = rs.m_Folder != FALSE;
+    const std::string name = rs.m_Name;
     rs.Delete();
     rs.Close();
     transaction.Commit();
-    Fill();
+    // The group's texts go with it, unless another group of that name still reads them.
+    GroupRow namesake;
+    if (group && !CGroupRows::FindByName(m_db, name, namesake))
+        GroupTextDatabase::Remove(name);
     return DeleteResult::Deleted;
 }
 
@@ -120,7 +128,6 @@ bool COpenChartModel::RenameGroup(long groupID, const std::string& name)
         rs.m_Name = name;
         rs.Update();
     }
-    Fill();
     return true;
 }
 

@@ -36,9 +36,12 @@ public:
 
     // Goes into a group or, for "..", out of the current one; FALSE for a person.
     bool Enter(const OpenChartItem& item);
+    // The writing steps below leave the items as they were; the caller fills again.
     // The person's Parent becomes the target group (or, for "..", the enclosing group).
     // FALSE when nothing moved: a group dragged, or a person dropped on a person.
     bool MovePerson(long personID, const OpenChartItem& target);
+    // Deletes a person, or an empty group together with its own text database. Database
+    // errors throw and leave the row.
     DeleteResult Delete(const OpenChartItem& item);
     // Whether a group holds persons or groups (it is then not deleted).
     bool GroupHasMembers(const OpenChartItem& item);
