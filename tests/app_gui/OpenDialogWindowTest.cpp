@@ -1,7 +1,7 @@
 // The open-chart dialog in the program's main window, as a user meets it under Xvfb:
 // deleting a person closes that person's chart windows and no other (nor the chart whose
-// partner chooser the deletion happened in); a read-only or locked persons database gives
-// a German message naming the file, and the file stays as it was.
+// partner chooser the deletion happened in); a read-only, locked or vanished persons
+// database gives a German message naming the file, and the file stays as it was.
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -311,6 +311,16 @@ TEST_F(OpenDialogWindow, AReadOnlyOrLockedDatabaseIsReportedAndLeftAsItWas)
     sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_EQ(FileBytes(copy), bytes);
+    // A persons database that has vanished: said so, nothing made in its place.
+    std::filesystem::remove(copy);
+    {
+        kztest::MessageCapture boxes;
+        kztest::ChooseFromMenu(ID_OPEN_CHART);
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_NE(boxes.Messages()[0].text.find(copy), std::string::npos);
+        EXPECT_NE(boxes.Messages()[0].text.find(LoadKzString(9412)), std::string::npos);
+    }
+    EXPECT_FALSE(std::filesystem::exists(copy));
     // The program goes on: the open dialog works again on the persons database.
     g_strPersonsDb = s_persons;
     DialogActor again = Act("Horoskop öffnen", [](COpenDialog*) {});
