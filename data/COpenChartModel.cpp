@@ -157,7 +157,11 @@ bool COpenChartModel::UpdateResidenceZone(long personID, const COleDateTime& mom
     if (rs.IsEOF())
         return false;
     std::string zone;
-    CTimeZone::QueryPlace(nullptr, rs.m_WohnOrtNummer, moment, zone);
+    try {
+        CTimeZone::QueryPlace(nullptr, rs.m_WohnOrtNummer, moment, zone);
+    } catch (const CDaoException& e) {
+        throw PlacesDatabaseFailure(e);
+    }
     std::string inner;
     int h = 0, m = 0;
     CTimeZone::ParseZoneText(zone, nullptr, &inner, &h, &m);

@@ -6,9 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "CDaoException.h"
 #include "COleDateTime.h"
 
 class CDaoDatabase;
+
+// A failure of the places database while the residence's zone is looked up, apart from
+// the persons database's own failures.
+class PlacesDatabaseFailure : public CDaoException {
+public:
+    explicit PlacesDatabaseFailure(const CDaoException& e) : CDaoException(e) {}
+};
 
 struct OpenChartItem {
     long id = 0;          // row ID; 0 for the ".." row
@@ -46,7 +54,8 @@ public:
     // Whether a group holds persons or groups (it is then not deleted).
     bool GroupHasMembers(const OpenChartItem& item);
     // Writes the residence's zone offset valid at moment into the person's row before its
-    // chart opens; FALSE, writing nothing, when the residence gives no zone.
+    // chart opens; FALSE, writing nothing, when the residence gives no zone. A failure of
+    // the places database throws PlacesDatabaseFailure.
     bool UpdateResidenceZone(long personID, const COleDateTime& moment);
     // Renames the group row; FALSE when it has no such row. Throws on database errors.
     bool RenameGroup(long groupID, const std::string& name);

@@ -252,6 +252,7 @@ constexpr Entry kStrings[] = {
     {9406, "Die Personen-Datenbank\n%s\nlässt sich nicht ändern: %s.\nDie Person wurde nicht verschoben."},
     {9407, "Die Personen-Datenbank\n%s\nlässt sich nicht ändern: %s.\nDie Zeitzone des Wohnorts wurde nicht gespeichert; das Horoskop wird nicht geöffnet."},
     {9408, "Die Personen-Datenbank\n%s\nlässt sich nicht ändern: %s.\nDie Gruppe wurde nicht umbenannt."},
+    {9409, "Die Orte-Datenbank\n%s\nlässt sich nicht lesen: %s.\nDas Horoskop wird nicht geöffnet."},
     {9410, "die Datei ist schreibgeschützt"},
     {9411, "ein anderes Programm hält die Datenbank gesperrt"},
     {9412, "die Datei fehlt oder lässt sich nicht öffnen"},

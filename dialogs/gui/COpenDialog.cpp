@@ -99,6 +99,10 @@ bool COpenDialog::Guarded(unsigned messageId, const std::function<void()>& step)
     try {
         step();
         return true;
+    } catch (const PlacesDatabaseFailure& e) {
+        KzMessageBox(DatabaseFailureText(IDS_PLACES_NOT_READABLE, g_strPlacesDb, e), "Kairoscope",
+                     MB_OK | MB_ICONERROR);
+        return false;
     } catch (const CDaoException& e) {
         KzMessageBox(DatabaseFailureText(messageId, g_strPersonsDb, e), "Kairoscope", MB_OK | MB_ICONERROR);
         return false;
