@@ -4,17 +4,29 @@
 
 #include "CAstroDataBase.h"
 #include "CDaoRecordset.h"
+#include "CGermanCollation.h"
+#include "DataStringIds.h"
+#include "FormatText.h"
+#include "GroupTextDatabase.h"
+#include "StringTable.h"
 
 std::vector<GroupRow> CGroupRows::Read(CDaoDatabase& persons)
 {
     std::vector<GroupRow> groups;
     CDaoRecordset rs(&persons);
     rs.Open(dbOpenSnapshot, "SELECT ID, Child, Parent, Name FROM Data WHERE Folder = True ORDER BY ID");
-    for (; !rs.IsEOF(); rs.MoveNext())
-        groups.push_back({rs.GetFieldValue(0).AsLong(), rs.GetFieldValue(1).AsLong(),
-                          rs.GetFieldValue(2).AsLong(), rs.GetFieldValue(3).AsText()});
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        GroupRow g{rs.GetFieldValue(0).AsLong(), rs.GetFieldValue(1).AsLong(),
+                   rs.GetFieldValue(2).AsLong(), rs.GetFieldValue(3).AsText()};
+        // The top group is "Root" wherever it is shown, whatever its row was named.
+        if (g.number == kTopGroup)
+            g.name = kTopGroupName;
+        groups.push_back(g);
+    }
     return groups;
 }
+
+GroupRow CGroupRows::TopGroup() { return {0, kTopGroup, 0, kTopGroupName}; }
 
 bool CGroupRows::FindByName(CDaoDatabase& persons, const std::string& name, GroupRow& group)
 {
@@ -23,7 +35,40 @@ bool CGroupRows::FindByName(CDaoDatabase& persons, const std::string& name, Grou
             group = g;
             return true;
         }
+    // A persons table without a row for the top group still has it.
+    if (name == kTopGroupName) {
+        group = TopGroup();
+        return true;
+    }
     return false;
+}
+
+bool CGroupRows::FindSameName(CDaoDatabase& persons, const std::string& name, GroupRow& group,
+                              long exceptID)
+{
+    for (const GroupRow& g : Read(persons))
+        if (g.id != exceptID && IsSameName(g.name, name)) {
+            group = g;
+            return true;
+        }
+    return false;
+}
+
+bool CGroupRows::IsSameName(const std::string& a, const std::string& b)
+{
+    return a == b || CGermanCollation::Compare(a, b) == 0;
+}
+
+std::string CGroupRows::RefuseName(CDaoDatabase& persons, const std::string& name, long exceptID)
+{
+    if (GroupTextDatabase::PathFor(name).empty())
+        return LoadKzString(IDS_GROUP_NAME_NO_FILE);
+    if (IsSameName(name, kTopGroupName))
+        return FormatText(LoadKzString(IDS_GROUP_NAME_TAKEN), std::string(kTopGroupName));
+    GroupRow same;
+    if (FindSameName(persons, name, same, exceptID))
+        return FormatText(LoadKzString(IDS_GROUP_NAME_TAKEN), same.name);
+    return {};
 }
 
 bool CGroupRows::FindByNumber(CDaoDatabase& persons, long number, GroupRow& group)
@@ -33,6 +78,10 @@ bool CGroupRows::FindByNumber(CDaoDatabase& persons, long number, GroupRow& grou
             group = g;
             return true;
         }
+    if (number == kTopGroup) {
+        group = TopGroup();
+        return true;
+    }
     return false;
 }
 
@@ -49,15 +98,21 @@ std::vector<std::string> CGroupRows::ListNames(const std::vector<GroupRow>& grou
     std::vector<std::string> names;
     for (const GroupRow& g : groups)
         names.push_back(g.name);
-    const auto root = std::find(names.begin(), names.end(), "Root");
+    const auto root = std::find(names.begin(), names.end(), kTopGroupName);
     if (root != names.end())
         std::iter_swap(names.begin(), root);
+    else
+        names.insert(names.begin(), kTopGroupName);  // the top group, though it has no row
     return names;
 }
 
 int CGroupRows::FindIndex(const std::vector<std::string>& names,
                           const std::vector<GroupRow>& groups, long number)
 {
+    if (number == kTopGroup) {
+        const auto it = std::find(names.begin(), names.end(), kTopGroupName);
+        return it == names.end() ? 0 : static_cast<int>(it - names.begin());
+    }
     for (const GroupRow& g : groups)
         if (g.number == number) {
             const auto it = std::find(names.begin(), names.end(), g.name);

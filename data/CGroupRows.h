@@ -16,16 +16,32 @@ struct GroupRow {
 
 class CGroupRows {
 public:
-    // All group rows in table order. Database errors throw.
+    // The top group: the list of the open-chart dialog's first level, shown as "Root".
+    static constexpr long kTopGroup = -1;
+    static constexpr const char* kTopGroupName = "Root";
+    static GroupRow TopGroup();
+
+    // All group rows in table order; the top group's row named "Root". Database errors throw.
     static std::vector<GroupRow> Read(CDaoDatabase& persons);
-    // The group row of exactly that name (case counts), or none.
+    // The group row of exactly that name (case counts), or none. "Root" and number -1 find
+    // the top group even where the table has no row for it.
     static bool FindByName(CDaoDatabase& persons, const std::string& name, GroupRow& group);
+    // A group row other than exceptID whose name is the same but for case, as German
+    // compares it ("Privat" and "PRIVAT", "Ärzte" and "ärzte"), or none.
+    static bool FindSameName(CDaoDatabase& persons, const std::string& name, GroupRow& group,
+                             long exceptID = 0);
+    static bool IsSameName(const std::string& a, const std::string& b);
+    // Why a group may not take that name, in German: another group (not exceptID) has the
+    // same name, or the name could not name the group's text database. Empty when it may.
+    // Database errors throw.
+    static std::string RefuseName(CDaoDatabase& persons, const std::string& name, long exceptID = 0);
     static bool FindByNumber(CDaoDatabase& persons, long number, GroupRow& group);
     // Adds a top-level group with the next free number; returns the number.
     static long Add(CDaoDatabase& persons, const std::string& name, long parent = -1);
 
-    // The names for the group list: table order, with a group "Root" exchanged with the
-    // first name; and the position of a group's name in them (0 when it has none).
+    // The names for the group list: table order, with "Root" first (exchanged with the
+    // first name, or put before them when the table has no row for the top group); and the
+    // position of a group's name in them (0 when it has none).
     static std::vector<std::string> ListNames(const std::vector<GroupRow>& groups);
     static int FindIndex(const std::vector<std::string>& names,
                          const std::vector<GroupRow>& groups, long number);

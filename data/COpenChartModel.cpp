@@ -5,6 +5,7 @@
 #include "CGroupRows.h"
 #include "SettingValues.h"
 #include "CTimeZone.h"
+#include "GroupTextDatabase.h"
 
 const std::vector<OpenChartItem>& COpenChartModel::Fill()
 {
@@ -21,6 +22,9 @@ const std::vector<OpenChartItem>& COpenChartModel::Fill()
     rs.m_strSort = "Folder, Name, Vorname";
     rs.Open();
     for (; !rs.IsEOF(); rs.MoveNext()) {
+        // The top group's own row is the first level itself, not a group in it.
+        if (rs.m_Folder && rs.m_Child == CGroupRows::kTopGroup)
+            continue;
         OpenChartItem item;
         item.id = rs.m_ID;
         item.parent = rs.m_Parent;
@@ -81,7 +85,6 @@ bool COpenChartModel::MovePerson(long personID, const OpenChartItem& target)
     rs.Edit();
     rs.m_Parent = target.up ? m_parentGroup : target.number;
     rs.Update();
-    Fill();
     return true;
 }
 
@@ -102,13 +105,18 @@ COpenChartModel::DeleteResult COpenChartModel::Delete(const OpenChartItem& item)
         if (!members.IsEOF())
             return DeleteResult::GroupNotEmpty;
     }
+    const bool group = rs.m_Folder != FALSE;
+    const std::string name = rs.m_Name;
     rs.Delete();
     rs.Close();
     transaction.Commit();
+    // The group's texts go with it, unless another group of that name still reads them.
+    GroupRow namesake;
+    if (group && !CGroupRows::FindByName(m_db, name, namesake))
+        GroupTextDatabase::Remove(name);
     // The next start must not look for the chart of a person who is gone.
     if (item.id == g_nLastPersonID)
         g_nLastPersonID = 0;
-    Fill();
     return DeleteResult::Deleted;
 }
 
@@ -124,7 +132,6 @@ bool COpenChartModel::RenameGroup(long groupID, const std::string& name)
         rs.m_Name = name;
         rs.Update();
     }
-    Fill();
     return true;
 }
 
@@ -154,7 +161,11 @@ bool COpenChartModel::UpdateResidenceZone(long personID, const COleDateTime& mom
     if (rs.IsEOF())
         return false;
     std::string zone;
-    CTimeZone::QueryPlace(nullptr, rs.m_WohnOrtNummer, moment, zone);
+    try {
+        CTimeZone::QueryPlace(nullptr, rs.m_WohnOrtNummer, moment, zone);
+    } catch (const CDaoException& e) {
+        throw PlacesDatabaseFailure(e);
+    }
     std::string inner;
     int h = 0, m = 0;
     CTimeZone::ParseZoneText(zone, nullptr, &inner, &h, &m);

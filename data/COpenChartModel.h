@@ -6,9 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "CDaoException.h"
 #include "COleDateTime.h"
 
 class CDaoDatabase;
+
+// A failure of the places database while the residence's zone is looked up, apart from
+// the persons database's own failures.
+class PlacesDatabaseFailure : public CDaoException {
+public:
+    explicit PlacesDatabaseFailure(const CDaoException& e) : CDaoException(e) {}
+};
 
 struct OpenChartItem {
     long id = 0;          // row ID; 0 for the ".." row
@@ -36,14 +44,18 @@ public:
 
     // Goes into a group or, for "..", out of the current one; FALSE for a person.
     bool Enter(const OpenChartItem& item);
+    // The writing steps below leave the items as they were; the caller fills again.
     // The person's Parent becomes the target group (or, for "..", the enclosing group).
     // FALSE when nothing moved: a group dragged, or a person dropped on a person.
     bool MovePerson(long personID, const OpenChartItem& target);
+    // Deletes a person, or an empty group together with its own text database. Database
+    // errors throw and leave the row.
     DeleteResult Delete(const OpenChartItem& item);
     // Whether a group holds persons or groups (it is then not deleted).
     bool GroupHasMembers(const OpenChartItem& item);
     // Writes the residence's zone offset valid at moment into the person's row before its
-    // chart opens; FALSE, writing nothing, when the residence gives no zone.
+    // chart opens; FALSE, writing nothing, when the residence gives no zone. A failure of
+    // the places database throws PlacesDatabaseFailure.
     bool UpdateResidenceZone(long personID, const COleDateTime& moment);
     // Renames the group row; FALSE when it has no such row. Throws on database errors.
     bool RenameGroup(long groupID, const std::string& name);

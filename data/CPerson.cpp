@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "CAstroDataBase.h"
 #include "CDaoGebDataInfo.h"
 #include "CRegistryDB.h"
 #include "ChartDocState.h"
 #include "DataStringIds.h"
+#include "GroupTextDatabase.h"
 #include "PersonRowFields.h"
 #include "ProgramState.h"
 #include "SharedFolder.h"
@@ -105,9 +105,11 @@ void CPerson::ResolveTextDatabase()
                                    : (male ? IDS_TXTDB_DEFAULT_MALE : IDS_TXTDB_DEFAULT_FEMALE);
         path = folder + LoadKzString(id);
     } else {
-        // A group's own text database lies where the program makes it.
-        path = CAstroDataBase::ResolveTextDatabasePath(group + ".mdb");
-        if (group.empty() || !FileExists(path))
+        // A group's own text database lies where the program makes it; a file of that name
+        // that is no text database (the persons database of a group named "pKairoscope")
+        // is not taken.
+        path = GroupTextDatabase::Find(group);
+        if (path.empty() || !FileExists(path))
             path = folder + LoadKzString(male ? IDS_TXTDB_DEFAULT_MALE : IDS_TXTDB_DEFAULT_FEMALE);
     }
     g_strTxtDbName = path;

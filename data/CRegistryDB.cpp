@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "DatabaseCheck.h"
 #include "SharedFolder.h"
 
 namespace fs = std::filesystem;
@@ -58,9 +59,13 @@ std::string CRegistryDB::FindLastFile(const std::string& folder, char letter)
         if (it->is_regular_file(typeError) && MatchesKind(name, letter))
             names.push_back(name);
     }
-    if (names.empty())
-        return "";
-    return *std::max_element(names.begin(), names.end(), NameOrder);
+    // A group's text database may be named like a database of the kind ("Privat.mdb"); it
+    // never stands in for the persons or places database.
+    std::sort(names.begin(), names.end(), NameOrder);
+    for (auto it = names.rbegin(); it != names.rend(); ++it)
+        if (!IsTextDatabaseFile((dir / *it).string()))
+            return *it;
+    return "";
 }
 
 std::string CRegistryDB::FindDatabase(char letter)

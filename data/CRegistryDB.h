@@ -24,7 +24,7 @@ public:
     static std::string GetCommonFilesDir();
     // The file name (no folder) of the last file "<letter>*.mdb" in the shared data folder
     // under folder, in case-insensitive name order; letter and extension match in any
-    // case. Empty when there is none.
+    // case. Text databases of groups are passed over. Empty when there is none.
     static std::string FindLastFile(const std::string& folder, char letter);
     // The full path of the database of that kind ('p' persons, 'w' places), or empty.
     static std::string FindDatabase(char letter);

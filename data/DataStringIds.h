@@ -20,3 +20,22 @@ constexpr unsigned IDS_AAF_STORE_FAILED = 9307;
 constexpr unsigned IDS_SEED_FOLDER_FAILED = 9308;
 constexpr unsigned IDS_SEED_SOURCE_FAILED = 9309;
 constexpr unsigned IDS_DATABASE_REFUSED = 9321;
+
+// Groups and the open-chart dialog's database failures.
+constexpr unsigned IDS_GROUP_NAME_TAKEN = 9400;
+constexpr unsigned IDS_GROUP_NAME_NO_FILE = 9401;
+constexpr unsigned IDS_GROUP_TEXTDB_TARGET_EXISTS = 9402;
+constexpr unsigned IDS_GROUP_TEXTDB_RENAME_FAILED = 9403;
+constexpr unsigned IDS_PERSONS_NOT_READABLE = 9404;
+constexpr unsigned IDS_PERSONS_NOT_DELETED = 9405;
+constexpr unsigned IDS_PERSONS_NOT_MOVED = 9406;
+constexpr unsigned IDS_PERSONS_ZONE_NOT_WRITTEN = 9407;
+constexpr unsigned IDS_PERSONS_GROUP_NOT_RENAMED = 9408;
+constexpr unsigned IDS_PLACES_NOT_READABLE = 9409;
+constexpr unsigned IDS_DB_REASON_READ_ONLY = 9410;
+constexpr unsigned IDS_DB_REASON_LOCKED = 9411;
+constexpr unsigned IDS_DB_REASON_MISSING = 9412;
+constexpr unsigned IDS_DB_REASON_DAMAGED = 9413;
+constexpr unsigned IDS_DB_REASON_NOT_PERSONS = 9414;
+constexpr unsigned IDS_DB_REASON_DISK_FULL = 9415;
+constexpr unsigned IDS_DB_REASON_OTHER = 9416;

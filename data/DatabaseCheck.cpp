@@ -5,6 +5,7 @@
 #include "CDaoDatabase.h"
 #include "DaoConstants.h"
 #include "FormatText.h"
+#include "PlacesTables.h"
 
 std::string CheckDatabaseFile(const std::string& path, const std::string& requiredTable)
 {
@@ -34,4 +35,19 @@ std::string CheckDatabaseFile(const std::string& path, const std::string& requir
         }
     }
     return {};
+}
+
+bool IsTextDatabaseFile(const std::string& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return false;
+    try {
+        CDaoDatabase db;
+        db.Open(path, FALSE, TRUE);
+        return !db.FindTableName("AstroTexte").empty() && db.FindTableName("Data").empty() &&
+               db.FindTableName(PlacesTables::kPlaces).empty();
+    } catch (const CDaoException&) {
+        return false;
+    }
 }

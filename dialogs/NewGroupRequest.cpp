@@ -8,7 +8,9 @@
 #include "CDaoTransaction.h"
 #include "CGroupRows.h"
 #include "CRegistryDB.h"
+#include "DaoErrorReason.h"
 #include "FormatText.h"
+#include "GroupTextDatabase.h"
 #include "StringTable.h"
 
 namespace {
@@ -31,14 +33,15 @@ NewGroupRequest::Outcome NewGroupRequest::Run(const std::string& personsPath, co
     try {
         CDaoDatabase persons;
         persons.Open(personsPath, FALSE, FALSE, CRegistryDB::GetConnectString());
-        GroupRow existing;
-        if (CGroupRows::FindByName(persons, name, existing)) {
-            out.groupName = existing.name;
+        out.message = CGroupRows::RefuseName(persons, name);
+        if (!out.message.empty())
             return out;
-        }
         if (makeTextDb && AllowsTextDatabase(name)) {
-            const std::string path = CAstroDataBase::ResolveTextDatabasePath(name + ".mdb");
-            if (std::filesystem::exists(path)) {
+            // Whatever file has that name stays as it is: it may be another group's texts
+            // or, for a group named like it, the persons database itself.
+            const std::string path = GroupTextDatabase::PathFor(name);
+            std::error_code ec;
+            if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
                 out.message = LoadKzString(IDS_TEXTDB_EXISTS);
                 return out;
             }
@@ -62,7 +65,7 @@ NewGroupRequest::Outcome NewGroupRequest::Run(const std::string& personsPath, co
         std::error_code ec;
         if (!made.empty())
             std::filesystem::remove(made, ec);
-        out.message = FormatText(LoadKzString(IDS_GROUP_FAILED), e.m_strDescription);
+        out.message = FormatText(LoadKzString(IDS_GROUP_FAILED), personsPath + "\n" + GermanDaoReason(e));
     }
     return out;
 }

@@ -1,9 +1,8 @@
 #pragma once
 // What the new-group dialog writes: the group row of the typed name at the top level,
-// and, when asked, an empty text database of that name for the group's texts. A group of
-// that name that exists already is taken as it is (the dialog answers with its name); a
-// text database that cannot be made is reported with what failed, and then neither the
-// group row nor any path is written.
+// and, when asked, an empty text database of that name for the group's texts. A name that
+// another group has already (case does not count) is refused with a message, as is a text
+// database whose file exists already or cannot be made; then nothing is written.
 #include <string>
 
 class NewGroupRequest {

@@ -13,6 +13,7 @@
 #include "DesignerIds.h"
 #include "CKairoscopeDoc.h"
 #include "CMainDesignerLink.h"
+#include "DeletedPersonWatch.h"
 #include "CDao.h"
 #include "CInfoDlg.h"
 #include "CMainBar.h"
@@ -117,6 +118,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
         return doc ? static_cast<CChartDocument*>(doc) : nullptr;
     });
     SetChartMomentHandler([this](const ChartMomentChange& change) { OnChartMomentChanged(change); });
+    WatchDeletedPersons();
     RegisterMainCommandArt();
     for (const int command : kNeedsChart)
         Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsChart, this, ToWxId(command));

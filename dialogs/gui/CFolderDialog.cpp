@@ -8,17 +8,18 @@
 #include "CDaoDatabase.h"
 #include "CDaoException.h"
 #include "CGroupRows.h"
-#include "COpenChartModel.h"
 #include "CRegistryDB.h"
-#include "FormatText.h"
+#include "DaoErrorReason.h"
+#include "DataStringIds.h"
 #include "DialogButtons.h"
+#include "GroupNameRequest.h"
 #include "MessageBox.h"
 #include "WxText.h"
 
 std::string g_strGroupName;
 
 namespace {
-constexpr unsigned IDS_NEW_GROUP = 7093, IDS_RENAME_GROUP = 7094, IDS_GROUP_FAILED = 9320;
+constexpr unsigned IDS_NEW_GROUP = 7093, IDS_RENAME_GROUP = 7094;
 }
 
 void UnderscoreBlanksIn(wxTextCtrl* edit)
@@ -52,7 +53,8 @@ int CFolderDialog::SetMode(int mode)
     FindWindow(wxID_OK)->Enable(false);
     if (mode == 1 || mode == 2)
         SetTitle(KzText(mode == 1 ? IDS_NEW_GROUP : IDS_RENAME_GROUP));
-    LoadName();
+    if (!LoadName())
+        return IDCANCEL;
     m_edtName->SetFocus();
     return ShowModal();
 }
@@ -63,17 +65,24 @@ void CFolderDialog::OnNameChanged()
     FindWindow(wxID_OK)->Enable(!m_edtName->IsEmpty());
 }
 
-void CFolderDialog::LoadName()
+bool CFolderDialog::LoadName()
 {
     if (m_nGroupID == -1)
-        return;
-    CDaoDatabase persons;
-    persons.Open(g_strPersonsDb, FALSE, FALSE, CRegistryDB::GetConnectString());
-    for (const GroupRow& g : CGroupRows::Read(persons))
-        if (g.id == m_nGroupID) {
-            g_strGroupName = g.name;
-            m_edtName->SetValue(Kz(g.name));
-        }
+        return true;
+    try {
+        CDaoDatabase persons;
+        persons.Open(g_strPersonsDb, FALSE, FALSE, CRegistryDB::GetConnectString());
+        for (const GroupRow& g : CGroupRows::Read(persons))
+            if (g.id == m_nGroupID) {
+                g_strGroupName = g.name;
+                m_edtName->SetValue(Kz(g.name));
+            }
+    } catch (const CDaoException& e) {
+        KzMessageBox(DatabaseFailureText(IDS_PERSONS_NOT_READABLE, g_strPersonsDb, e), "Kairoscope",
+                     MB_OK | MB_ICONERROR);
+        return false;
+    }
+    return true;
 }
 
 void CFolderDialog::OnOK()
@@ -81,16 +90,11 @@ void CFolderDialog::OnOK()
     const std::string name = Utf8(m_edtName->GetValue());
     if (name.empty())
         return;
-    try {
-        CDaoDatabase persons;
-        persons.Open(g_strPersonsDb, FALSE, FALSE, CRegistryDB::GetConnectString());
-        if (m_nGroupID == -1)
-            CGroupRows::Add(persons, name, m_nParent);
-        else
-            COpenChartModel(persons).RenameGroup(m_nGroupID, name);
-    } catch (const CDaoException& e) {
-        KzMessageBox(FormatText(LoadKzString(IDS_GROUP_FAILED), e.m_strDescription), "Kairoscope",
-                     MB_OK | MB_ICONERROR);
+    const GroupNameRequest::Outcome out = m_nGroupID == -1
+                                              ? GroupNameRequest::Create(g_strPersonsDb, name, m_nParent)
+                                              : GroupNameRequest::Rename(g_strPersonsDb, m_nGroupID, name);
+    if (!out.done) {
+        KzMessageBox(out.message, "Kairoscope", MB_OK | MB_ICONERROR);
         return;
     }
     g_strGroupName = name;

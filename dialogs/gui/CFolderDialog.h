@@ -1,7 +1,8 @@
 #pragma once
 // The group name dialog: renames a group of the persons table (mode 2, the open-chart
-// dialog's "Ändern" on a group) or adds a group at the top level (mode 1). Blanks typed
-// in the name become "_"; OK stays disabled while the name is empty.
+// dialog's "Ändern" on a group), taking its own text database along, or adds a group at
+// the top level (mode 1). Blanks typed in the name become "_"; OK stays disabled while the
+// name is empty; a name another group has already is refused and the dialog stays open.
 //
 //     CFolderDialog dialog(parent);
 //     dialog.SetGroupID(rowID);
@@ -29,7 +30,8 @@ public:
 
 private:
     void OnNameChanged();
-    void LoadName();
+    // False, after saying why, when the persons database cannot be read.
+    bool LoadName();
 
     wxTextCtrl* m_edtName = nullptr;
     int m_nMode = 0;

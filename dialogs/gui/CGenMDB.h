@@ -1,8 +1,8 @@
 #pragma once
 // The dialog "Neue Gruppe": adds a group at the top level of the persons table and, when
-// asked, an empty text database for the group's texts. A group of the typed name that
-// exists already is taken: the dialog answers OK with that group's name. When the text
-// database cannot be made the dialog says what failed, writes nothing and stays open.
+// asked, an empty text database for the group's texts. A name that another group has
+// already (case does not count), or a text database that cannot be made, is refused with a
+// message: the dialog writes nothing and stays open.
 //
 //     CGenMDB dialog(parent);
 //     if (dialog.ShowModal() == IDOK) groupEdit->SetValue(g_strNewGroupName);

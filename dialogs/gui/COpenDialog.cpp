@@ -1,23 +1,24 @@
 #include "COpenDialog.h"
 
-#include <filesystem>
+#include <functional>
 
-#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 
 #include "CAdvancedListCtrl.h"
-#include "CAstroDataBase.h"
 #include "CDaoDatabase.h"
+#include "CDaoException.h"
 #include "CDialogNew.h"
-#include "CommandIds.h"
 #include "CFolderDialog.h"
 #include "CGenMDB.h"
 #include "CRegistryDB.h"
+#include "DaoErrorReason.h"
+#include "DataStringIds.h"
 #include "MessageBox.h"
 #include "OpenChartColumns.h"
 #include "PersonArt.h"
+#include "PersonDeletedHook.h"
 #include "ProgramState.h"
 #include "WxText.h"
 
@@ -25,12 +26,6 @@ namespace {
 constexpr unsigned IDS_DELETE_CAPTION = 7095, IDS_CHOOSE_FIRST = 7096, IDS_SURE = 7097,
                    IDS_GROUP_NOT_EMPTY = 7098, IDS_GROUP = 7099, IDS_OPEN = 7100,
                    IDS_PARTNER = 7183;
-constexpr int kCloseChartCommand = 57602;
-
-std::string TextDbOf(const std::string& group)
-{
-    return CAstroDataBase::ResolveTextDatabasePath(CGenMDB::MakeMdbName(group));
-}
 }  // namespace
 
 COpenDialog::COpenDialog(wxWindow* parent)
@@ -39,7 +34,11 @@ COpenDialog::COpenDialog(wxWindow* parent)
       m_timer(this)
 {
     m_pPersons = std::make_unique<CDaoDatabase>();
-    m_pPersons->Open(g_strPersonsDb, FALSE, FALSE, CRegistryDB::GetConnectString());
+    // A persons database that cannot be opened gives the message here; the dialog then
+    // ends as cancelled as soon as it is run.
+    m_bUsable = Guarded(IDS_PERSONS_NOT_READABLE, [this] {
+        m_pPersons->Open(g_strPersonsDb, FALSE, FALSE, CRegistryDB::GetConnectString());
+    });
     m_model = std::make_unique<COpenChartModel>(*m_pPersons);
 
     m_lstPersons = new CAdvancedListCtrl(this, IDC_LIST, wxDefaultPosition, wxSize(640, 320),
@@ -93,6 +92,23 @@ COpenDialog::COpenDialog(wxWindow* parent)
 
 COpenDialog::~COpenDialog() { m_timer.Stop(); }
 
+int COpenDialog::ShowModal() { return m_bUsable ? wxDialog::ShowModal() : IDCANCEL; }
+
+bool COpenDialog::Guarded(unsigned messageId, const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const PlacesDatabaseFailure& e) {
+        KzMessageBox(DatabaseFailureText(IDS_PLACES_NOT_READABLE, g_strPlacesDb, e), "Kairoscope",
+                     MB_OK | MB_ICONERROR);
+        return false;
+    } catch (const CDaoException& e) {
+        KzMessageBox(DatabaseFailureText(messageId, g_strPersonsDb, e), "Kairoscope", MB_OK | MB_ICONERROR);
+        return false;
+    }
+}
+
 void COpenDialog::SetPartnerMode(bool on)
 {
     m_bPartnerMode = on;
@@ -102,7 +118,12 @@ void COpenDialog::SetPartnerMode(bool on)
 void COpenDialog::FillList()
 {
     m_lstPersons->DeleteAllItems();
-    const auto& items = m_model->Fill();
+    const std::vector<OpenChartItem>* filled = nullptr;
+    if (!m_bUsable || !Guarded(IDS_PERSONS_NOT_READABLE, [&] { filled = &m_model->Fill(); })) {
+        EnableButtons();
+        return;
+    }
+    const auto& items = *filled;
     FindWindow(IDC_NEWGROUP)->Enable(m_model->AtTopLevel());
     SetTitle(m_bPartnerMode           ? KzText(IDS_PARTNER)
              : m_model->AtTopLevel() ? KzText(IDS_OPEN)
@@ -157,8 +178,8 @@ void COpenDialog::Choose(long row)
         return;
     const OpenChartItem item = m_model->Items().at(static_cast<size_t>(row));
     if (item.group) {
-        m_model->Enter(item);
-        FillList();
+        if (Guarded(IDS_PERSONS_NOT_READABLE, [&] { m_model->Enter(item); }))
+            FillList();
         return;
     }
     m_nSelID = item.id;
@@ -169,7 +190,14 @@ void COpenDialog::Choose(long row)
     }
     // A chart starts on the residence's clock of today; without a zone the person's
     // residence is to be corrected first.
-    if (m_model->UpdateResidenceZone(item.id, COleDateTime::GetCurrentTime())) {
+    bool zoned = false;
+    if (!Guarded(IDS_PERSONS_ZONE_NOT_WRITTEN, [&] {
+            zoned = m_model->UpdateResidenceZone(item.id, COleDateTime::GetCurrentTime());
+        })) {
+        m_nSelID = -1;
+        return;
+    }
+    if (zoned) {
         EndModal(IDOK);
         return;
     }
@@ -201,14 +229,11 @@ void COpenDialog::OnChange()
     if (item.up)
         return;
     if (item.group) {
+        // The group name dialog takes the group's text database along to the new name.
         CFolderDialog dialog(this);
         dialog.SetGroupID(item.id);
         if (dialog.SetMode(2) != IDOK)
             return;
-        // The group's texts follow its name; a group without texts has no file to rename.
-        std::error_code ec;
-        if (item.columns[0] != g_strGroupName)
-            std::filesystem::rename(TextDbOf(item.columns[0]), TextDbOf(g_strGroupName), ec);
     } else {
         CDialogNew dialog(this);
         dialog.SetPersonID(item.id);
@@ -225,27 +250,29 @@ void COpenDialog::OnDelete()
     const long row = SelectedRow();
     if (row < 0) {
         KzMessageBox(LoadKzString(IDS_CHOOSE_FIRST), caption, MB_OK | MB_ICONQUESTION);
-    } else {
-        const OpenChartItem item = m_model->Items().at(static_cast<size_t>(row));
-        if (item.up)
-            return;
-        if (m_model->GroupHasMembers(item)) {
-            KzMessageBox(LoadKzString(IDS_GROUP_NOT_EMPTY), caption, MB_OK | MB_ICONQUESTION);
-        } else if (KzMessageBox(LoadKzString(IDS_SURE), caption, MB_YESNO | MB_ICONQUESTION) == IDYES &&
-                   m_model->Delete(item) == COpenChartModel::DeleteResult::Deleted) {
-            FillList();
-            if (item.group) {
-                std::error_code ec;
-                std::filesystem::remove(TextDbOf(item.columns[0]), ec);
-            }
-        }
+        return;
     }
-    // The chart of a deleted person must not stay open.
-    g_nCurrentPersonID = 0;
-    if (wxWindow* frame = wxTheApp ? wxTheApp->GetTopWindow() : nullptr; frame && frame != this) {
-        wxCommandEvent close(wxEVT_MENU, ToWxId(kCloseChartCommand));
-        wxPostEvent(frame, close);
+    const OpenChartItem item = m_model->Items().at(static_cast<size_t>(row));
+    if (item.up)
+        return;
+    bool members = false;
+    if (!Guarded(IDS_PERSONS_NOT_READABLE, [&] { members = m_model->GroupHasMembers(item); }))
+        return;
+    if (members) {
+        KzMessageBox(LoadKzString(IDS_GROUP_NOT_EMPTY), caption, MB_OK | MB_ICONQUESTION);
+        return;
     }
+    if (KzMessageBox(LoadKzString(IDS_SURE), caption, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    auto result = COpenChartModel::DeleteResult::NotFound;
+    const bool written = Guarded(IDS_PERSONS_NOT_DELETED, [&] { result = m_model->Delete(item); });
+    FillList();
+    if (!written || result != COpenChartModel::DeleteResult::Deleted || item.group)
+        return;
+    if (g_nCurrentPersonID == item.id)
+        g_nCurrentPersonID = 0;
+    // The charts of the deleted person must not stay open.
+    AnnouncePersonDeleted({item.id, m_bPartnerMode});
 }
 
 void COpenDialog::OnMovePerson(long draggedRow, long targetRow)
@@ -258,6 +285,6 @@ void COpenDialog::OnMovePerson(long draggedRow, long targetRow)
     const OpenChartItem target = items[static_cast<size_t>(targetRow)];
     if (dragged.group)
         return;  // groups stay where they are
-    m_model->MovePerson(dragged.id, target);
+    Guarded(IDS_PERSONS_NOT_MOVED, [&] { m_model->MovePerson(dragged.id, target); });
     FillList();
 }

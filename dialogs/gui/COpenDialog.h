@@ -3,10 +3,13 @@
 // groups first; go into a group and back with "..", open a person, create, change and
 // delete persons and groups, move a person into another group. As the partner chooser
 // ("Partner auswählen") it answers the chosen person apart from the dialog's result, so
-// Cancel chooses nobody. Rows carry their full IDs, however large.
+// Cancel chooses nobody. Rows carry their full IDs, however large. A database failure is
+// shown with the file's name and leaves the rows as they were; a deleted person is
+// announced (PersonDeletedHook.h) so that its chart windows close.
 //
 //     COpenDialog dialog(parent);
 //     if (dialog.ShowModal() == IDOK) open(dialog.GetSelectedID(), dialog.GetDisplayName());
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +27,8 @@ public:
 
     explicit COpenDialog(wxWindow* parent);
     ~COpenDialog() override;
+    // IDCANCEL at once when the persons database could not be opened (the user was told).
+    int ShowModal() override;
 
     // The partner chooser's caption and list; set before the dialog shows.
     void SetPartnerMode(bool on);
@@ -49,6 +54,9 @@ public:
     void FillList();
 
 private:
+    // Runs a step over the persons database; a database failure is shown with the file's
+    // name, the reason and what was not done (the message of that id). False then.
+    bool Guarded(unsigned messageId, const std::function<void()>& step);
     void Choose(long row);
     long SelectedRow() const;
     void EnableButtons();
@@ -57,6 +65,7 @@ private:
     std::unique_ptr<COpenChartModel> m_model;
     CAdvancedListCtrl* m_lstPersons = nullptr;
     bool m_bPartnerMode = false;
+    bool m_bUsable = false;
     std::string m_strSelText;
     long m_nSelID = -1;
     wxTimer m_timer;

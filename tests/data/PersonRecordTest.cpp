@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "CAstroDataBase.h"
 #include "CPartner.h"
 #include "CPerson.h"
 #include "ChartDocState.h"
@@ -142,11 +143,14 @@ TEST_F(PersonRecord, GroupNameComesFromTheGroupRowOnly)
     EXPECT_EQ(person.GetGroupName(), "");
 }
 
+// What lies at "<group>.mdb" in the shared data folder before the person is loaded.
+enum class GroupFile { None, TextDatabase, EmptyFile };
+
 struct TextDbCase {
     const char* name;
     const char* group;
     bool male;
-    bool groupFileExists;
+    GroupFile groupFile;
     const char* file;
 };
 
@@ -159,8 +163,14 @@ TEST_P(PersonTextDatabase, TheGroupPicksTheFile)
 {
     const TextDbCase& c = GetParam();
     AddGroup(c.group, -2);
-    if (c.groupFileExists)
-        std::ofstream(GetSharedDataFolder() + c.group + ".mdb") << "";
+    const std::string own = GetSharedDataFolder() + c.group + ".mdb";
+    if (c.groupFile == GroupFile::EmptyFile)
+        std::ofstream(own) << "";
+    if (c.groupFile == GroupFile::TextDatabase) {
+        CAstroDataBase maker;
+        maker.m_strFilePath = own;
+        ASSERT_TRUE(maker.CreateTextTables());
+    }
     CPerson person(&m_doc);
     person.Load(std::to_string(AddBornPerson("Kind", "", -2, 0, c.male)));
     EXPECT_EQ(m_doc.m_strTxtDb, GetSharedDataFolder() + c.file);
@@ -169,14 +179,18 @@ TEST_P(PersonTextDatabase, TheGroupPicksTheFile)
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, PersonTextDatabase,
-    testing::Values(TextDbCase{"KinderBoy", "Kinder", true, false, "Kinder.adb"},
-                    TextDbCase{"KinderGirl", "Kinder", false, false, "Kinder.adb"},
-                    TextDbCase{"Vip", "VIP", true, false, "kz40ger.adb"},
-                    TextDbCase{"RootIgnoresOwnFile", "Root", false, true, "kz40ger.adb"},
-                    TextDbCase{"OwnFile", "Freunde", true, true, "Freunde.mdb"},
-                    TextDbCase{"OwnFileMissing", "Freunde", false, false, "kz40ger.adb"},
+    testing::Values(TextDbCase{"KinderBoy", "Kinder", true, GroupFile::None, "Kinder.adb"},
+                    TextDbCase{"KinderGirl", "Kinder", false, GroupFile::None, "Kinder.adb"},
+                    TextDbCase{"Vip", "VIP", true, GroupFile::None, "kz40ger.adb"},
+                    TextDbCase{"RootIgnoresOwnFile", "Root", false, GroupFile::TextDatabase, "kz40ger.adb"},
+                    TextDbCase{"OwnFile", "Freunde", true, GroupFile::TextDatabase, "Freunde.mdb"},
+                    TextDbCase{"OwnFileMissing", "Freunde", false, GroupFile::None, "kz40ger.adb"},
+                    // Only a text database is taken: not a stray file, and not the persons
+                    // database pTest.mdb for a group named "pTest".
+                    TextDbCase{"OwnFileNoDatabase", "Freunde", false, GroupFile::EmptyFile, "kz40ger.adb"},
+                    TextDbCase{"NamedLikeThePersonsDatabase", "pTest", true, GroupFile::None, "kz40ger.adb"},
                     // The fixed names compare exactly: "kinder" is a group of its own.
-                    TextDbCase{"LowerCaseKinder", "kinder", true, false, "kz40ger.adb"}),
+                    TextDbCase{"LowerCaseKinder", "kinder", true, GroupFile::None, "kz40ger.adb"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PersonRecord, DefaultFilesLieBesideTheCurrentTextDatabase)

@@ -23,25 +23,32 @@ namespace fs = std::filesystem;
 
 class NewGroup : public PersonsDbTest {};
 
-TEST_F(NewGroup, ExistingGroupAnswersWithItsNameAndWritesNothing)
+TEST_F(NewGroup, ANameAnotherGroupHasIsRefusedWhateverItsCase)
 {
     AddGroup("Root", -1);
     AddGroup("Freunde", -2);
+    AddGroup("Ärzte", -3);
     AddPerson("Familie", "Anna", -1);  // a person of that name is no group
     const long before = CountRows("1=1");
 
-    const auto existing = NewGroupRequest::Run(m_personsPath, "Freunde", false);
-    EXPECT_TRUE(existing.message.empty());
-    EXPECT_FALSE(existing.written);
-    EXPECT_EQ(existing.groupName, "Freunde");
+    for (const char* taken : {"Freunde", "freunde", "FREUNDE", "ärzte", "ÄRZTE", "root", "Root"}) {
+        const auto out = NewGroupRequest::Run(m_personsPath, taken, true);
+        EXPECT_FALSE(out.written) << taken;
+        EXPECT_TRUE(out.groupName.empty()) << taken;
+        EXPECT_NE(out.message.find("gibt es bereits"), std::string::npos) << taken << ": " << out.message;
+    }
+    for (const char* noFile : {"a/b", "..", "x\\y"}) {
+        const auto out = NewGroupRequest::Run(m_personsPath, noFile, false);
+        EXPECT_FALSE(out.written) << noFile;
+        EXPECT_NE(out.message.find("Gruppenname"), std::string::npos) << noFile;
+    }
     EXPECT_EQ(CountRows("1=1"), before);
+    EXPECT_FALSE(fs::exists(GetSharedDataFolder() + "freunde.mdb"));
 
     const auto added = NewGroupRequest::Run(m_personsPath, "Familie", false);
     EXPECT_TRUE(added.written);
     EXPECT_EQ(added.groupName, "Familie");
-    EXPECT_EQ(CountRows("Folder = True AND Name = 'Familie' AND Child = -3 AND Parent = -1"), 1);
-    // The comparison is exact: "freunde" is a group of its own.
-    EXPECT_TRUE(NewGroupRequest::Run(m_personsPath, "freunde", false).written);
+    EXPECT_EQ(CountRows("Folder = True AND Name = 'Familie' AND Child = -4 AND Parent = -1"), 1);
 }
 
 TEST_F(NewGroup, TextDatabaseMadeFirstOrNothingWritten)

@@ -250,8 +250,9 @@ TEST_F(PersonDialogs, LargeIdsOpenMoveAndDelete)
     EXPECT_EQ(partner.GetSelectedID(), -1);
 }
 
-TEST_F(PersonDialogs, NewGroupDialogAnswersTheExistingGroup)
+TEST_F(PersonDialogs, NewGroupDialogRefusesAnExistingName)
 {
+    g_strNewGroupName.clear();
     CGenMDB dialog(nullptr);
     const int answer = RunModal<CGenMDB>(dialog, [](CGenMDB& d) {
         d.NameEdit()->SetValue("Familie");
@@ -259,12 +260,18 @@ TEST_F(PersonDialogs, NewGroupDialogAnswersTheExistingGroup)
         kzdialogs::ScreenshotsAtTwoSizes(&d, "dialog-new-group");
         d.NameEdit()->SetValue("Kinder");
         EXPECT_FALSE(d.TextDbCheck()->IsEnabled());
-        d.NameEdit()->SetValue("Familie");
+        // A group of that name exists (case does not count): said so, the dialog stays.
+        kztest::MessageCapture boxes;
+        d.NameEdit()->SetValue("FAMILIE");
         d.OnOK();
+        EXPECT_TRUE(d.IsModal());
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_NE(boxes.Messages()[0].text.find("Eine Gruppe „Familie“ gibt es bereits"), std::string::npos);
+        Click(&d, wxID_CANCEL);
     });
-    EXPECT_EQ(answer, IDOK);
-    EXPECT_EQ(g_strNewGroupName, "Familie");
-    EXPECT_EQ(CountRows("Name = 'Familie'"), 1);
+    EXPECT_EQ(answer, IDCANCEL);
+    EXPECT_EQ(g_strNewGroupName, "");
+    EXPECT_EQ(CountRows("Folder = True AND Name = 'Familie'"), 1);
 }
 
 TEST_F(PersonDialogs, RefusedDateKeepsTheDialogOpen)

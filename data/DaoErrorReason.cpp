@@ -1,0 +1,30 @@
+#include "DaoErrorReason.h"
+
+#include "CDaoException.h"
+#include "DaoConstants.h"
+#include "DataStringIds.h"
+#include "FormatText.h"
+#include "StringTable.h"
+
+std::string GermanDaoReason(const CDaoException& e)
+{
+    switch (e.GetErrorCode()) {
+    case DaoError::kReadOnly: return LoadKzString(IDS_DB_REASON_READ_ONLY);
+    case DaoError::kLocked: return LoadKzString(IDS_DB_REASON_LOCKED);
+    case DaoError::kFileNotFound:
+    case DaoError::kCannotOpenFile:
+    case DaoError::kInvalidPath:
+    case DaoError::kNotOpen: return LoadKzString(IDS_DB_REASON_MISSING);
+    case DaoError::kDatabaseDamaged:
+    case DaoError::kUnrecognizedFormat: return LoadKzString(IDS_DB_REASON_DAMAGED);
+    case DaoError::kNoSuchTable:
+    case DaoError::kTooFewParameters: return LoadKzString(IDS_DB_REASON_NOT_PERSONS);
+    case DaoError::kDiskFull: return LoadKzString(IDS_DB_REASON_DISK_FULL);
+    default: return FormatText(LoadKzString(IDS_DB_REASON_OTHER), static_cast<int>(e.GetErrorCode()));
+    }
+}
+
+std::string DatabaseFailureText(unsigned messageId, const std::string& path, const CDaoException& e)
+{
+    return FormatText(LoadKzString(messageId), path, GermanDaoReason(e));
+}

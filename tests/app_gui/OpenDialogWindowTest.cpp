@@ -1,0 +1,332 @@
+// The open-chart dialog in the program's main window, as a user meets it under Xvfb:
+// deleting a person closes that person's chart windows and no other (nor the chart whose
+// partner chooser the deletion happened in); a read-only, locked or vanished persons
+// database gives a German message naming the file, and the file stays as it was.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <wx/uiaction.h>
+
+#include "AppTestSupport.h"
+#include "CAdvancedListCtrl.h"
+#include "CDaoDatabase.h"
+#include "CDaoRecordset.h"
+#include "CKairoscopeApp.h"
+#include "CChildFrame.h"
+#include "CKairoscopeDoc.h"
+#include "CMainFrame.h"
+#include "COpenDialog.h"
+#include "CPerson.h"
+#include "CRegistryDB.h"
+#include "CommandIds.h"
+#include "ChartKind.h"
+#include "ChartTestSupport.h"
+#include "ControlsTestSupport.h"
+#include "KzCommandIds.h"
+#include "MessageCapture.h"
+#include "ProgramState.h"
+#include "StringTable.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+using kztest::App;
+using kztest::DialogActor;
+
+const kztest::BirthData kBen = {"Ben Hartmann", 1960, 7, 21, 14, 5, 1.0, 48600, 172800, "Hamburg",
+                                "Deutschland"};
+const std::string kShots = "/tmp/shots/groups";
+constexpr unsigned IDS_SURE = 7097;
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The superuser writes files without write permission; for it the file is made immutable
+// too. False when the file could not be made read-only.
+bool MakeReadOnly(const std::string& path, bool on)
+{
+    ::chmod(path.c_str(), on ? 0444 : 0644);
+    if (geteuid() != 0)
+        return true;
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    int flags = 0;
+    bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return done;
+}
+
+class OpenDialogWindow : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::filesystem::create_directories(kShots);
+        ASSERT_TRUE(kztest::StartWithFreshSettings());
+        s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia, &kBen);
+        s_persons = g_strPersonsDb;
+        CDaoDatabase db;
+        db.Open(s_persons);
+        db.Execute("INSERT INTO Data (Folder, Parent, Child, Name) VALUES (True, -1, -7, 'Familie')");
+    }
+
+    static void TearDownTestSuite() { kztest::CloseProgram(); }
+
+    void TearDown() override
+    {
+        g_strPersonsDb = s_persons;
+        kztest::CloseCharts();
+    }
+
+    // A person like Ben, without partner; its ID.
+    static long AddPerson(const std::string& name)
+    {
+        CDaoDatabase db;
+        db.Open(s_persons);
+        db.Execute("INSERT INTO Data (Folder, Parent, Child, Name, Vorname, MW, Geburtsdatum, Zeit, "
+                   "Lang, Lat, TimeZone, Geburtsort, Land, Partner, WohnOrtNummer) "
+                   "SELECT Folder, Parent, Child, ?, Vorname, MW, Geburtsdatum, Zeit, Lang, Lat, "
+                   "TimeZone, Geburtsort, Land, 0, WohnOrtNummer FROM Data WHERE ID = ?",
+                   {COleVariant(name), COleVariant(s_ids.thirdId)});
+        return LastID();
+    }
+
+    static long LastID()
+    {
+        CDaoDatabase db;
+        db.Open(s_persons);
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenSnapshot, "SELECT Max(ID) AS Last FROM Data");
+        return rs.GetFieldValue(0).AsLong();
+    }
+
+    static long RowsWhere(const std::string& where, const CDaoParameters& params)
+    {
+        CDaoDatabase db;
+        db.Open(s_persons, FALSE, TRUE);
+        CDaoRecordset rs(&db);
+        rs.SetParameters(params);
+        rs.Open(dbOpenSnapshot, "SELECT Count(*) AS N FROM Data WHERE " + where);
+        return rs.GetFieldValue(0).AsLong();
+    }
+
+    static std::vector<long> OpenChartPersons()
+    {
+        std::vector<long> ids;
+        for (wxDocument* doc : App().DocManager()->GetDocumentsVector())
+            if (auto* chart = wxDynamicCast(doc, CKairoscopeDoc))
+                ids.push_back(chart->m_pPerson->m_nID);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+
+    static wxPoint RowCentre(COpenDialog* d, long row)
+    {
+        wxRect r;
+        d->List()->GetItemRect(row, r);
+        return r.GetPosition() + wxPoint(40, r.height / 2);
+    }
+
+    // The user goes to the person's row with the arrow keys and presses the Delete key.
+    static void SelectRowAndPressDelete(COpenDialog* d, long id)
+    {
+        const long row = d->FindRow(id);
+        ASSERT_GE(row, 0) << id;
+        d->Raise();
+        d->List()->SetFocus();
+        kztest::Pump(100);
+        wxUIActionSimulator sim;
+        sim.Char(WXK_HOME);
+        for (long i = 0; i < row; ++i)
+            sim.Char(WXK_DOWN);
+        kztest::Pump(150);
+        ASSERT_EQ(d->List()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), row);
+        sim.Char(WXK_DELETE);
+        kztest::Pump(300);
+    }
+
+    // Acts on the dialog of that title, then cancels it; a failed step still ends it.
+    static DialogActor Act(const char* title, std::function<void(COpenDialog*)> steps)
+    {
+        return DialogActor(wxString::FromUTF8(title), [steps](wxDialog* dialog) {
+            steps(static_cast<COpenDialog*>(dialog));
+            // Ended here, outside the steps' event pumping, whose inner loop an end from a
+            // key would quit instead of the dialog's.
+            if (dialog->IsModal())
+                dialog->EndModal(wxID_CANCEL);
+        });
+    }
+
+    static kztest::PersonsFixture s_ids;
+    static std::string s_persons;
+};
+
+kztest::PersonsFixture OpenDialogWindow::s_ids;
+std::string OpenDialogWindow::s_persons;
+
+TEST_F(OpenDialogWindow, DeleteAsksThenClosesOnlyTheDeletedPersonsCharts)
+{
+    const long carl = AddPerson("Carl");
+    ASSERT_NE(kztest::OpenChart(s_ids.firstId), nullptr);
+    ASSERT_NE(kztest::OpenChart(carl), nullptr);
+    ASSERT_NE(kztest::OpenChart(carl), nullptr);  // a second window of the same person
+    const std::vector<long> before = OpenChartPersons();
+    ASSERT_EQ(before.size(), 3u);
+
+    DialogActor act = Act("Horoskop öffnen", [&](COpenDialog* d) {
+        kztest::ShotOfWindow(d, kShots, "open-dialog");
+        g_nCurrentPersonID = s_ids.firstId;
+        {
+            kztest::MessageCapture no(IDNO);
+            SelectRowAndPressDelete(d, carl);
+            EXPECT_EQ(no.CountOf(LoadKzString(IDS_SURE)), 1u);
+        }
+        EXPECT_EQ(RowsWhere("ID = ?", {COleVariant(carl)}), 1);
+        EXPECT_EQ(OpenChartPersons(), before);
+        {
+            kztest::MessageCapture yes(IDYES);
+            SelectRowAndPressDelete(d, carl);
+            EXPECT_EQ(yes.CountOf(LoadKzString(IDS_SURE)), 1u);
+        }
+        EXPECT_EQ(RowsWhere("ID = ?", {COleVariant(carl)}), 0);
+        EXPECT_EQ(d->FindRow(carl), -1);
+        EXPECT_EQ(OpenChartPersons(), std::vector<long>{s_ids.firstId});
+        // The current person was not the deleted one: it stays.
+        EXPECT_EQ(g_nCurrentPersonID, s_ids.firstId);
+    });
+    kztest::ChooseFromMenu(ID_OPEN_CHART);
+    EXPECT_TRUE(act.Done());
+    EXPECT_EQ(OpenChartPersons(), std::vector<long>{s_ids.firstId});
+}
+
+TEST_F(OpenDialogWindow, ThePartnerChooserKeepsTheChartThatAsks)
+{
+    const long dora = AddPerson("Dora");
+    ASSERT_NE(kztest::OpenChart(s_ids.firstId), nullptr);   // Anna, whose partner is Lucía
+    ASSERT_NE(kztest::OpenChart(s_ids.secondId), nullptr);  // Lucía
+    CKairoscopeDoc* asking = kztest::OpenChart(dora);
+    ASSERT_NE(asking, nullptr);
+    asking->m_pChildFrame->Activate();
+    kztest::PumpUntil([&] { return g_pMainFrame->ActiveChartDoc() == asking; }, 2000);
+    ASSERT_EQ(g_pMainFrame->ActiveChartDoc(), asking);
+
+    DialogActor act = Act("Partner auswählen", [&](COpenDialog* d) {
+        {
+            kztest::MessageCapture yes(IDYES);
+            SelectRowAndPressDelete(d, s_ids.secondId);
+        }
+        EXPECT_EQ(RowsWhere("ID = ?", {COleVariant(s_ids.secondId)}), 0);
+        // Lucía's chart and Anna's, which shows Lucía as partner, are closed; the asking
+        // chart stays while its chooser runs.
+        EXPECT_EQ(OpenChartPersons(), std::vector<long>{dora});
+    });
+    wxCommandEvent synastrie(wxEVT_MENU, ToWxId(32705));
+    g_pMainFrame->GetEventHandler()->ProcessEvent(synastrie);
+    kztest::Pump(200);
+    EXPECT_TRUE(act.Done());
+    ASSERT_EQ(OpenChartPersons(), std::vector<long>{dora});
+    EXPECT_EQ(g_pMainFrame->ActiveChartDoc(), asking);
+    EXPECT_EQ(asking->ChartKind, kChartRadix);
+}
+
+// A persons database the dialog cannot write: what the user tried is refused with a
+// German message naming the file, and the file's bytes stay as they were.
+TEST_F(OpenDialogWindow, AReadOnlyOrLockedDatabaseIsReportedAndLeftAsItWas)
+{
+    const std::string copy = kztest::MakeTempDir("opendialog") + "/pSchreibschutz.mdb";
+    std::filesystem::copy_file(s_persons, copy);
+    const long ben = s_ids.thirdId;
+
+    const auto tryDeleteAndMove = [&](const std::string& reason) {
+        DialogActor act = Act("Horoskop öffnen", [&](COpenDialog* d) {
+            kztest::MessageCapture boxes(IDYES);
+            SelectRowAndPressDelete(d, ben);
+            ASSERT_EQ(boxes.Count(), 2u);  // "Sind Sie sicher?", then why not
+            EXPECT_NE(boxes.Messages()[1].text.find(copy), std::string::npos) << boxes.Messages()[1].text;
+            EXPECT_NE(boxes.Messages()[1].text.find(reason), std::string::npos) << boxes.Messages()[1].text;
+            EXPECT_NE(boxes.Messages()[1].text.find("Es wurde nichts gelöscht."), std::string::npos);
+            EXPECT_GE(d->FindRow(ben), 0);
+            // Dragged onto the group "Familie".
+            long group = -1;
+            for (long i = 0; i < d->List()->GetItemCount(); ++i)
+                if (d->List()->GetItemText(i) == "Familie")
+                    group = i;
+            ASSERT_GE(group, 0);
+            kztest::DragMouse(d->List()->ClientToScreen(RowCentre(d, d->FindRow(ben))),
+                              d->List()->ClientToScreen(RowCentre(d, group)));
+            ASSERT_EQ(boxes.Count(), 3u);
+            EXPECT_NE(boxes.Messages()[2].text.find("Die Person wurde nicht verschoben."), std::string::npos)
+                << boxes.Messages()[2].text;
+            kztest::ShotOfWindow(d, kShots, "open-dialog-after-refusal");
+        });
+        kztest::ChooseFromMenu(ID_OPEN_CHART);
+        EXPECT_TRUE(act.Done());
+    };
+
+    // Read-only.
+    g_strPersonsDb = copy;
+    const std::string bytes = FileBytes(copy);
+    if (MakeReadOnly(copy, true)) {
+        tryDeleteAndMove(LoadKzString(9410));
+        EXPECT_EQ(FileBytes(copy), bytes);
+        MakeReadOnly(copy, false);
+    } else {
+        ADD_FAILURE() << "the file system cannot make " << copy << " read-only for the superuser";
+    }
+
+    // Another connection in the middle of a write.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(copy.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE Data SET Name = Name WHERE ID = 1;", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    tryDeleteAndMove(LoadKzString(9411));
+    EXPECT_EQ(FileBytes(copy), bytes);
+
+    // Another connection holds it exclusively: the dialog cannot even read it; it says so
+    // and ends as cancelled.
+    sqlite3_exec(other, "ROLLBACK; BEGIN EXCLUSIVE; UPDATE Data SET Name = Name WHERE ID = 1;", nullptr,
+                 nullptr, nullptr);
+    {
+        kztest::MessageCapture boxes;
+        kztest::ChooseFromMenu(ID_OPEN_CHART);
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_NE(boxes.Messages()[0].text.find(copy), std::string::npos);
+        EXPECT_NE(boxes.Messages()[0].text.find(LoadKzString(9411)), std::string::npos);
+    }
+    EXPECT_EQ(kztest::FindDialog(wxString::FromUTF8("Horoskop öffnen")), nullptr);
+    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(FileBytes(copy), bytes);
+    // A persons database that has vanished: said so, nothing made in its place.
+    std::filesystem::remove(copy);
+    {
+        kztest::MessageCapture boxes;
+        kztest::ChooseFromMenu(ID_OPEN_CHART);
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_NE(boxes.Messages()[0].text.find(copy), std::string::npos);
+        EXPECT_NE(boxes.Messages()[0].text.find(LoadKzString(9412)), std::string::npos);
+    }
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    // The program goes on: the open dialog works again on the persons database.
+    g_strPersonsDb = s_persons;
+    DialogActor again = Act("Horoskop öffnen", [](COpenDialog*) {});
+    kztest::ChooseFromMenu(ID_OPEN_CHART);
+    EXPECT_TRUE(again.Done());
+    ASSERT_NE(g_pMainFrame, nullptr);
+}
+
+}  // namespace
