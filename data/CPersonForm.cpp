@@ -12,7 +12,7 @@
 #include "CEditTimeKeys.h"
 #include "CGroupRows.h"
 #include "CTimeZone.h"
-#include "DatabaseProblem.h"
+#include "DaoErrorReason.h"
 #include "StringTable.h"
 
 namespace {
@@ -148,7 +148,7 @@ std::string CPersonForm::Save(CDaoDatabase& persons)
         personGroup = number;
         return {};
     } catch (const CDaoException& e) {
-        return DatabaseProblemText(IDS_SAVE_FAILED, persons.GetName(), e);
+        return DatabaseFailureText(IDS_SAVE_FAILED, persons.GetName(), e);
     }
 }
 

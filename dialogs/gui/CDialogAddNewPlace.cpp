@@ -16,7 +16,7 @@
 #include "CRegistryDB.h"
 #include "CSmartListBox.h"
 #include "CTimeZone.h"
-#include "DatabaseProblem.h"
+#include "DaoErrorReason.h"
 #include "FormatText.h"
 #include "MessageBox.h"
 #include "NewPlaceButtons.h"
@@ -28,7 +28,7 @@ namespace {
 constexpr unsigned IDS_COUNTRY_SQL = 7084, IDS_NO_PLACES = 7079, IDS_IN_USE = 7086,
                    IDS_SURE = 7087, IDS_LOAD_SQL = 7089, IDS_CANNOT_LOAD = 9429,
                    IDS_SAVE_FAILED = 9431, IDS_DELETE_FAILED = 9432, IDS_CANNOT_READ = 9433,
-                   IDS_PERSONS_UNREADABLE = 9434;
+                   IDS_PERSONS_UNREADABLE = 9404;
 
 // A country item's data: its continent and country number.
 class CountryData : public wxTreeItemData {
@@ -167,7 +167,7 @@ void CDialogAddNewPlace::RunPlacesEditor(bool newPlace, wxWindow* parent)
     try {
         db.Open(g_strPlacesDb, FALSE, FALSE, CRegistryDB::GetConnectString());
     } catch (const CDaoException& e) {
-        ShowProblem(DatabaseProblemText(IDS_CANNOT_LOAD, g_strPlacesDb, e));
+        ShowProblem(DatabaseFailureText(IDS_CANNOT_LOAD, g_strPlacesDb, e));
         return;
     }
     CDialogAddNewPlace dialog(parent);
@@ -184,7 +184,7 @@ void CDialogAddNewPlace::SetDatabase(CDaoDatabase* db)
         FillTree();
     } catch (const CDaoException& e) {
         m_treeCountries->DeleteAllItems();
-        m_strLoadProblem = DatabaseProblemText(IDS_CANNOT_LOAD, PlacesPath(), e);
+        m_strLoadProblem = DatabaseFailureText(IDS_CANNOT_LOAD, PlacesPath(), e);
     }
     UpdateButtons();
     Enable(IDC_TAKEZONE, false);
@@ -212,7 +212,7 @@ bool CDialogAddNewPlace::Guarded(unsigned messageId, const std::function<void()>
         action();
         return true;
     } catch (const CDaoException& e) {
-        ShowProblem(DatabaseProblemText(messageId, PlacesPath(), e));
+        ShowProblem(DatabaseFailureText(messageId, PlacesPath(), e));
         UpdateButtons();
         return false;
     }
@@ -348,7 +348,7 @@ void CDialogAddNewPlace::OnDelete()
         inUse = CPlaceEditor::InUse(persons, m_nPlaceNumber);
     } catch (const CDaoException& e) {
         // Without the persons the place may be in use: it is kept.
-        ShowProblem(DatabaseProblemText(IDS_PERSONS_UNREADABLE, g_strPersonsDb, e));
+        ShowProblem(DatabaseFailureText(IDS_PERSONS_UNREADABLE, g_strPersonsDb, e));
         UpdateButtons();
         return;
     }

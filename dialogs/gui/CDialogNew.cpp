@@ -19,7 +19,7 @@
 #include "CListFolder.h"
 #include "CPlaceList.h"
 #include "CRegistryDB.h"
-#include "DatabaseProblem.h"
+#include "DaoErrorReason.h"
 #include "MessageBox.h"
 #include "WxText.h"
 
@@ -27,7 +27,7 @@ namespace {
 constexpr unsigned IDS_CHANGE = 7091, IDS_EAST = 7141, IDS_WEST = 7142, IDS_NORTH = 7143,
                    IDS_SOUTH = 7144, IDS_PERSONS_CANNOT_LOAD = 9428, IDS_PLACES_CANNOT_LOAD = 9429,
                    IDS_SAVE_FAILED = 9430, IDS_PLACES_UNREADABLE = 9433,
-                   IDS_PERSONS_UNREADABLE = 9434;
+                   IDS_PERSONS_UNREADABLE = 9404;
 
 void ShowProblem(const std::string& text)
 {
@@ -63,7 +63,7 @@ CDialogNew::CDialogNew(wxWindow* parent)
     try {
         m_pPlacesDb->Open(g_strPlacesDb, FALSE, FALSE, CRegistryDB::GetConnectString());
     } catch (const CDaoException& e) {
-        m_strLoadProblem = DatabaseProblemText(IDS_PLACES_CANNOT_LOAD, g_strPlacesDb, e);
+        m_strLoadProblem = DatabaseFailureText(IDS_PLACES_CANNOT_LOAD, g_strPlacesDb, e);
     }
     Build();
     m_pPlaceList = std::make_unique<CPlaceList>(m_pPlacesDb.get(), this);
@@ -211,7 +211,7 @@ bool CDialogNew::Prepare()
         LoadPerson(*persons);
         m_lstGroups->Fill(*persons, m_form.personGroup, Text(IDC_GROUP));
     } catch (const CDaoException& e) {
-        m_strLoadProblem = DatabaseProblemText(IDS_PERSONS_CANNOT_LOAD, g_strPersonsDb, e);
+        m_strLoadProblem = DatabaseFailureText(IDS_PERSONS_CANNOT_LOAD, g_strPersonsDb, e);
         return false;
     }
     m_bLookupBusy = false;
@@ -268,7 +268,7 @@ bool CDialogNew::Lookup(PersonPlace& place, wxTextCtrl* edit, const COleDateTime
                                           found);
     } catch (const CDaoException& e) {
         // The place stays unknown, so OK stays disabled until a lookup succeeds.
-        ShowProblem(DatabaseProblemText(IDS_PLACES_UNREADABLE, g_strPlacesDb, e));
+        ShowProblem(DatabaseFailureText(IDS_PLACES_UNREADABLE, g_strPlacesDb, e));
     }
     m_bLookupBusy = false;
     if (ok)
@@ -349,7 +349,7 @@ bool CDialogNew::Save()
         auto persons = OpenPersons();
         problem = m_form.Save(*persons);
     } catch (const CDaoException& e) {
-        problem = DatabaseProblemText(IDS_SAVE_FAILED, g_strPersonsDb, e);
+        problem = DatabaseFailureText(IDS_SAVE_FAILED, g_strPersonsDb, e);
     }
     if (problem.empty())
         return true;
@@ -368,7 +368,7 @@ void CDialogNew::OnNewGroup()
         CGroupRows::FindByName(*persons, g_strNewGroupName, group);
         m_lstGroups->Fill(*persons, group.number, Text(IDC_GROUP));
     } catch (const CDaoException& e) {
-        ShowProblem(DatabaseProblemText(IDS_PERSONS_UNREADABLE, g_strPersonsDb, e));
+        ShowProblem(DatabaseFailureText(IDS_PERSONS_UNREADABLE, g_strPersonsDb, e));
     }
     Text(IDC_GROUP)->SetValue(Kz(g_strNewGroupName));
     Text(IDC_GROUP)->SetFocus();

@@ -21,10 +21,10 @@ TEST(DaoReason, EachFailureHasItsGermanReason)
         std::string reason;
     } cases[] = {
         {DaoError::kReadOnly, "die Datei ist schreibgeschützt"},
-        {DaoError::kLocked, "ein anderes Programm hält die Datenbank gesperrt"},
-        {DaoError::kCannotOpenFile, "die Datei fehlt oder lässt sich nicht öffnen"},
+        {DaoError::kLocked, "die Datei wird gerade von einem anderen Programm benutzt"},
+        {DaoError::kCannotOpenFile, "die Datei ist nicht vorhanden oder lässt sich nicht öffnen"},
         {DaoError::kUnrecognizedFormat, "die Datei ist beschädigt oder keine Datenbank von Kairoscope"},
-        {DaoError::kNoSuchTable, "die Datei hat nicht den Aufbau einer Personen-Datenbank"},
+        {DaoError::kNoSuchTable, "der Datei fehlt eine Tabelle oder ein Feld, das Kairoscope braucht"},
         {DaoError::kDiskFull, "der Datenträger ist voll"},
         {DaoError::kReserved, "Datenbankfehler 3000"},
     };
