@@ -40,6 +40,7 @@
 #include "GifFileChooser.h"
 #include "TransitSearchMode.h"
 #include "CommandIds.h"
+#include "ForecastComputation.h"
 #include "ForecastRange.h"
 #include "FinderLists.h"
 #include "FormatText.h"
@@ -732,12 +733,7 @@ void CKairoscopeDoc::SelectPartnerById(long partnerId)
     RefreshAll(0);
 }
 
-void CKairoscopeDoc::ApplyForecastBodyMask(int range)
-{
-    const int mask = UserPlSettings[range < 0 || range > 3 ? 0 : range];
-    for (int i = 0; i < 13; ++i)
-        m_pLayOut->m_bShowSecond[i] = (mask >> i) & 1;
-}
+void CKairoscopeDoc::ApplyForecastBodyMask(int range) { ::ApplyForecastBodyMask(*this, range); }
 
 void CKairoscopeDoc::ApplyForecastRange(int range)
 {
