@@ -3,14 +3,14 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/datectrl.h>
-#include <wx/dateevt.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "CEditDate.h"
 #include "CWarningList.h"
 #include "ChartDocument.h"
 #include "ForecastStringIds.h"
+#include "MessageBox.h"
 #include "SettingValues.h"
 #include "StringTable.h"
 
@@ -18,17 +18,24 @@ namespace {
 
 wxString Text(unsigned id) { return wxString::FromUTF8(LoadKzString(id)); }
 
-wxDateTime ToWxDate(const COleDateTime& value)
+// The field's day at the time of day the document's value had; the document's value
+// while the field holds no date.
+COleDateTime DateOf(const CEditDate& field, const COleDateTime& timeOf)
 {
-    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(value.GetDay()),
-                      static_cast<wxDateTime::Month>(value.GetMonth() - 1), value.GetYear());
+    if (!field.Check().empty())
+        return timeOf;
+    return COleDateTime(field.GetYear(), field.GetMonth(), field.GetDay(), timeOf.GetHour(),
+                        timeOf.GetMinute(), timeOf.GetSecond());
 }
 
-// The picker's day at the time of day the document's value had.
-COleDateTime FromWxDate(const wxDateTime& date, const COleDateTime& timeOf)
+CEditDate* DateField(wxWindow* parent, int id, unsigned label)
 {
-    return COleDateTime(date.GetYear(), date.GetMonth() + 1, date.GetDay(), timeOf.GetHour(),
-                        timeOf.GetMinute(), timeOf.GetSecond());
+    auto* field = new CEditDate(parent, id);
+    std::string name = LoadKzString(label);
+    if (!name.empty() && name.back() == ':')
+        name.pop_back();
+    field->SetFieldName(name);
+    return field;
 }
 
 }  // namespace
@@ -43,10 +50,9 @@ CWarningPorgnose::CWarningPorgnose(wxWindow* parent, CChartDocument* doc, std::f
     for (unsigned id : {834u, 812u, 813u})
         ranges.Add(Text(id));
     m_pRange = new wxChoice(this, IDC_RANGE, wxDefaultPosition, wxDefaultSize, ranges);
-    const long pickerStyle = wxDP_DROPDOWN | wxDP_SHOWCENTURY;
-    m_pFrom = new wxDatePickerCtrl(this, IDC_FROM, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize, pickerStyle);
-    m_pTo = new wxDatePickerCtrl(this, IDC_TO, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize, pickerStyle);
-    m_pDay = new wxDatePickerCtrl(this, IDC_DAY, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize, pickerStyle);
+    m_pFrom = DateField(this, IDC_FROM, IDS_FORECAST_DLG_FROM);
+    m_pTo = DateField(this, IDC_TO, IDS_FORECAST_DLG_TO);
+    m_pDay = DateField(this, IDC_DAY, IDS_FORECAST_DLG_DAY);
     m_pActualDay = new wxCheckBox(this, IDC_ACTUAL_DAY, Text(IDS_FORECAST_DLG_TODAY));
     const std::pair<unsigned, wxWindow*> rows[] = {{IDS_FORECAST_DLG_RANGE, m_pRange},
                                                    {IDS_FORECAST_DLG_FROM, m_pFrom},
@@ -83,9 +89,9 @@ CWarningPorgnose::CWarningPorgnose(wxWindow* parent, CChartDocument* doc, std::f
 
     m_pRange->Bind(wxEVT_CHOICE, &CWarningPorgnose::OnRangeChanged, this);
     m_pActualDay->Bind(wxEVT_CHECKBOX, &CWarningPorgnose::OnCurrentDate, this);
-    m_pFrom->Bind(wxEVT_DATE_CHANGED, &CWarningPorgnose::OnFromChanged, this);
-    m_pTo->Bind(wxEVT_DATE_CHANGED, &CWarningPorgnose::OnToChanged, this);
-    m_pDay->Bind(wxEVT_DATE_CHANGED, &CWarningPorgnose::OnDayChanged, this);
+    Bind(EVT_KZ_DATE_ENTERED, &CWarningPorgnose::OnFromChanged, this, IDC_FROM);
+    Bind(EVT_KZ_DATE_ENTERED, &CWarningPorgnose::OnToChanged, this, IDC_TO);
+    Bind(EVT_KZ_DATE_ENTERED, &CWarningPorgnose::OnDayChanged, this, IDC_DAY);
     Bind(wxEVT_BUTTON, &CWarningPorgnose::OnApply, this, IDC_APPLY);
     Bind(wxEVT_BUTTON, &CWarningPorgnose::OnOK, this, wxID_OK);
     CentreOnParent();
@@ -95,25 +101,31 @@ void CWarningPorgnose::LoadDates() { ShowDates(ForecastSettings::DatesOf(*m_pDoc
 
 void CWarningPorgnose::ShowDates(const ForecastSettings::Dates& dates)
 {
-    m_pFrom->SetValue(ToWxDate(dates.from));
-    m_pTo->SetValue(ToWxDate(dates.to));
-    m_pDay->SetValue(ToWxDate(dates.day));
+    m_pFrom->SetDate(dates.from);
+    m_pTo->SetDate(dates.to);
+    m_pDay->SetDate(dates.day);
 }
 
 ForecastSettings::Dates CWarningPorgnose::PickerDates() const
 {
-    return {FromWxDate(m_pFrom->GetValue(), m_pDoc->m_dtPeriodStart),
-            FromWxDate(m_pTo->GetValue(), m_pDoc->m_dtPeriodEnd),
-            FromWxDate(m_pDay->GetValue(), m_pDoc->m_dtTransitMoment)};
+    return {DateOf(*m_pFrom, m_pDoc->m_dtPeriodStart), DateOf(*m_pTo, m_pDoc->m_dtPeriodEnd),
+            DateOf(*m_pDay, m_pDoc->m_dtTransitMoment)};
 }
 
-void CWarningPorgnose::Apply()
+bool CWarningPorgnose::Apply()
 {
+    for (const CEditDate* field : {m_pFrom, m_pTo, m_pDay}) {
+        if (const std::string problem = field->Check(); !problem.empty()) {
+            KzMessageBox(problem, "Kairoscope", MB_OK | MB_ICONWARNING);
+            return false;
+        }
+    }
     m_settings.StoreMasks();
     ForecastSettings::ApplyDates(*m_pDoc, PickerDates(), m_pRange->GetSelection());
     m_pList->Refresh();
     if (m_saveSettings)
         m_saveSettings();
+    return true;
 }
 
 void CWarningPorgnose::OnRangeChanged(wxCommandEvent&)
@@ -122,7 +134,7 @@ void CWarningPorgnose::OnRangeChanged(wxCommandEvent&)
     m_settings.SetModeIndex(mode);
     const ForecastSettings::Dates before = PickerDates();
     ForecastSettings::SetMode(*m_pDoc, mode, COleDateTime::GetCurrentTime());
-    m_pTo->SetValue(ToWxDate(m_pDoc->m_dtPeriodEnd));
+    m_pTo->SetDate(m_pDoc->m_dtPeriodEnd);
     // Start and current day keep what the pickers show; the new end stands.
     ForecastSettings::ApplyDates(*m_pDoc, {before.from, m_pDoc->m_dtPeriodEnd, before.day}, mode);
     m_pList->Refresh();
@@ -136,28 +148,28 @@ void CWarningPorgnose::OnCurrentDate(wxCommandEvent&)
                PrActualDay ? m_pDoc->m_dtTransitMoment : m_pDoc->m_dtPeriodStart});
 }
 
-void CWarningPorgnose::OnFromChanged(wxDateEvent&)
+void CWarningPorgnose::OnFromChanged(wxCommandEvent&)
 {
     const ForecastSettings::Dates dates = PickerDates();
     ShowDates(ForecastSettings::FromChanged(m_pRange->GetSelection(), dates.from));
 }
 
-void CWarningPorgnose::OnToChanged(wxDateEvent&)
+void CWarningPorgnose::OnToChanged(wxCommandEvent&)
 {
     const ForecastSettings::Dates dates = PickerDates();
     ShowDates(ForecastSettings::ToChanged(m_pRange->GetSelection(), dates.to));
 }
 
-void CWarningPorgnose::OnDayChanged(wxDateEvent&)
+void CWarningPorgnose::OnDayChanged(wxCommandEvent&)
 {
     const ForecastSettings::Dates dates = PickerDates();
-    m_pDay->SetValue(ToWxDate(ForecastSettings::ClampDay(dates.day, dates.from, dates.to)));
+    m_pDay->SetDate(ForecastSettings::ClampDay(dates.day, dates.from, dates.to));
 }
 
 void CWarningPorgnose::OnApply(wxCommandEvent&) { Apply(); }
 
 void CWarningPorgnose::OnOK(wxCommandEvent&)
 {
-    Apply();
-    EndModal(wxID_OK);
+    if (Apply())
+        EndModal(wxID_OK);
 }

@@ -3,7 +3,8 @@
 // the current day ("Atk. Tag:"), whether a new period starts today ("Aktuelles Datum"),
 // and per range the moving bodies that take part. Choosing a range or "Aktuelles Datum"
 // sets the document's period at once; the bodies and the edited dates take effect with
-// "Übernehmen" or OK.
+// "Übernehmen" or OK. The dates are typed in the locale's order and take effect on the
+// others with Enter.
 #include <functional>
 
 #include <wx/dialog.h>
@@ -14,8 +15,7 @@ class CChartDocument;
 class CWarningList;
 class wxCheckBox;
 class wxChoice;
-class wxDatePickerCtrl;
-class wxDateEvent;
+class CEditDate;
 
 class CWarningPorgnose : public wxDialog {
 public:
@@ -39,13 +39,14 @@ private:
     void LoadDates();
     ForecastSettings::Dates PickerDates() const;
     void ShowDates(const ForecastSettings::Dates& dates);
-    void Apply();
+    // False, with a message naming the field, while a date field holds no date.
+    bool Apply();
 
     void OnRangeChanged(wxCommandEvent& event);
     void OnCurrentDate(wxCommandEvent& event);
-    void OnFromChanged(wxDateEvent& event);
-    void OnToChanged(wxDateEvent& event);
-    void OnDayChanged(wxDateEvent& event);
+    void OnFromChanged(wxCommandEvent& event);
+    void OnToChanged(wxCommandEvent& event);
+    void OnDayChanged(wxCommandEvent& event);
     void OnApply(wxCommandEvent& event);
     void OnOK(wxCommandEvent& event);
 
@@ -53,9 +54,9 @@ private:
     std::function<void()> m_saveSettings;
     ForecastSettings m_settings;
     wxChoice* m_pRange = nullptr;
-    wxDatePickerCtrl* m_pFrom = nullptr;
-    wxDatePickerCtrl* m_pTo = nullptr;
-    wxDatePickerCtrl* m_pDay = nullptr;
+    CEditDate* m_pFrom = nullptr;
+    CEditDate* m_pTo = nullptr;
+    CEditDate* m_pDay = nullptr;
     wxCheckBox* m_pActualDay = nullptr;
     CWarningList* m_pList = nullptr;
 };

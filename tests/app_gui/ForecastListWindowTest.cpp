@@ -13,6 +13,7 @@
 
 #include "AppTestSupport.h"
 #include "CChartCanvas.h"
+#include "CEditDate.h"
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
 #include "CListPrognoseView.h"
@@ -136,6 +137,16 @@ TEST_F(ForecastListWindow, SettingsChangeRangeAndBodies)
         auto* dialog = dynamic_cast<CWarningPorgnose*>(d);
         ASSERT_NE(dialog, nullptr);
         kztest::ShotOfWindow(d, kShots, "settings-dialog");
+        // "von:" typed with Enter: "bis:" follows by the month, the current day goes along.
+        auto* from = dynamic_cast<CEditDate*>(d->FindWindow(CWarningPorgnose::IDC_FROM));
+        auto* to = dynamic_cast<CEditDate*>(d->FindWindow(CWarningPorgnose::IDC_TO));
+        auto* day = dynamic_cast<CEditDate*>(d->FindWindow(CWarningPorgnose::IDC_DAY));
+        ASSERT_TRUE(from && to && day);
+        kztest::TypeInto(from, "01022024");
+        EXPECT_EQ(to->GetValue(), "01.03.2024");
+        EXPECT_EQ(day->GetValue(), "01.02.2024");
+        kztest::TypeInto(day, "15052024");
+        EXPECT_EQ(day->GetValue(), "01.03.2024") << "the current day stays within the period";
         auto* range = dynamic_cast<wxChoice*>(d->FindWindow(CWarningPorgnose::IDC_RANGE));
         ASSERT_NE(range, nullptr);
         EXPECT_EQ(range->GetSelection(), 1);
