@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/gauge.h>
 #include <wx/uiaction.h>
 
 #include "AppTestSupport.h"
@@ -19,6 +20,7 @@
 #include "CListPrognoseView.h"
 #include "CMainFrame.h"
 #include "CRadixBar.h"
+#include "CStatusProgress.h"
 #include "CWarningList.h"
 #include "CWarningPorgnose.h"
 #include "ChartTestSupport.h"
@@ -88,6 +90,10 @@ TEST_F(ForecastListWindow, RangesRowsAndHeaderClick)
     CListPrognoseView* list = doc->m_pChartView->ForecastList();
     ASSERT_NE(list, nullptr);
 
+    auto* progress = dynamic_cast<CStatusProgress*>(g_pMainFrame->ProgressOfWork());
+    ASSERT_NE(progress, nullptr);
+    ASSERT_EQ(doc->m_pProgressSink, progress);
+    const int shown = progress->ShowCount();
     const char* names[] = {"8-tage", "1-monat", "1-jahr"};
     const int expectedCells[] = {8, -1, 12};
     for (int range = 0; range < 3; ++range) {
@@ -113,6 +119,11 @@ TEST_F(ForecastListWindow, RangesRowsAndHeaderClick)
         g_pMainFrame->SetSize(10, 10, 1100, 760);
         kztest::Pump(200);
     }
+
+    // Only the year's 180-odd steps take long enough for the status bar's gauge.
+    EXPECT_EQ(progress->ShowCount(), shown + 1);
+    EXPECT_GT(progress->Upper(), 120);
+    EXPECT_FALSE(g_pMainFrame->Progress()->IsShown()) << "hidden again after the work";
 
     // A click on the fourth month of the year moves the chart to its first day.
     const ForecastHeader header(list->Range(), list->Start(), list->Grid());
