@@ -24,6 +24,7 @@
 #include "CWarningList.h"
 #include "CWarningPorgnose.h"
 #include "ChartTestSupport.h"
+#include "ChartVisibilityCommands.h"
 #include "CommandIds.h"
 #include "ForecastHeader.h"
 #include "KzCommandIds.h"
@@ -134,6 +135,21 @@ TEST_F(ForecastListWindow, RangesRowsAndHeaderClick)
     EXPECT_EQ(doc->m_dtTransitMoment.GetDay(), 1);
     EXPECT_EQ(doc->m_mrChart.nDay, 1) << "the chart was computed for the chosen moment";
     EXPECT_EQ(doc->m_mrChart.nMonth, header.ClickMoment(3).GetMonth());
+
+    // Switching the conjunction off runs the list's range again without it.
+    const auto conjunctions = [&] {
+        int n = 0;
+        for (int i = 0; const auto* line = list->Lines().GetLineAt(i); ++i)
+            for (const auto& bar : *line)
+                n += bar.m_nAspect == 0 ? 1 : 0;
+        return n;
+    };
+    ASSERT_GT(conjunctions(), 0);
+    Command(kAspectCommands[0]);
+    ASSERT_EQ(doc->m_pChartView->ForecastList(), list);
+    EXPECT_EQ(conjunctions(), 0);
+    Command(kAspectCommands[0]);
+    EXPECT_GT(conjunctions(), 0);
 }
 
 TEST_F(ForecastListWindow, SettingsChangeRangeAndBodies)
