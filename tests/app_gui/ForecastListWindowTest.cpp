@@ -9,12 +9,15 @@
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/dcclient.h>
 #include <wx/gauge.h>
+#include <wx/settings.h>
 #include <wx/uiaction.h>
 
 #include "AppTestSupport.h"
 #include "CChartCanvas.h"
 #include "CEditDate.h"
+#include "CChildFrame.h"
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
 #include "CListPrognoseView.h"
@@ -150,6 +153,30 @@ TEST_F(ForecastListWindow, RangesRowsAndHeaderClick)
     EXPECT_EQ(conjunctions(), 0);
     Command(kAspectCommands[0]);
     EXPECT_GT(conjunctions(), 0);
+}
+
+// The full-screen presentation shows the list in the picture's place; afterwards the
+// list covers the chart view again.
+TEST_F(ForecastListWindow, FullScreenShowsTheList)
+{
+    CKairoscopeDoc* doc = OpenList();
+    ASSERT_NE(doc, nullptr);
+    CListPrognoseView* list = doc->m_pChartView->ForecastList();
+    ASSERT_NE(list, nullptr);
+    const wxString title = doc->m_pChildFrame->GetTitle();
+    wxColour header;
+    kztest::DialogActor presentation(title, [&](wxDialog* d) {
+        kztest::ShotOfWindow(d, kShots, "fullscreen-list");
+        // The list's header band stands at the top of the presentation.
+        wxClientDC dc(d->GetChildren().front());
+        dc.GetPixel(5, 5, &header);
+        d->EndModal(wxID_OK);
+    });
+    Command(ID_FULL_SCREEN);
+    ASSERT_TRUE(presentation.Done());
+    EXPECT_EQ(header, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    ASSERT_EQ(doc->m_pChartView->ForecastList(), list);
+    EXPECT_EQ(list->GetSize(), doc->m_pChartView->Canvas()->GetClientSize());
 }
 
 TEST_F(ForecastListWindow, SettingsChangeRangeAndBodies)
