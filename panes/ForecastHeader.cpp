@@ -41,6 +41,7 @@ std::vector<ForecastHeader::Cell> ForecastHeader::Cells(const COleDateTime& tran
         else if (m_nRange != kForecastDay)
             cell.bHighlighted = DateOnly(transitMoment) == DateOnly(cell.dtDate);
         cell.strLabel = Label(cell.dtDate);
+        cell.strShortLabel = m_nRange == kForecastEightDays ? std::to_string(cell.dtDate.GetDay()) : cell.strLabel;
         cells.push_back(cell);
     }
     return cells;

@@ -17,6 +17,7 @@ public:
     struct Cell {
         COleDateTime dtDate;  // the cell's first moment
         std::string strLabel;
+        std::string strShortLabel;  // for a cell too narrow for the label: the day alone
         bool bHighlighted = false;  // the cell of the chart's moment
     };
 

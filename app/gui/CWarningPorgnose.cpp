@@ -70,7 +70,7 @@ CWarningPorgnose::CWarningPorgnose(wxWindow* parent, CChartDocument* doc, std::f
     leftColumn->Add(heading, 0, wxBOTTOM, 8);
     leftColumn->Add(left);
     m_pList = new CWarningList(this, IDC_BODIES, &m_settings);
-    m_pList->SetMinSize(FromDIP(wxSize(170, 13 * 20 + 4)));
+    m_pList->SetMinSize(wxSize(FromDIP(170), 13 * m_pList->RowHeight() + 4));
     columns->Add(leftColumn, 0, wxALL, 10);
     columns->Add(m_pList, 1, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 10);
     top->Add(columns, 1, wxEXPAND);

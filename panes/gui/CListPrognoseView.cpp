@@ -191,7 +191,10 @@ void CListPrognoseView::DrawHeader(wxDC& dc, const wxSize& size)
         dc.SetBrush(wxBrush(wxSystemSettings::GetColour(lit ? wxSYS_COLOUR_HIGHLIGHT : wxSYS_COLOUR_BTNFACE)));
         dc.DrawRectangle(cell);
         dc.SetTextForeground(lit ? *wxWHITE : *wxBLACK);
-        dc.DrawLabel(wxString::FromUTF8(cells[c].strLabel), cell, wxALIGN_CENTER);
+        wxString label = wxString::FromUTF8(cells[c].strLabel);
+        if (dc.GetTextExtent(label).x > cell.width - 2)
+            label = wxString::FromUTF8(cells[c].strShortLabel);
+        dc.DrawLabel(label, cell, wxALIGN_CENTER);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "CWarningList.h"
 
+#include <algorithm>
+
 #include <wx/dc.h>
+#include <wx/dcclient.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
 
@@ -31,7 +34,13 @@ void CWarningList::OnDoubleClick(wxCommandEvent& event)
         ToggleRow(event.GetSelection());
 }
 
-wxCoord CWarningList::OnMeasureItem(size_t) const { return FromDIP(20); }
+// The name in the system's font may be taller than the glyph at large font sizes.
+wxCoord CWarningList::OnMeasureItem(size_t) const
+{
+    wxClientDC dc(const_cast<CWarningList*>(this));
+    dc.SetFont(PaneTextFont());
+    return std::max(FromDIP(20), dc.GetCharHeight() + 4);
+}
 
 void CWarningList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
 {

@@ -14,6 +14,7 @@ public:
 
     // The row's body switched in the settings' range shown.
     void ToggleRow(int row);
+    int RowHeight() const { return OnMeasureItem(0); }
 
 private:
     void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;

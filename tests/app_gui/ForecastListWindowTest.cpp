@@ -4,6 +4,7 @@
 // chart there, and "Einstellungen" (also the planet toolbar's second ring button) opens
 // the settings, whose range choice and body list take effect with OK. Screenshots of
 // the list for each range at two sizes and of the dialog.
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -37,7 +38,9 @@
 
 namespace {
 
-const std::string kShots = "/tmp/shots/forecast";
+// A second run at 150 % font size puts its screenshots beside the first ones.
+const std::string kShots = std::string("/tmp/shots/forecast") +
+                           (std::getenv("KZ_SHOT_SIZE") ? std::string("/") + std::getenv("KZ_SHOT_SIZE") : "");
 
 class ForecastListWindow : public testing::Test {
 protected:

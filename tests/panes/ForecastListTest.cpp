@@ -198,6 +198,7 @@ TEST(ForecastHeaderTest, CellsLabelsAndClicks)
     EXPECT_EQ(weekHeader.ClickMoment(3), Date(2024, 5, 20));
     EXPECT_EQ(weekHeader.Cells(Date(2024, 5, 20, 9))[3].bHighlighted, true);
     EXPECT_EQ(weekHeader.Cells(Date(2024, 6, 20))[3].bHighlighted, false) << "same day, other month";
+    EXPECT_EQ(weekHeader.Cells(Date(2024, 6, 20))[3].strShortLabel, "20") << "a narrow cell shows the day";
     EXPECT_EQ(weekHeader.XOf(Date(2024, 5, 21), width), 30 + 4 * 50);
 
     ForecastGrid day;
