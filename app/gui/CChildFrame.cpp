@@ -225,8 +225,10 @@ void CChildFrame::OnPlanetsInnerOuter(bool outer)
 {
     if (m_pDoc->m_bTextMode || !g_pMainFrame || !g_pMainFrame->PlanetBar())
         return;
-    if (outer && m_pDoc->ChartKind == kChartPrognose)
-        return;  // the forecast settings take this button; they come with the forecast list
+    if (outer && m_pDoc->ChartKind == kChartPrognose) {
+        m_pDoc->OnForecastSettings();  // the Prognose's second ring is set up there
+        return;
+    }
     m_bOuterPlanets = outer;
     g_pMainFrame->PlanetBar()->SetButtonsForChartKind(outer, m_pDoc->ChartKind);
 }

@@ -7,6 +7,7 @@
 #include <wx/menu.h>
 
 #include "CAspectariumWnd.h"
+#include "CListPrognoseView.h"
 #include "CVViewCore.h"
 #include "CWxDrawSurface.h"
 #include "ChartArea.h"
@@ -31,6 +32,8 @@ CFoolScreen::CFoolScreen(wxWindow* parent, CChartDocument& doc, CVViewCore& view
     // border and without children gets no key from the desktop, not even Escape.
     m_pCanvas = new wxWindow(this, wxID_ANY, wxPoint(0, 0), screen.GetSize(), wxWANTS_CHARS);
     m_pCanvas->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    if (parent)
+        m_pList = dynamic_cast<CListPrognoseView*>(parent->FindWindow(CListPrognoseView::kChartChildId));
     m_aspectarium.SetDocument(&doc);
     m_aspectarium.SetColors(CAspectariumWnd::SystemColors());
     SetSize(m_rcScreen);
@@ -76,7 +79,10 @@ void CFoolScreen::OnPaint(wxPaintEvent&)
     wxAutoBufferedPaintDC dc(m_pCanvas);
     const wxSize size = m_pCanvas->GetClientSize();
     CWxDrawSurface surface(dc);
-    m_view.DrawPicture(surface, {0, 0, size.x, size.y}, true);
+    if (m_pList)
+        m_pList->DrawTo(dc, size);
+    else
+        m_view.DrawPicture(surface, {0, 0, size.x, size.y}, true);
     if (m_menu.m_bShowAspectarium)
         Grid().Draw(surface, m_aspectarium);
     if (m_menu.m_bShowChartData)
@@ -94,11 +100,16 @@ void CFoolScreen::DrawChartData(wxDC& dc) const
         return dc.GetTextExtent(wxString::FromUTF8(line)).x;
     };
     const int lineHeight = dc.GetCharHeight();
-    int y = kTextMargin;
-    for (const std::string& line : FoolScreenText::Wrap(text, size.x - kTextMargin, measure)) {
-        if (y + lineHeight > size.y)
+    // Over a forecast list the text keeps to the lower right corner, off the bars' start.
+    const wxRect box = m_pList ? wxRect(wxPoint(size.x - size.x / 2, size.y - size.y / 6),
+                                        wxPoint(size.x - kTextMargin, size.y - kTextMargin))
+                               : wxRect(kTextMargin, kTextMargin, size.x - kTextMargin, size.y - kTextMargin);
+    int y = box.y;
+    for (const std::string& line : FoolScreenText::Wrap(text, box.width, measure)) {
+        if (y + lineHeight > box.GetBottom() + 1)
             break;
-        dc.DrawText(wxString::FromUTF8(line), kTextMargin, y);
+        const int x = m_pList ? box.GetRight() - measure(line) : box.x;
+        dc.DrawText(wxString::FromUTF8(line), x, y);
         y += lineHeight;
     }
 }

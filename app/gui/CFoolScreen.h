@@ -12,6 +12,8 @@
 class CChartDocument;
 class CVViewCore;
 
+class CListPrognoseView;
+
 class CFoolScreen : public wxDialog {
 public:
     // The view must already draw onto the screen's rectangle (FoolScreenSession).
@@ -43,6 +45,8 @@ private:
     wxString m_strTitle;
     wxRect m_rcScreen;
     wxWindow* m_pCanvas = nullptr;
+    // The chart window's forecast list, which the presentation shows in the picture's place.
+    CListPrognoseView* m_pList = nullptr;
     CAspectarium m_aspectarium;
     FoolScreenMenu m_menu;
     int m_nSizeRestores = 0;

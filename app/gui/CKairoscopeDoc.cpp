@@ -26,6 +26,7 @@
 #include "CPlanetBar.h"
 #include "CRadix.h"
 #include "CRadixBar.h"
+#include "ShellSettings.h"
 #include "CTransitExtender.h"
 #include "CTransitFind.h"
 #include "CalendarBarLink.h"
@@ -40,6 +41,8 @@
 #include "GifFileChooser.h"
 #include "TransitSearchMode.h"
 #include "CommandIds.h"
+#include "CWarningPorgnose.h"
+#include "ForecastComputation.h"
 #include "ForecastRange.h"
 #include "FinderLists.h"
 #include "FormatText.h"
@@ -113,6 +116,7 @@ wxBEGIN_EVENT_TABLE(CKairoscopeDoc, wxDocument)
     EVT_MENU(ToWxId(ID_MAGNIFIER), CKairoscopeDoc::OnMagnifier)
     EVT_UPDATE_UI(ToWxId(ID_MAGNIFIER), CKairoscopeDoc::OnUpdateMagnifier)
     EVT_MENU(ToWxId(ID_FORECAST_LIST), CKairoscopeDoc::OnForecastList)
+    EVT_MENU(ToWxId(ID_FORECAST_SETTINGS), CKairoscopeDoc::OnForecastSettingsMenu)
     EVT_UPDATE_UI(ToWxId(ID_FORECAST_LIST), CKairoscopeDoc::OnUpdateForecastList)
     // The transit search, the person and places dialogs, export and printing.
     EVT_MENU(ToWxId(kRadixAspectSearch), CKairoscopeDoc::OnSearchMenu)
@@ -153,6 +157,8 @@ CKairoscopeDoc::CKairoscopeDoc()
     // The period of a new chart is eight days.
     m_dtPeriodEnd = m_dtPeriodStart + COleDateTimeSpan(8, 0, 0, 0);
     m_nStepCount = 8;
+    if (g_pMainFrame)
+        m_pProgressSink = g_pMainFrame->ProgressOfWork();
 }
 
 CKairoscopeDoc::~CKairoscopeDoc()
@@ -732,12 +738,7 @@ void CKairoscopeDoc::SelectPartnerById(long partnerId)
     RefreshAll(0);
 }
 
-void CKairoscopeDoc::ApplyForecastBodyMask(int range)
-{
-    const int mask = UserPlSettings[range < 0 || range > 3 ? 0 : range];
-    for (int i = 0; i < 13; ++i)
-        m_pLayOut->m_bShowSecond[i] = (mask >> i) & 1;
-}
+void CKairoscopeDoc::ApplyForecastBodyMask(int range) { ::ApplyForecastBodyMask(*this, range); }
 
 void CKairoscopeDoc::ApplyForecastRange(int range)
 {
@@ -784,6 +785,12 @@ void CKairoscopeDoc::ApplyForecastRange(int range)
     table.SetStep(m_tsTimeStep);
     table.m_nRecordInterval = multiplier;
     table.Compute();
+    // The list takes the picture's place: it computes the transits of its range.
+    if (m_pChartView && m_pChartView->ForecastList()) {
+        m_pChartView->UpdateForecastList();
+        RefreshAll(1);
+        return;
+    }
     if (m_pChartView) {
         m_pChartView->RemoveAllElements();
         m_pChartView->RebuildObjects();
@@ -855,6 +862,11 @@ void CKairoscopeDoc::RecalcAfterSwitch()
     }
     if (m_pChartView)
         m_pChartView->RecalcChart(TRUE);
+    // An open forecast list runs its range again with the switched aspects and bodies.
+    if (m_pChartView && m_pChartView->ForecastList()) {
+        OnSelectPartner();
+        return;
+    }
     if (m_bTextMode)
         return;
     InvalidateView();
@@ -985,6 +997,20 @@ void CKairoscopeDoc::OnUpdateMagnifier(wxUpdateUIEvent& event)
 {
     event.Check(m_pChartView && m_pChartView->Magnifier());
     event.Enable(ChartKind != kChartPrognose);
+}
+
+void CKairoscopeDoc::OnForecastSettings()
+{
+    wxWindow* parent = m_pChildFrame ? static_cast<wxWindow*>(m_pChildFrame) : g_pMainFrame;
+    CWarningPorgnose dialog(parent, this, [] { SaveSettings(); });
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    g_nForecastRange = m_nForecastSelection;
+    if (g_pMainFrame && g_pMainFrame->RadixBar())
+        g_pMainFrame->RadixBar()->SelectChoice(m_nForecastSelection);
+    m_dtTransitMoment = DateOnly(m_dtTransitMoment);
+    ShowCalendar(m_dtTransitMoment);
+    OnSelectPartner();
 }
 
 void CKairoscopeDoc::OnForecastList(wxCommandEvent&)

@@ -65,6 +65,9 @@ public:
     // The chart toolbar's choice (person, partner, year, lunar return, range, life year)
     // applied to the chart.
     void OnSelectPartner();
+    // "Einstellungen" of the Prognose: the forecast settings; after OK the forecast of
+    // the chosen range from the chosen period.
+    void OnForecastSettings();
     // The two-person kinds with the partner of that person ID, stored for the person.
     void SelectPartnerById(long partnerId);
     void OnShowAll();
@@ -137,6 +140,7 @@ private:
     // "Lupe" and the forecast list's "Liste", both the chart view's.
     void OnMagnifier(wxCommandEvent&);
     void OnForecastList(wxCommandEvent&);
+    void OnForecastSettingsMenu(wxCommandEvent&) { OnForecastSettings(); }
     void OnUpdateMagnifier(wxUpdateUIEvent& event);
     void OnUpdateForecastList(wxUpdateUIEvent& event);
     void OnSearchMenu(wxCommandEvent& event);

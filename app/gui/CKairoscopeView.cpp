@@ -34,6 +34,7 @@
 #include "ChartClickSelection.h"
 #include "ChartSelectionHighlight.h"
 #include "CWxDrawSurface.h"
+#include "ForecastRange.h"
 #include "GifPicture.h"
 #include "LayoutMirror.h"
 #include "ProgramState.h"
@@ -323,8 +324,24 @@ void CKairoscopeView::ToggleForecastList()
         return;
     }
     m_pForecastList = new CListPrognoseView(m_pCanvas, &doc, wxRect(wxPoint(0, 0), m_pCanvas->GetClientSize()));
-    m_pForecastList->OnInitialUpdate();
+    // A click on the list's header moved the transit moment: the chart, the data pane
+    // and the calendar follow it.
+    m_pForecastList->SetMomentChosenHandler([this] {
+        CKairoscopeDoc& chart = *ChartDoc();
+        RecalcChart(TRUE);
+        if (chart.m_pDataView)
+            chart.m_pDataView->OnChartChanged(0);
+        if (CalendarBarLink* calendar = CalendarBar())
+            calendar->SetFromChart(&chart, chart.m_dtTransitMoment);
+    });
+    m_pForecastList->OnInitialUpdate(ChartBar() ? ChartBar()->GetChoiceSelection() : g_nForecastRange);
     m_pForecastList->Show();
+}
+
+void CKairoscopeView::UpdateForecastList()
+{
+    if (m_pForecastList)
+        m_pForecastList->OnRangeChanged(ChartBar() ? ChartBar()->GetChoiceSelection() : g_nForecastRange);
 }
 
 void CKairoscopeView::OnActivateView(bool activate, wxView* activeView, wxView* deactiveView)

@@ -66,6 +66,8 @@ public:
     // forecast picture is made again.
     void ToggleForecastList();
     CListPrognoseView* ForecastList() const { return m_pForecastList; }
+    // The shown list computed again for the chart toolbar's range.
+    void UpdateForecastList();
     CRichView* RichView() const { return m_pRichView; }
     CTextView* HtmlView() const { return m_pHtmlView; }
     BOOL m_bShowsText = FALSE;  // the text window is shown (set by the text/graphic switch)

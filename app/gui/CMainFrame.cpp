@@ -10,6 +10,7 @@
 #include "CAllgemeinesDLG.h"
 #include "CChildFrame.h"
 #include "CDesignerBar.h"
+#include "CStatusProgress.h"
 #include "DesignerIds.h"
 #include "CKairoscopeDoc.h"
 #include "CMainDesignerLink.h"
@@ -222,7 +223,10 @@ void CMainFrame::CreateStatusBarWithProgress()
     // Shown by long work (transit engine, printing, export) over the first pane.
     m_wndProgress = new wxGauge(bar, kProgressId, 100, wxPoint(2, 2), wxSize(300, 16));
     m_wndProgress->Hide();
+    m_pStatusProgress = std::make_unique<CStatusProgress>(m_wndProgress);
 }
+
+ProgressSink* CMainFrame::ProgressOfWork() { return m_pStatusProgress.get(); }
 
 bool CMainFrame::RestoreLayout()
 {

@@ -24,6 +24,8 @@ class CPlanetBar;
 class CRadixBar;
 struct ChartMomentChange;
 class wxGauge;
+class CStatusProgress;
+class ProgressSink;
 
 class CMainFrame : public wxDocMDIParentFrame {
 public:
@@ -45,6 +47,8 @@ public:
     void StepActiveChart(int days);
 
     wxGauge* Progress() { return m_wndProgress; }
+    // The gauge as the chart documents' progress of long computations.
+    ProgressSink* ProgressOfWork();
     CMainBar* MainBar() { return m_pMainBar; }
     CPlanetBar* PlanetBar() { return m_pPlanetBar; }
     CRadixBar* RadixBar() { return m_pRadixBar; }
@@ -116,6 +120,7 @@ private:
     CDesignerBar* m_pDesignerBar = nullptr;
     CUserKalenderBar* m_pKalenderBar = nullptr;
     wxGauge* m_wndProgress = nullptr;
+    std::unique_ptr<CStatusProgress> m_pStatusProgress;
     wxTimer m_stepForward, m_stepBack, m_layoutTimer, m_kindBarsTimer;
     int m_nPlanetBarSet = -1;
     int m_nStepMode = 0;

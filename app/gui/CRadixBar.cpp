@@ -118,6 +118,12 @@ void CRadixBar::ShowListBar() { Apply(RadixBarPlanner::List(m_pDoc)); }
 
 int CRadixBar::GetChoiceSelection() const { return m_cbChoice->GetSelection(); }
 
+void CRadixBar::SelectChoice(int index)
+{
+    if (index >= 0 && index < static_cast<int>(m_cbChoice->GetCount()))
+        m_cbChoice->SetSelection(index);
+}
+
 long CRadixBar::GetChoicePersonId() const
 {
     const int selection = m_cbChoice->GetSelection();

@@ -40,6 +40,8 @@ public:
     void ShowStatisticBar() override;
     void ShowListBar() override;
     int GetChoiceSelection() const override;
+    // An entry of the choice combo selected, as a dialog chose it; nothing past its end.
+    void SelectChoice(int index);
     long GetChoicePersonId() const override;
     void EnableChoice(bool enable) override;
 

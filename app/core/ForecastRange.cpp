@@ -1,3 +1,0 @@
-#include "ForecastRange.h"
-
-int g_nForecastRange = 1;

@@ -1,0 +1,175 @@
+#include "CWarningPorgnose.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "CEditDate.h"
+#include "CWarningList.h"
+#include "ChartDocument.h"
+#include "ForecastStringIds.h"
+#include "MessageBox.h"
+#include "SettingValues.h"
+#include "StringTable.h"
+
+namespace {
+
+wxString Text(unsigned id) { return wxString::FromUTF8(LoadKzString(id)); }
+
+// The field's day at the time of day the document's value had; the document's value
+// while the field holds no date.
+COleDateTime DateOf(const CEditDate& field, const COleDateTime& timeOf)
+{
+    if (!field.Check().empty())
+        return timeOf;
+    return COleDateTime(field.GetYear(), field.GetMonth(), field.GetDay(), timeOf.GetHour(),
+                        timeOf.GetMinute(), timeOf.GetSecond());
+}
+
+CEditDate* DateField(wxWindow* parent, int id, unsigned label)
+{
+    auto* field = new CEditDate(parent, id);
+    std::string name = LoadKzString(label);
+    if (!name.empty() && name.back() == ':')
+        name.pop_back();
+    field->SetFieldName(name);
+    return field;
+}
+
+}  // namespace
+
+CWarningPorgnose::CWarningPorgnose(wxWindow* parent, CChartDocument* doc, std::function<void()> saveSettings)
+    : wxDialog(parent, wxID_ANY, Text(IDS_FORECAST_DLG_TITLE)), m_pDoc(doc), m_saveSettings(std::move(saveSettings))
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+    auto* left = new wxFlexGridSizer(2, wxSize(8, 6));
+    wxArrayString ranges;
+    for (unsigned id : {834u, 812u, 813u})
+        ranges.Add(Text(id));
+    m_pRange = new wxChoice(this, IDC_RANGE, wxDefaultPosition, wxDefaultSize, ranges);
+    m_pFrom = DateField(this, IDC_FROM, IDS_FORECAST_DLG_FROM);
+    m_pTo = DateField(this, IDC_TO, IDS_FORECAST_DLG_TO);
+    m_pDay = DateField(this, IDC_DAY, IDS_FORECAST_DLG_DAY);
+    m_pActualDay = new wxCheckBox(this, IDC_ACTUAL_DAY, Text(IDS_FORECAST_DLG_TODAY));
+    const std::pair<unsigned, wxWindow*> rows[] = {{IDS_FORECAST_DLG_RANGE, m_pRange},
+                                                   {IDS_FORECAST_DLG_FROM, m_pFrom},
+                                                   {IDS_FORECAST_DLG_TO, m_pTo},
+                                                   {IDS_FORECAST_DLG_DAY, m_pDay}};
+    for (const auto& [label, control] : rows) {
+        left->Add(new wxStaticText(this, wxID_ANY, Text(label)), 0, wxALIGN_CENTER_VERTICAL);
+        left->Add(control, 0, wxEXPAND);
+    }
+    left->AddSpacer(0);
+    left->Add(m_pActualDay);
+    auto* heading = new wxStaticText(this, wxID_ANY, Text(IDS_FORECAST_DLG_HEADING));
+    heading->SetFont(heading->GetFont().Bold());
+    auto* leftColumn = new wxBoxSizer(wxVERTICAL);
+    leftColumn->Add(heading, 0, wxBOTTOM, 8);
+    leftColumn->Add(left);
+    m_pList = new CWarningList(this, IDC_BODIES, &m_settings);
+    m_pList->SetMinSize(wxSize(FromDIP(170), 13 * m_pList->RowHeight() + 4));
+    columns->Add(leftColumn, 0, wxALL, 10);
+    columns->Add(m_pList, 1, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 10);
+    top->Add(columns, 1, wxEXPAND);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->AddStretchSpacer();
+    buttons->Add(new wxButton(this, wxID_OK, "OK"), 0, wxRIGHT, 6);
+    buttons->Add(new wxButton(this, wxID_CANCEL, Text(IDS_FORECAST_DLG_CANCEL)), 0, wxRIGHT, 6);
+    buttons->Add(new wxButton(this, IDC_APPLY, Text(IDS_FORECAST_DLG_APPLY)));
+    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    SetSizerAndFit(top);
+
+    m_pActualDay->SetValue(PrActualDay != 0);
+    LoadDates();
+    m_pRange->SetSelection(m_settings.Mode() >= 0 && m_settings.Mode() <= 2 ? m_settings.Mode() : 0);
+    m_settings.SetModeIndex(m_pRange->GetSelection());
+
+    m_pRange->Bind(wxEVT_CHOICE, &CWarningPorgnose::OnRangeChanged, this);
+    m_pActualDay->Bind(wxEVT_CHECKBOX, &CWarningPorgnose::OnCurrentDate, this);
+    Bind(EVT_KZ_DATE_ENTERED, &CWarningPorgnose::OnFromChanged, this, IDC_FROM);
+    Bind(EVT_KZ_DATE_ENTERED, &CWarningPorgnose::OnToChanged, this, IDC_TO);
+    Bind(EVT_KZ_DATE_ENTERED, &CWarningPorgnose::OnDayChanged, this, IDC_DAY);
+    Bind(wxEVT_BUTTON, &CWarningPorgnose::OnApply, this, IDC_APPLY);
+    Bind(wxEVT_BUTTON, &CWarningPorgnose::OnOK, this, wxID_OK);
+    CentreOnParent();
+}
+
+void CWarningPorgnose::LoadDates() { ShowDates(ForecastSettings::DatesOf(*m_pDoc)); }
+
+void CWarningPorgnose::ShowDates(const ForecastSettings::Dates& dates)
+{
+    m_pFrom->SetDate(dates.from);
+    m_pTo->SetDate(dates.to);
+    m_pDay->SetDate(dates.day);
+}
+
+ForecastSettings::Dates CWarningPorgnose::PickerDates() const
+{
+    return {DateOf(*m_pFrom, m_pDoc->m_dtPeriodStart), DateOf(*m_pTo, m_pDoc->m_dtPeriodEnd),
+            DateOf(*m_pDay, m_pDoc->m_dtTransitMoment)};
+}
+
+bool CWarningPorgnose::Apply()
+{
+    for (const CEditDate* field : {m_pFrom, m_pTo, m_pDay}) {
+        if (const std::string problem = field->Check(); !problem.empty()) {
+            KzMessageBox(problem, "Kairoscope", MB_OK | MB_ICONWARNING);
+            return false;
+        }
+    }
+    m_settings.StoreMasks();
+    ForecastSettings::ApplyDates(*m_pDoc, PickerDates(), m_pRange->GetSelection());
+    m_pList->Refresh();
+    if (m_saveSettings)
+        m_saveSettings();
+    return true;
+}
+
+void CWarningPorgnose::OnRangeChanged(wxCommandEvent&)
+{
+    const int mode = m_pRange->GetSelection();
+    m_settings.SetModeIndex(mode);
+    const ForecastSettings::Dates before = PickerDates();
+    ForecastSettings::SetMode(*m_pDoc, mode, COleDateTime::GetCurrentTime());
+    m_pTo->SetDate(m_pDoc->m_dtPeriodEnd);
+    // Start and current day keep what the pickers show; the new end stands.
+    ForecastSettings::ApplyDates(*m_pDoc, {before.from, m_pDoc->m_dtPeriodEnd, before.day}, mode);
+    m_pList->Refresh();
+}
+
+void CWarningPorgnose::OnCurrentDate(wxCommandEvent&)
+{
+    PrActualDay = m_pActualDay->GetValue() ? 1 : 0;
+    ForecastSettings::SetMode(*m_pDoc, m_pRange->GetSelection(), COleDateTime::GetCurrentTime());
+    ShowDates({m_pDoc->m_dtPeriodStart, m_pDoc->m_dtPeriodEnd,
+               PrActualDay ? m_pDoc->m_dtTransitMoment : m_pDoc->m_dtPeriodStart});
+}
+
+void CWarningPorgnose::OnFromChanged(wxCommandEvent&)
+{
+    const ForecastSettings::Dates dates = PickerDates();
+    ShowDates(ForecastSettings::FromChanged(m_pRange->GetSelection(), dates.from));
+}
+
+void CWarningPorgnose::OnToChanged(wxCommandEvent&)
+{
+    const ForecastSettings::Dates dates = PickerDates();
+    ShowDates(ForecastSettings::ToChanged(m_pRange->GetSelection(), dates.to));
+}
+
+void CWarningPorgnose::OnDayChanged(wxCommandEvent&)
+{
+    const ForecastSettings::Dates dates = PickerDates();
+    m_pDay->SetDate(ForecastSettings::ClampDay(dates.day, dates.from, dates.to));
+}
+
+void CWarningPorgnose::OnApply(wxCommandEvent&) { Apply(); }
+
+void CWarningPorgnose::OnOK(wxCommandEvent&)
+{
+    if (Apply())
+        EndModal(wxID_OK);
+}

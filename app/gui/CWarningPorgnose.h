@@ -1,0 +1,62 @@
+#pragma once
+// The forecast settings ("Einstellungen"): the range shown, the period ("von:", "bis:"),
+// the current day ("Atk. Tag:"), whether a new period starts today ("Aktuelles Datum"),
+// and per range the moving bodies that take part. Choosing a range or "Aktuelles Datum"
+// sets the document's period at once; the bodies and the edited dates take effect with
+// "Übernehmen" or OK. The dates are typed in the locale's order and take effect on the
+// others with Enter.
+#include <functional>
+
+#include <wx/dialog.h>
+
+#include "ForecastSettings.h"
+
+class CChartDocument;
+class CWarningList;
+class wxCheckBox;
+class wxChoice;
+class CEditDate;
+
+class CWarningPorgnose : public wxDialog {
+public:
+    enum {
+        IDC_RANGE = 1074,
+        IDC_FROM = 1154,
+        IDC_TO = 1155,
+        IDC_DAY = 1156,
+        IDC_ACTUAL_DAY = 1115,
+        IDC_BODIES = 1067,
+        IDC_APPLY = 1071,
+    };
+
+    // saveSettings writes the program's settings after the values were taken over.
+    CWarningPorgnose(wxWindow* parent, CChartDocument* doc, std::function<void()> saveSettings);
+
+    const ForecastSettings& Settings() const { return m_settings; }
+    CWarningList* BodyList() const { return m_pList; }
+
+private:
+    void LoadDates();
+    ForecastSettings::Dates PickerDates() const;
+    void ShowDates(const ForecastSettings::Dates& dates);
+    // False, with a message naming the field, while a date field holds no date.
+    bool Apply();
+
+    void OnRangeChanged(wxCommandEvent& event);
+    void OnCurrentDate(wxCommandEvent& event);
+    void OnFromChanged(wxCommandEvent& event);
+    void OnToChanged(wxCommandEvent& event);
+    void OnDayChanged(wxCommandEvent& event);
+    void OnApply(wxCommandEvent& event);
+    void OnOK(wxCommandEvent& event);
+
+    CChartDocument* m_pDoc;
+    std::function<void()> m_saveSettings;
+    ForecastSettings m_settings;
+    wxChoice* m_pRange = nullptr;
+    CEditDate* m_pFrom = nullptr;
+    CEditDate* m_pTo = nullptr;
+    CEditDate* m_pDay = nullptr;
+    wxCheckBox* m_pActualDay = nullptr;
+    CWarningList* m_pList = nullptr;
+};

@@ -1,0 +1,47 @@
+#pragma once
+// The forecast settings without the dialog: the range shown, one 13-bit mask of moving
+// bodies per range ("UserPlSettings"), and the three coupled dates: the period's start
+// ("von:"), its end ("bis:") and the current day ("Atk. Tag:").
+#include "COleDateTime.h"
+
+class CChartDocument;
+
+class ForecastSettings {
+public:
+    static constexpr int kRanges = 4;
+    static constexpr int kBodies = 13;
+
+    struct Dates {
+        COleDateTime from;
+        COleDateTime to;
+        COleDateTime day;
+    };
+
+    // From "UserPlSettings", "PrActualDay" and the range last computed.
+    ForecastSettings();
+
+    int Mode() const { return m_nMode; }
+    void SetModeIndex(int mode) { m_nMode = mode; }
+    bool IsSelected(int mode, int body) const { return m_bFlags[mode][body]; }
+    // The body's flag in the range shown.
+    void ToggleBody(int body);
+    int MaskOf(int mode) const;
+    // All four masks into "UserPlSettings".
+    void StoreMasks() const;
+
+    // A new range starts a new period in the document at once: from today ("PrActualDay")
+    // or from the first of the month ("8 Tage", "1 Monat") or of the year ("1 Jahr").
+    static void SetMode(CChartDocument& doc, int mode, const COleDateTime& now);
+    // Dates follow "von:" or "bis:" by the range's length; the current day goes along.
+    static Dates FromChanged(int mode, const COleDateTime& from);
+    static Dates ToChanged(int mode, const COleDateTime& to);
+    // The current day kept inside the period.
+    static COleDateTime ClampDay(const COleDateTime& day, const COleDateTime& from, const COleDateTime& to);
+    static Dates DatesOf(const CChartDocument& doc);
+    // The pickers' dates and the range's bodies into the document.
+    static void ApplyDates(CChartDocument& doc, const Dates& dates, int selection);
+
+private:
+    int m_nMode = 1;
+    bool m_bFlags[kRanges][kBodies] = {};
+};

@@ -1,0 +1,252 @@
+// The forecast list and its settings as a user works with them, under Xvfb: "Liste" on a
+// Prognose shows the coming transits of a person of a persons database made here, the
+// chart toolbar's range combo changes their period, a click on a header date moves the
+// chart there, and "Einstellungen" (also the planet toolbar's second ring button) opens
+// the settings, whose range choice and body list take effect with OK. Screenshots of
+// the list for each range at two sizes and of the dialog.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/dcclient.h>
+#include <wx/gauge.h>
+#include <wx/settings.h>
+#include <wx/uiaction.h>
+
+#include "AppTestSupport.h"
+#include "CChartCanvas.h"
+#include "CEditDate.h"
+#include "CChildFrame.h"
+#include "CKairoscopeDoc.h"
+#include "CKairoscopeView.h"
+#include "CListPrognoseView.h"
+#include "CMainFrame.h"
+#include "CRadixBar.h"
+#include "CStatusProgress.h"
+#include "CWarningList.h"
+#include "CWarningPorgnose.h"
+#include "ChartTestSupport.h"
+#include "ChartVisibilityCommands.h"
+#include "CommandIds.h"
+#include "ForecastHeader.h"
+#include "KzCommandIds.h"
+#include "RadixBarPlanner.h"
+#include "SettingValues.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+// A second run at 150 % font size puts its screenshots beside the first ones.
+const std::string kShots = std::string("/tmp/shots/forecast") +
+                           (std::getenv("KZ_SHOT_SIZE") ? std::string("/") + std::getenv("KZ_SHOT_SIZE") : "");
+
+class ForecastListWindow : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::filesystem::create_directories(kShots);
+        ASSERT_TRUE(kztest::StartWithFreshSettings());
+        s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
+        g_pMainFrame->SetSize(10, 10, 1100, 760);
+        kztest::Pump(200);
+    }
+
+    static void TearDownTestSuite() { kztest::CloseProgram(); }
+    void TearDown() override { kztest::CloseCharts(); }
+
+    static void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, ToWxId(id));
+        g_pMainFrame->GetEventHandler()->ProcessEvent(event);
+        kztest::Pump(150);
+    }
+
+    // A Prognose of the person with the list shown.
+    static CKairoscopeDoc* OpenList()
+    {
+        CKairoscopeDoc* doc = kztest::OpenChart(s_ids.firstId);
+        if (!doc)
+            return nullptr;
+        Command(ID_KIND_RADIX + 7);
+        Command(ID_FORECAST_LIST);
+        return doc;
+    }
+
+    // The chart toolbar's range combo set as the user picks an entry.
+    static void ChooseRange(int range)
+    {
+        auto* combo = dynamic_cast<wxChoice*>(g_pMainFrame->RadixBar()->FindWindow(kRadixChoice));
+        ASSERT_NE(combo, nullptr);
+        combo->SetSelection(range);
+        wxCommandEvent event(wxEVT_CHOICE, combo->GetId());
+        event.SetInt(range);
+        event.SetEventObject(combo);
+        combo->GetEventHandler()->ProcessEvent(event);
+        kztest::Pump(200);
+    }
+
+    static inline kztest::PersonsFixture s_ids;
+};
+
+TEST_F(ForecastListWindow, RangesRowsAndHeaderClick)
+{
+    CKairoscopeDoc* doc = OpenList();
+    ASSERT_NE(doc, nullptr);
+    CListPrognoseView* list = doc->m_pChartView->ForecastList();
+    ASSERT_NE(list, nullptr);
+
+    auto* progress = dynamic_cast<CStatusProgress*>(g_pMainFrame->ProgressOfWork());
+    ASSERT_NE(progress, nullptr);
+    ASSERT_EQ(doc->m_pProgressSink, progress);
+    const int shown = progress->ShowCount();
+    const char* names[] = {"8-tage", "1-monat", "1-jahr"};
+    const int expectedCells[] = {8, -1, 12};
+    for (int range = 0; range < 3; ++range) {
+        SCOPED_TRACE(names[range]);
+        ChooseRange(range);
+        ASSERT_EQ(doc->m_pChartView->ForecastList(), list) << "the list stays for another range";
+        EXPECT_EQ(list->Range(), range);
+        if (expectedCells[range] > 0)
+            EXPECT_EQ(list->Grid().Cells(), expectedCells[range]);
+        EXPECT_GT(list->Lines().LineCount(), 0) << "a person's transits give rows";
+        // The first bar answers the mouse with its tooltip.
+        const auto* line = list->Lines().GetLineAt(0);
+        ASSERT_NE(line, nullptr);
+        const ForecastHeader header(list->Range(), list->Start(), list->Grid());
+        const int y = 30 - list->ScrollPosition();
+        const int x = header.XOf(line->front().m_dtFrom, list->GetClientSize().x) + 2;
+        EXPECT_NE(list->TooltipAt(wxPoint(x, y)), "");
+        kztest::Idle();
+        kztest::ShotOfWindow(g_pMainFrame, kShots, std::string("list-") + names[range] + "-1100");
+        g_pMainFrame->SetSize(10, 10, 860, 620);
+        kztest::PumpUntil([&] { return list->GetSize() == doc->m_pChartView->Canvas()->GetClientSize(); }, 1500);
+        kztest::ShotOfWindow(g_pMainFrame, kShots, std::string("list-") + names[range] + "-860");
+        g_pMainFrame->SetSize(10, 10, 1100, 760);
+        kztest::Pump(200);
+    }
+
+    // Only the year's 180-odd steps take long enough for the status bar's gauge.
+    EXPECT_EQ(progress->ShowCount(), shown + 1);
+    EXPECT_GT(progress->Upper(), 120);
+    EXPECT_FALSE(g_pMainFrame->Progress()->IsShown()) << "hidden again after the work";
+
+    // A click on the fourth month of the year moves the chart to its first day.
+    const ForecastHeader header(list->Range(), list->Start(), list->Grid());
+    const int width = list->GetClientSize().x;
+    const int x = ForecastHeader::kLeftMargin + static_cast<int>(3.5 * header.CellWidth(width));
+    kztest::ClickAt(list, wxPoint(x, 10));
+    EXPECT_EQ(doc->m_dtTransitMoment, header.ClickMoment(3));
+    EXPECT_EQ(doc->m_dtTransitMoment.GetDay(), 1);
+    EXPECT_EQ(doc->m_mrChart.nDay, 1) << "the chart was computed for the chosen moment";
+    EXPECT_EQ(doc->m_mrChart.nMonth, header.ClickMoment(3).GetMonth());
+
+    // Switching the conjunction off runs the list's range again without it.
+    const auto conjunctions = [&] {
+        int n = 0;
+        for (int i = 0; const auto* line = list->Lines().GetLineAt(i); ++i)
+            for (const auto& bar : *line)
+                n += bar.m_nAspect == 0 ? 1 : 0;
+        return n;
+    };
+    ASSERT_GT(conjunctions(), 0);
+    Command(kAspectCommands[0]);
+    ASSERT_EQ(doc->m_pChartView->ForecastList(), list);
+    EXPECT_EQ(conjunctions(), 0);
+    Command(kAspectCommands[0]);
+    EXPECT_GT(conjunctions(), 0);
+}
+
+// The full-screen presentation shows the list in the picture's place; afterwards the
+// list covers the chart view again.
+TEST_F(ForecastListWindow, FullScreenShowsTheList)
+{
+    CKairoscopeDoc* doc = OpenList();
+    ASSERT_NE(doc, nullptr);
+    CListPrognoseView* list = doc->m_pChartView->ForecastList();
+    ASSERT_NE(list, nullptr);
+    const wxString title = doc->m_pChildFrame->GetTitle();
+    wxColour header;
+    kztest::DialogActor presentation(title, [&](wxDialog* d) {
+        kztest::ShotOfWindow(d, kShots, "fullscreen-list");
+        // The list's header band stands at the top of the presentation.
+        wxClientDC dc(d->GetChildren().front());
+        dc.GetPixel(5, 5, &header);
+        d->EndModal(wxID_OK);
+    });
+    Command(ID_FULL_SCREEN);
+    ASSERT_TRUE(presentation.Done());
+    EXPECT_EQ(header, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    ASSERT_EQ(doc->m_pChartView->ForecastList(), list);
+    EXPECT_EQ(list->GetSize(), doc->m_pChartView->Canvas()->GetClientSize());
+}
+
+TEST_F(ForecastListWindow, SettingsChangeRangeAndBodies)
+{
+    CKairoscopeDoc* doc = OpenList();
+    ASSERT_NE(doc, nullptr);
+    ChooseRange(1);
+    std::copy(std::begin(kDefaultUserPlSettings), std::end(kDefaultUserPlSettings), UserPlSettings);
+
+    // "Einstellungen": the year chosen, the Moon double-clicked, OK.
+    kztest::DialogActor settings(wxString::FromUTF8("Einstellungen"), [](wxDialog* d) {
+        auto* dialog = dynamic_cast<CWarningPorgnose*>(d);
+        ASSERT_NE(dialog, nullptr);
+        kztest::ShotOfWindow(d, kShots, "settings-dialog");
+        // "von:" typed with Enter: "bis:" follows by the month, the current day goes along.
+        auto* from = dynamic_cast<CEditDate*>(d->FindWindow(CWarningPorgnose::IDC_FROM));
+        auto* to = dynamic_cast<CEditDate*>(d->FindWindow(CWarningPorgnose::IDC_TO));
+        auto* day = dynamic_cast<CEditDate*>(d->FindWindow(CWarningPorgnose::IDC_DAY));
+        ASSERT_TRUE(from && to && day);
+        kztest::TypeInto(from, "01022024");
+        EXPECT_EQ(to->GetValue(), "01.03.2024");
+        EXPECT_EQ(day->GetValue(), "01.02.2024");
+        kztest::TypeInto(day, "15052024");
+        EXPECT_EQ(day->GetValue(), "01.03.2024") << "the current day stays within the period";
+        auto* range = dynamic_cast<wxChoice*>(d->FindWindow(CWarningPorgnose::IDC_RANGE));
+        ASSERT_NE(range, nullptr);
+        EXPECT_EQ(range->GetSelection(), 1);
+        range->SetSelection(2);
+        wxCommandEvent chosen(wxEVT_CHOICE, range->GetId());
+        chosen.SetInt(2);
+        chosen.SetEventObject(range);
+        range->GetEventHandler()->ProcessEvent(chosen);
+        CWarningList* bodies = dialog->BodyList();
+        const wxRect moonRow = bodies->GetItemRect(1);
+        wxGetTopLevelParent(bodies)->Raise();
+        kztest::Pump(100);
+        wxUIActionSimulator sim;
+        sim.MouseMove(bodies->ClientToScreen(moonRow.GetPosition() + wxPoint(60, moonRow.height / 2)));
+        kztest::Pump(100);
+        sim.MouseDblClick();
+        kztest::Pump(300);
+        EXPECT_TRUE(dialog->Settings().IsSelected(2, 1)) << "the Moon joins the year";
+        kztest::ShotOfWindow(d, kShots, "settings-dialog-year");
+        // The click is left to the dialog's own loop: ending it from a nested loop
+        // would end only that one.
+        wxWindow* ok = d->FindWindow(wxID_OK);
+        sim.MouseMove(ok->ClientToScreen(wxPoint(ok->GetClientSize().x / 2, ok->GetClientSize().y / 2)));
+        kztest::Pump(100);
+        sim.MouseClick();
+    });
+    Command(ID_FORECAST_SETTINGS);
+    ASSERT_TRUE(settings.Done());
+    EXPECT_EQ(UserPlSettings[2], 8160 | 2);
+    EXPECT_EQ(UserPlSettings[1], 8189);
+    CListPrognoseView* list = doc->m_pChartView->ForecastList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Range(), 2) << "the list shows the year chosen";
+    EXPECT_EQ(g_pMainFrame->RadixBar()->GetChoiceSelection(), 2);
+    EXPECT_EQ(doc->m_dtTransitMoment.GetHour(), 0);
+
+    // The planet toolbar's second ring button opens the settings on a Prognose; Cancel
+    // keeps the bodies.
+    kztest::DialogActor cancel(wxString::FromUTF8("Einstellungen"), [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
+    Command(ID_PLANETS_OUTER);
+    EXPECT_TRUE(cancel.Done());
+    EXPECT_EQ(UserPlSettings[2], 8160 | 2);
+    std::copy(std::begin(kDefaultUserPlSettings), std::end(kDefaultUserPlSettings), UserPlSettings);
+}
+
+}  // namespace
