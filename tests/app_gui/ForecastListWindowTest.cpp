@@ -39,7 +39,7 @@
 namespace {
 
 // A second run at 150 % font size puts its screenshots beside the first ones.
-const std::string kShots = std::string("/tmp/shots/forecast") +
+const std::string kShots = std::string(KZ_TEST_OUTPUT_DIR "/forecast/shots") +
                            (std::getenv("KZ_SHOT_SIZE") ? std::string("/") + std::getenv("KZ_SHOT_SIZE") : "");
 
 class ForecastListWindow : public testing::Test {
