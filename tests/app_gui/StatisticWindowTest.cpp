@@ -20,6 +20,9 @@
 #include "CPerson.h"
 #include "CPlanet.h"
 #include "KzCommandIds.h"
+#include "CRegistryDB.h"
+#include "MessageCapture.h"
+#include <wx/gauge.h>
 #include "StatisticGrid.h"
 #include "StatisticPersons.h"
 #include "StatisticView.h"
@@ -93,10 +96,11 @@ TEST_F(StatisticWindow, SunInAriesIsFoundAndAHitOpensAsRadix)
     EXPECT_EQ(found, expected);
     ASSERT_GT(hits->GetItemCount(), 1);
 
-    kztest::ShotOfWindow(Bar().GetParent(), kShots, "statistik_hits_1000x700");
-    kztest::SizeChartArea(1150, 820);
-    kztest::Pump(300);
-    kztest::ShotOfWindow(Bar().GetParent(), kShots, "statistik_hits_1150x820");
+    // Two window sizes that fit the screen with the bar beside the charts.
+    kztest::SizeChartArea(640, 520);
+    kztest::ShotOfWindow(Bar().GetParent(), kShots, "statistik_hits_small");
+    kztest::SizeChartArea(860, 820);
+    kztest::ShotOfWindow(Bar().GetParent(), kShots, "statistik_hits_large");
 
     // The second hit, clicked and opened with Enter, shows in a chart window of its own
     // as Radix.
@@ -120,6 +124,41 @@ TEST_F(StatisticWindow, SunInAriesIsFoundAndAHitOpensAsRadix)
     // The chart the search began from keeps its person and its computed chart.
     EXPECT_EQ(chart->m_pPerson->m_nID, own.id);
     EXPECT_EQ(chart->m_pPerson->m_strName, ownName);
+    EXPECT_EQ(chart->m_pPlanet->m_chart1.nLongitude[0], ownSun);
+}
+
+// A persons database that cannot be read ends the search with a German message naming
+// the file; the progress bar is gone, the bar takes clicks again, the chart is unchanged.
+TEST_F(StatisticWindow, ADatabaseFailureEndsTheSearchCleanly)
+{
+    CKairoscopeDoc* chart = kztest::OpenChart(s_persons[5].id);
+    ASSERT_NE(chart, nullptr);
+    const int ownSun = chart->m_pPlanet->m_chart1.nLongitude[0];
+    if (!g_pMainFrame->StatistikShown())
+        kztest::ChooseFromMenu(ID_STATISTIK);
+    ASSERT_TRUE(g_pMainFrame->StatistikShown());
+    auto* calculate = dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel("Berechnen", &Bar()));
+    ASSERT_TRUE(calculate);
+    ASSERT_TRUE(Bar().Criteria().HasCriterion());  // preset from the chart
+    const std::string saved = g_strPersonsDb;
+    const std::string broken = kztest::MakeTempDir("statistik") + "/pKaputt.mdb";
+    {
+        FILE* f = std::fopen(broken.c_str(), "wb");
+        std::fputs("keine Datenbank", f);
+        std::fclose(f);
+    }
+    g_strPersonsDb = broken;
+    kztest::MessageCapture capture;
+    Click(calculate);
+    kztest::PumpUntil([&] { return capture.Count() > 0; }, 5000);
+    g_strPersonsDb = saved;
+    ASSERT_EQ(capture.Count(), 1u);
+    EXPECT_NE(capture.Messages()[0].text.find(broken), std::string::npos) << capture.Messages()[0].text;
+    EXPECT_NE(capture.Messages()[0].text.find("lässt sich nicht lesen"), std::string::npos);
+    EXPECT_FALSE(Bar().IsSearching());
+    EXPECT_TRUE(calculate->IsEnabled());
+    EXPECT_FALSE(g_pMainFrame->Progress()->IsShown());
+    EXPECT_EQ(chart->m_pPerson->m_nID, s_persons[5].id);
     EXPECT_EQ(chart->m_pPlanet->m_chart1.nLongitude[0], ownSun);
 }
 
