@@ -62,7 +62,11 @@ int CStatistikGrid::Rows() const { return BodyRows() + (m_criteria.GetMode() == 
 void CStatistikGrid::Reset()
 {
     m_nSelectedRow = -1;
-    const wxSize size(m_nCell * 14, m_nCell * Rows() + 2);
+    // The triangle of pairs is 16 cells and a glyph wide: smaller cells keep it as wide
+    // as the twelve houses or signs.
+    const bool aspects = m_criteria.GetMode() == StatisticCriteria::kAspect;
+    m_nCell = GetParent()->FromDIP(aspects ? 15 : 18);
+    const wxSize size(m_nCell * (aspects ? 17 : 14), m_nCell * Rows() + 2);
     SetMinSize(size);
     SetSize(size);
     UnsetToolTip();

@@ -11,6 +11,8 @@
 #include <swephexp.h>
 #include <wx/button.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "AppTestSupport.h"
@@ -20,6 +22,7 @@
 #include "CPerson.h"
 #include "CPlanet.h"
 #include "KzCommandIds.h"
+#include "CommandIds.h"
 #include "CRegistryDB.h"
 #include "MessageCapture.h"
 #include <wx/gauge.h>
@@ -52,6 +55,44 @@ protected:
         kztest::ClickAt(window, point);
     }
     static void Click(wxWindow* window) { Click(window, wxPoint(window->GetSize().x / 2, window->GetSize().y / 2)); }
+
+    // Clicks the point of the window, and in the popup menu that opens goes down with the
+    // arrow key until the item of that command is highlighted, then presses Enter; false
+    // when that did not happen.
+    static bool ChooseFromPopup(wxWindow* window, wxPoint point, wxWindow* owner, int command)
+    {
+        int opened = 0, highlighted = 0, ticks = 0;
+        bool chosen = false;
+        const auto onOpen = [&](wxMenuEvent& e) { ++opened; e.Skip(); };
+        const auto onHighlight = [&](wxMenuEvent& e) { highlighted = e.GetMenuId(); e.Skip(); };
+        owner->Bind(wxEVT_MENU_OPEN, onOpen);
+        owner->Bind(wxEVT_MENU_HIGHLIGHT, onHighlight);
+        wxTimer keys;
+        keys.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (opened == 0 || ++ticks < 3 || chosen)
+                return;  // not shown yet, or not drawn yet
+            wxUIActionSimulator sim;
+            if (highlighted == command) {
+                sim.Char(WXK_RETURN);
+                chosen = true;
+            } else {
+                sim.Char(WXK_DOWN);
+            }
+        });
+        keys.Start(150);
+        Click(window, point);
+        kztest::PumpUntil([&] { return chosen; }, 6000);
+        keys.Stop();
+        kztest::Pump(300);
+        owner->Unbind(wxEVT_MENU_OPEN, onOpen);
+        owner->Unbind(wxEVT_MENU_HIGHLIGHT, onHighlight);
+        return chosen;
+    }
+
+    static wxButton* Button(const char* label)
+    {
+        return dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel(wxString::FromUTF8(label), &Bar()));
+    }
 
     static std::vector<kztest::GeneratedPerson> s_persons;
 };
@@ -160,6 +201,41 @@ TEST_F(StatisticWindow, ADatabaseFailureEndsTheSearchCleanly)
     EXPECT_FALSE(g_pMainFrame->Progress()->IsShown());
     EXPECT_EQ(chart->m_pPerson->m_nID, s_persons[5].id);
     EXPECT_EQ(chart->m_pPlanet->m_chart1.nLongitude[0], ownSun);
+}
+
+// "Planetenaspekte" from the "Konstellationen" menu, "Oppositionen" on the cell Sonne -
+// Mond: the hits are those of the headless search for that aspect.
+TEST_F(StatisticWindow, AnAspectChosenByTheMenusIsSearched)
+{
+    CKairoscopeDoc* chart = kztest::OpenChart(s_persons[7].id);
+    ASSERT_NE(chart, nullptr);
+    if (!g_pMainFrame->StatistikShown())
+        kztest::ChooseFromMenu(ID_STATISTIK);
+    ASSERT_TRUE(Button("Konstellationen") && Button("Treffer löschen") && Button("Neue Auswahl"));
+    Click(Button("Treffer löschen"));
+    EXPECT_EQ(Bar().HitList()->GetItemCount(), 0);
+    wxButton* modes = Button("Konstellationen");
+    ASSERT_TRUE(ChooseFromPopup(modes, wxPoint(10, 10), &Bar(), CStatistik::ID_MODE_ASPECT));
+    ASSERT_EQ(Bar().GetMode(), StatisticCriteria::kAspect);
+    Click(Button("Neue Auswahl"));
+    EXPECT_FALSE(Bar().Criteria().HasCriterion());
+    CStatistikGrid* grid = Bar().Grid();
+    ASSERT_TRUE(ChooseFromPopup(grid, grid->CellCentre(0, 1), grid, ToWxId(32905)));  // "Oppositionen"
+    ASSERT_EQ(Bar().Criteria().Aspects().size(), 1u);
+    EXPECT_EQ(Bar().Criteria().GetAspect(0, 1), 1);
+    Click(Button("Berechnen"));
+    kztest::PumpUntil([] { return !Bar().IsSearching(); }, 20000);
+
+    StatisticSearch search;
+    std::set<long> expected, found;
+    for (const StatisticHit& hit : search.SearchAllPersons(Bar().Criteria()).hits)
+        expected.insert(hit.id);
+    wxListCtrl* hits = Bar().HitList();
+    for (long row = 0; row < hits->GetItemCount(); ++row)
+        found.insert(static_cast<long>(hits->GetItemData(row)));
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(found, expected);
+    kztest::ShotOfWindow(Bar().GetParent(), kShots, "statistik_aspects");
 }
 
 // The bar searches Radix charts: a chart of another kind hides it.
