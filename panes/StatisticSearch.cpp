@@ -1,12 +1,14 @@
 #include "StatisticSearch.h"
 
-#include <map>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "CDaoException.h"
 #include "CDaoGebDataInfo.h"
+#include "CHouse.h"
 #include "CPerson.h"
+#include "CPlanet.h"
+#include "CZodiak.h"
 #include "CRadix.h"
 #include "ChartDocument.h"
 #include "DatabaseProblem.h"
@@ -77,9 +79,18 @@ void StatisticSearch::LoadRow(const CDaoGebDataInfo& row)
 bool StatisticSearch::TestRow(const CDaoGebDataInfo& row, const StatisticCriteria& criteria)
 {
     LoadRow(row);
-    m_pDoc->ChartKind = kChartRadix;
-    m_pDoc->m_pRadix->CalcRadix();
-    return criteria.Matches(*m_pDoc);
+    CChartDocument& doc = *m_pDoc;
+    doc.ChartKind = kChartRadix;
+    if (criteria.GetMode() == StatisticCriteria::kAspect) {
+        doc.m_pRadix->CalcRadix();
+    } else {
+        // Houses and signs read the bodies and cusps only: the aspect search, a good part
+        // of a chart's cost, is left out.
+        doc.m_pHouse->Calculate(&doc);
+        doc.m_pZodiak->CalculatePoints(&doc);
+        doc.m_pPlanet->CalculateRadix(&doc, doc.m_pPerson->m_prBirth);
+    }
+    return criteria.Matches(doc);
 }
 
 int StatisticSearch::CountPersons()

@@ -48,7 +48,7 @@ public:
     // The person of that ID computed and tested; false when there is no such person.
     bool TestPerson(const StatisticCriteria& criteria, long id);
 
-    // The chart the search computed last.
+    // The chart the search computed last; its aspect list only after an aspect search.
     const CChartDocument& Document() const { return *m_pDoc; }
 
 private:

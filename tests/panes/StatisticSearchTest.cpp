@@ -282,10 +282,10 @@ TEST_F(StatisticSearchTest, CriteriaLoadedFromAChartMatchIt)
 {
     StatisticSearch search;
     ASSERT_FALSE(search.TestPerson(SunInAries(), 999999));
-    search.TestPerson(SunInAries(), s_persons[0].id);
     for (int mode : {StatisticCriteria::kHouse, StatisticCriteria::kSign, StatisticCriteria::kAspect}) {
         StatisticCriteria c;
         c.SetMode(mode);
+        EXPECT_FALSE(search.TestPerson(c, s_persons[0].id));  // no criterion yet
         c.LoadFromChart(search.Document());
         EXPECT_TRUE(c.HasCriterion()) << mode;
         EXPECT_TRUE(c.Matches(search.Document())) << mode;
