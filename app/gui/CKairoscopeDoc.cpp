@@ -362,6 +362,7 @@ void CKairoscopeDoc::UpdateBarsForKind()
         // The body commands switch the ring whose bodies the bar shows.
         if (g_pMainFrame->PlanetBarSet() == 1 && m_pChildFrame)
             m_pChildFrame->m_bOuterPlanets = BodySetOuterRing(ChartKind, ChartKind > kChartSynastrie);
+        g_pMainFrame->HideStatistikForKind(ChartKind);
     }
 }
 

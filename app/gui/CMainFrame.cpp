@@ -17,6 +17,9 @@
 #include "DeletedPersonWatch.h"
 #include "CDao.h"
 #include "CInfoDlg.h"
+#include "CKairoscopeApp.h"
+#include "StatisticView.h"
+#include <wx/notebook.h>
 #include "CMainBar.h"
 #include "CPlanetBar.h"
 #include "CUserKalenderBar.h"
@@ -56,13 +59,15 @@ constexpr const char* kMainBarPane = "MainBar";
 constexpr const char* kPlanetBarPane = "PlanetBar";
 constexpr const char* kChartBarPane = "ChartBar";
 constexpr const char* kDesignerPane = "ChartDesigner";
+constexpr const char* kStatistikPane = "Statistiker";
+constexpr int kStatistikBarId = 32855;
 constexpr int kStatusBarId = 7001;
 constexpr int kProgressId = 7000;
 
 // The commands that act on the active chart (OnUpdateNeedsChart).
 constexpr int kNeedsChart[] = {
     ID_HOUSE_SYSTEM, ID_HOUSE_LIMITS, ID_EXPORT_TEXT, ID_EXPORT_GRAPHIC, ID_EDIT_PERSON,
-    ID_TEXT_GRAPHIC_MODE, ID_FULL_SCREEN, ID_STATISTIK,
+    ID_TEXT_GRAPHIC_MODE, ID_FULL_SCREEN,
     ID_PLACES, ID_EXPORT, ID_CONTEXT_HELP, ID_MAGNIFIER, ID_FORECAST_LIST};
 
 std::string SectionKey(const char* section) { return std::string(kProductKey) + "\\" + section; }
@@ -78,6 +83,8 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
     EVT_MENU(ToWxId(ID_VIEW_PLANET_BAR2), CMainFrame::OnPlanetBar)
     EVT_MENU(ToWxId(ID_CHART_DESIGNER), CMainFrame::OnChartDesigner)
     EVT_MENU(ToWxId(ID_TIMER_BAR), CMainFrame::OnTimerBar)
+    EVT_MENU(ToWxId(ID_STATISTIK), CMainFrame::OnStatistik)
+    EVT_UPDATE_UI(ToWxId(ID_STATISTIK), CMainFrame::OnUpdateStatistik)
     EVT_MENU(ToWxId(ID_GENERAL_SETTINGS), CMainFrame::OnGeneralSettings)
     EVT_MENU(ToWxId(ID_INFO), CMainFrame::OnInfo)
     EVT_MENU(ToWxId(ID_TEXT_MANAGER), CMainFrame::OnTextManager)
@@ -195,6 +202,27 @@ void CMainFrame::CreateBars()
                                       .MinSize(wxSize(m_pDesignerBar->GetBestSize().x, FromDIP(300)))
                                       .Hide());
     m_pKalenderBar = new CUserKalenderBar(this, m_aui);
+    CreateStatistikBar();
+}
+
+// One tab, "Statistiker"; hidden until its command shows it.
+void CMainFrame::CreateStatistikBar()
+{
+    auto* tabs = new wxNotebook(this, ToWxId(kStatistikBarId));
+    m_wndStatistikBar = new CStatistik(tabs);
+    tabs->AddPage(m_wndStatistikBar, wxString::FromUTF8(LoadKzString(IDS_STATISTIK)));
+    m_wndStatistikBar->m_activeChart = [this]() -> const CChartDocument* {
+        CKairoscopeDoc* doc = ActiveChartDoc();
+        return doc ? static_cast<CChartDocument*>(doc) : nullptr;
+    };
+    m_wndStatistikBar->m_openHit = [this](long id) { OpenStatistikHit(id); };
+    m_aui.AddPane(tabs, wxAuiPaneInfo()
+                            .Name(kStatistikPane)
+                            .Caption(wxString::FromUTF8(LoadKzString(IDS_STATISTIK)))
+                            .Right()
+                            .BestSize(tabs->GetBestSize())
+                            .MinSize(FromDIP(wxSize(280, 300)))
+                            .Hide());
 }
 
 // Every button set of the main toolbar lends its images to the menus, the set shown
@@ -224,6 +252,8 @@ void CMainFrame::CreateStatusBarWithProgress()
     m_wndProgress = new wxGauge(bar, kProgressId, 100, wxPoint(2, 2), wxSize(300, 16));
     m_wndProgress->Hide();
     m_pStatusProgress = std::make_unique<CStatusProgress>(m_wndProgress);
+    if (m_wndStatistikBar)
+        m_wndStatistikBar->SetProgressGauge(m_wndProgress);
 }
 
 ProgressSink* CMainFrame::ProgressOfWork() { return m_pStatusProgress.get(); }
@@ -317,6 +347,12 @@ void CMainFrame::OnLayoutTimer(wxTimerEvent&) { m_aui.Update(); }
 
 void CMainFrame::OnClose(wxCloseEvent& event)
 {
+    // A running statistics search is ended first; its bar must outlive it.
+    if (m_wndStatistikBar && m_wndStatistikBar->IsSearching() && event.CanVeto()) {
+        m_wndStatistikBar->RequestStop();
+        event.Veto();
+        return;
+    }
     StopSteppingAndHideCalendar();
     if (!g_bPrintPreview) {
         // A modified document is asked about first; "Abbrechen" keeps the program.
@@ -622,4 +658,43 @@ void CMainFrame::DateEntered(const COleDateTime& date)
 {
     if (CChildFrame* frame = ActiveChartFrame())
         frame->OnDateEntered(date);
+}
+
+bool CMainFrame::StatistikShown() { return PaneShown(kStatistikPane); }
+
+void CMainFrame::HideStatistikForKind(unsigned kind)
+{
+    if (kind != kChartRadix && StatistikShown())
+        TogglePane(kStatistikPane);
+}
+
+void CMainFrame::OnStatistik(wxCommandEvent&)
+{
+    StopStepping();
+    HideDesignerBar();
+    TogglePane(kStatistikPane);
+    if (StatistikShown())
+        m_wndStatistikBar->AttachDocument(false);
+}
+
+// For the Radix of a chart window in graphic mode; checked while the bar is shown.
+void CMainFrame::OnUpdateStatistik(wxUpdateUIEvent& event)
+{
+    CKairoscopeDoc* doc = ActiveChartDoc();
+    event.Enable(doc && !g_bTutorialOpen && doc->ChartKind == kChartRadix && !doc->m_bTextMode);
+    event.Check(StatistikShown());
+}
+
+// A hit in a chart window of its own: the window the search began from keeps its person.
+void CMainFrame::OpenStatistikHit(long id)
+{
+    g_nCurrentPersonID = id;
+    CKairoscopeDoc* doc = static_cast<CKairoscopeApp*>(wxTheApp)->OpenChartOfId(std::to_string(id));
+    if (!doc)
+        return;
+    if (doc->ChartKind != kChartRadix)
+        doc->RunKindCommand(kChartRadix);
+    // The bar had the focus: the new window's tab is brought forward by hand.
+    if (doc->m_pChildFrame)
+        doc->m_pChildFrame->Activate();
 }

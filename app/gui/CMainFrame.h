@@ -22,6 +22,7 @@ class CMainBar;
 class CMainDesignerLink;
 class CPlanetBar;
 class CRadixBar;
+class CStatistik;
 struct ChartMomentChange;
 class wxGauge;
 class CStatusProgress;
@@ -55,6 +56,11 @@ public:
     // The chart toolbar as the chart documents lay it out.
     ChartBarLayouts* GetChartBar();
     CDesignerBar* DesignerBar() { return m_pDesignerBar; }
+    // The statistics search, the page of the "Statistiker" bar.
+    CStatistik* Statistik() { return m_wndStatistikBar; }
+    bool StatistikShown();
+    // The statistics bar searches Radix charts only: another kind hides it.
+    void HideStatistikForKind(unsigned kind);
     // The designer bar while it is shown, else nullptr.
     CDesignerBar* ShownDesignerBar();
     CalendarBarLink* GetCalendarBar();
@@ -111,6 +117,10 @@ private:
     void OnUpdatePrint(wxUpdateUIEvent& event);
     void OnUpdateTextManager(wxUpdateUIEvent& event);
     void OnUpdateTutorial(wxUpdateUIEvent& event);
+    void CreateStatistikBar();
+    void OnStatistik(wxCommandEvent&);
+    void OnUpdateStatistik(wxUpdateUIEvent& event);
+    void OpenStatistikHit(long id);
 
     wxAuiManager m_aui;
     CMainBar* m_pMainBar = nullptr;
@@ -119,6 +129,7 @@ private:
     std::unique_ptr<CMainDesignerLink> m_designerLink;
     CDesignerBar* m_pDesignerBar = nullptr;
     CUserKalenderBar* m_pKalenderBar = nullptr;
+    CStatistik* m_wndStatistikBar = nullptr;
     wxGauge* m_wndProgress = nullptr;
     std::unique_ptr<CStatusProgress> m_pStatusProgress;
     wxTimer m_stepForward, m_stepBack, m_layoutTimer, m_kindBarsTimer;

@@ -1,0 +1,64 @@
+#pragma once
+// The statistics search over the persons database: every person's natal chart computed
+// in a chart document of the search's own, so that no chart window's document changes,
+// and tested against the criteria. A second search tests only the hits of the first.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "StatisticCriteria.h"
+
+class CChartDocument;
+class CDaoGebDataInfo;
+
+struct StatisticHit {
+    long id = 0;
+    std::string name;   // "Name, Vorname"
+    std::string group;  // the name of the person's group; empty without one
+    bool male = false;
+};
+
+// Told how far a search is; Step answering false stops the search.
+class StatisticProgress {
+public:
+    virtual ~StatisticProgress() = default;
+    virtual void Begin(int count) = 0;
+    virtual bool Step(int position) = 0;
+    virtual void End() = 0;
+};
+
+struct StatisticResult {
+    std::vector<StatisticHit> hits;
+    bool stopped = false;  // the user stopped it: the hits found so far
+    std::string error;     // a database failure, in German with the file's name
+};
+
+class StatisticSearch {
+public:
+    StatisticSearch();
+    ~StatisticSearch();
+    StatisticSearch(const StatisticSearch&) = delete;
+    StatisticSearch& operator=(const StatisticSearch&) = delete;
+
+    // Every person of the persons database, sorted by name.
+    StatisticResult SearchAllPersons(const StatisticCriteria& criteria, StatisticProgress* progress = nullptr);
+    // The given hits tested again, in their order; a hit whose person is gone is dropped.
+    StatisticResult SearchWithinHits(const StatisticCriteria& criteria, const std::vector<StatisticHit>& hits,
+                                     StatisticProgress* progress = nullptr);
+    // The person of that ID computed and tested; false when there is no such person.
+    bool TestPerson(const StatisticCriteria& criteria, long id);
+
+    // The chart the search computed last; its aspect list only after an aspect search.
+    const CChartDocument& Document() const { return *m_pDoc; }
+
+private:
+    // Walks the person rows, testing those that wanted() accepts; counts the progress
+    // over `total`.
+    template <typename Wanted>
+    StatisticResult Run(const StatisticCriteria& criteria, Wanted wanted, int total, StatisticProgress* progress);
+    bool TestRow(const CDaoGebDataInfo& row, const StatisticCriteria& criteria);
+    void LoadRow(const CDaoGebDataInfo& row);
+    static int CountPersons();
+
+    std::unique_ptr<CChartDocument> m_pDoc;
+};

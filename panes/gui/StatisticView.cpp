@@ -1,0 +1,270 @@
+#include "StatisticView.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/evtloop.h>
+#include <wx/gauge.h>
+#include <wx/imaglist.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/dcmemory.h>
+#include <wx/stattext.h>
+#include <wx/wrapsizer.h>
+
+#include "CPlanet.h"
+#include "FormatText.h"
+#include "MessageBox.h"
+#include "PaneDrawing.h"
+#include "StatisticGrid.h"
+#include "StatisticStringIds.h"
+#include "StringTable.h"
+
+namespace {
+
+wxString Text(unsigned id) { return wxString::FromUTF8(LoadKzString(id)); }
+
+wxBitmap BodyIcon(int body, COLORREF colour, wxSize size)
+{
+    wxBitmap bitmap(size);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    DrawPaneGlyphs(dc, std::string(1, kBodyGlyphs[body]), 0, 0, colour, size.y);
+    dc.SelectObject(wxNullBitmap);
+    wxImage image = bitmap.ConvertToImage();
+    image.SetMaskColour(255, 255, 255);
+    return wxBitmap(image);
+}
+
+// The glyph of Mars for a man, of Venus for a woman.
+wxImageList* MakeHitImages(wxWindow* window)
+{
+    const wxSize size = window->FromDIP(wxSize(15, 15));
+    auto* images = new wxImageList(size.x, size.y, true, 2);
+    images->Add(BodyIcon(4, KzRgb(0, 0, 170), size));
+    images->Add(BodyIcon(3, KzRgb(180, 0, 60), size));
+    return images;
+}
+
+}  // namespace
+
+// The status bar's gauge, and between every few persons the user's clicks and the
+// repaints handled, so that "Anhalten" can end a long search.
+class CStatistik::GaugeProgress : public StatisticProgress {
+public:
+    explicit GaugeProgress(CStatistik& view) : m_view(view) {}
+    void Begin(int count) override
+    {
+        m_total = count;
+        if (wxGauge* gauge = m_view.m_pGauge) {
+            gauge->SetRange(std::max(count, 1));
+            gauge->SetValue(0);
+            gauge->Show();
+        }
+    }
+    bool Step(int position) override
+    {
+        if (position % 64 == 0 || position == m_total) {
+            if (m_view.m_pGauge)
+                m_view.m_pGauge->SetValue(position);
+            if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+                loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
+        }
+        return !m_view.m_bStopRequested;
+    }
+    void End() override
+    {
+        if (wxGauge* gauge = m_view.m_pGauge) {
+            gauge->Hide();
+            gauge->SetValue(0);
+        }
+    }
+
+private:
+    CStatistik& m_view;
+    int m_total = 0;
+};
+
+CStatistik::CStatistik(wxWindow* parent) : wxPanel(parent, wxID_ANY)
+{
+    CreateControls();
+    Bind(wxEVT_MENU, &CStatistik::OnModeMenu, this, ID_MODE_HOUSE, ID_MODE_ASPECT);
+}
+
+CStatistik::~CStatistik() = default;
+
+void CStatistik::CreateControls()
+{
+    // The buttons wrap when the bar is narrow.
+    auto* buttons = new wxWrapSizer(wxHORIZONTAL);
+    auto add = [&](unsigned text, auto handler) {
+        auto* b = new wxButton(this, wxID_ANY, Text(text), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+        b->Bind(wxEVT_BUTTON, handler);
+        buttons->Add(b, 0, wxRIGHT | wxBOTTOM, FromDIP(2));
+        return b;
+    };
+    m_pConstellations = add(IDS_STAT_CONSTELLATIONS, [this](wxCommandEvent& e) { OnConstellations(e); });
+    m_pCalculate = add(IDS_STAT_CALCULATE, [this](wxCommandEvent&) { OnCalculate(); });
+    m_pNewSelection = add(IDS_STAT_NEW_SELECTION, [this](wxCommandEvent&) { OnNewSelection(); });
+    m_pClearHits = add(IDS_STAT_CLEAR_HITS, [this](wxCommandEvent&) { OnClearHits(); });
+    m_pStop = add(IDS_STAT_STOP, [this](wxCommandEvent&) { RequestStop(); });
+    m_pStop->Disable();
+    m_pCaption = new wxStaticText(this, wxID_ANY, Text(IDS_STAT_MODE_SIGN));
+    m_pCaption->SetFont(m_pCaption->GetFont().Bold());
+    m_pCount = new wxStaticText(this, wxID_ANY, "");
+    auto* captionRow = new wxBoxSizer(wxHORIZONTAL);
+    captionRow->Add(m_pCaption, 1, wxALIGN_CENTER_VERTICAL);
+    captionRow->Add(m_pCount, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, FromDIP(8));
+    m_pGrid = new CStatistikGrid(this, m_criteria);
+    m_pHits = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(260, 160)), wxLC_REPORT | wxLC_SINGLE_SEL);
+    m_pHits->AssignImageList(MakeHitImages(this), wxIMAGE_LIST_SMALL);
+    m_pHits->InsertColumn(0, Text(IDS_STAT_COLUMN_NAME), wxLIST_FORMAT_LEFT, FromDIP(150));
+    m_pHits->InsertColumn(1, Text(IDS_STAT_COLUMN_GROUP), wxLIST_FORMAT_LEFT, FromDIP(100));
+    m_pHits->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CStatistik::OnHitActivated, this);
+    // Each column half the list's width, the group's less the scroll bar.
+    m_pHits->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        const int w = m_pHits->GetClientSize().x;
+        m_pHits->SetColumnWidth(0, w * 3 / 5);
+        m_pHits->SetColumnWidth(1, std::max(w - w * 3 / 5 - FromDIP(4), FromDIP(40)));
+        event.Skip();
+    });
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(buttons, 0, wxALL | wxEXPAND, FromDIP(2));
+    top->Add(captionRow, 0, wxLEFT | wxRIGHT | wxEXPAND, FromDIP(4));
+    top->Add(m_pGrid, 0, wxALL, FromDIP(4));
+    top->Add(m_pHits, 1, wxEXPAND | wxALL, FromDIP(2));
+    SetSizer(top);
+}
+
+void CStatistik::AttachDocument(bool keep)
+{
+    if (keep || m_bSearching) {
+        Refresh();
+        return;
+    }
+    OnClearHits();
+    LoadCriteriaFromChart();
+}
+
+void CStatistik::LoadCriteriaFromChart()
+{
+    const CChartDocument* doc = m_activeChart ? m_activeChart() : nullptr;
+    if (doc)
+        m_criteria.LoadFromChart(*doc);
+    m_pGrid->Reset();
+}
+
+void CStatistik::ShowCaption()
+{
+    static const unsigned captions[] = {IDS_STAT_MODE_HOUSE, IDS_STAT_MODE_SIGN, IDS_STAT_MODE_ASPECT};
+    m_pCaption->SetLabel(Text(captions[m_criteria.GetMode()]));
+}
+
+// A new mode narrowing listed hits starts from nothing; without hits it starts from the
+// chart.
+void CStatistik::SetMode(int mode)
+{
+    m_criteria.SetMode(mode);
+    ShowCaption();
+    if (m_hits.empty())
+        LoadCriteriaFromChart();
+    else
+        m_criteria.Clear();
+    m_pGrid->Reset();
+    Layout();
+}
+
+void CStatistik::OnConstellations(wxCommandEvent&)
+{
+    wxMenu menu;
+    menu.AppendCheckItem(ID_MODE_SIGN, Text(IDS_STAT_MENU_SIGN));
+    menu.AppendCheckItem(ID_MODE_HOUSE, Text(IDS_STAT_MENU_HOUSE));
+    menu.AppendCheckItem(ID_MODE_ASPECT, Text(IDS_STAT_MENU_ASPECT));
+    menu.Check(m_criteria.GetMode() == StatisticCriteria::kSign ? ID_MODE_SIGN
+               : m_criteria.GetMode() == StatisticCriteria::kHouse ? ID_MODE_HOUSE : ID_MODE_ASPECT,
+               true);
+    const wxRect r = m_pConstellations->GetRect();
+    PopupMenu(&menu, r.GetBottomLeft());
+    m_pHits->SetFocus();
+}
+
+void CStatistik::OnModeMenu(wxCommandEvent& event)
+{
+    switch (event.GetId()) {
+    case ID_MODE_HOUSE: SetMode(StatisticCriteria::kHouse); break;
+    case ID_MODE_SIGN: SetMode(StatisticCriteria::kSign); break;
+    default: SetMode(StatisticCriteria::kAspect); break;
+    }
+}
+
+void CStatistik::OnNewSelection()
+{
+    m_criteria.Clear();
+    m_pGrid->Reset();
+}
+
+void CStatistik::OnClearHits()
+{
+    m_hits.clear();
+    m_pHits->DeleteAllItems();
+    m_pCount->SetLabel("");
+}
+
+void CStatistik::EnableDuringSearch(bool searching)
+{
+    m_bSearching = searching;
+    for (wxWindow* w : std::initializer_list<wxWindow*>{m_pConstellations, m_pCalculate, m_pNewSelection,
+                                                       m_pClearHits, m_pGrid, m_pHits})
+        w->Enable(!searching);
+    m_pStop->Enable(searching);
+}
+
+void CStatistik::OnCalculate()
+{
+    if (m_bSearching || !m_criteria.HasCriterion())
+        return;
+    if (!m_pSearch)
+        m_pSearch = std::make_unique<StatisticSearch>();
+    m_bStopRequested = false;
+    EnableDuringSearch(true);
+    GaugeProgress progress(*this);
+    const StatisticResult result = m_hits.empty() ? m_pSearch->SearchAllPersons(m_criteria, &progress)
+                                                  : m_pSearch->SearchWithinHits(m_criteria, m_hits, &progress);
+    EnableDuringSearch(false);
+    if (!result.error.empty()) {
+        KzMessageBox(result.error, "Kairoscope", MB_OK | MB_ICONWARNING);
+        return;  // the hits listed before stay
+    }
+    ShowHits(result);
+    m_pHits->SetFocus();
+}
+
+void CStatistik::ShowHits(const StatisticResult& result)
+{
+    m_hits = result.hits;
+    m_pHits->Freeze();
+    m_pHits->DeleteAllItems();
+    for (size_t i = 0; i < m_hits.size(); ++i) {
+        const StatisticHit& hit = m_hits[i];
+        const long row = m_pHits->InsertItem(static_cast<long>(i), wxString::FromUTF8(hit.name), hit.male ? 0 : 1);
+        m_pHits->SetItem(row, 1, wxString::FromUTF8(hit.group));
+        m_pHits->SetItemData(row, hit.id);
+    }
+    if (!m_hits.empty())
+        m_pHits->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                              wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    m_pHits->Thaw();
+    const int count = static_cast<int>(m_hits.size());
+    m_pCount->SetLabel(wxString::FromUTF8(FormatText(LoadKzString(result.stopped ? IDS_STAT_STOPPED : IDS_STAT_HITS), count)));
+    Layout();
+}
+
+void CStatistik::OnHitActivated(wxListEvent& event)
+{
+    const long id = static_cast<long>(m_pHits->GetItemData(event.GetIndex()));
+    // After the list has finished with the click or key: the new chart window then keeps
+    // the focus it takes.
+    if (id > 0 && m_openHit)
+        CallAfter([this, id] { m_openHit(id); });
+}

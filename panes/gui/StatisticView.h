@@ -1,0 +1,82 @@
+#pragma once
+// "Statistiker": the statistics search as the page of the main frame's bar. Its criteria
+// are preset from the active chart, "Berechnen" searches the persons database (or, with
+// hits listed, only the hits), and a hit opens as a chart of its own. The search computes
+// in a chart document of its own: no chart window changes while it runs.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <wx/panel.h>
+
+#include "StatisticCriteria.h"
+#include "StatisticSearch.h"
+
+class CChartDocument;
+class CStatistikGrid;
+class wxButton;
+class wxGauge;
+class wxListCtrl;
+class wxListEvent;
+class wxStaticText;
+
+class CStatistik : public wxPanel {
+public:
+    // Mode commands of the "Konstellationen" menu.
+    enum { ID_MODE_HOUSE = 7257, ID_MODE_SIGN = 7258, ID_MODE_ASPECT = 7259 };
+
+    explicit CStatistik(wxWindow* parent);
+    ~CStatistik() override;
+
+    // The chart whose criteria a new selection starts from; null without a chart window.
+    std::function<const CChartDocument*()> m_activeChart;
+    // Opens the person of that ID as a Radix in a chart window.
+    std::function<void(long)> m_openHit;
+    // The status bar's progress bar; none: the search shows no progress.
+    void SetProgressGauge(wxGauge* gauge) { m_pGauge = gauge; }
+
+    // Unless keep: the hits deleted and the criteria loaded from the active chart.
+    void AttachDocument(bool keep);
+    void SetMode(int mode);
+    int GetMode() const { return m_criteria.GetMode(); }
+    StatisticCriteria& Criteria() { return m_criteria; }
+    const std::vector<StatisticHit>& Hits() const { return m_hits; }
+    bool IsSearching() const { return m_bSearching; }
+    void RequestStop() { m_bStopRequested = true; }
+
+    // "Berechnen", "Neue Auswahl", "Treffer löschen".
+    void OnCalculate();
+    void OnNewSelection();
+    void OnClearHits();
+
+    CStatistikGrid* Grid() { return m_pGrid; }
+    wxListCtrl* HitList() { return m_pHits; }
+    wxButton* StopButton() { return m_pStop; }
+
+private:
+    class GaugeProgress;
+    void CreateControls();
+    void LoadCriteriaFromChart();
+    void ShowHits(const StatisticResult& result);
+    void ShowCaption();
+    void OnConstellations(wxCommandEvent&);
+    void OnModeMenu(wxCommandEvent& event);
+    void OnHitActivated(wxListEvent& event);
+    void EnableDuringSearch(bool searching);
+
+    StatisticCriteria m_criteria;
+    std::unique_ptr<StatisticSearch> m_pSearch;
+    std::vector<StatisticHit> m_hits;
+    bool m_bSearching = false;
+    bool m_bStopRequested = false;
+    wxGauge* m_pGauge = nullptr;
+    wxButton* m_pConstellations = nullptr;
+    wxButton* m_pCalculate = nullptr;
+    wxButton* m_pNewSelection = nullptr;
+    wxButton* m_pClearHits = nullptr;
+    wxButton* m_pStop = nullptr;
+    wxStaticText* m_pCaption = nullptr;
+    wxStaticText* m_pCount = nullptr;
+    CStatistikGrid* m_pGrid = nullptr;
+    wxListCtrl* m_pHits = nullptr;
+};

@@ -1,0 +1,254 @@
+// The statistics search in the program's main window, under Xvfb, driven as a user would:
+// "Statistiker" from the menu, a new selection, "Sonne in Widder" clicked into the grid,
+// "Berechnen"; the hits are the persons of a persons database made here whose Sun the
+// Swiss Ephemeris puts into Widder. A double click opens a hit as a Radix, and the chart
+// window the search began from still shows its own person. Another kind hides the bar.
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include <gtest/gtest.h>
+#include <swephexp.h>
+#include <wx/button.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include "AppTestSupport.h"
+#include "CKairoscopeApp.h"
+#include "CKairoscopeDoc.h"
+#include "CMainFrame.h"
+#include "CPerson.h"
+#include "CPlanet.h"
+#include "KzCommandIds.h"
+#include "CommandIds.h"
+#include "CRegistryDB.h"
+#include "MessageCapture.h"
+#include <wx/gauge.h>
+#include "StatisticGrid.h"
+#include "StatisticPersons.h"
+#include "StatisticView.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+using kztest::App;
+
+const std::string kShots = "/tmp/shots/stats";
+
+class StatisticWindow : public kztest::MainWindowTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::filesystem::create_directories(kShots);
+        ASSERT_TRUE(kztest::StartWithFreshSettings());
+        // After the start-up, which installs the databases it finds.
+        s_persons = kztest::MakeGeneratedPersons(KZ_PLACES_DB, 300, 1226);
+        kztest::SizeChartArea(1000, 700);
+    }
+
+    static CStatistik& Bar() { return *g_pMainFrame->Statistik(); }
+
+    static void Click(wxWindow* window, wxPoint point)
+    {
+        kztest::ClickAt(window, point);
+    }
+    static void Click(wxWindow* window) { Click(window, wxPoint(window->GetSize().x / 2, window->GetSize().y / 2)); }
+
+    // Clicks the point of the window, and in the popup menu that opens goes down with the
+    // arrow key until the item of that command is highlighted, then presses Enter; false
+    // when that did not happen.
+    static bool ChooseFromPopup(wxWindow* window, wxPoint point, wxWindow* owner, int command)
+    {
+        int opened = 0, highlighted = 0, ticks = 0;
+        bool chosen = false;
+        const auto onOpen = [&](wxMenuEvent& e) { ++opened; e.Skip(); };
+        const auto onHighlight = [&](wxMenuEvent& e) { highlighted = e.GetMenuId(); e.Skip(); };
+        owner->Bind(wxEVT_MENU_OPEN, onOpen);
+        owner->Bind(wxEVT_MENU_HIGHLIGHT, onHighlight);
+        wxTimer keys;
+        keys.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (opened == 0 || ++ticks < 3 || chosen)
+                return;  // not shown yet, or not drawn yet
+            wxUIActionSimulator sim;
+            if (highlighted == command) {
+                sim.Char(WXK_RETURN);
+                chosen = true;
+            } else {
+                sim.Char(WXK_DOWN);
+            }
+        });
+        keys.Start(150);
+        Click(window, point);
+        kztest::PumpUntil([&] { return chosen; }, 6000);
+        keys.Stop();
+        kztest::Pump(300);
+        owner->Unbind(wxEVT_MENU_OPEN, onOpen);
+        owner->Unbind(wxEVT_MENU_HIGHLIGHT, onHighlight);
+        return chosen;
+    }
+
+    static wxButton* Button(const char* label)
+    {
+        return dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel(wxString::FromUTF8(label), &Bar()));
+    }
+
+    static std::vector<kztest::GeneratedPerson> s_persons;
+};
+std::vector<kztest::GeneratedPerson> StatisticWindow::s_persons;
+
+TEST_F(StatisticWindow, SunInAriesIsFoundAndAHitOpensAsRadix)
+{
+    const kztest::GeneratedPerson& own = s_persons[3];
+    CKairoscopeDoc* chart = kztest::OpenChart(own.id);
+    ASSERT_NE(chart, nullptr);
+    const int ownSun = chart->m_pPlanet->m_chart1.nLongitude[0];
+    const std::string ownName = chart->m_pPerson->m_strName;
+
+    kztest::ChooseFromMenu(ID_STATISTIK);
+    ASSERT_TRUE(g_pMainFrame->StatistikShown());
+    kztest::Pump(300);
+    // Preset from the chart: every body in its sign; the new selection clears them.
+    EXPECT_TRUE(Bar().Criteria().HasCriterion());
+    auto* newSelection = dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel("Neue Auswahl", &Bar()));
+    auto* calculate = dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel("Berechnen", &Bar()));
+    ASSERT_TRUE(newSelection && calculate);
+    Click(newSelection);
+    EXPECT_FALSE(Bar().Criteria().HasCriterion());
+    CStatistikGrid* grid = Bar().Grid();
+    Click(grid, grid->CellCentre(1, 0));  // Sonne, first sign
+    EXPECT_EQ(Bar().Criteria().GetSign(0), 0);
+    Click(calculate);
+    kztest::PumpUntil([] { return !Bar().IsSearching(); }, 20000);
+
+    std::set<long> expected, found;
+    for (const kztest::GeneratedPerson& p : s_persons) {
+        double x[6];
+        char error[256];
+        ASSERT_GE(swe_calc_ut(kztest::BirthJulianDay(p), SE_SUN, SEFLG_SWIEPH, x, error), 0);
+        if (x[0] < 30.0)
+            expected.insert(p.id);
+    }
+    wxListCtrl* hits = Bar().HitList();
+    for (long row = 0; row < hits->GetItemCount(); ++row)
+        found.insert(static_cast<long>(hits->GetItemData(row)));
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(found, expected);
+    ASSERT_GT(hits->GetItemCount(), 1);
+
+    // Two window sizes that fit the screen with the bar beside the charts.
+    kztest::SizeChartArea(640, 520);
+    kztest::ShotOfWindow(Bar().GetParent(), kShots, "statistik_hits_small");
+    kztest::SizeChartArea(860, 820);
+    kztest::ShotOfWindow(Bar().GetParent(), kShots, "statistik_hits_large");
+
+    // The second hit, clicked and opened with Enter, shows in a chart window of its own
+    // as Radix.
+    const long hitId = static_cast<long>(hits->GetItemData(1));
+    wxRect itemRect;
+    ASSERT_TRUE(hits->GetItemRect(1, itemRect));
+    wxGetTopLevelParent(hits)->Raise();
+    kztest::Pump(100);
+    Click(hits, itemRect.GetPosition() + wxPoint(30, itemRect.height / 2));
+    EXPECT_EQ(hits->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 1);
+    wxUIActionSimulator sim;
+    sim.Char(WXK_RETURN);
+    kztest::PumpUntil([&] { return App().DocManager()->GetDocumentsVector().size() == 2; }, 5000);
+    ASSERT_EQ(App().DocManager()->GetDocumentsVector().size(), 2u);
+    kztest::PumpUntil([&] { return g_pMainFrame->ActiveChartDoc() != chart; }, 3000);
+    CKairoscopeDoc* opened = g_pMainFrame->ActiveChartDoc();
+    ASSERT_NE(opened, nullptr);
+    ASSERT_NE(opened, chart);
+    EXPECT_EQ(opened->m_pPerson->m_nID, hitId);
+    EXPECT_EQ(opened->ChartKind, static_cast<UINT>(kChartRadix));
+    // The chart the search began from keeps its person and its computed chart.
+    EXPECT_EQ(chart->m_pPerson->m_nID, own.id);
+    EXPECT_EQ(chart->m_pPerson->m_strName, ownName);
+    EXPECT_EQ(chart->m_pPlanet->m_chart1.nLongitude[0], ownSun);
+}
+
+// A persons database that cannot be read ends the search with a German message naming
+// the file; the progress bar is gone, the bar takes clicks again, the chart is unchanged.
+TEST_F(StatisticWindow, ADatabaseFailureEndsTheSearchCleanly)
+{
+    CKairoscopeDoc* chart = kztest::OpenChart(s_persons[5].id);
+    ASSERT_NE(chart, nullptr);
+    const int ownSun = chart->m_pPlanet->m_chart1.nLongitude[0];
+    if (!g_pMainFrame->StatistikShown())
+        kztest::ChooseFromMenu(ID_STATISTIK);
+    ASSERT_TRUE(g_pMainFrame->StatistikShown());
+    auto* calculate = dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel("Berechnen", &Bar()));
+    ASSERT_TRUE(calculate);
+    ASSERT_TRUE(Bar().Criteria().HasCriterion());  // preset from the chart
+    const std::string saved = g_strPersonsDb;
+    const std::string broken = kztest::MakeTempDir("statistik") + "/pKaputt.mdb";
+    {
+        FILE* f = std::fopen(broken.c_str(), "wb");
+        std::fputs("keine Datenbank", f);
+        std::fclose(f);
+    }
+    g_strPersonsDb = broken;
+    kztest::MessageCapture capture;
+    Click(calculate);
+    kztest::PumpUntil([&] { return capture.Count() > 0; }, 5000);
+    g_strPersonsDb = saved;
+    ASSERT_EQ(capture.Count(), 1u);
+    EXPECT_NE(capture.Messages()[0].text.find(broken), std::string::npos) << capture.Messages()[0].text;
+    EXPECT_NE(capture.Messages()[0].text.find("lässt sich nicht lesen"), std::string::npos);
+    EXPECT_FALSE(Bar().IsSearching());
+    EXPECT_TRUE(calculate->IsEnabled());
+    EXPECT_FALSE(g_pMainFrame->Progress()->IsShown());
+    EXPECT_EQ(chart->m_pPerson->m_nID, s_persons[5].id);
+    EXPECT_EQ(chart->m_pPlanet->m_chart1.nLongitude[0], ownSun);
+}
+
+// "Planetenaspekte" from the "Konstellationen" menu, "Oppositionen" on the cell Sonne -
+// Mond: the hits are those of the headless search for that aspect.
+TEST_F(StatisticWindow, AnAspectChosenByTheMenusIsSearched)
+{
+    CKairoscopeDoc* chart = kztest::OpenChart(s_persons[7].id);
+    ASSERT_NE(chart, nullptr);
+    if (!g_pMainFrame->StatistikShown())
+        kztest::ChooseFromMenu(ID_STATISTIK);
+    ASSERT_TRUE(Button("Konstellationen") && Button("Treffer löschen") && Button("Neue Auswahl"));
+    Click(Button("Treffer löschen"));
+    EXPECT_EQ(Bar().HitList()->GetItemCount(), 0);
+    wxButton* modes = Button("Konstellationen");
+    ASSERT_TRUE(ChooseFromPopup(modes, wxPoint(10, 10), &Bar(), CStatistik::ID_MODE_ASPECT));
+    ASSERT_EQ(Bar().GetMode(), StatisticCriteria::kAspect);
+    Click(Button("Neue Auswahl"));
+    EXPECT_FALSE(Bar().Criteria().HasCriterion());
+    CStatistikGrid* grid = Bar().Grid();
+    ASSERT_TRUE(ChooseFromPopup(grid, grid->CellCentre(0, 1), grid, ToWxId(32905)));  // "Oppositionen"
+    ASSERT_EQ(Bar().Criteria().Aspects().size(), 1u);
+    EXPECT_EQ(Bar().Criteria().GetAspect(0, 1), 1);
+    Click(Button("Berechnen"));
+    kztest::PumpUntil([] { return !Bar().IsSearching(); }, 20000);
+
+    StatisticSearch search;
+    std::set<long> expected, found;
+    for (const StatisticHit& hit : search.SearchAllPersons(Bar().Criteria()).hits)
+        expected.insert(hit.id);
+    wxListCtrl* hits = Bar().HitList();
+    for (long row = 0; row < hits->GetItemCount(); ++row)
+        found.insert(static_cast<long>(hits->GetItemData(row)));
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(found, expected);
+    kztest::ShotOfWindow(Bar().GetParent(), kShots, "statistik_aspects");
+}
+
+// The bar searches Radix charts: a chart of another kind hides it.
+TEST_F(StatisticWindow, AnotherKindHidesTheBar)
+{
+    CKairoscopeDoc* chart = kztest::OpenChart(s_persons[0].id);
+    ASSERT_NE(chart, nullptr);
+    if (!g_pMainFrame->StatistikShown())
+        kztest::ChooseFromMenu(ID_STATISTIK);
+    ASSERT_TRUE(g_pMainFrame->StatistikShown());
+    kztest::ChooseFromMenu(ID_KIND_RADIX + 1);  // Solar
+    kztest::PumpUntil([] { return !g_pMainFrame->StatistikShown(); }, 3000);
+    EXPECT_FALSE(g_pMainFrame->StatistikShown());
+}
+
+}  // namespace

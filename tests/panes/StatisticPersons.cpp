@@ -1,0 +1,127 @@
+#include "StatisticPersons.h"
+
+#include <cmath>
+#include <filesystem>
+#include <random>
+
+#include <swephexp.h>
+#include <unistd.h>
+
+#include "CDaoDatabase.h"
+#include "CDaoGebDataInfo.h"
+#include "CDaoRecordset.h"
+#include "CDaoTransaction.h"
+#include "CRegistryDB.h"
+#include "CTimeZone.h"
+#include "PersonsTableLayout.h"
+
+namespace kztest {
+
+namespace {
+
+struct Place {
+    std::string name;
+    long longitude, latitude;
+};
+
+// Every 97th place: places of many countries without reading the whole table.
+std::vector<Place> SomePlaces(const std::string& placesDb)
+{
+    CDaoDatabase db;
+    db.Open(placesDb, FALSE, TRUE);
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, "SELECT Orte.OrtsName, Orte.Breitengrad, Orte.Laengengrad FROM Orte");
+    std::vector<Place> places;
+    for (int row = 0; !rs.IsEOF() && places.size() < 400; rs.MoveNext(), ++row) {
+        if (row % 97 != 0)
+            continue;
+        const long lat = CTimeZone::ParseCoordinate(rs.GetFieldValue("Breitengrad").AsText());
+        const long lon = CTimeZone::ParseCoordinate(rs.GetFieldValue("Laengengrad").AsText());
+        // Beyond the polar circles some house systems give no cusps.
+        if (std::labs(lat) < 60 * 3600)
+            places.push_back({rs.GetFieldValue("OrtsName").AsText(), lon, lat});
+    }
+    rs.Close();
+    return places;
+}
+
+const char* const kNames[] = {"Weber", "Fischer", "Schmidt", "Wagner", "Becker", "Hoffmann", "Krüger", "Zimmermann"};
+const char* const kVornamen[] = {"Anna", "Jonas", "Lea", "Paul", "Marie", "Lukas", "Sophie", "Felix"};
+const char* const kGroups[] = {"Freunde", "Familie"};
+
+}  // namespace
+
+std::vector<GeneratedPerson> MakeGeneratedPersons(const std::string& placesDb, int count, unsigned seed)
+{
+    const std::vector<Place> places = SomePlaces(placesDb);
+    std::mt19937 random(seed);
+    auto pick = [&random](int upper) { return std::uniform_int_distribution<int>(0, upper - 1)(random); };
+    const std::string dir = (std::filesystem::temp_directory_path() /
+                             ("kz_statistic_" + std::to_string(::getpid()) + "_" + std::to_string(seed)))
+                                .string();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string path = dir + "/pStatistik.mdb";
+    std::vector<GeneratedPerson> persons;
+    CDaoDatabase db;
+    db.Create(path);
+    CreatePersonsTable(db);
+    {
+        CDaoTransaction all(db);
+        CDaoGebDataInfo rs(&db);
+        rs.Open();
+        for (int g = 0; g < 2; ++g) {
+            rs.AddNew();
+            rs.m_Folder = TRUE;
+            rs.m_Parent = 0;
+            rs.m_Child = g + 1;
+            rs.m_Name = kGroups[g];
+            rs.Update();
+        }
+        for (int i = 0; i < count; ++i) {
+            GeneratedPerson p;
+            const Place& place = places[pick(static_cast<int>(places.size()))];
+            p.year = 1900 + pick(121);
+            p.month = 1 + pick(12);
+            p.day = 1 + pick(28);
+            p.hour = pick(24);
+            p.minute = pick(60);
+            p.longitude = place.longitude;
+            p.latitude = place.latitude;
+            p.zone = std::round(place.longitude / 54000.0);
+            p.male = pick(2) == 1;
+            p.name = kNames[pick(8)];
+            p.vorname = kVornamen[pick(8)] + std::to_string(i);
+            const int group = pick(2);
+            p.group = kGroups[group];
+            rs.AddNew();
+            p.id = rs.m_ID;
+            rs.m_Folder = FALSE;
+            rs.m_Parent = group + 1;
+            rs.m_Child = 0;
+            rs.m_Name = p.name;
+            rs.m_Vorname = p.vorname;
+            rs.m_Geburtsdatum.SetDate(p.year, p.month, p.day);
+            rs.m_Zeit.SetTime(p.hour, p.minute, 0);
+            rs.m_Geburtsort = rs.m_Wohnort = place.name;
+            rs.m_Lang = rs.m_WohnLang = p.longitude;
+            rs.m_Lat = rs.m_WohnLat = p.latitude;
+            rs.m_TimeZone = rs.m_WohnTimeZone = p.zone;
+            rs.m_MW = p.male ? -1 : 0;
+            rs.Update();
+            persons.push_back(p);
+        }
+        rs.Close();
+        all.Commit();
+    }
+    db.Close();
+    g_strPersonsDb = path;
+    return persons;
+}
+
+double BirthJulianDay(const GeneratedPerson& p)
+{
+    return swe_julday(p.year, p.month, p.day, p.hour + p.minute / 60.0 - p.zone, SE_GREG_CAL);
+}
+
+}  // namespace kztest

@@ -1,0 +1,24 @@
+#pragma once
+// A persons database of generated persons for the statistics search: birth moments
+// between 1900 and 2020 at real places of the places database, in two groups, made in a
+// fresh folder and installed as the persons database.
+#include <string>
+#include <vector>
+
+namespace kztest {
+
+struct GeneratedPerson {
+    long id = 0;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0;  // local civil time
+    double zone = 0.0;                                       // hours east of Greenwich
+    long longitude = 0, latitude = 0;                        // arc seconds, east and north positive
+    bool male = false;
+    std::string name, vorname, group;
+};
+
+std::vector<GeneratedPerson> MakeGeneratedPersons(const std::string& placesDb, int count, unsigned seed);
+
+// The universal time of the person's birth as a Julian day.
+double BirthJulianDay(const GeneratedPerson& p);
+
+}  // namespace kztest

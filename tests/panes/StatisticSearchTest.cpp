@@ -1,0 +1,299 @@
+// The statistics search over a persons database of generated persons: its hits checked
+// against the Swiss Ephemeris called directly, narrowing within the hits, aspects, the
+// hit rows, stopping and a failing database.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include <gtest/gtest.h>
+#include <swephexp.h>
+
+#include "CAspect.h"
+#include "CDaoDatabase.h"
+#include "CLayOut.h"
+#include "COrbisDoc.h"
+#include "CPerson.h"
+#include "CRadix.h"
+#include "CRegistryDB.h"
+#include "ChartDocument.h"
+#include "StatisticCriteria.h"
+#include "StatisticPersons.h"
+#include "StatisticSearch.h"
+
+namespace {
+
+using kztest::GeneratedPerson;
+
+constexpr int kSun = 0, kMoon = 1, kOpposition = 1, kTrine = 3;
+
+double LibraryLongitude(int body, const GeneratedPerson& p)
+{
+    double x[6];
+    char error[256];
+    EXPECT_GE(swe_calc_ut(kztest::BirthJulianDay(p), body, SEFLG_SWIEPH, x, error), 0) << error;
+    return x[0];
+}
+
+std::set<long> Ids(const std::vector<StatisticHit>& hits)
+{
+    std::set<long> ids;
+    for (const StatisticHit& h : hits)
+        ids.insert(h.id);
+    return ids;
+}
+
+StatisticCriteria SunInAries()
+{
+    StatisticCriteria c;
+    c.SetMode(StatisticCriteria::kSign);
+    c.SetSign(kSun, 0);
+    return c;
+}
+
+class StatisticSearchTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        COrbisDoc::LoadOrbTables(nullptr, -1, 0);  // the factory orbs
+        s_persons = kztest::MakeGeneratedPersons(KZ_PLACES_DB, 300, 26);
+    }
+    void SetUp() override { m_savedDb = g_strPersonsDb; }
+    void TearDown() override { g_strPersonsDb = m_savedDb; }
+
+    static std::vector<GeneratedPerson> s_persons;
+    std::string m_savedDb;
+};
+std::vector<GeneratedPerson> StatisticSearchTest::s_persons;
+
+class CountingProgress : public StatisticProgress {
+public:
+    explicit CountingProgress(int stopAt = -1) : m_stopAt(stopAt) {}
+    void Begin(int count) override { upper = count; }
+    bool Step(int position) override
+    {
+        last = position;
+        return position != m_stopAt;
+    }
+    void End() override { ended = true; }
+    int upper = -1, last = 0;
+    bool ended = false;
+
+private:
+    int m_stopAt;
+};
+
+TEST_F(StatisticSearchTest, SunInAriesIsWhatTheEphemerisSays)
+{
+    StatisticSearch search;
+    CountingProgress progress;
+    const StatisticResult result = search.SearchAllPersons(SunInAries(), &progress);
+    ASSERT_TRUE(result.error.empty()) << result.error;
+    std::set<long> expected;
+    for (const GeneratedPerson& p : s_persons)
+        if (LibraryLongitude(SE_SUN, p) < 30.0)
+            expected.insert(p.id);
+    EXPECT_GT(expected.size(), 5u);
+    EXPECT_EQ(Ids(result.hits), expected);
+    EXPECT_EQ(progress.upper, 300);
+    EXPECT_EQ(progress.last, 300);
+    EXPECT_TRUE(progress.ended);
+    EXPECT_FALSE(result.stopped);
+}
+
+// A second search tests the hits again: the persons with the Sun in Widder and the Moon
+// in the 7th house are those both searches would find on their own.
+TEST_F(StatisticSearchTest, WithinHitsGivesTheIntersection)
+{
+    StatisticSearch search;
+    const StatisticResult aries = search.SearchAllPersons(SunInAries());
+    StatisticCriteria moonInSeventh;
+    moonInSeventh.SetMode(StatisticCriteria::kHouse);
+    moonInSeventh.SetHouse(kMoon, 7);
+    const StatisticResult seventh = search.SearchAllPersons(moonInSeventh);
+    CountingProgress progress;
+    const StatisticResult both = search.SearchWithinHits(moonInSeventh, aries.hits, &progress);
+    const std::set<long> a = Ids(aries.hits), b = Ids(seventh.hits);
+    std::set<long> expected;
+    std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::inserter(expected, expected.end()));
+    EXPECT_FALSE(seventh.hits.empty());
+    EXPECT_EQ(Ids(both.hits), expected);
+    EXPECT_EQ(progress.upper, static_cast<int>(aries.hits.size()));
+    // The narrowed list keeps the order of the first.
+    std::vector<long> order;
+    for (const StatisticHit& h : aries.hits)
+        if (expected.count(h.id))
+            order.push_back(h.id);
+    std::vector<long> narrowed;
+    for (const StatisticHit& h : both.hits)
+        narrowed.push_back(h.id);
+    EXPECT_EQ(narrowed, order);
+}
+
+// Sonne-Mond in opposition: exactly the persons whose own chart, computed apart from the
+// search, lists it; and every hit really is near 180° by the ephemeris.
+TEST_F(StatisticSearchTest, AspectCriterionFindsThePersonsWhoseAspectListHoldsIt)
+{
+    StatisticCriteria c;
+    c.SetMode(StatisticCriteria::kAspect);
+    c.SetAspect(kMoon, kSun, kOpposition);
+    StatisticSearch search;
+    const StatisticResult result = search.SearchAllPersons(c);
+    std::set<long> expected;
+    CChartDocument doc;
+    for (int b = 0; b < 16; ++b)
+        doc.m_pLayOut->m_bShow[b] = 1;
+    for (int k = 0; k < 11; ++k)
+        doc.m_pLayOut->m_bShow[kShowAspectBase + k] = 1;
+    for (const GeneratedPerson& p : s_persons) {
+        doc.m_pPerson->Load(std::to_string(p.id));
+        doc.m_pRadix->CalcRadix();
+        for (int i = 0; i < doc.m_nAspectCount; ++i)
+            if (doc.m_pAspect->m_nBodyA[i] == kSun && doc.m_pAspect->m_nBodyB[i] == kMoon &&
+                doc.m_pAspect->m_nAspect[i] == kOpposition)
+                expected.insert(p.id);
+    }
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(Ids(result.hits), expected);
+    for (const GeneratedPerson& p : s_persons) {
+        const double apart = std::fabs(std::remainder(LibraryLongitude(SE_SUN, p) - LibraryLongitude(SE_MOON, p), 360.0));
+        if (expected.count(p.id))
+            EXPECT_GT(apart, 165.0) << p.vorname;
+        else
+            EXPECT_LT(apart, 179.0) << p.vorname;
+    }
+}
+
+TEST_F(StatisticSearchTest, HitRowsNameThePersonGroupAndSex)
+{
+    StatisticSearch search;
+    const StatisticResult result = search.SearchAllPersons(SunInAries());
+    ASSERT_FALSE(result.hits.empty());
+    for (const StatisticHit& hit : result.hits) {
+        const auto p = std::find_if(s_persons.begin(), s_persons.end(), [&](const GeneratedPerson& g) { return g.id == hit.id; });
+        ASSERT_NE(p, s_persons.end());
+        EXPECT_EQ(hit.name, p->name + ", " + p->vorname);
+        EXPECT_EQ(hit.group, p->group);
+        EXPECT_EQ(hit.male, p->male);
+    }
+    // Sorted by name, then first name.
+    EXPECT_TRUE(std::is_sorted(result.hits.begin(), result.hits.end(),
+                               [](const StatisticHit& a, const StatisticHit& b) { return a.name < b.name; }));
+}
+
+TEST_F(StatisticSearchTest, NoCriterionSearchesNothing)
+{
+    for (int mode : {StatisticCriteria::kHouse, StatisticCriteria::kSign, StatisticCriteria::kAspect}) {
+        StatisticCriteria c;
+        c.SetMode(mode);
+        CountingProgress progress;
+        StatisticSearch search;
+        EXPECT_TRUE(search.SearchAllPersons(c, &progress).hits.empty());
+        EXPECT_EQ(progress.upper, -1) << mode;
+    }
+}
+
+TEST_F(StatisticSearchTest, StoppingKeepsTheHitsSoFar)
+{
+    StatisticSearch search;
+    const StatisticResult all = search.SearchAllPersons(SunInAries());
+    CountingProgress progress(100);
+    const StatisticResult part = search.SearchAllPersons(SunInAries(), &progress);
+    EXPECT_TRUE(part.stopped);
+    EXPECT_TRUE(progress.ended);
+    EXPECT_LT(part.hits.size(), all.hits.size());
+    const std::set<long> a = Ids(all.hits), p = Ids(part.hits);
+    EXPECT_TRUE(std::includes(a.begin(), a.end(), p.begin(), p.end()));
+}
+
+TEST_F(StatisticSearchTest, AHitWhosePersonIsGoneIsDropped)
+{
+    StatisticSearch search;
+    std::vector<StatisticHit> hits = search.SearchAllPersons(SunInAries()).hits;
+    ASSERT_GE(hits.size(), 2u);
+    hits.insert(hits.begin() + 1, StatisticHit{999999, "Niemand", "", false});
+    const StatisticResult again = search.SearchWithinHits(SunInAries(), hits);
+    EXPECT_EQ(again.hits.size(), hits.size() - 1);
+    EXPECT_EQ(Ids(again.hits).count(999999), 0u);
+}
+
+// A persons database that cannot be read ends the search with a German message naming
+// the file, and no hit.
+TEST_F(StatisticSearchTest, ADatabaseFailureEndsTheSearchWithTheFileNamed)
+{
+    const std::string broken = std::filesystem::temp_directory_path() / "kz_statistic_broken_pDaten.mdb";
+    {
+        FILE* f = std::fopen(broken.c_str(), "wb");
+        std::fputs("kein SQLite", f);
+        std::fclose(f);
+    }
+    for (const std::string& path : {broken, std::string("/nonexistent/kz/pFehlt.mdb")}) {
+        g_strPersonsDb = path;
+        StatisticSearch search;
+        CountingProgress progress;
+        const StatisticResult result = search.SearchAllPersons(SunInAries(), &progress);
+        EXPECT_TRUE(result.hits.empty());
+        EXPECT_NE(result.error.find(path), std::string::npos) << result.error;
+        EXPECT_NE(result.error.find("lässt sich nicht lesen"), std::string::npos) << result.error;
+        // A progress bar that was shown is hidden again.
+        EXPECT_EQ(progress.upper == -1, !progress.ended);
+    }
+    std::filesystem::remove(broken);
+}
+
+TEST(StatisticCriteria, AspectCellsKeepOneAspectPerPair)
+{
+    StatisticCriteria c;
+    c.SetMode(StatisticCriteria::kAspect);
+    EXPECT_TRUE(c.SetAspect(kSun, kMoon, kOpposition));
+    EXPECT_TRUE(c.SetAspect(kMoon, kSun, kTrine));  // the same cell, from its other side
+    ASSERT_EQ(c.Aspects().size(), 1u);
+    EXPECT_EQ(c.Aspects()[0].first, kSun);
+    EXPECT_EQ(c.Aspects()[0].second, kMoon);
+    EXPECT_EQ(c.Aspects()[0].aspect, kTrine);
+    EXPECT_FALSE(c.SetAspect(kSun, kSun, 0));
+    EXPECT_FALSE(c.SetAspect(kSun, 16, 0));
+    EXPECT_FALSE(c.SetAspect(kSun, kMoon, 11));
+    c.ClearAspect(kMoon, kSun);
+    EXPECT_FALSE(c.HasCriterion());
+}
+
+// Each mode clears and loads only its own criteria; the others stay for a later
+// narrowing search.
+TEST(StatisticCriteria, ModesKeepTheirOwnCriteria)
+{
+    StatisticCriteria c;
+    c.SetMode(StatisticCriteria::kHouse);
+    c.SetHouse(kSun, 5);
+    c.SetHouse(kMoon, 13);
+    EXPECT_EQ(c.GetHouse(kMoon), 0);
+    c.SetMode(StatisticCriteria::kSign);
+    EXPECT_FALSE(c.HasCriterion());
+    c.SetSign(kMoon, 3);
+    c.Clear();
+    EXPECT_EQ(c.GetSign(kMoon), -1);
+    c.SetMode(StatisticCriteria::kHouse);
+    EXPECT_EQ(c.GetHouse(kSun), 5);
+}
+
+// Loaded from a computed chart, the criteria are met by that chart, the aspects once per
+// pair.
+TEST_F(StatisticSearchTest, CriteriaLoadedFromAChartMatchIt)
+{
+    StatisticSearch search;
+    ASSERT_FALSE(search.TestPerson(SunInAries(), 999999));
+    for (int mode : {StatisticCriteria::kHouse, StatisticCriteria::kSign, StatisticCriteria::kAspect}) {
+        StatisticCriteria c;
+        c.SetMode(mode);
+        EXPECT_FALSE(search.TestPerson(c, s_persons[0].id));  // no criterion yet
+        c.LoadFromChart(search.Document());
+        EXPECT_TRUE(c.HasCriterion()) << mode;
+        EXPECT_TRUE(c.Matches(search.Document())) << mode;
+        std::set<std::pair<int, int>> pairs;
+        for (const StatisticAspect& a : c.Aspects())
+            EXPECT_TRUE(pairs.insert({a.first, a.second}).second);
+    }
+    EXPECT_TRUE(search.TestPerson(StatisticCriteria(), s_persons[0].id) == false);
+}
+
+}  // namespace
