@@ -11,7 +11,7 @@
 #include "CZodiak.h"
 #include "CRadix.h"
 #include "ChartDocument.h"
-#include "DatabaseProblem.h"
+#include "DaoErrorReason.h"
 #include "PersonRowFields.h"
 #include "CRegistryDB.h"
 #include "StatisticStringIds.h"
@@ -140,7 +140,7 @@ StatisticResult StatisticSearch::Run(const StatisticCriteria& criteria, Wanted w
         }
         rs.Close();
     } catch (const CDaoException& e) {
-        result.error = DatabaseProblemText(IDS_STAT_DB_FAILED, g_strPersonsDb, e);
+        result.error = DatabaseFailureText(IDS_STAT_DB_FAILED, g_strPersonsDb, e);
     }
     if (begun)
         progress->End();
@@ -154,7 +154,7 @@ StatisticResult StatisticSearch::SearchAllPersons(const StatisticCriteria& crite
         total = criteria.HasCriterion() ? CountPersons() : 0;
     } catch (const CDaoException& e) {
         StatisticResult failed;
-        failed.error = DatabaseProblemText(IDS_STAT_DB_FAILED, g_strPersonsDb, e);
+        failed.error = DatabaseFailureText(IDS_STAT_DB_FAILED, g_strPersonsDb, e);
         return failed;
     }
     return Run(criteria, [](long) { return true; }, total, progress);

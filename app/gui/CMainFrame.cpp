@@ -253,7 +253,7 @@ void CMainFrame::CreateStatusBarWithProgress()
     m_wndProgress->Hide();
     m_pStatusProgress = std::make_unique<CStatusProgress>(m_wndProgress);
     if (m_wndStatistikBar)
-        m_wndStatistikBar->SetProgressGauge(m_wndProgress);
+        m_wndStatistikBar->SetProgressSink(m_pStatusProgress.get());
 }
 
 ProgressSink* CMainFrame::ProgressOfWork() { return m_pStatusProgress.get(); }

@@ -3,7 +3,6 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/evtloop.h>
-#include <wx/gauge.h>
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
@@ -16,6 +15,7 @@
 #include "FormatText.h"
 #include "MessageBox.h"
 #include "PaneDrawing.h"
+#include "ProgressSink.h"
 #include "StatisticGrid.h"
 #include "StatisticStringIds.h"
 #include "StringTable.h"
@@ -57,17 +57,14 @@ public:
     void Begin(int count) override
     {
         m_total = count;
-        if (wxGauge* gauge = m_view.m_pGauge) {
-            gauge->SetRange(std::max(count, 1));
-            gauge->SetValue(0);
-            gauge->Show();
-        }
+        if (m_view.m_pProgress)
+            m_view.m_pProgress->ShowProgress(count);
     }
     bool Step(int position) override
     {
         if (position % 64 == 0 || position == m_total) {
-            if (m_view.m_pGauge)
-                m_view.m_pGauge->SetValue(position);
+            if (m_view.m_pProgress)
+                m_view.m_pProgress->SetProgressPos(position);
             if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
                 loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
         }
@@ -75,10 +72,8 @@ public:
     }
     void End() override
     {
-        if (wxGauge* gauge = m_view.m_pGauge) {
-            gauge->Hide();
-            gauge->SetValue(0);
-        }
+        if (m_view.m_pProgress)
+            m_view.m_pProgress->HideProgress();
     }
 
 private:

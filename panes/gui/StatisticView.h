@@ -15,7 +15,7 @@
 class CChartDocument;
 class CStatistikGrid;
 class wxButton;
-class wxGauge;
+class ProgressSink;
 class wxListCtrl;
 class wxListEvent;
 class wxStaticText;
@@ -33,7 +33,7 @@ public:
     // Opens the person of that ID as a Radix in a chart window.
     std::function<void(long)> m_openHit;
     // The status bar's progress bar; none: the search shows no progress.
-    void SetProgressGauge(wxGauge* gauge) { m_pGauge = gauge; }
+    void SetProgressSink(ProgressSink* sink) { m_pProgress = sink; }
 
     // Unless keep: the hits deleted and the criteria loaded from the active chart.
     void AttachDocument(bool keep);
@@ -69,7 +69,7 @@ private:
     std::vector<StatisticHit> m_hits;
     bool m_bSearching = false;
     bool m_bStopRequested = false;
-    wxGauge* m_pGauge = nullptr;
+    ProgressSink* m_pProgress = nullptr;
     wxButton* m_pConstellations = nullptr;
     wxButton* m_pCalculate = nullptr;
     wxButton* m_pNewSelection = nullptr;
