@@ -39,6 +39,7 @@
 #include "DocumentCommandRules.h"
 #include "GifExportPath.h"
 #include "GifFileChooser.h"
+#include "StatisticView.h"
 #include "TransitSearchMode.h"
 #include "CommandIds.h"
 #include "CWarningPorgnose.h"
@@ -669,6 +670,7 @@ void CKairoscopeDoc::OnSelectPartner()
         const long id = bar ? bar->GetChoicePersonId() : -1;
         if (id <= 0)
             return;
+        const bool otherPerson = id != m_pPerson->m_nID;
         g_nCurrentPersonID = id;
         g_nLastPersonID = id;
         ChartKind = static_cast<UINT>(-1);
@@ -678,6 +680,9 @@ void CKairoscopeDoc::OnSelectPartner()
         m_pPartner->m_strName.clear();
         m_pPartner->Load();
         OnRadix();
+        // Hits found for the person shown before mean nothing for this one.
+        if (otherPerson && g_pMainFrame && g_pMainFrame->Statistik())
+            g_pMainFrame->Statistik()->AttachDocument(false);
         return;
     }
     case kChartSolar:

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <swephexp.h>
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
@@ -21,6 +22,7 @@
 #include "CMainFrame.h"
 #include "CPerson.h"
 #include "CPlanet.h"
+#include "CRadixBar.h"
 #include "KzCommandIds.h"
 #include "CommandIds.h"
 #include "CRegistryDB.h"
@@ -236,6 +238,41 @@ TEST_F(StatisticWindow, AnAspectChosenByTheMenusIsSearched)
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(found, expected);
     kztest::ShotOfWindow(Bar().GetParent(), kShots, "statistik_aspects");
+}
+
+// Another person chosen in the chart toolbar makes the hits stale: they are cleared and
+// the criteria start again from the new person's chart.
+TEST_F(StatisticWindow, AnotherPersonInTheChartToolbarClearsTheHits)
+{
+    CKairoscopeDoc* chart = kztest::OpenChart(s_persons[1].id);
+    ASSERT_NE(chart, nullptr);
+    if (!g_pMainFrame->StatistikShown())
+        kztest::ChooseFromMenu(ID_STATISTIK);
+    ASSERT_TRUE(g_pMainFrame->StatistikShown());
+    Click(Button("Neue Auswahl"));
+    Click(Bar().Grid(), Bar().Grid()->CellCentre(1, 0));  // Sonne, Widder
+    Click(Button("Berechnen"));
+    kztest::PumpUntil([] { return !Bar().IsSearching(); }, 20000);
+    ASSERT_GT(Bar().HitList()->GetItemCount(), 0);
+
+    wxChoice* persons = g_pMainFrame->RadixBar()->Choice();
+    int other = -1;
+    for (unsigned row = 0; row < persons->GetCount() && other < 0; ++row) {
+        persons->SetSelection(static_cast<int>(row));
+        const long id = g_pMainFrame->RadixBar()->GetChoicePersonId();
+        if (id > 0 && id != s_persons[1].id)
+            other = static_cast<int>(row);
+    }
+    ASSERT_GE(other, 0);
+    wxCommandEvent chosen(wxEVT_CHOICE, persons->GetId());
+    chosen.SetInt(other);
+    chosen.SetEventObject(persons);
+    persons->Command(chosen);
+    kztest::Pump(300);
+    EXPECT_NE(chart->m_pPerson->m_nID, s_persons[1].id);
+    EXPECT_EQ(Bar().HitList()->GetItemCount(), 0);
+    EXPECT_TRUE(Bar().Hits().empty());
+    EXPECT_NE(Bar().Criteria().GetSign(0), -1);  // preset from the new person's chart
 }
 
 // The bar searches Radix charts: a chart of another kind hides it.
