@@ -18,6 +18,7 @@
 #include "CDao.h"
 #include "CInfoDlg.h"
 #include "CKairoscopeApp.h"
+#include "StatisticChartMark.h"
 #include "StatisticView.h"
 #include <wx/notebook.h>
 #include "CMainBar.h"
@@ -216,6 +217,14 @@ void CMainFrame::CreateStatistikBar()
         return doc ? static_cast<CChartDocument*>(doc) : nullptr;
     };
     m_wndStatistikBar->m_openHit = [this](long id) { OpenStatistikHit(id); };
+    m_wndStatistikBar->m_markChart = [this](int mode, int row) {
+        CKairoscopeDoc* doc = ActiveChartDoc();
+        if (!doc)
+            return;
+        MarkStatisticBody(*doc, mode, row);
+        if (doc->m_pChartView)
+            doc->m_pChartView->Invalidate();
+    };
     m_aui.AddPane(tabs, wxAuiPaneInfo()
                             .Name(kStatistikPane)
                             .Caption(wxString::FromUTF8(LoadKzString(IDS_STATISTIK)))

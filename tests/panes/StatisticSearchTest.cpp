@@ -17,6 +17,7 @@
 #include "CRadix.h"
 #include "CRegistryDB.h"
 #include "ChartDocument.h"
+#include "StatisticChartMark.h"
 #include "StatisticCriteria.h"
 #include "StatisticPersons.h"
 #include "StatisticSearch.h"
@@ -297,3 +298,24 @@ TEST_F(StatisticSearchTest, CriteriaLoadedFromAChartMatchIt)
 }
 
 }  // namespace
+
+// The grid's chosen row marks its body in house and sign modes; no row, a row past the
+// bodies, or an aspect search marks none, and the panes keep the body they showed.
+TEST(StatisticChartMark, TheChosenRowIsTheMarkedBody)
+{
+    struct Case {
+        int mode, row, highlight, selected;
+    } const cases[] = {
+        {StatisticCriteria::kSign, 0, 0, 0},   {StatisticCriteria::kHouse, 13, 13, 13},
+        {StatisticCriteria::kSign, 15, 15, 15}, {StatisticCriteria::kSign, -1, -1, 7},
+        {StatisticCriteria::kSign, 16, -1, 7}, {StatisticCriteria::kAspect, 2, -1, 7},
+    };
+    for (const Case& c : cases) {
+        CChartDocument doc;
+        doc.m_pLayOut->m_nSelectedBody = 7;
+        doc.m_nSelectedPlanet = 7;
+        MarkStatisticBody(doc, c.mode, c.row);
+        EXPECT_EQ(doc.m_pLayOut->m_nSelectedBody, c.highlight) << c.mode << " " << c.row;
+        EXPECT_EQ(doc.m_nSelectedPlanet, c.selected) << c.mode << " " << c.row;
+    }
+}
