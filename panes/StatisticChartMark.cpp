@@ -13,3 +13,10 @@ void MarkStatisticBody(CChartDocument& doc, int mode, int selectedRow)
     if (body >= 0)
         doc.m_nSelectedPlanet = body;
 }
+
+void MarkStatisticHit(CChartDocument& doc, int mode, int selectedRow)
+{
+    MarkStatisticBody(doc, mode, selectedRow);
+    if (mode != StatisticCriteria::kAspect)
+        doc.m_nDesignerAspect = -1;
+}

@@ -5,3 +5,5 @@
 class CChartDocument;
 
 void MarkStatisticBody(CChartDocument& doc, int mode, int selectedRow);
+// The same for the chart a hit opens in; a marked body also ends the designer's aspect.
+void MarkStatisticHit(CChartDocument& doc, int mode, int selectedRow);

@@ -19,6 +19,7 @@
 #include "CInfoDlg.h"
 #include "CKairoscopeApp.h"
 #include "StatisticChartMark.h"
+#include "StatisticGrid.h"
 #include "StatisticView.h"
 #include <wx/notebook.h>
 #include "CMainBar.h"
@@ -701,8 +702,11 @@ void CMainFrame::OpenStatistikHit(long id)
     CKairoscopeDoc* doc = static_cast<CKairoscopeApp*>(wxTheApp)->OpenChartOfId(std::to_string(id));
     if (!doc)
         return;
+    MarkStatisticHit(*doc, m_wndStatistikBar->GetMode(), m_wndStatistikBar->Grid()->SelectedRow());
     if (doc->ChartKind != kChartRadix)
         doc->RunKindCommand(kChartRadix);
+    else if (doc->m_pChartView)
+        doc->m_pChartView->Invalidate();
     // The bar had the focus: the new window's tab is brought forward by hand.
     if (doc->m_pChildFrame)
         doc->m_pChildFrame->Activate();

@@ -168,6 +168,7 @@ TEST_F(StatisticWindow, SunInAriesIsFoundAndAHitOpensAsRadix)
     ASSERT_NE(opened, chart);
     EXPECT_EQ(opened->m_pPerson->m_nID, hitId);
     EXPECT_EQ(opened->ChartKind, static_cast<UINT>(kChartRadix));
+    EXPECT_EQ(opened->m_pLayOut->m_nSelectedBody, 0);  // Sonne marked there too
     // The chart the search began from keeps its person and its computed chart.
     EXPECT_EQ(chart->m_pPerson->m_nID, own.id);
     EXPECT_EQ(chart->m_pPerson->m_strName, ownName);

@@ -319,3 +319,17 @@ TEST(StatisticChartMark, TheChosenRowIsTheMarkedBody)
         EXPECT_EQ(doc.m_nSelectedPlanet, c.selected) << c.mode << " " << c.row;
     }
 }
+
+// A hit's chart marks the body like the search's chart; a marked body ends the designer's
+// aspect, an aspect search keeps it.
+TEST(StatisticChartMark, AHitsChartMarksTheBodyAndEndsTheDesignerAspect)
+{
+    CChartDocument doc;
+    doc.m_nDesignerAspect = 3;
+    MarkStatisticHit(doc, StatisticCriteria::kAspect, 4);
+    EXPECT_EQ(doc.m_pLayOut->m_nSelectedBody, -1);
+    EXPECT_EQ(doc.m_nDesignerAspect, 3);
+    MarkStatisticHit(doc, StatisticCriteria::kHouse, 4);
+    EXPECT_EQ(doc.m_pLayOut->m_nSelectedBody, 4);
+    EXPECT_EQ(doc.m_nDesignerAspect, -1);
+}
