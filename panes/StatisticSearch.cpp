@@ -1,5 +1,6 @@
 #include "StatisticSearch.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -18,6 +19,8 @@
 #include "CLayOut.h"
 
 namespace {
+
+const char* const kPersonRows = "[Child] = 0 AND [Folder] = False";
 
 std::string HitName(const CDaoGebDataInfo& row)
 {
@@ -93,44 +96,55 @@ bool StatisticSearch::TestRow(const CDaoGebDataInfo& row, const StatisticCriteri
     return criteria.Matches(doc);
 }
 
-int StatisticSearch::CountPersons()
+// The wanted persons' places in the list, by name as the hits are listed.
+template <typename Wanted>
+std::unordered_map<long, int> StatisticSearch::RanksByName(Wanted wanted)
 {
+    std::unordered_map<long, int> ranks;
     CDaoGebDataInfo rs;
-    rs.SetFilter("[Child] = 0 AND [Folder] = False");
+    rs.SetFilter(kPersonRows);
+    rs.m_strSort = "[Folder], [Name], [Vorname]";
     rs.Open();
-    int count = 0;
     for (; !rs.IsEOF(); rs.MoveNext())
-        ++count;
+        if (wanted(rs.m_ID))
+            ranks.try_emplace(rs.m_ID, static_cast<int>(ranks.size()));
     rs.Close();
-    return count;
+    return ranks;
 }
 
 template <typename Wanted>
-StatisticResult StatisticSearch::Run(const StatisticCriteria& criteria, Wanted wanted, int total,
-                                     StatisticProgress* progress)
+StatisticResult StatisticSearch::Run(const StatisticCriteria& criteria, Wanted wanted, StatisticProgress* progress)
 {
     StatisticResult result;
     if (!criteria.HasCriterion())
         return result;
     bool begun = false;
     try {
+        const auto ranks = RanksByName(wanted);
+        const int total = static_cast<int>(ranks.size());
         const auto groups = GroupNames();
+        // The charts computed in the order of birth: the ephemeris then mostly reads
+        // the coefficients it has loaded for the person before, which halves the cost
+        // of a chart. The hits are listed by name all the same.
         CDaoGebDataInfo rs;
-        rs.SetFilter("[Child] = 0 AND [Folder] = False");
-        rs.m_strSort = "[Folder], [Name], [Vorname]";
+        rs.SetFilter(kPersonRows);
+        rs.m_strSort = "[Geburtsdatum], [ID]";
         rs.Open();
         if (progress && total > 0) {
             progress->Begin(total);
             begun = true;
         }
+        std::vector<std::pair<int, StatisticHit>> found;
         int position = 0;
         for (; !rs.IsEOF(); rs.MoveNext()) {
-            if (!wanted(rs.m_ID))
+            const auto rank = ranks.find(rs.m_ID);
+            if (rank == ranks.end())
                 continue;
             if (TestRow(rs, criteria)) {
                 const auto group = groups.find(rs.m_Parent);
-                result.hits.push_back({rs.m_ID, HitName(rs), group == groups.end() ? std::string() : group->second,
-                                       rs.m_MW != 0});
+                found.push_back({rank->second, {rs.m_ID, HitName(rs),
+                                                group == groups.end() ? std::string() : group->second,
+                                                rs.m_MW != 0}});
             }
             ++position;
             if (begun && !progress->Step(position)) {
@@ -139,6 +153,10 @@ StatisticResult StatisticSearch::Run(const StatisticCriteria& criteria, Wanted w
             }
         }
         rs.Close();
+        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        result.hits.reserve(found.size());
+        for (auto& hit : found)
+            result.hits.push_back(std::move(hit.second));
     } catch (const CDaoException& e) {
         result.error = DatabaseFailureText(IDS_STAT_DB_FAILED, g_strPersonsDb, e);
     }
@@ -149,15 +167,7 @@ StatisticResult StatisticSearch::Run(const StatisticCriteria& criteria, Wanted w
 
 StatisticResult StatisticSearch::SearchAllPersons(const StatisticCriteria& criteria, StatisticProgress* progress)
 {
-    int total = 0;
-    try {
-        total = criteria.HasCriterion() ? CountPersons() : 0;
-    } catch (const CDaoException& e) {
-        StatisticResult failed;
-        failed.error = DatabaseFailureText(IDS_STAT_DB_FAILED, g_strPersonsDb, e);
-        return failed;
-    }
-    return Run(criteria, [](long) { return true; }, total, progress);
+    return Run(criteria, [](long) { return true; }, progress);
 }
 
 StatisticResult StatisticSearch::SearchWithinHits(const StatisticCriteria& criteria,
@@ -168,8 +178,7 @@ StatisticResult StatisticSearch::SearchWithinHits(const StatisticCriteria& crite
     std::unordered_set<long> ids;
     for (const StatisticHit& hit : hits)
         ids.insert(hit.id);
-    StatisticResult found = Run(criteria, [&ids](long id) { return ids.count(id) != 0; },
-                                static_cast<int>(ids.size()), progress);
+    StatisticResult found = Run(criteria, [&ids](long id) { return ids.count(id) != 0; }, progress);
     std::unordered_map<long, StatisticHit> byId;
     for (StatisticHit& hit : found.hits)
         byId.emplace(hit.id, std::move(hit));

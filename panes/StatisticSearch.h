@@ -4,6 +4,7 @@
 // and tested against the criteria. A second search tests only the hits of the first.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "StatisticCriteria.h"
@@ -52,13 +53,13 @@ public:
     const CChartDocument& Document() const { return *m_pDoc; }
 
 private:
-    // Walks the person rows, testing those that wanted() accepts; counts the progress
-    // over `total`.
+    // Tests the person rows that wanted() accepts; the hits in the order of the names.
     template <typename Wanted>
-    StatisticResult Run(const StatisticCriteria& criteria, Wanted wanted, int total, StatisticProgress* progress);
+    StatisticResult Run(const StatisticCriteria& criteria, Wanted wanted, StatisticProgress* progress);
+    template <typename Wanted>
+    static std::unordered_map<long, int> RanksByName(Wanted wanted);
     bool TestRow(const CDaoGebDataInfo& row, const StatisticCriteria& criteria);
     void LoadRow(const CDaoGebDataInfo& row);
-    static int CountPersons();
 
     std::unique_ptr<CChartDocument> m_pDoc;
 };

@@ -11,6 +11,7 @@
 
 #include "CAspect.h"
 #include "CDaoDatabase.h"
+#include "CDaoGebDataInfo.h"
 #include "CLayOut.h"
 #include "COrbisDoc.h"
 #include "CPerson.h"
@@ -100,6 +101,31 @@ TEST_F(StatisticSearchTest, SunInAriesIsWhatTheEphemerisSays)
     EXPECT_EQ(progress.last, 300);
     EXPECT_TRUE(progress.ended);
     EXPECT_FALSE(result.stopped);
+}
+
+// The charts are computed in another order than the list's: the hits still come in the
+// order of the names, as the persons table sorts them.
+TEST_F(StatisticSearchTest, HitsAreListedByName)
+{
+    StatisticSearch search;
+    StatisticCriteria moonInSeventh;
+    moonInSeventh.SetMode(StatisticCriteria::kHouse);
+    moonInSeventh.SetHouse(kMoon, 7);
+    const StatisticResult result = search.SearchAllPersons(moonInSeventh);
+    const std::set<long> ids = Ids(result.hits);
+    ASSERT_GT(ids.size(), 5u);
+    std::vector<long> byName, listed;
+    CDaoGebDataInfo rs;
+    rs.SetFilter("[Child] = 0 AND [Folder] = False");
+    rs.m_strSort = "[Folder], [Name], [Vorname]";
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext())
+        if (ids.count(rs.m_ID))
+            byName.push_back(rs.m_ID);
+    rs.Close();
+    for (const StatisticHit& h : result.hits)
+        listed.push_back(h.id);
+    EXPECT_EQ(listed, byName);
 }
 
 // A second search tests the hits again: the persons with the Sun in Widder and the Moon
