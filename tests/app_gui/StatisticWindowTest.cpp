@@ -17,6 +17,7 @@
 #include <wx/uiaction.h>
 
 #include "AppTestSupport.h"
+#include "CChildFrame.h"
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
 #include "CLayOut.h"
@@ -125,6 +126,8 @@ TEST_F(StatisticWindow, SunInAriesIsFoundAndAHitOpensAsRadix)
     // The chosen body lights up in the chart the search began from.
     EXPECT_EQ(chart->m_pLayOut->m_nSelectedBody, 0);
     EXPECT_EQ(chart->m_nSelectedPlanet, 0);
+    kztest::Pump(200);
+    kztest::ShotOfWindow(chart->m_pChildFrame, kShots, "statistik_sonne_marked");
     Click(calculate);
     kztest::PumpUntil([] { return !Bar().IsSearching(); }, 20000);
 
