@@ -1,5 +1,7 @@
 #include "StatisticSearch.h"
 
+#include <algorithm>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -56,29 +58,44 @@ StatisticSearch::StatisticSearch() : m_pDoc(std::make_unique<CChartDocument>())
 
 StatisticSearch::~StatisticSearch() = default;
 
-void StatisticSearch::LoadRow(const CDaoGebDataInfo& row)
+// What CPerson::Load takes of the row, read without a connection of its own per person.
+StatisticSearch::Person StatisticSearch::ReadPerson(const CDaoGebDataInfo& row)
 {
-    // What CPerson::Load takes of the row, without a connection of its own per person.
-    CChartDocument& doc = *m_pDoc;
-    CPerson& person = *doc.m_pPerson;
-    ReadDisplayName(row, person.m_strName);
-    person.m_nID = row.m_ID;
-    ReadBirthPlace(row, person.m_prBirth);
-    person.m_prSavedBirth = person.m_prBirth;
-    ReadResidence(row, person.m_prResidence);
-    ReadBirthMoment(row, person.m_mrMoment);
-    person.m_dtChart = MomentValue(person.m_mrMoment);
-    person.m_dtBirth = person.m_dtChart;
-    person.m_nGroup = row.m_Parent;
-    person.m_nMW = row.m_MW;
-    doc.m_mrChart = person.m_mrMoment;
-    doc.m_prChart = person.m_prBirth;
-    doc.m_nPartnerID = row.m_Partner;
+    Person p;
+    ReadDisplayName(row, p.displayName);
+    p.id = row.m_ID;
+    ReadBirthPlace(row, p.birth);
+    ReadResidence(row, p.residence);
+    ReadBirthMoment(row, p.moment);
+    p.group = row.m_Parent;
+    p.mw = row.m_MW;
+    p.partner = row.m_Partner;
+    p.hitName = HitName(row);
+    return p;
 }
 
-bool StatisticSearch::TestRow(const CDaoGebDataInfo& row, const StatisticCriteria& criteria)
+void StatisticSearch::LoadPerson(const Person& p)
 {
-    LoadRow(row);
+    CChartDocument& doc = *m_pDoc;
+    CPerson& person = *doc.m_pPerson;
+    person.m_strName = p.displayName;
+    person.m_nID = p.id;
+    person.m_prBirth = p.birth;
+    person.m_prSavedBirth = person.m_prBirth;
+    person.m_prResidence = p.residence;
+    person.m_mrMoment = p.moment;
+    person.m_dtChart = MomentValue(person.m_mrMoment);
+    person.m_dtBirth = person.m_dtChart;
+    person.m_nGroup = p.group;
+    person.m_nMW = p.mw;
+    doc.m_mrChart = person.m_mrMoment;
+    doc.m_prChart = person.m_prBirth;
+    doc.m_nPartnerID = p.partner;
+}
+
+bool StatisticSearch::TestPerson(const Person& p, const StatisticCriteria& criteria)
+{
+    LoadPerson(p);
     CChartDocument& doc = *m_pDoc;
     doc.ChartKind = kChartRadix;
     if (criteria.GetMode() == StatisticCriteria::kAspect) {
@@ -93,52 +110,66 @@ bool StatisticSearch::TestRow(const CDaoGebDataInfo& row, const StatisticCriteri
     return criteria.Matches(doc);
 }
 
-int StatisticSearch::CountPersons()
+// The wanted persons in the order of their names, as the hits are listed.
+template <typename Wanted>
+std::vector<StatisticSearch::Person> StatisticSearch::ReadPersons(Wanted wanted)
 {
+    std::vector<Person> persons;
     CDaoGebDataInfo rs;
     rs.SetFilter("[Child] = 0 AND [Folder] = False");
+    rs.m_strSort = "[Folder], [Name], [Vorname]";
     rs.Open();
-    int count = 0;
     for (; !rs.IsEOF(); rs.MoveNext())
-        ++count;
+        if (wanted(rs.m_ID))
+            persons.push_back(ReadPerson(rs));
     rs.Close();
-    return count;
+    return persons;
 }
 
 template <typename Wanted>
-StatisticResult StatisticSearch::Run(const StatisticCriteria& criteria, Wanted wanted, int total,
-                                     StatisticProgress* progress)
+StatisticResult StatisticSearch::Run(const StatisticCriteria& criteria, Wanted wanted, StatisticProgress* progress)
 {
     StatisticResult result;
     if (!criteria.HasCriterion())
         return result;
     bool begun = false;
     try {
+        const std::vector<Person> persons = ReadPersons(wanted);
         const auto groups = GroupNames();
-        CDaoGebDataInfo rs;
-        rs.SetFilter("[Child] = 0 AND [Folder] = False");
-        rs.m_strSort = "[Folder], [Name], [Vorname]";
-        rs.Open();
+        // The charts computed in the order of birth: the ephemeris then mostly reads
+        // the coefficients it has loaded for the person before, which halves the cost
+        // of a chart. The hits are listed by name all the same.
+        std::vector<int> order(persons.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = static_cast<int>(i);
+        const auto key = [&persons](int i) {
+            const MomentRecord& m = persons[i].moment;
+            return std::make_tuple(m.nYear, m.nMonth, m.nDay, m.nHour, m.nMinute);
+        };
+        std::stable_sort(order.begin(), order.end(), [&key](int a, int b) { return key(a) < key(b); });
+        const int total = static_cast<int>(persons.size());
         if (progress && total > 0) {
             progress->Begin(total);
             begun = true;
         }
+        std::vector<int> met;
         int position = 0;
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            if (!wanted(rs.m_ID))
-                continue;
-            if (TestRow(rs, criteria)) {
-                const auto group = groups.find(rs.m_Parent);
-                result.hits.push_back({rs.m_ID, HitName(rs), group == groups.end() ? std::string() : group->second,
-                                       rs.m_MW != 0});
-            }
+        for (int i : order) {
+            if (TestPerson(persons[i], criteria))
+                met.push_back(i);
             ++position;
             if (begun && !progress->Step(position)) {
                 result.stopped = true;
                 break;
             }
         }
-        rs.Close();
+        std::sort(met.begin(), met.end());
+        result.hits.reserve(met.size());
+        for (int i : met) {
+            const Person& p = persons[i];
+            const auto group = groups.find(p.group);
+            result.hits.push_back({p.id, p.hitName, group == groups.end() ? std::string() : group->second, p.mw != 0});
+        }
     } catch (const CDaoException& e) {
         result.error = DatabaseFailureText(IDS_STAT_DB_FAILED, g_strPersonsDb, e);
     }
@@ -149,15 +180,7 @@ StatisticResult StatisticSearch::Run(const StatisticCriteria& criteria, Wanted w
 
 StatisticResult StatisticSearch::SearchAllPersons(const StatisticCriteria& criteria, StatisticProgress* progress)
 {
-    int total = 0;
-    try {
-        total = criteria.HasCriterion() ? CountPersons() : 0;
-    } catch (const CDaoException& e) {
-        StatisticResult failed;
-        failed.error = DatabaseFailureText(IDS_STAT_DB_FAILED, g_strPersonsDb, e);
-        return failed;
-    }
-    return Run(criteria, [](long) { return true; }, total, progress);
+    return Run(criteria, [](long) { return true; }, progress);
 }
 
 StatisticResult StatisticSearch::SearchWithinHits(const StatisticCriteria& criteria,
@@ -168,8 +191,7 @@ StatisticResult StatisticSearch::SearchWithinHits(const StatisticCriteria& crite
     std::unordered_set<long> ids;
     for (const StatisticHit& hit : hits)
         ids.insert(hit.id);
-    StatisticResult found = Run(criteria, [&ids](long id) { return ids.count(id) != 0; },
-                                static_cast<int>(ids.size()), progress);
+    StatisticResult found = Run(criteria, [&ids](long id) { return ids.count(id) != 0; }, progress);
     std::unordered_map<long, StatisticHit> byId;
     for (StatisticHit& hit : found.hits)
         byId.emplace(hit.id, std::move(hit));
@@ -187,7 +209,7 @@ bool StatisticSearch::TestPerson(const StatisticCriteria& criteria, long id)
     CDaoGebDataInfo rs;
     rs.SetFilter("[ID] = ? AND [Folder] = False", {COleVariant(id)});
     rs.Open();
-    const bool met = !rs.IsEOF() && TestRow(rs, criteria);
+    const bool met = !rs.IsEOF() && TestPerson(ReadPerson(rs), criteria);
     rs.Close();
     return met;
 }

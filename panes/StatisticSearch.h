@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "MomentRecord.h"
+#include "PlaceRecord.h"
 #include "StatisticCriteria.h"
 
 class CChartDocument;
@@ -52,13 +54,26 @@ public:
     const CChartDocument& Document() const { return *m_pDoc; }
 
 private:
-    // Walks the person rows, testing those that wanted() accepts; counts the progress
-    // over `total`.
+    // A person row as the search needs it.
+    struct Person {
+        long id = 0;
+        std::string displayName;
+        std::string hitName;
+        PlaceRecord birth;
+        PlaceRecord residence;
+        MomentRecord moment;
+        long group = 0;
+        long partner = 0;
+        long mw = 0;
+    };
+    // Tests the persons that wanted() accepts; the hits in the order of the names.
     template <typename Wanted>
-    StatisticResult Run(const StatisticCriteria& criteria, Wanted wanted, int total, StatisticProgress* progress);
-    bool TestRow(const CDaoGebDataInfo& row, const StatisticCriteria& criteria);
-    void LoadRow(const CDaoGebDataInfo& row);
-    static int CountPersons();
+    StatisticResult Run(const StatisticCriteria& criteria, Wanted wanted, StatisticProgress* progress);
+    template <typename Wanted>
+    static std::vector<Person> ReadPersons(Wanted wanted);
+    static Person ReadPerson(const CDaoGebDataInfo& row);
+    void LoadPerson(const Person& person);
+    bool TestPerson(const Person& person, const StatisticCriteria& criteria);
 
     std::unique_ptr<CChartDocument> m_pDoc;
 };

@@ -18,6 +18,8 @@
 #include "CDao.h"
 #include "CInfoDlg.h"
 #include "CKairoscopeApp.h"
+#include "StatisticChartMark.h"
+#include "StatisticGrid.h"
 #include "StatisticView.h"
 #include <wx/notebook.h>
 #include "CMainBar.h"
@@ -216,6 +218,14 @@ void CMainFrame::CreateStatistikBar()
         return doc ? static_cast<CChartDocument*>(doc) : nullptr;
     };
     m_wndStatistikBar->m_openHit = [this](long id) { OpenStatistikHit(id); };
+    m_wndStatistikBar->m_markChart = [this](int mode, int row) {
+        CKairoscopeDoc* doc = ActiveChartDoc();
+        if (!doc)
+            return;
+        MarkStatisticBody(*doc, mode, row);
+        if (doc->m_pChartView)
+            doc->m_pChartView->Invalidate();
+    };
     m_aui.AddPane(tabs, wxAuiPaneInfo()
                             .Name(kStatistikPane)
                             .Caption(wxString::FromUTF8(LoadKzString(IDS_STATISTIK)))
@@ -692,8 +702,11 @@ void CMainFrame::OpenStatistikHit(long id)
     CKairoscopeDoc* doc = static_cast<CKairoscopeApp*>(wxTheApp)->OpenChartOfId(std::to_string(id));
     if (!doc)
         return;
+    MarkStatisticHit(*doc, m_wndStatistikBar->GetMode(), m_wndStatistikBar->Grid()->SelectedRow());
     if (doc->ChartKind != kChartRadix)
         doc->RunKindCommand(kChartRadix);
+    else if (doc->m_pChartView)
+        doc->m_pChartView->Invalidate();
     // The bar had the focus: the new window's tab is brought forward by hand.
     if (doc->m_pChildFrame)
         doc->m_pChildFrame->Activate();

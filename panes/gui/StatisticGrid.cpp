@@ -157,6 +157,8 @@ void CStatistikGrid::OnLeftDown(wxMouseEvent& event)
         m_criteria.SetSign(row, col - 1);
     m_nSelectedRow = row;
     Changed();
+    if (m_onRowChosen)
+        m_onRowChosen(row);
 }
 
 void CStatistikGrid::OnRightDown(wxMouseEvent& event)

@@ -23,6 +23,8 @@ public:
     wxPoint CellCentre(int column, int row) const;
     // Called after a criterion changed.
     std::function<void()> m_onChanged;
+    // Called after a left click chose a body's cell, with the body's row.
+    std::function<void(int row)> m_onRowChosen;
 
 private:
     int Rows() const;

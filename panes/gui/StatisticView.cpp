@@ -112,6 +112,7 @@ void CStatistik::CreateControls()
     captionRow->Add(m_pCaption, 1, wxALIGN_CENTER_VERTICAL);
     captionRow->Add(m_pCount, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, FromDIP(8));
     m_pGrid = new CStatistikGrid(this, m_criteria);
+    m_pGrid->m_onRowChosen = [this](int) { ShowSelection(); };
     m_pHits = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(260, 160)), wxLC_REPORT | wxLC_SINGLE_SEL);
     m_pHits->AssignImageList(MakeHitImages(this), wxIMAGE_LIST_SMALL);
     m_pHits->InsertColumn(0, Text(IDS_STAT_COLUMN_NAME), wxLIST_FORMAT_LEFT, FromDIP(150));
@@ -148,6 +149,12 @@ void CStatistik::LoadCriteriaFromChart()
     if (doc)
         m_criteria.LoadFromChart(*doc);
     m_pGrid->Reset();
+}
+
+void CStatistik::ShowSelection()
+{
+    if (m_markChart)
+        m_markChart(m_criteria.GetMode(), m_pGrid->SelectedRow());
 }
 
 void CStatistik::ShowCaption()
@@ -219,6 +226,7 @@ void CStatistik::OnCalculate()
 {
     if (m_bSearching || !m_criteria.HasCriterion())
         return;
+    ShowSelection();
     if (!m_pSearch)
         m_pSearch = std::make_unique<StatisticSearch>();
     m_bStopRequested = false;

@@ -32,6 +32,9 @@ public:
     std::function<const CChartDocument*()> m_activeChart;
     // Opens the person of that ID as a Radix in a chart window.
     std::function<void(long)> m_openHit;
+    // Marks the body of the grid's chosen row (mode, row) in the active chart and
+    // repaints it.
+    std::function<void(int mode, int row)> m_markChart;
     // The status bar's progress bar; none: the search shows no progress.
     void SetProgressSink(ProgressSink* sink) { m_pProgress = sink; }
 
@@ -59,6 +62,7 @@ private:
     void LoadCriteriaFromChart();
     void ShowHits(const StatisticResult& result);
     void ShowCaption();
+    void ShowSelection();
     void OnConstellations(wxCommandEvent&);
     void OnModeMenu(wxCommandEvent& event);
     void OnHitActivated(wxListEvent& event);

@@ -17,8 +17,10 @@
 #include <wx/uiaction.h>
 
 #include "AppTestSupport.h"
+#include "CChildFrame.h"
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
+#include "CLayOut.h"
 #include "CMainFrame.h"
 #include "CPerson.h"
 #include "CPlanet.h"
@@ -121,6 +123,11 @@ TEST_F(StatisticWindow, SunInAriesIsFoundAndAHitOpensAsRadix)
     CStatistikGrid* grid = Bar().Grid();
     Click(grid, grid->CellCentre(1, 0));  // Sonne, first sign
     EXPECT_EQ(Bar().Criteria().GetSign(0), 0);
+    // The chosen body lights up in the chart the search began from.
+    EXPECT_EQ(chart->m_pLayOut->m_nSelectedBody, 0);
+    EXPECT_EQ(chart->m_nSelectedPlanet, 0);
+    kztest::Pump(200);
+    kztest::ShotOfWindow(chart->m_pChildFrame, kShots, "statistik_sonne_marked");
     Click(calculate);
     kztest::PumpUntil([] { return !Bar().IsSearching(); }, 20000);
 
@@ -164,6 +171,7 @@ TEST_F(StatisticWindow, SunInAriesIsFoundAndAHitOpensAsRadix)
     ASSERT_NE(opened, chart);
     EXPECT_EQ(opened->m_pPerson->m_nID, hitId);
     EXPECT_EQ(opened->ChartKind, static_cast<UINT>(kChartRadix));
+    EXPECT_EQ(opened->m_pLayOut->m_nSelectedBody, 0);  // Sonne marked there too
     // The chart the search began from keeps its person and its computed chart.
     EXPECT_EQ(chart->m_pPerson->m_nID, own.id);
     EXPECT_EQ(chart->m_pPerson->m_strName, ownName);
@@ -225,8 +233,10 @@ TEST_F(StatisticWindow, AnAspectChosenByTheMenusIsSearched)
     ASSERT_TRUE(ChooseFromPopup(grid, grid->CellCentre(0, 1), grid, ToWxId(32905)));  // "Oppositionen"
     ASSERT_EQ(Bar().Criteria().Aspects().size(), 1u);
     EXPECT_EQ(Bar().Criteria().GetAspect(0, 1), 1);
+    chart->m_pLayOut->m_nSelectedBody = 2;
     Click(Button("Berechnen"));
     kztest::PumpUntil([] { return !Bar().IsSearching(); }, 20000);
+    EXPECT_EQ(chart->m_pLayOut->m_nSelectedBody, -1);  // an aspect search marks no body
 
     StatisticSearch search;
     std::set<long> expected, found;

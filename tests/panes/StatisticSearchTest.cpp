@@ -11,12 +11,14 @@
 
 #include "CAspect.h"
 #include "CDaoDatabase.h"
+#include "CDaoGebDataInfo.h"
 #include "CLayOut.h"
 #include "COrbisDoc.h"
 #include "CPerson.h"
 #include "CRadix.h"
 #include "CRegistryDB.h"
 #include "ChartDocument.h"
+#include "StatisticChartMark.h"
 #include "StatisticCriteria.h"
 #include "StatisticPersons.h"
 #include "StatisticSearch.h"
@@ -99,6 +101,31 @@ TEST_F(StatisticSearchTest, SunInAriesIsWhatTheEphemerisSays)
     EXPECT_EQ(progress.last, 300);
     EXPECT_TRUE(progress.ended);
     EXPECT_FALSE(result.stopped);
+}
+
+// The charts are computed in another order than the list's: the hits still come in the
+// order of the names, as the persons table sorts them.
+TEST_F(StatisticSearchTest, HitsAreListedByName)
+{
+    StatisticSearch search;
+    StatisticCriteria moonInSeventh;
+    moonInSeventh.SetMode(StatisticCriteria::kHouse);
+    moonInSeventh.SetHouse(kMoon, 7);
+    const StatisticResult result = search.SearchAllPersons(moonInSeventh);
+    const std::set<long> ids = Ids(result.hits);
+    ASSERT_GT(ids.size(), 5u);
+    std::vector<long> byName, listed;
+    CDaoGebDataInfo rs;
+    rs.SetFilter("[Child] = 0 AND [Folder] = False");
+    rs.m_strSort = "[Folder], [Name], [Vorname]";
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext())
+        if (ids.count(rs.m_ID))
+            byName.push_back(rs.m_ID);
+    rs.Close();
+    for (const StatisticHit& h : result.hits)
+        listed.push_back(h.id);
+    EXPECT_EQ(listed, byName);
 }
 
 // A second search tests the hits again: the persons with the Sun in Widder and the Moon
@@ -297,3 +324,38 @@ TEST_F(StatisticSearchTest, CriteriaLoadedFromAChartMatchIt)
 }
 
 }  // namespace
+
+// The grid's chosen row marks its body in house and sign modes; no row, a row past the
+// bodies, or an aspect search marks none, and the panes keep the body they showed.
+TEST(StatisticChartMark, TheChosenRowIsTheMarkedBody)
+{
+    struct Case {
+        int mode, row, highlight, selected;
+    } const cases[] = {
+        {StatisticCriteria::kSign, 0, 0, 0},   {StatisticCriteria::kHouse, 13, 13, 13},
+        {StatisticCriteria::kSign, 15, 15, 15}, {StatisticCriteria::kSign, -1, -1, 7},
+        {StatisticCriteria::kSign, 16, -1, 7}, {StatisticCriteria::kAspect, 2, -1, 7},
+    };
+    for (const Case& c : cases) {
+        CChartDocument doc;
+        doc.m_pLayOut->m_nSelectedBody = 7;
+        doc.m_nSelectedPlanet = 7;
+        MarkStatisticBody(doc, c.mode, c.row);
+        EXPECT_EQ(doc.m_pLayOut->m_nSelectedBody, c.highlight) << c.mode << " " << c.row;
+        EXPECT_EQ(doc.m_nSelectedPlanet, c.selected) << c.mode << " " << c.row;
+    }
+}
+
+// A hit's chart marks the body like the search's chart; a marked body ends the designer's
+// aspect, an aspect search keeps it.
+TEST(StatisticChartMark, AHitsChartMarksTheBodyAndEndsTheDesignerAspect)
+{
+    CChartDocument doc;
+    doc.m_nDesignerAspect = 3;
+    MarkStatisticHit(doc, StatisticCriteria::kAspect, 4);
+    EXPECT_EQ(doc.m_pLayOut->m_nSelectedBody, -1);
+    EXPECT_EQ(doc.m_nDesignerAspect, 3);
+    MarkStatisticHit(doc, StatisticCriteria::kHouse, 4);
+    EXPECT_EQ(doc.m_pLayOut->m_nSelectedBody, 4);
+    EXPECT_EQ(doc.m_nDesignerAspect, -1);
+}
