@@ -2,15 +2,7 @@
 // deleting a person closes that person's chart windows and no other (nor the chart whose
 // partner chooser the deletion happened in); a read-only, locked or vanished persons
 // database gives a German message naming the file, and the file stays as it was.
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -31,6 +23,7 @@
 #include "ChartKind.h"
 #include "ChartTestSupport.h"
 #include "ControlsTestSupport.h"
+#include "DatabaseFaultsTestSupport.h"
 #include "KzCommandIds.h"
 #include "MessageCapture.h"
 #include "ProgramState.h"
@@ -46,29 +39,6 @@ const kztest::BirthData kBen = {"Ben Hartmann", 1960, 7, 21, 14, 5, 1.0, 48600, 
                                 "Deutschland"};
 const std::string kShots = "/tmp/shots/groups";
 constexpr unsigned IDS_SURE = 7097;
-
-std::string FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The superuser writes files without write permission; for it the file is made immutable
-// too. False when the file could not be made read-only.
-bool MakeReadOnly(const std::string& path, bool on)
-{
-    ::chmod(path.c_str(), on ? 0444 : 0644);
-    if (geteuid() != 0)
-        return true;
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    int flags = 0;
-    bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return done;
-}
 
 class OpenDialogWindow : public testing::Test {
 protected:
@@ -278,13 +248,15 @@ TEST_F(OpenDialogWindow, AReadOnlyOrLockedDatabaseIsReportedAndLeftAsItWas)
 
     // Read-only.
     g_strPersonsDb = copy;
-    const std::string bytes = FileBytes(copy);
-    if (MakeReadOnly(copy, true)) {
-        tryDeleteAndMove(LoadKzString(9410));
-        EXPECT_EQ(FileBytes(copy), bytes);
-        MakeReadOnly(copy, false);
-    } else {
-        ADD_FAILURE() << "the file system cannot make " << copy << " read-only for the superuser";
+    const std::string bytes = kzfaults::FileChecksum(copy);
+    {
+        kzfaults::ReadOnlyFile readOnly(copy);
+        if (readOnly.Ok()) {
+            tryDeleteAndMove(LoadKzString(9410));
+            EXPECT_EQ(kzfaults::FileChecksum(copy), bytes);
+        } else {
+            ADD_FAILURE() << "the file system cannot make " << copy << " read-only for the superuser";
+        }
     }
 
     // Another connection in the middle of a write.
@@ -294,7 +266,7 @@ TEST_F(OpenDialogWindow, AReadOnlyOrLockedDatabaseIsReportedAndLeftAsItWas)
                            nullptr, nullptr),
               SQLITE_OK);
     tryDeleteAndMove(LoadKzString(9411));
-    EXPECT_EQ(FileBytes(copy), bytes);
+    EXPECT_EQ(kzfaults::FileChecksum(copy), bytes);
 
     // Another connection holds it exclusively: the dialog cannot even read it; it says so
     // and ends as cancelled.
@@ -310,7 +282,7 @@ TEST_F(OpenDialogWindow, AReadOnlyOrLockedDatabaseIsReportedAndLeftAsItWas)
     EXPECT_EQ(kztest::FindDialog(wxString::FromUTF8("Horoskop öffnen")), nullptr);
     sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    EXPECT_EQ(FileBytes(copy), bytes);
+    EXPECT_EQ(kzfaults::FileChecksum(copy), bytes);
     // A persons database that has vanished: said so, nothing made in its place.
     std::filesystem::remove(copy);
     {
