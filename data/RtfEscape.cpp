@@ -1,0 +1,72 @@
+#include "RtfEscape.h"
+
+#include "TextEncoding.h"
+
+#include <cstdio>
+
+unsigned char UnicodeToCp1252(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<unsigned char>(c);
+    for (unsigned byte = 0x80; byte < 0xA0; ++byte)
+        if (c != 0 && Cp1252ToUnicode(static_cast<unsigned char>(byte)) == c)
+            return static_cast<unsigned char>(byte);
+    return 0;
+}
+
+void AppendRtfChar(std::string& out, char32_t c)
+{
+    if (c == '\\' || c == '{' || c == '}') {
+        out += '\\';
+        out += static_cast<char>(c);
+        return;
+    }
+    if (c == '\t') {
+        out += "\\tab ";
+        return;
+    }
+    if (c >= 0x20 && c < 0x80) {
+        out += static_cast<char>(c);
+        return;
+    }
+    char buffer[24];
+    if (const unsigned char byte = UnicodeToCp1252(c); byte >= 0x80) {
+        std::snprintf(buffer, sizeof buffer, "\\'%02x", byte);
+    } else if (c >= 0x80) {
+        // RTF's \u takes a signed 16-bit number; a character beyond that plane is
+        // written as its UTF-16 surrogate pair.
+        auto unit = [&](unsigned u) {
+            std::snprintf(buffer, sizeof buffer, "\\u%d?", static_cast<int>(static_cast<short>(u)));
+            out += buffer;
+        };
+        if (c >= 0x10000) {
+            unit(0xD800 + ((c - 0x10000) >> 10));
+            unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            unit(c);
+        }
+        return;
+    } else {
+        return;  // other control characters carry nothing a reader could show
+    }
+    out += buffer;
+}
+
+void AppendRtfText(std::string& out, std::string_view utf8)
+{
+    const std::string text = ToUtf8(utf8);
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = Utf8SequenceLength(std::string_view(text).substr(i));
+        const auto lead = static_cast<unsigned char>(text[i]);
+        char32_t c = n == 1 ? lead : n == 2 ? lead & 0x1F : n == 3 ? lead & 0x0F : lead & 0x07;
+        for (size_t k = 1; k < n; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        i += n;
+        if (c == '\r')
+            continue;
+        if (c == '\n')
+            out += "\\par\r\n";
+        else
+            AppendRtfChar(out, c);
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Writing text into an RTF document: the characters RTF reserves are escaped, and what
+// lies outside ASCII is written the way older word processors read it, as a Windows-1252
+// byte (\'e4) or, where that code page has no place for it, as a Unicode escape with a
+// question mark for readers that know none (\u8364?).
+#include <string>
+#include <string_view>
+
+// The Windows-1252 byte of a character, or 0 when the code page has none.
+unsigned char UnicodeToCp1252(char32_t c);
+
+// Appends one character as RTF. Line ends are the caller's business.
+void AppendRtfChar(std::string& out, char32_t c);
+
+// Appends UTF-8 text as RTF characters; a line feed ends a paragraph ("\par" and a line
+// break for the reader of the file), a carriage return is dropped. Bytes that are not
+// UTF-8 are read as Windows-1252.
+void AppendRtfText(std::string& out, std::string_view utf8);
