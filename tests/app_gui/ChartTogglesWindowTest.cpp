@@ -29,6 +29,7 @@
 #include "CMath.h"
 #include "CKosmos.h"
 #include "CPlanetBar.h"
+#include "CLongChoice.h"
 #include "CRadixBar.h"
 #include "CDataView.h"
 #include "CSettingsStore.h"
@@ -97,7 +98,8 @@ protected:
     }
 
     // An entry of a combo of the chart toolbar chosen, reported as the control reports it.
-    static void ChooseEntry(wxChoice* combo, int id, int index)
+    template <typename Combo>
+    static void ChooseEntry(Combo* combo, int id, int index)
     {
         ASSERT_GT(static_cast<int>(combo->GetCount()), index);
         combo->SetSelection(index);

@@ -38,6 +38,7 @@
 #include "CKairoscopeView.h"
 #include "CLayOut.h"
 #include "CMainFrame.h"
+#include "CLongChoice.h"
 #include "CRadixBar.h"
 #include "CSettingsStore.h"
 #include "ChartTestSupport.h"
@@ -498,7 +499,7 @@ TEST_F(DesignerApp, StandardPutsASolarChartBackToThisYear)
     kztest::Pump(300);
     ASSERT_EQ(doc->ChartKind, kChartSolar);
     // The year chosen in the chart toolbar's year list: the second year of life.
-    wxChoice* years = g_pMainFrame->RadixBar()->Choice();
+    auto* years = g_pMainFrame->RadixBar()->Choice();
     ASSERT_GT(years->GetCount(), 1u);
     years->SetSelection(1);
     wxCommandEvent chosen(wxEVT_CHOICE, years->GetId());
