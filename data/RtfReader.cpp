@@ -111,11 +111,14 @@ private:
         } else if (!m_stack.empty()) {
             if (m_state.destination == Destination::FontTable)
                 CommitFont();
-            if (m_stack.size() == 1)
-                FlushParagraph();  // the document ends: its last paragraph keeps its format
+            const bool documentEnds = m_stack.size() == 1;
+            if (documentEnds)
+                FlushParagraph();  // the last paragraph keeps the format it ends in
             m_state = m_stack.back();
             m_stack.pop_back();
             m_styleValid = false;
+            if (documentEnds)
+                m_pos = m_in.size();  // what follows the document's last brace is no text
         }
         m_groupStart = false;
         m_fallbackLeft = 0;

@@ -204,7 +204,8 @@ TEST(RtfReader, HostileDocumentsEndInTime)
 {
     const std::string deep = std::string(200000, '{') + "tief" + std::string(10, '}');
     EXPECT_EQ(RtfToPlainText(deep), "tief");
-    EXPECT_EQ(RtfToPlainText(R"({\rtf1 a}}}}}\b b{\fs99999999999999 c\bin99999999999})"), "abc");
+    EXPECT_EQ(RtfToPlainText(R"({\rtf1 a{\b b{\fs99999999999999 c\bin99999999999}}})"), "abc");
+    EXPECT_EQ(RtfToPlainText(R"({\rtf1 a}}}b{c})"), "a") << "the document ends at its last brace";
     EXPECT_EQ(RtfToPlainText(R"({\rtf1\uc99999999999 \u-99999999999 x\'4)"), "");
     EXPECT_EQ(RtfToPlainText(std::string("{\\rtf1 a\0b\x01" "c}", 13)), "abc");
 }
