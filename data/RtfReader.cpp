@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "RtfEscape.h"
 #include "TextEncoding.h"
 
 namespace {
@@ -127,14 +128,19 @@ private:
     void ReadText()
     {
         m_groupStart = false;
-        const size_t n = Utf8SequenceLength(m_in.substr(m_pos));
-        if (n > 1) {
-            if (!TakeFallback())
-                EmitUtf8(m_in.substr(m_pos, n));
-            m_pos += n;
+        size_t next = m_pos;
+        const char32_t c = NextUtf8Char(m_in, next);
+        const size_t n = next - m_pos;
+        // Only the shortest form of a character counts as UTF-8; other bytes are
+        // Windows-1252 as in any older document.
+        const bool wellFormed = n == 2 || (n == 3 && c >= 0x800 && (c < 0xD800 || c >= 0xE000)) ||
+                                (n == 4 && c >= 0x10000 && c <= 0x10FFFF);
+        if (!wellFormed) {
+            EmitByte(static_cast<unsigned char>(m_in[m_pos++]));
             return;
         }
-        EmitByte(static_cast<unsigned char>(m_in[m_pos++]));
+        m_pos = next;
+        EmitChar(c);
     }
 
     void ReadControl()

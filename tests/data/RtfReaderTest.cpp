@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         RtfCase{"BinaryDataSkipped", std::string("{\\rtf1 a{\\pict\\bin4 }}}}}b}"), "ab"},
         RtfCase{"RawUtf8PassesThrough", R"({\rtf1 München})", "München"},
         RtfCase{"RawWindows1252ByteRead", "{\\rtf1 M\xFCnchen}", "München"},
+        RtfCase{"OverlongUtf8IsWindows1252", "{\\rtf1 \xE0\x8E\x8E\xED\xA0\x80}",
+                "\u00e0\u017d\u017d\u00ed\u00a0\u20ac"},
         RtfCase{"UnterminatedDocument", R"({\rtf1 {\b halb)", "halb"},
         RtfCase{"TrailingBackslash", "{\\rtf1 Ende\\", "Ende"},
         RtfCase{"EmptyDocument", R"({\rtf1})", ""}),
