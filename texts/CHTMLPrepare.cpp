@@ -85,9 +85,15 @@ CHTMLPrepare::~CHTMLPrepare()
     m_written.clear();
 }
 
+std::string CHTMLPrepare::PageFileName(const std::string& folder, int page, int textKind,
+                                       const std::string& textId)
+{
+    return FormatText("%sPage%d%d%s.html", folder, page, textKind, textId);
+}
+
 std::string CHTMLPrepare::PageName(int textKind, const std::string& textId) const
 {
-    return FormatText("%sPage%d%d%s.html", TemporaryFolder(), m_nPage, textKind, textId);
+    return PageFileName(TemporaryFolder(), m_nPage, textKind, textId);
 }
 
 std::string CHTMLPrepare::EscapeHtml(const std::string& text)

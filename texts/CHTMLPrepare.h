@@ -16,7 +16,7 @@ struct HtmlPageResult {
 
 class CHTMLPrepare {
 public:
-    // Takes the next page number of the process. imageBase: folder of the pictures.
+    // Takes the next page number of the process. imageFolder: where the pictures lie.
     CHTMLPrepare(TextSource& texts, std::string imageFolder);
     ~CHTMLPrepare();
     CHTMLPrepare(const CHTMLPrepare&) = delete;
@@ -30,7 +30,9 @@ public:
     HtmlPageResult WriteSignPage(int textKind, int body, int sign);
     HtmlPageResult WriteAspectPage(int textKind, int body1, int aspect, int body2);
 
-    // "<folder>/Page<page><kind><textId>.html".
+    // "<folder>Page<page><kind><textId>.html"; folder ends in "/".
+    static std::string PageFileName(const std::string& folder, int page, int textKind,
+                                    const std::string& textId);
     std::string PageName(int textKind, const std::string& textId) const;
     int GetPageNumber() const { return m_nPage; }
     const std::vector<std::string>& WrittenPages() const { return m_written; }
