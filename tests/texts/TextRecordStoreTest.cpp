@@ -6,6 +6,7 @@
 #include "CDaoDatabase.h"
 #include "CDaoRecordset.h"
 #include "DatabaseFaultsTestSupport.h"
+#include "ProgramState.h"
 #include "TextDatabaseSource.h"
 #include "TextRecordStore.h"
 #include "TextsTestSupport.h"
@@ -47,7 +48,14 @@ protected:
 
 TEST_F(TextStore, AddThenChangeThenDeleteOneRecord)
 {
-    EXPECT_EQ(Save(0, "Sonne im Widder", "Tatkraft.").action, TextSaveAction::Added);
+    // Without a chart window the save goes to the global text database.
+    g_strTxtDbName = m_path;
+    ASSERT_EQ(CurrentTextDatabasePath(), m_path);
+    EXPECT_EQ(TextRecordStore::Save(CurrentTextDatabasePath(),
+                                    {0, "001014000", "Sonne im Widder", "Tatkraft.", false})
+                  .action,
+              TextSaveAction::Added);
+    g_strTxtDbName.clear();
     EXPECT_EQ(Save(0, "Sonne im Widder", "Tatkraft und Mut.").action, TextSaveAction::Updated);
     EXPECT_EQ(Rows("AstroTexte"), 1);
     const auto stored = Read(0, "001014000");
