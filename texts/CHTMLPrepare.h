@@ -35,6 +35,7 @@ public:
                                     const std::string& textId);
     std::string PageName(int textKind, const std::string& textId) const;
     int GetPageNumber() const { return m_nPage; }
+    const std::string& GetCurrentPage() const { return m_strCurrentPage; }
     const std::vector<std::string>& WrittenPages() const { return m_written; }
     // The private folder of this process's pages, made at first use (mode 0700).
     static const std::string& TemporaryFolder();

@@ -154,11 +154,22 @@ TEST(ExportDocument, ForecastTitlePageWithoutListsAddsNothingAfterIt)
     EXPECT_EQ(plain.find("Transit Sonne"), std::string::npos) << plain;
     EXPECT_EQ(plain.find("Liste der Transit Aspekte"), std::string::npos) << plain;
 
+    // With the lists, and later each body's transit texts headed by their date ranges.
+    forecast.bodies.push_back({0, {"001000000", "p"}, {"001014000", "p"},
+                               {{"001040000", "vom 01.03.2026 bis 20.03.2026", false}}, {}});
+    texts.Add(6, "001040000", "Transit Sonne im 4. Haus", "Zeit für Haus und Familie.");
     const ExportResult both =
         CExportOptions::Build(forecast, kExportTitlePage | kExportHouses | kExportAspects, texts);
+    EXPECT_TRUE(IsOneRtfGroup(both.rtf));
     const std::string withLists = RtfToPlainText(both.rtf);
-    EXPECT_LT(withLists.find("Erika Muster"), withLists.find("Transit Sonne im 4. Haus"));
-    EXPECT_LT(withLists.find("Transit Sonne im 4. Haus"), withLists.find("Liste der Transit Aspekte"));
+    const size_t list = withLists.find("Transit Sonne im 4. Haus");
+    const size_t aspects = withLists.find("Liste der Transit Aspekte");
+    const size_t record = withLists.find("Transit Sonne im 4. Haus", aspects);
+    EXPECT_LT(withLists.find("Erika Muster"), list);
+    EXPECT_LT(list, aspects);
+    ASSERT_NE(record, std::string::npos) << withLists;
+    EXPECT_LT(record, withLists.find("vom 01.03.2026 bis 20.03.2026"));
+    EXPECT_LT(withLists.find("vom 01.03.2026 bis 20.03.2026"), withLists.find("Zeit für Haus"));
 }
 
 TEST(ExportDocument, UnreadableDatabaseIsReportedNotExported)
