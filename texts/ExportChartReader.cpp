@@ -180,36 +180,48 @@ std::vector<Event> Events(CTransitExtender& engine, int body)
     return events;
 }
 
+// A house the body comes back to adds its range under the first stay's text.
+void AddForecastHouses(CTransitExtender& engine, ExportChart& chart, ExportBody& out)
+{
+    for (const HouseStay& stay : HouseStays(engine, out.body)) {
+        chart.transitHouseLines.push_back(FormatText(kTransitHouseLine, GetBodyName(out.body),
+                                                     stay.house, std::string("."), stay.from,
+                                                     stay.until));
+        const std::string range = FormatText(kDateRange, stay.from, stay.until);
+        const std::string id =
+            CDao::MakeTextId(BodyObject(out.body), CAstroCalc::GetTextObjectId(2, stay.house), 0);
+        auto same = std::find_if(out.houses.begin(), out.houses.end(),
+                                 [&](const ExportEntry& e) { return e.textId == id; });
+        if (same == out.houses.end())
+            out.houses.push_back({id, range, false});
+        else
+            same->line += "\n" + range;
+    }
+}
+
+void AddForecastAspects(CTransitExtender& engine, ExportChart& chart, ExportBody& out)
+{
+    for (const Event& e : Events(engine, out.body)) {
+        chart.transitAspectLines.push_back(FormatText(kTransitAspectLine, GetBodyName(e.moving),
+                                                      GetAspectName(e.aspect), GetBodyName(e.natal),
+                                                      e.from, e.until));
+        out.aspects.push_back({CDao::MakeTextId(BodyObject(e.moving),
+                                                CAstroCalc::GetTextObjectId(1, e.aspect),
+                                                BodyObject(e.natal)),
+                               FormatText(kDateRange, e.from, e.until), false});
+    }
+}
+
+// The house lists of all moving bodies come first, then their aspect lists.
 void AddForecast(CChartDocument& doc, ExportChart& chart)
 {
     CTransitExtender& engine = *doc.m_pTransit;
-    for (ExportBody& out : chart.bodies) {
-        if (out.body >= kMovingBodies)
-            continue;
-        for (const HouseStay& stay : HouseStays(engine, out.body)) {
-            const std::string range = FormatText(kDateRange, stay.from, stay.until);
-            chart.transitHouseLines.push_back(FormatText(kTransitHouseLine, GetBodyName(out.body),
-                                                         stay.house, std::string("."), stay.from,
-                                                         stay.until));
-            const std::string id =
-                CDao::MakeTextId(BodyObject(out.body), CAstroCalc::GetTextObjectId(2, stay.house), 0);
-            auto same = std::find_if(out.houses.begin(), out.houses.end(),
-                                     [&](const ExportEntry& e) { return e.textId == id; });
-            if (same == out.houses.end())
-                out.houses.push_back({id, range, false});
-            else
-                same->line += "\n" + range;
-        }
-        for (const Event& e : Events(engine, out.body)) {
-            chart.transitAspectLines.push_back(FormatText(kTransitAspectLine, GetBodyName(e.moving),
-                                                          GetAspectName(e.aspect),
-                                                          GetBodyName(e.natal), e.from, e.until));
-            out.aspects.push_back({CDao::MakeTextId(BodyObject(e.moving),
-                                                    CAstroCalc::GetTextObjectId(1, e.aspect),
-                                                    BodyObject(e.natal)),
-                                   FormatText(kDateRange, e.from, e.until), false});
-        }
-    }
+    for (ExportBody& out : chart.bodies)
+        if (out.body < kMovingBodies)
+            AddForecastHouses(engine, chart, out);
+    for (ExportBody& out : chart.bodies)
+        if (out.body < kMovingBodies)
+            AddForecastAspects(engine, chart, out);
 }
 
 }  // namespace
