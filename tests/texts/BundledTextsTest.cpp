@@ -1,6 +1,6 @@
 // The text database shipped with the program has a short text for every path a new user
-// meets first: the meaning of each body, prologue and epilogue, Sonne and Mond in each
-// sign and each house.
+// meets first: the meaning of each body, prologue and epilogue, Sonne to Mars in each sign,
+// Sonne and Mond in each house.
 #ifdef KZ_BUNDLED_TEXTS
 #include <string>
 #include <vector>
@@ -21,11 +21,12 @@ TEST(BundledTexts, EveryFirstPathShowsAText)
     std::vector<std::string> ids = {kPrologueTextId, kEpilogueTextId};
     for (int body = 0; body < 16; ++body)
         ids.push_back(CDao::MakeTextId(CAstroCalc::GetTextObjectId(0, body), 0, 0));
-    for (int body : {0, 1}) {
+    for (int body = 0; body <= 4; ++body) {  // Sonne to Mars in the signs
         const int object = CAstroCalc::GetTextObjectId(0, body);
         for (int i = 0; i < 12; ++i) {
             ids.push_back(CDao::MakeTextId(object, CAstroCalc::GetTextObjectId(3, i), 0));
-            ids.push_back(CDao::MakeTextId(object, CAstroCalc::GetTextObjectId(2, i + 1), 0));
+            if (body <= 1)  // Sonne and Mond in the houses
+                ids.push_back(CDao::MakeTextId(object, CAstroCalc::GetTextObjectId(2, i + 1), 0));
         }
     }
     for (const std::string& id : ids) {
