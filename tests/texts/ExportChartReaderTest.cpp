@@ -16,7 +16,7 @@
 
 namespace {
 
-int Part(const std::string& id, int index) { return std::stoi(id.substr(3 * index, 3)); }
+int NumberAt(const std::string& id, int index) { return std::stoi(id.substr(3 * index, 3)); }
 
 class ExportReading : public testing::Test {
 protected:
@@ -48,12 +48,12 @@ TEST_F(ExportReading, RadixBodiesSignsHousesAndAspects)
         EXPECT_EQ(b.sign.textId, CDao::MakeTextId(object, 14 + calc.GetSign(b.body), 0));
         EXPECT_NE(b.sign.line.find('\x8a'), std::string::npos);
         ASSERT_EQ(b.houses.size(), 1u) << b.body;
-        EXPECT_EQ(Part(b.houses[0].textId, 1), 36 + calc.GetHouseOfPlanet(b.body)) << b.body;
+        EXPECT_EQ(NumberAt(b.houses[0].textId, 1), 36 + calc.GetHouseOfPlanet(b.body)) << b.body;
         // The house line is in the symbol font: no plain digit is left in it.
         EXPECT_EQ(b.houses[0].line.find_first_of("0123456789", 1), std::string::npos);
         for (const ExportEntry& a : b.aspects) {
-            EXPECT_EQ(Part(a.textId, 0), object);
-            const int aspectObject = Part(a.textId, 1);
+            EXPECT_EQ(NumberAt(a.textId, 0), object);
+            const int aspectObject = NumberAt(a.textId, 1);
             EXPECT_TRUE((aspectObject >= 26 && aspectObject <= 35) || aspectObject == 55) << a.textId;
             ++aspects;
         }
@@ -98,8 +98,8 @@ TEST_F(ExportReading, ForecastListsHouseStaysAndAspectEvents)
     for (const ExportEntry& h : moon->houses) {
         EXPECT_FALSE(h.lineIsGlyphs);
         EXPECT_EQ(h.line.rfind("vom ", 0), 0u) << h.line;
-        EXPECT_GE(Part(h.textId, 1), 37);
-        EXPECT_LE(Part(h.textId, 1), 48);
+        EXPECT_GE(NumberAt(h.textId, 1), 37);
+        EXPECT_LE(NumberAt(h.textId, 1), 48);
     }
     for (const ExportBody& b : chart.bodies)
         if (b.body >= 13)
