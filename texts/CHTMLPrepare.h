@@ -1,7 +1,7 @@
 #pragma once
 // The HTML text pages of one chart view: one small page per text, written into a private
 // temporary folder of the process and shown in the chart view's browser view. A page is
-// written once while the object lives; all its pages are deleted with it.
+// written anew each time it is asked for; all its pages are deleted with it.
 #include <string>
 #include <vector>
 
@@ -48,6 +48,8 @@ public:
 
 private:
     HtmlPageResult WritePage(int textKind, int a, int b, int c, const std::string& pictureCell);
+    // The page into the file; false (file removed, name forgotten) when it fails.
+    bool WriteFile(const std::string& name, const std::string& page);
 
     int m_nPage;
     TextSource& m_texts;

@@ -1,5 +1,5 @@
 // The HTML text pages: named by page, kind and text number in a private folder of the
-// process, the text shown literally, written once, and gone with their chart view.
+// process, the text shown literally and as it now stands, and gone with their chart view.
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -80,7 +80,7 @@ TEST(HtmlPages, TextIsShownLiterallyInUtf8)
     EXPECT_NE(none.find("Aspect28.gif"), std::string::npos);
 }
 
-TEST(HtmlPages, EachViewWritesOncePerTextAndDeletesOnlyItsOwn)
+TEST(HtmlPages, EachViewKeepsItsOwnPagesAndDeletesOnlyThem)
 {
     MapTextSource texts;
     texts.Add(0, "001000000", "Sonne", "Radix");
@@ -97,10 +97,10 @@ TEST(HtmlPages, EachViewWritesOncePerTextAndDeletesOnlyItsOwn)
         EXPECT_NE(gone, solar);  // the same number in another kind is another page
         EXPECT_EQ(second.WrittenPages().size(), 2u);
 
-        // Asked again, a page is shown as written, without reading the text again.
-        const int lookups = texts.lookups;
+        // Asked again after the text was saved, the page shows the text as it now stands.
+        texts.Add(0, "001000000", "Sonne", "Radix, neu geschrieben");
         EXPECT_EQ(second.WritePlanetPage(0, 1).path, gone);
-        EXPECT_EQ(texts.lookups, lookups);
+        EXPECT_NE(ReadFile(gone).find("Radix, neu geschrieben"), std::string::npos);
         EXPECT_EQ(second.WrittenPages().size(), 2u);
     }
     EXPECT_FALSE(fs::exists(gone));
@@ -126,6 +126,13 @@ TEST(HtmlPages, FailuresShowNothingAndAreTriedAgain)
     fs::remove(name);
     EXPECT_TRUE(pages.WritePlanetPage(0, 2).ok());
     EXPECT_NE(ReadFile(name).find("Gefühl"), std::string::npos);
+    EXPECT_EQ(pages.WrittenPages(), std::vector<std::string>{name});
+    // A written page that cannot be written again is no longer counted as written.
+    fs::remove(name);
+    fs::create_directory(name);
+    EXPECT_FALSE(pages.WritePlanetPage(0, 2).ok());
+    EXPECT_TRUE(pages.WrittenPages().empty());
+    fs::remove(name);
 
     texts.failing = true;
     const HtmlPageResult unreadable = pages.WritePlanetPage(0, 3);

@@ -23,7 +23,6 @@ public:
     }
     std::optional<TextRecord> Find(int kind, const std::string& id) override
     {
-        ++lookups;
         if (failing)
             throw CDaoException(DaoError::kLocked, "locked");
         const auto it = m_texts.find({kind, id});
@@ -34,7 +33,6 @@ public:
     std::string Describe() const override { return "/daten/kz40ger.adb"; }
 
     bool failing = false;
-    int lookups = 0;
 
 private:
     std::map<std::pair<int, std::string>, TextRecord> m_texts;
