@@ -13,7 +13,11 @@ using kztest::RecordedTexts;
 
 class TextPages : public testing::Test {
 protected:
-    void SetUp() override { g_rcPaperMargins = PageRect{1500, 1500, 1500, 1500}; }
+    void SetUp() override
+    {
+        g_rcPaperMargins = PageRect{1500, 1500, 1500, 1500};
+        g_lfPrinterFont = PrinterLogFont{};
+    }
 
     // A printout laid out on A4 at 100 %, its first page open, ready for lines.
     std::unique_ptr<kztest::TestPrint> Begin(DWORD options = 0x640000)
