@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "StringTable.h"
 
@@ -85,42 +86,33 @@ void CAdvancedGridCtrl::SetAllSizes(int w, int h)
     SetAllRowHeights(h);
 }
 
-int CAdvancedGridCtrl::GetColWidth(int col, bool bMeasure)
+int CAdvancedGridCtrl::SizeAt(const std::vector<int>& sizes, int index, bool bMeasure)
 {
-    if (col < 0 || col >= m_nCols)
+    if (index < 0 || index >= static_cast<int>(sizes.size()))
         return -1;
     if (bMeasure)
         Measure();
-    return m_ColWidths[static_cast<std::size_t>(col)];
+    return sizes[static_cast<std::size_t>(index)];
 }
 
+int CAdvancedGridCtrl::GetColWidth(int col, bool bMeasure) { return SizeAt(m_ColWidths, col, bMeasure); }
 int CAdvancedGridCtrl::GetRowHeight(int row, bool bMeasure)
 {
-    if (row < 0 || row >= m_nRows)
-        return -1;
-    if (bMeasure)
-        Measure();
-    return m_RowHeights[static_cast<std::size_t>(row)];
+    return SizeAt(m_RowHeights, row, bMeasure);
 }
 
 int CAdvancedGridCtrl::GetWidth(bool bMeasure)
 {
     if (bMeasure)
         Measure();
-    int sum = 0;
-    for (const int w : m_ColWidths)
-        sum += w;
-    return sum;
+    return std::accumulate(m_ColWidths.begin(), m_ColWidths.end(), 0);
 }
 
 int CAdvancedGridCtrl::GetHeight(bool bMeasure)
 {
     if (bMeasure)
         Measure();
-    int sum = 0;
-    for (const int h : m_RowHeights)
-        sum += h;
-    return sum;
+    return std::accumulate(m_RowHeights.begin(), m_RowHeights.end(), 0);
 }
 
 int CAdvancedGridCtrl::GetFrameWidth(bool bMeasure) { return GetWidth(bMeasure) + 2 * m_nFrameGap; }

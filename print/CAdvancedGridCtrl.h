@@ -155,6 +155,7 @@ private:
     Cell* CurrentCell() { return CellAt(m_nCurCol, m_nCurRow); }
     const Cell* CurrentCell() const { return CellAt(m_nCurCol, m_nCurRow); }
     void Resize(int cols, int rows);
+    int SizeAt(const std::vector<int>& sizes, int index, bool bMeasure);
     void SetHorizontal(DWORD bit);
     void SetVertical(DWORD bit);
     KzSize CellTextSize(const Cell& cell, KzPoint* offset = nullptr) const;

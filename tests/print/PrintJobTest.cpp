@@ -31,6 +31,20 @@ protected:
         return record.Dump();
     }
 
+    // What one drawing operation of a printout laid out with the options puts on a device.
+    template <typename Draw>
+    CPageRecord Drawn(DWORD options, Draw draw)
+    {
+        kztest::TestPrint print(host, options);
+        PrintInfo info;
+        EXPECT_TRUE(print.PreparePages(&info));
+        CPageRecord record;
+        CPageRecorder device(record);
+        print.SetPrintContext(&info, &device);
+        draw(print);
+        return record;
+    }
+
     kztest::FakeHost host;
 };
 
@@ -181,21 +195,10 @@ TEST_F(PrintJob, ColourFlagAndColoursFollowTheJobsOptions)
 
 TEST_F(PrintJob, ChartGoesIntoItsBoxAndTheFrameAroundThePage)
 {
-    kztest::TestPrint print(host, PrintOption::kDefault);
-    PrintInfo info;
-    ASSERT_TRUE(print.PreparePages(&info));
-    CPageRecord record;
-    CPageRecorder device(record);
-    print.SetPrintContext(&info, &device);
-    print.DrawChartGraphic();
     // 2..58 units across, 5..70 units down from the page's top left corner (151, -180).
-    EXPECT_EQ(record.Dump(), "chart 209 -325 1833 -2210\n");
-
-    CPageRecord frame;
-    CPageRecorder frameDevice(frame);
-    print.SetPrintContext(&info, &frameDevice);
-    print.DrawPageFrame();
-    EXPECT_EQ(frame.Dump(),
+    EXPECT_EQ(Drawn(PrintOption::kDefault, [](CPrint& p) { p.DrawChartGraphic(); }).Dump(),
+              "chart 209 -325 1833 -2210\n");
+    EXPECT_EQ(Drawn(PrintOption::kDefault, [](CPrint& p) { p.DrawPageFrame(); }).Dump(),
               "font \"Arial\" -25 400 normal 0\n"
               "pen 000000 1 solid\n"
               "polyline 151,-180 1891,-180 1891,-2732 151,-2732 151,-180\n"
@@ -204,27 +207,17 @@ TEST_F(PrintJob, ChartGoesIntoItsBoxAndTheFrameAroundThePage)
               "line 1891 -180 1905 -166\n"
               "line 1891 -2732 1905 -2746\n"
               "line 151 -2732 137 -2746\n");
-
-    kztest::TestPrint bare(host, 0x640000);
-    ASSERT_TRUE(bare.PreparePages(&info));
-    CPageRecord nothing;
-    CPageRecorder nothingDevice(nothing);
-    bare.SetPrintContext(&info, &nothingDevice);
-    bare.DrawChartGraphic();
-    bare.DrawPageFrame();
+    const CPageRecord nothing = Drawn(0x640000, [](CPrint& p) {
+        p.DrawChartGraphic();
+        p.DrawPageFrame();
+    });
     EXPECT_TRUE(nothing.IsEmpty());
 }
 
 TEST_F(PrintJob, CoverGlyphOfTheSunSign)
 {
     host.chart.kind = kChartSynastrie;
-    kztest::TestPrint print(host, PrintOption::kDefault);
-    PrintInfo info;
-    ASSERT_TRUE(print.PreparePages(&info));
-    CPageRecord record;
-    CPageRecorder device(record);
-    print.SetPrintContext(&info, &device);
-    print.DrawCoverSignGlyph();
+    const CPageRecord record = Drawn(PrintOption::kDefault, [](CPrint& p) { p.DrawCoverSignGlyph(); });
     ASSERT_EQ(record.Commands().size(), 3u);
     EXPECT_EQ(record.Commands()[0].font, (PageFont{"Glyphwerk", -644, 400, false, 1}));
     const PageCommand& text = record.Commands()[1];
