@@ -356,26 +356,33 @@ void CAdvancedGridCtrl::DrawFrame(CPageCanvas& dc, int width, int height)
         dc.DrawLine(inner[k].x, inner[k].y, outer[k].x, outer[k].y);
 }
 
-void CAdvancedGridCtrl::DrawCells(CPageCanvas& dc)
+template <typename Visit>
+void CAdvancedGridCtrl::ForEachCell(Visit visit) const
 {
-    dc.SetFont(m_DefaultFont);
     int y0 = 0;
     for (int row = 0; row < m_nRows; ++row) {
         const int h = m_RowHeights[static_cast<std::size_t>(row)];
         int x0 = 0;
         for (int col = 0; col < m_nCols; ++col) {
             const int w = m_ColWidths[static_cast<std::size_t>(col)];
-            const Cell& cell = *CellAt(col, row);
-            if (cell.flags & CellFlag::kFill)
-                dc.FillRect(PageRect{m_nOriginX + x0, m_nOriginY - y0, m_nOriginX + x0 + w,
-                                     m_nOriginY - y0 - h},
-                            cell.fillColour);
-            if (!cell.text.empty())
-                DrawCellText(dc, cell, x0, y0, w, h);
+            visit(*CellAt(col, row), x0, y0, w, h);
             x0 += w;
         }
         y0 += h;
     }
+}
+
+void CAdvancedGridCtrl::DrawCells(CPageCanvas& dc)
+{
+    dc.SetFont(m_DefaultFont);
+    ForEachCell([&](const Cell& cell, int x0, int y0, int w, int h) {
+        if (cell.flags & CellFlag::kFill)
+            dc.FillRect(PageRect{m_nOriginX + x0, m_nOriginY - y0, m_nOriginX + x0 + w,
+                                 m_nOriginY - y0 - h},
+                        cell.fillColour);
+        if (!cell.text.empty())
+            DrawCellText(dc, cell, x0, y0, w, h);
+    });
 }
 
 void CAdvancedGridCtrl::DrawCellText(CPageCanvas& dc, const Cell& cell, int x0, int y0, int w, int h)
@@ -427,32 +434,23 @@ void CAdvancedGridCtrl::DrawCellLines(CPageCanvas& dc)
 {
     COLORREF current = m_crLine;
     dc.SetPen(current, 1, PenStyle::Solid);
-    int y0 = 0;
-    for (int row = 0; row < m_nRows; ++row) {
-        const int h = m_RowHeights[static_cast<std::size_t>(row)];
-        int x0 = 0;
-        for (int col = 0; col < m_nCols; ++col) {
-            const int w = m_ColWidths[static_cast<std::size_t>(col)];
-            const Cell& cell = *CellAt(col, row);
-            const DWORD f = cell.flags;
-            const COLORREF pen = (f & CellFlag::kLinesInTextColour)   ? cell.textColour
-                                 : (f & CellFlag::kLinesInFillColour) ? cell.fillColour
-                                                                      : m_crLine;
-            if ((f & CellFlag::kLines) && pen != current) {
-                current = pen;
-                dc.SetPen(current, 1, PenStyle::Solid);
-            }
-            const int l = m_nOriginX + x0, r = l + w, t = m_nOriginY - y0, b = t - h;
-            if (f & CellFlag::kLineLeft) dc.DrawLine(l, t, l, b);
-            if (f & CellFlag::kLineRight) dc.DrawLine(r, t, r, b);
-            if (f & CellFlag::kLineTop) dc.DrawLine(l, t, r, t);
-            if (f & CellFlag::kLineBottom) dc.DrawLine(l, b, r, b);
-            if (f & CellFlag::kDiagonalUp) dc.DrawLine(l, b, r, t);
-            if (f & CellFlag::kDiagonalDown) dc.DrawLine(r, b, l, t);
-            if (f & CellFlag::kLineVertical) dc.DrawLine(l + w / 2, t, l + w / 2, b);
-            if (f & CellFlag::kLineHorizontal) dc.DrawLine(l, t - h / 2, r, t - h / 2);
-            x0 += w;
+    ForEachCell([&](const Cell& cell, int x0, int y0, int w, int h) {
+        const DWORD f = cell.flags;
+        const COLORREF pen = (f & CellFlag::kLinesInTextColour)   ? cell.textColour
+                             : (f & CellFlag::kLinesInFillColour) ? cell.fillColour
+                                                                  : m_crLine;
+        if ((f & CellFlag::kLines) && pen != current) {
+            current = pen;
+            dc.SetPen(current, 1, PenStyle::Solid);
         }
-        y0 += h;
-    }
+        const int l = m_nOriginX + x0, r = l + w, t = m_nOriginY - y0, b = t - h;
+        if (f & CellFlag::kLineLeft) dc.DrawLine(l, t, l, b);
+        if (f & CellFlag::kLineRight) dc.DrawLine(r, t, r, b);
+        if (f & CellFlag::kLineTop) dc.DrawLine(l, t, r, t);
+        if (f & CellFlag::kLineBottom) dc.DrawLine(l, b, r, b);
+        if (f & CellFlag::kDiagonalUp) dc.DrawLine(l, b, r, t);
+        if (f & CellFlag::kDiagonalDown) dc.DrawLine(r, b, l, t);
+        if (f & CellFlag::kLineVertical) dc.DrawLine(l + w / 2, t, l + w / 2, b);
+        if (f & CellFlag::kLineHorizontal) dc.DrawLine(l, t - h / 2, r, t - h / 2);
+    });
 }
