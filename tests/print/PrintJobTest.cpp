@@ -265,6 +265,18 @@ TEST_F(PrintJob, PrinterSettingsAreKeptInTheSettingsFile)
     g_lfPrinterFont = PrinterLogFont{};
 }
 
+TEST(DialogOptions, StoredPerDialogWithTheDefaultWordBeforehand)
+{
+    EXPECT_EQ(LoadDialogOptions("PrintSolarDialogOptions"), 0x640C13u);
+    ASSERT_TRUE(SaveDialogOptions("PrintSolarDialogOptions", 0xFFFF2FFF));
+    ASSERT_TRUE(SaveDialogOptions("PrintRadixDialogOptions", 0x320001));
+    EXPECT_EQ(LoadDialogOptions("PrintSolarDialogOptions"), 0xFFFF2FFFu);
+    EXPECT_EQ(LoadDialogOptions("PrintRadixDialogOptions"), 0x320001u);
+    EXPECT_EQ(LoadDialogOptions("PrintLunarDialogOptions"), 0x640C13u);
+    CSettingsStore::Get().DeleteValue(kProductKey, "PrintSolarDialogOptions");
+    CSettingsStore::Get().DeleteValue(kProductKey, "PrintRadixDialogOptions");
+}
+
 TEST(PrinterFontRecord, FaceNameAlwaysEnds)
 {
     PrinterLogFont font;
