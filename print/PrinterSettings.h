@@ -49,6 +49,9 @@ extern BOOL g_bDialogColour;
 extern BOOL g_bPrintChartData;
 extern int g_nChartScale;
 
+inline void SetPrintOptions(DWORD options) { g_dwPrintOptions = options; }
+inline DWORD GetPrintOptions() { return g_dwPrintOptions; }
+
 // Reads "PrinterFont" and "PaperMargins"; a value that is missing or of the wrong size
 // leaves its global as it is.
 void LoadPrinterSettings();
