@@ -167,8 +167,11 @@ TEST_F(Chapters, PrologueAndEpilogue)
     texts->rows[{54, 0, 0}] = {"Kurzes Vorwort", "kurz"};
     texts->rows[{52, 0, 0}] = {"Nachwort", "Ende"};
     auto full = Built(PrintOption::kPrologue | PrintOption::kEpilogue);
-    EXPECT_EQ(full->m_Lines, (Lines{"<TITLE>", "Vorwort", "<ENTER>", "<TEXT>", "lang", "<ENTER>",
-                                    "<TITLE>", "Nachwort", "<ENTER>", "<TEXT>", "Ende", "<ENTER>"}));
+    const Lines prologue{"<TITLE>", "Vorwort", "<ENTER>", "<TEXT>", "lang", "<ENTER>"};
+    const Lines epilogue{"<TITLE>", "Nachwort", "<ENTER>", "<TEXT>", "Ende", "<ENTER>"};
+    Lines both = prologue;
+    both.insert(both.end(), epilogue.begin(), epilogue.end());
+    EXPECT_EQ(full->m_Lines, both);
 
     texts = std::make_unique<kztest::FakeTexts>();
     texts->rows[{54, 0, 0}] = {"Kurzes Vorwort", "kurz"};
