@@ -136,8 +136,8 @@ public:
     // empty cell or one whose text never fits.
     int GetSpanColumns(bool bMeasure = false);
 
-    // The size of a text of size (cx, cy) turned by escapement, and the corner its
-    // reference point moves by.
+    // The size of the box around a text of size (cx, cy) turned by escapement, and the
+    // box's top-left corner seen from the text's own top-left corner (y up).
     static void CalcRotatedExtent(KzSize size, int escapement, KzSize& extent, KzPoint& offset);
 
 private:

@@ -103,6 +103,7 @@ protected:
 
 private:
     bool StartNextTextPage(const PageFont& font);
+    void AddAspectChapters(CPrintTexts& texts, int body);
     std::unique_ptr<CPrintTexts> m_pTexts;
     bool m_bTextsOpened = false;
     bool m_bLayoutStopped = false;
