@@ -3,7 +3,7 @@
 #include "CKosmos.h"
 #include "CPerson.h"
 #include "ChartDocument.h"
-#include "StringTable.h"
+#include "PrintoutStrings.h"
 
 MomentRecord ReturnMoments::Solar(const CChartDocument& doc)
 {
@@ -28,5 +28,5 @@ MomentRecord ReturnMoments::Universal(const CChartDocument& doc, const MomentRec
 
 std::string ReturnMoments::MonthAbbreviation(int month)
 {
-    return month >= 1 && month <= 12 ? LoadKzString(221 + month) : std::string();
+    return month >= 1 && month <= 12 ? PrintoutString(221 + month) : std::string();
 }

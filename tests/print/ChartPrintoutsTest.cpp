@@ -45,12 +45,15 @@ TEST_F(RadixPrintout, TheAspectTableSpreadsSevenAspectsOverFourBlocksWithSignedO
 
     const std::regex orb("-?[0-9]+°[0-9]+'[0-9]+");
     std::map<int, int> perColumn;  // x of the orb column -> entries
-    std::vector<std::string> orbs;
+    std::map<std::pair<int, int>, std::string> byPlace;  // left to right, top down
     for (const PrintedText& t : TextsOf(page))
         if (std::regex_match(t.text, orb)) {
             ++perColumn[t.x];
-            orbs.push_back(t.text);
+            byPlace[{t.x, -t.y}] = t.text;
         }
+    std::vector<std::string> orbs;
+    for (const auto& [place, text] : byPlace)
+        orbs.push_back(text);
     std::vector<int> blocks;
     for (const auto& [x, n] : perColumn)
         blocks.push_back(n);
@@ -253,8 +256,8 @@ TEST_F(PartnershipPrintout, CoverHeaderAndDataBlockNameBothPersons)
         EXPECT_TRUE(HasText(sheet, c.header)) << c.caption;
         EXPECT_TRUE(HasText(sheet, "Anna Weber und Lucía Fernández")) << c.caption;
         EXPECT_TRUE(HasText(chart, c.caption)) << c.caption;
-        EXPECT_TRUE(HasText(chart, "Länge: 3°30' W")) << c.caption;  // the partner's birth place
-        EXPECT_TRUE(HasText(chart, "Breite: 3°27' S")) << c.caption;
+        EXPECT_TRUE(HasText(chart, "Länge: 58°27' W")) << c.caption;  // the partner's birth place
+        EXPECT_TRUE(HasText(chart, "Breite: 34°36' S")) << c.caption;
     }
 }
 
