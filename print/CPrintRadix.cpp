@@ -12,6 +12,7 @@
 #include "CPlanet.h"
 #include "CPrintChartDocument.h"
 #include "ChartDocument.h"
+#include "ColorPrint.h"
 #include "ColorTables.h"
 #include "PrintOptions.h"
 #include "PrintoutStrings.h"
@@ -48,12 +49,12 @@ void CPrintRadix::Prepare(CAdvancedGridCtrl& grid, int cols, int rows, DWORD fla
 
 COLORREF CPrintRadix::Coloured(COLORREF colour) const
 {
-    return (m_dwOptions & PrintOption::kColour) ? colour : 0;
+    return g_bColorPrint ? colour : 0;
 }
 
 COLORREF CPrintRadix::Shade(COLORREF colour) const
 {
-    return (m_dwOptions & PrintOption::kColour) ? PrintColor(colour) : 0;
+    return g_bColorPrint ? PrintColor(colour) : 0;
 }
 
 void CPrintRadix::DrawGrid(CAdvancedGridCtrl& grid, int x, int y)
