@@ -8,7 +8,7 @@
 #include "CLayOut.h"
 #include "ChartDocument.h"
 
-AspectTablePlan::AspectTablePlan(const CChartDocument& doc)
+AspectTablePlan::AspectTablePlan(const CChartDocument& doc, int maxBlocks)
 {
     const CAspect& list = *doc.m_pAspect;
     const int count = std::min(doc.m_nAspectCount, kAspectListSize);
@@ -19,22 +19,24 @@ AspectTablePlan::AspectTablePlan(const CChartDocument& doc)
             for (int k = 0; k < count; ++k)
                 if (list.m_nBodyA[k] == a && list.m_nBodyB[k] == b && doc.m_pLayOut->IsAspectShown(list.m_nAspect[k]))
                     m_entries.push_back({a, list.m_nAspect[k], b, list.m_nDeviation[k]});
-    Place();
+    Place(maxBlocks);
 }
 
-AspectTablePlan::AspectTablePlan(std::vector<AspectTableEntry> entries) : m_entries(std::move(entries))
+AspectTablePlan::AspectTablePlan(std::vector<AspectTableEntry> entries, int maxBlocks)
+    : m_entries(std::move(entries))
 {
-    Place();
+    Place(maxBlocks);
 }
 
-void AspectTablePlan::Place()
+void AspectTablePlan::Place(int maxBlocks)
 {
     const int n = static_cast<int>(m_entries.size());
+    const int blocks = std::clamp(maxBlocks, 1, kBlocks);
     m_nPerBlock = std::min(n / kBlocks, kRowsPerBlock - 1) + 1;
-    // Six full blocks hold 96 entries; a longer list lengthens the blocks so that every
-    // entry still gets its row.
-    if (n > kBlocks * m_nPerBlock)
-        m_nPerBlock = (n + kBlocks - 1) / kBlocks;
+    // Six full blocks hold 96 entries, fewer blocks less: a longer list lengthens the
+    // blocks so that every entry still gets its row.
+    if (n > blocks * m_nPerBlock)
+        m_nPerBlock = (n + blocks - 1) / blocks;
     for (int i = 0; i < n; ++i) {
         m_entries[i].block = i / m_nPerBlock;
         m_entries[i].row = i % m_nPerBlock;

@@ -2,8 +2,9 @@
 // Which aspect-list entries the data sheet's aspect table prints and where: the shown
 // entries of each pair of bodies in body order, spread over blocks of four columns that
 // stand side by side. A table of n entries gives each block n / 6 + 1 of them, so a
-// short list stays one row high and a long one fills six blocks; past six blocks of 16
-// the blocks grow longer instead of leaving entries out.
+// short list stays one row high and a long one fills six blocks. Where fewer blocks fit
+// beside each other, or six blocks of 16 are not enough, the blocks grow longer instead
+// of leaving entries out.
 #include <string>
 #include <vector>
 
@@ -24,9 +25,10 @@ public:
     static constexpr int kColumnsPerBlock = 4;
     static constexpr int kRowsPerBlock = 16;
 
-    explicit AspectTablePlan(const CChartDocument& doc);
+    // maxBlocks: how many blocks may stand side by side (1 to 6).
+    explicit AspectTablePlan(const CChartDocument& doc, int maxBlocks = kBlocks);
     // The same plan over entries given directly (body A, aspect, body B, deviation).
-    explicit AspectTablePlan(std::vector<AspectTableEntry> entries);
+    explicit AspectTablePlan(std::vector<AspectTableEntry> entries, int maxBlocks = kBlocks);
 
     const std::vector<AspectTableEntry>& Entries() const { return m_entries; }
     int EntriesPerBlock() const { return m_nPerBlock; }
@@ -38,7 +40,7 @@ public:
     static std::string FormatOrb(int arcSeconds);
 
 private:
-    void Place();
+    void Place(int maxBlocks);
 
     std::vector<AspectTableEntry> m_entries;
     int m_nPerBlock = 1;

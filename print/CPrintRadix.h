@@ -10,6 +10,7 @@
 #include "CPrint.h"
 #include "MomentRecord.h"
 
+class AspectTablePlan;
 class CChartDocument;
 
 class CPrintRadix : public CPrint {
@@ -55,6 +56,8 @@ protected:
     void PrintResidenceData(const MomentRecord& universal, const std::string& timeSuffix, const std::string& caption);
 
 private:
+    void FillAspectTable(CAdvancedGridCtrl& table, const AspectTablePlan& plan);
+    void FillAspectLegend(CAdvancedGridCtrl& names, const CChartDocument& doc);
     void PrintBodyTable(const CChartDocument& doc, int& width);
     void PrintHouseTable(const CChartDocument& doc, int& width);
     void PrintCountTable(const CChartDocument& doc, int width);

@@ -55,8 +55,10 @@ int CPrintRadix::PrintPlanetsInSignsAndHouses(int y)
     const int u = m_nUnit;
     y = PrintPageHeader(y);
 
+    // The columns keep their widths unless a name or degree is wider: then the column
+    // grows rather than the text running into the next.
     CAdvancedGridCtrl planets;
-    Prepare(planets, 7, 16, 0);
+    Prepare(planets, 7, 16, GridFlag::kWidenColumns);
     planets.SetDefaultFont(Face(), u, 400);
     planets.SetAllCellFlags(0x1E14);
     const int planetWidths[] = {u, 5 * u, 6 * u, u, 6 * u, 3 * u, u};
@@ -96,7 +98,7 @@ int CPrintRadix::PrintPlanetsInSignsAndHouses(int y)
     const char letter = CAstroCalc::GetHouseSystemLetter();
     const bool axesListed = letter == 'E' || letter == 'V';
     CAdvancedGridCtrl houses;
-    Prepare(houses, 4, axesListed ? 16 : 14, 0);
+    Prepare(houses, 4, axesListed ? 16 : 14, GridFlag::kWidenColumns);
     houses.SetDefaultFont(Face(), u, 400);
     houses.SetAllCellFlags(0x1E04);
     const int houseWidths[] = {u, 5 * u, u, 6 * u};
@@ -107,6 +109,7 @@ int CPrintRadix::PrintPlanetsInSignsAndHouses(int y)
     houses.SetRowHeight(1, u + u / 2);
     houses.SetCurCell(0, 1);
     houses.AlignLeft();
+    houses.AddCellFlags(CellFlag::kKeepWidth);
     houses.SetText(PrintoutString(7187) + " (" + calc.GetChartHouseSystemName() + ")");
     auto houseRow = [&](int r, const std::string& label, bool glyphLabel, const std::string& degrees, int sign,
                         const std::string& signGlyph) {
@@ -143,7 +146,9 @@ int CPrintRadix::PrintPlanetsInSignsAndHouses(int y)
                 houseRow(r++, std::string(1, kBodyGlyphs[body]), true, calc.GetPlanetDegreeText(body),
                          calc.GetSign(body), calc.GetSignGlyph(body));
 
-    DrawGrid(planets, CentreX() - planets.GetFrameWidth(true), y);
+    // The planets end on the centre line; names wider than their columns do not push
+    // the table off the page.
+    DrawGrid(planets, std::max(CentreX() - planets.GetFrameWidth(true), Left() + m_nHalfUnit), y);
     DrawGrid(houses, CentreX() + 10 * u, y);
     return y - planets.GetFrameHeight(true);
 }
@@ -155,49 +160,15 @@ int CPrintRadix::PrintAspectTable(int y)
     DrawTitleRows({LoadKzString(209)}, y, kCentred, GridFlag::kCellLines);
     y -= 2 * u + u;
 
-    const AspectTablePlan plan(doc);
-    CAdvancedGridCtrl table;
-    Prepare(table, AspectTablePlan::kBlocks * AspectTablePlan::kColumnsPerBlock, plan.RowCount(),
-            GridFlag::kWidenColumns | GridFlag::kHeightenRows);
-    table.SetDefaultFont(kPageGlyphFace, u, 400);
-    table.SetAllCellFlags(kCentred);
-    table.SetAllSizes(0, 0);
-    COLORREF legend[11] = {};
-    for (const AspectTableEntry& e : plan.Entries()) {
-        const int c = e.block * AspectTablePlan::kColumnsPerBlock;
-        table.SetCurCell(c, e.row);
-        table.SetText(std::string(1, kBodyGlyphs[e.bodyA]));
-        table.SetCellTextColor(Shade(g_crPlanetColors[e.bodyA]));
-        table.SetCurCell(c + 1, e.row);
-        table.SetText(LoadKzString(617 + e.aspect));
-        table.SetCellTextColor(Coloured(g_crAspectColors[e.aspect]));
-        table.SetCurCell(c + 2, e.row);
-        table.SetText(std::string(1, kBodyGlyphs[e.bodyB]));
-        table.SetCellTextColor(Shade(g_crPlanetColors[e.bodyB]));
-        table.SetCurCell(c + 3, e.row);
-        table.SetText(AspectTablePlan::FormatOrb(e.deviation));
-        table.SetCellFont(Face(), u, 400);
-        table.AlignLeft();
-        legend[e.aspect] = Shade(g_crAspectColors[e.aspect]);
-    }
-
-    const int fh = m_nFontHeight;
+    // The legend and the table stand side by side within the page; where six blocks are
+    // too wide for it, fewer and longer blocks take the entries.
     CAdvancedGridCtrl names;
-    Prepare(names, 2, 11, 0);
-    names.SetDefaultFont(Face(), fh, 400);
-    names.SetAllCellFlags(kCentred);
-    names.SetColWidth(0, fh);
-    names.SetColWidth(1, 6 * fh);
-    names.SetAllRowHeights(fh);
-    for (int x = 0; x < 11; ++x) {
-        names.SetCurCell(0, x);
-        names.SetText(LoadKzString(617 + x));
-        names.SetCellFont(kPageGlyphFace, fh, 400);
-        names.SetCellTextColor(legend[x]);
-        names.SetCurCell(1, x);
-        names.SetText(LoadKzString(606 + x));
-        names.SetCellFont(Face(), u, 400);
-        names.AlignLeft();
+    FillAspectLegend(names, doc);
+    CAdvancedGridCtrl table;
+    for (int blocks = AspectTablePlan::kBlocks; blocks >= 1; --blocks) {
+        FillAspectTable(table, AspectTablePlan(doc, blocks));
+        if (table.GetFrameWidth(true) + names.GetFrameWidth(true) - u <= kPageColumns * u)
+            break;
     }
     const int w = table.GetFrameWidth(true) + names.GetFrameWidth(true) - u;
     DrawGrid(table, CentreX() - w / 2, y);
@@ -266,4 +237,57 @@ int CPrintRadix::PrintWeightings(int y)
     }
     DrawGrid(grid, CentreX() - grid.GetFrameWidth(true) / 2, y);
     return y - grid.GetFrameHeight(true);
+}
+
+void CPrintRadix::FillAspectTable(CAdvancedGridCtrl& table, const AspectTablePlan& plan)
+{
+    const int u = m_nUnit;
+    table = CAdvancedGridCtrl();
+    Prepare(table, AspectTablePlan::kBlocks * AspectTablePlan::kColumnsPerBlock, plan.RowCount(),
+            GridFlag::kWidenColumns | GridFlag::kHeightenRows);
+    table.SetDefaultFont(kPageGlyphFace, u, 400);
+    table.SetAllCellFlags(kCentred);
+    table.SetAllSizes(0, 0);
+    for (const AspectTableEntry& e : plan.Entries()) {
+        const int c = e.block * AspectTablePlan::kColumnsPerBlock;
+        table.SetCurCell(c, e.row);
+        table.SetText(std::string(1, kBodyGlyphs[e.bodyA]));
+        table.SetCellTextColor(Shade(g_crPlanetColors[e.bodyA]));
+        table.SetCurCell(c + 1, e.row);
+        table.SetText(LoadKzString(617 + e.aspect));
+        table.SetCellTextColor(Coloured(g_crAspectColors[e.aspect]));
+        table.SetCurCell(c + 2, e.row);
+        table.SetText(std::string(1, kBodyGlyphs[e.bodyB]));
+        table.SetCellTextColor(Shade(g_crPlanetColors[e.bodyB]));
+        table.SetCurCell(c + 3, e.row);
+        table.SetText(AspectTablePlan::FormatOrb(e.deviation));
+        table.SetCellFont(Face(), u, 400);
+        table.AlignLeft();
+    }
+}
+
+void CPrintRadix::FillAspectLegend(CAdvancedGridCtrl& names, const CChartDocument& doc)
+{
+    // An aspect's glyph takes its colour when the table holds an entry of it.
+    COLORREF legend[11] = {};
+    const AspectTablePlan plan(doc);
+    for (const AspectTableEntry& e : plan.Entries())
+        legend[e.aspect] = Shade(g_crAspectColors[e.aspect]);
+    const int u = m_nUnit, fh = m_nFontHeight;
+    Prepare(names, 2, 11, 0);
+    names.SetDefaultFont(Face(), fh, 400);
+    names.SetAllCellFlags(kCentred);
+    names.SetColWidth(0, fh);
+    names.SetColWidth(1, 6 * fh);
+    names.SetAllRowHeights(fh);
+    for (int x = 0; x < 11; ++x) {
+        names.SetCurCell(0, x);
+        names.SetText(LoadKzString(617 + x));
+        names.SetCellFont(kPageGlyphFace, fh, 400);
+        names.SetCellTextColor(legend[x]);
+        names.SetCurCell(1, x);
+        names.SetText(LoadKzString(606 + x));
+        names.SetCellFont(Face(), u, 400);
+        names.AlignLeft();
+    }
 }

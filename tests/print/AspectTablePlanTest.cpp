@@ -48,6 +48,13 @@ TEST(AspectTablePlan, SpreadsTheEntriesOverBlocksOfEqualLength)
     }
 }
 
+TEST(AspectTablePlan, FewerBlocksSideBySideMakeLongerBlocks)
+{
+    EXPECT_EQ(BlockSizes(AspectTablePlan(Entries(31), 4)), (std::vector<int>{8, 8, 8, 7}));
+    EXPECT_EQ(BlockSizes(AspectTablePlan(Entries(7), 4)), (std::vector<int>{2, 2, 2, 1}));
+    EXPECT_EQ(BlockSizes(AspectTablePlan(Entries(3), 1)), (std::vector<int>{3}));
+}
+
 TEST(AspectTablePlan, AListLongerThanSixFullBlocksLengthensTheBlocksAndKeepsEveryEntry)
 {
     const AspectTablePlan plan(Entries(110));

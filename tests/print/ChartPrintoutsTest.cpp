@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 
+#include "AspectTablePlan.h"
 #include "CKosmos.h"
 #include "CPrintCombin.h"
 #include "CPrintComposite.h"
@@ -59,6 +60,32 @@ TEST_F(RadixPrintout, TheAspectTableSpreadsSevenAspectsOverFourBlocksWithSignedO
         blocks.push_back(n);
     EXPECT_EQ(blocks, (std::vector<int>{2, 2, 2, 1}));
     EXPECT_EQ(orbs, (std::vector<std::string>{"0°10'0", "0°20'0", "-1°30'15", "0°40'0", "0°50'0", "1°0'0", "1°10'0"}));
+}
+
+TEST_F(RadixPrintout, ALongAspectListStaysOnThePageWithEveryEntry)
+{
+    // Every aspect kind shown: the chart has far more aspects than six blocks of orbs
+    // hold side by side within the page's width.
+    for (int a = 0; a < 11; ++a)
+        doc.m_pLayOut->m_bShow[kShowAspectBase + a] = TRUE;
+    ComputeRadix();
+    const size_t entries = AspectTablePlan(doc).Entries().size();
+    ASSERT_GT(entries, 30u);
+    auto printout = Make<Radix>();
+    const CPageRecord page = Page(*printout, [](Radix& p) { p.PrintDataSheetPage(); });
+
+    size_t orbs = 0;
+    PageFont font;
+    for (const PageCommand& c : page.Commands()) {
+        if (c.kind == PageCommand::Kind::Font)
+            font = c.font;
+        if (c.kind != PageCommand::Kind::Text)
+            continue;
+        orbs += std::regex_match(c.text, std::regex("-?[0-9]+°[0-9]+'[0-9]+"));
+        EXPECT_GE(c.x1, printout->m_rcPage.left) << c.text;
+        EXPECT_LE(c.x1 + MeasurePageText(font, c.text).cx, printout->m_rcPage.right) << c.text;
+    }
+    EXPECT_EQ(orbs, entries);
 }
 
 TEST_F(RadixPrintout, TheCoverNamesThePersonAndTheShortFormSwitchesTheTitle)
