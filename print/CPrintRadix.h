@@ -51,6 +51,9 @@ protected:
     // The kind table below the place: the caption and the chart's house system.
     void DrawKindTable(const std::string& caption, int y, DWORD cellFlags = 0);
     void DrawGrid(CAdvancedGridCtrl& grid, int x, int y);
+    // The height of a cover title's font: 2 fh, or less where the title would be wider
+    // than the page (a printer that stands in another face for the printer font).
+    int CoverTitleHeight(const std::string& title) const;
     // The data block of a return chart: the residence's place and data tables for the
     // return moment in universal time (timeSuffix follows the time) and the kind table.
     void PrintResidenceData(const MomentRecord& universal, const std::string& timeSuffix, const std::string& caption);

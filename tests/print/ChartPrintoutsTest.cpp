@@ -75,17 +75,10 @@ TEST_F(RadixPrintout, ALongAspectListStaysOnThePageWithEveryEntry)
     const CPageRecord page = Page(*printout, [](Radix& p) { p.PrintDataSheetPage(); });
 
     size_t orbs = 0;
-    PageFont font;
-    for (const PageCommand& c : page.Commands()) {
-        if (c.kind == PageCommand::Kind::Font)
-            font = c.font;
-        if (c.kind != PageCommand::Kind::Text)
-            continue;
-        orbs += std::regex_match(c.text, std::regex("-?[0-9]+°[0-9]+'[0-9]+"));
-        EXPECT_GE(c.x1, printout->m_rcPage.left) << c.text;
-        EXPECT_LE(c.x1 + MeasurePageText(font, c.text).cx, printout->m_rcPage.right) << c.text;
-    }
+    for (const std::string& text : StringsOf(page))
+        orbs += std::regex_match(text, std::regex("-?[0-9]+°[0-9]+'[0-9]+"));
     EXPECT_EQ(orbs, entries);
+    EXPECT_TRUE(TextsWithin(page, printout->m_rcPage.left, printout->m_rcPage.right));
 }
 
 TEST_F(RadixPrintout, TheCoverNamesThePersonAndTheShortFormSwitchesTheTitle)
@@ -280,6 +273,8 @@ TEST_F(PartnershipPrintout, CoverHeaderAndDataBlockNameBothPersons)
                                             "in Frankfurt am Main", "um 07:30", "und", "Lucía Fernández",
                                             "geboren am 02.11.1982", "in Buenos Aires", "um 21:15"}))
             << c.caption;
+        // The long title stays within the page, whatever face stands in for the printer's.
+        EXPECT_TRUE(TextsWithin(cover, printout->m_rcPage.left, printout->m_rcPage.right)) << c.caption;
         EXPECT_TRUE(HasText(sheet, c.header)) << c.caption;
         EXPECT_TRUE(HasText(sheet, "Anna Weber und Lucía Fernández")) << c.caption;
         EXPECT_TRUE(HasText(chart, c.caption)) << c.caption;
