@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "StringTable.h"
 
@@ -85,42 +86,33 @@ void CAdvancedGridCtrl::SetAllSizes(int w, int h)
     SetAllRowHeights(h);
 }
 
-int CAdvancedGridCtrl::GetColWidth(int col, bool bMeasure)
+int CAdvancedGridCtrl::SizeAt(const std::vector<int>& sizes, int index, bool bMeasure)
 {
-    if (col < 0 || col >= m_nCols)
+    if (index < 0 || index >= static_cast<int>(sizes.size()))
         return -1;
     if (bMeasure)
         Measure();
-    return m_ColWidths[static_cast<std::size_t>(col)];
+    return sizes[static_cast<std::size_t>(index)];
 }
 
+int CAdvancedGridCtrl::GetColWidth(int col, bool bMeasure) { return SizeAt(m_ColWidths, col, bMeasure); }
 int CAdvancedGridCtrl::GetRowHeight(int row, bool bMeasure)
 {
-    if (row < 0 || row >= m_nRows)
-        return -1;
-    if (bMeasure)
-        Measure();
-    return m_RowHeights[static_cast<std::size_t>(row)];
+    return SizeAt(m_RowHeights, row, bMeasure);
 }
 
 int CAdvancedGridCtrl::GetWidth(bool bMeasure)
 {
     if (bMeasure)
         Measure();
-    int sum = 0;
-    for (const int w : m_ColWidths)
-        sum += w;
-    return sum;
+    return std::accumulate(m_ColWidths.begin(), m_ColWidths.end(), 0);
 }
 
 int CAdvancedGridCtrl::GetHeight(bool bMeasure)
 {
     if (bMeasure)
         Measure();
-    int sum = 0;
-    for (const int h : m_RowHeights)
-        sum += h;
-    return sum;
+    return std::accumulate(m_RowHeights.begin(), m_RowHeights.end(), 0);
 }
 
 int CAdvancedGridCtrl::GetFrameWidth(bool bMeasure) { return GetWidth(bMeasure) + 2 * m_nFrameGap; }
@@ -364,26 +356,33 @@ void CAdvancedGridCtrl::DrawFrame(CPageCanvas& dc, int width, int height)
         dc.DrawLine(inner[k].x, inner[k].y, outer[k].x, outer[k].y);
 }
 
-void CAdvancedGridCtrl::DrawCells(CPageCanvas& dc)
+template <typename Visit>
+void CAdvancedGridCtrl::ForEachCell(Visit visit) const
 {
-    dc.SetFont(m_DefaultFont);
     int y0 = 0;
     for (int row = 0; row < m_nRows; ++row) {
         const int h = m_RowHeights[static_cast<std::size_t>(row)];
         int x0 = 0;
         for (int col = 0; col < m_nCols; ++col) {
             const int w = m_ColWidths[static_cast<std::size_t>(col)];
-            const Cell& cell = *CellAt(col, row);
-            if (cell.flags & CellFlag::kFill)
-                dc.FillRect(PageRect{m_nOriginX + x0, m_nOriginY - y0, m_nOriginX + x0 + w,
-                                     m_nOriginY - y0 - h},
-                            cell.fillColour);
-            if (!cell.text.empty())
-                DrawCellText(dc, cell, x0, y0, w, h);
+            visit(*CellAt(col, row), x0, y0, w, h);
             x0 += w;
         }
         y0 += h;
     }
+}
+
+void CAdvancedGridCtrl::DrawCells(CPageCanvas& dc)
+{
+    dc.SetFont(m_DefaultFont);
+    ForEachCell([&](const Cell& cell, int x0, int y0, int w, int h) {
+        if (cell.flags & CellFlag::kFill)
+            dc.FillRect(PageRect{m_nOriginX + x0, m_nOriginY - y0, m_nOriginX + x0 + w,
+                                 m_nOriginY - y0 - h},
+                        cell.fillColour);
+        if (!cell.text.empty())
+            DrawCellText(dc, cell, x0, y0, w, h);
+    });
 }
 
 void CAdvancedGridCtrl::DrawCellText(CPageCanvas& dc, const Cell& cell, int x0, int y0, int w, int h)
@@ -435,32 +434,23 @@ void CAdvancedGridCtrl::DrawCellLines(CPageCanvas& dc)
 {
     COLORREF current = m_crLine;
     dc.SetPen(current, 1, PenStyle::Solid);
-    int y0 = 0;
-    for (int row = 0; row < m_nRows; ++row) {
-        const int h = m_RowHeights[static_cast<std::size_t>(row)];
-        int x0 = 0;
-        for (int col = 0; col < m_nCols; ++col) {
-            const int w = m_ColWidths[static_cast<std::size_t>(col)];
-            const Cell& cell = *CellAt(col, row);
-            const DWORD f = cell.flags;
-            const COLORREF pen = (f & CellFlag::kLinesInTextColour)   ? cell.textColour
-                                 : (f & CellFlag::kLinesInFillColour) ? cell.fillColour
-                                                                      : m_crLine;
-            if ((f & CellFlag::kLines) && pen != current) {
-                current = pen;
-                dc.SetPen(current, 1, PenStyle::Solid);
-            }
-            const int l = m_nOriginX + x0, r = l + w, t = m_nOriginY - y0, b = t - h;
-            if (f & CellFlag::kLineLeft) dc.DrawLine(l, t, l, b);
-            if (f & CellFlag::kLineRight) dc.DrawLine(r, t, r, b);
-            if (f & CellFlag::kLineTop) dc.DrawLine(l, t, r, t);
-            if (f & CellFlag::kLineBottom) dc.DrawLine(l, b, r, b);
-            if (f & CellFlag::kDiagonalUp) dc.DrawLine(l, b, r, t);
-            if (f & CellFlag::kDiagonalDown) dc.DrawLine(r, b, l, t);
-            if (f & CellFlag::kLineVertical) dc.DrawLine(l + w / 2, t, l + w / 2, b);
-            if (f & CellFlag::kLineHorizontal) dc.DrawLine(l, t - h / 2, r, t - h / 2);
-            x0 += w;
+    ForEachCell([&](const Cell& cell, int x0, int y0, int w, int h) {
+        const DWORD f = cell.flags;
+        const COLORREF pen = (f & CellFlag::kLinesInTextColour)   ? cell.textColour
+                             : (f & CellFlag::kLinesInFillColour) ? cell.fillColour
+                                                                  : m_crLine;
+        if ((f & CellFlag::kLines) && pen != current) {
+            current = pen;
+            dc.SetPen(current, 1, PenStyle::Solid);
         }
-        y0 += h;
-    }
+        const int l = m_nOriginX + x0, r = l + w, t = m_nOriginY - y0, b = t - h;
+        if (f & CellFlag::kLineLeft) dc.DrawLine(l, t, l, b);
+        if (f & CellFlag::kLineRight) dc.DrawLine(r, t, r, b);
+        if (f & CellFlag::kLineTop) dc.DrawLine(l, t, r, t);
+        if (f & CellFlag::kLineBottom) dc.DrawLine(l, b, r, b);
+        if (f & CellFlag::kDiagonalUp) dc.DrawLine(l, b, r, t);
+        if (f & CellFlag::kDiagonalDown) dc.DrawLine(r, b, l, t);
+        if (f & CellFlag::kLineVertical) dc.DrawLine(l + w / 2, t, l + w / 2, b);
+        if (f & CellFlag::kLineHorizontal) dc.DrawLine(l, t - h / 2, r, t - h / 2);
+    });
 }

@@ -1,5 +1,6 @@
 // The chapters of the text pages: for each body of the chart its meaning, its sign, its
 // house and its aspects, from the text table of the print kind.
+#include "CAstroCalc.h"
 #include "CPrint.h"
 #include "CPrintChart.h"
 #include "CPrintHost.h"
@@ -18,6 +19,12 @@ constexpr int kOneChartPartners = 16;
 constexpr int kTransitPartners = 13;
 constexpr char kDegreeOpen = '\x8A';
 constexpr char kDegreeClose = '\x8B';
+
+// Text numbers are made of object numbers, not of the chart's indexes.
+int BodyObject(int body) { return CAstroCalc::GetTextObjectId(0, body); }
+int AspectObject(int aspect) { return CAstroCalc::GetTextObjectId(1, aspect); }
+int HouseObject(int house) { return CAstroCalc::GetTextObjectId(2, house); }
+int SignObject(int sign) { return CAstroCalc::GetTextObjectId(3, sign); }
 
 char BodyGlyph(int body) { return body >= 0 && body < kBodyCount ? kBodyGlyphs[body] : ' '; }
 
@@ -79,7 +86,7 @@ void CPrint::AddPlanetChapter(CPrintTexts& texts, int body)
             m_pHost->StepProgress();
     };
 
-    if ((m_dwOptions & PrintOption::kPlanetMeaning) && texts.Find(body, 0, 0, title, text)) {
+    if ((m_dwOptions & PrintOption::kPlanetMeaning) && texts.Find(BodyObject(body), 0, 0, title, text)) {
         AddText(4, title);
         AddText(3, std::string(1, BodyGlyph(body)));
         AddText(2, text);
@@ -87,7 +94,7 @@ void CPrint::AddPlanetChapter(CPrintTexts& texts, int body)
     step();
 
     const int sign = chart.GetSign(0, body);
-    if ((m_dwOptions & PrintOption::kPlanetInSign) && texts.Find(body, sign, 0, title, text)) {
+    if ((m_dwOptions & PrintOption::kPlanetInSign) && texts.Find(BodyObject(body), SignObject(sign), 0, title, text)) {
         AddText(4, title);
         // Degree and sign glyph from the same chart, so the line reads as one position.
         AddText(3, BodyPosition(chart, UsesSecondDegrees(m_nPrintKind) ? 1 : 0, body));
@@ -102,7 +109,7 @@ void CPrint::AddPlanetChapter(CPrintTexts& texts, int body)
             house = chart.GetHouse(0, body);
         else if (chart.IsBodyShown(1, body))
             house = chart.GetHouse(1, body);
-        if (house > 0 && texts.Find(body, house, 0, title, text)) {
+        if (house > 0 && texts.Find(BodyObject(body), HouseObject(house), 0, title, text)) {
             AddText(1, title);
             AddText(2, text);
         }
@@ -141,7 +148,7 @@ void CPrint::AddAspectChapters(CPrintTexts& texts, int body)
             }
         }
         std::string title, text;
-        if (!found || !texts.Find(body, found->aspect, p, title, text))
+        if (!found || !texts.Find(BodyObject(body), AspectObject(found->aspect), BodyObject(p), title, text))
             continue;
         const std::string line = BodyPosition(chart, own, body) + " " +
                                  chart.GetAspectGlyph(found->aspect) + " " +

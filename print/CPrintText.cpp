@@ -37,6 +37,14 @@ std::string WithCrLf(const std::string& text)
     return out;
 }
 
+// A wrapped line keeps the space it broke at; the contents join the lines by one space.
+std::string WithoutTrailingSpaces(std::string line)
+{
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    return line;
+}
+
 int LineHeight(const PageFont& font) { return CTextMeasure::Get().Metrics(font).height; }
 
 std::string ContentsTitle()
@@ -249,9 +257,9 @@ void CPrint::PrintTextPages()
             select(titleFont, Mode::Title);
             const int titleHeight = LineHeight(titleFont);
             keep = 4 * titleHeight;
-            contentsText = i + 1 < m_Lines.size() ? m_Lines[i + 1] : std::string();
+            contentsText = i + 1 < m_Lines.size() ? WithoutTrailingSpaces(m_Lines[i + 1]) : std::string();
             for (std::size_t j = i + 2; j < m_Lines.size() && m_Lines[j].rfind('<', 0) != 0; ++j) {
-                contentsText += " " + m_Lines[j];
+                contentsText += " " + WithoutTrailingSpaces(m_Lines[j]);
                 keep += titleHeight;
             }
             contentsDue = true;

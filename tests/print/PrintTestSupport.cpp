@@ -17,7 +17,7 @@ bool FakeChart::IsAspectShown(int aspect) const
 
 int FakeChart::GetHouse(int chart, int body) const
 {
-    if (body == 16)
+    if (body == 9)
         return 0;
     return body % 12 + 1 + chart;
 }

@@ -24,7 +24,7 @@ public:
     bool IsBodyShown(int, int body) const override;
     bool IsAspectShown(int aspect) const override;
     // Body b stands in sign b % 12 of chart 0 and (b + 1) % 12 of chart 1, in house
-    // b % 12 + 1 (chart 1: b % 12 + 2, none for body 16).
+    // b % 12 + 1 (chart 1: b % 12 + 2); Pluto (9) stands in no house.
     int GetSign(int chart, int body) const override { return (body + chart) % 12; }
     int GetHouse(int chart, int body) const override;
     std::string GetDegreeText(int chart, int body) const override;
