@@ -9,6 +9,7 @@
 
 #include "AspectTablePlan.h"
 #include "CKosmos.h"
+#include "ChartPrintouts.h"
 #include "CPrintCombin.h"
 #include "CPrintComposite.h"
 #include "CPrintLunar.h"
@@ -34,6 +35,26 @@ MomentRecord Moment(int year, int month, int day, int hour, int minute)
 }
 
 using RadixPrintout = PrintoutTest;
+
+TEST_F(RadixPrintout, EachOneChartKindGetsItsOwnPrintout)
+{
+    const std::pair<UINT, const char*> cases[] = {
+        {kChartRadix, "Geburts-Horoskopdeutung"}, {kChartSolar, "Solarhoroskop Deutung"},
+        {kChartLunar, "Geburts-Horoskopdeutung"}, {kChartKombin, "Partnerschaftsdeutung - Kombin"},
+        {kChartKomposit, "Partnerschaftsdeutung - Komposit"}};
+    for (const auto& [kind, title] : cases) {
+        doc.ChartKind = kind;
+        std::unique_ptr<CPrint> printout = CreateChartPrintout(kind, &host);
+        ASSERT_TRUE(printout) << kind;
+        printout->ApplyPageLayout(kA4Area);
+        printout->m_pDoc = &chart;
+        const CPageRecord cover = Page(*printout, [](CPrint& p) { p.PrintCoverPage(); });
+        ASSERT_FALSE(StringsOf(cover).empty()) << kind;
+        EXPECT_EQ(StringsOf(cover)[0], title) << kind;
+    }
+    EXPECT_FALSE(CreateChartPrintout(kChartSynastrie, &host));
+    EXPECT_FALSE(CreateChartPrintout(kChartTransit, &host));
+}
 
 TEST_F(RadixPrintout, TheAspectTableSpreadsSevenAspectsOverFourBlocksWithSignedOrbs)
 {
@@ -134,6 +155,34 @@ TEST_F(RadixPrintout, TheHouseTablesMarkTheAscendantAndTheMediumCoeli)
     EXPECT_EQ(title[1], "=");
     EXPECT_EQ(title[1 + 4], "2");
     EXPECT_EQ(title[1 + 9 * 4], ">");
+}
+
+TEST_F(RadixPrintout, EqualAndVehlowHousesListTheAxesAfterTheTwelveHouses)
+{
+    struct Case {
+        const char* system;
+        size_t rows;
+        std::vector<std::string> axes;  // labels of the rows after house 12
+    };
+    const Case cases[] = {{"P", 12, {}}, {"E", 13, {">"}}, {"V", 14, {"=", ">"}}};
+    for (const Case& c : cases) {
+        g_strHouseSystem = c.system;
+        ComputeRadix();
+        auto printout = Make<Radix>();
+        const CPageRecord sheet = Page(*printout, [](Radix& p) { p.PrintDataSheetPage(); });
+        const std::vector<std::string> texts = StringsOf(sheet);
+        auto title = std::find_if(texts.begin(), texts.end(),
+                                  [](const std::string& t) { return t.rfind("Die Häuser (", 0) == 0; });
+        const auto aspects = std::find(texts.begin(), texts.end(), "Aspekte");
+        ASSERT_LT(title, aspects) << c.system;
+        // Label, degrees, sign glyph and sign name per row.
+        const std::vector<std::string> cells(title + 1, aspects);
+        ASSERT_EQ(cells.size(), 4 * c.rows) << c.system;
+        std::vector<std::string> axes;
+        for (size_t row = 12; row < c.rows; ++row)
+            axes.push_back(cells[4 * row]);
+        EXPECT_EQ(axes, c.axes) << c.system;
+    }
 }
 
 using SolarPrintout = PrintoutTest;
