@@ -9,6 +9,7 @@
 
 #include "AspectTablePlan.h"
 #include "CKosmos.h"
+#include "ColorPrint.h"
 #include "ChartPrintouts.h"
 #include "CPrintCombin.h"
 #include "CPrintComposite.h"
@@ -155,6 +156,53 @@ TEST_F(RadixPrintout, TheHouseTablesMarkTheAscendantAndTheMediumCoeli)
     EXPECT_EQ(title[1], "=");
     EXPECT_EQ(title[1 + 4], "2");
     EXPECT_EQ(title[1 + 9 * 4], ">");
+}
+
+TEST_F(RadixPrintout, BlackAndWhitePrintingPrintsEveryTextBlack)
+{
+    auto printout = Make<Radix>();
+    auto colours = [&](int colourPrint) {
+        g_bColorPrint = colourPrint;
+        std::set<COLORREF> seen;
+        for (auto draw : {+[](Radix& p) { p.PrintChartPage(); }, +[](Radix& p) { p.PrintDataSheetPage(); }}) {
+            const CPageRecord page = Page(*printout, draw);
+            for (const PageCommand& c : page.Commands())
+                if (c.kind == PageCommand::Kind::TextColor)
+                    seen.insert(c.colour);
+        }
+        return seen;
+    };
+    EXPECT_EQ(colours(0), (std::set<COLORREF>{0}));
+    const std::set<COLORREF> coloured = colours(1);
+    EXPECT_TRUE(coloured.count(g_crPlanetColors[0])) << "the Sun's colour";
+    EXPECT_TRUE(coloured.count(g_crSignColors[0])) << "the first sign's colour";
+    g_bColorPrint = 0;
+}
+
+TEST_F(RadixPrintout, WithEveryBodySwitchedOffTheCountsAreZeroAndTheGridKeepsItsDiagonal)
+{
+    for (int body = 0; body < 16; ++body)
+        doc.m_pLayOut->m_bShow[body] = FALSE;
+    auto printout = Make<Radix>();
+    const CPageRecord chart = Page(*printout, [](Radix& p) { p.PrintChartPage(); });
+    const std::vector<PrintedText> texts = TextsOf(chart);
+    int glyphs = 0;
+    std::map<std::string, std::string> counts;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        glyphs += texts[i].face == kPageGlyphFace && texts[i].text.size() == 1 &&
+                  std::string(kBodyGlyphs).find(texts[i].text[0]) != std::string::npos;
+        for (const char* label : {"Kardinal:", "Fix:", "Beweglich:", "Feuer:", "Erde:", "Luft:", "Wasser:",
+                                  "Männlich:", "Weiblich:"})
+            if (i + 1 < texts.size() && texts[i].text == label)
+                counts[label] = texts[i + 1].text;
+    }
+    EXPECT_GE(glyphs, 16);
+    ASSERT_EQ(counts.size(), 9u);
+    for (const auto& [label, count] : counts)
+        EXPECT_EQ(count, "0") << label;
+
+    const CPageRecord sheet = Page(*printout, [](Radix& p) { p.PrintDataSheetPage(); });
+    EXPECT_FALSE(HasText(sheet, "Sonne"));
 }
 
 TEST_F(RadixPrintout, EqualAndVehlowHousesListTheAxesAfterTheTwelveHouses)
