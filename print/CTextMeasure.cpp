@@ -30,18 +30,16 @@ std::string FaceKey(const PageFont& font)
 
 bool IsGlyphFace(const PageFont& font) { return font.face == kPageGlyphFace; }
 
+// The file the program loads the symbol font from: $KAIROSCOPE_DATA_DIR when set, else
+// the data folder of the build.
 std::string GlyphFontFile()
 {
     const char* dir = std::getenv("KAIROSCOPE_DATA_DIR");
-    for (const std::string& folder : {std::string(dir ? dir : ""), std::string(KZ_DATA_BUILD_DIR)}) {
-        if (folder.empty())
-            continue;
-        const std::filesystem::path path = std::filesystem::path(folder) / "Glyphwerk.ttf";
-        std::error_code error;
-        if (std::filesystem::is_regular_file(path, error))
-            return path.string();
-    }
-    return {};
+    const std::string folder = (dir && *dir) ? dir : KZ_DATA_BUILD_DIR;
+    const std::filesystem::path path = std::filesystem::path(folder) / "Glyphwerk.ttf";
+    std::error_code error;
+    return !folder.empty() && std::filesystem::is_regular_file(path, error) ? path.string()
+                                                                             : std::string();
 }
 
 std::string MatchFontFile(const PageFont& font, int* index)

@@ -269,8 +269,9 @@ TEST_F(TextPages, ContentsPagesListTitlesWithTheirPages)
     for (const PageCommand& c : print->m_MetaFiles.GetAt(2)->Commands()) {
         if (c.kind != PageCommand::Kind::Text)
             continue;
-        if (c.text == "Sonne")
+        if (c.text == "Sonne") {
             EXPECT_EQ(c.x1, print->m_rcPage.left);
+        }
         if (c.text == "2") {
             EXPECT_EQ(c.x1, print->m_rcPage.right);
             EXPECT_EQ(c.hAlign, HAlign::Right);
