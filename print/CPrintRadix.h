@@ -59,6 +59,8 @@ protected:
     void PrintResidenceData(const MomentRecord& universal, const std::string& timeSuffix, const std::string& caption);
 
 private:
+    void FillPlanetsTable(CAdvancedGridCtrl& planets, const CChartDocument& doc);
+    void FillHousesTable(CAdvancedGridCtrl& houses, const CChartDocument& doc);
     void FillAspectTable(CAdvancedGridCtrl& table, const AspectTablePlan& plan);
     void FillAspectLegend(CAdvancedGridCtrl& names, const CChartDocument& doc);
     void PrintBodyTable(const CChartDocument& doc, int& width);

@@ -51,13 +51,24 @@ int CPrintRadix::PrintPageHeader(int y)
 int CPrintRadix::PrintPlanetsInSignsAndHouses(int y)
 {
     const CChartDocument& doc = *ChartDoc();
+    y = PrintPageHeader(y);
+    CAdvancedGridCtrl planets;
+    FillPlanetsTable(planets, doc);
+    CAdvancedGridCtrl houses;
+    FillHousesTable(houses, doc);
+    // The planets end on the centre line; names wider than their columns do not push
+    // the table off the page.
+    DrawGrid(planets, std::max(CentreX() - planets.GetFrameWidth(true), Left() + m_nHalfUnit), y);
+    DrawGrid(houses, CentreX() + 10 * m_nUnit, y);
+    return y - planets.GetFrameHeight(true);
+}
+
+void CPrintRadix::FillPlanetsTable(CAdvancedGridCtrl& planets, const CChartDocument& doc)
+{
     const CAstroCalc& calc = *doc.m_pAstroCalc;
     const int u = m_nUnit;
-    y = PrintPageHeader(y);
-
     // The columns keep their widths unless a name or degree is wider: then the column
     // grows rather than the text running into the next.
-    CAdvancedGridCtrl planets;
     Prepare(planets, 7, 16, GridFlag::kWidenColumns);
     planets.SetDefaultFont(Face(), u, 400);
     planets.SetAllCellFlags(0x1E14);
@@ -94,10 +105,14 @@ int CPrintRadix::PrintPlanetsInSignsAndHouses(int y)
         cell(6, std::to_string(calc.GetHouseOfPlanet(body)), face.c_str(), 0, false);
         ++row;
     }
+}
 
+void CPrintRadix::FillHousesTable(CAdvancedGridCtrl& houses, const CChartDocument& doc)
+{
+    const CAstroCalc& calc = *doc.m_pAstroCalc;
+    const int u = m_nUnit;
     const char letter = CAstroCalc::GetHouseSystemLetter();
     const bool axesListed = letter == 'E' || letter == 'V';
-    CAdvancedGridCtrl houses;
     Prepare(houses, 4, axesListed ? 16 : 14, GridFlag::kWidenColumns);
     houses.SetDefaultFont(Face(), u, 400);
     houses.SetAllCellFlags(0x1E04);
@@ -145,12 +160,6 @@ int CPrintRadix::PrintPlanetsInSignsAndHouses(int y)
             if (!(body == 14 && letter == 'E'))
                 houseRow(r++, std::string(1, kBodyGlyphs[body]), true, calc.GetPlanetDegreeText(body),
                          calc.GetSign(body), calc.GetSignGlyph(body));
-
-    // The planets end on the centre line; names wider than their columns do not push
-    // the table off the page.
-    DrawGrid(planets, std::max(CentreX() - planets.GetFrameWidth(true), Left() + m_nHalfUnit), y);
-    DrawGrid(houses, CentreX() + 10 * u, y);
-    return y - planets.GetFrameHeight(true);
 }
 
 int CPrintRadix::PrintAspectTable(int y)
