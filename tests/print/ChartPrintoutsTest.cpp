@@ -394,5 +394,26 @@ TEST_F(PartnershipPrintout, TheBirthLinesStandLeftAndTheNamesCentred)
     EXPECT_GT(x["Anna Weber"], x["in Frankfurt am Main"]);
 }
 
+TEST_F(PartnershipPrintout, OnlyThePartnersNameWidensTheCoverTable)
+{
+    doc.ChartKind = kChartKombin;
+    const std::string longName = "Maximiliane Friederike Charlotte von Hohenberg-Wartenstein";
+    // x of the left-aligned birth lines: the table's left edge.
+    auto tableLeft = [&] {
+        auto printout = Make<CPrintCombin>();
+        const CPageRecord cover = Page(*printout, [](CPrintCombin& p) { p.PrintCoverPage(); });
+        for (const PrintedText& t : TextsOf(cover))
+            if (t.text.rfind("geboren am", 0) == 0)
+                return t.x;
+        return 0;
+    };
+    const int usual = tableLeft();
+    doc.m_pPerson->m_strName = longName;
+    EXPECT_EQ(tableLeft(), usual);
+    doc.m_pPerson->m_strName = "Anna Weber";
+    doc.m_pPartner->m_strName = longName;
+    EXPECT_LT(tableLeft(), usual);
+}
+
 }  // namespace
 }  // namespace kztest
