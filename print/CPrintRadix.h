@@ -11,6 +11,7 @@
 #include "MomentRecord.h"
 
 class AspectTablePlan;
+struct Weightings;
 class CChartDocument;
 
 class CPrintRadix : public CPrint {
@@ -59,6 +60,7 @@ protected:
     void PrintResidenceData(const MomentRecord& universal, const std::string& timeSuffix, const std::string& caption);
 
 private:
+    void FillWeightings(CAdvancedGridCtrl& grid, const Weightings& counts);
     void FillPlanetsTable(CAdvancedGridCtrl& planets, const CChartDocument& doc);
     void FillHousesTable(CAdvancedGridCtrl& houses, const CChartDocument& doc);
     void FillAspectTable(CAdvancedGridCtrl& table, const AspectTablePlan& plan);

@@ -185,14 +185,41 @@ int CPrintRadix::PrintAspectTable(int y)
     return y - std::max(table.GetFrameHeight(true), names.GetFrameHeight(true));
 }
 
+namespace {
+
+// The weightings' categories in the order of the weightings list, with the column their
+// glyphs stack in, their bar and their label.
+struct WeightingColumn {
+    int glyphColumn;
+    int barColumn;
+    COLORREF colour;
+    int labelRow;
+    unsigned label;
+};
+const WeightingColumn kWeightingColumns[kCategoryCount] = {
+    {2, 1, 0xFF, 20, 7172},       {4, 3, 0xFF00, 21, 7173},     {6, 5, 0xFF0000, 20, 7174},
+    {11, 10, 0xFF, 20, 7175},     {13, 12, 0xFF00, 21, 7176},   {15, 14, 0xFFFF, 20, 7177},
+    {17, 16, 0xFF0000, 21, 7178}, {22, 21, 0xFF, 20, 7179},     {24, 23, 0xFF0000, 21, 7180},
+    {29, 28, 0xFFFF, 20, 6562},   {31, 30, 0xFF0000, 21, 6563}, {33, 32, 0xFF, 20, 6564},
+    {35, 34, 0xFF00, 21, 6565},
+};
+
+}  // namespace
+
 int CPrintRadix::PrintWeightings(int y)
 {
-    const CChartDocument& doc = *ChartDoc();
     const int u = m_nUnit;
     DrawTitleRows({PrintoutString(6561)}, y, kCentred, GridFlag::kCellLines);
     y -= 2 * u + u / 2;
-
     CAdvancedGridCtrl grid;
+    FillWeightings(grid, ComputeWeightings(*ChartDoc()));
+    DrawGrid(grid, CentreX() - grid.GetFrameWidth(true) / 2, y);
+    return y - grid.GetFrameHeight(true);
+}
+
+void CPrintRadix::FillWeightings(CAdvancedGridCtrl& grid, const Weightings& counts)
+{
+    const int u = m_nUnit;
     Prepare(grid, 38, 22, GridFlag::kCellLines);
     grid.SetDefaultFont(Face(), u, 400);
     grid.SetAllCellFlags(0x100000);
@@ -204,29 +231,13 @@ int CPrintRadix::PrintWeightings(int y)
         grid.SetRowHeight(r, u / 2);
     for (int col : {8, 9, 19, 20, 26, 27})
         grid.SetColWidth(col, u / 2);
-
-    // The categories in the order of the weightings list, with the column their glyphs
-    // stack in, their bar and their label.
-    struct Column {
-        int glyphColumn;
-        int barColumn;
-        COLORREF colour;
-        int labelRow;
-        unsigned label;
-    };
-    static const Column kColumns[kCategoryCount] = {
-        {2, 1, 0xFF, 20, 7172},      {4, 3, 0xFF00, 21, 7173},    {6, 5, 0xFF0000, 20, 7174},
-        {11, 10, 0xFF, 20, 7175},    {13, 12, 0xFF00, 21, 7176},  {15, 14, 0xFFFF, 20, 7177},
-        {17, 16, 0xFF0000, 21, 7178}, {22, 21, 0xFF, 20, 7179},   {24, 23, 0xFF0000, 21, 7180},
-        {29, 28, 0xFFFF, 20, 6562},  {31, 30, 0xFF0000, 21, 6563}, {33, 32, 0xFF, 20, 6564},
-        {35, 34, 0xFF00, 21, 6565},
-    };
-    const Weightings counts = ComputeWeightings(doc);
+    // Each body's glyph stands in the next free row of its column upwards from row 18;
+    // the bars are drawn around the glyphs afterwards.
     for (int category = 0; category < kCategoryCount; ++category) {
         const std::string& glyphs = counts.glyphs[category];
         for (size_t i = 0; i < glyphs.size(); ++i) {
             const int body = CAstroCalc::GetBodyOfGlyph(glyphs[i]);
-            grid.SetCurCell(kColumns[category].glyphColumn, 18 - static_cast<int>(i));
+            grid.SetCurCell(kWeightingColumns[category].glyphColumn, 18 - static_cast<int>(i));
             grid.SetText(std::string(1, glyphs[i]));
             grid.SetCellFont(kPageGlyphFace, u, 400);
             grid.AlignRight();
@@ -234,7 +245,7 @@ int CPrintRadix::PrintWeightings(int y)
         }
     }
     for (int category = 0; category < kCategoryCount; ++category) {
-        const Column& c = kColumns[category];
+        const WeightingColumn& c = kWeightingColumns[category];
         DrawBar3D(grid, c.barColumn, static_cast<int>(counts.glyphs[category].size()), c.colour);
         grid.SetCellText(c.barColumn, c.labelRow, PrintoutString(c.label));
     }
@@ -244,8 +255,6 @@ int CPrintRadix::PrintWeightings(int y)
         grid.SetText(PrintoutString(id));
         grid.SetCellFont(Face(), m_nFontHeight, 400);
     }
-    DrawGrid(grid, CentreX() - grid.GetFrameWidth(true) / 2, y);
-    return y - grid.GetFrameHeight(true);
 }
 
 void CPrintRadix::FillAspectTable(CAdvancedGridCtrl& table, const AspectTablePlan& plan)
