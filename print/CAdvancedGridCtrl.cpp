@@ -75,7 +75,10 @@ void CAdvancedGridCtrl::SetRowHeight(int row, int h)
         m_RowHeights[static_cast<std::size_t>(row)] = h + m_nMarginY;
 }
 
-void CAdvancedGridCtrl::SetAllColWidths(int w) { std::fill(m_ColWidths.begin(), m_ColWidths.end(), w); }
+void CAdvancedGridCtrl::SetAllColWidths(int w)
+{
+    std::fill(m_ColWidths.begin(), m_ColWidths.end(), w);
+}
 void CAdvancedGridCtrl::SetAllRowHeights(int h)
 {
     std::fill(m_RowHeights.begin(), m_RowHeights.end(), h);
@@ -95,7 +98,10 @@ int CAdvancedGridCtrl::SizeAt(const std::vector<int>& sizes, int index, bool bMe
     return sizes[static_cast<std::size_t>(index)];
 }
 
-int CAdvancedGridCtrl::GetColWidth(int col, bool bMeasure) { return SizeAt(m_ColWidths, col, bMeasure); }
+int CAdvancedGridCtrl::GetColWidth(int col, bool bMeasure)
+{
+    return SizeAt(m_ColWidths, col, bMeasure);
+}
 int CAdvancedGridCtrl::GetRowHeight(int row, bool bMeasure)
 {
     return SizeAt(m_RowHeights, row, bMeasure);
@@ -116,7 +122,10 @@ int CAdvancedGridCtrl::GetHeight(bool bMeasure)
 }
 
 int CAdvancedGridCtrl::GetFrameWidth(bool bMeasure) { return GetWidth(bMeasure) + 2 * m_nFrameGap; }
-int CAdvancedGridCtrl::GetFrameHeight(bool bMeasure) { return GetHeight(bMeasure) + 2 * m_nFrameGap; }
+int CAdvancedGridCtrl::GetFrameHeight(bool bMeasure)
+{
+    return GetHeight(bMeasure) + 2 * m_nFrameGap;
+}
 
 void CAdvancedGridCtrl::SetMargins(int x, int y)
 {
@@ -250,7 +259,8 @@ void CAdvancedGridCtrl::SetCellFont(const std::string& face, int height, int wei
         cell->flags |= CellFlag::kRotated;
 }
 
-void CAdvancedGridCtrl::CalcRotatedExtent(KzSize size, int escapement, KzSize& extent, KzPoint& offset)
+void CAdvancedGridCtrl::CalcRotatedExtent(KzSize size, int escapement, KzSize& extent,
+                                          KzPoint& offset)
 {
     // y grows upwards: the text runs along (cos, sin) from its top-left corner and its
     // lines go down along (sin, -cos).
@@ -385,7 +395,8 @@ void CAdvancedGridCtrl::DrawCells(CPageCanvas& dc)
     });
 }
 
-void CAdvancedGridCtrl::DrawCellText(CPageCanvas& dc, const Cell& cell, int x0, int y0, int w, int h)
+void CAdvancedGridCtrl::DrawCellText(CPageCanvas& dc, const Cell& cell, int x0, int y0, int w,
+                                     int h)
 {
     const bool ownFont = (cell.flags & CellFlag::kOwnFont) && cell.font;
     if (ownFont)

@@ -112,7 +112,8 @@ bool SavePrinterSettings()
     for (const int value : {g_rcPaperMargins.left, g_rcPaperMargins.top, g_rcPaperMargins.right,
                             g_rcPaperMargins.bottom})
         PutInt(margins, value);
-    const bool fontSaved = store.WriteBinary(kProductKey, kPrinterFontValue, font.data(), font.size());
+    const bool fontSaved =
+        store.WriteBinary(kProductKey, kPrinterFontValue, font.data(), font.size());
     const bool marginsSaved =
         store.WriteBinary(kProductKey, kPaperMarginsValue, margins.data(), margins.size());
     return fontSaved && marginsSaved;

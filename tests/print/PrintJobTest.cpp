@@ -217,7 +217,8 @@ TEST_F(PrintJob, ChartGoesIntoItsBoxAndTheFrameAroundThePage)
 TEST_F(PrintJob, CoverGlyphOfTheSunSign)
 {
     host.chart.kind = kChartSynastrie;
-    const CPageRecord record = Drawn(PrintOption::kDefault, [](CPrint& p) { p.DrawCoverSignGlyph(); });
+    const CPageRecord record =
+        Drawn(PrintOption::kDefault, [](CPrint& p) { p.DrawCoverSignGlyph(); });
     ASSERT_EQ(record.Commands().size(), 3u);
     EXPECT_EQ(record.Commands()[0].font, (PageFont{"Glyphwerk", -644, 400, false, 1}));
     const PageCommand& text = record.Commands()[1];

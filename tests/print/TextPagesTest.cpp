@@ -209,8 +209,9 @@ TEST_F(TextPages, LongTitleIsOneContentsEntryAndStaysTogether)
         near->m_Lines.push_back("<TEXT>");
         for (int i = 0; i < (88 * 29 - room * title) / text; ++i)
             near->m_Lines.push_back("Zeile");
-        near->m_Lines.insert(near->m_Lines.end(), {"<TITLE>", "Erste Titelzeile", "Zweite Titelzeile",
-                                                   "<TEXT>", "a", "b", "c", "d"});
+        near->m_Lines.insert(
+            near->m_Lines.end(),
+            {"<TITLE>", "Erste Titelzeile", "Zweite Titelzeile", "<TEXT>", "a", "b", "c", "d"});
         near->PrintText();
         near->EndLayout();
         const auto pages = RecordedTexts(near->m_MetaFiles);
