@@ -65,8 +65,9 @@ bool ShareRadius(const CVElement& a, const CVElement& b)
 // A label keeps this far off a band: its cell is measured at ten times its size, and
 // the window draws it at whole pixels.
 constexpr double kBandMargin = 1.0;
-// How far a label is moved off a band it was put on before it stays where it was put.
-constexpr double kBandReach = 24.0;
+// How far a label is moved off a band it was put on before it stays where it was put:
+// far enough for a glyph's corner, not so far that it leaves its ring.
+constexpr double kBandReach = 3.0;
 
 // Whether the label's cell, moved to the radius along its angle, comes near the band.
 bool MeetsBandAt(const CVElement& e, double radius, const KeepOffBand& band)
@@ -308,8 +309,7 @@ void CVViewCore::ResetExtents() { std::fill(std::begin(m_dExtents), std::end(m_d
 // centre, else the movable one; two fixed labels stay as they were designed. Moving only
 // inward ends every chain of pushes. A label is never pushed past the centre (a pile-up
 // there would only flip labels to the far side), and two labels bound to one radius are
-// left as they are: each push would move both. A pushed label does not stop on a ring
-// line or a degree scale but goes on past it, unless the band reaches the centre.
+// left as they are: each push would move both.
 void CVViewCore::ResolveLabelOverlap(CVElement* element)
 {
     CVElement& e = *element;
@@ -326,18 +326,21 @@ void CVViewCore::ResolveLabelOverlap(CVElement* element)
         // One step may not be enough, and a label being added is not in the list yet, so
         // the pushed one's own round of checks cannot see it: push until the two part.
         while (CellsMeet(e, o)) {
-            CVElement& mover = !otherMovable || (movable && o.GetRadius1() >= e.GetRadius1()) ? e : o;
-            double lowered = mover.GetRadius1() - 1.0;
-            for (const KeepOffBand* band = BandMetAt(mover, lowered); band && band->inner > 0.0 && lowered >= 0.0;
-                 band = BandMetAt(mover, lowered))
-                lowered -= 1.0;
-            if (lowered < 0.0 || mover.m_bDragging)
+            CVElement* mover = !otherMovable || (movable && o.GetRadius1() >= e.GetRadius1()) ? &e : &o;
+            CVElement* stayer = mover == &e ? &o : &e;
+            double lowered = LoweredRadius(*mover);
+            // A label that reached the centre cannot give way; the other one may.
+            if ((lowered < 0.0 || mover->m_bDragging) && IsMovableLabel(*stayer) && !stayer->m_bDragging) {
+                std::swap(mover, stayer);
+                lowered = LoweredRadius(*mover);
+            }
+            if (lowered < 0.0 || mover->m_bDragging)
                 break;
-            PushTo(mover, lowered);
-            ResolveLabelOverlap(&mover);
+            PushTo(*mover, lowered);
+            ResolveLabelOverlap(mover);
             // Whatever shares the mover's radius moved with it and may now meet others.
             for (auto& sharer : m_elements)
-                if (sharer.get() != &mover && ShareRadius(*sharer, mover))
+                if (sharer.get() != mover && ShareRadius(*sharer, *mover))
                     ResolveLabelOverlap(sharer.get());
         }
     }
@@ -375,6 +378,10 @@ void CVViewCore::PushTo(CVElement& mover, double radius)
     RecalcElement(&mover);
 }
 
+// One unit inward. A label pushed onto a ring line or a degree scale stays there rather
+// than jumping past it: on the far side it would only crowd the labels of the next ring.
+double CVViewCore::LoweredRadius(const CVElement& e) const { return e.GetRadius1() - 1.0; }
+
 void CVViewCore::AddKeepOffBand(double inner, double outer) { m_bands.push_back({inner, outer}); }
 
 const KeepOffBand* CVViewCore::BandMetAt(const CVElement& e, double radius) const
@@ -385,18 +392,20 @@ const KeepOffBand* CVViewCore::BandMetAt(const CVElement& e, double radius) cons
     return nullptr;
 }
 
-// A movable label put on a ring line or a degree scale moves to the nearer free side
-// of it, outward when its anchor lies beyond the band's middle. A disc is left alone:
-// moving out of it could only push into the labels that pushed it there.
+// A movable label whose corner reaches a ring line or a degree scale outside it moves
+// inward by the little it takes to clear it. Moving outward would put it into the next
+// ring's labels, and a disc is left alone: moving out of it could only push into the
+// labels that pushed it there.
 void CVViewCore::StepOffBands(CVElement& e)
 {
     const double start = e.GetRadius1();
     const KeepOffBand* band = BandMetAt(e, start);
     if (!band || band->inner <= 0.0 || e.m_bDragging)
         return;
-    const double direction = start >= (band->inner + band->outer) / 2.0 ? 1.0 : -1.0;
+    if (start >= (band->inner + band->outer) / 2.0)
+        return;
     for (double step = 0.5; step <= kBandReach; step += 0.5) {
-        const double r = start + direction * step;
+        const double r = start - step;
         if (r < 0.0)
             return;
         if (!BandMetAt(e, r)) {

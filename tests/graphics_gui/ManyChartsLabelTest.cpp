@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -50,15 +51,17 @@ const std::pair<int, int> kSizes[] = {{640, 480}, {1000, 800}};
 constexpr int kCharts = 540;  // every kind in every house system, ten times over
 
 // Labels on a ring line, a degree scale or inside the aspect circle over all charts and
-// both sizes, as the placement leaves them now; stellia that fill their ring push some
-// labels off it.
-constexpr int kRingCrossingsAllowed = 100000;
+// both sizes, as the placement leaves them now: stellia that fill their ring push labels
+// off it, and a glyph's whole text cell (far wider than its ink) is judged.
+constexpr int kRingCrossingsAllowed = 2791;
 
 // The example persons the program ships.
 const BirthData kEinstein = {"Albert Einstein", 1879, 3, 14, 11, 30, 0.665555555555556, 35940, 174180,
                              "Ulm", "Deutschland"};
 const BirthData kFreud = {"Sigmund Freud", 1856, 5, 6, 18, 30, 1.20888888888889, 65280, 178680,
                           "Příbor", "Tschechien"};
+
+constexpr int kPolarCircle = 66 * 3600 + 33 * 60;
 
 struct Place {
     std::string name;
@@ -131,9 +134,16 @@ protected:
     }
     void TearDown() override { g_strHouseSystem = "P"; }
 
+    // Placidus and Koch have no houses beyond the polar circles (their cusps fold onto
+    // each other there), so their charts are drawn for places within them.
     BirthData RandomPerson(const char* name, std::string& place)
     {
-        const Place& p = m_places[std::uniform_int_distribution<size_t>(0, m_places.size() - 1)(m_random)];
+        const bool quadrant = g_strHouseSystem == "P" || g_strHouseSystem == "K";
+        const Place* chosen = nullptr;
+        do
+            chosen = &m_places[std::uniform_int_distribution<size_t>(0, m_places.size() - 1)(m_random)];
+        while (quadrant && std::abs(chosen->latitude) >= kPolarCircle);
+        const Place& p = *chosen;
         place = p.name;
         auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_random); };
         return {name, pick(1900, 2049), pick(1, 12), pick(1, 28), pick(0, 23), pick(0, 59), 0.0,
@@ -263,13 +273,13 @@ TEST_F(ManyChartsLabels, NoLabelCoversAnotherOrLeavesTheWindow)
     int crossing = 0;
     for (int n = 0; n < kCharts; ++n) {
         std::string personPlace, partnerPlace, movingPlace;
+        g_strHouseSystem = kHouseSystems[(n / 9) % 6];
         const BirthData person = RandomPerson("Person", personPlace);
         const BirthData partner = RandomPerson("Partner", partnerPlace);
         const BirthData moving = RandomPerson("", movingPlace);
         kztest::SetPerson(doc, person);
         kztest::SetPartner(doc, partner);
         const UINT kind = kKinds[n % 9];
-        g_strHouseSystem = kHouseSystems[(n / 9) % 6];
         Compute(kind, COleDateTime(moving.year, moving.month, moving.day, moving.hour, moving.minute, 0));
         objects.BuildChart();
         state.PrepareDrawing(*view, *doc.m_pLayOut);
