@@ -327,13 +327,7 @@ void CVViewCore::ResolveLabelOverlap(CVElement* element)
         // the pushed one's own round of checks cannot see it: push until the two part.
         while (CellsMeet(e, o)) {
             CVElement* mover = !otherMovable || (movable && o.GetRadius1() >= e.GetRadius1()) ? &e : &o;
-            CVElement* stayer = mover == &e ? &o : &e;
-            double lowered = LoweredRadius(*mover);
-            // A label that reached the centre cannot give way; the other one may.
-            if ((lowered < 0.0 || mover->m_bDragging) && IsMovableLabel(*stayer) && !stayer->m_bDragging) {
-                std::swap(mover, stayer);
-                lowered = LoweredRadius(*mover);
-            }
+            const double lowered = mover->GetRadius1() - 1.0;
             if (lowered < 0.0 || mover->m_bDragging)
                 break;
             PushTo(*mover, lowered);
@@ -377,10 +371,6 @@ void CVViewCore::PushTo(CVElement& mover, double radius)
     mover.m_dPushedRadius = radius;
     RecalcElement(&mover);
 }
-
-// One unit inward. A label pushed onto a ring line or a degree scale stays there rather
-// than jumping past it: on the far side it would only crowd the labels of the next ring.
-double CVViewCore::LoweredRadius(const CVElement& e) const { return e.GetRadius1() - 1.0; }
 
 void CVViewCore::AddKeepOffBand(double inner, double outer) { m_bands.push_back({inner, outer}); }
 

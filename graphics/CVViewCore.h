@@ -169,7 +169,6 @@ private:
     void ForgetElement(CVElement* element);
     void GiveBackPushedRadius(CVElement* element);
     void PushTo(CVElement& mover, double radius);
-    double LoweredRadius(const CVElement& e) const;
     const KeepOffBand* BandMetAt(const CVElement& e, double radius) const;
     void StepOffBands(CVElement& e);
     void EndLabelDrag();
