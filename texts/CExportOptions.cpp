@@ -4,7 +4,7 @@
 
 #include "CDaoException.h"
 #include "RtfEscape.h"
-#include "RtfPlainText.h"
+#include "RtfReader.h"
 #include "TextSource.h"
 #include "TextsStrings.h"
 

@@ -10,7 +10,7 @@
 #include "CDaoException.h"
 #include "FormatText.h"
 #include "HtmlPageView.h"
-#include "RtfPlainText.h"
+#include "RtfReader.h"
 #include "TextSource.h"
 #include "TextsStrings.h"
 

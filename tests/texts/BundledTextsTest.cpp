@@ -10,7 +10,7 @@
 #include "CAstroCalc.h"
 #include "CDao.h"
 #include "CExportOptions.h"
-#include "RtfPlainText.h"
+#include "RtfReader.h"
 #include "TextDatabaseSource.h"
 
 namespace {

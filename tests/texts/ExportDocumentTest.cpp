@@ -8,7 +8,7 @@
 #include "CExportOptions.h"
 #include "CExportRadixModel.h"
 #include "ChartKind.h"
-#include "RtfPlainText.h"
+#include "RtfReader.h"
 #include "SettingValues.h"
 #include "TextsTestSupport.h"
 
