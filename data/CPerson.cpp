@@ -54,8 +54,14 @@ void CPerson::Load(const std::string& idText)
     else if (g_nCurrentPersonID != 0)
         rs.SetFilter("[ID] = ?", {COleVariant(g_nCurrentPersonID)});
     rs.Open();
-    if (!rs.IsEOF())
-        Take(ReadPersonRow(rs));
+    if (!rs.IsEOF()) {
+        PersonRow current;
+        current.name = m_strName;
+        current.birth = m_prBirth;
+        current.residence = m_prResidence;
+        current.moment = m_mrMoment;
+        Take(ReadPersonRow(rs, current));
+    }
     rs.Close();
     m_dtBirth = m_dtChart;
     m_prSavedBirth = m_prBirth;
@@ -64,8 +70,7 @@ void CPerson::Load(const std::string& idText)
 
 void CPerson::Take(const PersonRow& row)
 {
-    if (!row.name.empty())
-        m_strName = row.name;
+    m_strName = row.name;
     m_nID = row.id;
     m_prBirth = row.birth;
     m_prSavedBirth = m_prBirth;

@@ -25,7 +25,7 @@ public:
     // Database failures throw CDaoException.
     void Load(const std::string& idText);
     // Takes the person's row as read: the moment and place in use become the birth's,
-    // in the document too. A row without a name keeps the name shown so far.
+    // in the document too.
     void Take(const PersonRow& row);
     // Back to the birth moment and the loaded birth place, also in the document.
     void UpdateDateFields();

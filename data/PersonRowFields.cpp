@@ -13,9 +13,8 @@ void ReadDisplayName(const CDaoGebDataInfo& row, std::string& name)
         name = row.m_Vorname;
 }
 
-PersonRow ReadPersonRow(const CDaoGebDataInfo& row)
+PersonRow ReadPersonRow(const CDaoGebDataInfo& row, PersonRow p)
 {
-    PersonRow p;
     ReadDisplayName(row, p.name);
     p.id = row.m_ID;
     ReadBirthPlace(row, p.birth);

@@ -141,28 +141,11 @@ void CPrintRadix::PrintChartData()
 {
     const CChartDocument& doc = *ChartDoc();
     const CPerson& person = *doc.m_pPerson;
-    const int u = m_nUnit;
 
-    CAdvancedGridCtrl name;
-    Prepare(name, 1, 1, GridFlag::kWidenColumns | GridFlag::kHeightenRows);
-    name.SetColWidth(0, 0);
-    name.SetRowHeight(0, 0);
-    name.SetDefaultFont(Face(), m_nFontHeight, 700);
-    name.SetCellText(0, 0, person.m_strName);
-    DrawGrid(name, Left() + u, Top() - u);
-
-    CAdvancedGridCtrl place;
-    Prepare(place, 1, 1, GridFlag::kWidenColumns | GridFlag::kHeightenRows);
-    place.SetColWidth(0, 0);
-    place.SetRowHeight(0, 0);
-    place.SetDefaultFont(Face(), m_nFontHeight, 400);
-    place.SetCellText(0, 0, person.m_prBirth.strPlace);
-
-    CAdvancedGridCtrl data;
-    Prepare(data, 2, 3, GridFlag::kWidenColumns);
-    data.SetAllColWidths(0);
-    data.SetAllRowHeights(u);
-    data.SetDefaultFont(Face(), u, 400);
+    PrintNameLine(person.m_strName);
+    CAdvancedGridCtrl place, data;
+    PrepareTextCell(place, person.m_prBirth.strPlace, 400);
+    PrepareDataTable(data, 3);
     data.SetCellText(0, 0, FormatGeoLongitude(person.m_prBirth.nLongitude));
     data.SetCellText(1, 0, FormatGeoLatitude(person.m_prBirth.nLatitude));
     data.SetCellText(0, 1, CDateTime::DateString(person.m_dtBirth));
@@ -172,11 +155,42 @@ void CPrintRadix::PrintChartData()
     data.SetCellText(1, 1, time);
     data.SetCellText(0, 2, PrintoutString(7184) + ": " + person.m_strSiderealTime);
 
-    const int x = Left() + 60 * u - data.GetFrameWidth(true);
+    DrawPlaceBlock(place, data, 60, PrintoutString(7189));
+}
+
+void CPrintRadix::PrepareTextCell(CAdvancedGridCtrl& grid, const std::string& text, int weight) const
+{
+    Prepare(grid, 1, 1, GridFlag::kWidenColumns | GridFlag::kHeightenRows);
+    grid.SetColWidth(0, 0);
+    grid.SetRowHeight(0, 0);
+    grid.SetDefaultFont(Face(), m_nFontHeight, weight);
+    grid.SetCellText(0, 0, text);
+}
+
+void CPrintRadix::PrepareDataTable(CAdvancedGridCtrl& grid, int rows) const
+{
+    Prepare(grid, 2, rows, GridFlag::kWidenColumns);
+    grid.SetAllColWidths(0);
+    grid.SetAllRowHeights(m_nUnit);
+    grid.SetDefaultFont(Face(), m_nUnit, 400);
+}
+
+void CPrintRadix::PrintNameLine(const std::string& name)
+{
+    CAdvancedGridCtrl grid;
+    PrepareTextCell(grid, name, 700);
+    DrawGrid(grid, Left() + m_nUnit, Top() - m_nUnit);
+}
+
+void CPrintRadix::DrawPlaceBlock(CAdvancedGridCtrl& place, CAdvancedGridCtrl& data, int rightUnits,
+                                 const std::string& caption)
+{
+    const int u = m_nUnit;
+    const int x = Left() + rightUnits * u - data.GetFrameWidth(true);
     const int placeHeight = place.GetFrameHeight(true);
     DrawGrid(place, x, Top() - u);
     DrawGrid(data, x, Top() - u - placeHeight);
-    DrawKindTable(PrintoutString(7189), Top() - u - placeHeight);
+    DrawKindTable(caption, Top() - u - placeHeight);
 }
 
 void CPrintRadix::PrintPositionTable()
@@ -343,28 +357,11 @@ void CPrintRadix::PrintResidenceData(const MomentRecord& universal, const std::s
     const CChartDocument& doc = *ChartDoc();
     const CPerson& person = *doc.m_pPerson;
     const PlaceRecord& residence = person.m_prResidence;
-    const int u = m_nUnit;
 
-    CAdvancedGridCtrl name;
-    Prepare(name, 1, 1, GridFlag::kWidenColumns | GridFlag::kHeightenRows);
-    name.SetColWidth(0, 0);
-    name.SetRowHeight(0, 0);
-    name.SetDefaultFont(Face(), m_nFontHeight, 700);
-    name.SetCellText(0, 0, person.m_strName);
-    DrawGrid(name, Left() + u, Top() - u);
-
-    CAdvancedGridCtrl place;
-    Prepare(place, 1, 1, GridFlag::kWidenColumns | GridFlag::kHeightenRows);
-    place.SetColWidth(0, 0);
-    place.SetRowHeight(0, 0);
-    place.SetDefaultFont(Face(), m_nFontHeight, 400);
-    place.SetCellText(0, 0, residence.strPlace);
-
-    CAdvancedGridCtrl data;
-    Prepare(data, 2, 2, GridFlag::kWidenColumns);
-    data.SetAllColWidths(0);
-    data.SetAllRowHeights(u);
-    data.SetDefaultFont(Face(), u, 400);
+    PrintNameLine(person.m_strName);
+    CAdvancedGridCtrl place, data;
+    PrepareTextCell(place, residence.strPlace, 400);
+    PrepareDataTable(data, 2);
     data.SetCellText(0, 0, FormatGeoLongitude(residence.nLongitude));
     data.SetCellText(1, 0, FormatGeoLatitude(residence.nLatitude));
     data.SetCellText(0, 1, CDateTime::DateString(CAstroCalc::MakeDateTime(universal)));
@@ -373,9 +370,5 @@ void CPrintRadix::PrintResidenceData(const MomentRecord& universal, const std::s
                   timeSuffix.c_str());
     data.SetCellText(1, 1, time);
 
-    const int x = Left() + 54 * u - data.GetFrameWidth(true);
-    const int placeHeight = place.GetFrameHeight(true);
-    DrawGrid(place, x, Top() - u);
-    DrawGrid(data, x, Top() - u - placeHeight);
-    DrawKindTable(caption, Top() - u - placeHeight);
+    DrawPlaceBlock(place, data, 54, caption);
 }

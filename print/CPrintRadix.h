@@ -52,6 +52,12 @@ protected:
     // The kind table below the place: the caption and the chart's house system.
     void DrawKindTable(const std::string& caption, int y, DWORD cellFlags = 0);
     void DrawGrid(CAdvancedGridCtrl& grid, int x, int y);
+    // The chart data block at the page's top: the name at the left; the place over a table
+    // of two columns, right-aligned at rightUnits, with the kind table beside them.
+    void PrepareTextCell(CAdvancedGridCtrl& grid, const std::string& text, int weight) const;
+    void PrepareDataTable(CAdvancedGridCtrl& grid, int rows) const;
+    void PrintNameLine(const std::string& name);
+    void DrawPlaceBlock(CAdvancedGridCtrl& place, CAdvancedGridCtrl& data, int rightUnits, const std::string& caption);
     // The height of a cover title's font: 2 fh, or less where the title would be wider
     // than the page (a printer that stands in another face for the printer font).
     int CoverTitleHeight(const std::string& title) const;
