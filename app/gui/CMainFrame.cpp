@@ -6,6 +6,7 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
+#include "MainTitleFollower.h"
 #include "AppStringIds.h"
 #include "CAllgemeinesDLG.h"
 #include "CChildFrame.h"
@@ -129,6 +130,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
     });
     SetChartMomentHandler([this](const ChartMomentChange& change) { OnChartMomentChanged(change); });
     WatchDeletedPersons();
+    FollowActiveChartTitle(this);
     RegisterMainCommandArt();
     for (const int command : kNeedsChart)
         Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsChart, this, ToWxId(command));

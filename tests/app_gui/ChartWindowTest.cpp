@@ -112,6 +112,13 @@ protected:
     }
 
     static std::string Title(CKairoscopeDoc* doc) { return doc->m_pChildFrame->GetTitle().utf8_string(); }
+    // The main window's title once the program fell idle, as its own event loop does
+    // between the user's actions (the tests' pump dispatches events only).
+    static std::string MainTitle()
+    {
+        wxTheApp->ProcessIdle();
+        return g_pMainFrame->GetTitle().utf8_string();
+    }
 
     static CVElement* Element(CKairoscopeDoc* doc, int kind, int body)
     {
@@ -207,9 +214,15 @@ TEST_F(ChartWindow, OpensAPersonAndRefusesWhatNamesNobody)
     // The partner was loaded with the person.
     EXPECT_EQ(doc->m_pPartner->m_strName, "Lucía Fernández");
 
+    // The main window names the active chart, whichever of the two it is.
+    EXPECT_EQ(MainTitle(), "Kairoscope - [Placidus] Radix: Anna Weber");
     CKairoscopeDoc* second = Open(s_ben);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(g_nOpenCharts, 2);
+    EXPECT_EQ(MainTitle(), "Kairoscope - " + Title(second));
+    doc->m_pChildFrame->Activate();
+    kztest::Pump(150);
+    EXPECT_EQ(MainTitle(), "Kairoscope - [Placidus] Radix: Anna Weber");
     App().DocManager()->CloseDocument(second, true);
     kztest::Pump(150);
     EXPECT_EQ(g_nOpenCharts, 1);
@@ -218,6 +231,7 @@ TEST_F(ChartWindow, OpensAPersonAndRefusesWhatNamesNobody)
     App().DocManager()->CloseDocument(doc, true);
     kztest::Pump(150);
     EXPECT_EQ(g_nOpenCharts, 0);
+    EXPECT_EQ(MainTitle(), "Kairoscope");
     EXPECT_EQ(g_pLastActivatedDoc, nullptr);
     EXPECT_EQ(capture.Count(), 3u);
 }
@@ -272,6 +286,7 @@ TEST_F(ChartWindow, NineKindsTheirTitlesAndTheirPictures)
             Command(doc, static_cast<int>(k.id));
             EXPECT_EQ(doc->ChartKind, k.id);
             EXPECT_EQ(Title(doc), k.title);
+            EXPECT_EQ(MainTitle(), std::string("Kairoscope - ") + k.title);
             EXPECT_TRUE(Element(doc, kKindBodyGlyph, 0)) << k.name;
             if (HasSecondChart(k.id)) {
                 EXPECT_TRUE(Element(doc, kKindSecondBodyGlyph, 0)) << k.name;
