@@ -35,6 +35,7 @@
 #include "ChartStepping.h"
 #include "ChartVisibilityCommands.h"
 #include "KalenderBarModel.h"
+#include "CPerson.h"
 #include "FormatText.h"
 #include "CommandIds.h"
 #include "KzCommandIds.h"
@@ -603,8 +604,7 @@ void CMainFrame::StepActiveChart(int days)
     if (step.moved == ChartStepping::Moved::Nothing)
         return;
     m_pKalenderBar->SetFromChart(doc, step.moment);
-    if (step.moved == ChartStepping::Moved::TransitMoment)
-        m_pRadixBar->DateEdit()->SetDate(step.moment);
+    ShowChartMoment(step.moment, doc, true);
     doc->m_pChartView->FollowNewMoment();
 }
 
@@ -661,9 +661,24 @@ void CMainFrame::OnChartMomentChanged(const ChartMomentChange& change)
             doc = chart;
     if (!doc || !doc->m_pChartView)
         return;
-    if (change.dateChanged && m_pRadixBar)
-        m_pRadixBar->DateEdit()->SetDate(change.moment);
+    ShowChartMoment(change.moment, doc, change.dateChanged);
     doc->m_pChartView->FollowNewMoment();
+}
+
+void CMainFrame::ShowChartMoment(const COleDateTime& moment, CKairoscopeDoc* doc, bool dateChanged)
+{
+    const COleDateTime birth = doc->m_pPerson ? doc->m_pPerson->m_dtBirth : COleDateTime();
+    const KalenderBarModel::ChartBarMoment shown = KalenderBarModel::ChartBarMomentFor(doc->ChartKind, birth, moment);
+    // The chart toolbar shows the active chart only.
+    const bool onBar = m_pRadixBar && ActiveChartDoc() == doc;
+    if (shown.date && dateChanged && onBar)
+        m_pRadixBar->DateEdit()->SetDate(moment);
+    if (!shown.lifeYear)
+        return;
+    doc->m_nLifeYearIndex = shown.lifeYearIndex;
+    if (!onBar)
+        return;
+    m_pRadixBar->ShowLifeYear(birth, moment);
 }
 
 void CMainFrame::DateEntered(const COleDateTime& date)

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/choice.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include "CAstroCalc.h"
 #include "CChartCanvas.h"
 #include "CChartSplitter.h"
 #include "CChildFrame.h"
@@ -661,6 +663,48 @@ TEST_F(ChartWindow, ADatePickedMovesTheTransitBodies)
     EXPECT_EQ(doc->m_dtTransitMoment.GetMonth(), 6);
     EXPECT_EQ(doc->m_dtTransitMoment.GetDay(), 5);
     EXPECT_GT(std::abs(moonAngle() - picked), 1.0);
+    Command(doc, 32826);
+}
+
+// Sekundär-Direktionen: the chart toolbar offers the life years and chooses the one
+// shown; a date picked in the calendar bar moves the choice, the document's life year and
+// the data pane's heading with it.
+TEST_F(ChartWindow, SekDirektionLifeYearFollowsThePickedDate)
+{
+    CKairoscopeDoc* doc = Open(s_ids.firstId);
+    ASSERT_NE(doc, nullptr);
+    Command(doc, 32708);
+    kztest::Pump(150);  // the bar is laid out for the kind soon after the switch
+    wxChoice* years = g_pMainFrame->RadixBar()->Choice();
+    ASSERT_TRUE(years->IsShown());
+    EXPECT_EQ(years->GetCount(), 90u);
+    const int now = COleDateTime::GetCurrentTime().GetYear() - doc->m_pPerson->m_dtBirth.GetYear();
+    EXPECT_EQ(years->GetSelection(), now);
+    EXPECT_EQ(doc->m_nLifeYearIndex, now);
+
+    Command(doc, 32826);
+    auto* calendar = dynamic_cast<CUserKalenderBar*>(g_pMainFrame->GetCalendarBar());
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(calendar->IsBarShown());
+    const COleDateTime birth = doc->m_pPerson->m_dtBirth;
+    struct Pick {
+        int daysAfterBirth;
+        int choice;  // -1: none chosen
+        bool enabled;
+    } const picks[] = {{40, 40, true}, {0, 0, true}, {-3, -1, false}, {120, 120, true}, {12, 12, true}};
+    for (const Pick& p : picks) {
+        const COleDateTime day = birth + COleDateTimeSpan(p.daysAfterBirth, 0, 0, 0);
+        kztest::TypeInto(calendar->DatePicker(), day.Format("%d%m%Y").c_str());
+        EXPECT_EQ(years->GetSelection(), p.choice) << p.daysAfterBirth;
+        EXPECT_EQ(years->IsEnabled(), p.enabled) << p.daysAfterBirth;
+        EXPECT_EQ(doc->m_nLifeYearIndex, p.choice) << p.daysAfterBirth;
+        // The list reaches the year shown, beyond its usual ninety.
+        EXPECT_EQ(years->GetCount(), std::max(90u, static_cast<unsigned>(p.choice + 1))) << p.daysAfterBirth;
+    }
+    // The heading over the data pane names the life year shown.
+    const std::string heading = doc->m_pAstroCalc->BuildHeaderText(doc->ChartKind);
+    EXPECT_NE(heading.find("Lebensjahr 13"), std::string::npos) << heading;
+    Shot(doc, "sekdirektion-picked");
     Command(doc, 32826);
 }
 
