@@ -12,6 +12,7 @@
 #include "CDataPageBase.h"
 #include "CDataSheetWithTab.h"
 #include "CDataView.h"
+#include "CChartdesignerAspect.h"
 #include "CDesignerBar.h"
 #include "CFoolScreen.h"
 #include "CKairoscopeDoc.h"
@@ -84,6 +85,11 @@ void CChildFrame::InvalidateChartView()
 {
     if (m_pView)
         m_pView->Invalidate();
+    // An aspect chosen in the pane is the one the designer's aspect sliders edit from now
+    // on: its page must show that aspect, not the one chosen before.
+    CDesignerBar* designer = g_pMainFrame ? g_pMainFrame->ShownDesignerBar() : nullptr;
+    if (designer && designer->ActivePage() == DesignerPage::Aspects)
+        designer->AspectsPage()->OnChartChanged();
 }
 
 bool CChildFrame::ChartViewShowsText() const { return m_pDoc->m_bTextMode; }

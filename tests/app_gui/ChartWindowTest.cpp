@@ -619,6 +619,17 @@ void ChartWindow::ClickBodyLineAndEmptySpace(int w, int h, const std::string& su
     EXPECT_TRUE(Highlighted(canvas, canvas->GetElementAt(line)));
     std::cout << "screenshot: " << Shot(doc, "aspect-highlighted" + suffix, kWireShots) << "\n";
 
+    // Escape clears it as the double click below does; then the line is chosen again.
+    canvas->SetFocus();
+    kztest::Pump(100);
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    kztest::Pump(200);
+    EXPECT_EQ(doc->m_nSelectedBodyA, -1);
+    EXPECT_EQ(doc->m_nSelectedAspectKind, -1);
+    EXPECT_TRUE(canvas->GetHighlightList().empty());
+    ClickAt(at);
+    ASSERT_EQ(doc->m_nSelectedAspectKind, CMath::GetTagByte2(tag));
+
     // The top-left corner of the picture holds nothing.
     ASSERT_LT(canvas->HitTest(3, 3), 0);
     ClickAt(canvas->ClientToScreen(wxPoint(3, 3)), true);

@@ -22,9 +22,17 @@
 #include <wx/notebook.h>
 #include <wx/slider.h>
 #include <wx/timer.h>
+#include <wx/tglbtn.h>
 #include <wx/uiaction.h>
 
 #include "AppTestSupport.h"
+#include "AspectGridCells.h"
+#include "CAspect.h"
+#include "CAspectarium.h"
+#include "CAspectariumWnd.h"
+#include "CDataPage2.h"
+#include "CDataSheetWithTab.h"
+#include "CDataView.h"
 #include "CChartCanvas.h"
 #include "CChartDesignerRadixPlanet.h"
 #include "CChartdesignerAspect.h"
@@ -484,6 +492,57 @@ TEST_F(DesignerApp, ThePagesFollowTheActiveChart)
     App().DocManager()->CloseDocument(second, true);
     kztest::Pump(300);
     EXPECT_EQ(g_nOpenCharts, 1);
+}
+
+// An aspect chosen in the data pane's aspectarium is the one the "Aspekte" page shows,
+// and the one its sliders edit.
+TEST_F(DesignerApp, AnAspectChosenInThePaneIsTheOneThePageEdits)
+{
+    CKairoscopeDoc* doc = Open(s_ids.firstId);
+    ASSERT_NE(doc, nullptr);
+    ChooseDesignerFromMenu();
+    ClickTab(DesignerPage::Aspects);
+    auto* page = Bar()->AspectsPage();
+    auto* list = Child<CDesignerList>(page, CChartdesignerAspect::ID_LIST);
+    auto* style = Child<wxSlider>(page, CChartdesignerAspect::ID_STYLE);
+    ASSERT_TRUE(list && style);
+
+    ClickCentre(doc->m_pDataView->GetSheet()->GetTab(2));
+    auto* aspectarium = static_cast<CDataPage2*>(doc->m_pDataView->GetSheet()->GetPage(2));
+    ASSERT_TRUE(aspectarium->IsShownOnScreen());
+    const int shownBefore = list->GetSelection();
+    int entry = -1;
+    for (int e = 0; e < doc->m_nAspectCount && entry < 0; ++e)
+        if (doc->m_pAspect->m_nAspect[e] != shownBefore && doc->m_pLayOut->IsAspectShown(doc->m_pAspect->m_nAspect[e]))
+            entry = e;
+    ASSERT_GE(entry, 0) << "no aspect of another kind in the chart";
+    const int chosen = doc->m_pAspect->m_nAspect[entry];
+    CAspectariumWnd* grid = aspectarium->GetGrid();
+    const AspectGridCells cells(*doc, CAspectarium::CellSize(), grid->Grid().m_nLabelMargin);
+    const KzRect cell = cells.CellRect(cells.CellOfEntry(entry));
+    Click(grid, wxPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+    ASSERT_EQ(doc->m_nDesignerAspect, chosen);
+    EXPECT_EQ(list->GetSelection(), chosen) << "the page still shows aspect " << shownBefore;
+
+    const CLayOut& layout = *doc->m_pLayOut;
+    const std::vector<int> before(std::begin(layout.m_nAspectStyle), std::end(layout.m_nAspectStyle));
+    // The line style moved by a key on the focused slider: down, or up at its end.
+    const int value = style->GetValue();
+    style->SetFocus();
+    kztest::Pump(100);
+    for (const int key : {WXK_DOWN, WXK_UP}) {
+        if (style->GetValue() == value) {
+            wxUIActionSimulator().Char(key);
+            kztest::Pump(200);
+        }
+    }
+    ASSERT_NE(style->GetValue(), value);
+    for (size_t d = 0; d < before.size(); ++d)
+        EXPECT_EQ(layout.m_nAspectStyle[d] != before[d], static_cast<int>(d) == chosen) << "aspect " << d;
+    Shot("designer-app-aspect-from-pane");
+    g_pMainFrame->HideDesignerBar();
+    App().DocManager()->CloseDocument(doc, true);
+    kztest::Pump(300);
 }
 
 // "Standard" of the bar's context menu goes through the chart window, which first puts
