@@ -509,6 +509,20 @@ TEST_F(PageSwitches, EveryPageShowsTheRowsOfAFreshChartOfItsKind)
     Shot("pane-after-switches");
 }
 
+// Turned to without a chosen body, the chart data page shows Sonne's text and selects
+// Sonne's row, not the heading above it.
+TEST_F(DataPaneWindow, ChartDataSelectsTheRowOfTheTextShown)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(doc->m_pLayOut->m_nSelectedBody, -1);
+    ClickTab(doc, 1);
+    CChartList* list = static_cast<CChartDaten*>(Sheet(doc).GetPage(1))->GetPersonList();
+    EXPECT_EQ(doc->m_nSelectedPlanet, 0);
+    ASSERT_GE(list->GetSelection(), 0);
+    EXPECT_EQ(list->GetItemData(list->GetSelection()), 0x1000) << "Sonne's row";
+}
+
 // The four pages of Radix, Synastrie and Transit, Mars chosen, at two window sizes.
 TEST_F(DataPaneWindow, PhotographsOfTheFourPages)
 {
