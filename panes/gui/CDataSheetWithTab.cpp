@@ -1,5 +1,6 @@
 #include "CDataSheetWithTab.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <wx/simplebook.h>
@@ -51,6 +52,15 @@ CDataSheetWithTab::CDataSheetWithTab(wxWindow* parent, CChartDocument* doc, Data
 CDataPageBase* CDataSheetWithTab::GetPage(int index) const
 {
     return index >= 0 && index < kPageCount ? m_pages[index] : nullptr;
+}
+
+int CDataSheetWithTab::MinTabWidth() const
+{
+    int widest = 0;
+    for (const wxToggleButton* tab : m_tabs)
+        widest = std::max(widest, tab->GetBestSize().x);
+    // The tab's border in the row and the pane's own frame.
+    return widest + 2 + 4;
 }
 
 wxToggleButton* CDataSheetWithTab::GetTab(int index) const

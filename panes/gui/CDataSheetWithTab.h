@@ -31,6 +31,8 @@ public:
     void SetSelection(int index);
     CDataPageBase* GetPage(int index) const;
     size_t GetPageCount() const { return kPageCount; }
+    // The least width that shows every tab whole (the row wraps, a tab is not cut).
+    int MinTabWidth() const;
     // The tab the user clicks to turn to a page.
     wxToggleButton* GetTab(int index) const;
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -34,6 +35,7 @@
 #include "CDataSheetWithTab.h"
 #include "CDataView.h"
 #include "CChartCanvas.h"
+#include "CChartSplitter.h"
 #include "CChartDesignerRadixPlanet.h"
 #include "CChartdesignerAspect.h"
 #include "CChartdesignerLayOut.h"
@@ -543,6 +545,43 @@ TEST_F(DesignerApp, AnAspectChosenInThePaneIsTheOneThePageEdits)
     g_pMainFrame->HideDesignerBar();
     App().DocManager()->CloseDocument(doc, true);
     kztest::Pump(300);
+}
+
+// A docked bar beside the chart window takes its width from the chart, not from the data
+// pane: the pane keeps every tab whole, and the chart has its width back once the bar
+// is gone. The designer and the "Statistiker" bar, at two window sizes.
+TEST_F(DesignerApp, DockedBarsLeaveThePaneItsTabsAndGiveTheChartBack)
+{
+    for (const wxSize size : {wxSize(1100, 800), wxSize(1270, 990)}) {
+        SizeFrame(size.x, size.y);
+        CKairoscopeDoc* doc = Open(s_ids.firstId);
+        ASSERT_NE(doc, nullptr);
+        CChartSplitter* splitter = doc->m_pChildFrame->Splitter();
+        wxWindow* chart = splitter->GetWindow1();
+        wxWindow* pane = splitter->GetWindow2();
+        CDataSheetWithTab* sheet = doc->m_pDataView->GetSheet();
+        const int chartWidth = chart->GetSize().x;
+        const std::string suffix = std::to_string(size.x) + "x" + std::to_string(size.y);
+        const std::pair<const char*, std::function<void()>> bars[] = {
+            {"designer", [] { ChooseDesignerFromMenu(); }},
+            {"statistiker", [] { kztest::ChooseFromMenu(ID_STATISTIK); kztest::Pump(400); }},
+        };
+        for (const auto& [name, toggle] : bars) {
+            toggle();
+            EXPECT_LE(chart->GetSize().x, chartWidth) << name;
+            EXPECT_GE(pane->GetSize().x, sheet->MinTabWidth()) << name;
+            for (int i = 0; i < CDataSheetWithTab::kPageCount; ++i) {
+                const wxToggleButton* tab = sheet->GetTab(i);
+                EXPECT_GE(tab->GetSize().x, tab->GetBestSize().x) << name << ", tab " << i;
+                EXPECT_LE(tab->GetRect().GetRight(), sheet->GetClientSize().x) << name << ", tab " << i;
+            }
+            Shot(std::string("docked-") + name + "-" + suffix);
+            toggle();
+            EXPECT_EQ(chart->GetSize().x, chartWidth) << name << ": the chart stayed narrower";
+        }
+        App().DocManager()->CloseDocument(doc, true);
+        kztest::Pump(300);
+    }
 }
 
 // "Standard" of the bar's context menu goes through the chart window, which first puts
