@@ -64,7 +64,7 @@ CChartCanvas* CChildFrame::CreatePanes(std::function<void()> beforePaint)
     // The split decides the pane's width down to its minimum, where the tab row wraps
     // but every tab stays whole: a docked bar squeezes the chart, not the pane.
     CDataSheetWithTab* sheet = m_pDataPane->GetSheet();
-    m_pSplitter->SetMinDataPaneWidth([sheet] { return sheet->MinTabWidth(); });
+    m_pSplitter->SetMinDataPaneWidth([sheet] { return sheet->MinUsableWidth(); });
     m_pDataPane->SetMinSize(wxSize(kMinDataPaneWidth, -1));
     m_pSplitter->SetSize(wxSize(width, std::max(GetClientSize().y, 100)));
     m_pSplitter->SplitChart(canvas, m_pDataPane);

@@ -47,7 +47,7 @@ void CChartDaten::ShowTabs()
 
 void CChartDaten::DoUpdate(int hint)
 {
-    m_pTitle->SetLabel(wxString::FromUTF8(m_pDoc->m_pAstroCalc->BuildHeaderText(m_pDoc->ChartKind)));
+    SetTitleText(m_pDoc->m_pAstroCalc->BuildHeaderText(m_pDoc->ChartKind));
     ShowTabs();
     // The rows are taken afresh every time: a chart reached through another kind (or
     // with a body highlighted meanwhile) has other rows than the lists were filled with,

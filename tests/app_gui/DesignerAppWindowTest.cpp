@@ -569,7 +569,7 @@ TEST_F(DesignerApp, DockedBarsLeaveThePaneItsTabsAndGiveTheChartBack)
         for (const auto& [name, toggle] : bars) {
             toggle();
             EXPECT_LE(chart->GetSize().x, chartWidth) << name;
-            EXPECT_GE(pane->GetSize().x, sheet->MinTabWidth()) << name;
+            EXPECT_GE(pane->GetSize().x, sheet->MinUsableWidth()) << name;
             for (int i = 0; i < CDataSheetWithTab::kPageCount; ++i) {
                 const wxToggleButton* tab = sheet->GetTab(i);
                 EXPECT_GE(tab->GetSize().x, tab->GetBestSize().x) << name << ", tab " << i;
