@@ -407,12 +407,16 @@ std::string CAstroCalc::BuildHeaderText(UINT chartKind) const
                                         ? MakeDateTime(m_pDocument->m_pKosmos->m_mrLunarReturns[row])
                                         : COleDateTime(0, 0, 0, 0, 0, 0);
         return "\n" + person->m_strName + "\n" + LoadKzString(132) + ": " + DateAndTime(moment) +
-               ", " + place.strPlace + "\n" + place.strCountry + " (GMT)";
+               ", " + place.strPlace + "\n" + place.strCountry;
     }
-    case kChartKombin:
+    case kChartKombin: {
+        // The houses of a Kombin stand at the place midway between the two birth places.
+        const PlaceRecord& other = partner->m_prBirth;
         return person->m_strName + "\n" + partner->m_strName + "\n" +
-               CoordinateText(place.nLongitude, 'O', 'W') + ", " +
-               CoordinateText(place.nLatitude, 'N', 'S') + "\n" + DateAndTime(person->m_dtChart);
+               CoordinateText((place.nLongitude + other.nLongitude) / 2, 'O', 'W') + ", " +
+               CoordinateText((place.nLatitude + other.nLatitude) / 2, 'N', 'S') + "\n" +
+               DateAndTime(person->m_dtChart);
+    }
     case kChartKomposit:
     case kChartSynastrie: {
         partner->m_dtChart = MakeDateTime(partner->m_mrMoment);

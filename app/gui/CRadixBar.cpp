@@ -128,6 +128,13 @@ void CRadixBar::SelectChoice(int index)
         m_cbChoice->SetSelection(index);
 }
 
+void CRadixBar::ShowLifeYear(const COleDateTime& birth, const COleDateTime& moment)
+{
+    const ChoiceList years = RadixBarLists::LifeYears(birth, moment);
+    Fill(m_cbChoice, years, false);
+    m_cbChoice->Enable(years.selection >= 0);
+}
+
 long CRadixBar::GetChoicePersonId() const
 {
     const int selection = m_cbChoice->GetSelection();

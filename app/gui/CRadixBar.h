@@ -9,6 +9,7 @@
 
 #include <wx/aui/auibar.h>
 
+#include "COleDateTime.h"
 #include "ChartBarLayouts.h"
 #include "RadixBarPlanner.h"
 #include "RadixSelectionLists.h"
@@ -44,6 +45,9 @@ public:
     int GetChoiceSelection() const override;
     // An entry of the choice combo selected, as a dialog chose it; nothing past its end.
     void SelectChoice(int index);
+    // The life years of the list bar, the one of that moment chosen; none chosen and the
+    // choice disabled for a moment before the birth.
+    void ShowLifeYear(const COleDateTime& birth, const COleDateTime& moment);
     long GetChoicePersonId() const override;
     void EnableChoice(bool enable) override;
 

@@ -528,6 +528,33 @@ TEST_F(ChartToggles, ThePlanetToolbarArrowOffersTheSets)
     EXPECT_EQ(g_pMainFrame->PlanetBarSet(), 0);
 }
 
+// The set button names the set the bar shows; the overflow arrow stands only while a
+// button is out of sight, so that its menu is never empty.
+TEST_F(ChartToggles, ThePlanetToolbarNamesItsSetAndHidesAnEmptyOverflow)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    CPlanetBar* bar = g_pMainFrame->PlanetBar();
+    const struct {
+        int command;  // of a button that shows the set
+        const char* name;
+    } sets[] = {{ID_VIEW_BODIES, "Ansicht Aspekte"}, {ID_VIEW_ASPECTS, "Ansicht Planeten"}};
+    for (const auto& set : sets) {
+        ASSERT_GT(bar->GetToolCount(), 0u);
+        EXPECT_EQ(bar->FindToolByIndex(0)->GetLabel().utf8_string(), set.name);
+        Press(set.command);
+    }
+    for (const int width : {1600, 700}) {
+        g_pMainFrame->SetSize(width, g_pMainFrame->GetSize().y);
+        kztest::Pump(400);
+        bool hidden = false;
+        for (int i = 0; i < static_cast<int>(bar->GetToolCount()); ++i)
+            hidden = hidden || !bar->GetToolFitsByIndex(i);
+        EXPECT_EQ(bar->GetOverflowVisible(), hidden) << width;
+    }
+    SizeChartArea(1000, 640);
+}
+
 // The keyboard road: Alt+A opens "Ansicht", A its "Aspekte", Q "Quadrate". The open
 // menu is photographed with its check marks.
 TEST_F(ChartToggles, QuadrateByTheMenusMnemonics)

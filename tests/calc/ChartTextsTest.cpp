@@ -261,8 +261,10 @@ TEST_F(ChartDocumentTexts, HeaderBlockOfEveryChartKind)
     } cases[] = {
         {32700, "\n" + anna + "\nSternzeit: 18:49:07"},
         {32701, "\nAnna Weber\nSolar: 13.03.2024 20:02, Frankfurt am Main\nDeutschland"},
-        {32702, "\nAnna Weber\nLunar: 09.04.2024 17:41, Frankfurt am Main\nDeutschland (GMT)"},
-        {32703, "Anna Weber\nLucía Fernández\n008°36' O, 050°49' N\n14.03.1975 07:30"},
+        // The return's time is the local time at the place named, not universal time.
+        {32702, "\nAnna Weber\nLunar: 09.04.2024 17:41, Frankfurt am Main\nDeutschland"},
+        // The place midway between Frankfurt and Buenos Aires, where a Kombin's houses stand.
+        {32703, "Anna Weber\nLucía Fernández\n024°55' W, 008°06' N\n14.03.1975 07:30"},
         {32704, anna + "\n" + lucia},
         {32705, anna + "\n" + lucia},
         {32706, "\n" + anna + "\n01.05.2024 09:05"},
@@ -280,7 +282,7 @@ TEST_F(ChartDocumentTexts, HeaderBlockOfEveryChartKind)
               "Anna Weber\nLucía Fernández\n058°27' W, 034°36' S\n14.03.1975 07:30");
     doc.m_nLunarReturnIndex = 16;
     EXPECT_EQ(doc.m_pAstroCalc->BuildHeaderText(32702),
-              "\nAnna Weber\nLunar:  , Buenos Aires\nArgentinien (GMT)");
+              "\nAnna Weber\nLunar:  , Buenos Aires\nArgentinien");
 }
 
 }  // namespace
