@@ -35,6 +35,7 @@
 #include "CSettingsStore.h"
 #include "CUserKalenderBar.h"
 #include "CEditDate.h"
+#include "CLongChoice.h"
 #include "CRadixBar.h"
 #include "CVElement.h"
 #include "CVScreenMap.h"
@@ -686,7 +687,7 @@ TEST_F(ChartWindow, SekDirektionLifeYearFollowsThePickedDate)
     ASSERT_NE(doc, nullptr);
     Command(doc, 32708);
     kztest::Pump(150);  // the bar is laid out for the kind soon after the switch
-    wxChoice* years = g_pMainFrame->RadixBar()->Choice();
+    auto* years = g_pMainFrame->RadixBar()->Choice();
     ASSERT_TRUE(years->IsShown());
     EXPECT_EQ(years->GetCount(), 90u);
     const int now = COleDateTime::GetCurrentTime().GetYear() - doc->m_pPerson->m_dtBirth.GetYear();
