@@ -52,8 +52,8 @@ constexpr int kCharts = 540;  // every kind in every house system, ten times ove
 
 // Labels on a ring line, a degree scale or inside the aspect circle over all charts and
 // both sizes, as the placement leaves them now: stellia that fill their ring push labels
-// off it, and a glyph's whole text cell (far wider than its ink) is judged.
-constexpr int kRingCrossingsAllowed = 2791;
+// off it, and a glyph's whole text cell (far wider than its ink) is judged. (2791 before the Lunar chart kept its own return moment.)
+constexpr int kRingCrossingsAllowed = 2799;
 
 // The example persons the program ships.
 const BirthData kEinstein = {"Albert Einstein", 1879, 3, 14, 11, 30, 0.665555555555556, 35940, 174180,
