@@ -6,6 +6,7 @@
 #include "CPrintSolar.h"
 #include "CPrintSynastrie.h"
 #include "CPrintTransit.h"
+#include "CPrintTransitPrognose.h"
 #include "ChartKind.h"
 
 std::unique_ptr<CPrint> CreateChartPrintout(UINT chartKind, CPrintHost* pHost)
@@ -19,6 +20,8 @@ std::unique_ptr<CPrint> CreateChartPrintout(UINT chartKind, CPrintHost* pHost)
     case kChartSynastrie: return std::make_unique<CPrintSynastrie>(pHost);
     case kChartTransit:
     case kChartSekDirektion: return std::make_unique<CPrintTransit>(pHost);
+    case kChartPrognose:
+    case kChartPrognose + 2: return std::make_unique<CPrintTransitPrognose>(pHost);
     default: return nullptr;
     }
 }
