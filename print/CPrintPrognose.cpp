@@ -108,18 +108,23 @@ void CPrintPrognose::PrintHeader(CPageCanvas& dc, const PageRect& box)
     dc.SetNullBrush();
     dc.DrawRectangle(box);
     dc.DrawLine(box.left, box.top - band, box.right, box.top - band);
+    // The labels take the band's height unless the widest would not fit its cell: then
+    // all of them get smaller together.
     PageFont font = m_font;
     font.height = -std::max(band * 2 / 3, 1);
+    int widest = 0;
+    for (const ForecastHeader::Cell& cell : cells)
+        widest = std::max(widest, MeasurePageText(font, cell.strLabel).cx);
+    const int cellWidth = cells.empty() ? 0 : (box.right - XOf(m_dtStart, box)) / static_cast<int>(cells.size());
+    if (widest > cellWidth * 9 / 10 && widest > 0)
+        font.height = std::min(-1, static_cast<int>(static_cast<long long>(font.height) * cellWidth * 9 / 10 / widest));
     dc.SetFont(font);
     dc.SetTextColor(0);
     for (size_t c = 0; c < cells.size(); ++c) {
         const int x0 = XOf(cells[c].dtDate, box);
         const int x1 = c + 1 < cells.size() ? XOf(cells[c + 1].dtDate, box) : box.right;
         dc.DrawLine(x0, box.top, x0, box.bottom);
-        // A label wider than its cell gives way to the short one (the day alone).
-        const std::string& label =
-            dc.GetTextExtent(cells[c].strLabel).cx > x1 - x0 ? cells[c].strShortLabel : cells[c].strLabel;
-        dc.DrawText((x0 + x1) / 2, box.top - band / 2, label, HAlign::Center, VAlign::Middle);
+        dc.DrawText((x0 + x1) / 2, box.top - band / 2, cells[c].strLabel, HAlign::Center, VAlign::Middle);
     }
 }
 

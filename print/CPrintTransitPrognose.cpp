@@ -280,10 +280,10 @@ void CPrintTransitPrognose::PrintTransitAspects(int aspectPage)
     DrawGrid(heading, CentreX() - heading.GetFrameWidth(true) / 2, legendTop + headingHeight - fh);
 }
 
-void CPrintTransitPrognose::FillListGrid(CAdvancedGridCtrl& grid, int k)
+void CPrintTransitPrognose::FillListGrid(CAdvancedGridCtrl& grid, const TransitListPlan& plan, int k)
 {
     const int fh = m_nFontHeight;
-    const std::vector<TransitListEntry>& entries = m_pList->Grid(k);
+    const std::vector<TransitListEntry>& entries = plan.Grid(k);
     const bool stays = !entries.empty() && entries.front().IsHouseStay();
     Prepare(grid, stays ? 4 : 5, TransitListPlan::kRowsPerGrid, 0);
     grid.SetAllRowHeights(fh);
@@ -347,7 +347,7 @@ void CPrintTransitPrognose::PrintListPage(int k)
         if (g >= m_pList->GridCount())
             break;
         CAdvancedGridCtrl grid;
-        FillListGrid(grid, g);
+        FillListGrid(grid, *m_pList, g);
         DrawGrid(grid, side == 0 ? CentreX() - 30 * u : CentreX(), y - 3 * u);
     }
 }

@@ -31,7 +31,7 @@ public:
     void PrintTransitAspects(int aspectPage);
     void PrintListPage(int k);
     // Builds list grid k of the plan.
-    void FillListGrid(CAdvancedGridCtrl& grid, int k);
+    void FillListGrid(CAdvancedGridCtrl& grid, const TransitListPlan& plan, int k);
     // Builds the aspect table of one aspect page and the legend of all aspects.
     void FillAspectGrid(CAdvancedGridCtrl& grid, int aspectPage);
     void FillLegend(CAdvancedGridCtrl& legend);
