@@ -2,7 +2,14 @@
 // pages in order for a forecast of the test person.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <map>
 #include <set>
+
+#include "CAstroCalc.h"
+#include "CDaoDatabase.h"
+#include "COleVariant.h"
 
 #include "CPrintTransitPrognose.h"
 #include "ForecastComputation.h"
@@ -229,6 +236,80 @@ TEST_F(ForecastPrintout, ThePrintedForecastLabelsItsCellsOverTheBarsScale)
     ASSERT_EQ(xs.size(), 8u);
     EXPECT_TRUE(std::is_sorted(xs.begin(), xs.end()));
     EXPECT_TRUE(TextsWithin(page, kA4Area.left, kA4Area.right));
+}
+
+// The position of the first line at or after `from` that ends with the text.
+size_t LineAt(const std::vector<std::string>& lines, const std::string& text, size_t from = 0)
+{
+    for (size_t i = from; i < lines.size(); ++i)
+        if (lines[i].size() >= text.size() && lines[i].compare(lines[i].size() - text.size(), text.size(), text) == 0)
+            return i;
+    return std::string::npos;
+}
+
+TEST_F(ForecastPrintout, AHouseABodyReturnsToGetsOneChapterWithADateLinePerStay)
+{
+    // Over a year some moving body comes back to a house it has left.
+    Forecast(kForecastYear);
+    int returning = -1;
+    std::vector<TransitListEntry> stays;
+    std::map<int, int> visits;
+    for (int body = 0; body < 13 && returning < 0; ++body) {
+        if (!doc.m_pLayOut->IsSecondBodyShown(body))
+            continue;
+        stays = TransitListPlan::StaysOf(doc, body);
+        visits.clear();
+        for (const TransitListEntry& e : stays)
+            ++visits[e.house];
+        if (std::any_of(visits.begin(), visits.end(), [](const auto& v) { return v.second > 1; }))
+            returning = body;
+    }
+    ASSERT_GE(returning, 0) << "no body comes back to a house within the year";
+    const int object = CAstroCalc::GetTextObjectId(0, returning);
+    // One text for each house and one for each of the Mond's transit aspects.
+    CDaoDatabase texts;
+    texts.Open(MakeTextDatabase({}));
+    auto insert = [&](int a, int b, int c, const std::string& title) {
+        char id[40];
+        std::snprintf(id, sizeof id, "%03d%03d%03d", a, b, c);
+        texts.Execute("INSERT INTO [TransitTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
+                      {COleVariant(id), COleVariant(title), COleVariant(std::string("Text."))});
+    };
+    for (int house = 1; house <= 12; ++house)
+        insert(object, 36 + house, 0, "In Haus " + std::to_string(house));
+    const std::vector<TransitListEntry> transits = TransitListPlan::TransitsOf(doc, returning);
+    ASSERT_FALSE(transits.empty());
+    for (const TransitListEntry& e : transits)
+        insert(object, 26 + e.aspect, CAstroCalc::GetTextObjectId(0, e.radix),
+               "Aspekt " + std::to_string(e.aspect) + " " + std::to_string(e.radix));
+    texts.Close();
+
+    auto printout = Make<CPrintTransitPrognose>(PrintOption::kPlanetInHouse | PrintOption::kPlanetAspects | 0x640000);
+    ASSERT_TRUE(printout->PreparePages(&info));
+    const std::vector<std::string>& lines = printout->m_Lines;
+    auto span = [](const TransitListEntry& e) {
+        return "vom " + CPrintTransitPrognose::DateText(e.from) + " bis " + CPrintTransitPrognose::DateText(e.to);
+    };
+    for (const auto& [house, count] : visits) {
+        const std::string title = "In Haus " + std::to_string(house);
+        const size_t at = LineAt(lines, title);
+        ASSERT_NE(at, std::string::npos) << title;
+        EXPECT_EQ(LineAt(lines, title, at + 1), std::string::npos) << title << " twice";
+        // Its date lines follow the title, one per stay, before the next chapter.
+        const size_t end = std::min(LineAt(lines, "<TITLE>", at + 1), lines.size());
+        for (const TransitListEntry& e : stays)
+            if (e.house == house) {
+                const size_t line = LineAt(lines, span(e), at + 1);
+                EXPECT_LT(line, end) << title << ": " << span(e);
+            }
+    }
+    // The aspect chapters follow the house chapters, in the engine's order.
+    size_t at = LineAt(lines, "In Haus " + std::to_string(stays.back().house));
+    for (const TransitListEntry& e : transits) {
+        at = LineAt(lines, "Aspekt " + std::to_string(e.aspect) + " " + std::to_string(e.radix), at + 1);
+        ASSERT_NE(at, std::string::npos) << e.aspect << " " << e.radix;
+        EXPECT_NE(LineAt(lines, span(e), at), std::string::npos);
+    }
 }
 
 }  // namespace
