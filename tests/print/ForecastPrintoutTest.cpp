@@ -266,7 +266,7 @@ TEST_F(ForecastPrintout, AHouseABodyReturnsToGetsOneChapterWithADateLinePerStay)
     }
     ASSERT_GE(returning, 0) << "no body comes back to a house within the year";
     const int object = CAstroCalc::GetTextObjectId(0, returning);
-    // One text for each house and one for each of the Mond's transit aspects.
+    // One text for each house and one for each of the body's transit aspects.
     CDaoDatabase texts;
     texts.Open(MakeTextDatabase({}));
     auto insert = [&](int a, int b, int c, const std::string& title) {
