@@ -5,10 +5,6 @@
 #include "CSettingsStore.h"
 #include "ChartKind.h"
 
-bool g_bDialogColour = false;
-bool g_bPrintChartData = false;
-int g_nChartScale = 1;
-
 namespace {
 
 using namespace PrintOption;
@@ -16,7 +12,7 @@ using namespace PrintOption;
 constexpr UINT kChartPrognoseVariant = 32709;
 // Contents and short form alone make no printout: OK waits for a section.
 constexpr DWORD kNoSection = kContents | kShortForm;
-constexpr DWORD kShortFormChapters = kShortForm | kContents | kPrologue | kMeaning | kSigns | kHouses;
+constexpr DWORD kShortFormChapters = kShortForm | kContents | kPrologue | kPlanetMeaning | kPlanetInSign | kPlanetInHouse;
 
 }  // namespace
 
@@ -42,7 +38,7 @@ DWORD LoadPrintDialogOptions(const std::string& valueName)
 {
     long value = 0;
     if (!CSettingsStore::Get().ReadNumber(kProductKey, valueName, value))
-        return kDefaultWord;
+        return kDefault;
     return static_cast<DWORD>(value);
 }
 
@@ -73,13 +69,13 @@ DWORD CPrintOptionsModel::BitOf(Box box)
 {
     switch (box) {
     case Box::Cover: return kCover;
-    case Box::Chart: return kChart;
+    case Box::Chart: return kChartPage;
     case Box::DataSheet: return kDataSheet;
     case Box::Prologue: return kPrologue;
-    case Box::Meaning: return kMeaning;
-    case Box::Signs: return kSigns;
-    case Box::Houses: return kHouses;
-    case Box::Aspects: return kAspects;
+    case Box::Meaning: return kPlanetMeaning;
+    case Box::Signs: return kPlanetInSign;
+    case Box::Houses: return kPlanetInHouse;
+    case Box::Aspects: return kPlanetAspects;
     case Box::Epilogue: return kEpilogue;
     case Box::Contents: return kContents;
     case Box::ShortForm: return kShortForm;
@@ -130,7 +126,7 @@ bool CPrintOptionsModel::IsChecked(Box box) const
         return m_bChartDataChecked;
     if (box == Box::All) {
         if (m_dwOptions & kShortForm)
-            return (m_dwOptions & (kCover | kDataSheet | kChart)) == (kCover | kDataSheet | kChart);
+            return (m_dwOptions & (kCover | kDataSheet | kChartPage)) == (kCover | kDataSheet | kChartPage);
         const DWORD wanted = m_kind.enabledMask & ~kShortForm;
         return (m_dwOptions & wanted) == wanted;
     }

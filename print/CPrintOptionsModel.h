@@ -8,34 +8,8 @@
 #include <string>
 
 #include "KzTypes.h"
-
-// Option bits of the options word; the print size in percent is its high word.
-namespace PrintOption {
-constexpr DWORD kChart = 0x1;
-constexpr DWORD kDataSheet = 0x2;
-constexpr DWORD kContents = 0x4;
-constexpr DWORD kPrologue = 0x8;
-constexpr DWORD kColour = 0x10;
-constexpr DWORD kMeaning = 0x20;
-constexpr DWORD kSigns = 0x40;
-constexpr DWORD kHouses = 0x80;
-constexpr DWORD kAspects = 0x100;
-constexpr DWORD kEpilogue = 0x200;
-constexpr DWORD kCover = 0x400;
-constexpr DWORD kFrame = 0x800;
-constexpr DWORD kByPlanet = 0x1000;
-constexpr DWORD kShortForm = 0x2000;
-// 100 % with chart page, data sheet, colour, cover and frame.
-constexpr DWORD kDefaultWord = 0x640C13;
-constexpr int kMinSize = 20;
-constexpr int kMaxSize = 100;
-}  // namespace PrintOption
-
-// The choices of the last dialog that do not travel in the options word. They live for
-// the program run and are not stored.
-extern bool g_bDialogColour;
-extern bool g_bPrintChartData;
-extern int g_nChartScale;
+#include "PrintOptions.h"
+#include "PrinterSettings.h"
 
 // The dialog of one chart kind: its offered bits and the settings value of its word.
 struct PrintDialogKind {

@@ -156,5 +156,6 @@ std::optional<DWORD> RunPrintOptionsDialog(wxWindow* parent, UINT chartKind, con
     CPrintDialogTemplate dialog(parent, chartKind, *kind, captionPrefix, kindName);
     if (dialog.ShowModal() != wxID_OK)
         return std::nullopt;
+    SetPrintOptions(dialog.GetOptions());
     return dialog.GetOptions();
 }

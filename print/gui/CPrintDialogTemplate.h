@@ -50,7 +50,7 @@ private:
     wxSlider* m_pScale = nullptr;
 };
 
-// Runs the dialog of the chart kind modally. The confirmed word, or nothing when the
-// user cancelled or the kind has no printout.
+// Runs the dialog of the chart kind modally. The confirmed word, which becomes the
+// options of the next printout; nothing when the user cancelled or the kind has no printout.
 std::optional<DWORD> RunPrintOptionsDialog(wxWindow* parent, UINT chartKind,
                                            const wxString& captionPrefix, const wxString& kindName);

@@ -129,7 +129,7 @@ TEST_F(PrintOptionsModelTest, ShortFormSetsItsChaptersLocksThemAndLeavesThemOnRe
 {
     CPrintOptionsModel model = Opened(kChartRadix, 0x640000);
     model.Click(Box::ShortForm, true);
-    EXPECT_EQ(model.Confirmed() & 0xFFFF, kShortForm | kContents | kPrologue | kMeaning | kSigns | kHouses);
+    EXPECT_EQ(model.Confirmed() & 0xFFFF, kShortForm | kContents | kPrologue | kPlanetMeaning | kPlanetInSign | kPlanetInHouse);
     for (Box box : {Box::Prologue, Box::Meaning, Box::Signs, Box::Houses, Box::Aspects, Box::Epilogue,
                     Box::Contents})
         EXPECT_FALSE(model.IsEnabled(box));
@@ -141,7 +141,7 @@ TEST_F(PrintOptionsModelTest, ShortFormSetsItsChaptersLocksThemAndLeavesThemOnRe
     EXPECT_TRUE(model.IsChecked(Box::All));
     model.Click(Box::ShortForm, false);
     EXPECT_EQ(model.Confirmed() & 0xFFFF,
-              kCover | kChart | kDataSheet | kContents | kPrologue | kMeaning | kSigns | kHouses);
+              kCover | kChartPage | kDataSheet | kContents | kPrologue | kPlanetMeaning | kPlanetInSign | kPlanetInHouse);
     EXPECT_TRUE(model.IsEnabled(Box::Epilogue));
     EXPECT_FALSE(model.IsChecked(Box::All));  // aspects and epilogue are still clear
 }
@@ -227,7 +227,7 @@ TEST_F(PrintOptionsModelTest, WordsAreKeptPerDialogInTheSettingsFile)
     ASSERT_TRUE(SavePrintDialogOptions("PrintSolarDialogOptions", 0x3207EF));
     CSettingsStore::Reset();
     EXPECT_EQ(LoadPrintDialogOptions("PrintSolarDialogOptions"), 0x3207EFu);
-    EXPECT_EQ(LoadPrintDialogOptions("PrintRadixDialogOptions"), kDefaultWord);
+    EXPECT_EQ(LoadPrintDialogOptions("PrintRadixDialogOptions"), kDefault);
     std::ifstream file(CSettingsStore::Get().FilePath());
     const std::string text((std::istreambuf_iterator<char>(file)), {});
     EXPECT_NE(text.find("PrintSolarDialogOptions"), std::string::npos);
