@@ -9,9 +9,9 @@
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
 
-CPagePrintout::CPagePrintout(std::unique_ptr<CPrint> printout, const PrinterPaper& paper,
-                             CWxPageCanvas::ChartDrawer chart, const wxString& title)
-    : wxPrintout(title), m_pPrint(std::move(printout)), m_paper(paper), m_chart(std::move(chart))
+CPagePrintout::CPagePrintout(std::unique_ptr<CPrintHost> host, std::unique_ptr<CPrint> printout,
+                             const PrinterPaper& paper, CWxPageCanvas::ChartDrawer chart, const wxString& title)
+    : wxPrintout(title), m_pHost(std::move(host)), m_pPrint(std::move(printout)), m_paper(paper), m_chart(std::move(chart))
 {
 }
 
@@ -87,7 +87,7 @@ bool PrintToPdf(CPagePrintout& printout, const std::string& path, std::string& e
         error = "Diese Grafik hat keine Seiten zum Drucken.";
         return false;
     }
-    const KzSize paper = PaperSizeOf(PrinterPaper{});
+    const KzSize paper = PaperSizeOf(printout.Paper());
     // PDF points: 72 to the inch, 254 tenths of a millimetre to the inch.
     const double width = paper.cx * 72.0 / 254.0;
     const double height = paper.cy * 72.0 / 254.0;
@@ -119,9 +119,11 @@ bool PrintToPdf(CPagePrintout& printout, const std::string& path, std::string& e
         }
         printout.SetDC(nullptr);
     }
+    // A drawing error makes every later drawing call do nothing: such a file is not whole.
+    const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
     cairo_surface_finish(surface);
-    const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    const bool written = drawn && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     std::error_code ec;
     if (written)

@@ -7,17 +7,19 @@
 #include <wx/print.h>
 
 #include "CPrint.h"
+#include "CPrintHost.h"
 #include "CWxPageCanvas.h"
 #include "PageLayout.h"
 
 class CPagePrintout : public wxPrintout {
 public:
-    // host: the printout's host (kept by the caller while the printout lives).
-    CPagePrintout(std::unique_ptr<CPrint> printout, const PrinterPaper& paper,
-                  CWxPageCanvas::ChartDrawer chart, const wxString& title);
+    // The printout draws for the host, which lives as long as it does.
+    CPagePrintout(std::unique_ptr<CPrintHost> host, std::unique_ptr<CPrint> printout,
+                  const PrinterPaper& paper, CWxPageCanvas::ChartDrawer chart, const wxString& title);
 
     // Lays out all pages; false when there is nothing to print.
     bool LayOut();
+    const PrinterPaper& Paper() const { return m_paper; }
     int PageCount() const { return m_bLaidOut ? m_pPrint->m_nPageCount : 0; }
 
     bool OnBeginDocument(int startPage, int endPage) override;
@@ -29,6 +31,7 @@ public:
     void DrawPage(wxDC& dc, int page, const wxRect& paperPixels);
 
 private:
+    std::unique_ptr<CPrintHost> m_pHost;
     std::unique_ptr<CPrint> m_pPrint;
     PrinterPaper m_paper;
     CWxPageCanvas::ChartDrawer m_chart;

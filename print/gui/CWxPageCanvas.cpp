@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <wx/brush.h>
+#include <wx/graphics.h>
 #include <wx/pen.h>
 
 #include "CTextMeasure.h"
@@ -27,6 +28,17 @@ wxPenStyle ToWx(PenStyle style)
 const char* const kSample = "Horoskopgrafik Deckblatt 0123456789";
 const char* const kGlyphSample = "p123456789:;<?=>]KPQRSTUVWXYZ";
 
+// A drawing context over a PDF surface knows no size of its own, and the window
+// library's reset of the clipping would clip it to nothing: its clip is reset directly.
+void ResetClipping(wxDC& dc)
+{
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (gc && dc.GetSize().x <= 0)
+        gc->ResetClip();
+    else
+        dc.DestroyClippingRegion();
+}
+
 }  // namespace
 
 CWxPageCanvas::CWxPageCanvas(wxDC& dc, double pixelsPerUnit, wxPoint origin, ChartDrawer chart)
@@ -45,7 +57,7 @@ CWxPageCanvas::CWxPageCanvas(wxDC& dc, double pixelsPerUnit, wxPoint origin, Cha
 
 CWxPageCanvas::~CWxPageCanvas()
 {
-    m_dc.DestroyClippingRegion();
+    ResetClipping(m_dc);
     m_dc.SetUserScale(m_dSavedScaleX, m_dSavedScaleY);
     m_dc.SetDeviceOrigin(m_savedOrigin.x, m_savedOrigin.y);
 }
@@ -155,11 +167,11 @@ void CWxPageCanvas::FillRect(const PageRect& r, COLORREF colour)
 
 void CWxPageCanvas::SetClip(const PageRect& r)
 {
-    m_dc.DestroyClippingRegion();
+    ResetClipping(m_dc);
     m_dc.SetClippingRegion(r.left, -r.top, r.Width(), r.Height());
 }
 
-void CWxPageCanvas::ResetClip() { m_dc.DestroyClippingRegion(); }
+void CWxPageCanvas::ResetClip() { ResetClipping(m_dc); }
 
 void CWxPageCanvas::DrawChartBox(const PageRect& box)
 {
@@ -169,7 +181,7 @@ void CWxPageCanvas::DrawChartBox(const PageRect& box)
     const wxPoint bottomRight(m_dc.LogicalToDeviceX(box.right), m_dc.LogicalToDeviceY(-box.bottom));
     const int ppi = static_cast<int>(std::lround(m_dScale * 254.0));
     // The chart draws in device pixels; the page's scale comes back afterwards.
-    m_dc.DestroyClippingRegion();
+    ResetClipping(m_dc);
     m_dc.SetUserScale(1, 1);
     m_dc.SetDeviceOrigin(0, 0);
     m_chart(m_dc, wxRect(topLeft, bottomRight), ppi);
