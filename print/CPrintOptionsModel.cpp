@@ -47,6 +47,16 @@ bool SavePrintDialogOptions(const std::string& valueName, DWORD word)
     return CSettingsStore::Get().WriteNumber(kProductKey, valueName, static_cast<long>(word));
 }
 
+DWORD StoredPrintOptions(UINT chartKind)
+{
+    const std::optional<PrintDialogKind> kind = PrintDialogKindFor(chartKind);
+    if (!kind)
+        return kDefault;
+    CPrintOptionsModel model(chartKind, *kind);
+    model.Open(LoadPrintDialogOptions(kind->valueName));
+    return model.Confirmed();
+}
+
 CPrintOptionsModel::CPrintOptionsModel(UINT chartKind, const PrintDialogKind& kind)
     : m_nChartKind(chartKind), m_kind(kind)
 {

@@ -26,6 +26,10 @@ DWORD LoadPrintDialogOptions(const std::string& valueName);
 // False when the settings file could not be written; the print still runs.
 bool SavePrintDialogOptions(const std::string& valueName, DWORD word);
 
+// The word the kind's dialog would confirm unchanged: the stored one as the dialog opens
+// it. A print without the dialog (from the command line) takes this.
+DWORD StoredPrintOptions(UINT chartKind);
+
 class CPrintOptionsModel {
 public:
     // The boxes of the dialog, each with the bit it carries (none for the last three).

@@ -252,8 +252,7 @@ void CKairoscopeApp::PrintFromCommandLine()
         error = FormatText("Die Person %s wurde nicht gedruckt: ihr Horoskop lässt sich nicht öffnen.", m_commandId);
     } else {
         // No dialog is shown: the options the chart kind's dialog confirmed last.
-        if (const std::optional<PrintDialogKind> kind = PrintDialogKindFor(doc->ChartKind))
-            SetPrintOptions(LoadPrintDialogOptions(kind->valueName));
+        SetPrintOptions(StoredPrintOptions(doc->ChartKind));
         if (m_bPrintToPdf) {
             printed = view->PrintToPdf(m_commandPrinter, error);
         } else {

@@ -228,6 +228,10 @@ TEST_F(PrintOptionsModelTest, WordsAreKeptPerDialogInTheSettingsFile)
     CSettingsStore::Reset();
     EXPECT_EQ(LoadPrintDialogOptions("PrintSolarDialogOptions"), 0x3207EFu);
     EXPECT_EQ(LoadPrintDialogOptions("PrintRadixDialogOptions"), kDefault);
+    // Without the dialog the stored word counts as the dialog opens it.
+    ASSERT_TRUE(SavePrintDialogOptions("PrintLunarDialogOptions", 0x0C13));
+    EXPECT_EQ(StoredPrintOptions(kChartLunar), 0x140813u);
+    EXPECT_EQ(StoredPrintOptions(kChartSolar), 0x3207EFu);
     std::ifstream file(CSettingsStore::Get().FilePath());
     const std::string text((std::istreambuf_iterator<char>(file)), {});
     EXPECT_NE(text.find("PrintSolarDialogOptions"), std::string::npos);
