@@ -100,8 +100,11 @@ void CWxPageCanvas::SetFont(const PageFont& font)
 
 void CWxPageCanvas::SetPen(COLORREF colour, int width, PenStyle style)
 {
-    // Width 0 is the thinnest line: a tenth of a millimetre, still seen on paper.
-    m_dc.SetPen(wxPen(ToWx(colour), std::max(width, 1), ToWx(style)));
+    // Width 0 is the thinnest line: a tenth of a millimetre, still seen on paper, and on
+    // a coarse raster (the preview) at least one whole pixel, not a grey smear.
+    const bool raster = m_dc.GetSize().x > 0;
+    const int thinnest = raster ? static_cast<int>(std::ceil(1.0 / m_dScale)) : 1;
+    m_dc.SetPen(wxPen(ToWx(colour), std::max(width, thinnest), ToWx(style)));
 }
 
 void CWxPageCanvas::SetBrush(COLORREF colour) { m_dc.SetBrush(wxBrush(ToWx(colour))); }
