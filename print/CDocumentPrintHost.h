@@ -31,6 +31,6 @@ private:
     int m_nPos = 0;
 };
 
-// The printout of the chart kind, or null for a kind that has none yet (then nothing is
-// printed and the print commands are not offered).
+// The printout of the chart kind (CreateChartPrintout), or null for a kind that has
+// none (then nothing is printed and the print commands are not offered).
 std::unique_ptr<CPrint> CreatePrintout(UINT chartKind, CPrintHost* host);

@@ -6,6 +6,7 @@
 // header and the data block. Every block is a table grid built from the chart's state
 // when its page is drawn.
 #include <string>
+#include <vector>
 
 #include "CPrint.h"
 #include "MomentRecord.h"
@@ -55,6 +56,14 @@ protected:
     // The height of a cover title's font: 2 fh, or less where the title would be wider
     // than the page (a printer that stands in another face for the printer font).
     int CoverTitleHeight(const std::string& title) const;
+    // A cover of a bold title over a table of names and birth data, each row centred or
+    // left-aligned; the name in row 1 does not widen the table (a long one stays centred
+    // and reaches beyond its sides). The sign glyph below.
+    struct CoverRow {
+        std::string text;
+        bool left = false;
+    };
+    void DrawNamesCover(const std::string& title, const std::vector<CoverRow>& rows);
     // The data block of a return chart: the residence's place and data tables for the
     // return moment in universal time (timeSuffix follows the time) and the kind table.
     void PrintResidenceData(const MomentRecord& universal, const std::string& timeSuffix, const std::string& caption);

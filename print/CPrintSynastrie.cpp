@@ -25,7 +25,6 @@ namespace {
 
 constexpr DWORD kBoxedCentred = 0x1E14;
 constexpr DWORD kCentred = 0x14;
-constexpr DWORD kCentredOnTable = 0x201E10;
 constexpr DWORD kLeftTop = 0x2009;
 constexpr DWORD kUnsized = 0x6000;
 
@@ -88,48 +87,21 @@ void CPrintSynastrie::PrintCoverPage()
     const CChartDocument* doc = ChartDoc();
     if (!doc)
         return;
-    const int fh = m_nFontHeight;
-    CAdvancedGridCtrl title;
-    Prepare(title, 1, 1, GridFlag::kWidenColumns);
-    title.SetAllRowHeights(3 * fh);
-    const std::string coverTitle = TwoChartString(6588);
-    title.SetDefaultFont(Face(), CoverTitleHeight(coverTitle), 700);
-    title.SetAllCellFlags(kBoxedCentred);
-    title.SetCellText(0, 0, coverTitle);
-
-    CAdvancedGridCtrl names;
-    Prepare(names, 1, 15, GridFlag::kWidenColumns);
-    names.SetAllRowHeights(fh * 25 / 8);
-    names.SetColWidth(0, 0);
-    names.SetDefaultFont(Face(), fh * 15 / 8, 600);
-    names.SetAllCellFlags(kCentredOnTable);
     const CPerson& person = *doc->m_pPerson;
     const CPartner* partner = doc->m_pPartner;
-    const std::string born = PrintoutString(7157), in = PrintoutString(7158), at = PrintoutString(7159);
-    const std::pair<std::string, bool> rows[] = {
-        {PrintoutString(7156), false},
-        {person.m_strName, false},
-        {born + " " + CDateTime::DateString(person.m_dtBirth), true},
-        {in + " " + person.m_prBirth.strPlace, true},
-        {at + " " + CDateTime::TimeString(person.m_dtBirth), true},
-        {PrintoutString(7166), false},
-        {PartnerName(), false},
-        {partner ? born + " " + CDateTime::DateString(partner->m_dtBirth) : "", true},
-        {partner ? in + " " + partner->m_prBirth.strPlace : "", true},
-        {partner ? at + " " + CDateTime::TimeString(partner->m_dtBirth) : "", true},
-    };
-    for (int row = 0; row < 10; ++row) {
-        names.SetCurCell(0, row);
-        names.SetText(rows[row].first);
-        if (rows[row].second)
-            names.AlignLeft();
-    }
-    names.SetCurCell(0, 1);
-    names.AddCellFlags(CellFlag::kKeepWidth);
-    const int titleHeight = title.GetFrameHeight(true);
-    DrawGrid(title, CentreX() - title.GetFrameWidth(true) / 2, Top() - 3 * fh);
-    DrawGrid(names, CentreX() - names.GetFrameWidth(true) / 2, Top() - 3 * fh - titleHeight);
-    DrawCoverSignGlyph();
+    const std::string born = PrintoutString(7157) + " ", in = PrintoutString(7158) + " ",
+                      at = PrintoutString(7159) + " ";
+    DrawNamesCover(TwoChartString(6588),
+                   {{PrintoutString(7156)},
+                    {person.m_strName},
+                    {born + CDateTime::DateString(person.m_dtBirth), true},
+                    {in + person.m_prBirth.strPlace, true},
+                    {at + CDateTime::TimeString(person.m_dtBirth), true},
+                    {PrintoutString(7166)},
+                    {PartnerName()},
+                    {partner ? born + CDateTime::DateString(partner->m_dtBirth) : "", true},
+                    {partner ? in + partner->m_prBirth.strPlace : "", true},
+                    {partner ? at + CDateTime::TimeString(partner->m_dtBirth) : "", true}});
 }
 
 void CPrintSynastrie::PrintChartPage()

@@ -20,7 +20,6 @@ namespace {
 
 constexpr DWORD kBoxedCentred = 0x1E14;
 constexpr DWORD kCentred = 0x14;
-constexpr DWORD kCentredOnTable = 0x201E10;
 constexpr int kMovingBodies = 13;
 constexpr unsigned kTransitName = 133, kLifeYear = 825, kOn = 7250;
 
@@ -62,43 +61,16 @@ void CPrintTransit::PrintCoverPage()
     const CChartDocument* doc = ChartDoc();
     if (!doc)
         return;
-    const int fh = m_nFontHeight;
     const CPerson& person = *doc->m_pPerson;
-    CAdvancedGridCtrl title;
-    Prepare(title, 1, 1, GridFlag::kWidenColumns);
-    title.SetAllRowHeights(3 * fh);
-    const std::string coverTitle = Directed() ? PrintoutString(32708) : TwoChartString(6575);
-    title.SetDefaultFont(Face(), CoverTitleHeight(coverTitle), 700);
-    title.SetAllCellFlags(kBoxedCentred);
-    title.SetCellText(0, 0, coverTitle);
-
-    CAdvancedGridCtrl names;
-    Prepare(names, 1, 15, GridFlag::kWidenColumns);
-    names.SetAllRowHeights(fh * 25 / 8);
-    names.SetColWidth(0, 0);
-    names.SetDefaultFont(Face(), fh * 15 / 8, 600);
-    names.SetAllCellFlags(kCentredOnTable);
     const COleDateTime& moment = doc->m_dtTransitMoment;
-    const std::string rows[] = {
-        PrintoutString(7156),
-        person.m_strName,
-        PrintoutString(7157) + " " + CDateTime::DateString(person.m_dtBirth),
-        PrintoutString(7158) + " " + person.m_prBirth.strPlace,
-        PrintoutString(7159) + " " + CDateTime::TimeString(person.m_dtBirth),
-        TwoChartString(6576) + " " + CDateTime::DateString(moment) + " " + CDateTime::TimeString(moment),
-    };
-    for (int row = 0; row < 6; ++row) {
-        names.SetCurCell(0, row);
-        names.SetText(rows[row]);
-        if (row >= 2)
-            names.AlignLeft();
-    }
-    names.SetCurCell(0, 1);
-    names.AddCellFlags(CellFlag::kKeepWidth);
-    const int titleHeight = title.GetFrameHeight(true);
-    DrawGrid(title, CentreX() - title.GetFrameWidth(true) / 2, Top() - 3 * fh);
-    DrawGrid(names, CentreX() - names.GetFrameWidth(true) / 2, Top() - 3 * fh - titleHeight);
-    DrawCoverSignGlyph();
+    DrawNamesCover(Directed() ? PrintoutString(32708) : TwoChartString(6575),
+                   {{PrintoutString(7156)},
+                    {person.m_strName},
+                    {PrintoutString(7157) + " " + CDateTime::DateString(person.m_dtBirth), true},
+                    {PrintoutString(7158) + " " + person.m_prBirth.strPlace, true},
+                    {PrintoutString(7159) + " " + CDateTime::TimeString(person.m_dtBirth), true},
+                    {TwoChartString(6576) + " " + CDateTime::DateString(moment) + " " + CDateTime::TimeString(moment),
+                     true}});
 }
 
 void CPrintTransit::PrintChartData()

@@ -24,7 +24,6 @@ namespace {
 
 constexpr DWORD kBoxedCentred = 0x1E14;
 constexpr DWORD kCentred = 0x14;
-constexpr DWORD kCentredOnTable = 0x201E10;
 constexpr int kPrologue = 51;
 
 int BodyObject(int body) { return CAstroCalc::GetTextObjectId(0, body); }
@@ -132,42 +131,14 @@ void CPrintTransitPrognose::PrintCoverPage()
     if (!doc)
         return;
     const CPerson& person = *doc->m_pPerson;
-    const int fh = m_nFontHeight;
-    CAdvancedGridCtrl title;
-    Prepare(title, 1, 1, GridFlag::kWidenColumns);
-    title.SetAllRowHeights(3 * fh);
-    const std::string coverTitle = TwoChartString(7155);
-    title.SetDefaultFont(Face(), CoverTitleHeight(coverTitle), 700);
-    title.SetAllCellFlags(kBoxedCentred);
-    title.SetCellText(0, 0, coverTitle);
-
-    CAdvancedGridCtrl names;
-    Prepare(names, 1, 15, GridFlag::kWidenColumns);
-    names.SetAllRowHeights(fh * 25 / 8);
-    names.SetColWidth(0, 0);
-    names.SetDefaultFont(Face(), fh * 15 / 8, 600);
-    names.SetAllCellFlags(kCentredOnTable);
-    const std::string rows[] = {
-        PrintoutString(7156),
-        person.m_strName,
-        PrintoutString(7157) + " " + DateText(person.m_dtBirth),
-        PrintoutString(7158) + " " + person.m_prBirth.strPlace,
-        PrintoutString(7159) + " " + CDateTime::TimeString(person.m_dtBirth),
-        TwoChartString(7160) + " " + DateText(doc->m_dtPeriodStart),
-        TwoChartString(7161) + " " + DateText(doc->m_dtPeriodEnd),
-    };
-    for (int row = 0; row < 7; ++row) {
-        names.SetCurCell(0, row);
-        names.SetText(rows[row]);
-        if (row >= 2)
-            names.AlignLeft();
-    }
-    names.SetCurCell(0, 1);
-    names.AddCellFlags(CellFlag::kKeepWidth);
-    const int titleHeight = title.GetFrameHeight(true);
-    DrawGrid(title, CentreX() - title.GetFrameWidth(true) / 2, Top() - 3 * fh);
-    DrawGrid(names, CentreX() - names.GetFrameWidth(true) / 2, Top() - 3 * fh - titleHeight);
-    DrawCoverSignGlyph();
+    DrawNamesCover(TwoChartString(7155),
+                   {{PrintoutString(7156)},
+                    {person.m_strName},
+                    {PrintoutString(7157) + " " + DateText(person.m_dtBirth), true},
+                    {PrintoutString(7158) + " " + person.m_prBirth.strPlace, true},
+                    {PrintoutString(7159) + " " + CDateTime::TimeString(person.m_dtBirth), true},
+                    {TwoChartString(7160) + " " + DateText(doc->m_dtPeriodStart), true},
+                    {TwoChartString(7161) + " " + DateText(doc->m_dtPeriodEnd), true}});
 }
 
 void CPrintTransitPrognose::DrawForecastGraphic()

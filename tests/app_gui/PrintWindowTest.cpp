@@ -119,7 +119,7 @@ protected:
         CKairoscopeDoc* doc = kztest::OpenChart(s_einstein);
         if (!doc)
             return nullptr;
-        if (kind == kChartKombin || kind == kChartKomposit)
+        if (kind == kChartKombin || kind == kChartKomposit || kind == kChartSynastrie)
             EXPECT_TRUE(ApplyPartnerById(*doc, s_mozart));
         if (kind != kChartRadix)
             doc->RunKindCommand(kind);
@@ -256,9 +256,9 @@ TEST_F(PrintWindow, PrintedFileShowsThePagesOfThePreview)
     EXPECT_FALSE(doc->m_pChartView->IsPrinting());
 }
 
-// The five kinds through the route "/pt" takes, read back with the PDF tools: pages,
+// Every kind through the route "/pt" takes, read back with the PDF tools: pages,
 // names, birth data, the bodies as the chart shows them; each page rendered for a look.
-TEST_F(PrintWindow, PdfFilesOfTheFiveKinds)
+TEST_F(PrintWindow, PdfFilesOfEveryKind)
 {
     const struct {
         UINT kind;
@@ -271,6 +271,17 @@ TEST_F(PrintWindow, PdfFilesOfTheFiveKinds)
         {kChartLunar, "lunar", 2, {"Albert Einstein", "Mond", "14°31'"}},
         {kChartKombin, "kombin", 3, {"Albert Einstein", "Wolfgang Amadeus Mozart", "Sonne"}},
         {kChartKomposit, "komposit", 3, {"Albert Einstein", "Wolfgang Amadeus Mozart", "Sonne"}},
+        {kChartSynastrie, "synastrie", 3,
+         {"Partnerschaftsdeutung - Synastrie", "Albert Einstein", "Wolfgang Amadeus Mozart", "Innenkreis",
+          "Außenkreis", "Synastrie-Horoskopdaten", "Aspektarium", "links: Albert Einstein"}},
+        {kChartTransit, "transit", 3,
+         {"Tageshoroskopdeutung", "Albert Einstein", "Transit-Planeten in Zeichen und Häusern", "Aspektarium",
+          "Radix", "Gewichtungen"}},
+        {kChartSekDirektion, "sekdirektion", 3,
+         {"Sekundär-Direktionen", "Albert Einstein", "Dirigierte Planeten", "Aspektarium", "Radix"}},
+        {kChartPrognose, "prognose", 3,
+         {"Transitdeutung", "Albert Einstein", "Planetenverlauf für Albert Einstein", "Transit-Aspekte am",
+          "Transitliste für Albert Einstein"}},
     };
     for (const auto& c : cases) {
         CKairoscopeDoc* doc = OpenKind(c.kind);
