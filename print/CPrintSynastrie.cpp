@@ -48,6 +48,9 @@ const WeightingGroup kGroups[] = {
     {kSignFemale, {51, 53}, {KzRgb(0, 0, 255), KzRgb(0, 0, 127)}, 7180},
 };
 
+// Units the weightings take below the aspectarium: title, bars and labels.
+constexpr int kWeightingsHeight = 25;
+
 // The count table's rows: the sign flag each row counts.
 const int kCountFlags[9] = {kSignCardinal, kSignFixed, kSignMutable, kSignFire, kSignEarth,
                             kSignAir,      kSignWater, kSignMale,    kSignFemale};
@@ -341,10 +344,13 @@ void CPrintSynastrie::FillPlanetsInHouses(CAdvancedGridCtrl& grid, int chart)
     // Three heading rows and one row for every listed body: a table never has fewer rows
     // than its bodies, so none is written over another.
     const int rows = std::max(axesListed ? 19 : 18, 3 + static_cast<int>(listed.size() + axes.size()));
-    Prepare(grid, 7, rows, 0);
+    // A name or degree wider than its column widens it rather than running into the next.
+    Prepare(grid, 7, rows, GridFlag::kWidenColumns);
     grid.SetDefaultFont(Face(), u, 400);
     grid.SetAllCellFlags(kCentred);
-    const int widths[] = {u, 5 * u, 6 * u, u, 6 * u, 3 * u, u};
+    // Narrow columns that the texts widen: two tables of every body side by side still
+    // fit the page.
+    const int widths[] = {u, 4 * u, 4 * u, u, 4 * u, 2 * u, u};
     for (int col = 0; col < 7; ++col)
         grid.SetColWidth(col, widths[col]);
     grid.SetAllRowHeights(u);
@@ -403,19 +409,24 @@ int CPrintSynastrie::PrintPlanetsInHouses(int y)
     CAdvancedGridCtrl person, partner;
     FillPlanetsInHouses(person, 0);
     FillPlanetsInHouses(partner, 1);
-    DrawGrid(person, CentreX() - person.GetWidth(true) - u / 2, y1);
-    DrawGrid(partner, CentreX() + u / 2, y1);
+    // Side by side a unit apart about the centre line; widened columns move the pair to
+    // the right rather than off the page.
+    const int x = std::max(CentreX() - person.GetWidth(true) - u / 2, Left() + m_nHalfUnit);
+    DrawGrid(person, x, y1);
+    DrawGrid(partner, x + person.GetWidth(true) + u, y1);
     return y1 - (std::max(person.GetHeight(true), partner.GetHeight(true)) + u);
 }
 
-void CPrintSynastrie::FillAspectarium(CAdvancedGridCtrl& grid)
+void CPrintSynastrie::FillAspectarium(CAdvancedGridCtrl& grid, int cell)
 {
     const CChartDocument& doc = *ChartDoc();
     const int fh = m_nFontHeight;
+    if (cell <= 0)
+        cell = fh;
     Prepare(grid, 18, 18, GridFlag::kCellLines);
-    grid.SetDefaultFont(kPageGlyphFace, fh, 400);
+    grid.SetDefaultFont(kPageGlyphFace, cell, 400);
     grid.SetAllCellFlags(kBoxedCentred);
-    grid.SetAllSizes(fh, fh);
+    grid.SetAllSizes(cell, cell);
     for (int body = 0; body < 16; ++body) {
         const std::string glyph(1, kBodyGlyphs[body]);
         grid.SetCurCell(body + 1, 17);
@@ -476,8 +487,11 @@ int CPrintSynastrie::PrintAspectarium(int y)
 {
     const int u = m_nUnit, fh = m_nFontHeight;
     const int y1 = DrawSectionTitle(TwoChartString(6578), y);
+    // The weightings below need their room on the same page: where many shown bodies
+    // make the planets tables long, the aspectarium's cells get smaller (down to a unit).
+    const int room = y1 - u - kWeightingsHeight * u - Bottom();
     CAdvancedGridCtrl table;
-    FillAspectarium(table);
+    FillAspectarium(table, std::clamp(room / 18, u, fh));
     CAdvancedGridCtrl legend;
     FillAspectLegend(legend, 18, 1, 8 * fh);
     const int w = table.GetFrameWidth(true) + legend.GetFrameWidth(true) + 4 * u;

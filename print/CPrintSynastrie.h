@@ -28,8 +28,9 @@ public:
     // keeps its row, however many are shown.
     void FillPlanetsInHouses(CAdvancedGridCtrl& grid, int chart);
     // The cross aspectarium: the partner's bodies down the first column, the person's
-    // along the bottom row, each shown aspect where the two meet.
-    void FillAspectarium(CAdvancedGridCtrl& grid);
+    // along the bottom row, each shown aspect where the two meet; cells of that size
+    // (0: the font height).
+    void FillAspectarium(CAdvancedGridCtrl& grid, int cell = 0);
 
 protected:
     std::string PersonName() const;

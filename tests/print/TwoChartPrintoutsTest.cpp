@@ -77,6 +77,25 @@ TEST_F(TwoChartPrintout, PlanetsInTheOtherHousesKeepEveryBodyWhenAllAreShown)
     g_strHouseSystem = "P";
 }
 
+TEST_F(TwoChartPrintout, TheSynastrieDataSheetKeepsEverySectionOnItsPage)
+{
+    // Every body shown for both persons: the longest planets tables there are.
+    g_strHouseSystem = "V";
+    for (int body = 0; body < 16; ++body) {
+        doc.m_pLayOut->m_bShow[body] = 1;
+        doc.m_pLayOut->m_bShowSecond[body] = 1;
+    }
+    ComputeSynastrie();
+    auto printout = Make<CPrintSynastrie>();
+    const CPageRecord sheet = Page(*printout, [](CPrint& p) { p.PrintDataSheetPage(); });
+    g_strHouseSystem = "P";
+    const int bottom = printout->m_rcPage.top - CPrint::kPageRows * printout->m_nUnit;
+    ASSERT_TRUE(HasText(sheet, "Weiblich:"));
+    for (const PrintedText& t : TextsOf(sheet))
+        EXPECT_GT(t.y - MeasurePageText(PageFont{t.face, -printout->m_nUnit, 400}, t.text).cy, bottom) << t.text;
+    EXPECT_TRUE(TextsWithin(sheet, kA4Area.left, kA4Area.right));
+}
+
 TEST_F(TwoChartPrintout, EachPersonsBodiesStandInTheOtherPersonsHouses)
 {
     ComputeSynastrie();
