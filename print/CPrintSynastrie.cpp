@@ -409,9 +409,11 @@ int CPrintSynastrie::PrintPlanetsInHouses(int y)
     CAdvancedGridCtrl person, partner;
     FillPlanetsInHouses(person, 0);
     FillPlanetsInHouses(partner, 1);
-    // Side by side a unit apart about the centre line; widened columns move the pair to
-    // the right rather than off the page.
-    const int x = std::max(CentreX() - person.GetWidth(true) - u / 2, Left() + m_nHalfUnit);
+    // Side by side a unit apart about the centre line; where widened columns would push
+    // the pair over an edge of the frame, it moves inwards.
+    const int pair = person.GetWidth(true) + u + partner.GetWidth(true);
+    const int x = std::max(std::min(CentreX() - person.GetWidth(true) - u / 2, Left() + 60 * u - m_nHalfUnit - pair),
+                           Left() + m_nHalfUnit);
     DrawGrid(person, x, y1);
     DrawGrid(partner, x + person.GetWidth(true) + u, y1);
     return y1 - (std::max(person.GetHeight(true), partner.GetHeight(true)) + u);

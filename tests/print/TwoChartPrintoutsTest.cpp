@@ -93,7 +93,9 @@ TEST_F(TwoChartPrintout, TheSynastrieDataSheetKeepsEverySectionOnItsPage)
     ASSERT_TRUE(HasText(sheet, "Weiblich:"));
     for (const PrintedText& t : TextsOf(sheet))
         EXPECT_GT(t.y - MeasurePageText(PageFont{t.face, -printout->m_nUnit, 400}, t.text).cy, bottom) << t.text;
-    EXPECT_TRUE(TextsWithin(sheet, kA4Area.left, kA4Area.right));
+    // Within the page frame.
+    const int left = printout->m_rcPage.left;
+    EXPECT_TRUE(TextsWithin(sheet, left, left + CPrint::kPageColumns * printout->m_nUnit));
 }
 
 TEST_F(TwoChartPrintout, EachPersonsBodiesStandInTheOtherPersonsHouses)
