@@ -165,7 +165,10 @@ void CPrintTransit::FillMovingPlanets(CAdvancedGridCtrl& grid)
     const CAstroCalc& calc = *doc.m_pAstroCalc;
     const CLayOut& layout = *doc.m_pLayOut;
     const int u = m_nUnit;
-    Prepare(grid, 7, 18, GridFlag::kWidenColumns);
+    int shown = 0;
+    for (int body = 0; body < kMovingBodies; ++body)
+        shown += layout.IsSecondBodyShown(body) ? 1 : 0;
+    Prepare(grid, 7, 2 + shown, GridFlag::kWidenColumns);
     grid.SetDefaultFont(Face(), u, 400);
     grid.SetAllCellFlags(kCentred);
     const int widths[] = {u, 5 * u, 6 * u, u, 6 * u, 3 * u, u};

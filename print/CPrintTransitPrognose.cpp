@@ -77,7 +77,7 @@ bool CPrintTransitPrognose::PreparePages(PrintInfo* pInfo)
     }
     // The period's records, then the moving chart and its aspects at the transit moment.
     doc->m_pTransit->Recalculate(TRUE);
-    m_pAspects = std::make_unique<TransitAspectPages>(TransitAspectPages::EntriesOf(*doc));
+    PlanAspectPages(TransitAspectPages::EntriesOf(*doc));
     m_pList = std::make_unique<TransitListPlan>(TransitListPlan::Of(
         *doc, (m_dwOptions & PrintOption::kPlanetInHouse) != 0, (m_dwOptions & PrintOption::kDataSheet) != 0));
     m_nFixedPages = ((m_dwOptions & PrintOption::kCover) ? 1 : 0) + ChartPageCount();
@@ -88,6 +88,21 @@ bool CPrintTransitPrognose::PreparePages(PrintInfo* pInfo)
     g_bColorPrint = (m_dwOptions & PrintOption::kColour) ? 1 : 0;
     EndLayout();
     return true;
+}
+
+void CPrintTransitPrognose::PlanAspectPages(const std::vector<TransitAspectEntry>& entries)
+{
+    // The legend and the table stand side by side within the page; where five blocks are
+    // too wide for it, fewer blocks (and more pages) take the entries.
+    CAdvancedGridCtrl legend;
+    FillLegend(legend);
+    for (int blocks = TransitAspectPages::kBlocks; blocks >= 1; --blocks) {
+        m_pAspects = std::make_unique<TransitAspectPages>(entries, blocks);
+        CAdvancedGridCtrl table;
+        FillAspectGrid(table, 0);
+        if (table.GetFrameWidth(true) + legend.GetFrameWidth(true) - m_nUnit <= (kPageColumns - 1) * m_nUnit)
+            break;
+    }
 }
 
 void CPrintTransitPrognose::PrintPage()
@@ -172,7 +187,7 @@ void CPrintTransitPrognose::PrintChartHeading()
 void CPrintTransitPrognose::FillAspectGrid(CAdvancedGridCtrl& grid, int aspectPage)
 {
     const int u = m_nUnit;
-    Prepare(grid, TransitAspectPages::kBlocks * TransitAspectPages::kColumnsPerBlock,
+    Prepare(grid, (m_pAspects ? m_pAspects->BlockCount() : 1) * TransitAspectPages::kColumnsPerBlock,
             m_pAspects ? m_pAspects->RowsOnPage(aspectPage) : 1, GridFlag::kWidenColumns | GridFlag::kHeightenRows);
     grid.SetDefaultFont(kPageGlyphFace, u, 400);
     grid.SetAllCellFlags(kCentred);

@@ -48,6 +48,7 @@ private:
     // Chart page and the further aspect pages; then the list pages.
     int ChartPageCount() const;
     std::string PeriodText() const;
+    void PlanAspectPages(const std::vector<TransitAspectEntry>& entries);
     void AddHouseChapters(CPrintTexts& texts, int body, int bodyObject);
     void AddAspectChapters(CPrintTexts& texts, int body, int bodyObject);
     void DrawForecastGraphic();

@@ -7,6 +7,11 @@
 #include "ChartDocument.h"
 #include "ChartFactorCode.h"
 
+TransitAspectPages::TransitAspectPages(std::vector<TransitAspectEntry> entries, int blocks)
+    : m_entries(std::move(entries)), m_nBlocks(std::clamp(blocks, 1, kBlocks))
+{
+}
+
 std::vector<TransitAspectEntry> TransitAspectPages::EntriesOf(const CChartDocument& doc)
 {
     std::vector<TransitAspectEntry> entries;
@@ -24,17 +29,17 @@ std::vector<TransitAspectEntry> TransitAspectPages::EntriesOf(const CChartDocume
 
 int TransitAspectPages::PageCount() const
 {
-    return std::max(1, (EntryCount() + kPerPage - 1) / kPerPage);
+    return std::max(1, (EntryCount() + PerPage() - 1) / PerPage());
 }
 
 int TransitAspectPages::CountOnPage(int page) const
 {
-    return std::clamp(EntryCount() - page * kPerPage, 0, kPerPage);
+    return std::clamp(EntryCount() - page * PerPage(), 0, PerPage());
 }
 
 int TransitAspectPages::RowsOnPage(int page) const
 {
-    return std::min(CountOnPage(page) / kBlocks + 1, kMaxRows);
+    return std::min(CountOnPage(page) / m_nBlocks + 1, kMaxRows);
 }
 
 std::vector<PlacedTransitAspect> TransitAspectPages::Page(int page) const
@@ -42,7 +47,7 @@ std::vector<PlacedTransitAspect> TransitAspectPages::Page(int page) const
     std::vector<PlacedTransitAspect> placed;
     const int rows = RowsOnPage(page), count = CountOnPage(page);
     for (int i = 0; i < count; ++i)
-        placed.push_back({m_entries[static_cast<size_t>(page * kPerPage + i)], i / rows, i % rows});
+        placed.push_back({m_entries[static_cast<size_t>(page * PerPage() + i)], i / rows, i % rows});
     return placed;
 }
 

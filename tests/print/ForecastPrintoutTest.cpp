@@ -71,6 +71,12 @@ TEST(TransitAspectPages, MoreThanOnePageOfAspectsLosesNone)
         }
         EXPECT_EQ(static_cast<int>(seen.size()), c.count);
     }
+    // Three blocks where five do not fit: 51 entries a page.
+    const TransitAspectPages narrow(Aspects(100), 3);
+    EXPECT_EQ(narrow.PageCount(), 2);
+    EXPECT_EQ(narrow.Page(0).size(), 51u);
+    EXPECT_EQ(narrow.Page(1).size(), 49u);
+    EXPECT_EQ(narrow.Page(1).back().block, 2);
 }
 
 TEST(TransitAspectPages, DeviationsKeepTheirSign)
@@ -211,11 +217,13 @@ TEST_F(ForecastPrintout, PagesFollowInOrderCoverChartListsThenTexts)
     const CPageRecord chartPage = page(2);
     EXPECT_TRUE(HasText(chartPage, "Planetenverlauf für " + name));
     EXPECT_TRUE(HasText(chartPage, "Transit-Aspekte am 01.05.2024"));
-    EXPECT_TRUE(TextsWithin(chartPage, kA4Area.left, kA4Area.right));
+    // Within the page frame.
+    const int left = printout->m_rcPage.left, right = left + CPrint::kPageColumns * printout->m_nUnit;
+    EXPECT_TRUE(TextsWithin(chartPage, left, right));
     const CPageRecord listPage = page(2 + printout->AspectPageCount());
     EXPECT_TRUE(HasText(listPage, "Transitliste für " + name));
     EXPECT_TRUE(HasText(listPage, "P"));  // the house-stay grid's header
-    EXPECT_TRUE(TextsWithin(listPage, kA4Area.left, kA4Area.right));
+    EXPECT_TRUE(TextsWithin(listPage, left, right));
 }
 
 TEST_F(ForecastPrintout, ThePrintedForecastLabelsItsCellsOverTheBarsScale)
