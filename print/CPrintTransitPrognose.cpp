@@ -271,7 +271,8 @@ void CPrintTransitPrognose::FillListGrid(CAdvancedGridCtrl& grid, const TransitL
     const int fh = m_nFontHeight;
     const std::vector<TransitListEntry>& entries = plan.Grid(k);
     const bool stays = !entries.empty() && entries.front().IsHouseStay();
-    Prepare(grid, stays ? 4 : 5, TransitListPlan::kRowsPerGrid, 0);
+    // A date wider than its column widens it rather than running into the next.
+    Prepare(grid, stays ? 4 : 5, TransitListPlan::kRowsPerGrid, GridFlag::kWidenColumns);
     grid.SetAllRowHeights(fh);
     grid.SetDefaultFont(Face(), fh, 400);
     grid.SetAllCellFlags(kBoxedCentred);
