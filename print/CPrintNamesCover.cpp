@@ -2,6 +2,9 @@
 // the two-chart kinds and the forecast.
 #include "CPrintRadix.h"
 
+#include "CDateTime.h"
+#include "PrintoutStrings.h"
+
 void CPrintRadix::DrawNamesCover(const std::string& title, const std::vector<CoverRow>& rows)
 {
     const int fh = m_nFontHeight;
@@ -31,4 +34,14 @@ void CPrintRadix::DrawNamesCover(const std::string& title, const std::vector<Cov
     DrawGrid(heading, CentreX() - heading.GetFrameWidth(true) / 2, Top() - 3 * fh);
     DrawGrid(names, CentreX() - names.GetFrameWidth(true) / 2, Top() - 3 * fh - headingHeight);
     DrawCoverSignGlyph();
+}
+
+std::vector<CPrintRadix::CoverRow> CPrintRadix::BirthCoverRows(const std::string& name, const COleDateTime& birth,
+                                                               const std::string& place)
+{
+    return {{PrintoutString(7156)},
+            {name},
+            {PrintoutString(7157) + " " + CDateTime::DateString(birth), true},
+            {PrintoutString(7158) + " " + place, true},
+            {PrintoutString(7159) + " " + CDateTime::TimeString(birth), true}};
 }

@@ -9,15 +9,6 @@
 #include "ChartDocument.h"
 #include "PrintoutStrings.h"
 
-namespace {
-
-std::string Joined(unsigned id, const std::string& text)
-{
-    return PrintoutString(id) + " " + text;
-}
-
-}  // namespace
-
 std::string CPrintPartnership::FormatMomentDate(const COleDateTime& moment)
 {
     return CDateTime::DateString(moment);
@@ -49,17 +40,11 @@ void CPrintPartnership::PrintCoverPage()
     if (!ChartDoc())
         return;
     const Birth person = Person(), partner = Partner();
-    DrawNamesCover(PrintoutString(m_captions.coverTitle),
-                   {{PrintoutString(7156)},
-                    {person.name},
-                    {Joined(7157, FormatMomentDate(person.moment)), true},
-                    {Joined(7158, person.place->strPlace), true},
-                    {Joined(7159, FormatMomentTime(person.moment)), true},
-                    {PrintoutString(7166)},
-                    {partner.name},
-                    {Joined(7157, FormatMomentDate(partner.moment)), true},
-                    {Joined(7158, partner.place->strPlace), true},
-                    {Joined(7159, FormatMomentTime(partner.moment)), true}});
+    std::vector<CoverRow> rows = BirthCoverRows(person.name, person.moment, person.place->strPlace);
+    std::vector<CoverRow> other = BirthCoverRows(partner.name, partner.moment, partner.place->strPlace);
+    other.front().text = PrintoutString(7166);
+    rows.insert(rows.end(), other.begin(), other.end());
+    DrawNamesCover(PrintoutString(m_captions.coverTitle), rows);
 }
 
 int CPrintPartnership::PrintPageHeader(int y)

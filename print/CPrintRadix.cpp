@@ -139,6 +139,11 @@ void CPrintRadix::PrintChartPage()
 
 void CPrintRadix::PrintChartData()
 {
+    DrawKindTable(PrintoutString(7189), Top() - m_nUnit - PrintBirthData(true));
+}
+
+int CPrintRadix::PrintBirthData(bool siderealTime)
+{
     const CChartDocument& doc = *ChartDoc();
     const CPerson& person = *doc.m_pPerson;
     const int u = m_nUnit;
@@ -159,7 +164,7 @@ void CPrintRadix::PrintChartData()
     place.SetCellText(0, 0, person.m_prBirth.strPlace);
 
     CAdvancedGridCtrl data;
-    Prepare(data, 2, 3, GridFlag::kWidenColumns);
+    Prepare(data, 2, siderealTime ? 3 : 2, GridFlag::kWidenColumns);
     data.SetAllColWidths(0);
     data.SetAllRowHeights(u);
     data.SetDefaultFont(Face(), u, 400);
@@ -170,13 +175,14 @@ void CPrintRadix::PrintChartData()
     std::snprintf(time, sizeof time, PrintoutString(7168).c_str(), person.m_dtBirth.GetHour(),
                   person.m_dtBirth.GetMinute(), person.m_prBirth.strZone.c_str());
     data.SetCellText(1, 1, time);
-    data.SetCellText(0, 2, PrintoutString(7184) + ": " + person.m_strSiderealTime);
+    if (siderealTime)
+        data.SetCellText(0, 2, PrintoutString(7184) + ": " + person.m_strSiderealTime);
 
     const int x = Left() + 60 * u - data.GetFrameWidth(true);
     const int placeHeight = place.GetFrameHeight(true);
     DrawGrid(place, x, Top() - u);
     DrawGrid(data, x, Top() - u - placeHeight);
-    DrawKindTable(PrintoutString(7189), Top() - u - placeHeight);
+    return placeHeight;
 }
 
 void CPrintRadix::PrintPositionTable()

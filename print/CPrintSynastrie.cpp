@@ -91,20 +91,14 @@ void CPrintSynastrie::PrintCoverPage()
     if (!doc)
         return;
     const CPerson& person = *doc->m_pPerson;
-    const CPartner* partner = doc->m_pPartner;
-    const std::string born = PrintoutString(7157) + " ", in = PrintoutString(7158) + " ",
-                      at = PrintoutString(7159) + " ";
-    DrawNamesCover(TwoChartString(6588),
-                   {{PrintoutString(7156)},
-                    {person.m_strName},
-                    {born + CDateTime::DateString(person.m_dtBirth), true},
-                    {in + person.m_prBirth.strPlace, true},
-                    {at + CDateTime::TimeString(person.m_dtBirth), true},
-                    {PrintoutString(7166)},
-                    {PartnerName()},
-                    {partner ? born + CDateTime::DateString(partner->m_dtBirth) : "", true},
-                    {partner ? in + partner->m_prBirth.strPlace : "", true},
-                    {partner ? at + CDateTime::TimeString(partner->m_dtBirth) : "", true}});
+    std::vector<CoverRow> rows = BirthCoverRows(person.m_strName, person.m_dtBirth, person.m_prBirth.strPlace);
+    if (const CPartner* partner = doc->m_pPartner) {
+        std::vector<CoverRow> other = BirthCoverRows(partner->m_strName, partner->m_dtBirth, partner->m_prBirth.strPlace);
+        // "und" stands where the partner's rows repeat "für".
+        other.front().text = PrintoutString(7166);
+        rows.insert(rows.end(), other.begin(), other.end());
+    }
+    DrawNamesCover(TwoChartString(6588), rows);
 }
 
 void CPrintSynastrie::PrintChartPage()

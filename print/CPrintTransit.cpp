@@ -63,55 +63,18 @@ void CPrintTransit::PrintCoverPage()
         return;
     const CPerson& person = *doc->m_pPerson;
     const COleDateTime& moment = doc->m_dtTransitMoment;
-    DrawNamesCover(Directed() ? PrintoutString(32708) : TwoChartString(6575),
-                   {{PrintoutString(7156)},
-                    {person.m_strName},
-                    {PrintoutString(7157) + " " + CDateTime::DateString(person.m_dtBirth), true},
-                    {PrintoutString(7158) + " " + person.m_prBirth.strPlace, true},
-                    {PrintoutString(7159) + " " + CDateTime::TimeString(person.m_dtBirth), true},
-                    {TwoChartString(6576) + " " + CDateTime::DateString(moment) + " " + CDateTime::TimeString(moment),
-                     true}});
+    std::vector<CoverRow> rows = BirthCoverRows(person.m_strName, person.m_dtBirth, person.m_prBirth.strPlace);
+    rows.push_back(
+        {TwoChartString(6576) + " " + CDateTime::DateString(moment) + " " + CDateTime::TimeString(moment), true});
+    DrawNamesCover(Directed() ? PrintoutString(32708) : TwoChartString(6575), rows);
 }
 
 void CPrintTransit::PrintChartData()
 {
-    const CChartDocument& doc = *ChartDoc();
-    const CPerson& person = *doc.m_pPerson;
-    const int u = m_nUnit, fh = m_nFontHeight;
-
-    CAdvancedGridCtrl name;
-    Prepare(name, 1, 1, GridFlag::kWidenColumns | GridFlag::kHeightenRows);
-    name.SetColWidth(0, 0);
-    name.SetRowHeight(0, 0);
-    name.SetDefaultFont(Face(), fh, 700);
-    name.SetCellText(0, 0, person.m_strName);
-    DrawGrid(name, Left() + u, Top() - u);
-
-    CAdvancedGridCtrl place;
-    Prepare(place, 1, 1, GridFlag::kWidenColumns | GridFlag::kHeightenRows);
-    place.SetColWidth(0, 0);
-    place.SetRowHeight(0, 0);
-    place.SetDefaultFont(Face(), fh, 400);
-    place.SetCellText(0, 0, person.m_prBirth.strPlace);
-
-    CAdvancedGridCtrl data;
-    Prepare(data, 2, 2, GridFlag::kWidenColumns);
-    data.SetAllColWidths(0);
-    data.SetAllRowHeights(u);
-    data.SetDefaultFont(Face(), u, 400);
-    data.SetCellText(0, 0, FormatGeoLongitude(person.m_prBirth.nLongitude));
-    data.SetCellText(1, 0, FormatGeoLatitude(person.m_prBirth.nLatitude));
-    data.SetCellText(0, 1, CDateTime::DateString(person.m_dtBirth));
-    data.SetCellText(1, 1, FormatText(PrintoutString(7168), person.m_dtBirth.GetHour(), person.m_dtBirth.GetMinute(),
-                                      person.m_prBirth.strZone));
-
-    const int x = Left() + 60 * u - data.GetFrameWidth(true);
-    const int placeHeight = place.GetFrameHeight(true);
-    DrawGrid(place, x, Top() - u);
-    DrawGrid(data, x, Top() - u - placeHeight);
-    const COleDateTime& moment = doc.m_dtTransitMoment;
+    const int placeHeight = PrintBirthData(false);
+    const COleDateTime& moment = ChartDoc()->m_dtTransitMoment;
     DrawKindTable(KindName() + "   " + CDateTime::DateString(moment) + "  " + CDateTime::TimeString(moment),
-                  Top() - u - placeHeight);
+                  Top() - m_nUnit - placeHeight);
 }
 
 void CPrintTransit::PrintPositionTable()

@@ -146,14 +146,10 @@ void CPrintTransitPrognose::PrintCoverPage()
     if (!doc)
         return;
     const CPerson& person = *doc->m_pPerson;
-    DrawNamesCover(TwoChartString(7155),
-                   {{PrintoutString(7156)},
-                    {person.m_strName},
-                    {PrintoutString(7157) + " " + DateText(person.m_dtBirth), true},
-                    {PrintoutString(7158) + " " + person.m_prBirth.strPlace, true},
-                    {PrintoutString(7159) + " " + CDateTime::TimeString(person.m_dtBirth), true},
-                    {TwoChartString(7160) + " " + DateText(doc->m_dtPeriodStart), true},
-                    {TwoChartString(7161) + " " + DateText(doc->m_dtPeriodEnd), true}});
+    std::vector<CoverRow> rows = BirthCoverRows(person.m_strName, person.m_dtBirth, person.m_prBirth.strPlace);
+    rows.push_back({TwoChartString(7160) + " " + DateText(doc->m_dtPeriodStart), true});
+    rows.push_back({TwoChartString(7161) + " " + DateText(doc->m_dtPeriodEnd), true});
+    DrawNamesCover(TwoChartString(7155), rows);
 }
 
 void CPrintTransitPrognose::DrawForecastGraphic()

@@ -53,16 +53,29 @@ TEST_F(TwoChartPrintout, EveryChartKindGetsAPrintoutWithItsOwnCover)
     }
 }
 
-TEST_F(TwoChartPrintout, PlanetsInTheOtherHousesKeepEveryBodyWhenAllAreShown)
-{
-    // Sixteen bodies and, with system V, the Aszendent and Medium Coeli rows besides:
-    // more than the usual 15 rows below the headers.
-    g_strHouseSystem = "V";
-    for (int body = 0; body < 16; ++body) {
-        doc.m_pLayOut->m_bShow[body] = 1;
-        doc.m_pLayOut->m_bShowSecond[body] = 1;
+class EveryBodyShown : public PrintoutTest {
+protected:
+    // Sixteen bodies of each person and, with system V, the Aszendent and Medium Coeli
+    // rows besides: more than the usual 15 rows below the planets tables' headers.
+    void SetUp() override
+    {
+        PrintoutTest::SetUp();
+        g_strHouseSystem = "V";
+        for (int body = 0; body < 16; ++body) {
+            doc.m_pLayOut->m_bShow[body] = 1;
+            doc.m_pLayOut->m_bShowSecond[body] = 1;
+        }
+        ComputeSynastrie();
     }
-    ComputeSynastrie();
+    void TearDown() override
+    {
+        g_strHouseSystem = "P";
+        PrintoutTest::TearDown();
+    }
+};
+
+TEST_F(EveryBodyShown, ThePlanetsInTheOtherHousesKeepEveryBody)
+{
     auto printout = Make<CPrintSynastrie>();
     for (int chart = 0; chart < 2; ++chart) {
         CAdvancedGridCtrl grid;
@@ -74,21 +87,12 @@ TEST_F(TwoChartPrintout, PlanetsInTheOtherHousesKeepEveryBodyWhenAllAreShown)
         expected.push_back(LoadKzString(164 + 15));
         EXPECT_EQ(NamesIn(grid), expected) << "chart " << chart;
     }
-    g_strHouseSystem = "P";
 }
 
-TEST_F(TwoChartPrintout, TheSynastrieDataSheetKeepsEverySectionOnItsPage)
+TEST_F(EveryBodyShown, TheSynastrieDataSheetKeepsEverySectionOnItsPage)
 {
-    // Every body shown for both persons: the longest planets tables there are.
-    g_strHouseSystem = "V";
-    for (int body = 0; body < 16; ++body) {
-        doc.m_pLayOut->m_bShow[body] = 1;
-        doc.m_pLayOut->m_bShowSecond[body] = 1;
-    }
-    ComputeSynastrie();
     auto printout = Make<CPrintSynastrie>();
     const CPageRecord sheet = Page(*printout, [](CPrint& p) { p.PrintDataSheetPage(); });
-    g_strHouseSystem = "P";
     const int bottom = printout->m_rcPage.top - CPrint::kPageRows * printout->m_nUnit;
     ASSERT_TRUE(HasText(sheet, "Weiblich:"));
     for (const PrintedText& t : TextsOf(sheet))
