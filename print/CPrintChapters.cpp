@@ -94,12 +94,14 @@ void CPrint::AddPlanetChapter(CPrintTexts& texts, int body)
     }
     step();
 
-    const int sign = chart.GetSign(0, body);
+    // The sign's text, its degree and its glyph all come from one chart (the second in
+    // the two-chart kinds), so the chapter speaks of the sign its position line shows.
+    const int signChart = UsesSecondDegrees(m_nPrintKind) ? 1 : 0;
+    const int sign = chart.GetSign(signChart, body);
     if ((m_dwOptions & PrintOption::kPlanetInSign) &&
         texts.Find(BodyObject(body), SignObject(sign), 0, title, text)) {
         AddText(4, title);
-        // Degree and sign glyph from the same chart, so the line reads as one position.
-        AddText(3, BodyPosition(chart, UsesSecondDegrees(m_nPrintKind) ? 1 : 0, body));
+        AddText(3, BodyPosition(chart, signChart, body));
         AddText(2, text);
     }
     step();

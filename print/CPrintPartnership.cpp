@@ -9,17 +9,6 @@
 #include "ChartDocument.h"
 #include "PrintoutStrings.h"
 
-namespace {
-
-constexpr DWORD kCentredOnTable = 0x201E10;
-
-std::string Joined(unsigned id, const std::string& text)
-{
-    return PrintoutString(id) + " " + text;
-}
-
-}  // namespace
-
 std::string CPrintPartnership::FormatMomentDate(const COleDateTime& moment)
 {
     return CDateTime::DateString(moment);
@@ -50,49 +39,12 @@ void CPrintPartnership::PrintCoverPage()
     DrawPageFrame();
     if (!ChartDoc())
         return;
-    const int fh = m_nFontHeight;
-    CAdvancedGridCtrl title;
-    Prepare(title, 1, 1, GridFlag::kWidenColumns);
-    title.SetAllRowHeights(3 * fh);
-    const std::string coverTitle = PrintoutString(m_captions.coverTitle);
-    title.SetDefaultFont(Face(), CoverTitleHeight(coverTitle), 700);
-    title.SetAllCellFlags(0x1E14);
-    title.SetCellText(0, 0, coverTitle);
-
-    CAdvancedGridCtrl names;
-    Prepare(names, 1, 15, GridFlag::kWidenColumns);
-    names.SetAllRowHeights(fh * 25 / 8);
-    names.SetColWidth(0, 0);
-    names.SetDefaultFont(Face(), fh * 15 / 8, 600);
-    names.SetAllCellFlags(kCentredOnTable);
     const Birth person = Person(), partner = Partner();
-    const std::pair<std::string, bool> rows[] = {
-        {PrintoutString(7156), false},
-        {person.name, false},
-        {Joined(7157, FormatMomentDate(person.moment)), true},
-        {Joined(7158, person.place->strPlace), true},
-        {Joined(7159, FormatMomentTime(person.moment)), true},
-        {PrintoutString(7166), false},
-        {partner.name, false},
-        {Joined(7157, FormatMomentDate(partner.moment)), true},
-        {Joined(7158, partner.place->strPlace), true},
-        {Joined(7159, FormatMomentTime(partner.moment)), true},
-    };
-    for (int row = 0; row < 10; ++row) {
-        names.SetCurCell(0, row);
-        names.SetText(rows[row].first);
-        if (rows[row].second)
-            names.AlignLeft();
-    }
-    // The person's name does not widen the table: a long one stays centred and reaches
-    // beyond its sides.
-    names.SetCurCell(0, 1);
-    names.AddCellFlags(CellFlag::kKeepWidth);
-
-    const int titleHeight = title.GetFrameHeight(true);
-    DrawGrid(title, CentreX() - title.GetFrameWidth(true) / 2, Top() - 3 * fh);
-    DrawGrid(names, CentreX() - names.GetFrameWidth(true) / 2, Top() - 3 * fh - titleHeight);
-    DrawCoverSignGlyph();
+    std::vector<CoverRow> rows = BirthCoverRows(person.name, person.moment, person.place->strPlace);
+    std::vector<CoverRow> other = BirthCoverRows(partner.name, partner.moment, partner.place->strPlace);
+    other.front().text = PrintoutString(7166);
+    rows.insert(rows.end(), other.begin(), other.end());
+    DrawNamesCover(PrintoutString(m_captions.coverTitle), rows);
 }
 
 int CPrintPartnership::PrintPageHeader(int y)

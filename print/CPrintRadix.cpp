@@ -139,13 +139,18 @@ void CPrintRadix::PrintChartPage()
 
 void CPrintRadix::PrintChartData()
 {
+    DrawKindTable(PrintoutString(7189), Top() - m_nUnit - PrintBirthData(true));
+}
+
+int CPrintRadix::PrintBirthData(bool siderealTime)
+{
     const CChartDocument& doc = *ChartDoc();
     const CPerson& person = *doc.m_pPerson;
 
     PrintNameLine(person.m_strName);
     CAdvancedGridCtrl place, data;
     PrepareTextCell(place, person.m_prBirth.strPlace, 400);
-    PrepareDataTable(data, 3);
+    PrepareDataTable(data, siderealTime ? 3 : 2);
     data.SetCellText(0, 0, FormatGeoLongitude(person.m_prBirth.nLongitude));
     data.SetCellText(1, 0, FormatGeoLatitude(person.m_prBirth.nLatitude));
     data.SetCellText(0, 1, CDateTime::DateString(person.m_dtBirth));
@@ -153,9 +158,9 @@ void CPrintRadix::PrintChartData()
     std::snprintf(time, sizeof time, PrintoutString(7168).c_str(), person.m_dtBirth.GetHour(),
                   person.m_dtBirth.GetMinute(), person.m_prBirth.strZone.c_str());
     data.SetCellText(1, 1, time);
-    data.SetCellText(0, 2, PrintoutString(7184) + ": " + person.m_strSiderealTime);
-
-    DrawPlaceBlock(place, data, 60, PrintoutString(7189));
+    if (siderealTime)
+        data.SetCellText(0, 2, PrintoutString(7184) + ": " + person.m_strSiderealTime);
+    return DrawPlaceBlock(place, data, 60);
 }
 
 void CPrintRadix::PrepareTextCell(CAdvancedGridCtrl& grid, const std::string& text, int weight) const
@@ -182,15 +187,14 @@ void CPrintRadix::PrintNameLine(const std::string& name)
     DrawGrid(grid, Left() + m_nUnit, Top() - m_nUnit);
 }
 
-void CPrintRadix::DrawPlaceBlock(CAdvancedGridCtrl& place, CAdvancedGridCtrl& data, int rightUnits,
-                                 const std::string& caption)
+int CPrintRadix::DrawPlaceBlock(CAdvancedGridCtrl& place, CAdvancedGridCtrl& data, int rightUnits)
 {
     const int u = m_nUnit;
     const int x = Left() + rightUnits * u - data.GetFrameWidth(true);
     const int placeHeight = place.GetFrameHeight(true);
     DrawGrid(place, x, Top() - u);
     DrawGrid(data, x, Top() - u - placeHeight);
-    DrawKindTable(caption, Top() - u - placeHeight);
+    return placeHeight;
 }
 
 void CPrintRadix::PrintPositionTable()
@@ -370,5 +374,5 @@ void CPrintRadix::PrintResidenceData(const MomentRecord& universal, const std::s
                   timeSuffix.c_str());
     data.SetCellText(1, 1, time);
 
-    DrawPlaceBlock(place, data, 54, caption);
+    DrawKindTable(caption, Top() - m_nUnit - DrawPlaceBlock(place, data, 54));
 }

@@ -6,6 +6,7 @@
 // header and the data block. Every block is a table grid built from the chart's state
 // when its page is drawn.
 #include <string>
+#include <vector>
 
 #include "CPrint.h"
 #include "MomentRecord.h"
@@ -53,14 +54,29 @@ protected:
     void DrawKindTable(const std::string& caption, int y, DWORD cellFlags = 0);
     void DrawGrid(CAdvancedGridCtrl& grid, int x, int y);
     // The chart data block at the page's top: the name at the left; the place over a table
-    // of two columns, right-aligned at rightUnits, with the kind table beside them.
+    // of two columns, right-aligned at rightUnits; the place's height, below which the
+    // kind table goes.
     void PrepareTextCell(CAdvancedGridCtrl& grid, const std::string& text, int weight) const;
     void PrepareDataTable(CAdvancedGridCtrl& grid, int rows) const;
     void PrintNameLine(const std::string& name);
-    void DrawPlaceBlock(CAdvancedGridCtrl& place, CAdvancedGridCtrl& data, int rightUnits, const std::string& caption);
+    int DrawPlaceBlock(CAdvancedGridCtrl& place, CAdvancedGridCtrl& data, int rightUnits);
     // The height of a cover title's font: 2 fh, or less where the title would be wider
     // than the page (a printer that stands in another face for the printer font).
     int CoverTitleHeight(const std::string& title) const;
+    // The person's name at the left, the birth place and data at the right (the
+    // sidereal time below them when asked for); the height of the place.
+    int PrintBirthData(bool siderealTime);
+    // A cover of a bold title over a table of names and birth data, each row centred or
+    // left-aligned; the name in row 1 does not widen the table (a long one stays centred
+    // and reaches beyond its sides). The sign glyph below.
+    struct CoverRow {
+        std::string text;
+        bool left = false;
+    };
+    void DrawNamesCover(const std::string& title, const std::vector<CoverRow>& rows);
+    // The cover rows "für", the name, and the birth's date, place and time.
+    static std::vector<CoverRow> BirthCoverRows(const std::string& name, const COleDateTime& birth,
+                                                const std::string& place);
     // The data block of a return chart: the residence's place and data tables for the
     // return moment in universal time (timeSuffix follows the time) and the kind table.
     void PrintResidenceData(const MomentRecord& universal, const std::string& timeSuffix, const std::string& caption);

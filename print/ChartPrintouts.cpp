@@ -4,6 +4,9 @@
 #include "CPrintComposite.h"
 #include "CPrintLunar.h"
 #include "CPrintSolar.h"
+#include "CPrintSynastrie.h"
+#include "CPrintTransit.h"
+#include "CPrintTransitPrognose.h"
 #include "ChartKind.h"
 
 std::unique_ptr<CPrint> CreateChartPrintout(UINT chartKind, CPrintHost* pHost)
@@ -14,6 +17,11 @@ std::unique_ptr<CPrint> CreateChartPrintout(UINT chartKind, CPrintHost* pHost)
     case kChartLunar: return std::make_unique<CPrintLunar>(pHost);
     case kChartKombin: return std::make_unique<CPrintCombin>(pHost);
     case kChartKomposit: return std::make_unique<CPrintComposite>(pHost);
+    case kChartSynastrie: return std::make_unique<CPrintSynastrie>(pHost);
+    case kChartTransit:
+    case kChartSekDirektion: return std::make_unique<CPrintTransit>(pHost);
+    case kChartPrognose:
+    case kChartPrognose + 2: return std::make_unique<CPrintTransitPrognose>(pHost);
     default: return nullptr;
     }
 }

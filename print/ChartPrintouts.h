@@ -1,6 +1,6 @@
 #pragma once
-// The printout of a chart kind among the one-chart kinds: Radix, Solar, Lunar, Kombin
-// and Komposit.
+// The printout of a chart kind: Radix, Solar, Lunar, Kombin, Komposit, Synastrie,
+// Transit, Sekundär-Direktionen and the forecast (Prognose).
 #include <memory>
 
 #include "CPrint.h"

@@ -29,7 +29,6 @@ constexpr unsigned IDS_PENWRIGHT_FAILED = 9914;
 constexpr unsigned IDS_PENWRIGHT_STATUS = 9915;
 constexpr unsigned IDS_CHART_PLACEHOLDER = 9917;
 constexpr unsigned IDS_GEONAMES_CREDIT = 9918;
-constexpr unsigned IDS_PRINT_PLACEHOLDER = 9919;
 constexpr unsigned IDS_WINDOW_PLACEHOLDER = 9921;
 constexpr unsigned IDS_NO_SUCH_PERSON = 9922;
 constexpr unsigned IDS_PERSON_LIST_UNREADABLE = 9930;

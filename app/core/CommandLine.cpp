@@ -59,9 +59,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
          wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE},
         {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0}};
 
+    // An absolute PDF path starts like a switch: it stands in the parser's place as a
+    // plain word and comes back afterwards.
+    std::vector<std::string> pdfPaths;
     std::vector<std::wstring> wide{L"Kairoscope40"};
-    for (const std::string& arg : args)
+    for (const std::string& arg : args) {
+        if (arg.size() > 5 && arg[0] == '/' && wxString::FromUTF8(arg).Lower().EndsWith(".pdf")) {
+            wide.push_back(L"pdf-path-" + std::to_wstring(pdfPaths.size()));
+            pdfPaths.push_back(arg);
+            continue;
+        }
         wide.push_back(wxString::FromUTF8(arg).ToStdWstring());
+    }
     std::vector<wchar_t*> argv;
     for (std::wstring& w : wide)
         argv.push_back(w.data());
@@ -91,14 +100,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
     CommandLine result;
     result.showSplash = !parser.Found("nologo");
     std::vector<std::string> params;
-    for (size_t i = 0; i < parser.GetParamCount(); ++i)
-        params.push_back(parser.GetParam(i).utf8_string());
+    for (size_t i = 0; i < parser.GetParamCount(); ++i) {
+        std::string param = parser.GetParam(i).utf8_string();
+        for (std::size_t n = 0; n < pdfPaths.size(); ++n)
+            if (param == "pdf-path-" + std::to_string(n))
+                param = pdfPaths[n];
+        params.push_back(param);
+    }
 
     const bool print = parser.Found("p");
     const bool printTo = parser.Found("pt");
     if (print && printTo)
         return Refuse(IDS_CMDLINE_UNKNOWN, "/p /pt");
-    const std::size_t wanted = printTo ? 4 : params.empty() && !print ? 0 : 1;
+    // A PDF file needs no driver and no port: "/pt <ID> file.pdf" is whole.
+    const bool pdfTarget = printTo && params.size() == 2 && params[1].size() > 4 &&
+                           wxString::FromUTF8(params[1]).Lower().EndsWith(".pdf");
+    const std::size_t wanted = pdfTarget ? 2 : printTo ? 4 : params.empty() && !print ? 0 : 1;
     if (params.size() != wanted)
         return Refuse(printTo ? IDS_CMDLINE_PRINTTO_ARGS : IDS_CMDLINE_TOO_MANY,
                       params.empty() ? std::string(print ? "/p" : "") : params.back());
@@ -112,8 +129,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
                             : CommandLine::Action::Open;
     if (printTo) {
         result.printer = params[1];
-        result.driver = params[2];
-        result.port = params[3];
+        if (!pdfTarget) {
+            result.driver = params[2];
+            result.port = params[3];
+        }
     }
     return result;
+}
+
+bool PrintsToPdfFile(const CommandLine& line)
+{
+    if (line.action != CommandLine::Action::PrintTo || line.printer.size() <= 4)
+        return false;
+    std::string ending = line.printer.substr(line.printer.size() - 4);
+    std::transform(ending.begin(), ending.end(), ending.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ending == ".pdf";
 }

@@ -28,6 +28,8 @@
 #include "CSternpultFrame.h"
 #include "ChartRecalc.h"
 #include "CommandLine.h"
+#include "CPrintOptionsModel.h"
+#include "PrintRoute.h"
 #include "EscapedError.h"
 #include "FormatText.h"
 #include "GlyphFont.h"
@@ -132,6 +134,8 @@ bool CKairoscopeApp::StartUp(const std::vector<std::string>& args)
     }
     m_commandAction = static_cast<int>(line.action);
     m_commandId = line.personId;
+    m_commandPrinter = line.printer;
+    m_bPrintToPdf = PrintsToPdfFile(line);
     SetAppName("Kairoscope40");
     if (m_bDialogBoxes)
         InstallWxMessageBoxHandler();
@@ -157,7 +161,8 @@ bool CKairoscopeApp::StartUp(const std::vector<std::string>& args)
     auto* frame = new CMainFrame(m_docManager, "Kairoscope");
     SetTopWindow(frame);
     SetMessageBoxOwner(frame);
-    CSplashWnd::EnableSplashScreen(line.showSplash);
+    // Printing into a file opens no window at all.
+    CSplashWnd::EnableSplashScreen(line.showSplash && !m_bPrintToPdf);
     CSplashWnd::ShowSplashScreen(frame);
     wxYield();
     RegisterTemplates();
@@ -174,8 +179,10 @@ bool CKairoscopeApp::StartUp(const std::vector<std::string>& args)
     CSplashWnd::HideSplashScreen();
     frame->RestoreLayout();
 
-    frame->Show();
-    frame->Update();
+    if (!m_bPrintToPdf) {
+        frame->Show();
+        frame->Update();
+    }
     CallAfter([this] { ActOnCommandLine(); });
     return true;
 }
@@ -217,8 +224,7 @@ void CKairoscopeApp::ActOnCommandLine()
         return;
     case CommandLine::Action::Print:
     case CommandLine::Action::PrintTo:
-        KzMessageBox(FormatText(LoadKzString(IDS_PRINT_PLACEHOLDER), m_commandId), "Kairoscope",
-                     MB_OK | MB_ICONINFORMATION);
+        PrintFromCommandLine();
         return;
     default:
         break;
@@ -234,6 +240,48 @@ void CKairoscopeApp::ActOnCommandLine()
     default:
         break;
     }
+}
+
+void CKairoscopeApp::PrintFromCommandLine()
+{
+    std::string error;
+    bool printed = false;
+    CKairoscopeDoc* doc = OpenChartOfId(m_commandId);
+    CKairoscopeView* view = doc ? doc->m_pChartView : nullptr;
+    if (!view) {
+        error = FormatText("Die Person %s wurde nicht gedruckt: ihr Horoskop lässt sich nicht öffnen.", m_commandId);
+    } else {
+        // No dialog is shown: the options the chart kind's dialog confirmed last.
+        SetPrintOptions(StoredPrintOptions(doc->ChartKind));
+        if (m_bPrintToPdf) {
+            printed = view->PrintToPdf(m_commandPrinter, error);
+        } else {
+            std::unique_ptr<CPagePrintout> printout = view->MakePrintout();
+            view->BeginPrinting();
+            printed = printout && printout->LayOut() && PrintWithoutDialog(GetTopWindow(), *printout, m_commandPrinter);
+            view->EndPrinting();
+            if (!printed)
+                error = m_commandPrinter.empty()
+                            ? FormatText("Die Person %s wurde nicht gedruckt: der Standarddrucker druckt nicht.",
+                                         m_commandId)
+                            : FormatText("Die Person %s wurde nicht gedruckt: der Drucker „%s“ druckt nicht.",
+                                         m_commandId, m_commandPrinter);
+        }
+    }
+    if (!printed) {
+        std::fprintf(stderr, "Kairoscope40: %s\n", error.c_str());
+        m_nExitCode = 1;
+    }
+    // The program ends as it came: the window placement the user saved stays as it was.
+    m_docManager->CloseDocuments(true);
+    if (wxWindow* top = GetTopWindow())
+        top->Destroy();
+}
+
+int CKairoscopeApp::OnRun()
+{
+    const int code = wxApp::OnRun();
+    return m_nExitCode != 0 ? m_nExitCode : code;
 }
 
 void CKairoscopeApp::OpenChart()

@@ -14,6 +14,7 @@ class wxDocTemplate;
 class CKairoscopeApp : public wxApp {
 public:
     bool OnInit() override;
+    int OnRun() override;
     int OnExit() override;
     // An error that no command caught on its way out of an event handler: the user reads
     // what went wrong, and the program keeps running.
@@ -57,6 +58,9 @@ public:
 private:
     void RegisterTemplates();
     void ActOnCommandLine();
+    // /p and /pt: the person's chart printed with the saved options of its kind, then
+    // the program ends.
+    void PrintFromCommandLine();
     void OpenOrActivate(const wxString& documentName, const char* missingMessage);
 
     wxDocManager* m_docManager = nullptr;
@@ -65,6 +69,9 @@ private:
     bool m_bDialogBoxes = true;
     int m_commandAction = 0;
     std::string m_commandId;
+    std::string m_commandPrinter;  // /pt: the printer or the PDF file
+    bool m_bPrintToPdf = false;
+    int m_nExitCode = 0;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -6,6 +6,8 @@
 
 #include <wx/filefn.h>
 #include <wx/print.h>
+
+#include "CPrintDialogTemplate.h"
 #include <wx/app.h>
 
 #include "AppStringIds.h"
@@ -1154,9 +1156,17 @@ bool CKairoscopeDoc::BeforePrinting()
     return true;
 }
 
+// The option dialog of the chart kind comes first; its OK makes the options of the printout.
+bool CKairoscopeDoc::ChoosePrintOptions(const char* captionPrefix)
+{
+    return RunPrintOptionsDialog(wxGetTopLevelParent(m_pChartView->Canvas()), ChartKind,
+                                 wxString::FromUTF8(captionPrefix), wxString::FromUTF8(GetChartKindName()))
+        .has_value();
+}
+
 void CKairoscopeDoc::OnPrint()
 {
-    if (!BeforePrinting())
+    if (!BeforePrinting() || !ChoosePrintOptions("Drucken - "))
         return;
     if (!m_pChartView->StartPrint() && wxPrinter::GetLastError() == wxPRINTER_ERROR)
         KzMessageBox(LoadKzString(IDS_PRINT_FAILED), "Kairoscope", MB_OK | MB_ICONERROR);
@@ -1164,6 +1174,6 @@ void CKairoscopeDoc::OnPrint()
 
 void CKairoscopeDoc::OnPrintPreview()
 {
-    if (BeforePrinting())
+    if (BeforePrinting() && ChoosePrintOptions("Seitenansicht - "))
         m_pChartView->StartPreview();
 }

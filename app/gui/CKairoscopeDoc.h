@@ -154,6 +154,7 @@ private:
     void SwitchSearchMode(bool aspect);
     // The print commands first stop the stepping and hide the calendar; the options of
     // the printout are asked with the printouts of each kind.
+    bool ChoosePrintOptions(const char* captionPrefix);
     bool BeforePrinting();
     // After a switch: the forecast's transits and the chart computed again, the picture
     // built; then unless in text mode redrawn with the data pane.

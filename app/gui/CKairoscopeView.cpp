@@ -9,8 +9,10 @@
 #include <wx/print.h>
 
 #include "CChartCanvas.h"
-#include "CChartPrintout.h"
-#include "CKairoscopePrint.h"
+#include "CPagePrintout.h"
+#include "PrintRoute.h"
+#include "PrintSetupDialogs.h"
+#include "PrinterSettings.h"
 #include "CChartDesignerRadixPlanet.h"
 #include "CChartdesignerAspect.h"
 #include "CChartdesignerLayOut.h"
@@ -387,7 +389,6 @@ bool CKairoscopeView::OnClose(bool deleteWindow)
     if (m_pPreviewFrame)
         m_pPreviewFrame->Close(true);
     m_pPreviewFrame = nullptr;
-    m_pPrintJob.reset();
     CloseBookkeeping();
     // A late paint must not read the layout of a document that is going.
     RemoveAllElements();
@@ -448,12 +449,14 @@ BOOL CKairoscopeView::RenderToGif(const std::string& path, int cx, int cy, COLOR
     return written;
 }
 
-void CKairoscopeView::DrawChartOnDC(wxDC& dc, const wxRect& rect)
+void CKairoscopeView::DrawChartOnDC(wxDC& dc, const wxRect& rect, int ppi)
 {
     if (!m_pCanvas || rect.IsEmpty())
         return;
-    if (g_bPrintPreview)
+    if (g_bPrintPreview) {
         m_pCanvas->SetPrinting(TRUE);
+        m_pCanvas->SetPenMultiplier(g_nChartScale);
+    }
     // The window may paint while a preview is open: it keeps its own fitting.
     const std::optional<KzRect> target =
         m_pCanvas->HasDrawRect() ? std::optional<KzRect>(m_pCanvas->GetDrawRect()) : std::nullopt;
@@ -465,7 +468,7 @@ void CKairoscopeView::DrawChartOnDC(wxDC& dc, const wxRect& rect)
     m_pCanvas->SetDrawRect(&box);
     m_pCanvas->ZoomToFit();
     m_pCanvas->CenterExtents();
-    CWxDrawSurface surface(dc);
+    CWxDrawSurface surface(dc, ppi);
     m_pCanvas->DrawPicture(surface, box, false);
     m_pCanvas->SetPenMultiplier(1);
     m_pCanvas->SetZoom(zoom);
@@ -474,34 +477,28 @@ void CKairoscopeView::DrawChartOnDC(wxDC& dc, const wxRect& rect)
     m_pCanvas->SetDrawRect(target ? &*target : nullptr);
 }
 
-bool CKairoscopeView::PreparePrinting()
+std::unique_ptr<CPagePrintout> CKairoscopeView::MakePrintout()
 {
-    if (m_pPrintJob || !m_pCanvas)
-        return false;
-    auto job = std::make_unique<CKairoscopePrint>();
-    if (!job->CreatePrintJob(ChartDoc()))
-        return false;
-    m_pPrintJob = std::move(job);
-    g_bPrintPrepared = true;
-    return true;
+    CKairoscopeDoc* doc = ChartDoc();
+    if (!m_pCanvas || !doc)
+        return nullptr;
+    return MakeChartPrintout(*doc, GetDocument()->GetUserReadableName(),
+                             [this](wxDC& dc, const wxRect& box, int ppi) { DrawChartOnDC(dc, box, ppi); });
 }
 
 void CKairoscopeView::BeginPrinting()
 {
+    m_bPrinting = true;
     m_pCanvas->SetPrinting(TRUE);
     g_bPrintPreview = true;
     m_pCanvas->SetDoubleBuffer(FALSE);
 }
 
-void CKairoscopeView::PrintPage(wxDC& dc, const wxRect& page, int pageNumber)
-{
-    if (m_pPrintJob)
-        m_pPrintJob->PrintPage(dc, page, pageNumber, *this);
-}
-
 // Back to the screen: the window's own rectangle, fitted and centred again.
 void CKairoscopeView::EndPrinting()
 {
+    m_bPrinting = false;
+    g_bPrintPreview = false;
     if (!m_pCanvas)
         return;
     m_pCanvas->SetPrinting(FALSE);
@@ -513,21 +510,30 @@ void CKairoscopeView::EndPrinting()
     Invalidate();
 }
 
-void CKairoscopeView::ReleasePrintJob()
-{
-    m_pPrintJob.reset();
-    g_bPrintPreview = false;
-}
-
 bool CKairoscopeView::StartPrint()
 {
-    if (!PreparePrinting())
+    if (m_bPrinting)
         return false;
-    CChartPrintout printout(this, GetDocument()->GetUserReadableName());
-    const bool printed = RunPrint(GetFrame(), printout);
+    std::unique_ptr<CPagePrintout> printout = MakePrintout();
+    if (!printout || !printout->LayOut())
+        return false;
+    BeginPrinting();
+    const bool printed = RunPrint(GetFrame(), *printout);
     EndPrinting();
-    ReleasePrintJob();
     return printed;
+}
+
+bool CKairoscopeView::PrintToPdf(const std::string& path, std::string& error)
+{
+    std::unique_ptr<CPagePrintout> printout = MakePrintout();
+    if (!printout) {
+        error = "Diese Grafik hat keinen Ausdruck.";
+        return false;
+    }
+    BeginPrinting();
+    const bool written = ::PrintToPdf(*printout, path, error);
+    EndPrinting();
+    return written;
 }
 
 bool CKairoscopeView::StartPreview()
@@ -537,20 +543,24 @@ bool CKairoscopeView::StartPreview()
         m_pPreviewFrame->Raise();
         return false;
     }
-    if (!PreparePrinting())
+    if (m_bPrinting)
+        return false;
+    std::unique_ptr<CPagePrintout> shown = MakePrintout();
+    std::unique_ptr<CPagePrintout> printed = MakePrintout();
+    if (!shown || !printed || !shown->LayOut())
         return false;
     const wxString title = GetDocument()->GetUserReadableName();
-    auto* preview = new wxPrintPreview(new CChartPrintout(this, title), new CChartPrintout(this, title));
+    wxPrintDialogData printData(ApplicationPrintData());
+    auto* preview = new wxPrintPreview(shown.release(), printed.release(), &printData);
     if (!preview->IsOk()) {
         delete preview;
-        ReleasePrintJob();
         return false;
     }
+    BeginPrinting();
     auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(GetFrame()), title, wxDefaultPosition,
                                      wxSize(800, 700));
     frame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
         EndPrinting();
-        ReleasePrintJob();
         event.Skip();
     });
     frame->Initialize();

@@ -25,7 +25,7 @@ class CVElement;
 struct ChartClickFollowUp;
 class CKairoscopeDoc;
 class CObjects;
-class CKairoscopePrint;
+class CPagePrintout;
 class wxFrame;
 
 class CKairoscopeView : public wxView {
@@ -72,25 +72,24 @@ public:
     CRichView* RichView() const { return m_pRichView; }
     CTextView* HtmlView() const { return m_pHtmlView; }
     BOOL m_bShowsText = FALSE;  // the text window is shown (set by the text/graphic switch)
-    // The chart drawn into a box of a printed page, fitted to it; the end of printing
-    // gives the window its own fitting back.
-    void DrawChartOnDC(wxDC& dc, const wxRect& rect);
+    // The chart drawn into a box of a printed page, fitted to it; the window keeps its
+    // own fitting. ppi: the page's resolution (0: the device's own).
+    void DrawChartOnDC(wxDC& dc, const wxRect& rect, int ppi = 0);
     // The chart as a GIF file of cx by cy pixels on that background; a failure is shown
     // to the user and leaves no file behind.
     BOOL RenderToGif(const std::string& path, int cx, int cy, COLORREF background);
 
-    // Printing and preview of the chart through the window library's print path.
+    // The printout of this chart with the options confirmed last; null when the chart's
+    // kind has none.
+    std::unique_ptr<CPagePrintout> MakePrintout();
+    // Printing, preview and the PDF file of the chart: the same pages on every route.
     bool StartPrint();
     bool StartPreview();
-    // The printing hooks. Preparing makes the print job; false while one is still held
-    // (a preview open). The printout calls the others.
-    bool PreparePrinting();
+    bool PrintToPdf(const std::string& path, std::string& error);
+    // The printing hooks: the chart draws for paper while a print or preview runs.
     void BeginPrinting();
-    void PrintPage(wxDC& dc, const wxRect& page, int pageNumber);
     void EndPrinting();
-    // The job goes when its print or preview has ended.
-    void ReleasePrintJob();
-    CKairoscopePrint* PrintJob() const { return m_pPrintJob.get(); }
+    bool IsPrinting() const { return m_bPrinting; }
 
     CKairoscopeDoc* ChartDoc() const;
     CChartCanvas* Canvas() const { return m_pCanvas; }
@@ -118,7 +117,7 @@ private:
 
     ChartViewState m_state;
     std::unique_ptr<CObjects> m_pObjects;
-    std::unique_ptr<CKairoscopePrint> m_pPrintJob;
+    bool m_bPrinting = false;
     // The open preview, closed with the view: its printouts call back into the view.
     wxWeakRef<wxFrame> m_pPreviewFrame;
     CChartCanvas* m_pCanvas = nullptr;

@@ -14,6 +14,8 @@
 #include "CStatusProgress.h"
 #include "DesignerIds.h"
 #include "CKairoscopeDoc.h"
+#include "PrintRoute.h"
+#include "PrintSetupDialogs.h"
 #include "CMainDesignerLink.h"
 #include "DeletedPersonWatch.h"
 #include "CDao.h"
@@ -113,6 +115,9 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
     EVT_UPDATE_UI(ToWxId(ID_PRINTER_FONT), CMainFrame::OnUpdatePrint)
     EVT_UPDATE_UI(ToWxId(ID_PAGE_SETUP), CMainFrame::OnUpdatePrint)
     EVT_UPDATE_UI(ToWxId(ID_PRINTER_SETUP), CMainFrame::OnUpdatePrint)
+    EVT_MENU(ToWxId(ID_PRINTER_FONT), CMainFrame::OnPrinterFont)
+    EVT_MENU(ToWxId(ID_PAGE_SETUP), CMainFrame::OnPageSetup)
+    EVT_MENU(ToWxId(ID_PRINTER_SETUP), CMainFrame::OnPrinterSetup)
     EVT_UPDATE_UI_RANGE(ToWxId(ID_STEP_PAUSE), ToWxId(ID_STEP_FORWARD), CMainFrame::OnUpdateStep)
 wxEND_EVENT_TABLE()
 
@@ -459,9 +464,18 @@ void CMainFrame::OnUpdatePrint(wxUpdateUIEvent& event)
 {
     const int command = FromWxId(event.GetId());
     const bool chartCommand = command == ID_PRINT || command == ID_PRINT_PREVIEW;
-    // The designer's chart is no chart to print.
-    event.Enable(g_bPrintPrepared && (!chartCommand || (g_nOpenCharts >= 1 && !PaneShown(kDesignerPane))));
+    // The designer's chart is no chart to print, and a chart kind without a printout
+    // has nothing to print.
+    event.Enable(g_bPrintPrepared &&
+                 (!chartCommand || (g_nOpenCharts >= 1 && !PaneShown(kDesignerPane) && g_pActiveChartDoc &&
+                                    HasChartPrintout(g_pActiveChartDoc->ChartKind))));
 }
+
+void CMainFrame::OnPrinterFont(wxCommandEvent&) { RunPrinterFontDialog(this); }
+
+void CMainFrame::OnPageSetup(wxCommandEvent&) { RunPageSetup(this); }
+
+void CMainFrame::OnPrinterSetup(wxCommandEvent&) { RunPrinterSetup(this); }
 
 void CMainFrame::OnUpdateTextManager(wxUpdateUIEvent& event) { event.Enable(g_nOpenCharts > 0); }
 

@@ -119,6 +119,9 @@ private:
     void OnUpdateStep(wxUpdateUIEvent& event);
     void OnPaneClose(wxAuiManagerEvent& event);
     void OnUpdatePrint(wxUpdateUIEvent& event);
+    void OnPrinterFont(wxCommandEvent& event);
+    void OnPageSetup(wxCommandEvent& event);
+    void OnPrinterSetup(wxCommandEvent& event);
     void OnUpdateTextManager(wxUpdateUIEvent& event);
     void OnUpdateTutorial(wxUpdateUIEvent& event);
     void CreateStatistikBar();

@@ -41,6 +41,26 @@ TEST(CommandLine, PrintToTakesPrinterDriverAndPort)
     EXPECT_EQ(cl.port, "usb0");
 }
 
+TEST(CommandLine, PrintToAPdfFileNeedsNoDriverOrPort)
+{
+    const struct {
+        std::vector<std::string> args;
+        bool pdf;
+    } cases[] = {
+        {{"/pt", "17", "radix.pdf"}, true},
+        {{"/pt", "17", "/tmp/Ausdrucke/Radix Anna.PDF"}, true},
+        {{"/pt", "17", "a.pdf", "cups", "usb0"}, true},
+        {{"/pt", "17", "Büro", "cups", "usb0"}, false},
+        {{"/p", "17"}, false},
+    };
+    for (const auto& c : cases) {
+        const CommandLine cl = ParseCommandLine(c.args);
+        ASSERT_NE(cl.action, Action::Refused) << cl.error;
+        EXPECT_EQ(cl.personId, "17");
+        EXPECT_EQ(PrintsToPdfFile(cl), c.pdf) << c.args.back();
+    }
+}
+
 TEST(CommandLine, RefusedWithAGermanMessageNamingTheArgument)
 {
     const struct {
@@ -58,6 +78,8 @@ TEST(CommandLine, RefusedWithAGermanMessageNamingTheArgument)
         {{"12", "13"}, "13", "zu viel oder zu wenig"},
         {{"/p"}, "/p", "zu viel oder zu wenig"},
         {{"/pt", "12", "Drucker"}, "Drucker", "vier Angaben"},
+        {{"/pt", "12", ".pdf"}, ".pdf", "vier Angaben"},
+        {{"/pt", "12", "a.pdf", "cups"}, "cups", "vier Angaben"},
     };
     for (const auto& c : cases) {
         const CommandLine cl = ParseCommandLine(c.args);

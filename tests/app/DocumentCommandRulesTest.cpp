@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "ChartDocument.h"
-#include "ChartPageBox.h"
 #include "DocumentCommandRules.h"
 #include "KzCommandIds.h"
 #include "TransitSearchMode.h"
@@ -106,33 +105,6 @@ TEST(TransitSearchMode, ModesExcludeEachOtherAndASecondPressChangesNothing)
     // Both set (as a layout that fills both lists leaves them): the house search runs.
     doc.m_bFinderAspectMode = TRUE;
     EXPECT_EQ(TransitSearchMode::ForStart(doc), TransitSearch::House);
-}
-
-}  // namespace
-
-namespace {
-
-// The chart page's box: a square in the middle with a margin of a twentieth of the
-// shorter side each way, wherever the page's logical origin lies.
-TEST(ChartPageBox, SquareInTheMiddleOfAnyPage)
-{
-    struct PageCase {
-        KzRect page;
-        KzRect box;
-    };
-    const PageCase cases[] = {
-        {{0, 0, 1000, 1400}, {50, 250, 950, 1150}},
-        {{0, 0, 1400, 1000}, {250, 50, 1150, 950}},
-        {{-100, -200, 900, 800}, {-50, -150, 850, 750}},
-        {{0, 0, 0, 500}, {0, 0, 0, 0}},
-    };
-    for (const PageCase& c : cases) {
-        const KzRect box = ChartPageBox(c.page);
-        EXPECT_EQ(box.left, c.box.left);
-        EXPECT_EQ(box.top, c.box.top);
-        EXPECT_EQ(box.right, c.box.right);
-        EXPECT_EQ(box.bottom, c.box.bottom);
-    }
 }
 
 }  // namespace

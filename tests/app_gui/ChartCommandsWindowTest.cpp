@@ -23,12 +23,10 @@
 #include "AppTestSupport.h"
 #include "CAspect.h"
 #include "CChartCanvas.h"
-#include "CChartPrintout.h"
 #include "CDaoGebDataInfo.h"
 #include "CDialogNew.h"
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
-#include "CKairoscopePrint.h"
 #include "CKairoscopeView.h"
 #include "CMainFrame.h"
 #include "CRadixBar.h"
@@ -72,7 +70,6 @@ protected:
     void TearDown() override
     {
         SetGifFileAsker(nullptr);
-        SetPrintRunner(nullptr);
         App().DocManager()->CloseDocuments(true);
         kztest::Pump(100);
     }
@@ -117,26 +114,6 @@ protected:
         EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 6), "GIF87a");
         const KzRect drawn = doc->m_pChartView->Canvas()->GetDrawRect();
         EXPECT_EQ(Identify(file), "GIF " + std::to_string(drawn.right) + " " + std::to_string(drawn.bottom));
-    }
-
-    // The program's idle time: the preview renders its page then.
-    static bool IdleUntil(const std::function<bool()>& condition)
-    {
-        for (int i = 0; i < 100; ++i) {
-            wxTheApp->ProcessIdle();
-            kztest::Pump(30);
-            if (condition())
-                return true;
-        }
-        return false;
-    }
-
-    static wxPreviewFrame* FindPreview()
-    {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* frame = dynamic_cast<wxPreviewFrame*>(w); frame && frame->IsShown())
-                return frame;
-        return nullptr;
     }
 
     // A button of the chart toolbar, clicked where it shows.
@@ -217,96 +194,6 @@ TEST_F(ChartCommands, FailedExportIsShownToTheUser)
     kztest::ChooseFromMenu(ID_EXPORT_GRAPHIC);
     EXPECT_EQ(boxes.Count(), 0u);
     EXPECT_EQ(entries(), 1);
-}
-
-// "Seitenansicht" opens a preview of the chart page, holding the view's print job while
-// it is open; a second preview is refused; closing it gives the window its picture back.
-TEST_F(ChartCommands, PreviewFromTheMenuShowsTheChartPage)
-{
-    kztest::SizeChartArea(1000, 640);
-    CKairoscopeDoc* doc = Open();
-    ASSERT_NE(doc, nullptr);
-    CKairoscopeView* view = doc->m_pChartView;
-    kztest::ChooseFromMenu(ID_PRINT_PREVIEW);
-    wxPreviewFrame* preview = nullptr;
-    ASSERT_TRUE(kztest::PumpUntil([&] { return (preview = FindPreview()) != nullptr; }, 3000));
-    ASSERT_NE(view->PrintJob(), nullptr);
-    EXPECT_EQ(view->PrintJob()->PageCount(), 1);
-    const double zoom = view->Canvas()->GetZoom();
-    EXPECT_TRUE(IdleUntil([&] { return view->PrintJob()->Prepared(); })) << "no page drawn";
-    // The window behind the preview keeps its own picture.
-    EXPECT_FALSE(view->Canvas()->HasDrawRect());
-    EXPECT_DOUBLE_EQ(view->Canvas()->GetZoom(), zoom);
-    IdleUntil([] { return false; });
-    Shot(preview, "preview-800");
-    preview->SetSize(1100, 900);
-    IdleUntil([] { return false; });
-    Shot(preview, "preview-1100");
-
-    EXPECT_FALSE(view->StartPreview()) << "one preview per chart";
-    preview->Close(true);
-    kztest::Pump(300);
-    EXPECT_EQ(FindPreview(), nullptr);
-    EXPECT_EQ(view->PrintJob(), nullptr);
-    EXPECT_FALSE(view->Canvas()->HasDrawRect());
-    EXPECT_TRUE(view->Canvas()->GetDoubleBuffer());
-    EXPECT_TRUE(g_pMainFrame->IsEnabled());
-}
-
-// "Drucken..." runs the print path: here the printout is driven by hand onto a page
-// bitmap, as a printer would drive it. The chart lands in the middle of the page, the
-// margins stay white, and the window draws into its own area again afterwards.
-TEST_F(ChartCommands, PrintFromTheMenuDrawsTheChartOnThePage)
-{
-    CKairoscopeDoc* doc = Open();
-    ASSERT_NE(doc, nullptr);
-    CKairoscopeView* view = doc->m_pChartView;
-    const KzRect before = view->Canvas()->GetDrawRect();
-    wxBitmap page(800, 1100, 24);
-    int pages = -1;
-    SetPrintRunner([&](wxWindow*, wxPrintout& printout) {
-        wxMemoryDC dc(page);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        printout.SetDC(&dc);
-        printout.SetPageSizePixels(800, 1100);
-        printout.SetPaperRectPixels(wxRect(0, 0, 800, 1100));
-        printout.SetPPIPrinter(96, 96);
-        printout.SetPPIScreen(96, 96);
-        printout.OnPreparePrinting();
-        int minPage = 0, maxPage = 0, from = 0, to = 0;
-        printout.GetPageInfo(&minPage, &maxPage, &from, &to);
-        pages = maxPage;
-        printout.OnBeginPrinting();
-        printout.OnBeginDocument(from, to);
-        for (int p = from; p <= to && printout.HasPage(p); ++p)
-            printout.OnPrintPage(p);
-        printout.OnEndDocument();
-        printout.OnEndPrinting();
-        dc.SelectObject(wxNullBitmap);
-        return true;
-    });
-    kztest::ChooseFromMenu(ID_PRINT);
-    EXPECT_EQ(pages, 1);
-    page.SaveFile(kShots + "/printed-page.png", wxBITMAP_TYPE_PNG);
-    std::cout << "screenshot: " << kShots << "/printed-page.png\n";
-
-    const wxImage image = page.ConvertToImage();
-    const auto inkIn = [&](int x0, int y0, int x1, int y1) {
-        int ink = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                if (image.GetRed(x, y) < 200 || image.GetGreen(x, y) < 200 || image.GetBlue(x, y) < 200)
-                    ++ink;
-        return ink;
-    };
-    // The chart box: 720 pixels square, from (40, 190).
-    EXPECT_GT(inkIn(40, 190, 760, 910), 5000) << "no chart on the page";
-    EXPECT_EQ(inkIn(0, 0, 800, 180), 0) << "the top margin is not white";
-    EXPECT_EQ(inkIn(0, 920, 800, 1100), 0) << "the bottom margin is not white";
-    EXPECT_EQ(view->PrintJob(), nullptr);
-    EXPECT_FALSE(view->Canvas()->HasDrawRect());
-    EXPECT_EQ(view->Canvas()->GetDrawRect().Width(), before.Width());
 }
 
 // On a Transit chart: "Aspekt suchen" fills the search form, "Haus suchen" takes its

@@ -137,20 +137,22 @@ TEST_F(Chapters, HousesAndPositionsOfTheSecondChart)
 {
     host.chart.kind = kChartTransit;
     auto print = Built(PrintOption::kPlanetInHouse | PrintOption::kPlanetInSign);
-    // Jupiter (4, object 5): the sign of the first chart, the house of the second.
-    const std::vector<Number> expected{{5, 18, 0}, {5, 42, 0}};
+    // Jupiter (4, object 5): the sign and the house of the second chart.
+    const std::vector<Number> expected{{5, 19, 0}, {5, 42, 0}};
     std::vector<Number> asked;
     for (const Number& n : print->texts->asked)
         if (std::get<0>(n) == 5)
             asked.push_back(n);
     EXPECT_EQ(asked, expected);
-    // Degree and sign of the transiting body.
+    // The text of the transiting body's sign, with its degree and sign glyph.
     texts = std::make_unique<kztest::FakeTexts>();
-    texts->rows[{5, 18, 0}] = {"Jupiter im Löwen", "Zeichen"};
+    texts->rows[{5, 18, 0}] = {"Jupiter im Löwen", "Zeichen des Radix"};
+    texts->rows[{5, 19, 0}] = {"Jupiter in der Jungfrau", "Zeichen"};
     print = Built(PrintOption::kPlanetInSign);
     const auto line = std::find(print->m_Lines.begin(), print->m_Lines.end(),
                                 std::string("4 \x8A\xC1\xC4\xCC\xC0\xC1\xCD U\x8B"));
-    EXPECT_NE(line, print->m_Lines.end());
+    ASSERT_NE(line, print->m_Lines.end());
+    EXPECT_EQ(*(line - 2), "Jupiter in der Jungfrau");
 
     // A body without a house has no house chapter.
     texts = std::make_unique<kztest::FakeTexts>();

@@ -53,8 +53,6 @@ TEST_F(RadixPrintout, EachOneChartKindGetsItsOwnPrintout)
         ASSERT_FALSE(StringsOf(cover).empty()) << kind;
         EXPECT_EQ(StringsOf(cover)[0], title) << kind;
     }
-    EXPECT_FALSE(CreateChartPrintout(kChartSynastrie, &host));
-    EXPECT_FALSE(CreateChartPrintout(kChartTransit, &host));
 }
 
 TEST_F(RadixPrintout, TheAspectTableSpreadsSevenAspectsOverFourBlocksWithSignedOrbs)

@@ -1,7 +1,17 @@
 #include "PrintTestSupport.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+
+namespace {
+
+// The pages are compared with fixtures, so the texts are measured with the one sans face
+// every build machine has, whatever other fonts the machine happens to have. Set before
+// the first measure asks the font configuration for a face.
+const bool kFontsPinned = setenv("FONTCONFIG_FILE", KZ_PRINT_FONTS_CONF, 1) == 0;
+
+}  // namespace
 
 namespace kztest {
 

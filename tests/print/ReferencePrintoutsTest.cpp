@@ -19,6 +19,12 @@
 #include "CPrintComposite.h"
 #include "CPrintLunar.h"
 #include "CPrintSolar.h"
+#include "CPrintSynastrie.h"
+#include "CPrintTransit.h"
+#include "CPrintTransitPrognose.h"
+#include "ForecastComputation.h"
+#include "ForecastGrid.h"
+#include "CTransitExtender.h"
 #include "CRadix.h"
 #include "CRegistryDB.h"
 #include "CDaoDatabase.h"
@@ -116,7 +122,8 @@ protected:
         // every text table the five printouts read.
         CDaoDatabase texts;
         texts.Open(MakeTextDatabase({}));
-        for (const char* table : {"AstroTexte", "SolarTexte", "LunarTexte", "Komposit_&_KombinTexte"})
+        for (const char* table : {"AstroTexte", "SolarTexte", "LunarTexte", "Komposit_&_KombinTexte",
+                                  "SynastrieTexte", "TransitTexte", "SekDirectionTexte"})
             for (const auto& [id, title, text] : kTexts)
                 texts.Execute(std::string("INSERT INTO [") + table + "] (TextID, Titel, Text) VALUES (?, ?, ?)",
                               {COleVariant(id), COleVariant(title), COleVariant(text)});
@@ -199,6 +206,45 @@ TEST_F(ReferencePrintouts, Komposit)
     doc.m_pRadix->CalcKomposit();
     auto printout = Make<CPrintComposite>(kEverything);
     ExpectFixture(*printout, "einstein_mozart_komposit.txt");
+}
+
+TEST_F(ReferencePrintouts, Synastrie)
+{
+    doc.m_nPartnerID = PersonId("Freud", "Sigmund");
+    doc.m_pPartner->Load();
+    ASSERT_EQ(doc.m_pPartner->m_strName, "Sigmund Freud");
+    ComputeSynastrie();
+    auto printout = Make<CPrintSynastrie>(kEverything);
+    ExpectFixture(*printout, "einstein_freud_synastrie.txt");
+}
+
+TEST_F(ReferencePrintouts, Transit)
+{
+    doc.ChartKind = kChartTransit;
+    doc.m_dtTransitMoment = COleDateTime(1905, 6, 30, 12, 0, 0);
+    doc.m_pRadix->StartTransit();
+    auto printout = Make<CPrintTransit>(kEverything);
+    ExpectFixture(*printout, "einstein_transit.txt");
+}
+
+TEST_F(ReferencePrintouts, SekundaerDirektionen)
+{
+    doc.ChartKind = kChartSekDirektion;
+    doc.m_nLifeYearIndex = 26;
+    doc.m_dtTransitMoment = doc.m_pPerson->m_dtBirth + COleDateTimeSpan(26, 0, 0, 0);
+    doc.m_pRadix->CalcSekDirektion();
+    auto printout = Make<CPrintTransit>(kEverything);
+    ExpectFixture(*printout, "einstein_sekdirektion.txt");
+}
+
+TEST_F(ReferencePrintouts, Prognose)
+{
+    doc.ChartKind = kChartPrognose;
+    doc.m_dtTransitMoment = COleDateTime(1905, 6, 30, 12, 0, 0);
+    doc.m_dtPeriodStart = COleDateTime(1905, 6, 1, 0, 0, 0);
+    ASSERT_TRUE(ComputeForecast(doc, kForecastMonth));
+    auto printout = Make<CPrintTransitPrognose>(kEverything | PrintOption::kContents);
+    ExpectFixture(*printout, "einstein_prognose.txt");
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+#include "CPagePrintout.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include <wx/dcgraph.h>
+#include <wx/graphics.h>
+
+CPagePrintout::CPagePrintout(std::unique_ptr<CPrintHost> host, std::unique_ptr<CPrint> printout,
+                             const PrinterPaper& paper, CWxPageCanvas::ChartDrawer chart, const wxString& title)
+    : wxPrintout(title), m_pHost(std::move(host)), m_pPrint(std::move(printout)), m_paper(paper), m_chart(std::move(chart))
+{
+}
+
+bool CPagePrintout::LayOut()
+{
+    if (!m_bLaidOut && m_pPrint)
+        m_bLaidOut = m_pPrint->PreparePages(&m_info) && m_pPrint->m_nPageCount > 0;
+    return m_bLaidOut;
+}
+
+bool CPagePrintout::OnBeginDocument(int startPage, int endPage)
+{
+    return LayOut() && wxPrintout::OnBeginDocument(startPage, endPage);
+}
+
+bool CPagePrintout::HasPage(int page) { return page >= 1 && page <= PageCount(); }
+
+void CPagePrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo)
+{
+    LayOut();
+    const int count = PageCount();
+    *minPage = count > 0 ? 1 : 0;
+    *maxPage = count;
+    *pageFrom = *minPage;
+    *pageTo = count;
+}
+
+bool CPagePrintout::OnPrintPage(int page)
+{
+    wxDC* dc = GetDC();
+    if (!dc || !LayOut())
+        return false;
+    // The preview hands a smaller bitmap than the printer's page: its pixels are scaled.
+    int pageWidth = 0, pageHeight = 0, width = 0, height = 0;
+    GetPageSizePixels(&pageWidth, &pageHeight);
+    dc->GetSize(&width, &height);
+    if (width <= 0 || height <= 0 || pageWidth <= 0 || pageHeight <= 0) {
+        width = pageWidth;
+        height = pageHeight;
+    }
+    const double fx = pageWidth > 0 ? double(width) / pageWidth : 1.0;
+    const double fy = pageHeight > 0 ? double(height) / pageHeight : 1.0;
+    const wxRect paper = GetPaperRectPixels();
+    DrawPage(*dc, page, wxRect(int(paper.x * fx), int(paper.y * fy), int(paper.width * fx), int(paper.height * fy)));
+    return true;
+}
+
+void CPagePrintout::DrawPage(wxDC& dc, int page, const wxRect& paperPixels)
+{
+    const KzSize paper = PaperSizeOf(m_paper);
+    if (paper.cx <= 0 || !LayOut())
+        return;
+    CWxPageCanvas canvas(dc, double(paperPixels.width) / paper.cx, paperPixels.GetPosition(), m_chart);
+    m_info.m_nCurPage = page;
+    m_pPrint->SetPrintContext(&m_info, &canvas);
+    m_pPrint->PrintPage();
+    m_pPrint->SetPrintContext(&m_info, nullptr);
+}
+
+namespace {
+
+std::string CannotWrite(const std::string& path)
+{
+    return "Die Datei \xE2\x80\x9E" + path + "\xE2\x80\x9C kann nicht geschrieben werden.";
+}
+
+}  // namespace
+
+bool PrintToPdf(CPagePrintout& printout, const std::string& path, std::string& error)
+{
+    namespace fs = std::filesystem;
+    if (!printout.LayOut()) {
+        error = "Diese Grafik hat keine Seiten zum Drucken.";
+        return false;
+    }
+    const KzSize paper = PaperSizeOf(printout.Paper());
+    // PDF points: 72 to the inch, 254 tenths of a millimetre to the inch.
+    const double width = paper.cx * 72.0 / 254.0;
+    const double height = paper.cy * 72.0 / 254.0;
+    const fs::path target(path);
+    const fs::path part = target.parent_path() / (target.filename().string() + ".teil");
+    cairo_surface_t* surface = cairo_pdf_surface_create(part.c_str(), width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        std::error_code ec;
+        fs::remove(part, ec);
+        error = CannotWrite(path);
+        return false;
+    }
+    cairo_t* cr = cairo_create(surface);
+    {
+        wxGraphicsContext* gc = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr);
+        wxGCDC dc(gc);
+        printout.SetDC(&dc);
+        printout.SetPPIScreen(72, 72);
+        printout.SetPPIPrinter(72, 72);
+        printout.SetPageSizePixels(int(width), int(height));
+        printout.SetPaperRectPixels(wxRect(0, 0, int(width), int(height)));
+        printout.SetPageSizeMM(paper.cx / 10, paper.cy / 10);
+        const int count = printout.PageCount();
+        for (int page = 1; page <= count; ++page) {
+            printout.DrawPage(dc, page, wxRect(0, 0, int(width), int(height)));
+            dc.GetGraphicsContext()->Flush();
+            cairo_show_page(cr);
+        }
+        printout.SetDC(nullptr);
+    }
+    // A drawing error makes every later drawing call do nothing: such a file is not whole.
+    const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const bool written = drawn && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    std::error_code ec;
+    if (written)
+        fs::rename(part, target, ec);
+    if (!written || ec) {
+        fs::remove(part, ec);
+        error = CannotWrite(path);
+        return false;
+    }
+    return true;
+}

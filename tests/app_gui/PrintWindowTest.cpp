@@ -1,0 +1,303 @@
+// Printing from the main window, as the user does it: the option dialog of each printed
+// chart kind driven with the mouse, its choices reaching the printout, "Drucken" into a
+// PDF file whose pages look as the preview draws them, and the PDF files of the five
+// chart kinds read back with the PDF tools.
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/print.h>
+#include <wx/uiaction.h>
+
+#include "AppTestSupport.h"
+#include "CDaoGebDataInfo.h"
+#include "CKairoscopeApp.h"
+#include "CKairoscopeDoc.h"
+#include "CKairoscopeView.h"
+#include "CPagePrintout.h"
+#include "CPrintDialogTemplate.h"
+#include "ChartKind.h"
+#include "ChartPartner.h"
+#include "GifTestSupport.h"
+#include "KzCommandIds.h"
+#include "PrintRoute.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kztest::DialogActor;
+using Id = CPrintDialogTemplate::Id;
+
+const std::string kShots = "/tmp/shots/printgui";
+
+long PersonId(const std::string& name, const std::string& firstName)
+{
+    CDaoGebDataInfo rs;
+    rs.SetFilter("Folder = False");
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext())
+        if (rs.m_Name == name && rs.m_Vorname == firstName)
+            return rs.m_ID;
+    return 0;
+}
+
+std::string RunTool(const std::string& command)
+{
+    std::string out;
+    EXPECT_TRUE(kztest::RunCapture(command, out)) << command;
+    return out;
+}
+
+int PdfPages(const std::string& pdf)
+{
+    const std::string info = RunTool("pdfinfo '" + pdf + "'");
+    const auto at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
+// A mouse click on a control of the dialog (on a box: on its check mark). A click that
+// ends the dialog is left to the dialog's own loop.
+void MouseClick(wxWindow* dialog, int id, bool closing = false)
+{
+    wxWindow* control = dialog->FindWindow(id);
+    ASSERT_NE(control, nullptr) << id;
+    const wxRect rect = control->GetScreenRect();
+    wxUIActionSimulator sim;
+    const bool box = dynamic_cast<wxCheckBox*>(control) != nullptr;
+    sim.MouseMove(box ? wxPoint(rect.x + 10, rect.y + rect.height / 2) : rect.GetPosition() + rect.GetSize() / 2);
+    kztest::Pump(60);
+    sim.MouseClick();
+    if (!closing)
+        kztest::Pump(150);
+}
+
+// The page of a printout as grey levels in blocks of 6 x 6 pixels of a 420 x 594 picture:
+// fine enough to see every table and the wheel, coarse enough for two renderers' edges.
+std::vector<double> Blocks(const wxImage& image)
+{
+    const wxImage page = image.Scale(420, 594, wxIMAGE_QUALITY_HIGH);
+    std::vector<double> blocks;
+    for (int by = 0; by < 594 / 6; ++by)
+        for (int bx = 0; bx < 420 / 6; ++bx) {
+            double sum = 0;
+            for (int y = by * 6; y < by * 6 + 6; ++y)
+                for (int x = bx * 6; x < bx * 6 + 6; ++x)
+                    sum += (page.GetRed(x, y) + page.GetGreen(x, y) + page.GetBlue(x, y)) / 3.0;
+            blocks.push_back(sum / 36);
+        }
+    return blocks;
+}
+
+class PrintWindow : public kztest::MainWindowTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        fs::create_directories(kShots);
+        wxInitAllImageHandlers();
+        ASSERT_TRUE(kztest::StartWithFreshSettings());
+        s_einstein = PersonId("Einstein", "Albert");
+        s_mozart = PersonId("Mozart", "Wolfgang Amadeus");
+    }
+
+    void TearDown() override
+    {
+        SetPrintRunner(nullptr);
+        kztest::MainWindowTest::TearDown();
+    }
+
+    // Albert Einstein's chart of that kind; the partner kinds with Mozart.
+    static CKairoscopeDoc* OpenKind(UINT kind)
+    {
+        CKairoscopeDoc* doc = kztest::OpenChart(s_einstein);
+        if (!doc)
+            return nullptr;
+        if (kind == kChartKombin || kind == kChartKomposit || kind == kChartSynastrie)
+            EXPECT_TRUE(ApplyPartnerById(*doc, s_mozart));
+        if (kind != kChartRadix)
+            doc->RunKindCommand(kind);
+        kztest::Pump(200);
+        EXPECT_EQ(doc->ChartKind, kind);
+        return doc;
+    }
+
+    // "Drucken" from the menu with the option dialog driven by the script; the number of
+    // pages the print run got (-1: none ran).
+    static int PrintFromMenu(CKairoscopeDoc* doc, const std::function<void(wxDialog*)>& script,
+                             const std::string& pdf = {})
+    {
+        int pages = -1;
+        SetPrintRunner([&](wxWindow*, wxPrintout& printout) {
+            auto& pagePrintout = dynamic_cast<CPagePrintout&>(printout);
+            pages = pagePrintout.LayOut() ? pagePrintout.PageCount() : 0;
+            std::string error;
+            return pdf.empty() || PrintToPdf(pagePrintout, pdf, error);
+        });
+        DialogActor actor(wxString::FromUTF8("Drucken - " + doc->GetChartKindName()), script);
+        kztest::ChooseFromMenu(ID_PRINT);
+        kztest::PumpUntil([&] { return actor.Done(); }, 3000);
+        kztest::Pump(100);
+        EXPECT_TRUE(actor.Done()) << "no option dialog";
+        return pages;
+    }
+
+    static long s_einstein;
+    static long s_mozart;
+};
+
+long PrintWindow::s_einstein = 0;
+long PrintWindow::s_mozart = 0;
+
+// Each kind's dialog by mouse: the defaults give cover (not for a lunar return), chart
+// page and data sheet; leaving the data sheet out gives one page less; "Abbrechen"
+// prints nothing.
+TEST_F(PrintWindow, EachKindsOptionDialogShapesThePrintout)
+{
+    const struct {
+        UINT kind;
+        int pages;
+    } cases[] = {{kChartRadix, 3}, {kChartSolar, 3}, {kChartLunar, 2}, {kChartKombin, 3}, {kChartKomposit, 3}};
+    for (const auto& c : cases) {
+        CKairoscopeDoc* doc = OpenKind(c.kind);
+        ASSERT_NE(doc, nullptr) << c.kind;
+        EXPECT_EQ(PrintFromMenu(doc, [](wxDialog* d) { MouseClick(d, wxID_OK, true); }), c.pages) << c.kind;
+        EXPECT_EQ(PrintFromMenu(doc,
+                                [&](wxDialog* d) {
+                                    if (c.kind == kChartRadix)
+                                        kztest::ShotOfWindow(d, kShots, "options-radix-menu");
+                                    MouseClick(d, Id::kIdDataSheet);
+                                    MouseClick(d, wxID_OK, true);
+                                }),
+                  c.pages - 1)
+            << c.kind;
+        // The choice is kept: the next dialog opens with it.
+        EXPECT_EQ(PrintFromMenu(doc, [](wxDialog* d) { MouseClick(d, wxID_OK, true); }), c.pages - 1) << c.kind;
+        EXPECT_EQ(PrintFromMenu(doc, [](wxDialog* d) { MouseClick(d, wxID_CANCEL, true); }), -1) << c.kind;
+        kztest::CloseCharts();
+    }
+}
+
+// "Drucken" into a file and "Seitenansicht" give the same pages: the file's pages as the
+// PDF tools render them and the preview's pages agree block by block.
+TEST_F(PrintWindow, PrintedFileShowsThePagesOfThePreview)
+{
+    CKairoscopeDoc* doc = OpenKind(kChartRadix);
+    ASSERT_NE(doc, nullptr);
+    const std::string pdf = kShots + "/drucken-radix.pdf";
+    fs::remove(pdf);
+    ASSERT_EQ(PrintFromMenu(doc, [](wxDialog* d) {
+                  MouseClick(d, Id::kIdDataSheet);  // back to the defaults after the test above
+                  if (!static_cast<wxCheckBox*>(d->FindWindow(Id::kIdDataSheet))->GetValue())
+                      MouseClick(d, Id::kIdDataSheet);
+                  MouseClick(d, wxID_OK, true);
+              }, pdf),
+              3);
+    ASSERT_EQ(PdfPages(pdf), 3);
+
+    DialogActor ok(wxString::FromUTF8("Seitenansicht - Radix"), [](wxDialog* d) { MouseClick(d, wxID_OK, true); });
+    kztest::ChooseFromMenu(ID_PRINT_PREVIEW);
+    wxPreviewFrame* frame = nullptr;
+    ASSERT_TRUE(kztest::PumpUntil(
+        [&] {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* f = dynamic_cast<wxPreviewFrame*>(w); f && f->IsShown())
+                    frame = f;
+            return frame != nullptr;
+        },
+        3000));
+    frame->SetSize(900, 1000);
+    wxPrintPreviewBase* preview = nullptr;
+    for (wxWindow* child : frame->GetChildren())
+        if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child))
+            preview = bar->GetPrintPreview();
+    ASSERT_NE(preview, nullptr);
+    // The preview lays out and draws its page in the program's idle time.
+    for (int i = 0; i < 50 && preview->GetMaxPage() != 3; ++i)
+        kztest::Idle();
+    kztest::Idle();
+    kztest::ShotOfWindow(frame, kShots, "preview-radix");
+    auto* shown = dynamic_cast<CPagePrintout*>(preview->GetPrintout());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(preview->GetMaxPage(), 3);
+
+    RunTool("pdftoppm -r 72 -png '" + pdf + "' '" + kShots + "/drucken-radix'");
+    for (int page = 1; page <= 3; ++page) {
+        wxBitmap bitmap(595, 842, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            shown->DrawPage(dc, page, wxRect(0, 0, 595, 842));
+        }
+        const std::string previewPng = kShots + "/preview-radix-" + std::to_string(page) + ".png";
+        bitmap.SaveFile(previewPng, wxBITMAP_TYPE_PNG);
+        wxImage printed;
+        ASSERT_TRUE(printed.LoadFile(kShots + "/drucken-radix-" + std::to_string(page) + ".png"));
+        const std::vector<double> a = Blocks(printed);
+        const std::vector<double> b = Blocks(bitmap.ConvertToImage());
+        double difference = 0;
+        int ink = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            difference += std::abs(a[i] - b[i]);
+            ink += a[i] < 200;
+        }
+        EXPECT_GT(ink, 100) << "page " << page << " is nearly empty";
+        EXPECT_LT(difference / a.size(), 6.0) << "page " << page << " differs from the preview";
+    }
+    frame->Close(true);
+    kztest::Pump(200);
+    EXPECT_FALSE(doc->m_pChartView->IsPrinting());
+}
+
+// Every kind through the route "/pt" takes, read back with the PDF tools: pages,
+// names, birth data, the bodies as the chart shows them; each page rendered for a look.
+TEST_F(PrintWindow, PdfFilesOfEveryKind)
+{
+    const struct {
+        UINT kind;
+        const char* file;
+        int pages;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {kChartRadix, "radix", 3, {"Geburts-Horoskopdeutung", "Albert Einstein", "14.03.1879", "Ulm", "Sonne", "23°30'27''"}},
+        {kChartSolar, "solar", 3, {"Albert Einstein", "Ulm", "Sonne", "23°30'"}},
+        {kChartLunar, "lunar", 2, {"Albert Einstein", "Mond", "14°31'"}},
+        {kChartKombin, "kombin", 3, {"Albert Einstein", "Wolfgang Amadeus Mozart", "Sonne"}},
+        {kChartKomposit, "komposit", 3, {"Albert Einstein", "Wolfgang Amadeus Mozart", "Sonne"}},
+        {kChartSynastrie, "synastrie", 3,
+         {"Partnerschaftsdeutung - Synastrie", "Albert Einstein", "Wolfgang Amadeus Mozart", "Synastrie-Horoskopdaten",
+          "in den Häusern von Wolfgang Amadeus Mozart", "Aspektarium", "links: Albert Einstein"}},
+        {kChartTransit, "transit", 3,
+         {"Tageshoroskopdeutung", "Albert Einstein", "Transit-Planeten in Zeichen und Häusern", "Aspektarium",
+          "Radix", "Gewichtungen"}},
+        {kChartSekDirektion, "sekdirektion", 3,
+         {"Sekundär-Direktionen", "Albert Einstein", "Dirigierte Planeten", "Aspektarium", "Radix"}},
+        {kChartPrognose, "prognose", 3,
+         {"Transitdeutung", "Albert Einstein", "Planetenverlauf für Albert Einstein", "Transit-Aspekte am",
+          "Transitliste für Albert Einstein"}},
+    };
+    for (const auto& c : cases) {
+        CKairoscopeDoc* doc = OpenKind(c.kind);
+        ASSERT_NE(doc, nullptr) << c.file;
+        SetPrintOptions(PrintOption::kDefault & ~(c.kind == kChartLunar ? PrintOption::kCover : 0));
+        const std::string pdf = kShots + "/" + c.file + ".pdf";
+        std::string error;
+        ASSERT_TRUE(doc->m_pChartView->PrintToPdf(pdf, error)) << error;
+        EXPECT_EQ(PdfPages(pdf), c.pages) << c.file;
+        const std::string text = RunTool("pdftotext -layout '" + pdf + "' -");
+        for (const std::string& wanted : c.texts)
+            EXPECT_NE(text.find(wanted), std::string::npos) << c.file << ": " << wanted << "\n" << text;
+        RunTool("pdftoppm -r 40 -png '" + pdf + "' '" + kShots + "/" + c.file + "'");
+        std::cout << "pages: " << kShots << "/" << c.file << "-*.png\n";
+        kztest::CloseCharts();
+    }
+}
+
+}  // namespace

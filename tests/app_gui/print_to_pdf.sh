@@ -1,0 +1,39 @@
+#!/bin/sh
+# "/pt <ID> file.pdf" prints the person's standard chart into the PDF file and ends,
+# with the options its print dialog saved last; a file that cannot be written is
+# reported in German and leaves nothing behind.
+# Arguments: the work folder, then the command that starts the program.
+dir=$1
+shift
+rm -rf "$dir"
+mkdir -p "$dir/common"
+export KAIROSCOPE_CONFIG="$dir/Kairoscope.ini" KAIROSCOPE_COMMON_FILES="$dir/common"
+fail() { echo "$*"; exit 1; }
+has() { grep -qF -- "$2" "$1" || fail "\"$2\" is not in $1"; }
+
+# Albert Einstein of the bundled persons, with the default options: cover, chart page
+# and data sheet.
+"$@" /pt 3 "$dir/radix.pdf" || fail "/pt ended with status $?"
+pdfinfo "$dir/radix.pdf" | grep -q "^Pages: *3$" || fail "not 3 pages: $(pdfinfo "$dir/radix.pdf" | grep Pages)"
+pdftotext -layout "$dir/radix.pdf" "$dir/radix.txt"
+for text in "Albert Einstein" "14.03.1879" "Ulm" "Horoskopdaten" "Sonne" "23°30'27''" \
+            "Fische" "Mond" "14°31'35''" "Aspekte" "Gewichtungen"; do
+    has "$dir/radix.txt" "$text"
+done
+# The body table lists each body in its sign, in the chart's order.
+grep -n "Sonne\|Mond\|Merkur" "$dir/radix.txt" | head -3 | cut -d: -f1 | sort -nc ||
+    fail "bodies out of order"
+[ -z "$(ls "$dir" | grep -v '^radix\.\|^common$\|^Kairoscope.ini$')" ] || fail "left behind: $(ls "$dir")"
+
+# The saved options of the natal dialog without the cover: two pages.
+sed -i 's/^\[Software\/Kairoscope\/Kairoscope40ger\]$/&\nPrintRadixDialogOptions=6555651/' "$dir/Kairoscope.ini"
+"$@" /pt 3 "$dir/nocover.pdf" || fail "/pt with saved options ended with status $?"
+pdfinfo "$dir/nocover.pdf" | grep -q "^Pages: *2$" || fail "saved options not used: $(pdfinfo "$dir/nocover.pdf" | grep Pages)"
+pdftotext "$dir/nocover.pdf" - | grep -q "Geburts-Horoskopdeutung" && fail "cover printed though left out"
+
+# A folder that does not exist: a German message naming the file, status not 0, no file.
+err=$("$@" /pt 3 "$dir/fehlt/radix.pdf" 2>&1 >/dev/null) && fail "unwritable file reported as printed"
+echo "$err" | grep -q "kann nicht geschrieben werden" || fail "no reason given: $err"
+echo "$err" | grep -qF "$dir/fehlt/radix.pdf" || fail "file not named: $err"
+[ ! -e "$dir/fehlt" ] || fail "something was written"
+echo "1 passed, 0 failed"
