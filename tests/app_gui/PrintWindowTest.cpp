@@ -14,6 +14,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/print.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "AppTestSupport.h"
@@ -24,6 +25,8 @@
 #include "CPagePrintout.h"
 #include "CPrintDialogTemplate.h"
 #include "ChartKind.h"
+#include "CSettingsStore.h"
+#include "GtkDialogProbe.h"
 #include "ChartPartner.h"
 #include "GifTestSupport.h"
 #include "KzCommandIds.h"
@@ -287,6 +290,46 @@ TEST_F(PrintWindow, PdfFilesOfTheFiveKinds)
         std::cout << "pages: " << kShots << "/" << c.file << "-*.png\n";
         kztest::CloseCharts();
     }
+}
+
+// "Seite einrichten..." and "Druckerschrift ändern..." open their dialogs from the menu,
+// in German; cancelled, they change nothing.
+TEST_F(PrintWindow, SetupCommandsOpenTheirDialogs)
+{
+    bool pageSetup = false;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal() && d->IsShown()) {
+                timer.Stop();
+                pageSetup = true;
+                kztest::Pump(400);
+                EXPECT_EQ(d->GetTitle(), "Seite einrichten");
+                kztest::ShotOfWindow(d, kShots, "page-setup");
+                d->EndModal(wxID_CANCEL);
+                return;
+            }
+    });
+    timer.Start(100);
+    kztest::ChooseFromMenu(ID_PAGE_SETUP);
+    kztest::Pump(200);
+    EXPECT_TRUE(pageSetup);
+
+    std::optional<kztest::GtkDialogSeen> font;
+    kztest::GtkDialogActor actor("GtkFontChooserDialog", [&](const kztest::GtkDialogSeen& dialog) {
+        font = dialog;
+        kztest::Pump(600);
+        kztest::ScreenShot(dialog.rect.x, dialog.rect.y, dialog.rect.width, dialog.rect.height,
+                           kShots + "/printer-font.png");
+        kztest::PressKeyIn(dialog, WXK_ESCAPE);
+    });
+    kztest::ChooseFromMenu(ID_PRINTER_FONT);
+    EXPECT_TRUE(kztest::PumpUntil([&] { return actor.Done() && !kztest::FindGtkDialog("GtkFontChooserDialog"); }, 5000));
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->title, "Druckerschrift ändern");
+    EXPECT_TRUE(font->Shows("Abbrechen"));
+    EXPECT_FALSE(CSettingsStore::Get().ValueExists(kProductKey, "PaperMargins"));
+    EXPECT_FALSE(CSettingsStore::Get().ValueExists(kProductKey, "PrinterFont"));
 }
 
 }  // namespace
