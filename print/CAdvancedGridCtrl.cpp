@@ -75,7 +75,10 @@ void CAdvancedGridCtrl::SetRowHeight(int row, int h)
         m_RowHeights[static_cast<std::size_t>(row)] = h + m_nMarginY;
 }
 
-void CAdvancedGridCtrl::SetAllColWidths(int w) { std::fill(m_ColWidths.begin(), m_ColWidths.end(), w); }
+void CAdvancedGridCtrl::SetAllColWidths(int w)
+{
+    std::fill(m_ColWidths.begin(), m_ColWidths.end(), w);
+}
 void CAdvancedGridCtrl::SetAllRowHeights(int h)
 {
     std::fill(m_RowHeights.begin(), m_RowHeights.end(), h);
@@ -95,7 +98,10 @@ int CAdvancedGridCtrl::SizeAt(const std::vector<int>& sizes, int index, bool bMe
     return sizes[static_cast<std::size_t>(index)];
 }
 
-int CAdvancedGridCtrl::GetColWidth(int col, bool bMeasure) { return SizeAt(m_ColWidths, col, bMeasure); }
+int CAdvancedGridCtrl::GetColWidth(int col, bool bMeasure)
+{
+    return SizeAt(m_ColWidths, col, bMeasure);
+}
 int CAdvancedGridCtrl::GetRowHeight(int row, bool bMeasure)
 {
     return SizeAt(m_RowHeights, row, bMeasure);
@@ -116,7 +122,10 @@ int CAdvancedGridCtrl::GetHeight(bool bMeasure)
 }
 
 int CAdvancedGridCtrl::GetFrameWidth(bool bMeasure) { return GetWidth(bMeasure) + 2 * m_nFrameGap; }
-int CAdvancedGridCtrl::GetFrameHeight(bool bMeasure) { return GetHeight(bMeasure) + 2 * m_nFrameGap; }
+int CAdvancedGridCtrl::GetFrameHeight(bool bMeasure)
+{
+    return GetHeight(bMeasure) + 2 * m_nFrameGap;
+}
 
 void CAdvancedGridCtrl::SetMargins(int x, int y)
 {
@@ -250,7 +259,8 @@ void CAdvancedGridCtrl::SetCellFont(const std::string& face, int height, int wei
         cell->flags |= CellFlag::kRotated;
 }
 
-void CAdvancedGridCtrl::CalcRotatedExtent(KzSize size, int escapement, KzSize& extent, KzPoint& offset)
+void CAdvancedGridCtrl::CalcRotatedExtent(KzSize size, int escapement, KzSize& extent,
+                                          KzPoint& offset)
 {
     // y grows upwards: the text runs along (cos, sin) from its top-left corner and its
     // lines go down along (sin, -cos).
@@ -356,29 +366,37 @@ void CAdvancedGridCtrl::DrawFrame(CPageCanvas& dc, int width, int height)
         dc.DrawLine(inner[k].x, inner[k].y, outer[k].x, outer[k].y);
 }
 
-void CAdvancedGridCtrl::DrawCells(CPageCanvas& dc)
+template <typename Visit>
+void CAdvancedGridCtrl::ForEachCell(Visit visit) const
 {
-    dc.SetFont(m_DefaultFont);
     int y0 = 0;
     for (int row = 0; row < m_nRows; ++row) {
         const int h = m_RowHeights[static_cast<std::size_t>(row)];
         int x0 = 0;
         for (int col = 0; col < m_nCols; ++col) {
             const int w = m_ColWidths[static_cast<std::size_t>(col)];
-            const Cell& cell = *CellAt(col, row);
-            if (cell.flags & CellFlag::kFill)
-                dc.FillRect(PageRect{m_nOriginX + x0, m_nOriginY - y0, m_nOriginX + x0 + w,
-                                     m_nOriginY - y0 - h},
-                            cell.fillColour);
-            if (!cell.text.empty())
-                DrawCellText(dc, cell, x0, y0, w, h);
+            visit(*CellAt(col, row), x0, y0, w, h);
             x0 += w;
         }
         y0 += h;
     }
 }
 
-void CAdvancedGridCtrl::DrawCellText(CPageCanvas& dc, const Cell& cell, int x0, int y0, int w, int h)
+void CAdvancedGridCtrl::DrawCells(CPageCanvas& dc)
+{
+    dc.SetFont(m_DefaultFont);
+    ForEachCell([&](const Cell& cell, int x0, int y0, int w, int h) {
+        if (cell.flags & CellFlag::kFill)
+            dc.FillRect(PageRect{m_nOriginX + x0, m_nOriginY - y0, m_nOriginX + x0 + w,
+                                 m_nOriginY - y0 - h},
+                        cell.fillColour);
+        if (!cell.text.empty())
+            DrawCellText(dc, cell, x0, y0, w, h);
+    });
+}
+
+void CAdvancedGridCtrl::DrawCellText(CPageCanvas& dc, const Cell& cell, int x0, int y0, int w,
+                                     int h)
 {
     const bool ownFont = (cell.flags & CellFlag::kOwnFont) && cell.font;
     if (ownFont)
@@ -427,32 +445,23 @@ void CAdvancedGridCtrl::DrawCellLines(CPageCanvas& dc)
 {
     COLORREF current = m_crLine;
     dc.SetPen(current, 1, PenStyle::Solid);
-    int y0 = 0;
-    for (int row = 0; row < m_nRows; ++row) {
-        const int h = m_RowHeights[static_cast<std::size_t>(row)];
-        int x0 = 0;
-        for (int col = 0; col < m_nCols; ++col) {
-            const int w = m_ColWidths[static_cast<std::size_t>(col)];
-            const Cell& cell = *CellAt(col, row);
-            const DWORD f = cell.flags;
-            const COLORREF pen = (f & CellFlag::kLinesInTextColour)   ? cell.textColour
-                                 : (f & CellFlag::kLinesInFillColour) ? cell.fillColour
-                                                                      : m_crLine;
-            if ((f & CellFlag::kLines) && pen != current) {
-                current = pen;
-                dc.SetPen(current, 1, PenStyle::Solid);
-            }
-            const int l = m_nOriginX + x0, r = l + w, t = m_nOriginY - y0, b = t - h;
-            if (f & CellFlag::kLineLeft) dc.DrawLine(l, t, l, b);
-            if (f & CellFlag::kLineRight) dc.DrawLine(r, t, r, b);
-            if (f & CellFlag::kLineTop) dc.DrawLine(l, t, r, t);
-            if (f & CellFlag::kLineBottom) dc.DrawLine(l, b, r, b);
-            if (f & CellFlag::kDiagonalUp) dc.DrawLine(l, b, r, t);
-            if (f & CellFlag::kDiagonalDown) dc.DrawLine(r, b, l, t);
-            if (f & CellFlag::kLineVertical) dc.DrawLine(l + w / 2, t, l + w / 2, b);
-            if (f & CellFlag::kLineHorizontal) dc.DrawLine(l, t - h / 2, r, t - h / 2);
-            x0 += w;
+    ForEachCell([&](const Cell& cell, int x0, int y0, int w, int h) {
+        const DWORD f = cell.flags;
+        const COLORREF pen = (f & CellFlag::kLinesInTextColour)   ? cell.textColour
+                             : (f & CellFlag::kLinesInFillColour) ? cell.fillColour
+                                                                  : m_crLine;
+        if ((f & CellFlag::kLines) && pen != current) {
+            current = pen;
+            dc.SetPen(current, 1, PenStyle::Solid);
         }
-        y0 += h;
-    }
+        const int l = m_nOriginX + x0, r = l + w, t = m_nOriginY - y0, b = t - h;
+        if (f & CellFlag::kLineLeft) dc.DrawLine(l, t, l, b);
+        if (f & CellFlag::kLineRight) dc.DrawLine(r, t, r, b);
+        if (f & CellFlag::kLineTop) dc.DrawLine(l, t, r, t);
+        if (f & CellFlag::kLineBottom) dc.DrawLine(l, b, r, b);
+        if (f & CellFlag::kDiagonalUp) dc.DrawLine(l, b, r, t);
+        if (f & CellFlag::kDiagonalDown) dc.DrawLine(r, b, l, t);
+        if (f & CellFlag::kLineVertical) dc.DrawLine(l + w / 2, t, l + w / 2, b);
+        if (f & CellFlag::kLineHorizontal) dc.DrawLine(l, t - h / 2, r, t - h / 2);
+    });
 }

@@ -156,6 +156,9 @@ private:
     const Cell* CurrentCell() const { return CellAt(m_nCurCol, m_nCurRow); }
     void Resize(int cols, int rows);
     int SizeAt(const std::vector<int>& sizes, int index, bool bMeasure);
+    // Calls visit(cell, x0, y0, width, height) row by row, y0 counting downwards.
+    template <typename Visit>
+    void ForEachCell(Visit visit) const;
     void SetHorizontal(DWORD bit);
     void SetVertical(DWORD bit);
     KzSize CellTextSize(const Cell& cell, KzPoint* offset = nullptr) const;

@@ -19,7 +19,8 @@ struct PageCommand {
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Top;
     int angle = 0;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a point, a line, or a rectangle's left, top, right, bottom
+    // A point, a line, or a rectangle's left, top, right, bottom.
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::string text;
     std::vector<KzPoint> points;
 };

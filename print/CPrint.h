@@ -72,6 +72,10 @@ public:
     // Where the texts come from; by default the text table of the print kind.
     void SetTextSource(std::unique_ptr<CPrintTexts> texts) { m_pTexts = std::move(texts); }
 
+    // The options word of the last confirmed print-option dialog, for the next printout.
+    static void SetOptions(DWORD options) { SetPrintOptions(options); }
+    static DWORD GetOptions() { return GetPrintOptions(); }
+
     // The print kind index (0..7) of a chart kind, -1 for a kind without printout.
     static int PrintKindOf(UINT chartKind);
 

@@ -86,7 +86,8 @@ void CPrint::AddPlanetChapter(CPrintTexts& texts, int body)
             m_pHost->StepProgress();
     };
 
-    if ((m_dwOptions & PrintOption::kPlanetMeaning) && texts.Find(BodyObject(body), 0, 0, title, text)) {
+    if ((m_dwOptions & PrintOption::kPlanetMeaning) &&
+        texts.Find(BodyObject(body), 0, 0, title, text)) {
         AddText(4, title);
         AddText(3, std::string(1, BodyGlyph(body)));
         AddText(2, text);
@@ -94,7 +95,8 @@ void CPrint::AddPlanetChapter(CPrintTexts& texts, int body)
     step();
 
     const int sign = chart.GetSign(0, body);
-    if ((m_dwOptions & PrintOption::kPlanetInSign) && texts.Find(BodyObject(body), SignObject(sign), 0, title, text)) {
+    if ((m_dwOptions & PrintOption::kPlanetInSign) &&
+        texts.Find(BodyObject(body), SignObject(sign), 0, title, text)) {
         AddText(4, title);
         // Degree and sign glyph from the same chart, so the line reads as one position.
         AddText(3, BodyPosition(chart, UsesSecondDegrees(m_nPrintKind) ? 1 : 0, body));
@@ -148,7 +150,8 @@ void CPrint::AddAspectChapters(CPrintTexts& texts, int body)
             }
         }
         std::string title, text;
-        if (!found || !texts.Find(BodyObject(body), AspectObject(found->aspect), BodyObject(p), title, text))
+        if (!found ||
+            !texts.Find(BodyObject(body), AspectObject(found->aspect), BodyObject(p), title, text))
             continue;
         const std::string line = BodyPosition(chart, own, body) + " " +
                                  chart.GetAspectGlyph(found->aspect) + " " +

@@ -257,7 +257,8 @@ void CPrint::PrintTextPages()
             select(titleFont, Mode::Title);
             const int titleHeight = LineHeight(titleFont);
             keep = 4 * titleHeight;
-            contentsText = i + 1 < m_Lines.size() ? WithoutTrailingSpaces(m_Lines[i + 1]) : std::string();
+            contentsText =
+                i + 1 < m_Lines.size() ? WithoutTrailingSpaces(m_Lines[i + 1]) : std::string();
             for (std::size_t j = i + 2; j < m_Lines.size() && m_Lines[j].rfind('<', 0) != 0; ++j) {
                 contentsText += " " + WithoutTrailingSpaces(m_Lines[j]);
                 keep += titleHeight;

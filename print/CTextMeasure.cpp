@@ -30,25 +30,24 @@ std::string FaceKey(const PageFont& font)
 
 bool IsGlyphFace(const PageFont& font) { return font.face == kPageGlyphFace; }
 
+// The file the program loads the symbol font from: $KAIROSCOPE_DATA_DIR when set, else
+// the data folder of the build.
 std::string GlyphFontFile()
 {
     const char* dir = std::getenv("KAIROSCOPE_DATA_DIR");
-    for (const std::string& folder : {std::string(dir ? dir : ""), std::string(KZ_DATA_BUILD_DIR)}) {
-        if (folder.empty())
-            continue;
-        const std::filesystem::path path = std::filesystem::path(folder) / "Glyphwerk.ttf";
-        std::error_code error;
-        if (std::filesystem::is_regular_file(path, error))
-            return path.string();
-    }
-    return {};
+    const std::string folder = (dir && *dir) ? dir : KZ_DATA_BUILD_DIR;
+    const std::filesystem::path path = std::filesystem::path(folder) / "Glyphwerk.ttf";
+    std::error_code error;
+    return !folder.empty() && std::filesystem::is_regular_file(path, error) ? path.string()
+                                                                             : std::string();
 }
 
 std::string MatchFontFile(const PageFont& font, int* index)
 {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(font.face.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, font.weight >= 600 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_WEIGHT,
+                        font.weight >= 600 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, font.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "CSettingsStore.h"
+#include "PrintOptions.h"
 
 DWORD g_dwPrintOptions = 0;
 PrinterLogFont g_lfPrinterFont;
@@ -111,8 +112,22 @@ bool SavePrinterSettings()
     for (const int value : {g_rcPaperMargins.left, g_rcPaperMargins.top, g_rcPaperMargins.right,
                             g_rcPaperMargins.bottom})
         PutInt(margins, value);
-    const bool fontSaved = store.WriteBinary(kProductKey, kPrinterFontValue, font.data(), font.size());
+    const bool fontSaved =
+        store.WriteBinary(kProductKey, kPrinterFontValue, font.data(), font.size());
     const bool marginsSaved =
         store.WriteBinary(kProductKey, kPaperMarginsValue, margins.data(), margins.size());
     return fontSaved && marginsSaved;
+}
+
+DWORD LoadDialogOptions(const std::string& valueName)
+{
+    long value = 0;
+    if (!CSettingsStore::Get().ReadNumber(kProductKey, valueName, value))
+        return PrintOption::kDefault;
+    return static_cast<DWORD>(value);
+}
+
+bool SaveDialogOptions(const std::string& valueName, DWORD options)
+{
+    return CSettingsStore::Get().WriteNumber(kProductKey, valueName, static_cast<long>(options));
 }

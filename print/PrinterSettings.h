@@ -57,3 +57,8 @@ inline DWORD GetPrintOptions() { return g_dwPrintOptions; }
 void LoadPrinterSettings();
 // Writes both values; false when the settings file could not be written.
 bool SavePrinterSettings();
+
+// The options word an option dialog keeps under its own value name
+// ("PrintRadixDialogOptions" ...); the default word when it has none yet.
+DWORD LoadDialogOptions(const std::string& valueName);
+bool SaveDialogOptions(const std::string& valueName, DWORD options);

@@ -52,7 +52,8 @@ TEST_F(Chapters, BodiesInTheirOrderWithProgress)
 {
     auto radix = Built(kAllChapters);
     // Aszendent, Medium Coeli, then Sonne .. Pluto, Chiron, Lilith, Mondknoten, Glückspunkt.
-    EXPECT_EQ(BodiesAsked(*radix), (std::vector<int>{49, 50, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 12, 11, 53}));
+    EXPECT_EQ(BodiesAsked(*radix),
+              (std::vector<int>{49, 50, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 12, 11, 53}));
     EXPECT_EQ(host.progressLow, 0);
     EXPECT_EQ(host.progressHigh, 64);
     EXPECT_EQ(host.progressSteps, 64);
@@ -89,12 +90,17 @@ TEST_F(Chapters, ChapterLinesOfOneBody)
     auto print = Built(kAllChapters);
     const std::string sun = "p \x8A\xC0\xCC\xC0\xC0\xCD P\x8B";
     const std::string moon = "1 \x8A\xC1\xCC\xC0\xC0\xCD Q\x8B";
-    EXPECT_EQ(print->m_Lines,
-              (Lines{"<TITLE>", "Die Sonne", "<SIGN>", "p", "<ENTER>", "<TEXT>", "Bedeutung", "<ENTER>",
-                     "<TITLE>", "Sonne Konjunktion Mond", "<SIGN>", sun + " a " + moon, "<ENTER>",
-                     "<TEXT>", "Aspekt", "<ENTER>",
-                     "<TITLE>", "Mond im Stier", "<SIGN>", moon, "<ENTER>", "<TEXT>", "Zeichen", "<ENTER>",
-                     "<TITLE>", "Mond im 2. Haus", "<ENTER>", "<TEXT>", "Haus", "<ENTER>"}));
+    const Lines meaning{"<TITLE>", "Die Sonne", "<SIGN>", "p", "<ENTER>", "<TEXT>", "Bedeutung",
+                        "<ENTER>"};
+    const Lines aspect{"<TITLE>", "Sonne Konjunktion Mond", "<SIGN>", sun + " a " + moon,
+                       "<ENTER>", "<TEXT>", "Aspekt", "<ENTER>"};
+    const Lines sign{"<TITLE>", "Mond im Stier", "<SIGN>", moon, "<ENTER>", "<TEXT>", "Zeichen",
+                     "<ENTER>"};
+    const Lines house{"<TITLE>", "Mond im 2. Haus", "<ENTER>", "<TEXT>", "Haus", "<ENTER>"};
+    Lines expected = meaning;
+    for (const Lines* part : {&aspect, &sign, &house})
+        expected.insert(expected.end(), part->begin(), part->end());
+    EXPECT_EQ(print->m_Lines, expected);
     // The Moon's aspect to the Sun belongs to the Sun's chapter only.
     for (const Number& n : print->texts->asked)
         EXPECT_FALSE(std::get<0>(n) == 2 && std::get<1>(n) == 29) << std::get<2>(n);
@@ -161,13 +167,17 @@ TEST_F(Chapters, PrologueAndEpilogue)
     texts->rows[{54, 0, 0}] = {"Kurzes Vorwort", "kurz"};
     texts->rows[{52, 0, 0}] = {"Nachwort", "Ende"};
     auto full = Built(PrintOption::kPrologue | PrintOption::kEpilogue);
-    EXPECT_EQ(full->m_Lines, (Lines{"<TITLE>", "Vorwort", "<ENTER>", "<TEXT>", "lang", "<ENTER>",
-                                    "<TITLE>", "Nachwort", "<ENTER>", "<TEXT>", "Ende", "<ENTER>"}));
+    const Lines prologue{"<TITLE>", "Vorwort", "<ENTER>", "<TEXT>", "lang", "<ENTER>"};
+    const Lines epilogue{"<TITLE>", "Nachwort", "<ENTER>", "<TEXT>", "Ende", "<ENTER>"};
+    Lines both = prologue;
+    both.insert(both.end(), epilogue.begin(), epilogue.end());
+    EXPECT_EQ(full->m_Lines, both);
 
     texts = std::make_unique<kztest::FakeTexts>();
     texts->rows[{54, 0, 0}] = {"Kurzes Vorwort", "kurz"};
     texts->rows[{52, 0, 0}] = {"Nachwort", "Ende"};
-    auto shortForm = Built(PrintOption::kPrologue | PrintOption::kEpilogue | PrintOption::kShortForm);
+    auto shortForm =
+        Built(PrintOption::kPrologue | PrintOption::kEpilogue | PrintOption::kShortForm);
     EXPECT_EQ(shortForm->m_Lines,
               (Lines{"<TITLE>", "Kurzes Vorwort", "<ENTER>", "<TEXT>", "kurz", "<ENTER>"}));
 }
@@ -194,7 +204,8 @@ std::string MakeTextDatabase(const std::string& name, const char* id, const char
 
 TEST_F(Chapters, TextsComeFromTheTextDatabase)
 {
-    g_strTxtDbName = MakeTextDatabase("print-texts", "051000000", "Vorwort", "Zeile eins\nZeile zwei");
+    g_strTxtDbName =
+        MakeTextDatabase("print-texts", "051000000", "Vorwort", "Zeile eins\nZeile zwei");
     g_dwPrintOptions = 0x640000 | PrintOption::kPrologue;
     DatabasePrint print(&host);
     PrintInfo info;

@@ -71,7 +71,8 @@ TEST(Grid, NoGridFlagsDrawsOnlyFillsAndTexts)
               "font \"Arial\" -25 400 normal 0\n"
               "fill 250 -40 500 -80 FF0000\n"
               "textcolor 000000\n"
-              "text 260 " + std::to_string(-40 - (40 / 2 - MeasurePageText(kGridFont, "Sonne").cy / 2)) +
+              "text 260 " +
+                  std::to_string(-40 - (40 / 2 - MeasurePageText(kGridFont, "Sonne").cy / 2)) +
                   " left top 0 \"Sonne\"\n");
 }
 

@@ -90,7 +90,8 @@ TEST(PageModel, PageOrder)
         if (c.fixed)
             EXPECT_EQ(page.kind, c.kind) << std::hex << c.options << " page " << c.page;
         else
-            EXPECT_EQ(page.recordedIndex, c.recorded) << std::hex << c.options << " page " << c.page;
+            EXPECT_EQ(page.recordedIndex, c.recorded)
+                << std::hex << c.options << " page " << c.page;
     }
 }
 

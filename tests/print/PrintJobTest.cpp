@@ -217,7 +217,8 @@ TEST_F(PrintJob, ChartGoesIntoItsBoxAndTheFrameAroundThePage)
 TEST_F(PrintJob, CoverGlyphOfTheSunSign)
 {
     host.chart.kind = kChartSynastrie;
-    const CPageRecord record = Drawn(PrintOption::kDefault, [](CPrint& p) { p.DrawCoverSignGlyph(); });
+    const CPageRecord record =
+        Drawn(PrintOption::kDefault, [](CPrint& p) { p.DrawCoverSignGlyph(); });
     ASSERT_EQ(record.Commands().size(), 3u);
     EXPECT_EQ(record.Commands()[0].font, (PageFont{"Glyphwerk", -644, 400, false, 1}));
     const PageCommand& text = record.Commands()[1];
@@ -226,6 +227,21 @@ TEST_F(PrintJob, CoverGlyphOfTheSunSign)
     EXPECT_EQ(text.vAlign, VAlign::Middle);
     EXPECT_EQ(text.x1, (151 + 1891) / 2);
     EXPECT_EQ(text.y1, (-180 - 64 * 29 - 2732) / 2);
+}
+
+TEST_F(PrintJob, OptionsAreTakenWhenThePrintoutIsMade)
+{
+    struct PlainPrint : CPrint {
+        using CPrint::CPrint;
+    };
+    CPrint::SetOptions(0x320403);
+    PlainPrint first(&host);
+    CPrint::SetOptions(0x640002);
+    EXPECT_EQ(first.m_dwOptions, 0x320403u);
+    PlainPrint second(&host);
+    EXPECT_EQ(second.m_dwOptions, 0x640002u);
+    EXPECT_EQ(CPrint::GetOptions(), 0x640002u);
+    CPrint::SetOptions(0);
 }
 
 TEST_F(PrintJob, PrinterSettingsAreKeptInTheSettingsFile)
@@ -263,6 +279,18 @@ TEST_F(PrintJob, PrinterSettingsAreKeptInTheSettingsFile)
     CSettingsStore::Get().DeleteValue(kProductKey, "PaperMargins");
     CSettingsStore::Get().DeleteValue(kProductKey, "PrinterFont");
     g_lfPrinterFont = PrinterLogFont{};
+}
+
+TEST(DialogOptions, StoredPerDialogWithTheDefaultWordBeforehand)
+{
+    EXPECT_EQ(LoadDialogOptions("PrintSolarDialogOptions"), 0x640C13u);
+    ASSERT_TRUE(SaveDialogOptions("PrintSolarDialogOptions", 0xFFFF2FFF));
+    ASSERT_TRUE(SaveDialogOptions("PrintRadixDialogOptions", 0x320001));
+    EXPECT_EQ(LoadDialogOptions("PrintSolarDialogOptions"), 0xFFFF2FFFu);
+    EXPECT_EQ(LoadDialogOptions("PrintRadixDialogOptions"), 0x320001u);
+    EXPECT_EQ(LoadDialogOptions("PrintLunarDialogOptions"), 0x640C13u);
+    CSettingsStore::Get().DeleteValue(kProductKey, "PrintSolarDialogOptions");
+    CSettingsStore::Get().DeleteValue(kProductKey, "PrintRadixDialogOptions");
 }
 
 TEST(PrinterFontRecord, FaceNameAlwaysEnds)

@@ -209,8 +209,9 @@ TEST_F(TextPages, LongTitleIsOneContentsEntryAndStaysTogether)
         near->m_Lines.push_back("<TEXT>");
         for (int i = 0; i < (88 * 29 - room * title) / text; ++i)
             near->m_Lines.push_back("Zeile");
-        near->m_Lines.insert(near->m_Lines.end(), {"<TITLE>", "Erste Titelzeile", "Zweite Titelzeile",
-                                                   "<TEXT>", "a", "b", "c", "d"});
+        near->m_Lines.insert(
+            near->m_Lines.end(),
+            {"<TITLE>", "Erste Titelzeile", "Zweite Titelzeile", "<TEXT>", "a", "b", "c", "d"});
         near->PrintText();
         near->EndLayout();
         const auto pages = RecordedTexts(near->m_MetaFiles);
@@ -269,8 +270,9 @@ TEST_F(TextPages, ContentsPagesListTitlesWithTheirPages)
     for (const PageCommand& c : print->m_MetaFiles.GetAt(2)->Commands()) {
         if (c.kind != PageCommand::Kind::Text)
             continue;
-        if (c.text == "Sonne")
+        if (c.text == "Sonne") {
             EXPECT_EQ(c.x1, print->m_rcPage.left);
+        }
         if (c.text == "2") {
             EXPECT_EQ(c.x1, print->m_rcPage.right);
             EXPECT_EQ(c.hAlign, HAlign::Right);
