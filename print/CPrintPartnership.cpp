@@ -54,9 +54,10 @@ void CPrintPartnership::PrintCoverPage()
     CAdvancedGridCtrl title;
     Prepare(title, 1, 1, GridFlag::kWidenColumns);
     title.SetAllRowHeights(3 * fh);
-    title.SetDefaultFont(Face(), 2 * fh, 700);
+    const std::string coverTitle = PrintoutString(m_captions.coverTitle);
+    title.SetDefaultFont(Face(), CoverTitleHeight(coverTitle), 700);
     title.SetAllCellFlags(0x1E14);
-    title.SetCellText(0, 0, PrintoutString(m_captions.coverTitle));
+    title.SetCellText(0, 0, coverTitle);
 
     CAdvancedGridCtrl names;
     Prepare(names, 1, 15, GridFlag::kWidenColumns);

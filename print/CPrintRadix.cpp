@@ -92,6 +92,14 @@ void CPrintRadix::DrawKindTable(const std::string& caption, int y, DWORD cellFla
     DrawGrid(grid, Left() + m_nUnit, y);
 }
 
+int CPrintRadix::CoverTitleHeight(const std::string& title) const
+{
+    const int height = 2 * m_nFontHeight;
+    const int room = kPageColumns * m_nUnit - 2 * m_nHalfUnit - m_nTextMargin;
+    const int width = MeasurePageText(PageFont{Face(), -height, 700}, title).cx;
+    return width > room ? height * room / width : height;
+}
+
 void CPrintRadix::PrintCoverPage()
 {
     const CChartDocument* doc = ChartDoc();
@@ -113,7 +121,7 @@ void CPrintRadix::PrintCoverPage()
     for (int row = 0; row < 9; ++row)
         grid.SetCellText(0, row, rows[row]);
     grid.SetCurCell(0, 0);
-    grid.SetCellFont(Face(), 2 * fh, 700);
+    grid.SetCellFont(Face(), CoverTitleHeight(rows[0]), 700);
     DrawGrid(grid, CentreX() - grid.GetFrameWidth(true) / 2, Top() - 3 * fh);
     DrawCoverSignGlyph();
 }

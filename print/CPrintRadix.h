@@ -11,6 +11,7 @@
 #include "MomentRecord.h"
 
 class AspectTablePlan;
+struct Weightings;
 class CChartDocument;
 
 class CPrintRadix : public CPrint {
@@ -51,11 +52,17 @@ protected:
     // The kind table below the place: the caption and the chart's house system.
     void DrawKindTable(const std::string& caption, int y, DWORD cellFlags = 0);
     void DrawGrid(CAdvancedGridCtrl& grid, int x, int y);
+    // The height of a cover title's font: 2 fh, or less where the title would be wider
+    // than the page (a printer that stands in another face for the printer font).
+    int CoverTitleHeight(const std::string& title) const;
     // The data block of a return chart: the residence's place and data tables for the
     // return moment in universal time (timeSuffix follows the time) and the kind table.
     void PrintResidenceData(const MomentRecord& universal, const std::string& timeSuffix, const std::string& caption);
 
 private:
+    void FillWeightings(CAdvancedGridCtrl& grid, const Weightings& counts);
+    void FillPlanetsTable(CAdvancedGridCtrl& planets, const CChartDocument& doc);
+    void FillHousesTable(CAdvancedGridCtrl& houses, const CChartDocument& doc);
     void FillAspectTable(CAdvancedGridCtrl& table, const AspectTablePlan& plan);
     void FillAspectLegend(CAdvancedGridCtrl& names, const CChartDocument& doc);
     void PrintBodyTable(const CChartDocument& doc, int& width);

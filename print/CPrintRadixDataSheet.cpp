@@ -51,13 +51,24 @@ int CPrintRadix::PrintPageHeader(int y)
 int CPrintRadix::PrintPlanetsInSignsAndHouses(int y)
 {
     const CChartDocument& doc = *ChartDoc();
+    y = PrintPageHeader(y);
+    CAdvancedGridCtrl planets;
+    FillPlanetsTable(planets, doc);
+    CAdvancedGridCtrl houses;
+    FillHousesTable(houses, doc);
+    // The planets end on the centre line; names wider than their columns do not push
+    // the table off the page.
+    DrawGrid(planets, std::max(CentreX() - planets.GetFrameWidth(true), Left() + m_nHalfUnit), y);
+    DrawGrid(houses, CentreX() + 10 * m_nUnit, y);
+    return y - planets.GetFrameHeight(true);
+}
+
+void CPrintRadix::FillPlanetsTable(CAdvancedGridCtrl& planets, const CChartDocument& doc)
+{
     const CAstroCalc& calc = *doc.m_pAstroCalc;
     const int u = m_nUnit;
-    y = PrintPageHeader(y);
-
     // The columns keep their widths unless a name or degree is wider: then the column
     // grows rather than the text running into the next.
-    CAdvancedGridCtrl planets;
     Prepare(planets, 7, 16, GridFlag::kWidenColumns);
     planets.SetDefaultFont(Face(), u, 400);
     planets.SetAllCellFlags(0x1E14);
@@ -94,10 +105,14 @@ int CPrintRadix::PrintPlanetsInSignsAndHouses(int y)
         cell(6, std::to_string(calc.GetHouseOfPlanet(body)), face.c_str(), 0, false);
         ++row;
     }
+}
 
+void CPrintRadix::FillHousesTable(CAdvancedGridCtrl& houses, const CChartDocument& doc)
+{
+    const CAstroCalc& calc = *doc.m_pAstroCalc;
+    const int u = m_nUnit;
     const char letter = CAstroCalc::GetHouseSystemLetter();
     const bool axesListed = letter == 'E' || letter == 'V';
-    CAdvancedGridCtrl houses;
     Prepare(houses, 4, axesListed ? 16 : 14, GridFlag::kWidenColumns);
     houses.SetDefaultFont(Face(), u, 400);
     houses.SetAllCellFlags(0x1E04);
@@ -145,12 +160,6 @@ int CPrintRadix::PrintPlanetsInSignsAndHouses(int y)
             if (!(body == 14 && letter == 'E'))
                 houseRow(r++, std::string(1, kBodyGlyphs[body]), true, calc.GetPlanetDegreeText(body),
                          calc.GetSign(body), calc.GetSignGlyph(body));
-
-    // The planets end on the centre line; names wider than their columns do not push
-    // the table off the page.
-    DrawGrid(planets, std::max(CentreX() - planets.GetFrameWidth(true), Left() + m_nHalfUnit), y);
-    DrawGrid(houses, CentreX() + 10 * u, y);
-    return y - planets.GetFrameHeight(true);
 }
 
 int CPrintRadix::PrintAspectTable(int y)
@@ -176,14 +185,41 @@ int CPrintRadix::PrintAspectTable(int y)
     return y - std::max(table.GetFrameHeight(true), names.GetFrameHeight(true));
 }
 
+namespace {
+
+// The weightings' categories in the order of the weightings list, with the column their
+// glyphs stack in, their bar and their label.
+struct WeightingColumn {
+    int glyphColumn;
+    int barColumn;
+    COLORREF colour;
+    int labelRow;
+    unsigned label;
+};
+const WeightingColumn kWeightingColumns[kCategoryCount] = {
+    {2, 1, 0xFF, 20, 7172},       {4, 3, 0xFF00, 21, 7173},     {6, 5, 0xFF0000, 20, 7174},
+    {11, 10, 0xFF, 20, 7175},     {13, 12, 0xFF00, 21, 7176},   {15, 14, 0xFFFF, 20, 7177},
+    {17, 16, 0xFF0000, 21, 7178}, {22, 21, 0xFF, 20, 7179},     {24, 23, 0xFF0000, 21, 7180},
+    {29, 28, 0xFFFF, 20, 6562},   {31, 30, 0xFF0000, 21, 6563}, {33, 32, 0xFF, 20, 6564},
+    {35, 34, 0xFF00, 21, 6565},
+};
+
+}  // namespace
+
 int CPrintRadix::PrintWeightings(int y)
 {
-    const CChartDocument& doc = *ChartDoc();
     const int u = m_nUnit;
     DrawTitleRows({PrintoutString(6561)}, y, kCentred, GridFlag::kCellLines);
     y -= 2 * u + u / 2;
-
     CAdvancedGridCtrl grid;
+    FillWeightings(grid, ComputeWeightings(*ChartDoc()));
+    DrawGrid(grid, CentreX() - grid.GetFrameWidth(true) / 2, y);
+    return y - grid.GetFrameHeight(true);
+}
+
+void CPrintRadix::FillWeightings(CAdvancedGridCtrl& grid, const Weightings& counts)
+{
+    const int u = m_nUnit;
     Prepare(grid, 38, 22, GridFlag::kCellLines);
     grid.SetDefaultFont(Face(), u, 400);
     grid.SetAllCellFlags(0x100000);
@@ -195,29 +231,13 @@ int CPrintRadix::PrintWeightings(int y)
         grid.SetRowHeight(r, u / 2);
     for (int col : {8, 9, 19, 20, 26, 27})
         grid.SetColWidth(col, u / 2);
-
-    // The categories in the order of the weightings list, with the column their glyphs
-    // stack in, their bar and their label.
-    struct Column {
-        int glyphColumn;
-        int barColumn;
-        COLORREF colour;
-        int labelRow;
-        unsigned label;
-    };
-    static const Column kColumns[kCategoryCount] = {
-        {2, 1, 0xFF, 20, 7172},      {4, 3, 0xFF00, 21, 7173},    {6, 5, 0xFF0000, 20, 7174},
-        {11, 10, 0xFF, 20, 7175},    {13, 12, 0xFF00, 21, 7176},  {15, 14, 0xFFFF, 20, 7177},
-        {17, 16, 0xFF0000, 21, 7178}, {22, 21, 0xFF, 20, 7179},   {24, 23, 0xFF0000, 21, 7180},
-        {29, 28, 0xFFFF, 20, 6562},  {31, 30, 0xFF0000, 21, 6563}, {33, 32, 0xFF, 20, 6564},
-        {35, 34, 0xFF00, 21, 6565},
-    };
-    const Weightings counts = ComputeWeightings(doc);
+    // Each body's glyph stands in the next free row of its column upwards from row 18;
+    // the bars are drawn around the glyphs afterwards.
     for (int category = 0; category < kCategoryCount; ++category) {
         const std::string& glyphs = counts.glyphs[category];
         for (size_t i = 0; i < glyphs.size(); ++i) {
             const int body = CAstroCalc::GetBodyOfGlyph(glyphs[i]);
-            grid.SetCurCell(kColumns[category].glyphColumn, 18 - static_cast<int>(i));
+            grid.SetCurCell(kWeightingColumns[category].glyphColumn, 18 - static_cast<int>(i));
             grid.SetText(std::string(1, glyphs[i]));
             grid.SetCellFont(kPageGlyphFace, u, 400);
             grid.AlignRight();
@@ -225,7 +245,7 @@ int CPrintRadix::PrintWeightings(int y)
         }
     }
     for (int category = 0; category < kCategoryCount; ++category) {
-        const Column& c = kColumns[category];
+        const WeightingColumn& c = kWeightingColumns[category];
         DrawBar3D(grid, c.barColumn, static_cast<int>(counts.glyphs[category].size()), c.colour);
         grid.SetCellText(c.barColumn, c.labelRow, PrintoutString(c.label));
     }
@@ -235,8 +255,6 @@ int CPrintRadix::PrintWeightings(int y)
         grid.SetText(PrintoutString(id));
         grid.SetCellFont(Face(), m_nFontHeight, 400);
     }
-    DrawGrid(grid, CentreX() - grid.GetFrameWidth(true) / 2, y);
-    return y - grid.GetFrameHeight(true);
 }
 
 void CPrintRadix::FillAspectTable(CAdvancedGridCtrl& table, const AspectTablePlan& plan)

@@ -49,7 +49,7 @@ void CPrintSolar::PrintCoverPage()
     for (int row = 0; row < 11; ++row)
         grid.SetCellText(0, row, rows[row]);
     grid.SetCurCell(0, 0);
-    grid.SetCellFont(Face(), 2 * fh, 700);
+    grid.SetCellFont(Face(), CoverTitleHeight(rows[0]), 700);
     DrawGrid(grid, CentreX() - grid.GetFrameWidth(true) / 2, Top() - 3 * fh);
     DrawCoverSignGlyph();
 }

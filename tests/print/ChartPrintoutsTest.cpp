@@ -9,6 +9,8 @@
 
 #include "AspectTablePlan.h"
 #include "CKosmos.h"
+#include "ColorPrint.h"
+#include "ChartPrintouts.h"
 #include "CPrintCombin.h"
 #include "CPrintComposite.h"
 #include "CPrintLunar.h"
@@ -34,6 +36,26 @@ MomentRecord Moment(int year, int month, int day, int hour, int minute)
 }
 
 using RadixPrintout = PrintoutTest;
+
+TEST_F(RadixPrintout, EachOneChartKindGetsItsOwnPrintout)
+{
+    const std::pair<UINT, const char*> cases[] = {
+        {kChartRadix, "Geburts-Horoskopdeutung"}, {kChartSolar, "Solarhoroskop Deutung"},
+        {kChartLunar, "Geburts-Horoskopdeutung"}, {kChartKombin, "Partnerschaftsdeutung - Kombin"},
+        {kChartKomposit, "Partnerschaftsdeutung - Komposit"}};
+    for (const auto& [kind, title] : cases) {
+        doc.ChartKind = kind;
+        std::unique_ptr<CPrint> printout = CreateChartPrintout(kind, &host);
+        ASSERT_TRUE(printout) << kind;
+        printout->ApplyPageLayout(kA4Area);
+        printout->m_pDoc = &chart;
+        const CPageRecord cover = Page(*printout, [](CPrint& p) { p.PrintCoverPage(); });
+        ASSERT_FALSE(StringsOf(cover).empty()) << kind;
+        EXPECT_EQ(StringsOf(cover)[0], title) << kind;
+    }
+    EXPECT_FALSE(CreateChartPrintout(kChartSynastrie, &host));
+    EXPECT_FALSE(CreateChartPrintout(kChartTransit, &host));
+}
 
 TEST_F(RadixPrintout, TheAspectTableSpreadsSevenAspectsOverFourBlocksWithSignedOrbs)
 {
@@ -75,17 +97,10 @@ TEST_F(RadixPrintout, ALongAspectListStaysOnThePageWithEveryEntry)
     const CPageRecord page = Page(*printout, [](Radix& p) { p.PrintDataSheetPage(); });
 
     size_t orbs = 0;
-    PageFont font;
-    for (const PageCommand& c : page.Commands()) {
-        if (c.kind == PageCommand::Kind::Font)
-            font = c.font;
-        if (c.kind != PageCommand::Kind::Text)
-            continue;
-        orbs += std::regex_match(c.text, std::regex("-?[0-9]+°[0-9]+'[0-9]+"));
-        EXPECT_GE(c.x1, printout->m_rcPage.left) << c.text;
-        EXPECT_LE(c.x1 + MeasurePageText(font, c.text).cx, printout->m_rcPage.right) << c.text;
-    }
+    for (const std::string& text : StringsOf(page))
+        orbs += std::regex_match(text, std::regex("-?[0-9]+°[0-9]+'[0-9]+"));
     EXPECT_EQ(orbs, entries);
+    EXPECT_TRUE(TextsWithin(page, printout->m_rcPage.left, printout->m_rcPage.right));
 }
 
 TEST_F(RadixPrintout, TheCoverNamesThePersonAndTheShortFormSwitchesTheTitle)
@@ -141,6 +156,81 @@ TEST_F(RadixPrintout, TheHouseTablesMarkTheAscendantAndTheMediumCoeli)
     EXPECT_EQ(title[1], "=");
     EXPECT_EQ(title[1 + 4], "2");
     EXPECT_EQ(title[1 + 9 * 4], ">");
+}
+
+TEST_F(RadixPrintout, BlackAndWhitePrintingPrintsEveryTextBlack)
+{
+    auto printout = Make<Radix>();
+    auto colours = [&](int colourPrint) {
+        g_bColorPrint = colourPrint;
+        std::set<COLORREF> seen;
+        for (auto draw : {+[](Radix& p) { p.PrintChartPage(); }, +[](Radix& p) { p.PrintDataSheetPage(); }}) {
+            const CPageRecord page = Page(*printout, draw);
+            for (const PageCommand& c : page.Commands())
+                if (c.kind == PageCommand::Kind::TextColor)
+                    seen.insert(c.colour);
+        }
+        return seen;
+    };
+    EXPECT_EQ(colours(0), (std::set<COLORREF>{0}));
+    const std::set<COLORREF> coloured = colours(1);
+    EXPECT_TRUE(coloured.count(g_crPlanetColors[0])) << "the Sun's colour";
+    EXPECT_TRUE(coloured.count(g_crSignColors[0])) << "the first sign's colour";
+    g_bColorPrint = 0;
+}
+
+TEST_F(RadixPrintout, WithEveryBodySwitchedOffTheCountsAreZeroAndTheGridKeepsItsDiagonal)
+{
+    for (int body = 0; body < 16; ++body)
+        doc.m_pLayOut->m_bShow[body] = FALSE;
+    auto printout = Make<Radix>();
+    const CPageRecord chart = Page(*printout, [](Radix& p) { p.PrintChartPage(); });
+    const std::vector<PrintedText> texts = TextsOf(chart);
+    int glyphs = 0;
+    std::map<std::string, std::string> counts;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        glyphs += texts[i].face == kPageGlyphFace && texts[i].text.size() == 1 &&
+                  std::string(kBodyGlyphs).find(texts[i].text[0]) != std::string::npos;
+        for (const char* label : {"Kardinal:", "Fix:", "Beweglich:", "Feuer:", "Erde:", "Luft:", "Wasser:",
+                                  "Männlich:", "Weiblich:"})
+            if (i + 1 < texts.size() && texts[i].text == label)
+                counts[label] = texts[i + 1].text;
+    }
+    EXPECT_GE(glyphs, 16);
+    ASSERT_EQ(counts.size(), 9u);
+    for (const auto& [label, count] : counts)
+        EXPECT_EQ(count, "0") << label;
+
+    const CPageRecord sheet = Page(*printout, [](Radix& p) { p.PrintDataSheetPage(); });
+    EXPECT_FALSE(HasText(sheet, "Sonne"));
+}
+
+TEST_F(RadixPrintout, EqualAndVehlowHousesListTheAxesAfterTheTwelveHouses)
+{
+    struct Case {
+        const char* system;
+        size_t rows;
+        std::vector<std::string> axes;  // labels of the rows after house 12
+    };
+    const Case cases[] = {{"P", 12, {}}, {"E", 13, {">"}}, {"V", 14, {"=", ">"}}};
+    for (const Case& c : cases) {
+        g_strHouseSystem = c.system;
+        ComputeRadix();
+        auto printout = Make<Radix>();
+        const CPageRecord sheet = Page(*printout, [](Radix& p) { p.PrintDataSheetPage(); });
+        const std::vector<std::string> texts = StringsOf(sheet);
+        auto title = std::find_if(texts.begin(), texts.end(),
+                                  [](const std::string& t) { return t.rfind("Die Häuser (", 0) == 0; });
+        const auto aspects = std::find(texts.begin(), texts.end(), "Aspekte");
+        ASSERT_LT(title, aspects) << c.system;
+        // Label, degrees, sign glyph and sign name per row.
+        const std::vector<std::string> cells(title + 1, aspects);
+        ASSERT_EQ(cells.size(), 4 * c.rows) << c.system;
+        std::vector<std::string> axes;
+        for (size_t row = 12; row < c.rows; ++row)
+            axes.push_back(cells[4 * row]);
+        EXPECT_EQ(axes, c.axes) << c.system;
+    }
 }
 
 using SolarPrintout = PrintoutTest;
@@ -280,6 +370,8 @@ TEST_F(PartnershipPrintout, CoverHeaderAndDataBlockNameBothPersons)
                                             "in Frankfurt am Main", "um 07:30", "und", "Lucía Fernández",
                                             "geboren am 02.11.1982", "in Buenos Aires", "um 21:15"}))
             << c.caption;
+        // The long title stays within the page, whatever face stands in for the printer's.
+        EXPECT_TRUE(TextsWithin(cover, printout->m_rcPage.left, printout->m_rcPage.right)) << c.caption;
         EXPECT_TRUE(HasText(sheet, c.header)) << c.caption;
         EXPECT_TRUE(HasText(sheet, "Anna Weber und Lucía Fernández")) << c.caption;
         EXPECT_TRUE(HasText(chart, c.caption)) << c.caption;
@@ -300,6 +392,27 @@ TEST_F(PartnershipPrintout, TheBirthLinesStandLeftAndTheNamesCentred)
     EXPECT_EQ(x["in Frankfurt am Main"], x["um 21:15"]);
     EXPECT_GT(x["und"], x["geboren am 14.03.1975"]);
     EXPECT_GT(x["Anna Weber"], x["in Frankfurt am Main"]);
+}
+
+TEST_F(PartnershipPrintout, OnlyThePartnersNameWidensTheCoverTable)
+{
+    doc.ChartKind = kChartKombin;
+    const std::string longName = "Maximiliane Friederike Charlotte von Hohenberg-Wartenstein";
+    // x of the left-aligned birth lines: the table's left edge.
+    auto tableLeft = [&] {
+        auto printout = Make<CPrintCombin>();
+        const CPageRecord cover = Page(*printout, [](CPrintCombin& p) { p.PrintCoverPage(); });
+        for (const PrintedText& t : TextsOf(cover))
+            if (t.text.rfind("geboren am", 0) == 0)
+                return t.x;
+        return 0;
+    };
+    const int usual = tableLeft();
+    doc.m_pPerson->m_strName = longName;
+    EXPECT_EQ(tableLeft(), usual);
+    doc.m_pPerson->m_strName = "Anna Weber";
+    doc.m_pPartner->m_strName = longName;
+    EXPECT_LT(tableLeft(), usual);
 }
 
 }  // namespace

@@ -34,6 +34,19 @@ bool HasText(const CPageRecord& page, const std::string& text)
     return std::find(strings.begin(), strings.end(), text) != strings.end();
 }
 
+::testing::AssertionResult TextsWithin(const CPageRecord& page, int left, int right)
+{
+    PageFont font;
+    for (const PageCommand& c : page.Commands()) {
+        if (c.kind == PageCommand::Kind::Font)
+            font = c.font;
+        if (c.kind == PageCommand::Kind::Text &&
+            (c.x1 < left || c.x1 + MeasurePageText(font, c.text).cx > right))
+            return ::testing::AssertionFailure() << "\"" << c.text << "\" at " << c.x1;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 void PrintoutTest::SetUp()
 {
     InitChart();

@@ -47,6 +47,8 @@ struct PrintedText {
 std::vector<PrintedText> TextsOf(const CPageRecord& page);
 // Only the strings, for comparing with a list.
 std::vector<std::string> StringsOf(const CPageRecord& page);
+// Whether every text of the page lies between the left and right edge.
+::testing::AssertionResult TextsWithin(const CPageRecord& page, int left, int right);
 // Whether the page holds the text (a whole text command).
 bool HasText(const CPageRecord& page, const std::string& text);
 

@@ -84,10 +84,10 @@ struct Text {
 };
 const Text kTexts[] = {
     {"051000000", "Vorwort", "Einleitung."},
-    {"000000000", "Die Sonne", "Das Wesen."},
-    {"000011000", "Sonne in Fische", "Einfühlsam."},
-    {"000010000", "Sonne in Wassermann", "Eigenwillig."},
-    {"001008000", "Mond im Schützen", "Weit."},
+    {"001000000", "Die Sonne", "Das Wesen."},
+    {"001025000", "Sonne in Fische", "Einfühlsam."},
+    {"001024000", "Sonne in Wassermann", "Eigenwillig."},
+    {"002022000", "Mond im Schützen", "Weit."},
     {"052000000", "Nachwort", "Schluss."},
 };
 
