@@ -1,12 +1,5 @@
 #include "CDocumentPrintHost.h"
 
-#include "CPrintCombin.h"
-#include "CPrintComposite.h"
-#include "CPrintLunar.h"
-#include "CPrintRadix.h"
-#include "CPrintSolar.h"
-#include "ChartKind.h"
-
 CDocumentPrintHost::CDocumentPrintHost(const CChartDocument& doc, PrinterPaper paper, Progress progress)
     : m_chart(doc), m_paper(paper), m_progress(std::move(progress))
 {
@@ -33,15 +26,3 @@ void CDocumentPrintHost::SetProgressPos(int pos)
 }
 
 void CDocumentPrintHost::StepProgress() { SetProgressPos(m_nPos + 1); }
-
-std::unique_ptr<CPrint> CreatePrintout(UINT chartKind, CPrintHost* host)
-{
-    switch (chartKind) {
-    case kChartRadix: return std::make_unique<CPrintRadix>(host);
-    case kChartSolar: return std::make_unique<CPrintSolar>(host);
-    case kChartLunar: return std::make_unique<CPrintLunar>(host);
-    case kChartKombin: return std::make_unique<CPrintCombin>(host);
-    case kChartKomposit: return std::make_unique<CPrintComposite>(host);
-    default: return nullptr;
-    }
-}

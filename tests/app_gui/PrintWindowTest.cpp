@@ -31,6 +31,7 @@
 #include "GifTestSupport.h"
 #include "KzCommandIds.h"
 #include "PrintRoute.h"
+#include "PrintDialogMouse.h"
 #include "WxTestLoop.h"
 
 namespace {
@@ -66,20 +67,9 @@ int PdfPages(const std::string& pdf)
     return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
 }
 
-// A mouse click on a control of the dialog (on a box: on its check mark). A click that
-// ends the dialog is left to the dialog's own loop.
 void MouseClick(wxWindow* dialog, int id, bool closing = false)
 {
-    wxWindow* control = dialog->FindWindow(id);
-    ASSERT_NE(control, nullptr) << id;
-    const wxRect rect = control->GetScreenRect();
-    wxUIActionSimulator sim;
-    const bool box = dynamic_cast<wxCheckBox*>(control) != nullptr;
-    sim.MouseMove(box ? wxPoint(rect.x + 10, rect.y + rect.height / 2) : rect.GetPosition() + rect.GetSize() / 2);
-    kztest::Pump(60);
-    sim.MouseClick();
-    if (!closing)
-        kztest::Pump(150);
+    ASSERT_TRUE(kztest::MouseClickIn(dialog, id, closing)) << id;
 }
 
 // The page of a printout as grey levels in blocks of 6 x 6 pixels of a 420 x 594 picture:
