@@ -12,6 +12,7 @@
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
+#include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/print.h>
 #include <wx/timer.h>
@@ -177,22 +178,51 @@ TEST_F(PrintWindow, EachKindsOptionDialogShapesThePrintout)
     }
 }
 
-// "Drucken" into a file and "Seitenansicht" give the same pages: the file's pages as the
-// PDF tools render them and the preview's pages agree block by block.
-TEST_F(PrintWindow, PrintedFileShowsThePagesOfThePreview)
+// "Drucken" through the system's print dialog, "In Datei drucken" chosen there, and
+// "Seitenansicht" give the same pages: the file's pages as the PDF tools render them and
+// the preview's pages agree block by block.
+TEST_F(PrintWindow, PrintDialogIntoAFileShowsThePagesOfThePreview)
 {
     CKairoscopeDoc* doc = OpenKind(kChartRadix);
     ASSERT_NE(doc, nullptr);
-    const std::string pdf = kShots + "/drucken-radix.pdf";
-    fs::remove(pdf);
-    ASSERT_EQ(PrintFromMenu(doc, [](wxDialog* d) {
-                  MouseClick(d, Id::kIdDataSheet);  // back to the defaults after the test above
-                  if (!static_cast<wxCheckBox*>(d->FindWindow(Id::kIdDataSheet))->GetValue())
-                      MouseClick(d, Id::kIdDataSheet);
-                  MouseClick(d, wxID_OK, true);
-              }, pdf),
-              3);
-    ASSERT_EQ(PdfPages(pdf), 3);
+    // The print dialog writes into the working folder.
+    const fs::path folder = fs::path(kShots) / "drucken";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const wxString before = wxGetCwd();
+    wxSetWorkingDirectory(folder.string());
+    bool chosen = false;
+    kztest::GtkDialogActor printDialog("GtkPrintUnixDialog", [&](const kztest::GtkDialogSeen& dialog) {
+        chosen = dialog.Shows("Drucken") && dialog.Shows("Abbrechen");
+        kztest::Pump(800);
+        kztest::ScreenShot(dialog.rect.x, dialog.rect.y, dialog.rect.width, dialog.rect.height,
+                           kShots + "/print-dialog.png");
+        // A double click on the only printer, "In Datei drucken", prints.
+        wxUIActionSimulator sim;
+        sim.MouseMove(dialog.rect.x + 100, dialog.rect.y + 86);
+        kztest::Pump(100);
+        sim.MouseDblClick();
+    });
+    DialogActor options(wxString::FromUTF8("Drucken - Radix"), [](wxDialog* d) {
+        if (!static_cast<wxCheckBox*>(d->FindWindow(Id::kIdDataSheet))->GetValue())
+            MouseClick(d, Id::kIdDataSheet);  // back to the defaults after the test above
+        MouseClick(d, wxID_OK, true);
+    });
+    kztest::ChooseFromMenu(ID_PRINT);
+    kztest::PumpUntil([&] { return printDialog.Done() && !kztest::FindGtkDialog("GtkPrintUnixDialog"); }, 8000);
+    fs::path pdf;
+    kztest::PumpUntil(
+        [&] {
+            for (const auto& entry : fs::directory_iterator(folder))
+                if (entry.path().extension() == ".pdf" && PdfPages(entry.path().string()) > 0)
+                    pdf = entry.path();
+            return !pdf.empty();
+        },
+        5000);
+    wxSetWorkingDirectory(before);
+    EXPECT_TRUE(chosen) << "no German print dialog";
+    ASSERT_FALSE(pdf.empty()) << "the print dialog wrote no file";
+    ASSERT_EQ(PdfPages(pdf.string()), 3);
 
     DialogActor ok(wxString::FromUTF8("Seitenansicht - Radix"), [](wxDialog* d) { MouseClick(d, wxID_OK, true); });
     kztest::ChooseFromMenu(ID_PRINT_PREVIEW);
@@ -220,7 +250,7 @@ TEST_F(PrintWindow, PrintedFileShowsThePagesOfThePreview)
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(preview->GetMaxPage(), 3);
 
-    RunTool("pdftoppm -r 72 -png '" + pdf + "' '" + kShots + "/drucken-radix'");
+    RunTool("pdftoppm -r 72 -png '" + pdf.string() + "' '" + kShots + "/drucken-radix'");
     for (int page = 1; page <= 3; ++page) {
         wxBitmap bitmap(595, 842, 24);
         {
@@ -229,8 +259,7 @@ TEST_F(PrintWindow, PrintedFileShowsThePagesOfThePreview)
             dc.Clear();
             shown->DrawPage(dc, page, wxRect(0, 0, 595, 842));
         }
-        const std::string previewPng = kShots + "/preview-radix-" + std::to_string(page) + ".png";
-        bitmap.SaveFile(previewPng, wxBITMAP_TYPE_PNG);
+        bitmap.SaveFile(kShots + "/preview-radix-" + std::to_string(page) + ".png", wxBITMAP_TYPE_PNG);
         wxImage printed;
         ASSERT_TRUE(printed.LoadFile(kShots + "/drucken-radix-" + std::to_string(page) + ".png"));
         const std::vector<double> a = Blocks(printed);
@@ -243,6 +272,7 @@ TEST_F(PrintWindow, PrintedFileShowsThePagesOfThePreview)
         }
         EXPECT_GT(ink, 100) << "page " << page << " is nearly empty";
         EXPECT_LT(difference / a.size(), 6.0) << "page " << page << " differs from the preview";
+        std::cout << "page " << page << ": mean difference " << difference / a.size() << "\n";
     }
     frame->Close(true);
     kztest::Pump(200);
@@ -323,3 +353,4 @@ TEST_F(PrintWindow, SetupCommandsOpenTheirDialogs)
 }
 
 }  // namespace
+
