@@ -19,7 +19,6 @@
 #include <wx/uiaction.h>
 
 #include "AppTestSupport.h"
-#include "CDaoGebDataInfo.h"
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
@@ -43,16 +42,9 @@ using Id = CPrintDialogTemplate::Id;
 
 const std::string kShots = "/tmp/shots/printgui";
 
-long PersonId(const std::string& name, const std::string& firstName)
-{
-    CDaoGebDataInfo rs;
-    rs.SetFilter("Folder = False");
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext())
-        if (rs.m_Name == name && rs.m_Vorname == firstName)
-            return rs.m_ID;
-    return 0;
-}
+// Persons of the bundled persons database.
+constexpr long kEinstein = 3;
+constexpr long kMozart = 5;
 
 std::string RunTool(const std::string& command)
 {
@@ -97,8 +89,6 @@ protected:
         fs::create_directories(kShots);
         wxInitAllImageHandlers();
         ASSERT_TRUE(kztest::StartWithFreshSettings());
-        s_einstein = PersonId("Einstein", "Albert");
-        s_mozart = PersonId("Mozart", "Wolfgang Amadeus");
     }
 
     void TearDown() override
@@ -110,11 +100,11 @@ protected:
     // Albert Einstein's chart of that kind; the partner kinds with Mozart.
     static CKairoscopeDoc* OpenKind(UINT kind)
     {
-        CKairoscopeDoc* doc = kztest::OpenChart(s_einstein);
+        CKairoscopeDoc* doc = kztest::OpenChart(kEinstein);
         if (!doc)
             return nullptr;
         if (kind == kChartKombin || kind == kChartKomposit)
-            EXPECT_TRUE(ApplyPartnerById(*doc, s_mozart));
+            EXPECT_TRUE(ApplyPartnerById(*doc, kMozart));
         if (kind != kChartRadix)
             doc->RunKindCommand(kind);
         kztest::Pump(200);
@@ -142,12 +132,7 @@ protected:
         return pages;
     }
 
-    static long s_einstein;
-    static long s_mozart;
 };
-
-long PrintWindow::s_einstein = 0;
-long PrintWindow::s_mozart = 0;
 
 // Each kind's dialog by mouse: the defaults give cover (not for a lunar return), chart
 // page and data sheet; leaving the data sheet out gives one page less; "Abbrechen"
