@@ -16,6 +16,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "AppBenchSupport.h"
 #include "CChartCanvas.h"
 #include "CChartSplitter.h"
 #include "CChildFrame.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-CKairoscopeApp& App() { return static_cast<CKairoscopeApp&>(*wxTheApp); }
+using kzbench::App;
 
 kztest::PersonsFixture g_ids;
 
@@ -140,41 +141,9 @@ BENCHMARK(ExportChartGif1000x800)->Unit(benchmark::kMillisecond)->Iterations(20)
 
 int main(int argc, char** argv)
 {
-    const std::string dir = std::filesystem::temp_directory_path() / "kz-chartwin-bench";
-    // A fresh folder each run, the persons database made in it too.
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir + "/common");
-    setenv("KZ_TEST_TMP", dir.c_str(), 1);
-    setenv("KAIROSCOPE_CONFIG", (dir + "/Kairoscope.ini").c_str(), 1);
-    setenv("KAIROSCOPE_COMMON_FILES", (dir + "/common").c_str(), 0);
-    wxApp::SetInstance(new CKairoscopeApp);
-    wxInitializer init;
-    if (!init.IsOk()) {
-        std::fprintf(stderr, "kz_chartwin_bench: no display. Run it under xvfb-run -a.\n");
-        return 1;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    App().UseDialogMessageBoxes(false);
-    ResetSettingsToDefaults();
-    LoadUser = 0;
-    SaveSettings();
-    // A first start asks for a person: that dialog is cancelled.
-    wxTimer probe;
-    probe.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal())
-                d->EndModal(wxID_CANCEL);
-    });
-    probe.Start(20);
-    App().StartUp({"/nologo"});
-    kztest::Pump(1500);
-    probe.Stop();
-    g_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (g_pMainFrame)
-        g_pMainFrame->Close(true);
-    kztest::Pump(50);
-    return 0;
+    return kzbench::RunInProgram(argc, argv, std::filesystem::temp_directory_path() / "kz-chartwin-bench",
+                                 "kz_chartwin_bench", [](const kztest::PersonsFixture& ids) {
+                                     g_ids = ids;
+                                     return true;
+                                 });
 }

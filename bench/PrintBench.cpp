@@ -7,31 +7,23 @@
 #include <filesystem>
 
 #include <benchmark/benchmark.h>
-#include <wx/dialog.h>
-#include <wx/init.h>
-#include <wx/log.h>
-#include <wx/timer.h>
 
+#include "AppBenchSupport.h"
 #include "CAstroCalc.h"
 #include "CAstroDataBase.h"
 #include "CDao.h"
 #include "CDaoDatabase.h"
-#include "CKairoscopeApp.h"
 #include "COleVariant.h"
 #include "ProgramState.h"
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
-#include "CMainFrame.h"
 #include "CPagePrintout.h"
-#include "ChartTestSupport.h"
 #include "PrinterSettings.h"
-#include "SettingValues.h"
-#include "ShellSettings.h"
 #include "WxTestLoop.h"
 
 namespace {
 
-CKairoscopeApp& App() { return static_cast<CKairoscopeApp&>(*wxTheApp); }
+using kzbench::App;
 
 CKairoscopeDoc* g_doc = nullptr;
 std::string g_dir;
@@ -112,48 +104,15 @@ void MakeTextDatabase()
 int main(int argc, char** argv)
 {
     g_dir = std::filesystem::temp_directory_path() / "kz-print-bench";
-    std::filesystem::remove_all(g_dir);
-    std::filesystem::create_directories(g_dir + "/common");
-    setenv("KZ_TEST_TMP", g_dir.c_str(), 1);
-    setenv("KAIROSCOPE_CONFIG", (g_dir + "/Kairoscope.ini").c_str(), 1);
-    setenv("KAIROSCOPE_COMMON_FILES", (g_dir + "/common").c_str(), 0);
-    wxApp::SetInstance(new CKairoscopeApp);
-    wxInitializer init;
-    if (!init.IsOk()) {
-        std::fprintf(stderr, "kz_print_bench: no display. Run it under xvfb-run -a.\n");
-        return 1;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    App().UseDialogMessageBoxes(false);
-    ResetSettingsToDefaults();
-    LoadUser = 0;
-    SaveSettings();
-    // A first start asks for a person: that dialog is cancelled.
-    wxTimer probe;
-    probe.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal())
-                d->EndModal(wxID_CANCEL);
+    return kzbench::RunInProgram(argc, argv, g_dir, "kz_print_bench", [](const kztest::PersonsFixture& ids) {
+        g_doc = App().OpenChartOfId(std::to_string(ids.firstId));
+        kztest::Pump(200);
+        if (!g_doc) {
+            std::fprintf(stderr, "kz_print_bench: the chart did not open\n");
+            return false;
+        }
+        MakeTextDatabase();
+        g_doc->m_strTxtDb = g_strTxtDbName;
+        return true;
     });
-    probe.Start(20);
-    App().StartUp({"/nologo"});
-    kztest::Pump(1500);
-    probe.Stop();
-    const kztest::PersonsFixture ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
-    g_doc = App().OpenChartOfId(std::to_string(ids.firstId));
-    kztest::Pump(200);
-    if (!g_doc) {
-        std::fprintf(stderr, "kz_print_bench: the chart did not open\n");
-        return 1;
-    }
-    MakeTextDatabase();
-    g_doc->m_strTxtDb = g_strTxtDbName;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    App().DocManager()->CloseDocuments(true);
-    if (g_pMainFrame)
-        g_pMainFrame->Close(true);
-    kztest::Pump(50);
-    return 0;
 }

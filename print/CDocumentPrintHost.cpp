@@ -1,7 +1,5 @@
 #include "CDocumentPrintHost.h"
 
-#include "ChartPrintouts.h"
-
 CDocumentPrintHost::CDocumentPrintHost(const CChartDocument& doc, PrinterPaper paper, Progress progress)
     : m_chart(doc), m_paper(paper), m_progress(std::move(progress))
 {
@@ -28,8 +26,3 @@ void CDocumentPrintHost::SetProgressPos(int pos)
 }
 
 void CDocumentPrintHost::StepProgress() { SetProgressPos(m_nPos + 1); }
-
-std::unique_ptr<CPrint> CreatePrintout(UINT chartKind, CPrintHost* host)
-{
-    return CreateChartPrintout(chartKind, host);
-}

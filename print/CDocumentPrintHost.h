@@ -30,7 +30,3 @@ private:
     int m_nHigh = 100;
     int m_nPos = 0;
 };
-
-// The printout of the chart kind (CreateChartPrintout), or null for a kind that has
-// none (then nothing is printed and the print commands are not offered).
-std::unique_ptr<CPrint> CreatePrintout(UINT chartKind, CPrintHost* host);

@@ -137,7 +137,9 @@ bool CKairoscopeApp::StartUp(const std::vector<std::string>& args)
     m_commandPrinter = line.printer;
     m_bPrintToPdf = PrintsToPdfFile(line);
     SetAppName("Kairoscope40");
-    if (m_bDialogBoxes)
+    // Printing into a file shows no window: its messages go to the error output, where
+    // nobody has to answer them.
+    if (m_bDialogBoxes && !m_bPrintToPdf)
         InstallWxMessageBoxHandler();
 
     // The settings store comes first: everything after reads it.

@@ -1,6 +1,12 @@
 #include "PrintRoute.h"
 
+#include <algorithm>
+
+#include <wx/gauge.h>
+
 #include "CDocumentPrintHost.h"
+#include "CMainFrame.h"
+#include "ChartPrintouts.h"
 #include "PrintSetupDialogs.h"
 #include "PrinterChoice.h"
 
@@ -18,14 +24,23 @@ std::unique_ptr<CPagePrintout> MakeChartPrintout(const CChartDocument& doc, cons
                                                  CWxPageCanvas::ChartDrawer chart)
 {
     const PrinterPaper paper = PaperOf(LoadStoredPrinter());
-    auto host = std::make_unique<CDocumentPrintHost>(doc, paper);
-    std::unique_ptr<CPrint> printout = CreatePrintout(host->FindActiveChart()->GetChartKind(), host.get());
+    // The layout of the text pages shows its progress in the main window's status bar.
+    auto progress = [](bool show, int pos, int range) {
+        wxGauge* gauge = g_pMainFrame ? g_pMainFrame->Progress() : nullptr;
+        if (!gauge)
+            return;
+        gauge->SetRange(std::max(range, 1));
+        gauge->SetValue(std::clamp(pos, 0, std::max(range, 1)));
+        gauge->Show(show);
+    };
+    auto host = std::make_unique<CDocumentPrintHost>(doc, paper, progress);
+    std::unique_ptr<CPrint> printout = CreateChartPrintout(host->FindActiveChart()->GetChartKind(), host.get());
     if (!printout)
         return nullptr;
     return std::make_unique<CPagePrintout>(std::move(host), std::move(printout), paper, std::move(chart), title);
 }
 
-bool HasChartPrintout(UINT chartKind) { return CreatePrintout(chartKind, nullptr) != nullptr; }
+bool HasChartPrintout(UINT chartKind) { return CreateChartPrintout(chartKind, nullptr) != nullptr; }
 
 bool RunPrint(wxWindow* parent, wxPrintout& printout)
 {

@@ -4,6 +4,7 @@
 #include <wx/generic/prntdlgg.h>
 #include <wx/paper.h>
 #include <wx/printdlg.h>
+#include <wx/radiobox.h>
 
 #include "CSettingsStore.h"
 #include "MessageBox.h"
@@ -84,6 +85,10 @@ bool RunPageSetup(wxWindow* parent)
     // own dialog does.
     wxPageSetupDialogData data = PageSetupDataFromSettings();
     wxGenericPageSetupDialog dialog(parent, &data);
+    dialog.SetTitle("Seite einrichten");
+    // Every printout is portrait: the orientation is shown, not offered.
+    if (dialog.m_orientationRadioBox)
+        dialog.m_orientationRadioBox->Disable();
     if (dialog.ShowModal() != wxID_OK)
         return false;
     return KeepPageSetup(dialog.GetPageSetupDialogData());

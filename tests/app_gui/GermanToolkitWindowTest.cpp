@@ -158,6 +158,7 @@ TEST_F(GermanToolkit, TheDesignersColourChooserIsGerman)
 TEST_F(GermanToolkit, ThePrintPreviewClosesInGerman)
 {
     ASSERT_NE(kztest::OpenChart(kEinstein), nullptr);
+    kztest::DialogActor options(wxString::FromUTF8("Seitenansicht - Radix"), [](wxDialog* d) { d->EndModal(wxID_OK); });
     kztest::ChooseFromMenu(ID_PRINT_PREVIEW);
     wxPreviewFrame* preview = nullptr;
     ASSERT_TRUE(kztest::PumpUntil([&] {
@@ -172,7 +173,7 @@ TEST_F(GermanToolkit, ThePrintPreviewClosesInGerman)
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(wxStripMenuCodes(close->GetLabel()), wxString::FromUTF8("Schließen"));
     ASSERT_NE(preview->GetStatusBar(), nullptr);
-    EXPECT_EQ(preview->GetStatusBar()->GetStatusText(), "Seite 1 von 1");
+    EXPECT_EQ(preview->GetStatusBar()->GetStatusText(), "Seite 1 von 3");
     preview->Close(true);
     kztest::Pump(300);
 }

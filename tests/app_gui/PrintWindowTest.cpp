@@ -12,22 +12,26 @@
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
+#include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/print.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "AppTestSupport.h"
-#include "CDaoGebDataInfo.h"
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
 #include "CPagePrintout.h"
 #include "CPrintDialogTemplate.h"
 #include "ChartKind.h"
+#include "CSettingsStore.h"
+#include "GtkDialogProbe.h"
 #include "ChartPartner.h"
 #include "GifTestSupport.h"
 #include "KzCommandIds.h"
 #include "PrintRoute.h"
+#include "PrintDialogMouse.h"
 #include "WxTestLoop.h"
 
 namespace {
@@ -38,16 +42,9 @@ using Id = CPrintDialogTemplate::Id;
 
 const std::string kShots = "/tmp/shots/printgui";
 
-long PersonId(const std::string& name, const std::string& firstName)
-{
-    CDaoGebDataInfo rs;
-    rs.SetFilter("Folder = False");
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext())
-        if (rs.m_Name == name && rs.m_Vorname == firstName)
-            return rs.m_ID;
-    return 0;
-}
+// Persons of the bundled persons database.
+constexpr long kEinstein = 3;
+constexpr long kMozart = 5;
 
 std::string RunTool(const std::string& command)
 {
@@ -63,20 +60,9 @@ int PdfPages(const std::string& pdf)
     return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
 }
 
-// A mouse click on a control of the dialog (on a box: on its check mark). A click that
-// ends the dialog is left to the dialog's own loop.
 void MouseClick(wxWindow* dialog, int id, bool closing = false)
 {
-    wxWindow* control = dialog->FindWindow(id);
-    ASSERT_NE(control, nullptr) << id;
-    const wxRect rect = control->GetScreenRect();
-    wxUIActionSimulator sim;
-    const bool box = dynamic_cast<wxCheckBox*>(control) != nullptr;
-    sim.MouseMove(box ? wxPoint(rect.x + 10, rect.y + rect.height / 2) : rect.GetPosition() + rect.GetSize() / 2);
-    kztest::Pump(60);
-    sim.MouseClick();
-    if (!closing)
-        kztest::Pump(150);
+    ASSERT_TRUE(kztest::MouseClickIn(dialog, id, closing)) << id;
 }
 
 // The page of a printout as grey levels in blocks of 6 x 6 pixels of a 420 x 594 picture:
@@ -103,8 +89,6 @@ protected:
         fs::create_directories(kShots);
         wxInitAllImageHandlers();
         ASSERT_TRUE(kztest::StartWithFreshSettings());
-        s_einstein = PersonId("Einstein", "Albert");
-        s_mozart = PersonId("Mozart", "Wolfgang Amadeus");
     }
 
     void TearDown() override
@@ -116,11 +100,11 @@ protected:
     // Albert Einstein's chart of that kind; the partner kinds with Mozart.
     static CKairoscopeDoc* OpenKind(UINT kind)
     {
-        CKairoscopeDoc* doc = kztest::OpenChart(s_einstein);
+        CKairoscopeDoc* doc = kztest::OpenChart(kEinstein);
         if (!doc)
             return nullptr;
         if (kind == kChartKombin || kind == kChartKomposit || kind == kChartSynastrie)
-            EXPECT_TRUE(ApplyPartnerById(*doc, s_mozart));
+            EXPECT_TRUE(ApplyPartnerById(*doc, kMozart));
         if (kind != kChartRadix)
             doc->RunKindCommand(kind);
         kztest::Pump(200);
@@ -148,12 +132,7 @@ protected:
         return pages;
     }
 
-    static long s_einstein;
-    static long s_mozart;
 };
-
-long PrintWindow::s_einstein = 0;
-long PrintWindow::s_mozart = 0;
 
 // Each kind's dialog by mouse: the defaults give cover (not for a lunar return), chart
 // page and data sheet; leaving the data sheet out gives one page less; "Abbrechen"
@@ -184,22 +163,51 @@ TEST_F(PrintWindow, EachKindsOptionDialogShapesThePrintout)
     }
 }
 
-// "Drucken" into a file and "Seitenansicht" give the same pages: the file's pages as the
-// PDF tools render them and the preview's pages agree block by block.
-TEST_F(PrintWindow, PrintedFileShowsThePagesOfThePreview)
+// "Drucken" through the system's print dialog, "In Datei drucken" chosen there, and
+// "Seitenansicht" give the same pages: the file's pages as the PDF tools render them and
+// the preview's pages agree block by block.
+TEST_F(PrintWindow, PrintDialogIntoAFileShowsThePagesOfThePreview)
 {
     CKairoscopeDoc* doc = OpenKind(kChartRadix);
     ASSERT_NE(doc, nullptr);
-    const std::string pdf = kShots + "/drucken-radix.pdf";
-    fs::remove(pdf);
-    ASSERT_EQ(PrintFromMenu(doc, [](wxDialog* d) {
-                  MouseClick(d, Id::kIdDataSheet);  // back to the defaults after the test above
-                  if (!static_cast<wxCheckBox*>(d->FindWindow(Id::kIdDataSheet))->GetValue())
-                      MouseClick(d, Id::kIdDataSheet);
-                  MouseClick(d, wxID_OK, true);
-              }, pdf),
-              3);
-    ASSERT_EQ(PdfPages(pdf), 3);
+    // The print dialog writes into the working folder.
+    const fs::path folder = fs::path(kShots) / "drucken";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const wxString before = wxGetCwd();
+    wxSetWorkingDirectory(folder.string());
+    bool chosen = false;
+    kztest::GtkDialogActor printDialog("GtkPrintUnixDialog", [&](const kztest::GtkDialogSeen& dialog) {
+        chosen = dialog.Shows("Drucken") && dialog.Shows("Abbrechen");
+        kztest::Pump(800);
+        kztest::ScreenShot(dialog.rect.x, dialog.rect.y, dialog.rect.width, dialog.rect.height,
+                           kShots + "/print-dialog.png");
+        // A double click on the only printer, "In Datei drucken", prints.
+        wxUIActionSimulator sim;
+        sim.MouseMove(dialog.rect.x + 100, dialog.rect.y + 86);
+        kztest::Pump(100);
+        sim.MouseDblClick();
+    });
+    DialogActor options(wxString::FromUTF8("Drucken - Radix"), [](wxDialog* d) {
+        if (!static_cast<wxCheckBox*>(d->FindWindow(Id::kIdDataSheet))->GetValue())
+            MouseClick(d, Id::kIdDataSheet);  // back to the defaults after the test above
+        MouseClick(d, wxID_OK, true);
+    });
+    kztest::ChooseFromMenu(ID_PRINT);
+    kztest::PumpUntil([&] { return printDialog.Done() && !kztest::FindGtkDialog("GtkPrintUnixDialog"); }, 8000);
+    fs::path pdf;
+    kztest::PumpUntil(
+        [&] {
+            for (const auto& entry : fs::directory_iterator(folder))
+                if (entry.path().extension() == ".pdf" && PdfPages(entry.path().string()) > 0)
+                    pdf = entry.path();
+            return !pdf.empty();
+        },
+        5000);
+    wxSetWorkingDirectory(before);
+    EXPECT_TRUE(chosen) << "no German print dialog";
+    ASSERT_FALSE(pdf.empty()) << "the print dialog wrote no file";
+    ASSERT_EQ(PdfPages(pdf.string()), 3);
 
     DialogActor ok(wxString::FromUTF8("Seitenansicht - Radix"), [](wxDialog* d) { MouseClick(d, wxID_OK, true); });
     kztest::ChooseFromMenu(ID_PRINT_PREVIEW);
@@ -227,7 +235,7 @@ TEST_F(PrintWindow, PrintedFileShowsThePagesOfThePreview)
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(preview->GetMaxPage(), 3);
 
-    RunTool("pdftoppm -r 72 -png '" + pdf + "' '" + kShots + "/drucken-radix'");
+    RunTool("pdftoppm -r 72 -png '" + pdf.string() + "' '" + kShots + "/drucken-radix'");
     for (int page = 1; page <= 3; ++page) {
         wxBitmap bitmap(595, 842, 24);
         {
@@ -236,8 +244,7 @@ TEST_F(PrintWindow, PrintedFileShowsThePagesOfThePreview)
             dc.Clear();
             shown->DrawPage(dc, page, wxRect(0, 0, 595, 842));
         }
-        const std::string previewPng = kShots + "/preview-radix-" + std::to_string(page) + ".png";
-        bitmap.SaveFile(previewPng, wxBITMAP_TYPE_PNG);
+        bitmap.SaveFile(kShots + "/preview-radix-" + std::to_string(page) + ".png", wxBITMAP_TYPE_PNG);
         wxImage printed;
         ASSERT_TRUE(printed.LoadFile(kShots + "/drucken-radix-" + std::to_string(page) + ".png"));
         const std::vector<double> a = Blocks(printed);
@@ -250,6 +257,7 @@ TEST_F(PrintWindow, PrintedFileShowsThePagesOfThePreview)
         }
         EXPECT_GT(ink, 100) << "page " << page << " is nearly empty";
         EXPECT_LT(difference / a.size(), 6.0) << "page " << page << " differs from the preview";
+        std::cout << "page " << page << ": mean difference " << difference / a.size() << "\n";
     }
     frame->Close(true);
     kztest::Pump(200);
@@ -300,4 +308,45 @@ TEST_F(PrintWindow, PdfFilesOfEveryKind)
     }
 }
 
+// "Seite einrichten..." and "Druckerschrift ändern..." open their dialogs from the menu,
+// in German; cancelled, they change nothing.
+TEST_F(PrintWindow, SetupCommandsOpenTheirDialogs)
+{
+    bool pageSetup = false;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal() && d->IsShown()) {
+                timer.Stop();
+                pageSetup = true;
+                kztest::Pump(400);
+                EXPECT_EQ(d->GetTitle(), "Seite einrichten");
+                kztest::ShotOfWindow(d, kShots, "page-setup");
+                d->EndModal(wxID_CANCEL);
+                return;
+            }
+    });
+    timer.Start(100);
+    kztest::ChooseFromMenu(ID_PAGE_SETUP);
+    kztest::Pump(200);
+    EXPECT_TRUE(pageSetup);
+
+    std::optional<kztest::GtkDialogSeen> font;
+    kztest::GtkDialogActor actor("GtkFontChooserDialog", [&](const kztest::GtkDialogSeen& dialog) {
+        font = dialog;
+        kztest::Pump(600);
+        kztest::ScreenShot(dialog.rect.x, dialog.rect.y, dialog.rect.width, dialog.rect.height,
+                           kShots + "/printer-font.png");
+        kztest::PressKeyIn(dialog, WXK_ESCAPE);
+    });
+    kztest::ChooseFromMenu(ID_PRINTER_FONT);
+    EXPECT_TRUE(kztest::PumpUntil([&] { return actor.Done() && !kztest::FindGtkDialog("GtkFontChooserDialog"); }, 5000));
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->title, "Druckerschrift ändern");
+    EXPECT_TRUE(font->Shows("Abbrechen"));
+    EXPECT_FALSE(CSettingsStore::Get().ValueExists(kProductKey, "PaperMargins"));
+    EXPECT_FALSE(CSettingsStore::Get().ValueExists(kProductKey, "PrinterFont"));
+}
+
 }  // namespace
+

@@ -36,4 +36,8 @@ err=$("$@" /pt 3 "$dir/fehlt/radix.pdf" 2>&1 >/dev/null) && fail "unwritable fil
 echo "$err" | grep -q "kann nicht geschrieben werden" || fail "no reason given: $err"
 echo "$err" | grep -qF "$dir/fehlt/radix.pdf" || fail "file not named: $err"
 [ ! -e "$dir/fehlt" ] || fail "something was written"
+# A person that does not exist: no window waits for an answer, the reason is given.
+err=$("$@" /pt 999999 "$dir/niemand.pdf" 2>&1 >/dev/null) && fail "a missing person reported as printed"
+echo "$err" | grep -q "999999 wurde nicht gedruckt" || fail "no reason given: $err"
+[ ! -e "$dir/niemand.pdf" ] || fail "a file was written for nobody"
 echo "1 passed, 0 failed"

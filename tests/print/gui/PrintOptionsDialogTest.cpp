@@ -15,26 +15,16 @@
 #include "CSettingsStore.h"
 #include "ChartKind.h"
 #include "MessageCapture.h"
+#include "PrintDialogMouse.h"
 #include "WxTestLoop.h"
 
 namespace {
 
 using Id = CPrintDialogTemplate::Id;
 
-// A left click on the control as the user makes it (on a box: on its check mark). A click
-// that ends the dialog is left to the dialog's own loop (closing: no pumping here).
 void MouseClick(wxWindow* dialog, int id, bool closing = false)
 {
-    wxWindow* control = dialog->FindWindow(id);
-    ASSERT_NE(control, nullptr) << id;
-    const wxRect rect = control->GetScreenRect();
-    wxUIActionSimulator sim;
-    const bool isBox = dynamic_cast<wxCheckBox*>(control) != nullptr;
-    sim.MouseMove(isBox ? wxPoint(rect.x + 10, rect.y + rect.height / 2) : rect.GetPosition() + rect.GetSize() / 2);
-    kztest::Pump(60);
-    sim.MouseClick();
-    if (!closing)
-        kztest::Pump(120);
+    ASSERT_TRUE(kztest::MouseClickIn(dialog, id, closing)) << id;
 }
 
 bool Checked(wxWindow* dialog, int id) { return static_cast<wxCheckBox*>(dialog->FindWindow(id))->GetValue(); }

@@ -1,0 +1,119 @@
+// "Seite einrichten..." and "Druckerschrift ändern...": what the user confirms is kept in
+// the settings file and is what the next printout lays its pages out with.
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/combobox.h>
+#include <wx/radiobox.h>
+#include <wx/generic/prntdlgg.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include "CSettingsStore.h"
+#include "MessageCapture.h"
+#include "PageLayout.h"
+#include "PrintSetupDialogs.h"
+#include "PrinterChoice.h"
+#include "PrinterSettings.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+// The user clicks into the field, empties it with the keys and types the new value.
+void TypeInto(wxTextCtrl* field, const char* keys)
+{
+    wxUIActionSimulator sim;
+    const wxRect rect = field->GetScreenRect();
+    sim.MouseMove(rect.GetPosition() + rect.GetSize() / 2);
+    sim.MouseClick();
+    kztest::Pump(100);
+    sim.Char(WXK_END);
+    for (int i = 0; i < 6; ++i)
+        sim.Char(WXK_BACK);
+    sim.Text(keys);
+    kztest::Pump(150);
+}
+
+class PrintSetupDialogsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("KAIROSCOPE_CONFIG", (kztest::MakeTempDir("printsetup") + "/Kairoscope.ini").c_str(), 1);
+        CSettingsStore::Reset();
+        g_rcPaperMargins = PageRect{1500, 1500, 1500, 1500};
+        g_lfPrinterFont = PrinterLogFont{};
+    }
+    void TearDown() override { CSettingsStore::Reset(); }
+};
+
+TEST_F(PrintSetupDialogsTest, PageSetupKeepsMarginsAndPaperForTheNextPrintout)
+{
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<wxGenericPageSetupDialog*>(w); d && d->IsModal() && d->IsShown()) {
+                timer.Stop();
+                kztest::Pump(200);
+                EXPECT_EQ(d->m_marginLeftText->GetValue(), "15");
+                EXPECT_FALSE(d->m_orientationRadioBox && d->m_orientationRadioBox->IsEnabled());
+                TypeInto(d->m_marginLeftText, "25");
+                TypeInto(d->m_marginBottomText, "30");
+                for (unsigned i = 0; i < d->m_paperTypeChoice->GetCount(); ++i)
+                    if (d->m_paperTypeChoice->GetString(i).StartsWith("A5 "))
+                        d->m_paperTypeChoice->SetSelection(static_cast<int>(i));
+                wxUIActionSimulator sim;
+                const wxRect ok = d->FindWindow(wxID_OK)->GetScreenRect();
+                sim.MouseMove(ok.GetPosition() + ok.GetSize() / 2);
+                kztest::Pump(60);
+                sim.MouseClick();  // ends the dialog in its own loop
+                return;
+            }
+    });
+    timer.Start(50);
+    ASSERT_TRUE(RunPageSetup(nullptr));
+
+    CSettingsStore::Reset();
+    g_rcPaperMargins = PageRect{};
+    LoadPrinterSettings();
+    EXPECT_EQ(g_rcPaperMargins, (PageRect{2500, 1500, 1500, 3000}));
+    const StoredPrinter printer = LoadStoredPrinter();
+    EXPECT_EQ(printer.paperWidth, 1480);
+    EXPECT_EQ(printer.paperLength, 2100);
+    // The page model of the next printout: A5 less the new margins.
+    EXPECT_EQ(PrintableArea(PaperOf(printer), g_rcPaperMargins), (PageRect{250, -150, 1330, -1800}));
+}
+
+TEST_F(PrintSetupDialogsTest, PageSetupCancelledKeepsEverything)
+{
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<wxGenericPageSetupDialog*>(w); d && d->IsModal() && d->IsShown()) {
+                timer.Stop();
+                TypeInto(d->m_marginLeftText, "40");
+                d->EndModal(wxID_CANCEL);
+                return;
+            }
+    });
+    timer.Start(50);
+    EXPECT_FALSE(RunPageSetup(nullptr));
+    EXPECT_FALSE(CSettingsStore::Get().ValueExists(kProductKey, "PaperMargins"));
+    EXPECT_EQ(g_rcPaperMargins.left, 1500);
+}
+
+// What the font dialog's OK keeps: the next printout's font comes from the settings file.
+TEST_F(PrintSetupDialogsTest, ChosenPrinterFontIsKeptForTheNextPrintout)
+{
+    ASSERT_TRUE(KeepPrinterFont(wxFont(wxFontInfo(10).FaceName("DejaVu Serif").Bold().Italic())));
+    CSettingsStore::Reset();
+    g_lfPrinterFont = PrinterLogFont{};
+    LoadPrinterSettings();
+    EXPECT_EQ(g_lfPrinterFont.FaceName(), "DejaVu Serif");
+    EXPECT_EQ(g_lfPrinterFont.lfHeight, -13);
+    EXPECT_EQ(g_lfPrinterFont.lfWeight, 700);
+    EXPECT_EQ(g_lfPrinterFont.lfItalic, 1);
+}
+
+}  // namespace
