@@ -483,7 +483,8 @@ std::unique_ptr<CPagePrintout> CKairoscopeView::MakePrintout()
     if (!m_pCanvas || !doc)
         return nullptr;
     return MakeChartPrintout(*doc, GetDocument()->GetUserReadableName(),
-                             [this](wxDC& dc, const wxRect& box, int ppi) { DrawChartOnDC(dc, box, ppi); });
+                             [this](wxDC& dc, const wxRect& box, int ppi) { DrawChartOnDC(dc, box, ppi); },
+                             m_pForecastList && m_pForecastList->IsShown());
 }
 
 void CKairoscopeView::BeginPrinting()

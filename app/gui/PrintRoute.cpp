@@ -6,6 +6,7 @@
 
 #include "CDocumentPrintHost.h"
 #include "CMainFrame.h"
+#include "CPrintTransitPrognose.h"
 #include "ChartPrintouts.h"
 #include "PrintSetupDialogs.h"
 #include "PrinterChoice.h"
@@ -21,7 +22,7 @@ PrintRunner& Runner()
 }  // namespace
 
 std::unique_ptr<CPagePrintout> MakeChartPrintout(const CChartDocument& doc, const wxString& title,
-                                                 CWxPageCanvas::ChartDrawer chart)
+                                                 CWxPageCanvas::ChartDrawer chart, bool forecastShown)
 {
     const PrinterPaper paper = PaperOf(LoadStoredPrinter());
     // The layout of the text pages shows its progress in the main window's status bar.
@@ -37,6 +38,8 @@ std::unique_ptr<CPagePrintout> MakeChartPrintout(const CChartDocument& doc, cons
     std::unique_ptr<CPrint> printout = CreateChartPrintout(host->FindActiveChart()->GetChartKind(), host.get());
     if (!printout)
         return nullptr;
+    if (auto* forecast = dynamic_cast<CPrintTransitPrognose*>(printout.get()))
+        forecast->SetForecastShown(forecastShown);
     return std::make_unique<CPagePrintout>(std::move(host), std::move(printout), paper, std::move(chart), title);
 }
 

@@ -22,6 +22,8 @@
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
+#include "CListPrognoseView.h"
+#include "CMainFrame.h"
 #include "CPagePrintout.h"
 #include "CPrintDialogTemplate.h"
 #include "ChartKind.h"
@@ -306,6 +308,27 @@ TEST_F(PrintWindow, PdfFilesOfEveryKind)
         std::cout << "pages: " << kShots << "/" << c.file << "-*.png\n";
         kztest::CloseCharts();
     }
+}
+
+// A Prognose whose forecast list is shown ("Liste" on its toolbar) prints the list's
+// graphic on its chart page, under the overview's heading, instead of the wheel.
+TEST_F(PrintWindow, APrognoseWithItsListShownPrintsTheList)
+{
+    CKairoscopeDoc* doc = OpenKind(kChartPrognose);
+    ASSERT_NE(doc, nullptr);
+    wxCommandEvent list(wxEVT_MENU, ToWxId(ID_FORECAST_LIST));
+    g_pMainFrame->GetEventHandler()->ProcessEvent(list);
+    kztest::Pump(300);
+    ASSERT_TRUE(doc->m_pChartView->ForecastList() && doc->m_pChartView->ForecastList()->IsShown());
+    SetPrintOptions(PrintOption::kDefault);
+    const std::string pdf = kShots + "/prognose-liste.pdf";
+    std::string error;
+    ASSERT_TRUE(doc->m_pChartView->PrintToPdf(pdf, error)) << error;
+    const std::string text = RunTool("pdftotext -layout '" + pdf + "' -");
+    EXPECT_NE(text.find("Transitübersicht für Albert Einstein"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Planetenverlauf für"), std::string::npos) << text;
+    RunTool("pdftoppm -r 40 -png '" + pdf + "' '" + kShots + "/prognose-liste'");
+    kztest::CloseCharts();
 }
 
 // "Seite einrichten..." and "Druckerschrift ändern..." open their dialogs from the menu,
