@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "CMath.h"
+#include "CVDrawList.h"
 #include "CVPElement.h"
 #include "CVPainter.h"
+#include "ChartObjectKinds.h"
 
 namespace {
 
@@ -567,9 +569,36 @@ void CVViewCore::DrawPicture(CDrawSurface& dc, const KzRect& area, bool intoBuff
     if (d == 1)
         m_bPrinting = FALSE;
     // Printers get white paper behind the picture, not the screen's background.
-    dc.FillRect(area, (intoBuffer || d < 2) ? m_crBackground : 0xFFFFFF);
+    const COLORREF paper = (intoBuffer || d < 2) ? m_crBackground : 0xFFFFFF;
     m_drawOrigin = {area.left, area.top};
+    if (intoBuffer) {
+        DrawWithKeptWheel(dc, area, paper);
+        return;
+    }
+    dc.FillRect(area, paper);
     DrawElements(dc);
+}
+
+// The wheel's calls are taken down rather than drawn; the same calls as last time give
+// the same pixels, which are put back instead. Stepping through time, dragging a body
+// or selecting one changes only what is drawn over the wheel.
+void CVViewCore::DrawWithKeptWheel(CDrawSurface& dc, const KzRect& area, COLORREF paper)
+{
+    auto wheel = std::make_unique<CVDrawList>(dc);
+    wheel->FillRect(area, paper);
+    CVPainter recorder = PainterFor(*wheel);
+    DrawLayer(recorder, false);
+    const bool same = m_pWheelCalls && m_pWheelPixels && m_wheelArea == area &&
+                      wheel->SameCalls(*m_pWheelCalls);
+    if (!same || !dc.PutSnapshot(*m_pWheelPixels, area)) {
+        wheel->DrawOnto(dc);
+        m_pWheelPixels = dc.TakeSnapshot(area);
+        m_pWheelCalls = std::move(wheel);
+        m_wheelArea = area;
+    }
+    CVPainter painter = PainterFor(dc);
+    DrawLayer(painter, true);
+    DrawOnTop(painter);
 }
 
 void CVViewCore::DrawOne(CVPainter& painter, CVElement& e)
@@ -599,32 +628,48 @@ CVElement* CVViewCore::FindCentreCircle() const
     return nullptr;
 }
 
-void CVViewCore::DrawElements(CDrawSurface& dc)
+CVPainter CVViewCore::PainterFor(CDrawSurface& dc) const
 {
     CVScreenMap map = WindowMap();
     map.originX = m_drawOrigin.x;
     map.originY = m_drawOrigin.y;
-    CVPainter painter(dc, map, m_nPenMultiplier, m_crBackground);
-    if (m_highlight.empty()) {
-        for (auto& e : m_elements)
-            if (e->IsVisible())
-                DrawOne(painter, *e);
-    } else {
-        // Everything greyed first, then the highlight on top in its own colours. A bound
-        // colour is shared storage, so it is put back straight after each element.
-        for (auto& e : m_elements) {
-            if (!e->IsVisible())
-                continue;
-            const COLORREF own = e->GetPenColor();
-            e->SetPenColor(kGreyedOut);
-            if (std::find(m_highlight.begin(), m_highlight.end(), e.get()) == m_highlight.end())
-                DrawOne(painter, *e);
-            e->SetPenColor(own);
+    return CVPainter(dc, map, m_nPenMultiplier, m_crBackground);
+}
+
+void CVViewCore::DrawElements(CDrawSurface& dc)
+{
+    CVPainter painter = PainterFor(dc);
+    DrawLayer(painter, false);
+    DrawLayer(painter, true);
+    DrawOnTop(painter);
+}
+
+// With a highlight everything outside it is greyed; the highlight itself comes on top
+// in its own colours. A bound colour is shared storage, so it is put back straight
+// after each element.
+void CVViewCore::DrawLayer(CVPainter& painter, bool moving)
+{
+    for (auto& e : m_elements) {
+        if (IsMovingKind(CMath::GetTagByte0(e->m_nTag)) != moving || !e->IsVisible())
+            continue;
+        if (m_highlight.empty()) {
+            DrawOne(painter, *e);
+            continue;
         }
-        for (CVElement* e : m_highlight)
-            if (e->IsVisible())
-                DrawOne(painter, *e);
+        if (std::find(m_highlight.begin(), m_highlight.end(), e.get()) != m_highlight.end())
+            continue;
+        const COLORREF own = e->GetPenColor();
+        e->SetPenColor(kGreyedOut);
+        DrawOne(painter, *e);
+        e->SetPenColor(own);
     }
+}
+
+void CVViewCore::DrawOnTop(CVPainter& painter)
+{
+    for (CVElement* e : m_highlight)
+        if (e->IsVisible())
+            DrawOne(painter, *e);
     CVElement* centre = FindCentreCircle();
     if (centre && centre->m_bVisible)
         painter.DrawCentreCircle(*centre);
