@@ -44,6 +44,61 @@ void CObjects::BuildChart()
     case kChartPrognose: BuildForecastChart(FALSE); break;
     default: BuildSingleChart(); break;
     }
+    m_wheelInputs = WheelInputs();
+}
+
+void CObjects::BuildMovingElements()
+{
+    switch (m_pDocument->ChartKind) {
+    case kChartSynastrie:
+        AddSecondBodies(false);
+        AddFirstBodies(Wheel::TwoCharts);
+        break;
+    case kChartTransit:
+    case kChartSekDirektion:
+        AddSecondBodies(true);
+        AddFirstBodies(Wheel::TwoCharts);
+        break;
+    default: AddFirstBodies(Wheel::Single); break;
+    }
+}
+
+void CObjects::RebuildMovingElements()
+{
+    if (m_pDocument->ChartKind == kChartPrognose || m_wheelInputs != WheelInputs()) {
+        m_pView->RemoveAllElements();
+        BuildChart();
+        return;
+    }
+    RemoveMovingElements();
+    // The extents as the wheel alone left them, before the moving elements widen them.
+    m_pView->ResetExtents();
+    for (int i = 0; i < m_pView->GetElementCount(); ++i)
+        m_pView->RecalcElement(m_pView->GetElementAt(i));
+    BuildMovingElements();
+}
+
+// Everything the wheel's elements take by value when they are made; the rest of what
+// they show is bound to the layout and read at each drawing.
+std::vector<double> CObjects::WheelInputs() const
+{
+    const CChartDocument& doc = *m_pDocument;
+    const CLayOut& l = *doc.m_pLayOut;
+    std::vector<double> in = {static_cast<double>(doc.ChartKind), static_cast<double>(l.m_nFlags),
+                              static_cast<double>(g_bTransparentRings), l.m_dZodiacOuter,
+                              l.m_dZodiacInner, l.m_dScaleInner, l.m_dScaleOuter, l.m_dInnerCircle,
+                              l.m_dSecondOuter, l.m_dSecondCuspInner, l.m_dSignSize,
+                              l.m_dHouseNumberSize};
+    // The moving chart's houses are computed but not drawn; the partner's are.
+    const bool secondHouses = doc.ChartKind == kChartSynastrie;
+    for (int k = 0; k < 13; ++k) {
+        in.push_back(doc.m_pHouse->m_nCusps[k]);
+        in.push_back(secondHouses ? doc.m_pHouse->m_nCusps2[k] : 0);
+        in.push_back(doc.m_pZodiak->m_nBoundaries[k]);
+    }
+    for (int k = 0; k < 12; ++k)
+        in.push_back(CKosmos::GetSignGlyphChar(k));
+    return in;
 }
 
 void CObjects::RemoveMovingElements()

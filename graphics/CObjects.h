@@ -6,6 +6,7 @@
 // shows at the next drawing without a rebuild. Each build appends to the view's element
 // list; the caller empties it first.
 #include <string>
+#include <vector>
 
 #include "KzColor.h"
 #include "KzTypes.h"
@@ -37,8 +38,14 @@ public:
     // The radix inside a time spiral of the forecast period. With movingOnly only the
     // bodies, their ticks and the aspect lines are made again (stepping through time).
     void BuildForecastChart(BOOL movingOnly);
-    // The wheel of the document's chart kind, as a full rebuild of the view makes it.
+    // The wheel of the document's chart kind, as a full rebuild of the view makes it:
+    // the parts that stay while the chart's moment moves first, then the moving ones.
     void BuildChart();
+    // The document's moment moved: only the elements that follow it are made again and
+    // the wheel stays, leaving the list as BuildChart would make it now. Where the wheel
+    // itself would come out otherwise (another kind, other houses or rings since the last
+    // build) and for the forecast wheel the whole picture is made again.
+    void RebuildMovingElements();
     // Takes out the elements that follow the moment (aspect lines, both charts' bodies,
     // ticks and axes), last first so that shared radii go back to their designed value.
     void RemoveMovingElements();
@@ -48,6 +55,11 @@ public:
 
 private:
     enum class Wheel { Single, TwoCharts };
+
+    // The bodies, their ticks and axes and the aspect lines of the kind.
+    void BuildMovingElements();
+    // What the wheel of the last full build was made from.
+    std::vector<double> WheelInputs() const;
 
     // Rings.
     void AddSingleWheelRings();
@@ -76,4 +88,5 @@ private:
     CVViewCore* m_pView;
     ChartViewState* m_pState;
     CChartDocument* m_pDocument;
+    std::vector<double> m_wheelInputs;
 };

@@ -131,6 +131,11 @@ void CKairoscopeView::RebuildObjects()
         m_pForecastList = nullptr;
     }
     m_pObjects->BuildChart();
+    FitPicture();
+}
+
+void CKairoscopeView::FitPicture()
+{
     m_state.PrepareDrawing(*m_pCanvas, *ChartDoc()->m_pLayOut);
     if (m_pCanvas->IsFitted()) {
         m_pCanvas->ZoomToFit();
@@ -157,9 +162,12 @@ void CKairoscopeView::FollowNewMoment()
 {
     CKairoscopeDoc& doc = *ChartDoc();
     doc.CopyPlanetLayout();
-    RemoveAllElements();
     RecalcChart(FALSE);
-    RebuildObjects();
+    if (m_pObjects) {
+        // Only the bodies and aspect lines follow the moment; the wheel stays.
+        m_pObjects->RebuildMovingElements();
+        FitPicture();
+    }
     if (doc.m_pDataView)
         doc.m_pDataView->OnChartChanged(0);
     if (!doc.m_bTextMode)
