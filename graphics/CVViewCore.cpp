@@ -588,11 +588,13 @@ void CVViewCore::DrawWithKeptWheel(CDrawSurface& dc, const KzRect& area, COLORRE
     wheel->FillRect(area, paper);
     CVPainter recorder = PainterFor(*wheel);
     DrawLayer(recorder, false);
-    const bool same = m_pWheelCalls && m_pWheelPixels && m_wheelArea == area &&
-                      wheel->SameCalls(*m_pWheelCalls);
-    if (!same || !dc.PutSnapshot(*m_pWheelPixels, area)) {
+    const bool same = m_pWheelCalls && m_wheelArea == area && wheel->SameCalls(*m_pWheelCalls);
+    if (!same || !m_pWheelPixels || !dc.PutSnapshot(*m_pWheelPixels, area)) {
         wheel->DrawOnto(dc);
-        m_pWheelPixels = dc.TakeSnapshot(area);
+        // Kept only once the wheel has come out the same twice: a picture that changes
+        // at every paint (a fitted chart recentred on moved glyphs) would pay for a copy
+        // it never uses.
+        m_pWheelPixels = same ? dc.TakeSnapshot(area) : nullptr;
         m_pWheelCalls = std::move(wheel);
         m_wheelArea = area;
     }

@@ -77,7 +77,7 @@ protected:
     {
         ChartPictureTest::SetUp();
         ComputeTransit();
-        doc.m_mrChart = doc.m_pPerson->m_mrMoment;
+        doc.m_pPerson->UpdateDateFields();
         doc.m_pRadix->StartTransit();
         Build();
         Fit();
@@ -117,7 +117,7 @@ TEST_F(KeptWheel, OnlyWhatTheWheelShowsDrawsItAgain)
         {"the moving chart a day on",
          [this] {
              doc.m_dtTransitMoment = doc.m_dtTransitMoment + COleDateTimeSpan(1, 0, 0, 0);
-             doc.m_mrChart = doc.m_pPerson->m_mrMoment;
+             doc.m_pPerson->UpdateDateFields();
              doc.m_pRadix->StartTransit();
              objects.RebuildMovingElements();
          },
@@ -132,25 +132,35 @@ TEST_F(KeptWheel, OnlyWhatTheWheelShowsDrawsItAgain)
         {"zoomed", [this] { view.SetZoom(view.GetZoom() * 1.1); }, false},
         {"the background", [this] { view.SetBackgroundColor(0x102030); }, false},
     };
-    DrawBoth();
-    EXPECT_EQ(buffer.taken, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const int put = buffer.put, taken = buffer.taken;
+        // Drawn the same twice, the wheel is kept.
+        DrawBoth();
+        DrawBoth();
+        const int put = buffer.put;
         c.change();
         DrawBoth();
         EXPECT_EQ(buffer.put - put, c.kept ? 1 : 0);
-        EXPECT_EQ(buffer.taken - taken, c.kept ? 0 : 1);
     }
 }
 
-// A buffer of another size is not put back into this one.
-TEST_F(KeptWheel, AnotherAreaDrawsTheWheelAgain)
+// The wheel's pixels are copied only once it comes out the same twice, and a copy of
+// another size is never put back.
+TEST_F(KeptWheel, TheWheelIsCopiedOnceItRepeats)
 {
-    DrawBoth({0, 0, 1000, 800});
-    DrawBoth({0, 0, 640, 480});
-    DrawBoth({0, 0, 640, 480});
+    const KzRect large{0, 0, 1000, 800}, small{0, 0, 640, 480};
+    for (int i = 0; i < 3; ++i) {
+        view.SetZoom(view.GetZoom() * 1.01);
+        DrawBoth(large);
+    }
+    EXPECT_EQ(buffer.taken, 0);
+    DrawBoth(large);
+    EXPECT_EQ(buffer.taken, 1);
+    DrawBoth(small);
+    DrawBoth(small);
     EXPECT_EQ(buffer.taken, 2);
+    EXPECT_EQ(buffer.put, 0);
+    DrawBoth(small);
     EXPECT_EQ(buffer.put, 1);
 }
 

@@ -78,7 +78,7 @@ protected:
     // each time.
     void MoveTransitMoment(int days)
     {
-        doc.m_mrChart = doc.m_pPerson->m_mrMoment;
+        doc.m_pPerson->UpdateDateFields();
         doc.m_dtTransitMoment = doc.m_dtTransitMoment + COleDateTimeSpan(days, 0, 0, 0);
         if (doc.ChartKind == kChartSekDirektion)
             doc.m_pRadix->CalcSekDirektion();
