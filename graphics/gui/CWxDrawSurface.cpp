@@ -123,6 +123,17 @@ const wxFont* CWxDrawSurface::FontFor(const LogFont& font)
     return &fonts.emplace(key, made).first->second;
 }
 
+const wxGraphicsFont& CWxDrawSurface::GraphicsFontFor(wxGraphicsContext& gc, const LogFont& font,
+                                                      const wxFont& made, COLORREF colour)
+{
+    auto& fonts = Kept<std::map<std::pair<FontKey, COLORREF>, wxGraphicsFont>>();
+    auto key = std::make_pair(KeyOf(font), colour);
+    const auto found = fonts.find(key);
+    if (found != fonts.end())
+        return found->second;
+    return fonts.emplace(std::move(key), gc.CreateFont(made, ToWx(colour))).first->second;
+}
+
 KzSize CWxDrawSurface::GetTextExtent(const LogFont& font, const std::string& text)
 {
     if (font.height == 0 || text.empty())
@@ -146,6 +157,14 @@ void CWxDrawSurface::DrawText(const LogFont& font, const std::string& text, int 
     const wxFont* made = FontFor(font);
     if (!made || text.empty())
         return;
+    // Straight to the graphics context with a font made once: the device would make
+    // the context's font afresh for each text and again for each colour.
+    wxGraphicsContext* gc = m_dc.GetGraphicsContext();
+    if (gc && font.escapement == 0 && m_dc.GetBackgroundMode() == wxBRUSHSTYLE_TRANSPARENT) {
+        gc->SetFont(GraphicsFontFor(*gc, font, *made, colour));
+        gc->DrawText(ToWxText(font, text), x, y);
+        return;
+    }
     m_dc.SetFont(*made);
     m_dc.SetTextForeground(ToWx(colour));
     m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);

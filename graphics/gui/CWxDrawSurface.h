@@ -9,6 +9,7 @@
 
 #include <wx/dc.h>
 #include <wx/font.h>
+#include <wx/graphics.h>
 
 #include "CDrawSurface.h"
 
@@ -41,6 +42,9 @@ private:
     using FontKey = std::tuple<std::string, int, std::string, int, int, bool, bool, bool>;
 
     FontKey KeyOf(const LogFont& font) const;
+    // The font and colour of a text as the device's graphics context draws it.
+    const wxGraphicsFont& GraphicsFontFor(wxGraphicsContext& gc, const LogFont& font,
+                                          const wxFont& made, COLORREF colour);
 
     wxDC& m_dc;
     int m_nPpi;
