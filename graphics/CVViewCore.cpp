@@ -409,6 +409,19 @@ void CVViewCore::CenterExtents()
     m_dOffsetY = r.Height() / 2.0 / m_dZoom - (m_dExtents[1] + (m_dExtents[3] - m_dExtents[1]) / 2.0);
 }
 
+void CVViewCore::RefitWhenCut()
+{
+    if (!m_bFitted)
+        return;
+    const double width = DrawSize(kHorizontal) / m_dZoom, height = DrawSize(kVertical) / m_dZoom;
+    const bool whole = m_dExtents[0] + m_dOffsetX >= 0.0 && m_dExtents[2] + m_dOffsetX <= width &&
+                       m_dExtents[1] + m_dOffsetY >= 0.0 && m_dExtents[3] + m_dOffsetY <= height;
+    if (whole)
+        return;
+    ZoomToFit();
+    CenterExtents();
+}
+
 int CVViewCore::DrawSize(int axis) const
 {
     const KzRect r = GetDrawRect();

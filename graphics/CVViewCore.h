@@ -86,6 +86,10 @@ public:
     void ZoomToFit();
     void ZoomToFitSize(int cx, int cy);
     void CenterExtents();
+    // After the picture changed in part: a fitted picture that no longer lies whole in
+    // the drawing rectangle is fitted and centred again; one that still does keeps its
+    // zoom and centre, so that what did not change stays where it was drawn.
+    void RefitWhenCut();
     void UpdateScrollBars(int which);
     void SyncOffsetsToScrollBars(int which);
     // The picture's part inside the band (in window pixels) fills the window.

@@ -131,11 +131,6 @@ void CKairoscopeView::RebuildObjects()
         m_pForecastList = nullptr;
     }
     m_pObjects->BuildChart();
-    FitPicture();
-}
-
-void CKairoscopeView::FitPicture()
-{
     m_state.PrepareDrawing(*m_pCanvas, *ChartDoc()->m_pLayOut);
     if (m_pCanvas->IsFitted()) {
         m_pCanvas->ZoomToFit();
@@ -164,9 +159,11 @@ void CKairoscopeView::FollowNewMoment()
     doc.CopyPlanetLayout();
     RecalcChart(FALSE);
     if (m_pObjects) {
-        // Only the bodies and aspect lines follow the moment; the wheel stays.
+        // Only the bodies and aspect lines follow the moment; the wheel stays, and stays
+        // where it is drawn while the moved glyphs remain in sight.
         m_pObjects->RebuildMovingElements();
-        FitPicture();
+        m_state.PrepareDrawing(*m_pCanvas, *doc.m_pLayOut);
+        m_pCanvas->RefitWhenCut();
     }
     if (doc.m_pDataView)
         doc.m_pDataView->OnChartChanged(0);

@@ -99,8 +99,6 @@ public:
 private:
     // Before each paint: the layout's switches, the background, the highlight.
     void PrepareDrawing();
-    // After a build: the layout's switches applied, and refitted while fitted.
-    void FitPicture();
     void CloseBookkeeping();
     // The picture's mouse: a click selects, a double click on empty space clears, a
     // dragged body label becomes the designer's body.
