@@ -255,12 +255,17 @@ std::string CAstroCalc::ToGlyphText(const std::string& text)
 
 int CAstroCalc::GetTextObjectId(int kind, int index)
 {
+    constexpr int kBiquintilTextObject = 55;
     static const int kBodies[19] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 12, 11, 53, 49, 50, 51, 52, 54};
     switch (kind) {
     case 0:
         return index >= 0 && index < 19 ? kBodies[index] : 0;
     case 1:
-        return index >= 0 && index <= 10 ? 26 + index : 0;
+        // The Biquintil came last and 36 was taken by house index 0, so it has the first
+        // number that no body, sign, house or aspect uses.
+        if (index == 10)
+            return kBiquintilTextObject;
+        return index >= 0 && index < 10 ? 26 + index : 0;
     case 2:
         return index >= 0 && index <= 12 ? 36 + index : 0;
     case 3:
@@ -402,12 +407,16 @@ std::string CAstroCalc::BuildHeaderText(UINT chartKind) const
                                         ? MakeDateTime(m_pDocument->m_pKosmos->m_mrLunarReturns[row])
                                         : COleDateTime(0, 0, 0, 0, 0, 0);
         return "\n" + person->m_strName + "\n" + LoadKzString(132) + ": " + DateAndTime(moment) +
-               ", " + place.strPlace + "\n" + place.strCountry + " (GMT)";
+               ", " + place.strPlace + "\n" + place.strCountry;
     }
-    case kChartKombin:
+    case kChartKombin: {
+        // The houses of a Kombin stand at the place midway between the two birth places.
+        const PlaceRecord& other = partner->m_prBirth;
         return person->m_strName + "\n" + partner->m_strName + "\n" +
-               CoordinateText(place.nLongitude, 'O', 'W') + ", " +
-               CoordinateText(place.nLatitude, 'N', 'S') + "\n" + DateAndTime(person->m_dtChart);
+               CoordinateText((place.nLongitude + other.nLongitude) / 2, 'O', 'W') + ", " +
+               CoordinateText((place.nLatitude + other.nLatitude) / 2, 'N', 'S') + "\n" +
+               DateAndTime(person->m_dtChart);
+    }
     case kChartKomposit:
     case kChartSynastrie: {
         partner->m_dtChart = MakeDateTime(partner->m_mrMoment);

@@ -165,11 +165,10 @@ std::optional<MomentRecord> CRadix::SearchLunarReturn(const PlaceRecord& natalPl
                                                       const MomentRecord& natalMoment,
                                                       const MomentRecord& start, int startDay)
 {
-    CChartDocument& doc = *m_pDocument;
-    // The natal Moon first: the natal moment may be the chart moment itself.
     const int natal = BodyArcSeconds(natalPlace, natalMoment, kMoon);
-    MomentRecord& moment = doc.m_mrChart;
-    moment = start;
+    // A moment of its own: the chart's moment is the chart's, also while a year's returns
+    // are searched for the list.
+    MomentRecord moment = start;
     if (moment.nMonth > 12) {
         moment.nMonth = 1;
         ++moment.nYear;
@@ -215,10 +214,12 @@ void CRadix::CalcLunar(int month, int year, int startDay)
         return;
     }
     doc.m_mrLunarReturn = *found;
+    doc.m_mrChart = *found;
     person.m_prBirth = person.m_prResidence;
-    person.m_mrMoment.nDay = day;
-    person.m_mrMoment.nMonth = returnMonth;
-    person.m_mrMoment.nYear = returnYear;
+    // The return's own moment, time of day included: the chart's moment after the pass
+    // below is the person's, and what is worked out from it later (the distances of the
+    // bodies past their cusps) must meet the houses the chart was drawn with.
+    person.m_mrMoment = *found;
     person.m_dtChart = CAstroCalc::MakeDateTime(doc.m_mrChart);
     CalcRadix();
 }

@@ -40,6 +40,11 @@ struct HoverLayout {
     KzRect text;
 };
 
+// The layouts by name: the command buttons of the designer and the statistics search
+// show their picture first.
+constexpr int kPictureRightOfText = 0;
+constexpr int kPictureLeftOfText = 1;
+
 // Layout 0: bitmap right of the text; 1: bitmap left, text after it; 2: bitmap at the
 // top, centred, text centred at the bottom; 3: text at the top, bitmap below it. Both
 // centred on the axis across their stacking. content is the button's inner rectangle.

@@ -55,24 +55,35 @@ void CPerson::Load(const std::string& idText)
         rs.SetFilter("[ID] = ?", {COleVariant(g_nCurrentPersonID)});
     rs.Open();
     if (!rs.IsEOF()) {
-        ReadDisplayName(rs, m_strName);
-        m_nID = rs.m_ID;
-        ReadBirthPlace(rs, m_prBirth);
-        m_prSavedBirth = m_prBirth;
-        ReadResidence(rs, m_prResidence);
-        ReadBirthMoment(rs, m_mrMoment);
-        m_strSiderealTime = FormatMomentHours(m_mrMoment);
-        m_pDoc->m_mrChart = m_mrMoment;
-        m_pDoc->m_prChart = m_prBirth;
-        m_pDoc->m_nPartnerID = rs.m_Partner;
-        m_dtChart = MomentValue(m_mrMoment);
-        m_nGroup = rs.m_Parent;
-        m_nMW = rs.m_MW;
+        PersonRow current;
+        current.name = m_strName;
+        current.birth = m_prBirth;
+        current.residence = m_prResidence;
+        current.moment = m_mrMoment;
+        Take(ReadPersonRow(rs, current));
     }
     rs.Close();
     m_dtBirth = m_dtChart;
     m_prSavedBirth = m_prBirth;
     ResolveTextDatabase();
+}
+
+void CPerson::Take(const PersonRow& row)
+{
+    m_strName = row.name;
+    m_nID = row.id;
+    m_prBirth = row.birth;
+    m_prSavedBirth = m_prBirth;
+    m_prResidence = row.residence;
+    m_mrMoment = row.moment;
+    m_strSiderealTime = FormatMomentHours(m_mrMoment);
+    m_pDoc->m_mrChart = m_mrMoment;
+    m_pDoc->m_prChart = m_prBirth;
+    m_pDoc->m_nPartnerID = row.partner;
+    m_dtChart = MomentValue(m_mrMoment);
+    m_dtBirth = m_dtChart;
+    m_nGroup = row.group;
+    m_nMW = row.mw;
 }
 
 void CPerson::UpdateDateFields()

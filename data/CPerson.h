@@ -9,6 +9,7 @@
 #include "COleDateTime.h"
 #include "KzTypes.h"
 #include "MomentRecord.h"
+#include "PersonRowFields.h"
 #include "PlaceRecord.h"
 
 struct ChartDocState;
@@ -23,6 +24,9 @@ public:
     // Loads the row of that ID (decimal text); an empty text means g_nCurrentPersonID.
     // Database failures throw CDaoException.
     void Load(const std::string& idText);
+    // Takes the person's row as read: the moment and place in use become the birth's,
+    // in the document too.
+    void Take(const PersonRow& row);
     // Back to the birth moment and the loaded birth place, also in the document.
     void UpdateDateFields();
     // The Name of the person's group row; empty when there is none.

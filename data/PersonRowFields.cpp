@@ -13,6 +13,19 @@ void ReadDisplayName(const CDaoGebDataInfo& row, std::string& name)
         name = row.m_Vorname;
 }
 
+PersonRow ReadPersonRow(const CDaoGebDataInfo& row, PersonRow p)
+{
+    ReadDisplayName(row, p.name);
+    p.id = row.m_ID;
+    ReadBirthPlace(row, p.birth);
+    ReadResidence(row, p.residence);
+    ReadBirthMoment(row, p.moment);
+    p.group = row.m_Parent;
+    p.mw = row.m_MW;
+    p.partner = row.m_Partner;
+    return p;
+}
+
 void ReadBirthPlace(const CDaoGebDataInfo& row, PlaceRecord& place)
 {
     place.nLongitude = row.m_Lang;

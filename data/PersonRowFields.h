@@ -8,6 +8,23 @@
 
 class CDaoGebDataInfo;
 
+// What a chart takes of a person's row of Data, kept apart from the recordset so that
+// many persons can be read in one pass and their charts computed afterwards.
+struct PersonRow {
+    std::string name;  // as ReadDisplayName gives it
+    long id = 0;
+    PlaceRecord birth;
+    PlaceRecord residence;
+    MomentRecord moment;
+    long group = 0;  // Parent
+    long mw = 0;
+    long partner = 0;
+};
+// The row read into a copy of `into`: what the row has no column for (the house values of
+// the places, the moment's date-time value, a name when the row has none) stays as it is
+// there.
+PersonRow ReadPersonRow(const CDaoGebDataInfo& row, PersonRow into = {});
+
 // "first name name", or the one of them that is set; unchanged when both are empty.
 void ReadDisplayName(const CDaoGebDataInfo& row, std::string& name);
 // The birth place (Geburtsort ...) and the residence (Wohnort ...); the house values of

@@ -161,6 +161,7 @@ void CObjects::AddSingleWheelRings()
     AddRing(ring, 0.0, &g_crRingColors[kRingAspectDisc], &m_pState->m_bShowAspectCircle);
     ring.m_pRadius2 = nullptr;
     AddCentreCircle();
+    m_pView->AddKeepOffBand(layout.m_dScaleInner, layout.m_dScaleOuter);
 }
 
 void CObjects::AddRing(CVPElement& ring, double radius, COLORREF* fill, int* visible)
@@ -169,6 +170,12 @@ void CObjects::AddRing(CVPElement& ring, double radius, COLORREF* fill, int* vis
     ring.m_pVisible = visible;
     ring.SetCircleRadius(radius);
     m_pView->AddElementCopy(&ring, nullptr);
+    // Glyphs keep off the ring lines and out of the aspect circle where they have room;
+    // the shadow behind the zodiac is never drawn.
+    if (ring.m_pRadius2)
+        m_pView->AddKeepOffBand(0.0, *ring.m_pRadius2);
+    else if (visible)
+        m_pView->AddKeepOffBand(radius, radius);
 }
 
 // The centre circle is drawn after everything else by the view, which reads its own

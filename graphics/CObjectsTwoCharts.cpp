@@ -70,6 +70,9 @@ void CObjects::AddTwoChartRings(bool withSecondOuter)
     AddRing(ring, layout.m_dInnerCircle, &g_crRingColors[kRingHouseBand], &s.m_bShowInnerCircle);
     ring.m_pRadius2 = &layout.m_dAspectCircle;
     AddRing(ring, 0.0, &g_crRingColors[kRingAspectDisc], &s.m_bShowAspectCircle);
+    // Both degree scales, before any glyph is placed (the inner one is drawn last).
+    m_pView->AddKeepOffBand(z, z + w);
+    m_pView->AddKeepOffBand(layout.m_dScaleInner, layout.m_dScaleOuter);
 }
 
 void CObjects::AddSecondHouses()

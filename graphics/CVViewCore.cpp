@@ -38,11 +38,16 @@ TextCell CellOf(const CVElement& e)
 }
 
 // Judged unrounded: one model unit is several pixels once the picture is zoomed, so
-// boxes rounded to whole units would let neighbours cover each other on the screen.
+// boxes rounded to whole units would let neighbours cover each other on the screen. The
+// window draws each label at whole pixels and at its own font size, a little wider or
+// narrower than measured, so two cells count as meeting a little before they touch.
+constexpr double kCellGap = 0.5;
+
 bool CellsMeet(const CVElement& a, const CVElement& b)
 {
     const TextCell p = CellOf(a), q = CellOf(b);
-    return p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
+    return p.left < q.right + kCellGap && q.left < p.right + kCellGap && p.top < q.bottom + kCellGap &&
+           q.top < p.bottom + kCellGap;
 }
 
 bool IsMovableLabel(const CVElement& e) { return !e.m_bNoHitTest && e.m_pData != nullptr; }
@@ -59,6 +64,30 @@ bool ShareRadius(const CVElement& a, const CVElement& b)
     return pa && pb && pa->m_pRadius1 && pa->m_pRadius1 == pb->m_pRadius1;
 }
 
+// A label keeps this far off a band: its cell is measured at ten times its size, and
+// the window draws it at whole pixels.
+constexpr double kBandMargin = 1.0;
+// How far a label is moved off a band it was put on before it stays where it was put:
+// far enough for a glyph's corner, not so far that it leaves its ring.
+constexpr double kBandReach = 3.0;
+
+// Whether the label's cell, moved to the radius along its angle, comes near the band.
+bool MeetsBandAt(const CVElement& e, double radius, const KeepOffBand& band)
+{
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+    CVElement::PolarToModel(e.m_dAngle1, e.GetRadius1(), x0, y0);
+    CVElement::PolarToModel(e.m_dAngle1, radius, x1, y1);
+    TextCell c = CellOf(e);
+    c.left += x1 - x0;
+    c.right += x1 - x0;
+    c.top += y1 - y0;
+    c.bottom += y1 - y0;
+    const double near = std::hypot(std::clamp(0.0, c.left, c.right), std::clamp(0.0, c.top, c.bottom));
+    const double far = std::hypot(std::max(std::fabs(c.left), std::fabs(c.right)),
+                                  std::max(std::fabs(c.top), std::fabs(c.bottom)));
+    return near < band.outer + kBandMargin && far > band.inner - kBandMargin;
+}
+
 }  // namespace
 
 CVViewCore::~CVViewCore() = default;
@@ -72,6 +101,18 @@ void CVViewCore::PrepareElement(CVElement* element, void* data)
     if (data) {
         element->m_dRestRadius = element->GetRadius1();
         element->m_bPushed = 0;
+        // A label bound to a radius that an earlier label has pushed stands where that
+        // one was pushed to, and shares its way back to the designed value.
+        for (auto& other : m_elements)
+            if (other->m_bPushed && ShareRadius(*other, *element) &&
+                other->m_dPushedRadius == element->GetRadius1()) {
+                element->m_dRestRadius = other->m_dRestRadius;
+                element->m_bPushed = 1;
+                element->m_dPushedRadius = other->m_dPushedRadius;
+                break;
+            }
+        if (element->m_nType == CVElement::kLabel && element->IsVisible())
+            StepOffBands(*element);
     }
     ResolveLabelOverlap(element);
 }
@@ -162,6 +203,7 @@ void CVViewCore::RemoveAllElements()
     m_elements.shrink_to_fit();
     m_highlight.clear();
     m_highlight.shrink_to_fit();
+    m_bands.clear();
     ResetExtents();
     InvalidateView(false);
 }
@@ -286,19 +328,81 @@ void CVViewCore::ResolveLabelOverlap(CVElement* element)
         // One step may not be enough, and a label being added is not in the list yet, so
         // the pushed one's own round of checks cannot see it: push until the two part.
         while (CellsMeet(e, o)) {
-            CVElement& mover = !otherMovable || (movable && o.GetRadius1() >= e.GetRadius1()) ? e : o;
-            const double lowered = mover.GetRadius1() - 1.0;
-            if (lowered < 0.0 || mover.m_bDragging)
+            CVElement* mover = !otherMovable || (movable && o.GetRadius1() >= e.GetRadius1()) ? &e : &o;
+            const double lowered = mover->GetRadius1() - 1.0;
+            if (lowered < 0.0 || mover->m_bDragging)
                 break;
-            // Its rest radius is where it stood before the view first pushed it, also when
-            // the designer has set its radius since the build.
-            if (!mover.m_bPushed || mover.GetRadius1() != mover.m_dPushedRadius)
-                mover.m_dRestRadius = mover.GetRadius1();
-            mover.SetRadius1(lowered);
-            mover.m_bPushed = 1;
-            mover.m_dPushedRadius = lowered;
-            RecalcElement(&mover);
-            ResolveLabelOverlap(&mover);
+            PushTo(*mover, lowered);
+            ResolveLabelOverlap(mover);
+            // Whatever shares the mover's radius moved with it and may now meet others.
+            for (auto& sharer : m_elements)
+                if (sharer.get() != mover && ShareRadius(*sharer, *mover))
+                    ResolveLabelOverlap(sharer.get());
+        }
+    }
+}
+
+// Its rest radius is where it stood before the view first pushed it, also when the
+// designer has set its radius since the build. Labels bound to one radius move together
+// and share that record, so whichever of them is taken out first gives the designed
+// value back.
+void CVViewCore::PushTo(CVElement& mover, double radius)
+{
+    const double now = mover.GetRadius1();
+    double rest = now;
+    if (mover.m_bPushed && now == mover.m_dPushedRadius)
+        rest = mover.m_dRestRadius;
+    else
+        for (auto& other : m_elements)
+            if (other.get() != &mover && other->m_bPushed && ShareRadius(*other, mover) &&
+                other->m_dPushedRadius == now) {
+                rest = other->m_dRestRadius;
+                break;
+            }
+    mover.SetRadius1(radius);
+    for (auto& other : m_elements)
+        if (other.get() == &mover || ShareRadius(*other, mover)) {
+            other->m_dRestRadius = rest;
+            other->m_bPushed = 1;
+            other->m_dPushedRadius = radius;
+            if (other.get() != &mover)
+                RecalcElement(other.get());
+        }
+    mover.m_dRestRadius = rest;
+    mover.m_bPushed = 1;
+    mover.m_dPushedRadius = radius;
+    RecalcElement(&mover);
+}
+
+void CVViewCore::AddKeepOffBand(double inner, double outer) { m_bands.push_back({inner, outer}); }
+
+const KeepOffBand* CVViewCore::BandMetAt(const CVElement& e, double radius) const
+{
+    for (const KeepOffBand& band : m_bands)
+        if (MeetsBandAt(e, radius, band))
+            return &band;
+    return nullptr;
+}
+
+// A movable label whose corner reaches a ring line or a degree scale outside it moves
+// inward by the little it takes to clear it. Moving outward would put it into the next
+// ring's labels, and a disc is left alone: moving out of it could only push into the
+// labels that pushed it there.
+void CVViewCore::StepOffBands(CVElement& e)
+{
+    const double start = e.GetRadius1();
+    const KeepOffBand* band = BandMetAt(e, start);
+    if (!band || band->inner <= 0.0 || e.m_bDragging)
+        return;
+    if (start >= (band->inner + band->outer) / 2.0)
+        return;
+    for (double step = 0.5; step <= kBandReach; step += 0.5) {
+        const double r = start - step;
+        if (r < 0.0)
+            return;
+        if (!BandMetAt(e, r)) {
+            PushTo(e, r);
+            return;
         }
     }
 }
@@ -821,6 +925,9 @@ void CVViewCore::ReapplyRestRadii()
             e->m_bPushed = 0;
             RecalcElement(e.get());
         }
+    for (auto& e : m_elements)
+        if (IsMovableLabel(*e) && IsShownLabel(*e))
+            StepOffBands(*e);
     for (auto it = m_elements.rbegin(); it != m_elements.rend(); ++it)
         if ((*it)->m_pData && (*it)->m_nType == CVElement::kLabel)
             ResolveLabelOverlap(it->get());

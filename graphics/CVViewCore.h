@@ -19,6 +19,10 @@
 
 class CVPainter;
 
+struct KeepOffBand {
+    double inner, outer;
+};
+
 class CVViewCore {
 public:
     static constexpr int kHorizontal = 0;
@@ -67,6 +71,10 @@ public:
     int RecalcAllElements();
     void ResetExtents();
     void ResolveLabelOverlap(CVElement* element);
+    // A band of radii around the centre that movable labels keep off where they can: a
+    // ring line (inner = outer), a degree scale, or a disc (inner 0) such as the aspect
+    // circle's. The builder names them; emptying the element list forgets them.
+    void AddKeepOffBand(double inner, double outer);
 
     // The drawing rectangle is kept as a copy; null draws into the whole client area.
     int SetDrawRect(const KzRect* rect);
@@ -172,6 +180,9 @@ private:
     CVElement* FindCentreCircle() const;
     void ForgetElement(CVElement* element);
     void GiveBackPushedRadius(CVElement* element);
+    void PushTo(CVElement& mover, double radius);
+    const KeepOffBand* BandMetAt(const CVElement& e, double radius) const;
+    void StepOffBands(CVElement& e);
     void EndLabelDrag();
     void ReapplyRestRadii();
     void Refit();
@@ -183,6 +194,7 @@ private:
 
     std::vector<std::unique_ptr<CVElement>> m_elements;
     std::vector<CVElement*> m_highlight;
+    std::vector<KeepOffBand> m_bands;
     double m_dOffsetX = 0.0;
     double m_dOffsetY = 0.0;
     double m_dZoom = 1.0;

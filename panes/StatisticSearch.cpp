@@ -58,45 +58,15 @@ StatisticSearch::StatisticSearch() : m_pDoc(std::make_unique<CChartDocument>())
 
 StatisticSearch::~StatisticSearch() = default;
 
-// What CPerson::Load takes of the row, read without a connection of its own per person.
 StatisticSearch::Person StatisticSearch::ReadPerson(const CDaoGebDataInfo& row)
 {
-    Person p;
-    ReadDisplayName(row, p.displayName);
-    p.id = row.m_ID;
-    ReadBirthPlace(row, p.birth);
-    ReadResidence(row, p.residence);
-    ReadBirthMoment(row, p.moment);
-    p.group = row.m_Parent;
-    p.mw = row.m_MW;
-    p.partner = row.m_Partner;
-    p.hitName = HitName(row);
-    return p;
-}
-
-void StatisticSearch::LoadPerson(const Person& p)
-{
-    CChartDocument& doc = *m_pDoc;
-    CPerson& person = *doc.m_pPerson;
-    person.m_strName = p.displayName;
-    person.m_nID = p.id;
-    person.m_prBirth = p.birth;
-    person.m_prSavedBirth = person.m_prBirth;
-    person.m_prResidence = p.residence;
-    person.m_mrMoment = p.moment;
-    person.m_dtChart = MomentValue(person.m_mrMoment);
-    person.m_dtBirth = person.m_dtChart;
-    person.m_nGroup = p.group;
-    person.m_nMW = p.mw;
-    doc.m_mrChart = person.m_mrMoment;
-    doc.m_prChart = person.m_prBirth;
-    doc.m_nPartnerID = p.partner;
+    return {ReadPersonRow(row), HitName(row)};
 }
 
 bool StatisticSearch::TestPerson(const Person& p, const StatisticCriteria& criteria)
 {
-    LoadPerson(p);
     CChartDocument& doc = *m_pDoc;
+    doc.m_pPerson->Take(p.row);
     doc.ChartKind = kChartRadix;
     if (criteria.GetMode() == StatisticCriteria::kAspect) {
         doc.m_pRadix->CalcRadix();
@@ -143,7 +113,7 @@ StatisticResult StatisticSearch::Run(const StatisticCriteria& criteria, Wanted w
         for (size_t i = 0; i < order.size(); ++i)
             order[i] = static_cast<int>(i);
         const auto key = [&persons](int i) {
-            const MomentRecord& m = persons[i].moment;
+            const MomentRecord& m = persons[i].row.moment;
             return std::make_tuple(m.nYear, m.nMonth, m.nDay, m.nHour, m.nMinute);
         };
         std::stable_sort(order.begin(), order.end(), [&key](int a, int b) { return key(a) < key(b); });
@@ -167,8 +137,8 @@ StatisticResult StatisticSearch::Run(const StatisticCriteria& criteria, Wanted w
         result.hits.reserve(met.size());
         for (int i : met) {
             const Person& p = persons[i];
-            const auto group = groups.find(p.group);
-            result.hits.push_back({p.id, p.hitName, group == groups.end() ? std::string() : group->second, p.mw != 0});
+            const auto group = groups.find(p.row.group);
+            result.hits.push_back({p.row.id, p.hitName, group == groups.end() ? std::string() : group->second, p.row.mw != 0});
         }
     } catch (const CDaoException& e) {
         result.error = DatabaseFailureText(IDS_STAT_DB_FAILED, g_strPersonsDb, e);

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "MomentRecord.h"
-#include "PlaceRecord.h"
+#include "PersonRowFields.h"
 #include "StatisticCriteria.h"
 
 class CChartDocument;
@@ -56,15 +55,8 @@ public:
 private:
     // A person row as the search needs it.
     struct Person {
-        long id = 0;
-        std::string displayName;
+        PersonRow row;
         std::string hitName;
-        PlaceRecord birth;
-        PlaceRecord residence;
-        MomentRecord moment;
-        long group = 0;
-        long partner = 0;
-        long mw = 0;
     };
     // Tests the persons that wanted() accepts; the hits in the order of the names.
     template <typename Wanted>
@@ -72,7 +64,6 @@ private:
     template <typename Wanted>
     static std::vector<Person> ReadPersons(Wanted wanted);
     static Person ReadPerson(const CDaoGebDataInfo& row);
-    void LoadPerson(const Person& person);
     bool TestPerson(const Person& person, const StatisticCriteria& criteria);
 
     std::unique_ptr<CChartDocument> m_pDoc;

@@ -54,3 +54,8 @@ std::string ChartKindName(UINT kind, int lifeYearChoice)
     }
     }
 }
+
+std::string FormatMainFrameTitle(const std::string& chartTitle)
+{
+    return chartTitle.empty() ? std::string("Kairoscope") : "Kairoscope - " + chartTitle;
+}

@@ -13,3 +13,7 @@ std::string FormatChartTitle(UINT kind, const std::string& houseSystem, const st
 // The kind's name for exports, print dialogs and the presentation; Sekundär-Direktionen
 // names its life year (the chart toolbar's choice, counted from 0). Empty for no kind.
 std::string ChartKindName(UINT kind, int lifeYearChoice);
+
+// The main window's title: the program's name, and the active chart's title after a dash
+// while a chart window is active.
+std::string FormatMainFrameTitle(const std::string& chartTitle);

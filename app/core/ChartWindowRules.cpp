@@ -48,9 +48,9 @@ int FindLunarIndex(const MomentRecord* rows, int rowCount, int start, const COle
 
 int InitialChartPaneWidth(int width) { return width / 2 + width / 8; }
 
-int ClampChartPaneWidth(int chartWidth, int width, int sashWidth)
+int ClampChartPaneWidth(int chartWidth, int width, int sashWidth, int minPane)
 {
-    return std::max(0, std::min(chartWidth, width - sashWidth - kMinDataPaneWidth));
+    return std::max(0, std::min(chartWidth, width - sashWidth - minPane));
 }
 
 char HouseSystemLetterOfCommand(int command)

@@ -2,6 +2,7 @@
 // The chart window's small decisions, kept apart from its windows: which kind the
 // chart-kind toggle shows, which lunar return is the last before now, how the window is
 // split between the chart and the data pane, and the house systems of its menu.
+#include "KzCommandIds.h"
 #include "COleDateTime.h"
 #include "KzTypes.h"
 #include "MomentRecord.h"
@@ -17,14 +18,14 @@ UINT ToggleTargetKind(UINT currentKind, int standardKind);
 int FindLunarIndex(const MomentRecord* rows, int rowCount, int start, const COleDateTime& now);
 
 // The chart window's split: five eighths of the width for the chart, the rest for the
-// data pane, which keeps at least kMinDataPaneWidth pixels.
+// data pane, which keeps at least kMinDataPaneWidth pixels (more when its tabs need it).
 constexpr int kMinDataPaneWidth = 100;
 int InitialChartPaneWidth(int width);
 // The divider position that keeps the data pane at its minimum in a window that wide.
-int ClampChartPaneWidth(int chartWidth, int width, int sashWidth);
+int ClampChartPaneWidth(int chartWidth, int width, int sashWidth, int minPane = kMinDataPaneWidth);
 
 // The house-system commands 600..605 and their letters P, K, R, C, V, E.
-constexpr int kFirstHouseSystemCommand = 600;
+constexpr int kFirstHouseSystemCommand = ID_HOUSE_PLACIDUS;
 constexpr int kHouseSystemCommandCount = 6;
 char HouseSystemLetterOfCommand(int command);
 

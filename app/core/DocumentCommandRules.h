@@ -3,6 +3,7 @@
 // places editor, the data pane's "Chart Daten" and "Alles anzeigen", full screen, the GIF
 // export, printing, the forecast settings and the two transit search modes. The update
 // handlers only read the answer; what a command changes happens in the command.
+#include "DataPageIds.h"
 #include "KzTypes.h"
 
 // What the rules look at, read from the chart document, its view and the main frame.
@@ -23,25 +24,10 @@ struct DocCommandUpdate {
 
 class DocumentCommandRules {
 public:
-    // The chart window's commands these rules know, by their ids.
-    enum Command : int {
-        kEditPerson = 6634,
-        kPlaces = 32894,
-        kChartData = 32862,
-        kShowAll = 32892,
-        kFullScreen = 32872,
-        kExportGraphic = 32880,
-        kPrint = 32812,
-        kPrintPreview = 3965,
-        kForecastSettings = 32795,
-        kAspectSearch = 32833,
-        kHouseSearch = 32836,
-        kFindStart = 32835,
-        kFindStop = 32834,
-    };
     // The chart designer's page of the data pane: its chart is the designer's, not one
     // to edit, export or show full screen.
-    static constexpr int kDesignerPage = 7076;
+    static constexpr int kDesignerPage = kDataPageIdDesigner;
 
+    // Answers for the commands of KzCommandIds.h it knows; any other is enabled.
     static DocCommandUpdate UpdateOf(int command, const DocCommandState& state);
 };

@@ -1,5 +1,7 @@
 #include "KalenderBarModel.h"
 
+#include <cmath>
+
 #include "CKosmos.h"
 #include "CPerson.h"
 #include "ChartDocument.h"
@@ -138,6 +140,19 @@ bool TimerCommandEnabled(UINT chartKind, bool designerShown, int openCharts, boo
 {
     const bool noMoment = chartKind >= kChartSolar && chartKind <= kChartKomposit;
     return !designerShown && openCharts >= 1 && !textMode && !noMoment;
+}
+
+ChartBarMoment ChartBarMomentFor(UINT chartKind, const COleDateTime& birth, const COleDateTime& moment)
+{
+    ChartBarMoment shown;
+    if (chartKind == kChartTransit || chartKind == kChartPrognose) {
+        shown.date = true;
+    } else if (chartKind == kChartSekDirektion) {
+        shown.lifeYear = true;
+        if (IsValid(birth) && IsValid(moment) && moment >= birth)
+            shown.lifeYearIndex = static_cast<int>(std::floor((moment - birth).GetTotalDays()));
+    }
+    return shown;
 }
 
 }  // namespace KalenderBarModel

@@ -36,6 +36,16 @@ COleDateTime ChooseDate(CChartDocument& doc, const COleDateTime& date);
 // The user chose a time of day; the date stays. Returns the chart's new moment.
 COleDateTime ChooseTime(CChartDocument& doc, int hour, int minute, int second);
 
+// What the chart toolbar shows of a chart's new moment: Transit and Prognose their date in
+// the date field; Sekundär-Direktionen its life year in the choice, a life year being a
+// day after the birth (-1: the moment lies before the birth, and no year is chosen).
+struct ChartBarMoment {
+    bool date = false;
+    bool lifeYear = false;
+    int lifeYearIndex = -1;
+};
+ChartBarMoment ChartBarMomentFor(UINT chartKind, const COleDateTime& birth, const COleDateTime& moment);
+
 // The "Timer" command: usable only while the designer bar is hidden, a chart window is
 // open, its view shows the chart (not its text) and the kind has a moment to step
 // (not Solar, Lunar, Kombin or Komposit).

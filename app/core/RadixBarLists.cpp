@@ -139,11 +139,13 @@ ChoiceList RadixBarLists::ForecastRanges(int range)
 ChoiceList RadixBarLists::LifeYears(const COleDateTime& birth, const COleDateTime& moment)
 {
     ChoiceList list;
-    const std::string word = LoadKzString(825);
-    for (int n = 1; n <= kLifeYears; ++n)
-        list.texts.push_back(std::to_string(n) + ". " + word);
+    int shown = -1;
     if (birth.GetStatus() == COleDateTime::valid && moment.GetStatus() == COleDateTime::valid)
-        list.selection = Within(static_cast<int>(std::floor((moment - birth).GetTotalDays())),
-                                list.texts.size());
+        shown = static_cast<int>(std::floor((moment - birth).GetTotalDays()));
+    // A person older than the usual list still finds the year shown in it.
+    const std::string word = LoadKzString(825);
+    for (int n = 1; n <= std::max(kLifeYears, shown + 1); ++n)
+        list.texts.push_back(std::to_string(n) + ". " + word);
+    list.selection = Within(shown, list.texts.size());
     return list;
 }

@@ -59,8 +59,8 @@ public:
     static ChoiceList LunarReturns(const MomentRecord* returns, int rows, int index);
     // "8 Tage", "1 Monat", "1 Jahr"; range 0..2 selected.
     static ChoiceList ForecastRanges(int range);
-    // "1. Lebensjahr" ... "90. Lebensjahr": one day after the birth stands for one year of
-    // life, so a moment n days after the birth selects the entry numbered n + 1; a
-    // moment before the birth selects none.
+    // "1. Lebensjahr" ... "90. Lebensjahr", further when the moment lies further: one day
+    // after the birth stands for one year of life, so a moment n days after the birth
+    // selects the entry numbered n + 1; a moment before the birth selects none.
     static ChoiceList LifeYears(const COleDateTime& birth, const COleDateTime& moment);
 };

@@ -4,6 +4,8 @@
 // kind it was laid out for, the transit search modes). The window follows the plan.
 #include <vector>
 
+#include "KzCommandIds.h"
+
 class CChartDocument;
 
 // The controls of the chart toolbar, by their control ids.
@@ -18,16 +20,16 @@ enum RadixBarControl : int {
 
 // The commands of the chart toolbar's buttons.
 enum RadixBarCommand : int {
-    kRadixKindMenu = 32829,       // the chart kinds, with a drop-down of all nine
-    kRadixTextGraphic = 32866,
-    kRadixFullScreen = 32872,
-    kRadixAspectSearch = 32833,
-    kRadixHouseSearch = 32836,
-    kRadixFindStart = 32835,
-    kRadixFindStop = 32834,
-    kRadixTransitNow = 32904,     // transit for now, with the drop-down of the kinds
-    kRadixForecastSettings = 32795,
-    kRadixForecastList = 32855,
+    kRadixKindMenu = ID_KIND_TOGGLE_BAR,  // the chart kinds, with a drop-down of all nine
+    kRadixTextGraphic = ID_TEXT_GRAPHIC_MODE,
+    kRadixFullScreen = ID_FULL_SCREEN,
+    kRadixAspectSearch = ID_ASPECT_SEARCH,
+    kRadixHouseSearch = ID_HOUSE_SEARCH,
+    kRadixFindStart = ID_FIND_START,
+    kRadixFindStop = ID_FIND_STOP,
+    kRadixTransitNow = ID_TRANSIT_NOW,  // transit for now, with the drop-down of the kinds
+    kRadixForecastSettings = ID_FORECAST_SETTINGS,
+    kRadixForecastList = ID_FORECAST_LIST,
     kRadixPlainButton = 32891,    // the one button while no chart is open
 };
 

@@ -1,6 +1,7 @@
 #include "CChartSplitter.h"
 
-#include "ChartWindowRules.h"
+#include <algorithm>
+
 
 CChartSplitter::CChartSplitter(wxWindow* parent) : CAdvancedSplitterWnd(parent)
 {
@@ -9,13 +10,20 @@ CChartSplitter::CChartSplitter(wxWindow* parent) : CAdvancedSplitterWnd(parent)
     Bind(wxEVT_SIZE, &CChartSplitter::OnSizeFirst, this);
 }
 
-bool CChartSplitter::IsRealWidth(int width) { return width > 2 * kMinDataPaneWidth; }
+int CChartSplitter::MinDataPaneWidth() const
+{
+    return std::max(kMinDataPaneWidth, m_minPane ? m_minPane() : 0);
+}
+
+bool CChartSplitter::IsRealWidth(int width) const { return width > 2 * MinDataPaneWidth(); }
 
 void CChartSplitter::SplitChart(wxWindow* chart, wxWindow* dataPane)
 {
     const int width = GetSize().x;
     SplitVertically(chart, dataPane, InitialChartPaneWidth(width));
     m_bPlaced = IsRealWidth(width);
+    if (m_bPlaced)
+        m_nWantedChart = InitialChartPaneWidth(width);
 }
 
 int CChartSplitter::OnSashPositionChanging(int newSashPosition)
@@ -23,7 +31,8 @@ int CChartSplitter::OnSashPositionChanging(int newSashPosition)
     const int position = CAdvancedSplitterWnd::OnSashPositionChanging(newSashPosition);
     if (position < 0)
         return position;
-    return ClampChartPaneWidth(position, GetClientSize().x, GetSashSize());
+    m_nWantedChart = ClampChartPaneWidth(position, GetClientSize().x, GetSashSize(), MinDataPaneWidth());
+    return m_nWantedChart;
 }
 
 // The new width is known before the splitter lays its panes out again. The sizes a
@@ -36,10 +45,12 @@ void CChartSplitter::OnSizeFirst(wxSizeEvent& event)
         if (!IsRealWidth(width)) {
             m_bPlaced = false;
         } else if (!m_bPlaced) {
-            SetSashPosition(InitialChartPaneWidth(width), false);
+            m_nWantedChart = InitialChartPaneWidth(width);
+            SetSashPosition(m_nWantedChart, false);
             m_bPlaced = true;
         } else {
-            const int clamped = ClampChartPaneWidth(GetSashPosition(), width, GetSashSize());
+            const int wanted = m_nWantedChart >= 0 ? m_nWantedChart : GetSashPosition();
+            const int clamped = ClampChartPaneWidth(wanted, width, GetSashSize(), MinDataPaneWidth());
             if (clamped != GetSashPosition())
                 SetSashPosition(clamped, false);
         }

@@ -12,6 +12,7 @@
 #include "CDataPageBase.h"
 #include "CDataSheetWithTab.h"
 #include "CDataView.h"
+#include "CChartdesignerAspect.h"
 #include "CDesignerBar.h"
 #include "CFoolScreen.h"
 #include "CKairoscopeDoc.h"
@@ -60,7 +61,10 @@ CChartCanvas* CChildFrame::CreatePanes(std::function<void()> beforePaint)
     m_pDataPane = new CDataView(m_pSplitter, m_pDoc, this);
     m_pDoc->m_pDataView = m_pDataPane;
     m_pDoc->m_pWindowLink = this;
-    // The split decides the pane's width down to its minimum; the tab row wraps.
+    // The split decides the pane's width down to its minimum, where the tab row wraps
+    // but every tab stays whole: a docked bar squeezes the chart, not the pane.
+    CDataSheetWithTab* sheet = m_pDataPane->GetSheet();
+    m_pSplitter->SetMinDataPaneWidth([sheet] { return sheet->MinUsableWidth(); });
     m_pDataPane->SetMinSize(wxSize(kMinDataPaneWidth, -1));
     m_pSplitter->SetSize(wxSize(width, std::max(GetClientSize().y, 100)));
     m_pSplitter->SplitChart(canvas, m_pDataPane);
@@ -84,6 +88,11 @@ void CChildFrame::InvalidateChartView()
 {
     if (m_pView)
         m_pView->Invalidate();
+    // An aspect chosen in the pane is the one the designer's aspect sliders edit from now
+    // on: its page must show that aspect, not the one chosen before.
+    CDesignerBar* designer = g_pMainFrame ? g_pMainFrame->ShownDesignerBar() : nullptr;
+    if (designer && designer->ActivePage() == DesignerPage::Aspects)
+        designer->AspectsPage()->OnChartChanged();
 }
 
 bool CChildFrame::ChartViewShowsText() const { return m_pDoc->m_bTextMode; }

@@ -73,6 +73,7 @@ void CKairoscopeView::InitialUpdate()
                                 [this](CVElement* element) { OnLabelMoved(element); });
     m_pCanvas->SetRightButtonHandlers([this] { OnRightDown(); }, [this] { OnRightUp(); });
     m_pCanvas->Bind(wxEVT_SIZE, &CKairoscopeView::OnCanvasSize, this);
+    m_pCanvas->Bind(wxEVT_KEY_DOWN, &CKairoscopeView::OnCanvasKey, this);
     m_pObjects = std::make_unique<CObjects>(m_pCanvas, &m_state, &doc);
     RebuildObjects();
     // The chart toolbar's person chooser once the window stands.
@@ -202,6 +203,16 @@ void CKairoscopeView::OnChartDoubleClick(bool hitNothing)
 {
     if (m_pObjects)
         FollowUp(ClearOnDoubleClick(*ChartDoc(), m_state, hitNothing), nullptr);
+}
+
+// Escape lets go of what is highlighted, as a double click on empty space does.
+void CKairoscopeView::OnCanvasKey(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() != WXK_ESCAPE || event.HasAnyModifiers()) {
+        event.Skip();
+        return;
+    }
+    OnChartDoubleClick(true);
 }
 
 void CKairoscopeView::OnLabelMoved(CVElement* element)

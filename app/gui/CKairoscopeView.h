@@ -19,6 +19,7 @@ class CChildFrame;
 class CListPrognoseView;
 class CRichView;
 class CTextView;
+class wxKeyEvent;
 class wxSizeEvent;
 class CVElement;
 struct ChartClickFollowUp;
@@ -103,6 +104,7 @@ private:
     // The picture's mouse: a click selects, a double click on empty space clears, a
     // dragged body label becomes the designer's body.
     void OnChartClick(CVElement* hit);
+    void OnCanvasKey(wxKeyEvent& event);
     void OnChartDoubleClick(bool hitNothing);
     void OnLabelMoved(CVElement* element);
     void FollowUp(const ChartClickFollowUp& next, CVElement* hit);

@@ -6,6 +6,7 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
+#include "MainTitleFollower.h"
 #include "AppStringIds.h"
 #include "CAllgemeinesDLG.h"
 #include "CChildFrame.h"
@@ -34,6 +35,7 @@
 #include "ChartStepping.h"
 #include "ChartVisibilityCommands.h"
 #include "KalenderBarModel.h"
+#include "CPerson.h"
 #include "FormatText.h"
 #include "CommandIds.h"
 #include "KzCommandIds.h"
@@ -129,6 +131,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
     });
     SetChartMomentHandler([this](const ChartMomentChange& change) { OnChartMomentChanged(change); });
     WatchDeletedPersons();
+    FollowActiveChartTitle(this);
     RegisterMainCommandArt();
     for (const int command : kNeedsChart)
         Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsChart, this, ToWxId(command));
@@ -601,8 +604,7 @@ void CMainFrame::StepActiveChart(int days)
     if (step.moved == ChartStepping::Moved::Nothing)
         return;
     m_pKalenderBar->SetFromChart(doc, step.moment);
-    if (step.moved == ChartStepping::Moved::TransitMoment)
-        m_pRadixBar->DateEdit()->SetDate(step.moment);
+    ShowChartMoment(step.moment, doc, true);
     doc->m_pChartView->FollowNewMoment();
 }
 
@@ -659,9 +661,24 @@ void CMainFrame::OnChartMomentChanged(const ChartMomentChange& change)
             doc = chart;
     if (!doc || !doc->m_pChartView)
         return;
-    if (change.dateChanged && m_pRadixBar)
-        m_pRadixBar->DateEdit()->SetDate(change.moment);
+    ShowChartMoment(change.moment, doc, change.dateChanged);
     doc->m_pChartView->FollowNewMoment();
+}
+
+void CMainFrame::ShowChartMoment(const COleDateTime& moment, CKairoscopeDoc* doc, bool dateChanged)
+{
+    const COleDateTime birth = doc->m_pPerson ? doc->m_pPerson->m_dtBirth : COleDateTime();
+    const KalenderBarModel::ChartBarMoment shown = KalenderBarModel::ChartBarMomentFor(doc->ChartKind, birth, moment);
+    // The chart toolbar shows the active chart only.
+    const bool onBar = m_pRadixBar && ActiveChartDoc() == doc;
+    if (shown.date && dateChanged && onBar)
+        m_pRadixBar->DateEdit()->SetDate(moment);
+    if (!shown.lifeYear)
+        return;
+    doc->m_nLifeYearIndex = shown.lifeYearIndex;
+    if (!onBar)
+        return;
+    m_pRadixBar->ShowLifeYear(birth, moment);
 }
 
 void CMainFrame::DateEntered(const COleDateTime& date)

@@ -80,6 +80,10 @@ public:
     // The active chart window and its document; null when the active window is none.
     CChildFrame* ActiveChartFrame();
     CKairoscopeDoc* ActiveChartDoc();
+    // The chart toolbar shows a chart's new moment: the date of a Transit or Prognose
+    // (when the date changed), the life year of a Sekundär-Direktionen, which the
+    // document takes as its own.
+    void ShowChartMoment(const COleDateTime& moment, CKairoscopeDoc* doc, bool dateChanged);
     // A date typed into the chart toolbar: to the active chart window.
     void DateEntered(const COleDateTime& date);
 

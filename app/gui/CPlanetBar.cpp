@@ -15,6 +15,10 @@ CPlanetBar::CPlanetBar(wxWindow* parent, int& setShown)
       m_nSet(setShown)
 {
     Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, &CPlanetBar::OnDropDown, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter([this] { ShowOverflowWhenNeeded(); });
+    });
     SetStandardButtons();
 }
 
@@ -48,8 +52,21 @@ void CPlanetBar::SetTransitButtons()
     Refit();
 }
 
+void CPlanetBar::ShowOverflowWhenNeeded()
+{
+    bool hidden = false;
+    for (int i = 0; i < static_cast<int>(GetToolCount()) && !hidden; ++i)
+        hidden = !GetToolFitsByIndex(i);
+    if (GetOverflowVisible() == hidden)
+        return;
+    SetOverflowVisible(hidden);
+    Realize();
+    Refresh();
+}
+
 void CPlanetBar::Refit()
 {
+    CallAfter([this] { ShowOverflowWhenNeeded(); });
     wxAuiManager* aui = wxAuiManager::GetManager(this);
     if (!aui)
         return;

@@ -18,6 +18,8 @@ private:
     void OnDropDown(wxAuiToolBarEvent& event);
     // The pane takes the width of the new buttons.
     void Refit();
+    // The overflow arrow only while a button is out of sight: else its menu is empty.
+    void ShowOverflowWhenNeeded();
 
     int& m_nSet;
 };

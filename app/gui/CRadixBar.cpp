@@ -13,6 +13,7 @@
 #include "CEditDate.h"
 #include "CalendarBarLink.h"
 #include "CKairoscopeDoc.h"
+#include "CLongChoice.h"
 #include "CKairoscopeView.h"
 #include "CKosmos.h"
 #include "CMainFrame.h"
@@ -73,12 +74,15 @@ CRadixBar::CRadixBar(wxWindow* parent)
                    wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORZ_LAYOUT)
 {
     // Every layout shows the controls it places and hides the others.
-    m_cbChoice = new wxChoice(this, kRadixChoice);
+    m_cbChoice = new CLongChoice(this, kRadixChoice);  // it may list every person of the database
     m_cbYear = new wxChoice(this, kRadixYear);
     m_cbAspect = new wxChoice(this, kRadixAspect);
     m_cbBody = new wxChoice(this, kRadixBody);
     m_cbSecondBody = new wxChoice(this, kRadixSecondBody);
     m_editDate = new CEditDate(this, kRadixDate, wxTE_CENTRE);
+    // Measured while the combo is empty: the toolkit measures every entry of a filled one,
+    // which takes minutes for a person list of thousands.
+    m_comboHeight = m_cbAspect->GetBestSize().y;
     m_pFinderLists = std::make_unique<CRadixFinderLists>(m_cbBody, m_cbSecondBody, m_cbAspect, m_editDate);
     Bind(wxEVT_CHOICE, &CRadixBar::OnChoice, this);
     Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, &CRadixBar::OnDropDown, this);
@@ -122,6 +126,13 @@ void CRadixBar::SelectChoice(int index)
 {
     if (index >= 0 && index < static_cast<int>(m_cbChoice->GetCount()))
         m_cbChoice->SetSelection(index);
+}
+
+void CRadixBar::ShowLifeYear(const COleDateTime& birth, const COleDateTime& moment)
+{
+    const ChoiceList years = RadixBarLists::LifeYears(birth, moment);
+    Fill(m_cbChoice, years, false);
+    m_cbChoice->Enable(years.selection >= 0);
 }
 
 long CRadixBar::GetChoicePersonId() const
@@ -175,6 +186,7 @@ void CRadixBar::Apply(const RadixBarPlan& plan)
         wxWindow* control = Control(slot.control);
         control->Show();
         control->Enable();
+        control->SetMinSize(SlotSize(slot));
         AddControl(static_cast<wxControl*>(control));
     }
     Refit(plan.showPane);
@@ -186,11 +198,20 @@ int CRadixBar::TextWidth(int id) const
 {
     if (id == kRadixDate)
         return m_editDate->GetSizeFromTextSize(m_editDate->GetTextExtent("00.00.0000")).x;
-    const wxChoice* combo = static_cast<wxChoice*>(Control(id));
+    const auto* control = static_cast<wxControl*>(Control(id));
+    const auto* entries = dynamic_cast<const wxItemContainerImmutable*>(control);
     int longest = 0;
-    for (unsigned i = 0; i < combo->GetCount(); ++i)
-        longest = std::max(longest, combo->GetTextExtent(combo->GetString(i)).x);
-    return combo->GetSizeFromTextSize(longest).x;
+    const unsigned count = entries->GetCount();  // the toolkit's drop-down counts one by one
+    for (unsigned i = 0; i < count && longest < FromDIP(kMaxControlWidth); ++i)
+        longest = std::max(longest, control->GetTextExtent(entries->GetString(i)).x);
+    return control->GetSizeFromTextSize(longest).x;
+}
+
+wxSize CRadixBar::SlotSize(const RadixBarSlot& slot) const
+{
+    const int width = std::max(FromDIP(slot.width), TextWidth(slot.control));
+    const int height = slot.control == kRadixDate ? m_editDate->GetBestSize().y : m_comboHeight;
+    return wxSize(std::min(width, FromDIP(kMaxControlWidth)), height);
 }
 
 // The controls keep their widths, but never clip the texts they show: this toolkit's
@@ -198,12 +219,10 @@ int CRadixBar::TextWidth(int id) const
 void CRadixBar::Refit(bool showPane)
 {
     for (const RadixBarSlot& slot : m_slots) {
-        wxWindow* control = Control(slot.control);
-        int width = TextWidth(slot.control);
-        width = std::min(std::max(FromDIP(slot.width), width), FromDIP(kMaxControlWidth));
-        control->SetMinSize(wxSize(width, -1));
+        const wxSize size = SlotSize(slot);
+        Control(slot.control)->SetMinSize(size);
         if (wxAuiToolBarItem* item = FindTool(slot.control))
-            item->SetMinSize(wxSize(width, -1));
+            item->SetMinSize(wxSize(size.x, -1));
     }
     Realize();
     // The pane takes the bar's new width.
@@ -269,15 +288,19 @@ void CRadixBar::FillPersons(bool chooser)
     Fill(m_cbChoice, list, true);
 }
 
-void CRadixBar::Fill(wxChoice* combo, const ChoiceList& list, bool personIds)
+void CRadixBar::Fill(wxItemContainer* combo, const ChoiceList& list, bool personIds)
 {
-    combo->Freeze();
+    wxWindow* window = dynamic_cast<wxWindow*>(combo);
+    window->Freeze();
     combo->Clear();
+    wxArrayString texts;
+    texts.reserve(list.texts.size());
     for (const std::string& text : list.texts)
-        combo->Append(wxString::FromUTF8(text));
+        texts.push_back(wxString::FromUTF8(text));
+    combo->Append(texts);
     combo->SetSelection(list.selection);
-    combo->Thaw();
-    if (combo == m_cbChoice)
+    window->Thaw();
+    if (window == m_cbChoice)
         m_choiceIds = personIds ? list.ids : std::vector<long>();
 }
 
@@ -389,7 +412,7 @@ void CRadixBar::OnSelectYear()
     const bool solar = doc->ChartKind == kChartSolar;
     if (!solar && doc->ChartKind != kChartLunar)
         return;
-    const int selection = (solar ? m_cbChoice : m_cbYear)->GetSelection();
+    const int selection = solar ? m_cbChoice->GetSelection() : m_cbYear->GetSelection();
     if (selection < 0)
         return;
     const int year = doc->m_pPerson->m_dtBirth.GetYear() + selection;

@@ -9,6 +9,7 @@
 
 #include <wx/aui/auibar.h>
 
+#include "COleDateTime.h"
 #include "ChartBarLayouts.h"
 #include "RadixBarPlanner.h"
 #include "RadixSelectionLists.h"
@@ -16,6 +17,8 @@
 class CEditDate;
 class CRadixFinderLists;
 class wxChoice;
+class wxItemContainer;
+class CLongChoice;
 struct ChoiceList;
 
 class CRadixBar : public wxAuiToolBar, public ChartBarLayouts {
@@ -42,6 +45,9 @@ public:
     int GetChoiceSelection() const override;
     // An entry of the choice combo selected, as a dialog chose it; nothing past its end.
     void SelectChoice(int index);
+    // The life years of the list bar, the one of that moment chosen; none chosen and the
+    // choice disabled for a moment before the birth.
+    void ShowLifeYear(const COleDateTime& birth, const COleDateTime& moment);
     long GetChoicePersonId() const override;
     void EnableChoice(bool enable) override;
 
@@ -63,7 +69,7 @@ public:
     // "Standard" (command 32828, through the chart window): the chart's standard moment.
     void OnStandard();
 
-    wxChoice* Choice() const { return m_cbChoice; }
+    CLongChoice* Choice() const { return m_cbChoice; }
     wxChoice* YearChoice() const { return m_cbYear; }
     wxChoice* BodyChoice() const { return m_cbBody; }
     wxChoice* AspectChoice() const { return m_cbAspect; }
@@ -74,9 +80,10 @@ private:
     void Apply(const RadixBarPlan& plan);
     void Refit(bool showPane);
     int TextWidth(int id) const;
+    wxSize SlotSize(const RadixBarSlot& slot) const;
     void FillChoice(RadixChoiceFill fill);
     void FillPersons(bool chooser);
-    void Fill(wxChoice* combo, const ChoiceList& list, bool personIds);
+    void Fill(wxItemContainer* combo, const ChoiceList& list, bool personIds);
     void FillSelection(SelectionTexts which);
     void FillCombo(wxChoice* combo, const SelectionComboFill& fill, int saved);
     wxWindow* Control(int id) const;
@@ -87,12 +94,13 @@ private:
     // Pops the menu up below the tool, with the main window as its owner.
     void PopupBelow(int command, wxMenu& menu);
 
-    wxChoice* m_cbChoice = nullptr;
+    CLongChoice* m_cbChoice = nullptr;
     wxChoice* m_cbYear = nullptr;
     wxChoice* m_cbAspect = nullptr;
     wxChoice* m_cbBody = nullptr;
     wxChoice* m_cbSecondBody = nullptr;
     CEditDate* m_editDate = nullptr;
+    int m_comboHeight = -1;
     std::unique_ptr<CRadixFinderLists> m_pFinderLists;
     CChartDocument* m_pDoc = nullptr;
     std::vector<RadixBarSlot> m_slots;  // the controls the layout shows

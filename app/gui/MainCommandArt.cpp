@@ -8,6 +8,7 @@
 #include "ChartNames.h"
 #include "ChartVisibilityCommands.h"
 #include "ColorTables.h"
+#include "KzCommandIds.h"
 #include "CommandArt.h"
 
 namespace {
@@ -43,7 +44,7 @@ constexpr struct {
     int command;
     int kind;
 } kKindPictures[] = {{32829, 32700}, {32825, 32700}, {32891, 32700}, {32904, 32706}};
-constexpr int kAspectSearchCommand = 32833;
+constexpr int kAspectSearchCommand = ID_ASPECT_SEARCH;
 
 constexpr int kAspectViewCommand = 6447;
 constexpr int kPlanetViewCommand = 6448;

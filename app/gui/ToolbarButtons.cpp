@@ -49,7 +49,9 @@ std::vector<ToolbarButton> WithSwitches(std::vector<ToolbarButton> buttons)
 
 std::vector<ToolbarButton> PlanetAspectButtons()
 {
-    return WithSwitches({{6448, "Ansicht Planeten", true}, {3798, "Konjunktion"}, {3799, "Opposition"},
+    // The set button names the set shown; its click turns to the bodies, its arrow offers
+    // the three sets.
+    return WithSwitches({{6448, "Ansicht Aspekte", true}, {3798, "Konjunktion"}, {3799, "Opposition"},
             {3780, "Quadrat"},    {3881, "Trigon"},      {3894, "Sextil"},
             {3882, "Halbsextil"}, {3883, "Quincunx"},    {3884, "Halbquadrat"},
             {3885, "Anderthalbquadrat"}, {3886, "Quintil"}, {3787, "Biquintil"}});
@@ -57,7 +59,7 @@ std::vector<ToolbarButton> PlanetAspectButtons()
 
 std::vector<ToolbarButton> PlanetHouseButtons()
 {
-    return {{6447, "Ansicht Aspekte", true}, {600, "Placidus"}, {601, "Koch"},
+    return {{6447, "Ansicht Häuser", true}, {600, "Placidus"}, {601, "Koch"},
             {602, "Regiomontanus"}, {603, "Campanus"}, {604, "Vehlow"}, {605, "Equal"}};
 }
 
@@ -76,7 +78,7 @@ std::vector<ToolbarButton> PlanetBodyButtons(bool outer, unsigned chartKind)
         group = 1;
         outer = false;
     }
-    std::vector<ToolbarButton> buttons{{6447, "Ansicht Aspekte", true}};
+    std::vector<ToolbarButton> buttons{{6447, "Ansicht Planeten", true}};
     if (group != 0)
         buttons.push_back(outer ? ToolbarButton{6625, "Planeten außen", true}
                                 : ToolbarButton{6626, "Planeten innen", true});

@@ -39,6 +39,7 @@ CTrackLookButton::CTrackLookButton(wxWindow* parent, wxWindowID id, const wxStri
     Bind(wxEVT_LEFT_UP, &CTrackLookButton::OnLeftUp, this);
     Bind(wxEVT_SET_FOCUS, &CTrackLookButton::OnFocus, this);
     Bind(wxEVT_KILL_FOCUS, &CTrackLookButton::OnFocus, this);
+    Bind(wxEVT_KEY_DOWN, &CTrackLookButton::OnKey, this);
     if (size == wxDefaultSize)
         SetInitialSize();
 }
@@ -120,6 +121,20 @@ void CTrackLookButton::OnLeftUp(wxMouseEvent&)
         return;
     m_state.LeftUp(HasFocus());
     Changed();
+    wxCommandEvent click(wxEVT_BUTTON, GetId());
+    click.SetEventObject(this);
+    ProcessWindowEvent(click);
+}
+
+// Space and Enter press the focused button as they press any button of the desktop.
+void CTrackLookButton::OnKey(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    const bool press = key == WXK_SPACE || key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
+    if (!press || event.HasAnyModifiers() || !IsEnabled()) {
+        event.Skip();
+        return;
+    }
     wxCommandEvent click(wxEVT_BUTTON, GetId());
     click.SetEventObject(this);
     ProcessWindowEvent(click);

@@ -33,6 +33,7 @@ private:
     void OnLeave(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
+    void OnKey(wxKeyEvent& event);
     void OnFocus(wxFocusEvent& event);
     void Changed();
     wxBitmapBundle BundleFor(int id) const;

@@ -1,14 +1,17 @@
 #include "PageButtons.h"
 
 #include "CTrackLookButton.h"
+#include "HoverButtonState.h"
 
 namespace {
 
-// A hover button with the pictures of two bitmap ids, normal and hot.
+// A hover button with the pictures of two bitmap ids, normal and hot, the picture left
+// of the text.
 CTrackLookButton* MakeButton(wxWindow* parent, int id, const char* label, int normal, int hot)
 {
     auto* button = new CTrackLookButton(parent, id, label);
     button->LoadBitmaps(normal, hot);
+    button->SetStyle(kPictureLeftOfText);
     return button;
 }
 

@@ -47,16 +47,13 @@ void CChartDaten::ShowTabs()
 
 void CChartDaten::DoUpdate(int hint)
 {
-    m_pTitle->SetLabel(wxString::FromUTF8(m_pDoc->m_pAstroCalc->BuildHeaderText(m_pDoc->ChartKind)));
+    SetTitleText(m_pDoc->m_pAstroCalc->BuildHeaderText(m_pDoc->ChartKind));
     ShowTabs();
-    if (hint == 1 && m_pDoc->m_pLayOut->m_nSelectedBody < 0) {
-        m_pPersonList->FillList();
-        m_pPartnerList->FillList();
-    } else {
-        m_pPersonList->SelectHighlightedBody();
-        m_pPersonList->Refresh();
-        m_pPartnerList->Refresh();
-    }
+    // The rows are taken afresh every time: a chart reached through another kind (or
+    // with a body highlighted meanwhile) has other rows than the lists were filled with,
+    // and a repaint alone would keep the old kind's rows.
+    m_pPersonList->FillList();
+    m_pPartnerList->FillList();
     Layout();
     m_pDoc->m_nLastShownKind = static_cast<int>(m_pDoc->ChartKind);
 }
@@ -64,9 +61,11 @@ void CChartDaten::DoUpdate(int hint)
 void CChartDaten::OnSetActive()
 {
     DoUpdate(1);
-    // Without a chosen body the page starts with Sonne's own text.
+    // Without a chosen body the page starts with Sonne's own text; the row of the body
+    // whose text shows is the one selected, so that the list and the text agree.
     if (m_pDoc->m_nSelectedPlanet < 0)
         m_pDoc->m_nSelectedPlanet = 0;
+    m_pPersonList->SelectBody(m_pDoc->m_nSelectedPlanet);
     ShowFactorText(m_pDoc->m_nSelectedPlanet);
 }
 

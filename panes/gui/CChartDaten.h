@@ -25,6 +25,7 @@ public:
     void ShowFactorText(int code);
 
     CChartList* GetPersonList() const { return m_pPersonList; }
+    CComChartList* GetPartnerList() const { return m_pPartnerList; }
     wxTextCtrl* GetTextView() const { return m_pText; }
 
 protected:

@@ -26,11 +26,14 @@ void CChartList::FillList()
     Refresh();
 }
 
-void CChartList::SelectHighlightedBody()
+void CChartList::SelectHighlightedBody() { SelectBody(m_pDoc->m_pLayOut->m_nSelectedBody); }
+
+void CChartList::SelectBody(int body)
 {
     if (m_rows.empty())
         return;
-    SetSelection(ChartDataRows::RowOfBody(m_rows, m_pDoc->m_pLayOut->m_nSelectedBody));
+    SetSelection(ChartDataRows::RowOfBody(m_rows, body));
+    Refresh();
 }
 
 int CChartList::GetItemData(int row) const

@@ -21,6 +21,8 @@ public:
     HoverMode GetHoverMode() const { return m_hoverMode; }
     // The row of the layout's highlighted body selected.
     void SelectHighlightedBody();
+    // The row of that body selected (the first row when it has none).
+    void SelectBody(int body);
 
 protected:
     void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;

@@ -107,8 +107,10 @@ void CDataPage2::ShowAspectText(int entry)
 void CDataPage2::SelectEntry(int entry)
 {
     m_pHost->ViewState().m_nSelectedAspect = entry;
-    m_pHost->InvalidateChartView();
+    // The update writes the chosen aspect into the document before the chart window
+    // (and the designer with it) reads it.
     UpdatePage(0);
+    m_pHost->InvalidateChartView();
 }
 
 void CDataPage2::OnGridClick(wxMouseEvent& event)

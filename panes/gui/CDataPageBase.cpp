@@ -48,7 +48,32 @@ int CDataPageBase::TextKind() const { return CAstroCalc::GetChartKindIndex(m_pDo
 
 wxStaticText* CDataPageBase::MakeTitle()
 {
-    return new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    m_pTitleText = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        if (GetClientSize().x != m_nWrappedAt)
+            CallAfter([this] { WrapTitle(); });
+    });
+    return m_pTitleText;
+}
+
+void CDataPageBase::SetTitleText(const std::string& text)
+{
+    m_strTitle = text;
+    m_nWrappedAt = -1;
+    WrapTitle();
+}
+
+void CDataPageBase::WrapTitle()
+{
+    if (!m_pTitleText || GetClientSize().x == m_nWrappedAt)
+        return;
+    m_nWrappedAt = GetClientSize().x;
+    m_pTitleText->SetLabel(wxString::FromUTF8(m_strTitle));
+    if (m_nWrappedAt > 8)
+        m_pTitleText->Wrap(m_nWrappedAt - 8);
+    m_pTitleText->InvalidateBestSize();
+    Layout();
 }
 
 wxTextCtrl* CDataPageBase::LayOutColumn(wxStaticText* title, wxWindow* main, int mainShare, int textShare)

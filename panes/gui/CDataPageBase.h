@@ -3,6 +3,8 @@
 // chart window they serve, the refresh the sheet calls on the active page, and the
 // activation when the user turns to the page. Each page counts its refreshes so that the
 // sheet's dispatch can be checked.
+#include <string>
+
 #include <wx/panel.h>
 
 #include "KzTypes.h"
@@ -44,6 +46,9 @@ protected:
     // text of the chosen factor below it.
     wxTextCtrl* LayOutColumn(wxStaticText* title, wxWindow* main, int mainShare, int textShare);
     wxStaticText* MakeTitle();
+    // The title's text, broken into lines at the page's width (again when it changes),
+    // so that a narrow pane shows every line whole.
+    void SetTitleText(const std::string& text);
 
     CChartDocument* m_pDoc;
     DataPaneHost* m_pHost;
@@ -51,6 +56,10 @@ protected:
 private:
     void BindContextMenuTo(wxWindow* window);
     void OnContextClick(wxMouseEvent& event);
+    void WrapTitle();
 
     int m_nUpdates = 0;
+    wxStaticText* m_pTitleText = nullptr;
+    std::string m_strTitle;
+    int m_nWrappedAt = -1;
 };

@@ -51,7 +51,7 @@ CDataPageTree::CDataPageTree(wxWindow* parent, CChartDocument* doc, DataPaneHost
 
 void CDataPageTree::ShowTitle()
 {
-    m_pTitle->SetLabel(wxString::FromUTF8(m_pDoc->m_pAstroCalc->BuildHeaderText(m_pDoc->ChartKind)));
+    SetTitleText(m_pDoc->m_pAstroCalc->BuildHeaderText(m_pDoc->ChartKind));
 }
 
 ChartFactorCode CDataPageTree::GetItemCode(const wxTreeItemId& item) const

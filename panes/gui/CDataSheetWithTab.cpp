@@ -1,5 +1,6 @@
 #include "CDataSheetWithTab.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <wx/simplebook.h>
@@ -51,6 +52,17 @@ CDataSheetWithTab::CDataSheetWithTab(wxWindow* parent, CChartDocument* doc, Data
 CDataPageBase* CDataSheetWithTab::GetPage(int index) const
 {
     return index >= 0 && index < kPageCount ? m_pages[index] : nullptr;
+}
+
+int CDataSheetWithTab::MinUsableWidth() const
+{
+    int widest = 0;
+    for (const wxToggleButton* tab : m_tabs)
+        widest = std::max(widest, tab->GetBestSize().x);
+    // The tab's border in the row and the pane's own frame; "Medium Coeli" under its
+    // tree lines, and the person's place in three lines of the heading, need this much.
+    constexpr int kReadableWidth = 180;
+    return std::max(widest + 2 + 4, FromDIP(kReadableWidth));
 }
 
 wxToggleButton* CDataSheetWithTab::GetTab(int index) const

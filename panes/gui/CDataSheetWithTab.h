@@ -31,6 +31,9 @@ public:
     void SetSelection(int index);
     CDataPageBase* GetPage(int index) const;
     size_t GetPageCount() const { return kPageCount; }
+    // The least width at which the pane is of use: every tab whole (the row wraps, a tab
+    // is not cut), the tree's body names and the heading's lines whole.
+    int MinUsableWidth() const;
     // The tab the user clicks to turn to a page.
     wxToggleButton* GetTab(int index) const;
 

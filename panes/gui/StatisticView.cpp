@@ -11,6 +11,7 @@
 #include <wx/stattext.h>
 #include <wx/wrapsizer.h>
 
+#include "KzArt.h"
 #include "CPlanet.h"
 #include "FormatText.h"
 #include "MessageBox.h"
@@ -91,19 +92,23 @@ CStatistik::~CStatistik() = default;
 
 void CStatistik::CreateControls()
 {
-    // The buttons wrap when the bar is narrow.
+    // Picture buttons in a row that wraps when the bar is narrow; each keeps its text as
+    // the tip and as the name the screen reader gives it.
     auto* buttons = new wxWrapSizer(wxHORIZONTAL);
-    auto add = [&](unsigned text, auto handler) {
-        auto* b = new wxButton(this, wxID_ANY, Text(text), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    auto add = [&](unsigned text, const char* icon, auto handler) {
+        auto* b = new wxButton(this, wxID_ANY, Text(text), wxDefaultPosition, wxDefaultSize,
+                               wxBU_EXACTFIT | wxBU_NOTEXT);
+        b->SetBitmap(KzArt::Theme(icon));
+        b->SetToolTip(Text(text));
         b->Bind(wxEVT_BUTTON, handler);
         buttons->Add(b, 0, wxRIGHT | wxBOTTOM, FromDIP(2));
         return b;
     };
-    m_pConstellations = add(IDS_STAT_CONSTELLATIONS, [this](wxCommandEvent& e) { OnConstellations(e); });
-    m_pCalculate = add(IDS_STAT_CALCULATE, [this](wxCommandEvent&) { OnCalculate(); });
-    m_pNewSelection = add(IDS_STAT_NEW_SELECTION, [this](wxCommandEvent&) { OnNewSelection(); });
-    m_pClearHits = add(IDS_STAT_CLEAR_HITS, [this](wxCommandEvent&) { OnClearHits(); });
-    m_pStop = add(IDS_STAT_STOP, [this](wxCommandEvent&) { RequestStop(); });
+    m_pConstellations = add(IDS_STAT_CONSTELLATIONS, "view-list-symbolic", [this](wxCommandEvent& e) { OnConstellations(e); });
+    m_pCalculate = add(IDS_STAT_CALCULATE, "system-run", [this](wxCommandEvent&) { OnCalculate(); });
+    m_pNewSelection = add(IDS_STAT_NEW_SELECTION, "document-new", [this](wxCommandEvent&) { OnNewSelection(); });
+    m_pClearHits = add(IDS_STAT_CLEAR_HITS, "edit-clear", [this](wxCommandEvent&) { OnClearHits(); });
+    m_pStop = add(IDS_STAT_STOP, "process-stop", [this](wxCommandEvent&) { RequestStop(); });
     m_pStop->Disable();
     m_pCaption = new wxStaticText(this, wxID_ANY, Text(IDS_STAT_MODE_SIGN));
     m_pCaption->SetFont(m_pCaption->GetFont().Bold());

@@ -118,6 +118,9 @@ TEST(ChartSplit, FiveEighthsForTheChartAndAMinimumForTheDataPane)
     EXPECT_EQ(ClampChartPaneWidth(500, 300, 5), 195);
     EXPECT_EQ(ClampChartPaneWidth(500, 80, 5), 0);
     EXPECT_EQ(ClampChartPaneWidth(0, 800, 5), 0);
+    // A wider least pane, as the pane's tabs ask.
+    EXPECT_EQ(ClampChartPaneWidth(750, 800, 5, 140), 655);
+    EXPECT_EQ(ClampChartPaneWidth(500, 800, 5, 140), 500);
 }
 
 TEST(HouseSystemCommands, LettersInMenuOrder)

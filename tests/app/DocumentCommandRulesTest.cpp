@@ -9,6 +9,7 @@
 #include "ChartDocument.h"
 #include "ChartPageBox.h"
 #include "DocumentCommandRules.h"
+#include "KzCommandIds.h"
 #include "TransitSearchMode.h"
 
 namespace {
@@ -49,31 +50,31 @@ constexpr int kDesigner = R::kDesignerPage;
 TEST(DocumentCommandRules, EnabledAndCheckedByTheChartWindowsState)
 {
     const std::vector<Case> cases = {
-        {"edit person plain", R::kEditPerson, State(FALSE, kTree), true, false, false},
-        {"edit person in text mode", R::kEditPerson, State(TRUE, kTree), false, false, false},
-        {"edit person on the designer page", R::kEditPerson, State(FALSE, kDesigner), false, false, false},
-        {"edit person with the designer bar", R::kEditPerson, State(FALSE, kTree, true), false, false, false},
-        {"places plain", R::kPlaces, State(FALSE, kTree), true, false, false},
-        {"places in text mode (chart still drawn)", R::kPlaces, State(TRUE, kTree), true, false, false},
-        {"places while the view shows text", R::kPlaces, State(FALSE, kTree, false, true), false, false, false},
-        {"places with the designer bar", R::kPlaces, State(FALSE, kTree, true), false, false, false},
-        {"chart data on its page", R::kChartData, State(FALSE, kTree), true, true, true},
-        {"chart data on another page", R::kChartData, State(FALSE, kAspectarium), true, true, false},
-        {"chart data in text mode", R::kChartData, State(TRUE, kTree), false, true, true},
-        {"show all on the designer page", R::kShowAll, State(FALSE, kDesigner), true, true, true},
-        {"show all elsewhere", R::kShowAll, State(FALSE, kTree), true, true, false},
-        {"show all in text mode", R::kShowAll, State(TRUE, kTree), false, true, false},
-        {"full screen plain", R::kFullScreen, State(FALSE, kTree), true, false, false},
-        {"full screen on the designer page", R::kFullScreen, State(FALSE, kDesigner), false, false, false},
-        {"export plain", R::kExportGraphic, State(FALSE, kAspectarium), true, false, false},
-        {"export in text mode", R::kExportGraphic, State(TRUE, kTree), false, false, false},
-        {"export on the designer page", R::kExportGraphic, State(FALSE, kDesigner), false, false, false},
-        {"export with the designer bar (its page elsewhere)", R::kExportGraphic, State(FALSE, kTree, true), true, false, false},
-        {"forecast settings always", R::kForecastSettings, State(TRUE, kDesigner, true, true), true, false, false},
-        {"aspect search on", R::kAspectSearch, Search(TRUE, FALSE), true, true, true},
-        {"aspect search off", R::kAspectSearch, Search(FALSE, TRUE), true, true, false},
-        {"house search on", R::kHouseSearch, Search(FALSE, TRUE), true, true, true},
-        {"house search in text mode", R::kHouseSearch, State(TRUE, kTree), true, true, false},
+        {"edit person plain", ID_EDIT_PERSON, State(FALSE, kTree), true, false, false},
+        {"edit person in text mode", ID_EDIT_PERSON, State(TRUE, kTree), false, false, false},
+        {"edit person on the designer page", ID_EDIT_PERSON, State(FALSE, kDesigner), false, false, false},
+        {"edit person with the designer bar", ID_EDIT_PERSON, State(FALSE, kTree, true), false, false, false},
+        {"places plain", ID_PLACES, State(FALSE, kTree), true, false, false},
+        {"places in text mode (chart still drawn)", ID_PLACES, State(TRUE, kTree), true, false, false},
+        {"places while the view shows text", ID_PLACES, State(FALSE, kTree, false, true), false, false, false},
+        {"places with the designer bar", ID_PLACES, State(FALSE, kTree, true), false, false, false},
+        {"chart data on its page", ID_CHART_DATA, State(FALSE, kTree), true, true, true},
+        {"chart data on another page", ID_CHART_DATA, State(FALSE, kAspectarium), true, true, false},
+        {"chart data in text mode", ID_CHART_DATA, State(TRUE, kTree), false, true, true},
+        {"show all on the designer page", ID_SHOW_ALL, State(FALSE, kDesigner), true, true, true},
+        {"show all elsewhere", ID_SHOW_ALL, State(FALSE, kTree), true, true, false},
+        {"show all in text mode", ID_SHOW_ALL, State(TRUE, kTree), false, true, false},
+        {"full screen plain", ID_FULL_SCREEN, State(FALSE, kTree), true, false, false},
+        {"full screen on the designer page", ID_FULL_SCREEN, State(FALSE, kDesigner), false, false, false},
+        {"export plain", ID_EXPORT_GRAPHIC, State(FALSE, kAspectarium), true, false, false},
+        {"export in text mode", ID_EXPORT_GRAPHIC, State(TRUE, kTree), false, false, false},
+        {"export on the designer page", ID_EXPORT_GRAPHIC, State(FALSE, kDesigner), false, false, false},
+        {"export with the designer bar (its page elsewhere)", ID_EXPORT_GRAPHIC, State(FALSE, kTree, true), true, false, false},
+        {"forecast settings always", ID_FORECAST_SETTINGS, State(TRUE, kDesigner, true, true), true, false, false},
+        {"aspect search on", ID_ASPECT_SEARCH, Search(TRUE, FALSE), true, true, true},
+        {"aspect search off", ID_ASPECT_SEARCH, Search(FALSE, TRUE), true, true, false},
+        {"house search on", ID_HOUSE_SEARCH, Search(FALSE, TRUE), true, true, true},
+        {"house search in text mode", ID_HOUSE_SEARCH, State(TRUE, kTree), true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -218,3 +218,35 @@ TEST(KalenderBarModel, TimerCommandNeedsAChartWithAMoment)
 }
 
 }  // namespace
+
+namespace {
+
+// The chart toolbar shows the date of a Transit or Prognose and the life year of a
+// Sekundär-Direktionen: one day after the birth is one year of life.
+TEST(KalenderBarModel, ChartBarShowsTheDateOrTheLifeYear)
+{
+    const COleDateTime birth = At(1950, 6, 1, 12, 0);
+    const struct {
+        UINT kind;
+        COleDateTime moment;
+        bool date, lifeYear;
+        int index;
+    } cases[] = {
+        {kChartTransit, At(2026, 1, 1), true, false, -1},
+        {kChartPrognose, At(2026, 1, 1), true, false, -1},
+        {kChartRadix, At(2026, 1, 1), false, false, -1},
+        {kChartSekDirektion, At(1950, 7, 11, 12, 0), false, true, 40},
+        {kChartSekDirektion, At(1950, 7, 11, 11, 59), false, true, 39},
+        {kChartSekDirektion, birth, false, true, 0},
+        {kChartSekDirektion, At(1950, 5, 30), false, true, -1},
+        {kChartSekDirektion, InvalidMoment(), false, true, -1},
+    };
+    for (const auto& c : cases) {
+        const ChartBarMoment shown = ChartBarMomentFor(c.kind, birth, c.moment);
+        EXPECT_EQ(shown.date, c.date) << c.kind;
+        EXPECT_EQ(shown.lifeYear, c.lifeYear) << c.kind;
+        EXPECT_EQ(shown.lifeYearIndex, c.index) << c.kind << " " << c.moment.Format("%d.%m.%Y %H:%M");
+    }
+}
+
+}  // namespace

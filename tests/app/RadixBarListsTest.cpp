@@ -147,14 +147,17 @@ TEST(RadixBarLists, ForecastRangesAndLifeYears)
     EXPECT_EQ(RadixBarLists::ForecastRanges(-1).selection, -1);
 
     const COleDateTime birth(1950, 6, 1, 12, 0, 0);
+    // Ninety years at least, and as many as the life year shown needs.
     const struct {
         double days;
         int selection;
-    } cases[] = {{0.0, 0}, {0.9, 0}, {1.0, 1}, {36.5, 36}, {89.99, 89}, {90.0, -1}, {-0.5, -1}};
+        size_t count;
+    } cases[] = {{0.0, 0, 90},   {0.9, 0, 90},     {1.0, 1, 90},     {36.5, 36, 90},
+                 {89.99, 89, 90}, {90.0, 90, 91}, {146.2, 146, 147}, {-0.5, -1, 90}};
     for (const auto& c : cases) {
         const ChoiceList years =
             RadixBarLists::LifeYears(birth, birth + COleDateTimeSpan(c.days));
-        ASSERT_EQ(years.texts.size(), 90u);
+        EXPECT_EQ(years.texts.size(), c.count) << c.days;
         EXPECT_EQ(years.selection, c.selection) << c.days;
     }
     const ChoiceList years = RadixBarLists::LifeYears(birth, birth + COleDateTimeSpan(36.5));

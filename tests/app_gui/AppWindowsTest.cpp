@@ -30,6 +30,7 @@
 #include "CMainBar.h"
 #include "CMainFrame.h"
 #include "CPerson.h"
+#include "CLongChoice.h"
 #include "CRadixBar.h"
 #include "COrbisDoc.h"
 #include "COrbisPropertyPage.h"

@@ -21,6 +21,7 @@
 #include "CMainBar.h"
 #include "CMainFrame.h"
 #include "CPerson.h"
+#include "CLongChoice.h"
 #include "CRadixBar.h"
 #include "CRegistryDB.h"
 #include "ChartDocument.h"
@@ -117,7 +118,7 @@ public:
         m_me = add(person, {COleVariant(2L), COleVariant("Sommer"), COleVariant("Klara"), COleVariant(m_berg)});
     }
 
-    std::vector<wxString> Items(wxChoice* choice)
+    std::vector<wxString> Items(const wxItemContainerImmutable* choice)
     {
         std::vector<wxString> items;
         for (unsigned i = 0; i < choice->GetCount(); ++i)

@@ -29,6 +29,7 @@
 #include "CMath.h"
 #include "CKosmos.h"
 #include "CPlanetBar.h"
+#include "CLongChoice.h"
 #include "CRadixBar.h"
 #include "CDataView.h"
 #include "CSettingsStore.h"
@@ -97,7 +98,8 @@ protected:
     }
 
     // An entry of a combo of the chart toolbar chosen, reported as the control reports it.
-    static void ChooseEntry(wxChoice* combo, int id, int index)
+    template <typename Combo>
+    static void ChooseEntry(Combo* combo, int id, int index)
     {
         ASSERT_GT(static_cast<int>(combo->GetCount()), index);
         combo->SetSelection(index);
@@ -524,6 +526,33 @@ TEST_F(ChartToggles, ThePlanetToolbarArrowOffersTheSets)
     Shot("radix-body-set");
     Press(ID_VIEW_ASPECTS);
     EXPECT_EQ(g_pMainFrame->PlanetBarSet(), 0);
+}
+
+// The set button names the set the bar shows; the overflow arrow stands only while a
+// button is out of sight, so that its menu is never empty.
+TEST_F(ChartToggles, ThePlanetToolbarNamesItsSetAndHidesAnEmptyOverflow)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    CPlanetBar* bar = g_pMainFrame->PlanetBar();
+    const struct {
+        int command;  // of a button that shows the set
+        const char* name;
+    } sets[] = {{ID_VIEW_BODIES, "Ansicht Aspekte"}, {ID_VIEW_ASPECTS, "Ansicht Planeten"}};
+    for (const auto& set : sets) {
+        ASSERT_GT(bar->GetToolCount(), 0u);
+        EXPECT_EQ(bar->FindToolByIndex(0)->GetLabel().utf8_string(), set.name);
+        Press(set.command);
+    }
+    for (const int width : {1600, 700}) {
+        g_pMainFrame->SetSize(width, g_pMainFrame->GetSize().y);
+        kztest::Pump(400);
+        bool hidden = false;
+        for (int i = 0; i < static_cast<int>(bar->GetToolCount()); ++i)
+            hidden = hidden || !bar->GetToolFitsByIndex(i);
+        EXPECT_EQ(bar->GetOverflowVisible(), hidden) << width;
+    }
+    SizeChartArea(1000, 640);
 }
 
 // The keyboard road: Alt+A opens "Ansicht", A its "Aspekte", Q "Quadrate". The open

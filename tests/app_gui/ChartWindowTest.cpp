@@ -10,11 +10,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/choice.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include "CAstroCalc.h"
 #include "CChartCanvas.h"
 #include "CChartSplitter.h"
 #include "CChildFrame.h"
@@ -33,6 +35,7 @@
 #include "CSettingsStore.h"
 #include "CUserKalenderBar.h"
 #include "CEditDate.h"
+#include "CLongChoice.h"
 #include "CRadixBar.h"
 #include "CVElement.h"
 #include "CVScreenMap.h"
@@ -112,6 +115,13 @@ protected:
     }
 
     static std::string Title(CKairoscopeDoc* doc) { return doc->m_pChildFrame->GetTitle().utf8_string(); }
+    // The main window's title once the program fell idle, as its own event loop does
+    // between the user's actions (the tests' pump dispatches events only).
+    static std::string MainTitle()
+    {
+        wxTheApp->ProcessIdle();
+        return g_pMainFrame->GetTitle().utf8_string();
+    }
 
     static CVElement* Element(CKairoscopeDoc* doc, int kind, int body)
     {
@@ -207,9 +217,15 @@ TEST_F(ChartWindow, OpensAPersonAndRefusesWhatNamesNobody)
     // The partner was loaded with the person.
     EXPECT_EQ(doc->m_pPartner->m_strName, "Lucía Fernández");
 
+    // The main window names the active chart, whichever of the two it is.
+    EXPECT_EQ(MainTitle(), "Kairoscope - [Placidus] Radix: Anna Weber");
     CKairoscopeDoc* second = Open(s_ben);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(g_nOpenCharts, 2);
+    EXPECT_EQ(MainTitle(), "Kairoscope - " + Title(second));
+    doc->m_pChildFrame->Activate();
+    kztest::Pump(150);
+    EXPECT_EQ(MainTitle(), "Kairoscope - [Placidus] Radix: Anna Weber");
     App().DocManager()->CloseDocument(second, true);
     kztest::Pump(150);
     EXPECT_EQ(g_nOpenCharts, 1);
@@ -218,6 +234,7 @@ TEST_F(ChartWindow, OpensAPersonAndRefusesWhatNamesNobody)
     App().DocManager()->CloseDocument(doc, true);
     kztest::Pump(150);
     EXPECT_EQ(g_nOpenCharts, 0);
+    EXPECT_EQ(MainTitle(), "Kairoscope");
     EXPECT_EQ(g_pLastActivatedDoc, nullptr);
     EXPECT_EQ(capture.Count(), 3u);
 }
@@ -272,6 +289,7 @@ TEST_F(ChartWindow, NineKindsTheirTitlesAndTheirPictures)
             Command(doc, static_cast<int>(k.id));
             EXPECT_EQ(doc->ChartKind, k.id);
             EXPECT_EQ(Title(doc), k.title);
+            EXPECT_EQ(MainTitle(), std::string("Kairoscope - ") + k.title);
             EXPECT_TRUE(Element(doc, kKindBodyGlyph, 0)) << k.name;
             if (HasSecondChart(k.id)) {
                 EXPECT_TRUE(Element(doc, kKindSecondBodyGlyph, 0)) << k.name;
@@ -602,6 +620,17 @@ void ChartWindow::ClickBodyLineAndEmptySpace(int w, int h, const std::string& su
     EXPECT_TRUE(Highlighted(canvas, canvas->GetElementAt(line)));
     std::cout << "screenshot: " << Shot(doc, "aspect-highlighted" + suffix, kWireShots) << "\n";
 
+    // Escape clears it as the double click below does; then the line is chosen again.
+    canvas->SetFocus();
+    kztest::Pump(100);
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    kztest::Pump(200);
+    EXPECT_EQ(doc->m_nSelectedBodyA, -1);
+    EXPECT_EQ(doc->m_nSelectedAspectKind, -1);
+    EXPECT_TRUE(canvas->GetHighlightList().empty());
+    ClickAt(at);
+    ASSERT_EQ(doc->m_nSelectedAspectKind, CMath::GetTagByte2(tag));
+
     // The top-left corner of the picture holds nothing.
     ASSERT_LT(canvas->HitTest(3, 3), 0);
     ClickAt(canvas->ClientToScreen(wxPoint(3, 3)), true);
@@ -646,6 +675,48 @@ TEST_F(ChartWindow, ADatePickedMovesTheTransitBodies)
     EXPECT_EQ(doc->m_dtTransitMoment.GetMonth(), 6);
     EXPECT_EQ(doc->m_dtTransitMoment.GetDay(), 5);
     EXPECT_GT(std::abs(moonAngle() - picked), 1.0);
+    Command(doc, 32826);
+}
+
+// Sekundär-Direktionen: the chart toolbar offers the life years and chooses the one
+// shown; a date picked in the calendar bar moves the choice, the document's life year and
+// the data pane's heading with it.
+TEST_F(ChartWindow, SekDirektionLifeYearFollowsThePickedDate)
+{
+    CKairoscopeDoc* doc = Open(s_ids.firstId);
+    ASSERT_NE(doc, nullptr);
+    Command(doc, 32708);
+    kztest::Pump(150);  // the bar is laid out for the kind soon after the switch
+    auto* years = g_pMainFrame->RadixBar()->Choice();
+    ASSERT_TRUE(years->IsShown());
+    EXPECT_EQ(years->GetCount(), 90u);
+    const int now = COleDateTime::GetCurrentTime().GetYear() - doc->m_pPerson->m_dtBirth.GetYear();
+    EXPECT_EQ(years->GetSelection(), now);
+    EXPECT_EQ(doc->m_nLifeYearIndex, now);
+
+    Command(doc, 32826);
+    auto* calendar = dynamic_cast<CUserKalenderBar*>(g_pMainFrame->GetCalendarBar());
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(calendar->IsBarShown());
+    const COleDateTime birth = doc->m_pPerson->m_dtBirth;
+    struct Pick {
+        int daysAfterBirth;
+        int choice;  // -1: none chosen
+        bool enabled;
+    } const picks[] = {{40, 40, true}, {0, 0, true}, {-3, -1, false}, {120, 120, true}, {12, 12, true}};
+    for (const Pick& p : picks) {
+        const COleDateTime day = birth + COleDateTimeSpan(p.daysAfterBirth, 0, 0, 0);
+        kztest::TypeInto(calendar->DatePicker(), day.Format("%d%m%Y").c_str());
+        EXPECT_EQ(years->GetSelection(), p.choice) << p.daysAfterBirth;
+        EXPECT_EQ(years->IsEnabled(), p.enabled) << p.daysAfterBirth;
+        EXPECT_EQ(doc->m_nLifeYearIndex, p.choice) << p.daysAfterBirth;
+        // The list reaches the year shown, beyond its usual ninety.
+        EXPECT_EQ(years->GetCount(), std::max(90u, static_cast<unsigned>(p.choice + 1))) << p.daysAfterBirth;
+    }
+    // The heading over the data pane names the life year shown.
+    const std::string heading = doc->m_pAstroCalc->BuildHeaderText(doc->ChartKind);
+    EXPECT_NE(heading.find("Lebensjahr 13"), std::string::npos) << heading;
+    Shot(doc, "sekdirektion-picked");
     Command(doc, 32826);
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,8 @@
 #include "CAstroDataBase.h"
 #include "CChartCanvas.h"
 #include "CChartControl.h"
+#include "CChartDaten.h"
+#include "CChartList.h"
 #include "CChildFrame.h"
 #include "CDaoDatabase.h"
 #include "CDataPage2.h"
@@ -43,6 +46,7 @@
 #include "CMainFrame.h"
 #include "CMath.h"
 #include "CSettingsStore.h"
+#include "CUserAspektList.h"
 #include "CVElement.h"
 #include "CVScreenMap.h"
 #include "ChartObjectKinds.h"
@@ -381,6 +385,142 @@ TEST_F(DataPaneWindow, TheStatusBarNamesTheHoveredAspect)
     sim.MouseMove(grid->ClientToScreen(wxPoint(2, 2)));
     kztest::Pump(300);
     EXPECT_EQ(bar->GetStatusText(1), "");
+}
+
+// What each page shows of a chart: the rows of its lists and the bars of its graphs.
+struct PageRows {
+    std::vector<int> tree, person, partner, aspects;
+    std::vector<std::string> bars;
+    bool operator==(const PageRows&) const = default;
+};
+
+void PrintTo(const PageRows& rows, std::ostream* out)
+{
+    for (const auto* list : {&rows.tree, &rows.person, &rows.partner, &rows.aspects}) {
+        for (int x : *list)
+            *out << std::hex << x << ' ';
+        *out << std::dec << "| ";
+    }
+    for (const std::string& bar : rows.bars)
+        *out << bar << ' ';
+}
+
+class PageSwitches : public DataPaneWindow {
+protected:
+    // The rows of the page now shown, read from its controls; the other fields stay empty.
+    static PageRows ReadActive(CKairoscopeDoc* doc)
+    {
+        PageRows rows;
+        switch (const int page = doc->m_pDataView->GetActivePage(); page) {
+        case 0: {
+            wxTreeCtrl* tree = Tree(doc).GetTree();
+            wxTreeItemIdValue cookie, inner;
+            for (wxTreeItemId n = tree->GetFirstChild(tree->GetRootItem(), cookie); n.IsOk();
+                 n = tree->GetNextChild(tree->GetRootItem(), cookie)) {
+                rows.tree.push_back(Tree(doc).GetItemCode(n));
+                for (wxTreeItemId c = tree->GetFirstChild(n, inner); c.IsOk(); c = tree->GetNextChild(n, inner))
+                    rows.tree.push_back(Tree(doc).GetItemCode(c));
+            }
+            break;
+        }
+        case 1: {
+            auto* data = static_cast<CChartDaten*>(Sheet(doc).GetPage(1));
+            rows.person = data->GetPersonList()->GetRows();
+            rows.partner = data->GetPartnerList()->GetRows();
+            EXPECT_EQ(data->GetPersonList()->GetItemCount(), rows.person.size());
+            break;
+        }
+        case 2: {
+            CUserAspektList* list = static_cast<CDataPage2*>(Sheet(doc).GetPage(2))->GetList();
+            for (int r = 0; r < list->CountRows(); ++r)
+                rows.aspects.push_back(list->EntryOfRow(static_cast<size_t>(r)));
+            break;
+        }
+        default: {
+            auto* weightings = static_cast<CDataPage3*>(Sheet(doc).GetPage(3));
+            for (int g = 0; g < 4; ++g)
+                for (const CChartElement& e : weightings->GetGraph(g)->GetElements())
+                    rows.bars.push_back(e.m_strLabel + ":" + std::to_string(e.m_nValue));
+            break;
+        }
+        }
+        return rows;
+    }
+
+    // Mars chosen, as a user leaves a body chosen while switching.
+    static void SwitchTo(CKairoscopeDoc* doc, UINT kind)
+    {
+        doc->m_pLayOut->m_nSelectedBody = kMars;
+        Command(doc, static_cast<int>(kind));
+        ASSERT_EQ(doc->ChartKind, kind);
+    }
+
+    // The four pages of a chart opened fresh and switched once from Radix to that kind.
+    static std::array<PageRows, 4> FreshRows(UINT kind)
+    {
+        std::array<PageRows, 4> rows;
+        CKairoscopeDoc* doc = Open();
+        EXPECT_NE(doc, nullptr);
+        if (!doc)
+            return rows;
+        if (kind != kChartRadix)
+            SwitchTo(doc, kind);
+        for (int page = 0; page < 4; ++page) {
+            ClickTab(doc, page);
+            rows[page] = ReadActive(doc);
+        }
+        App().DocManager()->CloseDocuments(true);
+        kztest::Pump(150);
+        return rows;
+    }
+};
+
+// A page shows the same rows for a chart however the chart was reached: the kinds are
+// switched in several orders, each page sometimes active through the switch (refreshed
+// in place) and sometimes turned to afterwards, and compared with a fresh chart.
+TEST_F(PageSwitches, EveryPageShowsTheRowsOfAFreshChartOfItsKind)
+{
+    std::map<UINT, std::array<PageRows, 4>> fresh;
+    for (UINT kind = kChartRadix; kind <= kChartSekDirektion; ++kind)
+        fresh[kind] = FreshRows(kind);
+    ASSERT_FALSE(fresh[kChartRadix][1].person.empty());
+    EXPECT_NE(fresh[kChartRadix][1].person, fresh[kChartTransit][1].person);
+
+    const std::vector<UINT> orders[] = {
+        {kChartTransit, kChartRadix, kChartSynastrie, kChartRadix, kChartSekDirektion, kChartLunar, kChartTransit},
+        {kChartSolar, kChartKombin, kChartKomposit, kChartPrognose, kChartSynastrie, kChartSekDirektion,
+         kChartRadix},
+    };
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    int step = 0;
+    for (const auto& order : orders) {
+        for (UINT kind : order) {
+            // The page shown through the switch, then the next one turned to.
+            const int shown = step++ % 4, next = (shown + 1) % 4;
+            ClickTab(doc, shown);
+            SwitchTo(doc, kind);
+            EXPECT_EQ(ReadActive(doc), fresh[kind][shown]) << "kind " << kind << ", page " << shown << " shown";
+            ClickTab(doc, next);
+            EXPECT_EQ(ReadActive(doc), fresh[kind][next]) << "kind " << kind << ", page " << next << " turned to";
+        }
+    }
+    ClickTab(doc, 1);
+    Shot("pane-after-switches");
+}
+
+// Turned to without a chosen body, the chart data page shows Sonne's text and selects
+// Sonne's row, not the heading above it.
+TEST_F(DataPaneWindow, ChartDataSelectsTheRowOfTheTextShown)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(doc->m_pLayOut->m_nSelectedBody, -1);
+    ClickTab(doc, 1);
+    CChartList* list = static_cast<CChartDaten*>(Sheet(doc).GetPage(1))->GetPersonList();
+    EXPECT_EQ(doc->m_nSelectedPlanet, 0);
+    ASSERT_GE(list->GetSelection(), 0);
+    EXPECT_EQ(list->GetItemData(list->GetSelection()), 0x1000) << "Sonne's row";
 }
 
 // The four pages of Radix, Synastrie and Transit, Mars chosen, at two window sizes.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -22,10 +23,19 @@
 #include <wx/notebook.h>
 #include <wx/slider.h>
 #include <wx/timer.h>
+#include <wx/tglbtn.h>
 #include <wx/uiaction.h>
 
 #include "AppTestSupport.h"
+#include "AspectGridCells.h"
+#include "CAspect.h"
+#include "CAspectarium.h"
+#include "CAspectariumWnd.h"
+#include "CDataPage2.h"
+#include "CDataSheetWithTab.h"
+#include "CDataView.h"
 #include "CChartCanvas.h"
+#include "CChartSplitter.h"
 #include "CChartDesignerRadixPlanet.h"
 #include "CChartdesignerAspect.h"
 #include "CChartdesignerLayOut.h"
@@ -38,6 +48,7 @@
 #include "CKairoscopeView.h"
 #include "CLayOut.h"
 #include "CMainFrame.h"
+#include "CLongChoice.h"
 #include "CRadixBar.h"
 #include "CSettingsStore.h"
 #include "ChartTestSupport.h"
@@ -486,6 +497,94 @@ TEST_F(DesignerApp, ThePagesFollowTheActiveChart)
     EXPECT_EQ(g_nOpenCharts, 1);
 }
 
+// An aspect chosen in the data pane's aspectarium is the one the "Aspekte" page shows,
+// and the one its sliders edit.
+TEST_F(DesignerApp, AnAspectChosenInThePaneIsTheOneThePageEdits)
+{
+    CKairoscopeDoc* doc = Open(s_ids.firstId);
+    ASSERT_NE(doc, nullptr);
+    ChooseDesignerFromMenu();
+    ClickTab(DesignerPage::Aspects);
+    auto* page = Bar()->AspectsPage();
+    auto* list = Child<CDesignerList>(page, CChartdesignerAspect::ID_LIST);
+    auto* style = Child<wxSlider>(page, CChartdesignerAspect::ID_STYLE);
+    ASSERT_TRUE(list && style);
+
+    ClickCentre(doc->m_pDataView->GetSheet()->GetTab(2));
+    auto* aspectarium = static_cast<CDataPage2*>(doc->m_pDataView->GetSheet()->GetPage(2));
+    ASSERT_TRUE(aspectarium->IsShownOnScreen());
+    const int shownBefore = list->GetSelection();
+    int entry = -1;
+    for (int e = 0; e < doc->m_nAspectCount && entry < 0; ++e)
+        if (doc->m_pAspect->m_nAspect[e] != shownBefore && doc->m_pLayOut->IsAspectShown(doc->m_pAspect->m_nAspect[e]))
+            entry = e;
+    ASSERT_GE(entry, 0) << "no aspect of another kind in the chart";
+    const int chosen = doc->m_pAspect->m_nAspect[entry];
+    CAspectariumWnd* grid = aspectarium->GetGrid();
+    const AspectGridCells cells(*doc, CAspectarium::CellSize(), grid->Grid().m_nLabelMargin);
+    const KzRect cell = cells.CellRect(cells.CellOfEntry(entry));
+    Click(grid, wxPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+    ASSERT_EQ(doc->m_nDesignerAspect, chosen);
+    EXPECT_EQ(list->GetSelection(), chosen) << "the page still shows aspect " << shownBefore;
+
+    const CLayOut& layout = *doc->m_pLayOut;
+    const std::vector<int> before(std::begin(layout.m_nAspectStyle), std::end(layout.m_nAspectStyle));
+    // The line style moved by a key on the focused slider: down, or up at its end.
+    const int value = style->GetValue();
+    style->SetFocus();
+    kztest::Pump(100);
+    for (const int key : {WXK_DOWN, WXK_UP}) {
+        if (style->GetValue() == value) {
+            wxUIActionSimulator().Char(key);
+            kztest::Pump(200);
+        }
+    }
+    ASSERT_NE(style->GetValue(), value);
+    for (size_t d = 0; d < before.size(); ++d)
+        EXPECT_EQ(layout.m_nAspectStyle[d] != before[d], static_cast<int>(d) == chosen) << "aspect " << d;
+    Shot("designer-app-aspect-from-pane");
+    g_pMainFrame->HideDesignerBar();
+    App().DocManager()->CloseDocument(doc, true);
+    kztest::Pump(300);
+}
+
+// A docked bar beside the chart window takes its width from the chart, not from the data
+// pane: the pane keeps every tab whole, and the chart has its width back once the bar
+// is gone. The designer and the "Statistiker" bar, at two window sizes.
+TEST_F(DesignerApp, DockedBarsLeaveThePaneItsTabsAndGiveTheChartBack)
+{
+    for (const wxSize size : {wxSize(1100, 800), wxSize(1270, 990)}) {
+        SizeFrame(size.x, size.y);
+        CKairoscopeDoc* doc = Open(s_ids.firstId);
+        ASSERT_NE(doc, nullptr);
+        CChartSplitter* splitter = doc->m_pChildFrame->Splitter();
+        wxWindow* chart = splitter->GetWindow1();
+        wxWindow* pane = splitter->GetWindow2();
+        CDataSheetWithTab* sheet = doc->m_pDataView->GetSheet();
+        const int chartWidth = chart->GetSize().x;
+        const std::string suffix = std::to_string(size.x) + "x" + std::to_string(size.y);
+        const std::pair<const char*, std::function<void()>> bars[] = {
+            {"designer", [] { ChooseDesignerFromMenu(); }},
+            {"statistiker", [] { kztest::ChooseFromMenu(ID_STATISTIK); kztest::Pump(400); }},
+        };
+        for (const auto& [name, toggle] : bars) {
+            toggle();
+            EXPECT_LE(chart->GetSize().x, chartWidth) << name;
+            EXPECT_GE(pane->GetSize().x, sheet->MinUsableWidth()) << name;
+            for (int i = 0; i < CDataSheetWithTab::kPageCount; ++i) {
+                const wxToggleButton* tab = sheet->GetTab(i);
+                EXPECT_GE(tab->GetSize().x, tab->GetBestSize().x) << name << ", tab " << i;
+                EXPECT_LE(tab->GetRect().GetRight(), sheet->GetClientSize().x) << name << ", tab " << i;
+            }
+            Shot(std::string("docked-") + name + "-" + suffix);
+            toggle();
+            EXPECT_EQ(chart->GetSize().x, chartWidth) << name << ": the chart stayed narrower";
+        }
+        App().DocManager()->CloseDocument(doc, true);
+        kztest::Pump(300);
+    }
+}
+
 // "Standard" of the bar's context menu goes through the chart window, which first puts
 // the chart back at its standard moment: a Solar chart of another year becomes this
 // year's.
@@ -498,7 +597,7 @@ TEST_F(DesignerApp, StandardPutsASolarChartBackToThisYear)
     kztest::Pump(300);
     ASSERT_EQ(doc->ChartKind, kChartSolar);
     // The year chosen in the chart toolbar's year list: the second year of life.
-    wxChoice* years = g_pMainFrame->RadixBar()->Choice();
+    auto* years = g_pMainFrame->RadixBar()->Choice();
     ASSERT_GT(years->GetCount(), 1u);
     years->SetSelection(1);
     wxCommandEvent chosen(wxEVT_CHOICE, years->GetId());

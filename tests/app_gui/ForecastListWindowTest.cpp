@@ -23,6 +23,7 @@
 #include "CKairoscopeView.h"
 #include "CListPrognoseView.h"
 #include "CMainFrame.h"
+#include "CLongChoice.h"
 #include "CRadixBar.h"
 #include "CStatusProgress.h"
 #include "CWarningList.h"
@@ -77,7 +78,7 @@ protected:
     // The chart toolbar's range combo set as the user picks an entry.
     static void ChooseRange(int range)
     {
-        auto* combo = dynamic_cast<wxChoice*>(g_pMainFrame->RadixBar()->FindWindow(kRadixChoice));
+        auto* combo = g_pMainFrame->RadixBar()->Choice();
         ASSERT_NE(combo, nullptr);
         combo->SetSelection(range);
         wxCommandEvent event(wxEVT_CHOICE, combo->GetId());

@@ -24,6 +24,7 @@
 #include "CMainFrame.h"
 #include "CPerson.h"
 #include "CPlanet.h"
+#include "CLongChoice.h"
 #include "CRadixBar.h"
 #include "KzCommandIds.h"
 #include "CommandIds.h"
@@ -48,7 +49,7 @@ protected:
         std::filesystem::create_directories(kShots);
         ASSERT_TRUE(kztest::StartWithFreshSettings());
         // After the start-up, which installs the databases it finds.
-        s_persons = kztest::MakeGeneratedPersons(KZ_PLACES_DB, 300, 1226);
+        s_persons = kztest::MakeGeneratedPersons(KZ_PLACES_DB, 10000, 1226);
         kztest::SizeChartArea(1000, 700);
     }
 
@@ -95,7 +96,12 @@ protected:
 
     static wxButton* Button(const char* label)
     {
-        return dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel(wxString::FromUTF8(label), &Bar()));
+        // The buttons show pictures; their tips name them.
+        for (wxWindow* child : Bar().GetChildren())
+            if (auto* button = dynamic_cast<wxButton*>(child);
+                button && button->GetToolTipText() == wxString::FromUTF8(label))
+                return button;
+        return nullptr;
     }
 
     static std::vector<kztest::GeneratedPerson> s_persons;
@@ -115,8 +121,8 @@ TEST_F(StatisticWindow, SunInAriesIsFoundAndAHitOpensAsRadix)
     kztest::Pump(300);
     // Preset from the chart: every body in its sign; the new selection clears them.
     EXPECT_TRUE(Bar().Criteria().HasCriterion());
-    auto* newSelection = dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel("Neue Auswahl", &Bar()));
-    auto* calculate = dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel("Berechnen", &Bar()));
+    auto* newSelection = Button("Neue Auswahl");
+    auto* calculate = Button("Berechnen");
     ASSERT_TRUE(newSelection && calculate);
     Click(newSelection);
     EXPECT_FALSE(Bar().Criteria().HasCriterion());
@@ -152,17 +158,16 @@ TEST_F(StatisticWindow, SunInAriesIsFoundAndAHitOpensAsRadix)
     kztest::SizeChartArea(860, 820);
     kztest::ShotOfWindow(Bar().GetParent(), kShots, "statistik_hits_large");
 
-    // The second hit, clicked and opened with Enter, shows in a chart window of its own
-    // as Radix.
+    // The second hit, double-clicked, shows in a chart window of its own as Radix.
     const long hitId = static_cast<long>(hits->GetItemData(1));
     wxRect itemRect;
     ASSERT_TRUE(hits->GetItemRect(1, itemRect));
     wxGetTopLevelParent(hits)->Raise();
     kztest::Pump(100);
-    Click(hits, itemRect.GetPosition() + wxPoint(30, itemRect.height / 2));
-    EXPECT_EQ(hits->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 1);
     wxUIActionSimulator sim;
-    sim.Char(WXK_RETURN);
+    sim.MouseMove(hits->ClientToScreen(itemRect.GetPosition() + wxPoint(30, itemRect.height / 2)));
+    kztest::Pump(100);
+    sim.MouseDblClick();
     kztest::PumpUntil([&] { return App().DocManager()->GetDocumentsVector().size() == 2; }, 5000);
     ASSERT_EQ(App().DocManager()->GetDocumentsVector().size(), 2u);
     kztest::PumpUntil([&] { return g_pMainFrame->ActiveChartDoc() != chart; }, 3000);
@@ -188,7 +193,7 @@ TEST_F(StatisticWindow, ADatabaseFailureEndsTheSearchCleanly)
     if (!g_pMainFrame->StatistikShown())
         kztest::ChooseFromMenu(ID_STATISTIK);
     ASSERT_TRUE(g_pMainFrame->StatistikShown());
-    auto* calculate = dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel("Berechnen", &Bar()));
+    auto* calculate = Button("Berechnen");
     ASSERT_TRUE(calculate);
     ASSERT_TRUE(Bar().Criteria().HasCriterion());  // preset from the chart
     const std::string saved = g_strPersonsDb;
@@ -265,7 +270,7 @@ TEST_F(StatisticWindow, AnotherPersonInTheChartToolbarClearsTheHits)
     kztest::PumpUntil([] { return !Bar().IsSearching(); }, 20000);
     ASSERT_GT(Bar().HitList()->GetItemCount(), 0);
 
-    wxChoice* persons = g_pMainFrame->RadixBar()->Choice();
+    auto* persons = g_pMainFrame->RadixBar()->Choice();
     int other = -1;
     for (unsigned row = 0; row < persons->GetCount() && other < 0; ++row) {
         persons->SetSelection(static_cast<int>(row));

@@ -2,6 +2,7 @@
 // the object numbers of the interpretation texts, the text table of each chart kind,
 // the house systems' names and table sizes, the distance texts with the house-boundary
 // threshold, and the header block of every chart kind.
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -77,12 +78,27 @@ TEST(ChartTexts, ObjectNumbersAndTextTables)
         EXPECT_EQ(CAstroCalc::GetTextObjectId(0, i), bodies[i]) << i;
     const struct {
         int kind, index, number;
-    } others[] = {{1, 0, 26}, {1, 9, 35}, {1, 10, 36}, {2, 0, 36}, {2, 12, 48}, {3, 0, 14},
+    } others[] = {{1, 0, 26}, {1, 9, 35}, {1, 10, 55}, {2, 0, 36}, {2, 12, 48}, {3, 0, 14},
                   {3, 11, 25}, {0, 19, 0}, {1, 11, 0}, {2, 13, 0}, {3, 12, 0}, {3, -1, 0},
                   {4, 0, 0}, {-1, 0, 0}};
     for (const auto& o : others)
         EXPECT_EQ(CAstroCalc::GetTextObjectId(o.kind, o.index), o.number)
             << o.kind << ", " << o.index;
+
+    // A text number names one text only if no two factors share an object number.
+    std::map<int, std::string> owners;
+    const struct {
+        int kind, count;
+        const char* name;
+    } ranges[] = {{0, 19, "body"}, {1, 11, "aspect"}, {2, 13, "house"}, {3, 12, "sign"}};
+    for (const auto& r : ranges)
+        for (int i = 0; i < r.count; ++i) {
+            const int number = CAstroCalc::GetTextObjectId(r.kind, i);
+            const std::string owner = std::string(r.name) + " " + std::to_string(i);
+            EXPECT_GT(number, 0) << owner;
+            const auto [it, fresh] = owners.emplace(number, owner);
+            EXPECT_TRUE(fresh) << owner << " and " << it->second << " share " << number;
+        }
 
     const struct {
         UINT kind;
@@ -245,8 +261,10 @@ TEST_F(ChartDocumentTexts, HeaderBlockOfEveryChartKind)
     } cases[] = {
         {32700, "\n" + anna + "\nSternzeit: 18:49:07"},
         {32701, "\nAnna Weber\nSolar: 13.03.2024 20:02, Frankfurt am Main\nDeutschland"},
-        {32702, "\nAnna Weber\nLunar: 09.04.2024 17:41, Frankfurt am Main\nDeutschland (GMT)"},
-        {32703, "Anna Weber\nLucía Fernández\n008°36' O, 050°49' N\n14.03.1975 07:30"},
+        // The return's time is the local time at the place named, not universal time.
+        {32702, "\nAnna Weber\nLunar: 09.04.2024 17:41, Frankfurt am Main\nDeutschland"},
+        // The place midway between Frankfurt and Buenos Aires, where a Kombin's houses stand.
+        {32703, "Anna Weber\nLucía Fernández\n024°55' W, 008°06' N\n14.03.1975 07:30"},
         {32704, anna + "\n" + lucia},
         {32705, anna + "\n" + lucia},
         {32706, "\n" + anna + "\n01.05.2024 09:05"},
@@ -264,7 +282,7 @@ TEST_F(ChartDocumentTexts, HeaderBlockOfEveryChartKind)
               "Anna Weber\nLucía Fernández\n058°27' W, 034°36' S\n14.03.1975 07:30");
     doc.m_nLunarReturnIndex = 16;
     EXPECT_EQ(doc.m_pAstroCalc->BuildHeaderText(32702),
-              "\nAnna Weber\nLunar:  , Buenos Aires\nArgentinien (GMT)");
+              "\nAnna Weber\nLunar:  , Buenos Aires\nArgentinien");
 }
 
 }  // namespace

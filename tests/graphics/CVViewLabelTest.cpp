@@ -57,9 +57,9 @@ TEST(CVViewLabel, BoxFollowsTheAlignmentBits)
 }
 
 // Two glyphs 5 degrees apart on one radius: the one being added gives way, one unit at
-// a time, until its text cell (8 x 8, judged unrounded) no longer meets the other's. By
-// hand: the first cell ends at x = -46, the added one starts at -r cos 5 - 4, clear once
-// r cos 5 <= 42, first at r = 42.
+// a time, until its text cell (8 x 8, judged unrounded) keeps half a unit from the
+// other's. By hand: the first cell ends at x = -46, the added one starts at -r cos 5 - 4,
+// clear once r cos 5 <= 41.5, first at r = 41.
 TEST(CVViewLabel, OverlappingMovableLabelOfEqualRadiusMovesInward)
 {
     TestVectorView view;
@@ -69,10 +69,10 @@ TEST(CVViewLabel, OverlappingMovableLabelOfEqualRadiusMovesInward)
     CVPElement second = Glyph(5.0, &radii[1]);
     view.AddElementCopy(&second, &radii);
     EXPECT_DOUBLE_EQ(radii[0], 50.0);
-    EXPECT_DOUBLE_EQ(radii[1], 42.0);
+    EXPECT_DOUBLE_EQ(radii[1], 41.0);
     const CVElement& moved = *view.GetElementAt(1);
     EXPECT_DOUBLE_EQ(moved.m_dRestRadius, 50.0);
-    EXPECT_DOUBLE_EQ(moved.GetRadius1(), 42.0);
+    EXPECT_DOUBLE_EQ(moved.GetRadius1(), 41.0);
 
     // Without data a label is not movable and overlaps freely.
     TestVectorView still;
@@ -229,7 +229,7 @@ TEST(CVViewLabel, RebuildsStartFromTheDesignedRadii)
         view.AddElementCopy(&first, &radii);
         CVPElement second = Glyph(5.0, &radii[1]);
         view.AddElementCopy(&second, &radii);
-        EXPECT_DOUBLE_EQ(radii[1], 42.0) << "build " << build;
+        EXPECT_DOUBLE_EQ(radii[1], 41.0) << "build " << build;
         EXPECT_DOUBLE_EQ(view.GetElementAt(1)->m_dRestRadius, 50.0) << "build " << build;
         view.RemoveAllElements();
         EXPECT_DOUBLE_EQ(radii[1], 50.0) << "build " << build;
@@ -337,7 +337,7 @@ TEST(CVViewLabel, DropReappliesRestRadiiBeforeResolvingOverlaps)
     view.AddElementCopy(&first, &radii);
     CVPElement second = Glyph(5.0, &radii[1]);
     view.AddElementCopy(&second, &radii);
-    ASSERT_DOUBLE_EQ(radii[1], 42.0);
+    ASSERT_DOUBLE_EQ(radii[1], 41.0);
     view.SetFitted(FALSE);
     Centre(view);
 

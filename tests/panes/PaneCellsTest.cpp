@@ -1,4 +1,7 @@
 // The aspectarium page's cells and the chart data page's rows and hot spots.
+#include <cmath>
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include "AspectGridCells.h"
@@ -7,7 +10,14 @@
 #include "ChartDataRows.h"
 #include "ChartHighlight.h"
 #include "ChartViewState.h"
+#include "CKosmos.h"
+#include "COleDateTime.h"
+#include "CPerson.h"
+#include "CRadix.h"
+#include "ChartDocument.h"
+#include "ChartKind.h"
 #include "PaneTestSupport.h"
+#include "SwetestReference.h"
 
 namespace {
 
@@ -132,6 +142,50 @@ TEST_F(PaneCells, HotSpotsOfTheSelectedRow)
     EXPECT_EQ(rows.TextCode(4, HoverMode::Body), 4);
     EXPECT_EQ(rows.TextCode(4, HoverMode::Sign), 0x1000 + doc.m_pAstroCalc->GetSign(4));
     EXPECT_EQ(rows.TextCode(4, HoverMode::House), 0x2000 + doc.m_pAstroCalc->GetHouseOfPlanet(4, 1));
+}
+
+// The chart data page's house column of a Lunar return: each body's distance past the
+// cusp of the house the row names, as swetest works it out for the return's moment and
+// place. The houses are those the chart was drawn with, also after the year's returns
+// were searched again for the list.
+TEST_F(PaneCells, LunarRowsMeasureFromTheReturnsOwnCusps)
+{
+    if (!kztest::SwetestAvailable())
+        GTEST_SKIP() << "swetest is not installed";
+    doc.m_pPerson->UpdateDateFields();
+    doc.m_pRadix->CalcLunarYear(1, 2024);
+    const MomentRecord found = doc.m_pKosmos->m_mrLunarReturns[3];
+    ASSERT_GT(found.nDay, 0);
+    doc.ChartKind = kChartLunar;
+    doc.m_pRadix->CalcLunar(found.nMonth, found.nYear, found.nDay);
+    const MomentRecord r = doc.m_mrLunarReturn;
+    doc.m_pRadix->CalcLunarYear(1, 2024);  // the chart toolbar's list, searched afresh
+
+    // The return's local time at the residence, in universal time.
+    const COleDateTime ut = COleDateTime(r.nYear, r.nMonth, r.nDay, r.nHour, r.nMinute, 0) -
+                            COleDateTimeSpan(doc.m_pPerson->m_prResidence.dZoneHours / 24.0);
+    kztest::SwetestQuery query;
+    query.date = ut.Format("%d.%m.%Y") + "greg";
+    query.ut = ut.Format("%H:%M:00");
+    query.longitude = doc.m_pPerson->m_prResidence.nLongitude / 3600.0;
+    query.latitude = doc.m_pPerson->m_prResidence.nLatitude / 3600.0;
+    query.houseSystem = doc.m_pAstroCalc->GetHouseSystemLetter();
+    const auto reference = kztest::RunSwetest(query);
+    ASSERT_TRUE(reference) << "swetest did not run for " << query.date << " " << query.ut;
+
+    const ChartDataRows rows(doc, false);
+    for (int body = 0; body < 10; ++body) {
+        const auto cells = rows.Cells(kRowBody + body);
+        ASSERT_EQ(cells.size(), 4u) << body;
+        const std::string& text = cells[3].text;  // "dd°mm'ss''   H. n"
+        const int house = std::stoi(text.substr(text.rfind(' ') + 1));
+        const double shown = CAstroCalc::ParseDMS(text.substr(0, text.find(' '))) / 3600.0;
+        const std::string cusp = std::string("house ") + (house < 10 ? " " : "") + std::to_string(house);
+        double expected = reference->Value(kztest::SwetestBodyName(body)) - reference->Value(cusp);
+        expected -= 360.0 * std::floor(expected / 360.0);
+        EXPECT_LT(shown, 40.0) << body << ": " << text;
+        EXPECT_NEAR(shown, expected, 2.0 / 60.0) << body << ": " << text << " against " << query.date << " " << query.ut;
+    }
 }
 
 }  // namespace

@@ -45,6 +45,9 @@ std::set<long> Ids(const std::vector<StatisticHit>& hits)
     return ids;
 }
 
+// As many persons as a user's database of many years may hold.
+constexpr int kPersons = 10000;
+
 StatisticCriteria SunInAries()
 {
     StatisticCriteria c;
@@ -58,7 +61,7 @@ protected:
     static void SetUpTestSuite()
     {
         COrbisDoc::LoadOrbTables(nullptr, -1, 0);  // the factory orbs
-        s_persons = kztest::MakeGeneratedPersons(KZ_PLACES_DB, 300, 26);
+        s_persons = kztest::MakeGeneratedPersons(KZ_PLACES_DB, kPersons, 26);
     }
     void SetUp() override { m_savedDb = g_strPersonsDb; }
     void TearDown() override { g_strPersonsDb = m_savedDb; }
@@ -97,8 +100,8 @@ TEST_F(StatisticSearchTest, SunInAriesIsWhatTheEphemerisSays)
             expected.insert(p.id);
     EXPECT_GT(expected.size(), 5u);
     EXPECT_EQ(Ids(result.hits), expected);
-    EXPECT_EQ(progress.upper, 300);
-    EXPECT_EQ(progress.last, 300);
+    EXPECT_EQ(progress.upper, kPersons);
+    EXPECT_EQ(progress.last, kPersons);
     EXPECT_TRUE(progress.ended);
     EXPECT_FALSE(result.stopped);
 }

@@ -327,6 +327,16 @@ TEST_F(DemoFrame, HoverButtonsRaiseUnderTheMouseAndClick)
     EXPECT_FALSE(m_hover[1]->State().IsHot() && m_hover[1]->State().Frame() == HoverFrame::Raised &&
                  !m_hover[1]->HasFocus());
 
+    // Space and Enter press the focused button as a click does.
+    for (const int key : {WXK_SPACE, WXK_RETURN}) {
+        clicked = 0;
+        m_hover[1]->SetFocus();
+        kztest::Pump(100);
+        sim.Char(key);
+        kztest::Pump(200);
+        EXPECT_EQ(clicked, 1063) << key;
+    }
+
     // The disabled one sends nothing.
     clicked = 0;
     const wxRect last = m_hover[3]->GetScreenRect();

@@ -1,6 +1,7 @@
 #pragma once
-// Command ids of the main window's menus, toolbars and accelerators, numbered as the
-// program has always numbered them. Menus, tools and event tables take them through
+// Command ids of the main window's and the chart windows' menus, toolbars and
+// accelerators, numbered as the program has always numbered them; the one list the
+// windows and the headless rules that enable and check the commands both read. Menus, tools and event tables take them through
 // ToWxId (CommandIds.h), which moves the ones the window library refuses; handlers read
 // them back with FromWxId. The framework's own commands without a program number
 // (bars, help) use the library's ids.
@@ -76,7 +77,10 @@ enum KzChartCommand : int {
     ID_PLANETS_INNER = 6625,
     ID_PLANETS_OUTER = 6626,
     ID_CALENDAR_STOP = 32831,
+    ID_ASPECT_SEARCH = 32833,  // the transit search looks for an aspect
     ID_FIND_STOP = 32834,
+    ID_FIND_START = 32835,
+    ID_HOUSE_SEARCH = 32836,   // ... or for a house ingress
     ID_FORECAST_SETTINGS = 32795,
     // The planet toolbar's set buttons and the "Planeten" and "Häuser" of its popup.
     ID_VIEW_ASPECTS = 6447,

@@ -1,0 +1,77 @@
+#pragma once
+// The printout of a Radix chart: the cover, the chart page (chart graphic with the data
+// block, the body and house tables with the sign counts, the aspectarium) and the data
+// sheet (bodies in signs and houses, houses, aspect table with legend, weightings). The
+// solar, lunar and partnership printouts derive from it and replace the cover, the page
+// header and the data block. Every block is a table grid built from the chart's state
+// when its page is drawn.
+#include <string>
+
+#include "CPrint.h"
+#include "MomentRecord.h"
+
+class AspectTablePlan;
+struct Weightings;
+class CChartDocument;
+
+class CPrintRadix : public CPrint {
+public:
+    explicit CPrintRadix(CPrintHost* pHost) : CPrint(pHost) {}
+    ~CPrintRadix() override = default;
+
+    void PrintDataSheetPage() override;
+    void PrintChartPage() override;
+    void PrintCoverPage() override;
+
+    // Sections of the data sheet: drawn with their top at y; the y below them.
+    virtual int PrintPageHeader(int y);
+    virtual int PrintWeightings(int y);
+    virtual int PrintAspectTable(int y);
+    virtual int PrintPlanetsInSignsAndHouses(int y);
+    // Blocks of the chart page at their fixed places.
+    virtual void PrintAspectGrid();
+    virtual void PrintPositionTable();
+    virtual void PrintChartData();
+
+protected:
+    // The chart document printed; null when the printout has no chart document.
+    const CChartDocument* ChartDoc() const;
+    std::string Face() const { return m_PrinterFont.FaceName(); }
+    int Left() const { return m_rcPage.left; }
+    int Top() const { return m_rcPage.top; }
+    int Bottom() const { return m_rcPage.top - kPageRows * m_nUnit; }
+    int CentreX() const { return m_rcPage.left + 31 * m_nUnit; }
+    // A grid of that size with the printouts' text margins and frame gap.
+    void Prepare(CAdvancedGridCtrl& grid, int cols, int rows, DWORD flags) const;
+    // A text colour as the chosen colour printing allows: black in black and white;
+    // Shade also greys it on a device without colours.
+    COLORREF Coloured(COLORREF colour) const;
+    COLORREF Shade(COLORREF colour) const;
+    // The one-line table of 16u x 2u rows that heads the data sheet and its sections.
+    void DrawTitleRows(std::initializer_list<std::string> rows, int y, DWORD cellFlags, DWORD gridFlags);
+    // The kind table below the place: the caption and the chart's house system.
+    void DrawKindTable(const std::string& caption, int y, DWORD cellFlags = 0);
+    void DrawGrid(CAdvancedGridCtrl& grid, int x, int y);
+    // The chart data block at the page's top: the name at the left; the place over a table
+    // of two columns, right-aligned at rightUnits, with the kind table beside them.
+    void PrepareTextCell(CAdvancedGridCtrl& grid, const std::string& text, int weight) const;
+    void PrepareDataTable(CAdvancedGridCtrl& grid, int rows) const;
+    void PrintNameLine(const std::string& name);
+    void DrawPlaceBlock(CAdvancedGridCtrl& place, CAdvancedGridCtrl& data, int rightUnits, const std::string& caption);
+    // The height of a cover title's font: 2 fh, or less where the title would be wider
+    // than the page (a printer that stands in another face for the printer font).
+    int CoverTitleHeight(const std::string& title) const;
+    // The data block of a return chart: the residence's place and data tables for the
+    // return moment in universal time (timeSuffix follows the time) and the kind table.
+    void PrintResidenceData(const MomentRecord& universal, const std::string& timeSuffix, const std::string& caption);
+
+private:
+    void FillWeightings(CAdvancedGridCtrl& grid, const Weightings& counts);
+    void FillPlanetsTable(CAdvancedGridCtrl& planets, const CChartDocument& doc);
+    void FillHousesTable(CAdvancedGridCtrl& houses, const CChartDocument& doc);
+    void FillAspectTable(CAdvancedGridCtrl& table, const AspectTablePlan& plan);
+    void FillAspectLegend(CAdvancedGridCtrl& names, const CChartDocument& doc);
+    void PrintBodyTable(const CChartDocument& doc, int& width);
+    void PrintHouseTable(const CChartDocument& doc, int& width);
+    void PrintCountTable(const CChartDocument& doc, int width);
+};

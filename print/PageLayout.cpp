@@ -1,0 +1,72 @@
+#include "PageLayout.h"
+
+#include "PrintOptions.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// Paper codes 1..41 of the printer drivers, portrait, in tenths of a millimetre; inch
+// sizes at 250 units per inch.
+constexpr KzSize kPapers[] = {
+    {2125, 2750}, {2125, 2750}, {2750, 4250}, {4250, 2750}, {2125, 3500}, {1375, 2125},
+    {1800, 2625}, {2970, 4200}, {2100, 2970}, {2100, 2970}, {1480, 2100}, {2500, 3540},
+    {1820, 2570}, {2125, 3250}, {2150, 2750}, {2500, 3500}, {2750, 4250}, {2125, 2750},
+    {925, 2175},  {1025, 2375}, {1125, 2575}, {1175, 2750}, {1250, 2875}, {4250, 5500},
+    {5500, 8500}, {8500, 11000}, {1100, 2200}, {1620, 2290}, {3240, 4580}, {2290, 3240},
+    {1140, 1620}, {1140, 2290}, {2500, 3530}, {1760, 2500}, {1760, 1250}, {1100, 2300},
+    {950, 1875},
+    // 38: the 3 5/8 x 6 1/2 inch envelope; 39: US fanfold, 14 7/8 x 11 inches.
+    {906, 1625},  {3719, 2750},
+    {2125, 3000}, {2125, 3250}};
+constexpr int kPaperCount = sizeof kPapers / sizeof kPapers[0];
+
+}  // namespace
+
+int KzMulDiv(int a, int b, int c)
+{
+    if (c == 0)
+        return -1;
+    const std::int64_t product = static_cast<std::int64_t>(a) * b;
+    const std::int64_t half = std::llabs(c) / 2;
+    const bool negative = (product < 0) != (c < 0);
+    const std::int64_t magnitude = (std::llabs(product) + half) / std::llabs(c);
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+KzSize PaperSizeOf(const PrinterPaper& paper)
+{
+    if (paper.paperSize >= 1 && paper.paperSize <= kPaperCount)
+        return kPapers[paper.paperSize - 1];
+    return KzSize{paper.paperWidth, paper.paperLength};
+}
+
+PageRect PrintableArea(const PrinterPaper& paper, const PageRect& margins)
+{
+    const KzSize size = PaperSizeOf(paper);
+    return PageRect{margins.left / 10, -(margins.top / 10), size.cx - margins.right / 10,
+                    -size.cy + margins.bottom / 10};
+}
+
+PageLayout CalcPageLayout(const PageRect& area, DWORD options)
+{
+    const int percent = PrintSizePercent(options);
+    const int w = KzMulDiv(area.right - area.left, percent, 100);
+    const int h = KzMulDiv(area.bottom - area.top, percent, 100);
+
+    // 94 % of the height in whole units, then one unit of 88; both rounded up. Whole
+    // numbers throughout, so no rounding of 0.94 can add a unit.
+    const int usable = (94 * std::abs(h) + 99) / 100;
+    PageLayout layout;
+    layout.unit = (usable + 87) / 88;
+    const int u = layout.unit;
+    layout.fontHeight = (166 * u + 99) / 100;
+    layout.page.left = area.left + w / 2 - 31 * u;
+    layout.page.right = layout.page.left + 60 * u;
+    layout.page.top = area.top + h / 2 + 45 * u;
+    layout.page.bottom = layout.page.top - 88 * u;
+    layout.textMargin = KzMulDiv(u, 2, 3);
+    layout.halfUnit = u / 2;
+    return layout;
+}

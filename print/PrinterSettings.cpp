@@ -1,0 +1,133 @@
+#include "PrinterSettings.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "CSettingsStore.h"
+#include "PrintOptions.h"
+
+DWORD g_dwPrintOptions = 0;
+PrinterLogFont g_lfPrinterFont;
+PageRect g_rcPaperMargins{1500, 1500, 1500, 1500};
+PageRect g_rcPrintable;
+BOOL g_bDialogColour = FALSE;
+BOOL g_bPrintChartData = FALSE;
+int g_nChartScale = 1;
+
+namespace {
+
+constexpr const char* kPrinterFontValue = "PrinterFont";
+constexpr const char* kPaperMarginsValue = "PaperMargins";
+
+void PutInt(std::vector<std::uint8_t>& bytes, std::int32_t value)
+{
+    const auto bits = static_cast<std::uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.push_back(static_cast<std::uint8_t>(bits >> shift));
+}
+
+std::int32_t GetInt(const std::vector<std::uint8_t>& bytes, std::size_t at)
+{
+    std::uint32_t bits = 0;
+    for (int k = 3; k >= 0; --k)
+        bits = bits << 8 | bytes[at + static_cast<std::size_t>(k)];
+    return static_cast<std::int32_t>(bits);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> PrinterLogFont::ToBytes() const
+{
+    std::vector<std::uint8_t> bytes;
+    for (const std::int32_t value : {lfHeight, lfWidth, lfEscapement, lfOrientation, lfWeight})
+        PutInt(bytes, value);
+    for (const std::uint8_t value : {lfItalic, lfUnderline, lfStrikeOut, lfCharSet,
+                                     lfOutPrecision, lfClipPrecision, lfQuality,
+                                     lfPitchAndFamily})
+        bytes.push_back(value);
+    for (const char c : lfFaceName)
+        bytes.push_back(static_cast<std::uint8_t>(c));
+    return bytes;
+}
+
+bool PrinterLogFont::FromBytes(const std::vector<std::uint8_t>& bytes)
+{
+    if (bytes.size() != kStoredSize)
+        return false;
+    lfHeight = GetInt(bytes, 0);
+    lfWidth = GetInt(bytes, 4);
+    lfEscapement = GetInt(bytes, 8);
+    lfOrientation = GetInt(bytes, 12);
+    lfWeight = GetInt(bytes, 16);
+    std::uint8_t* small[] = {&lfItalic, &lfUnderline, &lfStrikeOut, &lfCharSet,
+                             &lfOutPrecision, &lfClipPrecision, &lfQuality, &lfPitchAndFamily};
+    for (std::size_t k = 0; k < 8; ++k)
+        *small[k] = bytes[20 + k];
+    for (std::size_t k = 0; k < lfFaceName.size(); ++k)
+        lfFaceName[k] = static_cast<char>(bytes[28 + k]);
+    // A face that fills all 32 bytes keeps its last byte for the end of the name.
+    lfFaceName.back() = '\0';
+    return true;
+}
+
+std::string PrinterLogFont::FaceName() const
+{
+    return std::string(lfFaceName.data(), strnlen(lfFaceName.data(), lfFaceName.size()));
+}
+
+void PrinterLogFont::SetFaceName(const std::string& face)
+{
+    lfFaceName.fill('\0');
+    std::memcpy(lfFaceName.data(), face.data(), std::min(face.size(), lfFaceName.size() - 1));
+}
+
+PageFont PrinterLogFont::ToPageFont(int height) const
+{
+    PageFont font;
+    font.face = FaceName();
+    font.height = height;
+    font.weight = lfWeight;
+    font.italic = lfItalic != 0;
+    font.charset = lfCharSet;
+    return font;
+}
+
+void LoadPrinterSettings()
+{
+    const CSettingsStore& store = CSettingsStore::Get();
+    std::vector<std::uint8_t> bytes;
+    if (store.ReadBinary(kProductKey, kPrinterFontValue, bytes))
+        g_lfPrinterFont.FromBytes(bytes);
+    bytes.clear();
+    if (store.ReadBinary(kProductKey, kPaperMarginsValue, bytes) && bytes.size() == 16)
+        g_rcPaperMargins = PageRect{GetInt(bytes, 0), GetInt(bytes, 4), GetInt(bytes, 8),
+                                    GetInt(bytes, 12)};
+}
+
+bool SavePrinterSettings()
+{
+    CSettingsStore& store = CSettingsStore::Get();
+    const std::vector<std::uint8_t> font = g_lfPrinterFont.ToBytes();
+    std::vector<std::uint8_t> margins;
+    for (const int value : {g_rcPaperMargins.left, g_rcPaperMargins.top, g_rcPaperMargins.right,
+                            g_rcPaperMargins.bottom})
+        PutInt(margins, value);
+    const bool fontSaved =
+        store.WriteBinary(kProductKey, kPrinterFontValue, font.data(), font.size());
+    const bool marginsSaved =
+        store.WriteBinary(kProductKey, kPaperMarginsValue, margins.data(), margins.size());
+    return fontSaved && marginsSaved;
+}
+
+DWORD LoadDialogOptions(const std::string& valueName)
+{
+    long value = 0;
+    if (!CSettingsStore::Get().ReadNumber(kProductKey, valueName, value))
+        return PrintOption::kDefault;
+    return static_cast<DWORD>(value);
+}
+
+bool SaveDialogOptions(const std::string& valueName, DWORD options)
+{
+    return CSettingsStore::Get().WriteNumber(kProductKey, valueName, static_cast<long>(options));
+}

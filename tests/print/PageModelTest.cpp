@@ -1,0 +1,162 @@
+// Paper, margins, the page model, the options word, the page order and print colours.
+#include <gtest/gtest.h>
+
+#include "PageLayout.h"
+#include "PrintOptions.h"
+#include "PrintTestSupport.h"
+
+namespace {
+
+constexpr PageRect kDefaultMargins{1500, 1500, 1500, 1500};
+
+TEST(PageModel, PrintableAreaOfPapers)
+{
+    struct Case {
+        PrinterPaper paper;
+        PageRect margins;
+        PageRect area;
+    } cases[] = {
+        {{9, 0, 0}, kDefaultMargins, {150, -150, 1950, -2820}},  // A4
+        {{1, 0, 0}, kDefaultMargins, {150, -150, 1975, -2600}},  // Letter
+        {{8, 0, 0}, {1000, 2000, 500, 2500}, {100, -200, 2920, -3950}},  // A3
+        // Codes the table does not know take the driver's own size.
+        {{256, 1000, 1500, }, {0, 0, 0, 0}, {0, 0, 1000, -1500}},
+        // Margins in hundredths of a millimetre lose their last digit.
+        {{9, 0, 0}, {1509, 1501, 1999, 11}, {150, -150, 1901, -2969}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PrintableArea(c.paper, c.margins), c.area) << "paper " << c.paper.paperSize;
+}
+
+TEST(PageModel, PageOfA4AtEachSize)
+{
+    const PageRect a4 = PrintableArea(PrinterPaper{}, kDefaultMargins);
+    struct Case {
+        int percent, unit, fontHeight, textMargin, halfUnit;
+        PageRect page;
+    } cases[] = {
+        {100, 29, 49, 19, 14, {151, -180, 1891, -2732}},
+        {50, 15, 25, 10, 7, {135, -142, 1035, -1462}},
+        {20, 6, 10, 4, 3, {144, -147, 504, -675}},
+    };
+    for (const Case& c : cases) {
+        const PageLayout layout = CalcPageLayout(a4, static_cast<DWORD>(c.percent) << 16 | 0x13);
+        EXPECT_EQ(layout.unit, c.unit) << c.percent << " %";
+        EXPECT_EQ(layout.fontHeight, c.fontHeight) << c.percent << " %";
+        EXPECT_EQ(layout.textMargin, c.textMargin) << c.percent << " %";
+        EXPECT_EQ(layout.halfUnit, c.halfUnit) << c.percent << " %";
+        EXPECT_EQ(layout.page, c.page) << c.percent << " %";
+    }
+}
+
+TEST(PageModel, SizeOutsideTheSliderIsKeptWithinIt)
+{
+    // A stored word without a size would make a page of no size: every line a page.
+    EXPECT_EQ(PrintSizePercent(0x13), 20);
+    EXPECT_EQ(PrintSizePercent(0xFFFF0013), 100);
+    EXPECT_EQ(PrintSizePercent(0x640000), 100);
+    const PageRect a4 = PrintableArea(PrinterPaper{}, kDefaultMargins);
+    EXPECT_EQ(CalcPageLayout(a4, 0x13).unit, 6);
+}
+
+TEST(PageModel, DefaultOptionsWord)
+{
+    using namespace PrintOption;
+    EXPECT_EQ(kDefault, 0x640C13u);
+    EXPECT_EQ(kDefault, (100u << 16) | kChartPage | kDataSheet | kColour | kCover | kFrame);
+}
+
+TEST(PageModel, PageOrder)
+{
+    struct Case {
+        DWORD options;
+        int page;
+        bool fixed;
+        FixedPage kind;
+        int recorded;
+    } cases[] = {
+        {0x403, 1, true, FixedPage::Cover, -1},
+        {0x403, 2, true, FixedPage::Chart, -1},
+        {0x403, 3, true, FixedPage::DataSheet, -1},
+        {0x403, 4, false, FixedPage::Cover, 0},
+        {0x403, 6, false, FixedPage::Cover, 2},
+        {0x400, 2, false, FixedPage::Cover, 0},
+        {0x2, 1, true, FixedPage::DataSheet, -1},
+        {0x0, 1, false, FixedPage::Cover, 0},
+    };
+    for (const Case& c : cases) {
+        const PrintedPage page = PageAt(c.options, c.page);
+        EXPECT_EQ(page.fixed, c.fixed) << std::hex << c.options << " page " << c.page;
+        if (c.fixed)
+            EXPECT_EQ(page.kind, c.kind) << std::hex << c.options << " page " << c.page;
+        else
+            EXPECT_EQ(page.recordedIndex, c.recorded)
+                << std::hex << c.options << " page " << c.page;
+    }
+}
+
+TEST(PageModel, PrintColours)
+{
+    struct Case {
+        COLORREF colour;
+        DWORD options;
+        int deviceColours;
+        COLORREF printed;
+    } cases[] = {
+        {KzRgb(255, 0, 0), 0x10, 1 << 24, KzRgb(255, 0, 0)},
+        {KzRgb(255, 0, 0), 0x00, 1 << 24, KzRgb(85, 85, 85)},
+        {KzRgb(255, 0, 0), 0x10, 2, KzRgb(85, 85, 85)},
+        {KzRgb(255, 0, 0), 0x10, 3, KzRgb(255, 0, 0)},
+        {KzRgb(10, 20, 31), 0x00, 256, KzRgb(20, 20, 20)},
+        {KzRgb(255, 255, 255), 0x00, 2, KzRgb(255, 255, 255)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PrintColorOf(c.colour, c.options, c.deviceColours), c.printed)
+            << std::hex << c.colour << " options " << c.options << " colours " << std::dec
+            << c.deviceColours;
+}
+
+TEST(PageModel, MulDivRoundsHalfAwayFromZero)
+{
+    EXPECT_EQ(KzMulDiv(-16, 24, 10), -38);
+    EXPECT_EQ(KzMulDiv(-16, 240, 60), -64);
+    EXPECT_EQ(KzMulDiv(29, 2, 3), 19);
+    EXPECT_EQ(KzMulDiv(5, 1, 2), 3);
+    EXPECT_EQ(KzMulDiv(-5, 1, 2), -3);
+    EXPECT_EQ(KzMulDiv(1, 1, 0), -1);
+    EXPECT_EQ(KzMulDiv(-600, 29, 27), -644);
+}
+
+TEST(PageModel, PrintoutTakesThePageOfThePrintersPaper)
+{
+    kztest::FakeHost host;
+    g_rcPaperMargins = kDefaultMargins;
+    kztest::TestPrint print(host, PrintOption::kDefault);
+    PrintInfo info;
+    ASSERT_TRUE(print.PreparePages(&info));
+    EXPECT_EQ(g_rcPrintable, (PageRect{150, -150, 1950, -2820}));
+    EXPECT_EQ(print.m_nUnit, 29);
+    EXPECT_EQ(print.m_nFontHeight, 49);
+    EXPECT_EQ(print.m_rcPage, (PageRect{151, -180, 1891, -2732}));
+    EXPECT_EQ(print.m_nTextMargin, 19);
+    EXPECT_EQ(print.m_nHalfUnit, 14);
+}
+
+TEST(PageModel, PrintKinds)
+{
+    const int expected[] = {0, 1, 2, 5, 5, 4, 3, 6, 7, 6};
+    for (UINT kind = 32700; kind <= 32709; ++kind)
+        EXPECT_EQ(CPrint::PrintKindOf(kind), expected[kind - 32700]) << kind;
+    EXPECT_EQ(CPrint::PrintKindOf(32699), -1);
+    EXPECT_EQ(CPrint::PrintKindOf(32710), -1);
+}
+
+TEST(PageModel, GeographicTexts)
+{
+    EXPECT_EQ(CPrint::FormatGeoLongitude(8 * 3600 + 46 * 60), "Länge: 8°46' O");
+    EXPECT_EQ(CPrint::FormatGeoLongitude(-31560), "Länge: 8°46' W");
+    EXPECT_EQ(CPrint::FormatGeoLatitude(0), "Breite: 0°0' N");
+    EXPECT_EQ(CPrint::FormatGeoLatitude(-(33 * 3600 + 59 * 60 + 59)), "Breite: 33°59' S");
+}
+
+}  // namespace

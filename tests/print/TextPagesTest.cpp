@@ -1,0 +1,324 @@
+// Text pages: tagged lines, word wrap, pagination with the title keep, page numbers and
+// the contents, as recorded pages.
+#include <gtest/gtest.h>
+
+#include "CTextMeasure.h"
+#include "PrintOptions.h"
+#include "PrintTestSupport.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using kztest::RecordedTexts;
+
+class TextPages : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_rcPaperMargins = PageRect{1500, 1500, 1500, 1500};
+        g_lfPrinterFont = PrinterLogFont{};
+    }
+
+    // A printout laid out on A4 at 100 %, its first page open, ready for lines.
+    std::unique_ptr<kztest::TestPrint> Begin(DWORD options = 0x640000)
+    {
+        auto print = std::make_unique<kztest::TestPrint>(host, options);
+        EXPECT_TRUE(print->BeginLayout());
+        print->m_nFixedPages = static_cast<int>(FixedPagesOf(options).size());
+        print->m_nPageCount = print->m_nFixedPages;
+        return print;
+    }
+
+    static int Height(const PageFont& font) { return CTextMeasure::Get().Metrics(font).height; }
+
+    kztest::FakeHost host;
+};
+
+TEST_F(TextPages, BlocksBecomeTaggedLines)
+{
+    struct Case {
+        int kind;
+        std::string text;
+        Lines lines;
+    } cases[] = {
+        {2, "Die Sonne steht", {"<TEXT>", "Die Sonne steht", "<ENTER>"}},
+        {2, "eins\nzwei", {"<TEXT>", "eins", "zwei", "<ENTER>"}},
+        {2, "eins\r\n\r\nzwei", {"<TEXT>", "eins", "<ENTER>", "zwei", "<ENTER>"}},
+        {2, "eins\n\nzwei", {"<TEXT>", "eins", "<ENTER>", "zwei", "<ENTER>"}},
+        {2, "endet mit Umbruch\n", {"<TEXT>", "endet mit Umbruch", "<ENTER>", "<ENTER>"}},
+        {1, "Titel", {"<TITLE>", "Titel", "<ENTER>"}},
+        {3, "p", {"<SIGN>", "p", "<ENTER>"}},
+        {4, "Sonne", {"<TITLE>", "Sonne"}},
+        {5, "Untertitel", {"<SUBTITLE>", "Untertitel"}},
+        {7, "ohne Art", {"ohne Art"}},
+    };
+    for (const Case& c : cases) {
+        auto print = Begin();
+        print->AddText(c.kind, c.text);
+        EXPECT_EQ(print->m_Lines, c.lines) << c.kind << " " << c.text;
+    }
+}
+
+TEST_F(TextPages, WrapFillsLinesToThePageWidth)
+{
+    auto print = Begin();
+    std::string text;
+    for (int i = 0; i < 60; ++i)
+        text += "Wort" + std::to_string(i) + (i % 7 == 0 ? "lang " : " ");
+    text += "Ende";
+    print->AddText(2, text);
+
+    const PageFont font = print->CreateTextFont();
+    const int width = print->m_rcPage.right - print->m_rcPage.left;
+    const Lines& lines = print->m_Lines;
+    ASSERT_GT(lines.size(), 4u);
+    std::string joined;
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        EXPECT_LE(MeasurePageText(font, lines[i]).cx, width) << lines[i];
+        if (i + 2 < lines.size()) {
+            // The next line's first word would not have fitted.
+            const std::string next = lines[i + 1].substr(0, lines[i + 1].find(' ') + 1);
+            EXPECT_GT(MeasurePageText(font, lines[i] + next).cx, width) << lines[i];
+        }
+        joined += lines[i];
+    }
+    EXPECT_EQ(joined, text);
+
+    // A word wider than the page stands alone on its line.
+    auto wide = Begin();
+    const std::string word(200, 'M');
+    wide->AddText(2, "vorher " + word + " nachher");
+    EXPECT_EQ(wide->m_Lines, (Lines{"<TEXT>", "vorher ", word + " ", "nachher", "<ENTER>"}));
+    auto alone = Begin();
+    alone->AddText(2, word);
+    EXPECT_EQ(alone->m_Lines, (Lines{"<TEXT>", word, "<ENTER>"}));
+}
+
+TEST_F(TextPages, GlyphDigits)
+{
+    std::string text = "12°34'56\"(R)";
+    CPrint::ToGlyphDigits(text);
+    EXPECT_EQ(text, "\xC1\xC2\xCC\xC3\xC4\xCD\xC5\xC6\xCE\\R_");
+    std::string latin = "0\xB0 9";
+    CPrint::ToGlyphDigits(latin);
+    EXPECT_EQ(latin, "\xC0\xCC \xC9");
+}
+
+TEST_F(TextPages, FontsFollowThePrinterFont)
+{
+    auto print = Begin();
+    EXPECT_EQ(print->CreateTextFont(), (PageFont{"Arial", -38, 400, false, 1}));
+    EXPECT_EQ(print->CreateTitleFont(), (PageFont{"Arial", -64, 400, false, 1}));
+    EXPECT_EQ(print->CreateGlyphFont(), (PageFont{"Glyphwerk", -38, 400, false, 1}));
+}
+
+TEST_F(TextPages, OneTextPageAsDisplayList)
+{
+    auto print = Begin();
+    print->AddText(1, "Die Sonne");
+    print->AddText(3, "p");
+    print->AddText(2, "Sie steht fuer das Selbst.\n\nUnd fuer den Willen.");
+    print->PrintText();
+    print->EndLayout();
+    ASSERT_EQ(print->m_MetaFiles.GetPageCount(), 1);
+    EXPECT_EQ(print->m_MetaFiles.GetAt(0)->Dump(),
+              "font \"Arial\" -64 400 normal 1\n"
+              "textcolor 000000\n"
+              "font \"Arial\" -64 400 normal 1\n"
+              "text 857 -180 left top 0 \"Die Sonne\"\n"
+              "font \"Glyphwerk\" -38 400 normal 1\n"
+              "text 1004 -328 left top 0 \"p\"\n"
+              "font \"Arial\" -38 400 normal 1\n"
+              "text 151 -416 left top 0 \"Sie steht fuer das Selbst.\"\n"
+              "text 151 -504 left top 0 \"Und fuer den Willen.\"\n");
+    EXPECT_EQ(print->m_Contents, (Lines{"Die Sonne", "1"}));
+}
+
+TEST_F(TextPages, PagesAreNumberedFromTheFirstFixedPage)
+{
+    auto print = Begin(0x640403);  // cover, chart page, data sheet
+    for (int i = 0; i < 120; ++i)
+        print->AddText(2, "Absatz " + std::to_string(i));
+    print->PrintText();
+    print->EndLayout();
+    const auto pages = RecordedTexts(print->m_MetaFiles);
+    ASSERT_GE(pages.size(), 3u);
+    EXPECT_EQ(pages[0].front(), "Absatz 0");  // the first text page has no number
+    EXPECT_EQ(pages[1].front(), "- 5 -");
+    EXPECT_EQ(pages[2].front(), "- 6 -");
+    EXPECT_EQ(print->m_nPageCount, 3 + static_cast<int>(pages.size()));
+    EXPECT_EQ(pages.back().back(), "Absatz 119");
+
+    // Every line lies within the page.
+    for (int i = 0; i < print->m_MetaFiles.GetPageCount(); ++i) {
+        int y = 0;
+        for (const PageCommand& c : print->m_MetaFiles.GetAt(i)->Commands())
+            if (c.kind == PageCommand::Kind::Text && c.text.rfind("- ", 0) != 0) {
+                y = c.y1;
+                EXPECT_LE(y, print->m_rcPage.top);
+            }
+        EXPECT_GE(y - Height(print->CreateTextFont()), print->m_rcPage.bottom) << "page " << i;
+    }
+}
+
+TEST_F(TextPages, TitleMovesToTheNextPageWithoutRoomForFourLines)
+{
+    const int pageHeight = 88 * 29;
+    auto probe = Begin();
+    const int text = Height(probe->CreateTextFont());
+    const int title = Height(probe->CreateTitleFont());
+    // Two title lines of room are left: the title fits, four more title lines do not.
+    const int filling = (pageHeight - 2 * title) / text;
+    struct Case {
+        int lines;
+        int titlePage;
+    } cases[] = {{filling, 2}, {(pageHeight - 6 * title) / text, 1}};
+    for (const Case& c : cases) {
+        auto print = Begin();
+        print->m_Lines.push_back("<TEXT>");
+        for (int i = 0; i < c.lines; ++i)
+            print->m_Lines.push_back("Zeile");
+        print->m_Lines.insert(print->m_Lines.end(), {"<TITLE>", "Der Mond", "<TEXT>", "Text"});
+        print->PrintText();
+        EXPECT_EQ(print->m_Contents, (Lines{"Der Mond", std::to_string(c.titlePage)})) << c.lines;
+    }
+}
+
+TEST_F(TextPages, LongTitleIsOneContentsEntryAndStaysTogether)
+{
+    auto print = Begin();
+    std::string longTitle;
+    for (int i = 0; i < 12; ++i)
+        longTitle += "Aspekte" + std::to_string(i) + " ";
+    longTitle += "Ende";
+    print->AddText(2, "Vorwort");
+    print->AddText(1, longTitle);
+    const std::size_t titleLines = print->m_Lines.size() - 5;  // the tags, Vorwort, ENTERs
+    ASSERT_GE(titleLines, 2u);
+    print->AddText(2, "Text");
+    print->PrintText();
+    ASSERT_EQ(print->m_Contents.size(), 2u);
+    EXPECT_EQ(print->m_Contents[0], longTitle);
+    EXPECT_EQ(print->m_Contents[1], "1");
+
+    // Near the bottom a two-line title never splits over two pages.
+    const int text = Height(print->CreateTextFont());
+    const int title = Height(print->CreateTitleFont());
+    for (int room = 1; room <= 8; ++room) {
+        auto near = Begin();
+        near->m_Lines.push_back("<TEXT>");
+        for (int i = 0; i < (88 * 29 - room * title) / text; ++i)
+            near->m_Lines.push_back("Zeile");
+        near->m_Lines.insert(
+            near->m_Lines.end(),
+            {"<TITLE>", "Erste Titelzeile", "Zweite Titelzeile", "<TEXT>", "a", "b", "c", "d"});
+        near->PrintText();
+        near->EndLayout();
+        const auto pages = RecordedTexts(near->m_MetaFiles);
+        bool together = false;
+        for (const auto& page : pages)
+            for (std::size_t i = 0; i + 1 < page.size(); ++i)
+                together = together ||
+                           (page[i] == "Erste Titelzeile" && page[i + 1] == "Zweite Titelzeile");
+        EXPECT_TRUE(together) << "room for " << room << " title lines";
+    }
+}
+
+TEST_F(TextPages, PageBreakStartsANewPageEvenAtTheTop)
+{
+    auto print = Begin();
+    print->m_Lines = {"<PAGEBREAK>", "<TEXT>", "eins", "<PAGEBREAK>", "zwei"};
+    print->PrintText();
+    print->EndLayout();
+    const auto pages = RecordedTexts(print->m_MetaFiles);
+    EXPECT_EQ(pages, (std::vector<Lines>{{}, {"- 2 -", "eins"}, {"- 3 -", "zwei"}}));
+    EXPECT_EQ(print->m_nPageCount, 3);
+}
+
+TEST_F(TextPages, LayoutStopsPastPage800)
+{
+    auto print = Begin(0x640001);  // one fixed page
+    print->m_Lines.push_back("<TEXT>");
+    for (int i = 0; i < 900; ++i)
+        print->m_Lines.insert(print->m_Lines.end(), {"<PAGEBREAK>", "Seite"});
+    print->m_Lines.insert(print->m_Lines.end(), {"<TITLE>", "Verloren"});
+    print->PrintText();
+    print->PrintContents();
+    print->EndLayout();
+    EXPECT_EQ(print->m_nPageCount, 801);
+    ASSERT_EQ(print->m_MetaFiles.GetPageCount(), 800);
+    // The page that would be number 801 is started, counted and left empty.
+    EXPECT_TRUE(RecordedTexts(print->m_MetaFiles).back().empty());
+    EXPECT_TRUE(print->m_Contents.empty());
+}
+
+TEST_F(TextPages, ContentsPagesListTitlesWithTheirPages)
+{
+    auto print = Begin(0x640004);
+    print->AddText(1, "Prolog");
+    print->AddText(2, "Text");
+    print->m_Lines.push_back("<PAGEBREAK>");
+    print->AddText(4, "Sonne");
+    print->AddText(2, "Text");
+    print->PrintText();
+    print->PrintContents();
+    print->EndLayout();
+    const auto pages = RecordedTexts(print->m_MetaFiles);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[2], (Lines{"- 3 -", "Inhalt", "Prolog", "1", "Sonne", "2"}));
+    // Titles at the left edge, page numbers right-aligned at the right edge.
+    for (const PageCommand& c : print->m_MetaFiles.GetAt(2)->Commands()) {
+        if (c.kind != PageCommand::Kind::Text)
+            continue;
+        if (c.text == "Sonne") {
+            EXPECT_EQ(c.x1, print->m_rcPage.left);
+        }
+        if (c.text == "2") {
+            EXPECT_EQ(c.x1, print->m_rcPage.right);
+            EXPECT_EQ(c.hAlign, HAlign::Right);
+        }
+    }
+
+    // Without a title there is no contents page.
+    auto plain = Begin(0x640004);
+    plain->AddText(2, "nur Text");
+    plain->PrintText();
+    plain->PrintContents();
+    plain->EndLayout();
+    EXPECT_EQ(plain->m_MetaFiles.GetPageCount(), 1);
+}
+
+TEST_F(TextPages, ManyContentsEntriesContinueOnNumberedPages)
+{
+    auto print = Begin(0x640004);
+    for (int i = 0; i < 80; ++i)
+        print->AddText(4, "Kapitel " + std::to_string(i));
+    print->PrintText();
+    const int textPages = print->m_nPageCount;
+    print->PrintContents();
+    print->EndLayout();
+    const auto pages = RecordedTexts(print->m_MetaFiles);
+    ASSERT_EQ(static_cast<int>(pages.size()), textPages + 2);
+    EXPECT_EQ(pages[textPages][1], "Inhalt");
+    EXPECT_EQ(pages[textPages + 1][0], "- " + std::to_string(textPages + 2) + " -");
+    EXPECT_EQ(pages.back()[pages.back().size() - 2], "Kapitel 79");
+}
+
+TEST_F(TextPages, PageNumberSitsAboveThePageTop)
+{
+    auto print = Begin();
+    CPageRecord page;
+    CPageRecorder recorder(page);
+    print->DrawPageNumber(12, &recorder);
+    const PageFont font{"Arial", -29, 400, false, 0};
+    const KzSize size = MeasurePageText(font, "- 12 -");
+    ASSERT_EQ(page.Commands().size(), 3u);
+    const PageCommand& text = page.Commands()[1];
+    EXPECT_EQ(text.text, "- 12 -");
+    EXPECT_EQ(text.x1, 151 + 870 - size.cx / 2);
+    EXPECT_EQ(text.y1, -180 + 2 * size.cy);
+    EXPECT_EQ(page.Commands()[0].font, font);
+    EXPECT_EQ(page.Commands()[2].font, PageFont{});  // the previous font again
+}
+
+}  // namespace
