@@ -1,6 +1,8 @@
 #include "CObjects.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "CAspect.h"
 #include "CAstroCalc.h"
@@ -47,35 +49,45 @@ void CObjects::BuildChart()
     m_wheelInputs = WheelInputs();
 }
 
-void CObjects::BuildMovingElements()
+// Where the moving parts stand among the wheel's elements: the number of wheel
+// elements before them.
+void CObjects::MarkMovingPart(int part)
 {
-    switch (m_pDocument->ChartKind) {
-    case kChartSynastrie:
-        AddSecondBodies(false);
-        AddFirstBodies(Wheel::TwoCharts);
-        break;
-    case kChartTransit:
-    case kChartSekDirektion:
-        AddSecondBodies(true);
-        AddFirstBodies(Wheel::TwoCharts);
-        break;
-    default: AddFirstBodies(Wheel::Single); break;
-    }
+    int wheel = 0;
+    for (int i = 0; i < m_pView->GetElementCount(); ++i)
+        wheel += !IsMovingKind(CMath::GetTagByte0(m_pView->GetElementAt(i)->m_nTag));
+    m_nWheelBefore[part] = wheel;
 }
 
+// The wheel's elements go back in their order, each placed as when it was made, with the
+// moving parts made afresh where they stood: labels give way to each other in the order
+// they come, so the list, the pushed radii and the extents come out as a full build
+// makes them.
 void CObjects::RebuildMovingElements()
 {
-    if (m_pDocument->ChartKind == kChartPrognose || m_wheelInputs != WheelInputs()) {
+    const UINT kind = m_pDocument->ChartKind;
+    if (kind == kChartPrognose || m_wheelInputs != WheelInputs()) {
         m_pView->RemoveAllElements();
         BuildChart();
         return;
     }
     RemoveMovingElements();
-    // The extents as the wheel alone left them, before the moving elements widen them.
-    m_pView->ResetExtents();
-    for (int i = 0; i < m_pView->GetElementCount(); ++i)
-        m_pView->RecalcElement(m_pView->GetElementAt(i));
-    BuildMovingElements();
+    std::vector<std::unique_ptr<CVElement>> wheel = m_pView->TakeAllElements();
+    std::size_t next = 0;
+    const auto putBack = [&](std::size_t count) {
+        for (; next < count && next < wheel.size(); ++next)
+            m_pView->AddElement(wheel[next].release(), nullptr);
+    };
+    if (kind == kChartSynastrie || kind == kChartTransit || kind == kChartSekDirektion) {
+        putBack(m_nWheelBefore[0]);
+        AddSecondBodies(kind != kChartSynastrie);
+        putBack(m_nWheelBefore[1]);
+        AddFirstBodies(Wheel::TwoCharts);
+    } else {
+        putBack(m_nWheelBefore[1]);
+        AddFirstBodies(Wheel::Single);
+    }
+    putBack(wheel.size());
 }
 
 // Everything the wheel's elements take by value when they are made; the rest of what
@@ -127,6 +139,7 @@ void CObjects::BuildSingleChart()
     AddDegreeScale(layout.m_dScaleInner, layout.m_dScaleOuter, 1, kKindDegreeTick);
     AddSigns(Wheel::Single);
     AddFirstHouses(Wheel::Single);
+    MarkMovingPart(1);
     AddFirstBodies(Wheel::Single);
 }
 

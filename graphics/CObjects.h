@@ -56,8 +56,9 @@ public:
 private:
     enum class Wheel { Single, TwoCharts };
 
-    // The bodies, their ticks and axes and the aspect lines of the kind.
-    void BuildMovingElements();
+    // Notes where moving part 0 (the second chart's bodies) or 1 (the first chart's
+    // bodies with the aspect lines) comes among the wheel's elements.
+    void MarkMovingPart(int part);
     // What the wheel of the last full build was made from.
     std::vector<double> WheelInputs() const;
 
@@ -89,4 +90,5 @@ private:
     ChartViewState* m_pState;
     CChartDocument* m_pDocument;
     std::vector<double> m_wheelInputs;
+    int m_nWheelBefore[2] = {0, 0};
 };

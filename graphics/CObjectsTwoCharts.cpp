@@ -1,6 +1,5 @@
 // The two-chart wheels: the first chart inside, the second chart's degree scale, houses
-// and bodies outside the zodiac band. The wheel comes first and the bodies last, so that
-// a new moment takes out and adds only the end of the list.
+// and bodies outside the zodiac band.
 #include "CAstroCalc.h"
 #include "CHouse.h"
 #include "CLayOut.h"
@@ -29,12 +28,14 @@ void CObjects::BuildSynastryChart()
     AddTwoChartRings(true);
     AddDegreeScale(z + w, z, DegreeStep(), kKindUntagged);
     AddSecondHouses();
+    MarkMovingPart(0);
+    AddSecondBodies(false);
     AddSigns(Wheel::TwoCharts);
     AddFirstHouses(Wheel::TwoCharts);
+    MarkMovingPart(1);
+    AddFirstBodies(Wheel::TwoCharts);
     AddDegreeScale(layout.m_dScaleInner, layout.m_dScaleOuter, DegreeStep(), kKindUntagged);
     AddCentreCircle();
-    AddSecondBodies(false);
-    AddFirstBodies(Wheel::TwoCharts);
 }
 
 void CObjects::BuildTransitChart()
@@ -44,12 +45,14 @@ void CObjects::BuildTransitChart()
     const double w = layout.m_dScaleOuter - layout.m_dScaleInner;
     AddTwoChartRings(false);
     AddDegreeScale(z + w, z, DegreeStep(), kKindUntagged);
+    MarkMovingPart(0);
+    AddSecondBodies(true);
     AddSigns(Wheel::TwoCharts);
     AddFirstHouses(Wheel::TwoCharts);
+    MarkMovingPart(1);
+    AddFirstBodies(Wheel::TwoCharts);
     AddDegreeScale(layout.m_dScaleInner, layout.m_dScaleOuter, DegreeStep(), kKindUntagged);
     AddCentreCircle();
-    AddSecondBodies(true);
-    AddFirstBodies(Wheel::TwoCharts);
 }
 
 // Outermost first, so that each disc's fill covers the inside of the one before.

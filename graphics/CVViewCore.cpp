@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "CMath.h"
 #include "CVDrawList.h"
@@ -206,6 +207,16 @@ void CVViewCore::RemoveAllElements()
     m_bands.clear();
     ResetExtents();
     InvalidateView(false);
+}
+
+std::vector<std::unique_ptr<CVElement>> CVViewCore::TakeAllElements()
+{
+    for (auto& element : m_elements)
+        ForgetElement(element.get());
+    m_highlight.clear();
+    ResetExtents();
+    InvalidateView(false);
+    return std::exchange(m_elements, {});
 }
 
 int CVViewCore::FindElementByTag(std::uint32_t tag) const

@@ -60,6 +60,9 @@ public:
     void RemoveElementAt(int index);
     void RemoveElement(CVElement* element);
     void RemoveAllElements();
+    // The elements out of the list and handed to the caller, who may add them back as
+    // if new; the extents start afresh, the keep-off bands stay.
+    std::vector<std::unique_ptr<CVElement>> TakeAllElements();
     int FindElementByTag(std::uint32_t tag) const;
     int GetElementCount() const { return static_cast<int>(m_elements.size()); }
     CVElement* GetElementAt(int index) const;
