@@ -47,17 +47,20 @@ void CObjects::BuildChart()
     default: BuildSingleChart(); break;
     }
     m_wheelInputs = WheelInputs();
+    m_nWheelCount = CountWheelElements();
 }
 
-// Where the moving parts stand among the wheel's elements: the number of wheel
-// elements before them.
-void CObjects::MarkMovingPart(int part)
+int CObjects::CountWheelElements() const
 {
     int wheel = 0;
     for (int i = 0; i < m_pView->GetElementCount(); ++i)
         wheel += !IsMovingKind(CMath::GetTagByte0(m_pView->GetElementAt(i)->m_nTag));
-    m_nWheelBefore[part] = wheel;
+    return wheel;
 }
+
+// Where the moving parts stand among the wheel's elements: the number of wheel
+// elements before them.
+void CObjects::MarkMovingPart(int part) { m_nWheelBefore[part] = CountWheelElements(); }
 
 // The wheel's elements go back in their order, each placed as when it was made, with the
 // moving parts made afresh where they stood: labels give way to each other in the order
@@ -66,7 +69,7 @@ void CObjects::MarkMovingPart(int part)
 void CObjects::RebuildMovingElements()
 {
     const UINT kind = m_pDocument->ChartKind;
-    if (kind == kChartPrognose || m_wheelInputs != WheelInputs()) {
+    if (kind == kChartPrognose || m_wheelInputs != WheelInputs() || CountWheelElements() != m_nWheelCount) {
         m_pView->RemoveAllElements();
         BuildChart();
         return;

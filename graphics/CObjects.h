@@ -38,13 +38,13 @@ public:
     // The radix inside a time spiral of the forecast period. With movingOnly only the
     // bodies, their ticks and the aspect lines are made again (stepping through time).
     void BuildForecastChart(BOOL movingOnly);
-    // The wheel of the document's chart kind, as a full rebuild of the view makes it:
-    // the parts that stay while the chart's moment moves first, then the moving ones.
+    // The wheel of the document's chart kind, as a full rebuild of the view makes it.
     void BuildChart();
     // The document's moment moved: only the elements that follow it are made again and
     // the wheel stays, leaving the list as BuildChart would make it now. Where the wheel
     // itself would come out otherwise (another kind, other houses or rings since the last
-    // build) and for the forecast wheel the whole picture is made again.
+    // build, a list emptied or built elsewhere) and for the forecast wheel the whole
+    // picture is made again.
     void RebuildMovingElements();
     // Takes out the elements that follow the moment (aspect lines, both charts' bodies,
     // ticks and axes), last first so that shared radii go back to their designed value.
@@ -59,6 +59,7 @@ private:
     // Notes where moving part 0 (the second chart's bodies) or 1 (the first chart's
     // bodies with the aspect lines) comes among the wheel's elements.
     void MarkMovingPart(int part);
+    int CountWheelElements() const;
     // What the wheel of the last full build was made from.
     std::vector<double> WheelInputs() const;
 
@@ -91,4 +92,5 @@ private:
     CChartDocument* m_pDocument;
     std::vector<double> m_wheelInputs;
     int m_nWheelBefore[2] = {0, 0};
+    int m_nWheelCount = -1;
 };

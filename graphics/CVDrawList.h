@@ -24,7 +24,6 @@ public:
     // The calls, in their order, on a real surface.
     void DrawOnto(CDrawSurface& dc) const;
     bool SameCalls(const CVDrawList& other) const { return m_calls == other.m_calls; }
-    bool Empty() const { return m_calls.empty(); }
 
 private:
     enum class Kind { Fill, Line, Point, Ellipse, Text };

@@ -1,7 +1,9 @@
 // A new moment of a chart makes only its moving elements again: after any number of
 // such steps the picture's element list, its extents and the layout's radii are those a
 // full build at the same moment makes.
+#include <algorithm>
 #include <cstdio>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -110,14 +112,17 @@ TEST_F(MovingElements, StepsOfTheMovingChartGiveTheFullBuildsPicture)
     }
 }
 
-// A label dragged before the step: the moving elements start again from the designed
-// radii, as a full build does.
-TEST_F(MovingElements, PushedAndMovedRadiiComeBackBeforeTheStep)
+// Glyphs that push each other inward: after the step they start again from the designed
+// radii, as in a full build, and are pushed as far as there.
+TEST_F(MovingElements, PushedGlyphsStartAgainFromTheDesignedRadii)
 {
     ComputeTransit();
-    // Crowd the first chart's glyphs so that they push each other on one ring.
-    doc.m_pLayOut->m_dPlanetRadius[0] = doc.m_pLayOut->m_dPlanetRadius[1];
-    FullBuild();
+    for (int i = 0; i < 14; ++i)
+        doc.m_pLayOut->m_dPlanetRadius[i] = doc.m_pLayOut->m_dPlanetRadius[0];
+    const std::vector<std::string> built = FullBuild();
+    EXPECT_NE(std::count_if(built.begin(), built.end(),
+                            [](const std::string& e) { return e.find("pushed 1") != std::string::npos; }),
+              0);
     MoveTransitMoment(2);
     objects.RebuildMovingElements();
     const std::vector<std::string> stepped = Picture();
@@ -125,7 +130,8 @@ TEST_F(MovingElements, PushedAndMovedRadiiComeBackBeforeTheStep)
 }
 
 // Where the wheel itself changes (the person's moment stepped, other houses, another
-// kind) the picture is made whole, and still comes out as the full build.
+// kind, the list emptied) the picture is made whole, and still comes out as the full
+// build.
 TEST_F(MovingElements, AChangedWheelIsMadeWhole)
 {
     struct Case {
@@ -147,6 +153,7 @@ TEST_F(MovingElements, AChangedWheelIsMadeWhole)
         {"five-degree scale",
          [](kztest::ChartSetup& s) { s.doc.m_pLayOut->m_nFlags ^= kLayoutOnlyFiveDegrees; }},
     };
+
     FullBuild();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,6 +165,11 @@ TEST_F(MovingElements, AChangedWheelIsMadeWhole)
         EXPECT_NE(FirstDifference(rebuilt, before), "");
         EXPECT_EQ(FirstDifference(rebuilt, FullBuild()), "");
     }
+    // Emptied behind the builder's back, the view gets its wheel back, not bodies alone.
+    const std::vector<std::string> whole = Picture();
+    view.RemoveAllElements();
+    objects.RebuildMovingElements();
+    EXPECT_EQ(FirstDifference(Picture(), whole), "");
 }
 
 }  // namespace
