@@ -60,9 +60,8 @@ bool IsShownLabel(const CVElement& e) { return e.m_nType == CVElement::kLabel &&
 // Labels bound to one radius move together, so pushing one never parts them.
 bool ShareRadius(const CVElement& a, const CVElement& b)
 {
-    const auto* pa = dynamic_cast<const CVPElement*>(&a);
-    const auto* pb = dynamic_cast<const CVPElement*>(&b);
-    return pa && pb && pa->m_pRadius1 && pa->m_pRadius1 == pb->m_pRadius1;
+    const double* radius = a.BoundRadius1();
+    return radius && radius == b.BoundRadius1();
 }
 
 // A label keeps this far off a band: its cell is measured at ten times its size, and
