@@ -7,30 +7,18 @@
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 
 #include "CRadix.h"
+#include "CVView.h"
 #include "CWxDrawSurface.h"
 #include "ChartObjectKinds.h"
 #include "ChartPictureFixture.h"
 #include "GlyphFont.h"
 
 namespace {
-
-// A view without a window that measures its labels on the screen's fonts.
-class WxMeasuredView : public CVViewCore {
-public:
-    WxMeasuredView() : m_bitmap(1, 1), m_dc(m_bitmap), m_surface(m_dc) { OnSize(1000, 800); }
-
-protected:
-    CDrawSurface* GetMeasureSurface() override { return &m_surface; }
-
-private:
-    wxBitmap m_bitmap;
-    wxMemoryDC m_dc;
-    CWxDrawSurface m_surface;
-};
 
 class KeptWheelPicture : public testing::Test, public kztest::ChartSetup {
 protected:
@@ -40,16 +28,25 @@ protected:
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
             wxImage::AddHandler(new wxPNGHandler);
         InitChart();
+        m_frame = new wxFrame(nullptr, wxID_ANY, "test");
+        m_view = new CVView(m_frame);
+        m_view->SetDrawRect(&kArea);
+        m_objects = std::make_unique<CObjects>(m_view, &state, &doc);
+    }
+    void TearDown() override
+    {
+        m_objects.reset();
+        delete m_frame;
     }
 
     void BuildAndFit()
     {
-        view.RemoveAllElements();
+        m_view->RemoveAllElements();
         state.ApplyLayoutFlags(*doc.m_pLayOut);
-        objects.BuildChart();
-        state.PrepareDrawing(view, *doc.m_pLayOut);
-        view.ZoomToFit();
-        view.CenterExtents();
+        m_objects->BuildChart();
+        state.PrepareDrawing(*m_view, *doc.m_pLayOut);
+        m_view->ZoomToFit();
+        m_view->CenterExtents();
     }
 
     // Into the view's kept buffer (the window's road), or plainly.
@@ -59,7 +56,7 @@ protected:
         {
             wxMemoryDC dc(bitmap);
             CWxDrawSurface surface(dc);
-            view.DrawPicture(surface, KzRect{0, 0, 1000, 800}, buffered);
+            m_view->DrawPicture(surface, kArea, buffered);
             dc.SelectObject(wxNullBitmap);
         }
         return bitmap.ConvertToImage();
@@ -83,22 +80,24 @@ protected:
         kept.SaveFile(std::string(KZ_TEST_OUTPUT_DIR) + "/kept-wheel-" + name + ".png", wxBITMAP_TYPE_PNG);
     }
 
-    WxMeasuredView view;
+    static constexpr KzRect kArea{0, 0, 1000, 800};
     ChartViewState state;
-    CObjects objects{&view, &state, &doc};
+    wxFrame* m_frame = nullptr;
+    CVView* m_view = nullptr;  // the frame's child
+    std::unique_ptr<CObjects> m_objects;
 };
 
 TEST_F(KeptWheelPicture, SteppedTransitOnAWheelZoomedByHand)
 {
     ComputeTransit();
     BuildAndFit();
-    view.SetZoom(view.GetZoom() * 0.9);
-    view.SetFitted(FALSE);
+    m_view->SetZoom(m_view->GetZoom() * 0.9);
+    m_view->SetFitted(FALSE);
     for (int day = 0; day < 3; ++day) {
         doc.m_dtTransitMoment = doc.m_dtTransitMoment + COleDateTimeSpan(1, 0, 0, 0);
         doc.m_pPerson->UpdateDateFields();
         doc.m_pRadix->StartTransit();
-        objects.RebuildMovingElements();
+        m_objects->RebuildMovingElements();
         Draw(true);
     }
     ExpectPutBackWheelIsExact("transit");
@@ -108,9 +107,9 @@ TEST_F(KeptWheelPicture, SynastrieWithAHighlightedBody)
 {
     ComputeSynastrie();
     BuildAndFit();
-    const int sun = view.FindElementByTag(CMath::MakeTag(kKindBodyGlyph, 0, 0, 0));
+    const int sun = m_view->FindElementByTag(CMath::MakeTag(kKindBodyGlyph, 0, 0, 0));
     ASSERT_GE(sun, 0);
-    view.SetHighlight(view.GetElementAt(sun));
+    m_view->SetHighlight(m_view->GetElementAt(sun));
     ExpectPutBackWheelIsExact("synastrie");
 }
 
