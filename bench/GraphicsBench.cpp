@@ -241,7 +241,7 @@ void SynastrieRedraw(benchmark::State& state)
 BENCHMARK(SynastrieRedraw)->Unit(benchmark::kMillisecond);
 
 // Both together: what a rebuild of the picture (a new moment, a designer change of
-// geometry) costs before it shows.
+// geometry) costs before it shows; target below 5 ms.
 void SynastrieBuildAndRedraw(benchmark::State& state)
 {
     SynastrieChart chart;

@@ -2,11 +2,18 @@
 // Where the chart picture is drawn: the window, a memory bitmap, a printer page or an
 // export. The vector view draws through this interface only, so the same picture comes
 // out on every device; each device supplies a small adapter.
+#include <memory>
 #include <string>
 
 #include "KzColor.h"
 #include "KzRect.h"
 #include "LogFont.h"
+
+// A copy of a part of a surface, to be put back on a surface of the same kind.
+class CSurfaceSnapshot {
+public:
+    virtual ~CSurfaceSnapshot() = default;
+};
 
 class CDrawSurface {
 public:
@@ -29,6 +36,13 @@ public:
     virtual KzSize GetTextExtent(const LogFont& font, const std::string& text) = 0;
     virtual void DrawText(const LogFont& font, const std::string& text, int x, int y,
                           COLORREF colour) = 0;
+
+    // What is drawn in the area so far, kept to be put back by PutSnapshot; null where
+    // the device cannot read its pixels back (a printer, a window).
+    virtual std::unique_ptr<CSurfaceSnapshot> TakeSnapshot(const KzRect& area) { return nullptr; }
+    // The kept pixels back at the area's corner, exactly as they were; false when the
+    // snapshot is not of this kind of surface or not of this size.
+    virtual bool PutSnapshot(const CSurfaceSnapshot& snapshot, const KzRect& area) { return false; }
 };
 
 // Pens, dashes and fonts grow with the device: 1 up to 191 dpi, 6 on a 600-dpi printer.

@@ -1,6 +1,8 @@
 #include "CObjects.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "CAspect.h"
 #include "CAstroCalc.h"
@@ -44,6 +46,74 @@ void CObjects::BuildChart()
     case kChartPrognose: BuildForecastChart(FALSE); break;
     default: BuildSingleChart(); break;
     }
+    m_wheelInputs = WheelInputs();
+    m_nWheelCount = CountWheelElements();
+}
+
+int CObjects::CountWheelElements() const
+{
+    int wheel = 0;
+    for (int i = 0; i < m_pView->GetElementCount(); ++i)
+        wheel += !IsMovingKind(CMath::GetTagByte0(m_pView->GetElementAt(i)->m_nTag));
+    return wheel;
+}
+
+// Where the moving parts stand among the wheel's elements: the number of wheel
+// elements before them.
+void CObjects::MarkMovingPart(int part) { m_nWheelBefore[part] = CountWheelElements(); }
+
+// The wheel's elements go back in their order, each placed as when it was made, with the
+// moving parts made afresh where they stood: labels give way to each other in the order
+// they come, so the list, the pushed radii and the extents come out as a full build
+// makes them.
+void CObjects::RebuildMovingElements()
+{
+    const UINT kind = m_pDocument->ChartKind;
+    if (kind == kChartPrognose || m_wheelInputs != WheelInputs() || CountWheelElements() != m_nWheelCount) {
+        m_pView->RemoveAllElements();
+        BuildChart();
+        return;
+    }
+    RemoveMovingElements();
+    std::vector<std::unique_ptr<CVElement>> wheel = m_pView->TakeAllElements();
+    std::size_t next = 0;
+    const auto putBack = [&](std::size_t count) {
+        for (; next < count && next < wheel.size(); ++next)
+            m_pView->AddElement(wheel[next].release(), nullptr);
+    };
+    if (kind == kChartSynastrie || kind == kChartTransit || kind == kChartSekDirektion) {
+        putBack(m_nWheelBefore[0]);
+        AddSecondBodies(kind != kChartSynastrie);
+        putBack(m_nWheelBefore[1]);
+        AddFirstBodies(Wheel::TwoCharts);
+    } else {
+        putBack(m_nWheelBefore[1]);
+        AddFirstBodies(Wheel::Single);
+    }
+    putBack(wheel.size());
+}
+
+// Everything the wheel's elements take by value when they are made; the rest of what
+// they show is bound to the layout and read at each drawing.
+std::vector<double> CObjects::WheelInputs() const
+{
+    const CChartDocument& doc = *m_pDocument;
+    const CLayOut& l = *doc.m_pLayOut;
+    std::vector<double> in = {static_cast<double>(doc.ChartKind), static_cast<double>(l.m_nFlags),
+                              static_cast<double>(g_bTransparentRings), l.m_dZodiacOuter,
+                              l.m_dZodiacInner, l.m_dScaleInner, l.m_dScaleOuter, l.m_dInnerCircle,
+                              l.m_dSecondOuter, l.m_dSecondCuspInner, l.m_dSignSize,
+                              l.m_dHouseNumberSize};
+    // The moving chart's houses are computed but not drawn; the partner's are.
+    const bool secondHouses = doc.ChartKind == kChartSynastrie;
+    for (int k = 0; k < 13; ++k) {
+        in.push_back(doc.m_pHouse->m_nCusps[k]);
+        in.push_back(secondHouses ? doc.m_pHouse->m_nCusps2[k] : 0);
+        in.push_back(doc.m_pZodiak->m_nBoundaries[k]);
+    }
+    for (int k = 0; k < 12; ++k)
+        in.push_back(CKosmos::GetSignGlyphChar(k));
+    return in;
 }
 
 void CObjects::RemoveMovingElements()
@@ -72,6 +142,7 @@ void CObjects::BuildSingleChart()
     AddDegreeScale(layout.m_dScaleInner, layout.m_dScaleOuter, 1, kKindDegreeTick);
     AddSigns(Wheel::Single);
     AddFirstHouses(Wheel::Single);
+    MarkMovingPart(1);
     AddFirstBodies(Wheel::Single);
 }
 

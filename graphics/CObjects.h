@@ -6,6 +6,7 @@
 // shows at the next drawing without a rebuild. Each build appends to the view's element
 // list; the caller empties it first.
 #include <string>
+#include <vector>
 
 #include "KzColor.h"
 #include "KzTypes.h"
@@ -39,6 +40,12 @@ public:
     void BuildForecastChart(BOOL movingOnly);
     // The wheel of the document's chart kind, as a full rebuild of the view makes it.
     void BuildChart();
+    // The document's moment moved: only the elements that follow it are made again and
+    // the wheel stays, leaving the list as BuildChart would make it now. Where the wheel
+    // itself would come out otherwise (another kind, other houses or rings since the last
+    // build, a list emptied or built elsewhere) and for the forecast wheel the whole
+    // picture is made again.
+    void RebuildMovingElements();
     // Takes out the elements that follow the moment (aspect lines, both charts' bodies,
     // ticks and axes), last first so that shared radii go back to their designed value.
     void RemoveMovingElements();
@@ -48,6 +55,13 @@ public:
 
 private:
     enum class Wheel { Single, TwoCharts };
+
+    // Notes where moving part 0 (the second chart's bodies) or 1 (the first chart's
+    // bodies with the aspect lines) comes among the wheel's elements.
+    void MarkMovingPart(int part);
+    int CountWheelElements() const;
+    // What the wheel of the last full build was made from.
+    std::vector<double> WheelInputs() const;
 
     // Rings.
     void AddSingleWheelRings();
@@ -76,4 +90,7 @@ private:
     CVViewCore* m_pView;
     ChartViewState* m_pState;
     CChartDocument* m_pDocument;
+    std::vector<double> m_wheelInputs;
+    int m_nWheelBefore[2] = {0, 0};
+    int m_nWheelCount = -1;
 };

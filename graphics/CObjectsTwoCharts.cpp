@@ -28,9 +28,11 @@ void CObjects::BuildSynastryChart()
     AddTwoChartRings(true);
     AddDegreeScale(z + w, z, DegreeStep(), kKindUntagged);
     AddSecondHouses();
+    MarkMovingPart(0);
     AddSecondBodies(false);
     AddSigns(Wheel::TwoCharts);
     AddFirstHouses(Wheel::TwoCharts);
+    MarkMovingPart(1);
     AddFirstBodies(Wheel::TwoCharts);
     AddDegreeScale(layout.m_dScaleInner, layout.m_dScaleOuter, DegreeStep(), kKindUntagged);
     AddCentreCircle();
@@ -43,9 +45,11 @@ void CObjects::BuildTransitChart()
     const double w = layout.m_dScaleOuter - layout.m_dScaleInner;
     AddTwoChartRings(false);
     AddDegreeScale(z + w, z, DegreeStep(), kKindUntagged);
+    MarkMovingPart(0);
     AddSecondBodies(true);
     AddSigns(Wheel::TwoCharts);
     AddFirstHouses(Wheel::TwoCharts);
+    MarkMovingPart(1);
     AddFirstBodies(Wheel::TwoCharts);
     AddDegreeScale(layout.m_dScaleInner, layout.m_dScaleOuter, DegreeStep(), kKindUntagged);
     AddCentreCircle();

@@ -61,6 +61,8 @@ public:
     virtual int GetLineStyle() const { return m_nLineStyle; }
     virtual int GetPenWidth() const { return m_nPenWidth; }
     virtual double GetFontHeight() const { return m_dFontHeight; }
+    // The storage radius 1 is bound to, null when the element keeps its own.
+    virtual const double* BoundRadius1() const { return nullptr; }
 
     // Cartesian model coordinates of a polar point: 0 degrees at the left, angles
     // growing counter-clockwise on a screen whose y grows downward.

@@ -31,6 +31,7 @@ public:
     int GetLineStyle() const override;
     int GetPenWidth() const override;
     double GetFontHeight() const override;
+    const double* BoundRadius1() const override { return m_pRadius1; }
     virtual void SetRadius2(double radius);
 
     COLORREF* m_pPenColor = nullptr;

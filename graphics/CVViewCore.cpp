@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "CMath.h"
+#include "CVDrawList.h"
 #include "CVPElement.h"
 #include "CVPainter.h"
+#include "ChartObjectKinds.h"
 
 namespace {
 
@@ -57,9 +60,8 @@ bool IsShownLabel(const CVElement& e) { return e.m_nType == CVElement::kLabel &&
 // Labels bound to one radius move together, so pushing one never parts them.
 bool ShareRadius(const CVElement& a, const CVElement& b)
 {
-    const auto* pa = dynamic_cast<const CVPElement*>(&a);
-    const auto* pb = dynamic_cast<const CVPElement*>(&b);
-    return pa && pb && pa->m_pRadius1 && pa->m_pRadius1 == pb->m_pRadius1;
+    const double* radius = a.BoundRadius1();
+    return radius && radius == b.BoundRadius1();
 }
 
 // A label keeps this far off a band: its cell is measured at ten times its size, and
@@ -204,6 +206,16 @@ void CVViewCore::RemoveAllElements()
     m_bands.clear();
     ResetExtents();
     InvalidateView(false);
+}
+
+std::vector<std::unique_ptr<CVElement>> CVViewCore::TakeAllElements()
+{
+    for (auto& element : m_elements)
+        ForgetElement(element.get());
+    m_highlight.clear();
+    ResetExtents();
+    InvalidateView(false);
+    return std::exchange(m_elements, {});
 }
 
 int CVViewCore::FindElementByTag(std::uint32_t tag) const
@@ -511,6 +523,19 @@ void CVViewCore::CenterExtents()
     m_dOffsetY = r.Height() / 2.0 / m_dZoom - (m_dExtents[1] + (m_dExtents[3] - m_dExtents[1]) / 2.0);
 }
 
+void CVViewCore::RefitWhenCut()
+{
+    if (!m_bFitted)
+        return;
+    const double width = DrawSize(kHorizontal) / m_dZoom, height = DrawSize(kVertical) / m_dZoom;
+    const bool whole = m_dExtents[0] + m_dOffsetX >= 0.0 && m_dExtents[2] + m_dOffsetX <= width &&
+                       m_dExtents[1] + m_dOffsetY >= 0.0 && m_dExtents[3] + m_dOffsetY <= height;
+    if (whole)
+        return;
+    ZoomToFit();
+    CenterExtents();
+}
+
 int CVViewCore::DrawSize(int axis) const
 {
     const KzRect r = GetDrawRect();
@@ -671,9 +696,38 @@ void CVViewCore::DrawPicture(CDrawSurface& dc, const KzRect& area, bool intoBuff
     if (d == 1)
         m_bPrinting = FALSE;
     // Printers get white paper behind the picture, not the screen's background.
-    dc.FillRect(area, (intoBuffer || d < 2) ? m_crBackground : 0xFFFFFF);
+    const COLORREF paper = (intoBuffer || d < 2) ? m_crBackground : 0xFFFFFF;
     m_drawOrigin = {area.left, area.top};
+    if (intoBuffer) {
+        DrawWithKeptWheel(dc, area, paper);
+        return;
+    }
+    dc.FillRect(area, paper);
     DrawElements(dc);
+}
+
+// The wheel's calls are taken down rather than drawn; the same calls as last time give
+// the same pixels, which are put back instead. Stepping through time, dragging a body
+// or selecting one changes only what is drawn over the wheel.
+void CVViewCore::DrawWithKeptWheel(CDrawSurface& dc, const KzRect& area, COLORREF paper)
+{
+    auto wheel = std::make_unique<CVDrawList>(dc);
+    wheel->FillRect(area, paper);
+    CVPainter recorder = PainterFor(*wheel);
+    DrawLayer(recorder, false);
+    const bool same = m_pWheelCalls && m_wheelArea == area && wheel->SameCalls(*m_pWheelCalls);
+    if (!same || !m_pWheelPixels || !dc.PutSnapshot(*m_pWheelPixels, area)) {
+        wheel->DrawOnto(dc);
+        // Kept only once the wheel has come out the same twice: a picture that changes
+        // at every paint (a fitted chart recentred on moved glyphs) would pay for a copy
+        // it never uses.
+        m_pWheelPixels = same ? dc.TakeSnapshot(area) : nullptr;
+        m_pWheelCalls = std::move(wheel);
+        m_wheelArea = area;
+    }
+    CVPainter painter = PainterFor(dc);
+    DrawLayer(painter, true);
+    DrawOnTop(painter);
 }
 
 void CVViewCore::DrawOne(CVPainter& painter, CVElement& e)
@@ -703,32 +757,48 @@ CVElement* CVViewCore::FindCentreCircle() const
     return nullptr;
 }
 
-void CVViewCore::DrawElements(CDrawSurface& dc)
+CVPainter CVViewCore::PainterFor(CDrawSurface& dc) const
 {
     CVScreenMap map = WindowMap();
     map.originX = m_drawOrigin.x;
     map.originY = m_drawOrigin.y;
-    CVPainter painter(dc, map, m_nPenMultiplier, m_crBackground);
-    if (m_highlight.empty()) {
-        for (auto& e : m_elements)
-            if (e->IsVisible())
-                DrawOne(painter, *e);
-    } else {
-        // Everything greyed first, then the highlight on top in its own colours. A bound
-        // colour is shared storage, so it is put back straight after each element.
-        for (auto& e : m_elements) {
-            if (!e->IsVisible())
-                continue;
-            const COLORREF own = e->GetPenColor();
-            e->SetPenColor(kGreyedOut);
-            if (std::find(m_highlight.begin(), m_highlight.end(), e.get()) == m_highlight.end())
-                DrawOne(painter, *e);
-            e->SetPenColor(own);
+    return CVPainter(dc, map, m_nPenMultiplier, m_crBackground);
+}
+
+void CVViewCore::DrawElements(CDrawSurface& dc)
+{
+    CVPainter painter = PainterFor(dc);
+    DrawLayer(painter, false);
+    DrawLayer(painter, true);
+    DrawOnTop(painter);
+}
+
+// With a highlight everything outside it is greyed; the highlight itself comes on top
+// in its own colours. A bound colour is shared storage, so it is put back straight
+// after each element.
+void CVViewCore::DrawLayer(CVPainter& painter, bool moving)
+{
+    for (auto& e : m_elements) {
+        if (IsMovingKind(CMath::GetTagByte0(e->m_nTag)) != moving || !e->IsVisible())
+            continue;
+        if (m_highlight.empty()) {
+            DrawOne(painter, *e);
+            continue;
         }
-        for (CVElement* e : m_highlight)
-            if (e->IsVisible())
-                DrawOne(painter, *e);
+        if (std::find(m_highlight.begin(), m_highlight.end(), e.get()) != m_highlight.end())
+            continue;
+        const COLORREF own = e->GetPenColor();
+        e->SetPenColor(kGreyedOut);
+        DrawOne(painter, *e);
+        e->SetPenColor(own);
     }
+}
+
+void CVViewCore::DrawOnTop(CVPainter& painter)
+{
+    for (CVElement* e : m_highlight)
+        if (e->IsVisible())
+            DrawOne(painter, *e);
     CVElement* centre = FindCentreCircle();
     if (centre && centre->m_bVisible)
         painter.DrawCentreCircle(*centre);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CDrawSurface.h"
+#include "CVDrawList.h"
 #include "CVElement.h"
 #include "CVScreenMap.h"
 #include "CVScrollBar.h"
@@ -59,6 +60,9 @@ public:
     void RemoveElementAt(int index);
     void RemoveElement(CVElement* element);
     void RemoveAllElements();
+    // The elements out of the list and handed to the caller, who may add them back as
+    // if new; the extents start afresh, the keep-off bands stay.
+    std::vector<std::unique_ptr<CVElement>> TakeAllElements();
     int FindElementByTag(std::uint32_t tag) const;
     int GetElementCount() const { return static_cast<int>(m_elements.size()); }
     CVElement* GetElementAt(int index) const;
@@ -93,6 +97,10 @@ public:
     void ZoomToFit();
     void ZoomToFitSize(int cx, int cy);
     void CenterExtents();
+    // After the picture changed in part: a fitted picture that no longer lies whole in
+    // the drawing rectangle is fitted and centred again; one that still does keeps its
+    // zoom and centre, so that what did not change stays where it was drawn.
+    void RefitWhenCut();
     void UpdateScrollBars(int which);
     void SyncOffsetsToScrollBars(int which);
     // The picture's part inside the band (in window pixels) fills the window.
@@ -105,8 +113,11 @@ public:
     int HitTest(int x, int y);
 
     // Fills the area and draws the picture with the area's corner as origin: the window
-    // passes its memory bitmap (intoBuffer), print and export their own device.
+    // passes its memory bitmap (intoBuffer), print and export their own device. Into a
+    // buffer, the wheel (everything that does not follow the chart's moment) is put back
+    // from the last drawing while it would be drawn the same.
     void DrawPicture(CDrawSurface& dc, const KzRect& area, bool intoBuffer);
+    // The wheel first, then the bodies and aspect lines over it, the highlight over all.
     virtual void DrawElements(CDrawSurface& dc);
     virtual void OnElementMoved(CVElement* element);
     virtual void OnElementHover(CVElement* element, CVElement* same, int x, int y);
@@ -165,6 +176,10 @@ private:
     void LayoutLabel(CVElement* element, CDrawSurface* dc);
     bool Hits(CVElement& element, double px, double py) const;
     void DrawOne(CVPainter& painter, CVElement& element);
+    CVPainter PainterFor(CDrawSurface& dc) const;
+    void DrawLayer(CVPainter& painter, bool moving);
+    void DrawOnTop(CVPainter& painter);
+    void DrawWithKeptWheel(CDrawSurface& dc, const KzRect& area, COLORREF paper);
     CVElement* FindCentreCircle() const;
     void ForgetElement(CVElement* element);
     void GiveBackPushedRadius(CVElement* element);
@@ -207,4 +222,8 @@ private:
     double m_dDragStartRadius = 0.0;
     KzRect m_rcLastTooltip;
     CVScrollBar m_bars[2];
+    // The wheel as last drawn into a buffer: its drawing calls and its pixels.
+    std::unique_ptr<CVDrawList> m_pWheelCalls;
+    std::unique_ptr<CSurfaceSnapshot> m_pWheelPixels;
+    KzRect m_wheelArea;
 };

@@ -160,9 +160,14 @@ void CKairoscopeView::FollowNewMoment()
 {
     CKairoscopeDoc& doc = *ChartDoc();
     doc.CopyPlanetLayout();
-    RemoveAllElements();
     RecalcChart(FALSE);
-    RebuildObjects();
+    if (m_pObjects) {
+        // Only the bodies and aspect lines follow the moment; the wheel stays, and stays
+        // where it is drawn while the moved glyphs remain in sight.
+        m_pObjects->RebuildMovingElements();
+        m_state.PrepareDrawing(*m_pCanvas, *doc.m_pLayOut);
+        m_pCanvas->RefitWhenCut();
+    }
     if (doc.m_pDataView)
         doc.m_pDataView->OnChartChanged(0);
     if (!doc.m_bTextMode)

@@ -50,8 +50,9 @@ void CVView::OnDraw(wxDC& dc)
     if (GetDoubleBuffer()) {
         // The bitmap is the drawing rectangle itself, so it lands at the rectangle's
         // corner whatever that corner is.
-        wxBitmap buffer(r.Width(), r.Height());
-        wxMemoryDC memory(buffer);
+        if (!m_buffer.IsOk() || m_buffer.GetSize() != wxSize(r.Width(), r.Height()))
+            m_buffer = wxBitmap(r.Width(), r.Height());
+        wxMemoryDC memory(m_buffer);
         CWxDrawSurface surface(memory, dc.GetPPI().x);
         DrawPicture(surface, KzRect{0, 0, r.Width(), r.Height()}, true);
         dc.Blit(r.left, r.top, r.Width(), r.Height(), &memory, 0, 0);

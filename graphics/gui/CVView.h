@@ -65,6 +65,8 @@ private:
 
     wxTimer m_bandTimer;
     wxTimer m_refitTimer;
+    // The double buffer, kept while the drawing rectangle keeps its size.
+    wxBitmap m_buffer;
     wxBitmap m_measureBitmap;
     std::unique_ptr<wxMemoryDC> m_measureDc;
     std::unique_ptr<CWxDrawSurface> m_measureSurface;

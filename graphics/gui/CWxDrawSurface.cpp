@@ -3,17 +3,51 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <typeinfo>
+#include <utility>
 
+#include <wx/bitmap.h>
 #include <wx/brush.h>
+#include <wx/dcmemory.h>
 #include <wx/pen.h>
 
 #include "GlyphFont.h"
 #include "GlyphText.h"
 
-CWxDrawSurface::CWxDrawSurface(wxDC& dc, int ppi) : m_dc(dc), m_nPpi(ppi)
+namespace {
+
+// Zooming makes new sizes; past this many the kept fonts or measures start afresh.
+constexpr std::size_t kMaxKept = 20000;
+
+class CWxSurfaceSnapshot : public CSurfaceSnapshot {
+public:
+    explicit CWxSurfaceSnapshot(const wxBitmap& pixels) : bitmap(pixels) {}
+    wxBitmap bitmap;
+};
+
+template <typename Map>
+Map& Kept()
+{
+    static Map map;
+    if (map.size() > kMaxKept)
+        map.clear();
+    return map;
+}
+
+}  // namespace
+
+CWxDrawSurface::CWxDrawSurface(wxDC& dc, int ppi)
+    : m_dc(dc), m_nPpi(ppi), m_strDevice(typeid(dc).name())
 {
     if (m_nPpi <= 0)
         m_nPpi = dc.GetPPI().x > 0 ? dc.GetPPI().x : 96;
+}
+
+CWxDrawSurface::FontKey CWxDrawSurface::KeyOf(const LogFont& font) const
+{
+    return {m_strDevice, m_nPpi, font.face, font.height, font.weight, font.italic, font.underline,
+            font.strikeOut};
 }
 
 wxColour CWxDrawSurface::ToWx(COLORREF colour)
@@ -71,10 +105,10 @@ const wxFont* CWxDrawSurface::FontFor(const LogFont& font)
 {
     if (font.height == 0)
         return nullptr;
-    const auto key = std::make_tuple(font.face, font.height, font.weight, font.italic,
-                                     font.underline, font.strikeOut);
-    const auto found = m_fonts.find(key);
-    if (found != m_fonts.end())
+    auto& fonts = Kept<std::map<FontKey, wxFont>>();
+    const FontKey key = KeyOf(font);
+    const auto found = fonts.find(key);
+    if (found != fonts.end())
         return &found->second;
     int pixels = std::abs(font.height);
     wxFont made = MakeFont(font, pixels);
@@ -86,17 +120,35 @@ const wxFont* CWxDrawSurface::FontFor(const LogFont& font)
             made = MakeFont(font, pixels);
         }
     }
-    return &m_fonts.emplace(key, made).first->second;
+    return &fonts.emplace(key, made).first->second;
+}
+
+const wxGraphicsFont& CWxDrawSurface::GraphicsFontFor(wxGraphicsContext& gc, const LogFont& font,
+                                                      const wxFont& made, COLORREF colour)
+{
+    auto& fonts = Kept<std::map<std::pair<FontKey, COLORREF>, wxGraphicsFont>>();
+    auto key = std::make_pair(KeyOf(font), colour);
+    const auto found = fonts.find(key);
+    if (found != fonts.end())
+        return found->second;
+    return fonts.emplace(std::move(key), gc.CreateFont(made, ToWx(colour))).first->second;
 }
 
 KzSize CWxDrawSurface::GetTextExtent(const LogFont& font, const std::string& text)
 {
+    if (font.height == 0 || text.empty())
+        return {};
+    auto& measures = Kept<std::map<std::pair<FontKey, std::string>, KzSize>>();
+    auto key = std::make_pair(KeyOf(font), text);
+    const auto found = measures.find(key);
+    if (found != measures.end())
+        return found->second;
     const wxFont* made = FontFor(font);
-    if (!made || text.empty())
+    if (!made)
         return {};
     m_dc.SetFont(*made);
     const wxSize size = m_dc.GetTextExtent(ToWxText(font, text));
-    return {size.x, size.y};
+    return measures.emplace(std::move(key), KzSize{size.x, size.y}).first->second;
 }
 
 void CWxDrawSurface::DrawText(const LogFont& font, const std::string& text, int x, int y,
@@ -105,6 +157,14 @@ void CWxDrawSurface::DrawText(const LogFont& font, const std::string& text, int 
     const wxFont* made = FontFor(font);
     if (!made || text.empty())
         return;
+    // Straight to the graphics context with a font made once: the device would make
+    // the context's font afresh for each text and again for each colour.
+    wxGraphicsContext* gc = m_dc.GetGraphicsContext();
+    if (gc && font.escapement == 0 && m_dc.GetBackgroundMode() == wxBRUSHSTYLE_TRANSPARENT) {
+        gc->SetFont(GraphicsFontFor(*gc, font, *made, colour));
+        gc->DrawText(ToWxText(font, text), x, y);
+        return;
+    }
     m_dc.SetFont(*made);
     m_dc.SetTextForeground(ToWx(colour));
     m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
@@ -112,4 +172,30 @@ void CWxDrawSurface::DrawText(const LogFont& font, const std::string& text, int 
         m_dc.DrawRotatedText(ToWxText(font, text), x, y, font.escapement / 10.0);
     else
         m_dc.DrawText(ToWxText(font, text), x, y);
+}
+
+std::unique_ptr<CSurfaceSnapshot> CWxDrawSurface::TakeSnapshot(const KzRect& area)
+{
+    auto* memory = dynamic_cast<wxMemoryDC*>(&m_dc);
+    if (!memory || area.IsEmpty())
+        return nullptr;
+    wxBitmap pixels(area.Width(), area.Height());
+    wxMemoryDC copy(pixels);
+    const bool copied = copy.Blit(0, 0, area.Width(), area.Height(), memory, area.left, area.top);
+    copy.SelectObject(wxNullBitmap);
+    if (!copied)
+        return nullptr;
+    return std::make_unique<CWxSurfaceSnapshot>(pixels);
+}
+
+bool CWxDrawSurface::PutSnapshot(const CSurfaceSnapshot& snapshot, const KzRect& area)
+{
+    const auto* kept = dynamic_cast<const CWxSurfaceSnapshot*>(&snapshot);
+    if (!kept || kept->bitmap.GetWidth() != area.Width() || kept->bitmap.GetHeight() != area.Height())
+        return false;
+    wxMemoryDC source;
+    source.SelectObjectAsSource(kept->bitmap);
+    const bool put = m_dc.Blit(area.left, area.top, area.Width(), area.Height(), &source, 0, 0);
+    source.SelectObject(wxNullBitmap);
+    return put;
 }

@@ -1,12 +1,15 @@
 #pragma once
 // The drawing surface over a wx device context: the window, a memory bitmap, a printer
-// page. Fonts are made from the labels' descriptions and kept for the surface's life.
+// page. Fonts made from the labels' descriptions and the measures of texts are kept for
+// the program's life, per kind of device and resolution: a chart is drawn afresh at
+// every paint, with the same few fonts and texts each time.
 #include <map>
 #include <string>
 #include <tuple>
 
 #include <wx/dc.h>
 #include <wx/font.h>
+#include <wx/graphics.h>
 
 #include "CDrawSurface.h"
 
@@ -24,6 +27,9 @@ public:
     KzSize GetTextExtent(const LogFont& font, const std::string& text) override;
     void DrawText(const LogFont& font, const std::string& text, int x, int y,
                   COLORREF colour) override;
+    // Only a memory bitmap can give its pixels back.
+    std::unique_ptr<CSurfaceSnapshot> TakeSnapshot(const KzRect& area) override;
+    bool PutSnapshot(const CSurfaceSnapshot& snapshot, const KzRect& area) override;
 
     static wxColour ToWx(COLORREF colour);
     // The text as the font draws it: symbol-font codes for "Glyphwerk", UTF-8 otherwise.
@@ -33,7 +39,15 @@ private:
     const wxFont* FontFor(const LogFont& font);
     wxFont MakeFont(const LogFont& font, int pixelHeight) const;
 
+    using FontKey = std::tuple<std::string, int, std::string, int, int, bool, bool, bool>;
+
+    FontKey KeyOf(const LogFont& font) const;
+    // The font and colour of a text as the device's graphics context draws it.
+    const wxGraphicsFont& GraphicsFontFor(wxGraphicsContext& gc, const LogFont& font,
+                                          const wxFont& made, COLORREF colour);
+
     wxDC& m_dc;
     int m_nPpi;
-    std::map<std::tuple<std::string, int, int, bool, bool, bool>, wxFont> m_fonts;
+    // The kind of device: measures on a window and on a memory bitmap may differ.
+    std::string m_strDevice;
 };

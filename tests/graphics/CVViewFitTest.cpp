@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TestVectorView.h"
+#include "ViewSnapshot.h"
 
 namespace {
 
@@ -48,6 +49,51 @@ TEST(CVViewFit, LabelsWidenThePictureByTheirWholeText)
     EXPECT_DOUBLE_EQ(view.GetExtent(2), 100.0);
     EXPECT_DOUBLE_EQ(view.GetExtent(3), std::max(100.0, y + 10.0));
     EXPECT_NEAR(std::fabs(y + 5.0), 103.0, 1e-6);
+}
+
+// A part of the picture made again: a fitted picture still whole in the window keeps its
+// zoom and centre; one cut off at an edge is fitted again; one zoomed by hand is left.
+TEST(CVViewFit, RefitsAfterAChangeOnlyWhatIsCutOff)
+{
+    struct Case {
+        const char* name;
+        double angle, radius;  // the end of a line from the centre added after the fit
+        bool zoomedByHand;
+        bool refitted;
+    };
+    const Case cases[] = {
+        {"inside", 30.0, 90.0, false, false},
+        {"on the fitted edge", 90.0, 100.0, false, false},
+        {"into the room beside the ring", 0.0, 120.0, false, false},
+        {"past the left", 0.0, 140.0, false, true},
+        {"past the top", 90.0, 103.0, false, true},
+        {"past the bottom", 270.0, 103.0, false, true},
+        {"past the left, zoomed by hand", 0.0, 140.0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestVectorView view(400, 300);
+        AddRing(view);
+        view.ZoomToFit();
+        view.CenterExtents();
+        if (c.zoomedByHand)
+            view.SetFitted(FALSE);
+        const kztest::ViewSnapshot before = kztest::ViewSnapshot::Of(view);
+        CVElement line = kztest::Line(c.angle, 0.0, c.angle, c.radius);
+        view.AddElementCopy(&line, nullptr);
+        view.RefitWhenCut();
+        if (!c.refitted) {
+            EXPECT_EQ(kztest::ViewSnapshot::Of(view), before);
+            continue;
+        }
+        TestVectorView fresh(400, 300);
+        AddRing(fresh);
+        fresh.AddElementCopy(&line, nullptr);
+        fresh.ZoomToFit();
+        fresh.CenterExtents();
+        EXPECT_EQ(kztest::ViewSnapshot::Of(view), kztest::ViewSnapshot::Of(fresh));
+        EXPECT_FALSE(kztest::ViewSnapshot::Of(view) == before);
+    }
 }
 
 TEST(CVViewFit, ResizingAFittedViewRefitsAndAZoomedOneKeepsItsZoom)
