@@ -30,6 +30,7 @@
 #include "CSettingsStore.h"
 #include "GtkDialogProbe.h"
 #include "ChartPartner.h"
+#include "CommandIds.h"
 #include "GifTestSupport.h"
 #include "KzCommandIds.h"
 #include "PrintRoute.h"
@@ -105,8 +106,9 @@ protected:
         CKairoscopeDoc* doc = kztest::OpenChart(kEinstein);
         if (!doc)
             return nullptr;
-        if (kind == kChartKombin || kind == kChartKomposit || kind == kChartSynastrie)
+        if (kind == kChartKombin || kind == kChartKomposit || kind == kChartSynastrie) {
             EXPECT_TRUE(ApplyPartnerById(*doc, kMozart));
+        }
         if (kind != kChartRadix)
             doc->RunKindCommand(kind);
         kztest::Pump(200);
