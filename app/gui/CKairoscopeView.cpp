@@ -21,6 +21,9 @@
 #include "CChildFrame.h"
 #include "CDesignerBar.h"
 #include "CDataView.h"
+#include "CDaoException.h"
+#include "HtmlTextPages.h"
+#include "MessageBox.h"
 #include "CKairoscopeDoc.h"
 #include "CKosmos.h"
 #include "CLayOut.h"
@@ -43,7 +46,16 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CKairoscopeView, wxView);
 
-CKairoscopeView::CKairoscopeView() = default;
+// The pages of the HTML text mode go to the temporary folder; their pictures lie in the
+// program's folder html/GER.
+CKairoscopeView::CKairoscopeView()
+    : m_pHtmlPages(std::make_unique<HtmlTextPages>(
+          wxFileName::GetTempDir().utf8_string(),
+          (wxFileName::GetCwd() + wxFileName::GetPathSeparator() + "html" + wxFileName::GetPathSeparator() + "GER")
+              .utf8_string(),
+          ReadTextRow))
+{
+}
 
 CKairoscopeView::~CKairoscopeView() = default;
 
@@ -273,9 +285,10 @@ void CKairoscopeView::OnCanvasSize(wxSizeEvent& event)
     }
     if (!ChartDoc()->m_bTextMode)
         return;
-    wxWindow* text = IE ? static_cast<wxWindow*>(m_pHtmlView) : static_cast<wxWindow*>(m_pRichView);
-    if (text)
-        text->SetSize(0, 0, size.x, size.y);
+    // The window made at the switch, whatever the setting says now.
+    for (wxWindow* text : {static_cast<wxWindow*>(m_pHtmlView), static_cast<wxWindow*>(m_pRichView)})
+        if (text)
+            text->SetSize(0, 0, size.x, size.y);
 }
 
 void CKairoscopeView::ToggleMagnifier()
@@ -297,6 +310,52 @@ void CKairoscopeView::OpenTextView()
         m_pRichView->SetDocument(ChartDoc());
     }
     m_bShowsText = FALSE;
+}
+
+void CKairoscopeView::ShowTextWindow(bool on)
+{
+    if (!m_pCanvas)
+        return;
+    if (on) {
+        OpenTextView();
+        wxWindow* text = m_pHtmlView ? static_cast<wxWindow*>(m_pHtmlView) : static_cast<wxWindow*>(m_pRichView);
+        text->SetSize(wxRect(wxPoint(0, 0), m_pCanvas->GetClientSize()));
+        text->Show();
+        m_bShowsText = TRUE;
+        return;
+    }
+    // Moved away first: the picture paints at once, before the window is gone.
+    for (wxWindow* text : {static_cast<wxWindow*>(m_pHtmlView), static_cast<wxWindow*>(m_pRichView)})
+        if (text) {
+            text->SetSize(wxRect());
+            text->Destroy();
+        }
+    m_pHtmlView = nullptr;
+    m_pRichView = nullptr;
+    m_bShowsText = FALSE;
+    m_pCanvas->SetDrawRect(nullptr);
+    m_pCanvas->ZoomToFit();
+    m_pCanvas->CenterExtents();
+    RecalcChart(TRUE);
+    Invalidate();
+}
+
+void CKairoscopeView::ShowFactorText(int textKind, const std::array<int, 3>& key)
+{
+    try {
+        if (m_pHtmlView) {
+            if (const std::optional<std::string> page = m_pHtmlPages->Write(textKind, key))
+                ShowHtmlPage(*page);
+            else
+                KzMessageBox("Die Textseite lässt sich im temporären Ordner nicht anlegen: " +
+                                 m_pHtmlPages->PagePath(textKind, key),
+                             "Kairoscope", MB_OK | MB_ICONWARNING);
+        } else if (m_pRichView) {
+            m_pRichView->LoadText(textKind, key);
+        }
+    } catch (const CDaoException& e) {
+        KzMessageBox(TextDatabaseProblem(e), "Kairoscope", MB_OK | MB_ICONWARNING);
+    }
 }
 
 void CKairoscopeView::ShowHtmlPage(const std::string& path)
