@@ -255,12 +255,17 @@ std::string CAstroCalc::ToGlyphText(const std::string& text)
 
 int CAstroCalc::GetTextObjectId(int kind, int index)
 {
+    constexpr int kBiquintilTextObject = 55;
     static const int kBodies[19] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 12, 11, 53, 49, 50, 51, 52, 54};
     switch (kind) {
     case 0:
         return index >= 0 && index < 19 ? kBodies[index] : 0;
     case 1:
-        return index >= 0 && index <= 10 ? 26 + index : 0;
+        // The Biquintil came last and 36 was taken by house index 0, so it has the first
+        // number that no body, sign, house or aspect uses.
+        if (index == 10)
+            return kBiquintilTextObject;
+        return index >= 0 && index < 10 ? 26 + index : 0;
     case 2:
         return index >= 0 && index <= 12 ? 36 + index : 0;
     case 3:

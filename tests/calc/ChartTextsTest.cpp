@@ -2,6 +2,7 @@
 // the object numbers of the interpretation texts, the text table of each chart kind,
 // the house systems' names and table sizes, the distance texts with the house-boundary
 // threshold, and the header block of every chart kind.
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -77,12 +78,27 @@ TEST(ChartTexts, ObjectNumbersAndTextTables)
         EXPECT_EQ(CAstroCalc::GetTextObjectId(0, i), bodies[i]) << i;
     const struct {
         int kind, index, number;
-    } others[] = {{1, 0, 26}, {1, 9, 35}, {1, 10, 36}, {2, 0, 36}, {2, 12, 48}, {3, 0, 14},
+    } others[] = {{1, 0, 26}, {1, 9, 35}, {1, 10, 55}, {2, 0, 36}, {2, 12, 48}, {3, 0, 14},
                   {3, 11, 25}, {0, 19, 0}, {1, 11, 0}, {2, 13, 0}, {3, 12, 0}, {3, -1, 0},
                   {4, 0, 0}, {-1, 0, 0}};
     for (const auto& o : others)
         EXPECT_EQ(CAstroCalc::GetTextObjectId(o.kind, o.index), o.number)
             << o.kind << ", " << o.index;
+
+    // A text number names one text only if no two factors share an object number.
+    std::map<int, std::string> owners;
+    const struct {
+        int kind, count;
+        const char* name;
+    } ranges[] = {{0, 19, "body"}, {1, 11, "aspect"}, {2, 13, "house"}, {3, 12, "sign"}};
+    for (const auto& r : ranges)
+        for (int i = 0; i < r.count; ++i) {
+            const int number = CAstroCalc::GetTextObjectId(r.kind, i);
+            const std::string owner = std::string(r.name) + " " + std::to_string(i);
+            EXPECT_GT(number, 0) << owner;
+            const auto [it, fresh] = owners.emplace(number, owner);
+            EXPECT_TRUE(fresh) << owner << " and " << it->second << " share " << number;
+        }
 
     const struct {
         UINT kind;
