@@ -1,0 +1,23 @@
+#pragma once
+// Reads RTF as older word processors and the program itself write it: groups, control
+// words, escaped characters in Windows-1252 (\'e4) and Unicode (\u228 with \uc stand-ins),
+// font and colour tables (also a font table given again inside the text), character and
+// paragraph formatting. Document information, pictures, objects, headers, footers and
+// destinations the reader does not know are skipped. Runs in a symbol font keep their
+// glyph codes (U+F000 + code).
+//
+// No input makes it throw, hang or read outside the text: what cannot be read as RTF is
+// dropped, an unterminated document yields what was read up to its end.
+#include <string>
+#include <string_view>
+
+#include "RtfDocument.h"
+
+// A stored value counts as RTF when it opens a group; anything else is plain text.
+bool IsRtfText(std::string_view value);
+
+RtfDocument ReadRtf(std::string_view rtf);
+
+// The plain text a reader sees, in UTF-8, paragraphs separated by "\n" (the line end of
+// the program's text controls and HTML pages).
+std::string RtfToPlainText(std::string_view rtf);
