@@ -20,8 +20,6 @@ public:
 
     // The active chart's text database while charts are open, else the global one.
     std::string GetDefaultDBName() override;
-    // The same path without a recordset, for a message about that file.
-    static std::string ActiveTextDatabasePath();
     // The table of the text kind in brackets, "[AstroTexte]".
     std::string GetDefaultSQL() override;
     void DoFieldExchange(CDaoFieldExchange* pFX) override;

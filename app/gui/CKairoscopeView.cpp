@@ -22,7 +22,9 @@
 #include "CDesignerBar.h"
 #include "CDataView.h"
 #include "CDaoException.h"
-#include "HtmlTextPages.h"
+#include "CHTMLPrepare.h"
+#include "ChartTextSource.h"
+#include "TextsStrings.h"
 #include "MessageBox.h"
 #include "CKairoscopeDoc.h"
 #include "CKosmos.h"
@@ -46,16 +48,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CKairoscopeView, wxView);
 
-// The pages of the HTML text mode go to the temporary folder; their pictures lie in the
-// program's folder html/GER.
-CKairoscopeView::CKairoscopeView()
-    : m_pHtmlPages(std::make_unique<HtmlTextPages>(
-          wxFileName::GetTempDir().utf8_string(),
-          (wxFileName::GetCwd() + wxFileName::GetPathSeparator() + "html" + wxFileName::GetPathSeparator() + "GER")
-              .utf8_string(),
-          ReadTextRow))
-{
-}
+CKairoscopeView::CKairoscopeView() = default;
 
 CKairoscopeView::~CKairoscopeView() = default;
 
@@ -67,6 +60,9 @@ bool CKairoscopeView::OnCreate(wxDocument* doc, long flags)
         return false;
     m_pFrame = new CChildFrame(ChartDoc(), this, g_pMainFrame);
     SetFrame(m_pFrame);
+    // The pictures of the HTML text pages lie in the program's folder html/GER.
+    m_pTexts = std::make_unique<ChartTextSource>(*ChartDoc());
+    m_pHtmlPages = std::make_unique<CHTMLPrepare>(*m_pTexts, (wxFileName::GetCwd() + "/html/GER").utf8_string());
     return true;
 }
 
@@ -342,20 +338,34 @@ void CKairoscopeView::ShowTextWindow(bool on)
 
 void CKairoscopeView::ShowFactorText(int textKind, const std::array<int, 3>& key)
 {
-    try {
-        if (m_pHtmlView) {
-            if (const std::optional<std::string> page = m_pHtmlPages->Write(textKind, key))
-                ShowHtmlPage(*page);
-            else
-                KzMessageBox("Die Textseite lässt sich im temporären Ordner nicht anlegen: " +
-                                 m_pHtmlPages->PagePath(textKind, key),
-                             "Kairoscope", MB_OK | MB_ICONWARNING);
-        } else if (m_pRichView) {
-            m_pRichView->LoadText(textKind, key);
-        }
-    } catch (const CDaoException& e) {
-        KzMessageBox(TextDatabaseProblem(e), "Kairoscope", MB_OK | MB_ICONWARNING);
+    if (m_pHtmlView) {
+        const HtmlPageResult page = WriteHtmlPage(textKind, key);
+        if (page.ok())
+            ShowHtmlPage(page.path);
+        else
+            KzMessageBox(page.error, "Kairoscope", MB_OK | MB_ICONWARNING);
+        return;
     }
+    if (!m_pRichView)
+        return;
+    try {
+        m_pRichView->LoadText(*m_pTexts, textKind, key);
+    } catch (const CDaoException& e) {
+        KzMessageBox(TextsStrings::PageReadFailed(m_pTexts->Describe(), e), "Kairoscope", MB_OK | MB_ICONWARNING);
+    }
+}
+
+// The page by the kind of the text number's second part: none a body, 14..25 a sign,
+// 37..48 a house, else an aspect.
+HtmlPageResult CKairoscopeView::WriteHtmlPage(int textKind, const std::array<int, 3>& key)
+{
+    if (key[1] == 0)
+        return m_pHtmlPages->WritePlanetPage(textKind, key[0]);
+    if (key[2] == 0 && key[1] >= 14 && key[1] <= 25)
+        return m_pHtmlPages->WriteSignPage(textKind, key[0], key[1]);
+    if (key[2] == 0 && key[1] >= 37 && key[1] <= 48)
+        return m_pHtmlPages->WriteHousePage(textKind, key[0], key[1]);
+    return m_pHtmlPages->WriteAspectPage(textKind, key[0], key[1], key[2]);
 }
 
 void CKairoscopeView::ShowHtmlPage(const std::string& path)

@@ -16,7 +16,9 @@
 #include "KzTypes.h"
 
 class CChartCanvas;
-class HtmlTextPages;
+class CHTMLPrepare;
+struct HtmlPageResult;
+class ChartTextSource;
 class CChildFrame;
 class CListPrognoseView;
 class CRichView;
@@ -68,7 +70,7 @@ public:
     // HTML text setting, else as rich text. A text database that cannot be read is told
     // the user; the window keeps what it showed.
     void ShowFactorText(int textKind, const std::array<int, 3>& key);
-    HtmlTextPages* HtmlPages() const { return m_pHtmlPages.get(); }
+    CHTMLPrepare* HtmlPages() const { return m_pHtmlPages.get(); }
     // A page of the HTML text mode, and the tutorial's start page, in the HTML view.
     void ShowHtmlPage(const std::string& path);
     void ShowTutorialPage();
@@ -123,11 +125,13 @@ private:
     void OnRightUp();
     // The embedded windows cover the picture at every size.
     void OnCanvasSize(wxSizeEvent& event);
+    HtmlPageResult WriteHtmlPage(int textKind, const std::array<int, 3>& key);
 
     ChartViewState m_state;
     std::unique_ptr<CObjects> m_pObjects;
     std::unique_ptr<CKairoscopePrint> m_pPrintJob;
-    std::unique_ptr<HtmlTextPages> m_pHtmlPages;
+    std::unique_ptr<ChartTextSource> m_pTexts;
+    std::unique_ptr<CHTMLPrepare> m_pHtmlPages;
     // The open preview, closed with the view: its printouts call back into the view.
     wxWeakRef<wxFrame> m_pPreviewFrame;
     CChartCanvas* m_pCanvas = nullptr;

@@ -7,6 +7,7 @@
 #include <wx/richtext/richtextctrl.h>
 
 class CChartDocument;
+class ChartTextSource;
 
 class CRichView : public wxRichTextCtrl {
 public:
@@ -20,7 +21,7 @@ public:
     // The text of that number in the text kind's table: its title, an empty line and the
     // text; an empty window when the table has no row. A text database that cannot be
     // read throws (CDaoException) and leaves the window as it was.
-    void LoadText(int textKind, const std::array<int, 3>& key);
+    void LoadText(ChartTextSource& texts, int textKind, const std::array<int, 3>& key);
     int TextKind() const { return m_nTextKind; }
     const std::array<int, 3>& TextKey() const { return m_key; }
 

@@ -32,7 +32,7 @@
 #include "CommandIds.h"
 #include "DataStringIds.h"
 #include "HouseSystem.h"
-#include "HtmlTextPages.h"
+#include "CHTMLPrepare.h"
 #include "KzCommandIds.h"
 #include "MessageBox.h"
 #include "SettingValues.h"
@@ -213,6 +213,12 @@ TEST_F(TextWindows, TheChartViewShowsTheClickedFactorAsRichText)
     ClickTreeNode(doc, kMars);
     EXPECT_EQ(rich->GetValue(), wxString::FromUTF8("Mars\n\nDer Mars steht für Tatkraft.\nEr treibt an."));
     EXPECT_FALSE(rich->IsModified());
+    // The title stands out, the text does not.
+    wxRichTextAttr title, text;
+    ASSERT_TRUE(rich->GetStyle(1, title));
+    ASSERT_TRUE(rich->GetStyle(10, text));
+    EXPECT_EQ(title.GetFontWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(text.GetFontWeight(), wxFONTWEIGHT_NORMAL);
     EXPECT_EQ(Tree(doc).GetTextView()->GetValue(), column);
     Shot("rich-mars-1000x640");
     kztest::SizeChartArea(760, 520);
@@ -234,7 +240,7 @@ TEST_F(TextWindows, TheHtmlModeShowsTheSameTextAndCleansUp)
     EXPECT_EQ(doc->m_pChartView->RichView(), nullptr);
 
     ClickTreeNode(doc, kMars);
-    EXPECT_NE(html->ToText().Find(wxString::FromUTF8("Der Mars steht für Tatkraft.")), wxNOT_FOUND);
+    EXPECT_NE(html->ToText().Find(wxString::FromUTF8("Der Mars steht für Tatkraft.")), wxNOT_FOUND) << html->ToText();
     EXPECT_NE(html->ToText().Find("Mars"), wxNOT_FOUND);
     ClickTreeNode(doc, kSun);
     EXPECT_NE(html->ToText().Find("Ich & Du <immer> \"zusammen\"."), wxNOT_FOUND) << html->ToText();
@@ -278,7 +284,7 @@ TEST_F(TextWindows, AnUnreadableTextDatabaseIsToldInGerman)
     doc->m_strTxtDb = kept;
 
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("Textdatenbank"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("Text-Datenbank"), std::string::npos) << messages[0];
     EXPECT_NE(messages[0].find(missing), std::string::npos) << messages[0];
     EXPECT_EQ(rich->GetValue(), before);
 }
