@@ -7,7 +7,7 @@
 #include "ChartDocState.h"
 #include "FormatText.h"
 #include "ProgramState.h"
-#include "RtfPlainText.h"
+#include "RtfReader.h"
 
 std::string g_strLastTextId;
 

@@ -52,16 +52,26 @@ void AppendRtfChar(std::string& out, char32_t c)
     out += buffer;
 }
 
+char32_t NextUtf8Char(std::string_view text, size_t& pos)
+{
+    const size_t n = Utf8SequenceLength(text.substr(pos));
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    if (n <= 1) {
+        ++pos;
+        return n == 1 ? lead : Cp1252ToUnicode(lead);
+    }
+    char32_t c = n == 2 ? lead & 0x1F : n == 3 ? lead & 0x0F : lead & 0x07;
+    for (size_t k = 1; k < n; ++k)
+        c = (c << 6) | (static_cast<unsigned char>(text[pos + k]) & 0x3F);
+    pos += n;
+    return c;
+}
+
 void AppendRtfText(std::string& out, std::string_view utf8)
 {
     const std::string text = ToUtf8(utf8);
     for (size_t i = 0; i < text.size();) {
-        const size_t n = Utf8SequenceLength(std::string_view(text).substr(i));
-        const auto lead = static_cast<unsigned char>(text[i]);
-        char32_t c = n == 1 ? lead : n == 2 ? lead & 0x1F : n == 3 ? lead & 0x0F : lead & 0x07;
-        for (size_t k = 1; k < n; ++k)
-            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        i += n;
+        const char32_t c = NextUtf8Char(text, i);
         if (c == '\r')
             continue;
         if (c == '\n')

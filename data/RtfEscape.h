@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+// The character of the UTF-8 sequence at pos, which moves past it; a byte that starts no
+// sequence is read as Windows-1252.
+char32_t NextUtf8Char(std::string_view text, size_t& pos);
+
 // The Windows-1252 byte of a character, or 0 when the code page has none.
 unsigned char UnicodeToCp1252(char32_t c);
 

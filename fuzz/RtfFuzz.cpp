@@ -1,11 +1,20 @@
-// Interpretation texts stored as RTF, turned into plain text.
+// Interpretation texts stored as RTF: read into styled runs and plain text, and what the
+// writer makes of the runs reads back to the same runs.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
-#include "RtfPlainText.h"
+#include "RtfReader.h"
+#include "RtfWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    return RtfToPlainText(std::string_view(reinterpret_cast<const char*>(data), size)).size() == 1;
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const RtfDocument document = ReadRtf(input);
+    if (RtfToPlainText(input) != document.PlainText())
+        std::abort();
+    if (ReadRtf(WriteRtf(document)) != document)
+        std::abort();
+    return 0;
 }

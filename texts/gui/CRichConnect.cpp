@@ -1,0 +1,158 @@
+#include "CRichConnect.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <wx/richtext/richtextctrl.h>
+
+#include "RichTextRuns.h"
+#include "RtfReader.h"
+#include "RtfWriter.h"
+#include "TextEncoding.h"
+
+namespace {
+
+bool SelectionOnly(int format) { return (format & kRichSelectionOnly) != 0; }
+bool IsRtf(int format) { return (format & ~kRichSelectionOnly) == kRichFormatRtf; }
+
+// Plain text as the control keeps it: UTF-8 (or a Windows file's bytes), any line end
+// made a paragraph end.
+RtfDocument PlainDocument(std::string_view data, const wxRichTextAttr& style)
+{
+    std::string text = ToUtf8(data);
+    std::string lines;
+    lines.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        lines += text[i] == '\r' ? '\n' : text[i];
+    }
+    RtfDocument document;
+    RtfCharStyle charStyle;
+    if (style.HasFontFaceName())
+        charStyle.faceName = style.GetFontFaceName().utf8_string();
+    if (style.HasFontPointSize())
+        charStyle.halfPoints = style.GetFontSize() * 2;
+    document.Append(lines, charStyle, RtfAlignment::Left);
+    return document;
+}
+
+// RTF as a stored text or file has it; the last paragraph mark closes the document and
+// adds no empty paragraph.
+RtfDocument RtfDocumentOf(std::string_view data)
+{
+    RtfDocument document = ReadRtf(data);
+    if (!document.runs.empty() && document.runs.back().text.ends_with('\n')) {
+        document.runs.back().text.pop_back();
+        if (document.runs.back().text.empty())
+            document.runs.pop_back();
+    }
+    return document;
+}
+
+std::string CrLf(const wxString& text)
+{
+    std::string out;
+    for (const char c : text.utf8_string()) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+bool ReadWholeFile(const wxString& path, std::string& data)
+{
+    struct stat info{};
+    if (::stat(path.fn_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    std::ifstream in(path.fn_str(), std::ios::binary);
+    if (!in)
+        return false;
+    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool WriteAll(int fd, const std::string& data)
+{
+    for (size_t done = 0; done < data.size();) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The file is written beside its place and only then put there, so a failure midway
+// leaves the old file (or none) and no half-written one.
+bool ReplaceFile(const std::string& path, const std::string& data)
+{
+    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
+        return false;  // a write-protected file stays as it is
+    const std::string temp = path + ".~" + std::to_string(::getpid()) + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    const bool written = WriteAll(fd, data) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (written && closed && std::rename(temp.c_str(), path.c_str()) == 0)
+        return true;
+    std::remove(temp.c_str());
+    return false;
+}
+
+}  // namespace
+
+long CRichConnect::LoadFromBuffer(wxRichTextCtrl& ctrl, int format, std::string_view data)
+{
+    ctrl.Freeze();
+    ctrl.BeginSuppressUndo();
+    if (!SelectionOnly(format)) {
+        ctrl.Clear();
+    } else if (ctrl.HasSelection()) {
+        const long start = ctrl.GetSelectionRange().GetStart();
+        ctrl.DeleteSelection();
+        ctrl.SetInsertionPoint(start);
+    }
+    const RtfDocument document =
+        IsRtf(format) ? RtfDocumentOf(data) : PlainDocument(data, ctrl.GetDefaultStyleEx());
+    const long written = RichTextRuns::Write(ctrl, document);
+    ctrl.EndSuppressUndo();
+    ctrl.Thaw();
+    return written;
+}
+
+std::string CRichConnect::SaveToBuffer(wxRichTextCtrl& ctrl, int format)
+{
+    const bool selection = SelectionOnly(format);
+    if (!IsRtf(format))
+        return CrLf(selection ? ctrl.GetStringSelection() : ctrl.GetValue());
+    if (!selection)
+        return WriteRtf(RichTextRuns::Read(ctrl));
+    if (!ctrl.HasSelection())
+        return WriteRtf(RtfDocument{});
+    return WriteRtf(RichTextRuns::Read(ctrl, ctrl.GetInternalSelectionRange()));
+}
+
+long CRichConnect::ImportFile(wxRichTextCtrl& ctrl, int format, const wxString& path)
+{
+    std::string data;
+    if (!ReadWholeFile(path, data))
+        return -2;
+    LoadFromBuffer(ctrl, format, data);
+    return static_cast<long>(data.size());
+}
+
+int CRichConnect::ExportFile(wxRichTextCtrl& ctrl, int format, const wxString& path)
+{
+    return ReplaceFile(std::string(path.fn_str()), SaveToBuffer(ctrl, format)) ? 0 : -2;
+}

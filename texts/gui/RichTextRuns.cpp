@@ -1,0 +1,137 @@
+#include "RichTextRuns.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include <wx/richtext/richtextctrl.h>
+
+namespace {
+
+const wxTextAttrAlignment kAlignments[] = {wxTEXT_ALIGNMENT_LEFT, wxTEXT_ALIGNMENT_CENTRE,
+                                           wxTEXT_ALIGNMENT_RIGHT, wxTEXT_ALIGNMENT_JUSTIFIED};
+
+RtfAlignment AlignmentOf(const wxRichTextAttr& attr)
+{
+    if (!attr.HasAlignment())
+        return RtfAlignment::Left;
+    switch (attr.GetAlignment()) {
+    case wxTEXT_ALIGNMENT_CENTRE: return RtfAlignment::Centre;
+    case wxTEXT_ALIGNMENT_RIGHT: return RtfAlignment::Right;
+    case wxTEXT_ALIGNMENT_JUSTIFIED: return RtfAlignment::Justified;
+    default: return RtfAlignment::Left;
+    }
+}
+
+RtfCharStyle StyleOf(const wxRichTextAttr& attr)
+{
+    RtfCharStyle style;
+    if (attr.HasFontFaceName())
+        style.faceName = attr.GetFontFaceName().utf8_string();
+    style.charset = style.faceName == kGlyphFaceName ? kRtfSymbolCharset : 0;
+    if (attr.HasFontPointSize() && attr.GetFontSize() > 0)
+        style.halfPoints = attr.GetFontSize() * 2;
+    style.bold = attr.HasFontWeight() && attr.GetFontWeight() > wxFONTWEIGHT_NORMAL;
+    style.italic = attr.HasFontItalic() && attr.GetFontStyle() != wxFONTSTYLE_NORMAL;
+    style.underline = attr.HasFontUnderlined() && attr.GetFontUnderlined();
+    style.strikeOut = attr.HasTextEffects() &&
+                      (attr.GetTextEffectFlags() & attr.GetTextEffects() & wxTEXT_ATTR_EFFECT_STRIKETHROUGH);
+    if (attr.HasTextColour() && attr.GetTextColour().IsOk()) {
+        const wxColour& c = attr.GetTextColour();
+        style.colour = RtfColour::Rgb(c.Red(), c.Green(), c.Blue());
+    }
+    return style;
+}
+
+wxRichTextAttr AttrOf(const RtfCharStyle& style)
+{
+    wxRichTextAttr attr;
+    if (!style.faceName.empty())
+        attr.SetFontFaceName(wxString::FromUTF8(style.faceName));
+    attr.SetFontPointSize(std::max(1, (style.halfPoints + 1) / 2));
+    attr.SetFontWeight(style.bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+    attr.SetFontStyle(style.italic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
+    attr.SetFontUnderlined(style.underline);
+    attr.SetTextEffectFlags(wxTEXT_ATTR_EFFECT_STRIKETHROUGH);
+    attr.SetTextEffects(style.strikeOut ? wxTEXT_ATTR_EFFECT_STRIKETHROUGH : 0);
+    if (!style.colour.automatic)
+        attr.SetTextColour(wxColour(style.colour.red, style.colour.green, style.colour.blue));
+    return attr;
+}
+
+void ReadParagraph(const wxRichTextParagraph& paragraph, const wxRichTextRange& range,
+                   bool lastParagraph, RtfDocument& document)
+{
+    const RtfAlignment alignment = AlignmentOf(paragraph.GetAttributes());
+    RtfCharStyle style;
+    for (auto node = paragraph.GetChildren().GetFirst(); node; node = node->GetNext()) {
+        const auto* text = wxDynamicCast(node->GetData(), wxRichTextPlainText);
+        if (!text)
+            continue;  // pictures and fields carry no text
+        const wxRichTextRange part = text->GetRange();
+        const long from = std::max(part.GetStart(), range.GetStart());
+        const long to = std::min(part.GetEnd(), range.GetEnd());
+        wxRichTextAttr attr = paragraph.GetAttributes();
+        attr.Apply(text->GetAttributes());
+        style = StyleOf(attr);
+        if (from <= to)
+            document.Append(text->GetTextForRange(wxRichTextRange(from, to)).utf8_string(), style,
+                            alignment);
+    }
+    if (!lastParagraph && range.Contains(paragraph.GetRange().GetEnd()))
+        document.Append("\n", style, alignment);
+}
+
+}  // namespace
+
+RtfDocument RichTextRuns::Read(wxRichTextCtrl& ctrl)
+{
+    return Read(ctrl, wxRichTextRange(0, std::max(0L, ctrl.GetLastPosition())));
+}
+
+RtfDocument RichTextRuns::Read(wxRichTextCtrl& ctrl, const wxRichTextRange& range)
+{
+    RtfDocument document;
+    const wxRichTextObjectList& paragraphs = ctrl.GetBuffer().GetChildren();
+    for (auto node = paragraphs.GetFirst(); node; node = node->GetNext()) {
+        const auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (paragraph && paragraph->GetRange().GetStart() <= range.GetEnd() &&
+            paragraph->GetRange().GetEnd() >= range.GetStart())
+            ReadParagraph(*paragraph, range, node == paragraphs.GetLast(), document);
+    }
+    return document;
+}
+
+long RichTextRuns::Write(wxRichTextCtrl& ctrl, const RtfDocument& document)
+{
+    // Each paragraph is aligned once its text is in, by a position inside it.
+    std::vector<std::pair<long, RtfAlignment>> paragraphs;
+    long position = ctrl.GetInsertionPoint();
+    const long start = position;
+    for (const auto& run : document.runs) {
+        ctrl.BeginStyle(AttrOf(run.style));
+        // Text goes in line by line: text written after a line end in the same call
+        // would lose the style.
+        for (size_t from = 0; from < run.text.size();) {
+            const size_t end = std::min(run.text.find('\n', from), run.text.size());
+            const wxString piece = wxString::FromUTF8(run.text.data() + from, end - from);
+            if (!piece.empty())  // the control would take nothing for a line end
+                ctrl.WriteText(piece);
+            position += static_cast<long>(piece.length());
+            if (end < run.text.size()) {
+                ctrl.WriteText("\n");
+                paragraphs.emplace_back(position++, run.alignment);
+            }
+            from = end + 1;
+        }
+        ctrl.EndStyle();
+    }
+    if (!document.runs.empty())
+        paragraphs.emplace_back(position, document.runs.back().alignment);
+    for (const auto& [at, alignment] : paragraphs) {
+        wxRichTextAttr attr;
+        attr.SetAlignment(kAlignments[static_cast<int>(alignment)]);
+        ctrl.SetStyleEx(wxRichTextRange(at, at), attr, wxRICHTEXT_SETSTYLE_PARAGRAPHS_ONLY);
+    }
+    return position - start;
+}
