@@ -8,7 +8,11 @@
 #include "TextSource.h"
 #include "TextsStrings.h"
 
-CExportOptions* g_pExportOptions = nullptr;
+namespace {
+CExportOptions s_exportOptions;
+}  // namespace
+
+CExportOptions* g_pExportOptions = &s_exportOptions;
 
 namespace {
 

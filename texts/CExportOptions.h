@@ -53,5 +53,5 @@ private:
     bool m_bExportMode = false;
 };
 
-// The one export builder of the program.
+// The one export builder of the program; it lives as long as the program.
 extern CExportOptions* g_pExportOptions;

@@ -3,10 +3,8 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 
 #include "CDao.h"
 #include "CDaoException.h"
@@ -85,9 +83,15 @@ CHTMLPrepare::~CHTMLPrepare()
     m_written.clear();
 }
 
+std::string CHTMLPrepare::PageFileName(const std::string& folder, int page, int textKind,
+                                       const std::string& textId)
+{
+    return FormatText("%sPage%d%d%s.html", folder, page, textKind, textId);
+}
+
 std::string CHTMLPrepare::PageName(int textKind, const std::string& textId) const
 {
-    return FormatText("%sPage%d%d%s.html", TemporaryFolder(), m_nPage, textKind, textId);
+    return PageFileName(TemporaryFolder(), m_nPage, textKind, textId);
 }
 
 std::string CHTMLPrepare::EscapeHtml(const std::string& text)
@@ -131,36 +135,47 @@ HtmlPageResult CHTMLPrepare::WritePage(int textKind, int a, int b, int c,
     const std::string textId = CDao::MakeTextId(a, b, c);
     const std::string name = PageName(textKind, textId);
     m_strCurrentPage = name;
-    if (std::find(m_written.begin(), m_written.end(), name) == m_written.end()) {
-        std::string title = TextsStrings::kNoTextTitle;
-        std::string text = TextsStrings::kNoTextBody;
-        try {
-            if (const std::optional<TextRecord> found = m_texts.Find(textKind, textId)) {
-                title = Plain(found->title);
-                text = Plain(found->text);
-            }
-        } catch (const CDaoException& e) {
-            result.error = TextsStrings::PageReadFailed(m_texts.Describe(), e);
-            return result;
+    // Written on every request, so a text saved meanwhile shows as it now stands.
+    std::string title = TextsStrings::kNoTextTitle;
+    std::string text = TextsStrings::kNoTextBody;
+    try {
+        if (const std::optional<TextRecord> found = m_texts.Find(textKind, textId)) {
+            title = Plain(found->title);
+            text = Plain(found->text);
         }
-        const std::string page = FormatPage(m_strImageBase, pictureCell, title, text);
-        std::ofstream file(name, std::ios::binary | std::ios::trunc);
-        if (!TemporaryFolder().empty() && file)
-            file << page;
-        if (TemporaryFolder().empty() || !file || !file.flush()) {
-            // Forgotten, so the next request writes it again instead of showing nothing.
-            file.close();
-            std::error_code error;
-            std::filesystem::remove(name, error);
-            result.error = TextsStrings::PageWriteFailed(name);
-            return result;
-        }
-        m_written.push_back(name);
+    } catch (const CDaoException& e) {
+        result.error = TextsStrings::PageReadFailed(m_texts.Describe(), e);
+        return result;
+    }
+    if (!WriteFile(name, FormatPage(m_strImageBase, pictureCell, title, text))) {
+        result.error = TextsStrings::PageWriteFailed(name);
+        return result;
     }
     result.path = name;
     if (m_pView)
         m_pView->ShowHtmlPage(name);
     return result;
+}
+
+bool CHTMLPrepare::WriteFile(const std::string& name, const std::string& page)
+{
+    const auto listed = std::find(m_written.begin(), m_written.end(), name);
+    std::ofstream file(name, std::ios::binary | std::ios::trunc);
+    if (!TemporaryFolder().empty() && file)
+        file << page;
+    if (!TemporaryFolder().empty() && file && file.flush()) {
+        if (listed == m_written.end())
+            m_written.push_back(name);
+        return true;
+    }
+    // A page only partly written is no page: it is removed and forgotten.
+    file.close();
+    std::error_code error;
+    if (std::filesystem::is_regular_file(name, error))
+        std::filesystem::remove(name, error);
+    if (listed != m_written.end())
+        m_written.erase(listed);
+    return false;
 }
 
 HtmlPageResult CHTMLPrepare::WritePlanetPage(int textKind, int body)

@@ -1,7 +1,7 @@
 #pragma once
 // The HTML text pages of one chart view: one small page per text, written into a private
 // temporary folder of the process and shown in the chart view's browser view. A page is
-// written once while the object lives; all its pages are deleted with it.
+// written anew each time it is asked for; all its pages are deleted with it.
 #include <string>
 #include <vector>
 
@@ -16,7 +16,7 @@ struct HtmlPageResult {
 
 class CHTMLPrepare {
 public:
-    // Takes the next page number of the process. imageBase: folder of the pictures.
+    // Takes the next page number of the process. imageFolder: where the pictures lie.
     CHTMLPrepare(TextSource& texts, std::string imageFolder);
     ~CHTMLPrepare();
     CHTMLPrepare(const CHTMLPrepare&) = delete;
@@ -30,9 +30,12 @@ public:
     HtmlPageResult WriteSignPage(int textKind, int body, int sign);
     HtmlPageResult WriteAspectPage(int textKind, int body1, int aspect, int body2);
 
-    // "<folder>/Page<page><kind><textId>.html".
+    // "<folder>Page<page><kind><textId>.html"; folder ends in "/".
+    static std::string PageFileName(const std::string& folder, int page, int textKind,
+                                    const std::string& textId);
     std::string PageName(int textKind, const std::string& textId) const;
     int GetPageNumber() const { return m_nPage; }
+    const std::string& GetCurrentPage() const { return m_strCurrentPage; }
     const std::vector<std::string>& WrittenPages() const { return m_written; }
     // The private folder of this process's pages, made at first use (mode 0700).
     static const std::string& TemporaryFolder();
@@ -45,6 +48,8 @@ public:
 
 private:
     HtmlPageResult WritePage(int textKind, int a, int b, int c, const std::string& pictureCell);
+    // The page into the file; false (file removed, name forgotten) when it fails.
+    bool WriteFile(const std::string& name, const std::string& page);
 
     int m_nPage;
     TextSource& m_texts;

@@ -12,6 +12,14 @@ std::string TextDatabaseConnect(const std::string& path)
     return CRegistryDB::GetConnectString(groupDatabase ? 0 : kDatabasePassword);
 }
 
+std::string CurrentTextDatabasePath()
+{
+    // A recordset given a database opens nothing of its own; it only names the file.
+    CDaoDatabase unopened;
+    CDao rs(&unopened);
+    return rs.GetDefaultDBName();
+}
+
 TextDatabaseSource::TextDatabaseSource(std::string path) : m_path(std::move(path)) {}
 
 TextDatabaseSource::~TextDatabaseSource() = default;

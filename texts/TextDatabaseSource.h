@@ -24,5 +24,9 @@ private:
     std::unique_ptr<CDaoDatabase> m_pDatabase;
 };
 
+// The text database the texts are read from and saved to now: the active chart's while
+// charts are open, else the global one (as the text recordset chooses it).
+std::string CurrentTextDatabasePath();
+
 // The connect string of a text database: a group's own ".mdb" carries no password.
 std::string TextDatabaseConnect(const std::string& path);

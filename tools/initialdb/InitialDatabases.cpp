@@ -1,10 +1,15 @@
 // Writes the databases the program ships with into the folder given as the argument:
 // pKairoscope.mdb (the top group "Root" and the group "VIP" with a few persons whose
-// birth data are public and well documented) and the empty text databases kz40ger.adb
-// and Kinder.adb. Existing files of these names are replaced.
+// birth data are public and well documented), the text database kz40ger.adb with the
+// short sample texts of the table given as the second argument, and the empty text
+// database Kinder.adb. Existing files of these names are replaced.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "CAstroDataBase.h"
 #include "CDaoGebDataInfo.h"
@@ -118,12 +123,60 @@ bool WriteTextDatabase(const std::string& path)
     return creator.CreateTextTables() == TRUE;
 }
 
+struct SampleText {
+    std::string id, title, text;
+};
+
+// The table of sample texts: text number, title and text separated by tabs, one text a
+// line. A line that is not so stops the build rather than ship a broken text.
+std::vector<SampleText> ReadSampleTexts(const std::string& path)
+{
+    std::ifstream in(path);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
+    std::vector<SampleText> texts;
+    std::set<std::string> ids;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        const size_t tab1 = line.find('\t');
+        const size_t tab2 = tab1 == std::string::npos ? tab1 : line.find('\t', tab1 + 1);
+        const std::string where = path + ":" + std::to_string(number);
+        if (tab2 == std::string::npos || line.find('\t', tab2 + 1) != std::string::npos)
+            throw std::runtime_error(where + ": expected text number, title and text");
+        SampleText text{line.substr(0, tab1), line.substr(tab1 + 1, tab2 - tab1 - 1),
+                        line.substr(tab2 + 1)};
+        if (text.id.size() != 9 || text.id.find_first_not_of("0123456789") != std::string::npos)
+            throw std::runtime_error(where + ": the text number must have nine digits");
+        if (text.title.empty() || text.text.empty())
+            throw std::runtime_error(where + ": title and text must not be empty");
+        if (!ids.insert(text.id).second)
+            throw std::runtime_error(where + ": text number " + text.id + " given twice");
+        texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+void WriteSampleTexts(const std::string& path, const std::vector<SampleText>& texts)
+{
+    CDaoDatabase db;
+    db.Open(path);
+    CDaoTransaction transaction(db);
+    for (const SampleText& t : texts)
+        db.Execute("INSERT INTO [AstroTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
+                   {COleVariant(t.id), COleVariant(t.title), COleVariant(t.text)});
+    transaction.Commit();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <output folder> <sample texts>\n", argv[0]);
         return 2;
     }
     const fs::path folder = argv[1];
@@ -133,11 +186,13 @@ int main(int argc, char** argv)
     try {
         fs::remove(persons);
         WritePersons(persons);
+        const std::vector<SampleText> samples = ReadSampleTexts(argv[2]);
         for (const std::string& path : texts) {
             fs::remove(path);
             if (!WriteTextDatabase(path))
                 return 1;
         }
+        WriteSampleTexts(texts[0], samples);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kz_initialdb: %s\n", e.what());
         return 1;

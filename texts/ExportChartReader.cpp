@@ -1,0 +1,254 @@
+#include "ExportChartReader.h"
+
+#include <algorithm>
+
+#include "CAspect.h"
+#include "CAstroCalc.h"
+#include "CDao.h"
+#include "CDateTime.h"
+#include "CKosmos.h"
+#include "CLayOut.h"
+#include "CPartner.h"
+#include "CPerson.h"
+#include "CPlanet.h"
+#include "CTransitExtender.h"
+#include "ChartDocument.h"
+#include "ChartKind.h"
+#include "ChartNames.h"
+#include "FormatText.h"
+#include "TextsStrings.h"
+
+namespace {
+
+using namespace TextsStrings;
+
+constexpr int kBodies = 16;
+
+int BodyObject(int body) { return CAstroCalc::GetTextObjectId(0, body); }
+
+std::string Date(const COleDateTime& value) { return CDateTime::DateString(value); }
+
+std::string BodyGlyph(int body) { return std::string(1, kBodyGlyphs[body]); }
+
+void AddPersonLines(std::vector<std::string>& lines, const std::string& name,
+                    const COleDateTime& birth, const std::string& place)
+{
+    lines.insert(lines.end(), {name, kBornOn, Date(birth), kIn, place, kAt,
+                               CDateTime::TimeString(birth)});
+}
+
+std::vector<std::string> TitleLines(const CChartDocument& doc, int textKind)
+{
+    std::vector<std::string> lines;
+    const CPerson& person = *doc.m_pPerson;
+    auto personLines = [&] {
+        lines.push_back(kFor);
+        AddPersonLines(lines, person.m_strName, person.m_dtBirth, person.m_prBirth.strPlace);
+    };
+    auto partnerLines = [&] {
+        lines.push_back(kAnd);
+        if (const CPartner* partner = doc.m_pPartner)
+            AddPersonLines(lines, partner->m_strName, partner->m_dtBirth, partner->m_prBirth.strPlace);
+    };
+    switch (textKind) {
+    case 0:
+        lines.push_back("Geburts-Horoskopdeutung");
+        personLines();
+        break;
+    case 1:
+        lines.insert(lines.end(), {"Solarhoroskop Deutung", kFor,
+                                   FormatText("%d", static_cast<int>(doc.m_mrSolarReturn.nYear)), kOf});
+        AddPersonLines(lines, person.m_strName, person.m_dtBirth, person.m_prBirth.strPlace);
+        break;
+    case 2:
+        break;  // the lunar chart has no title page of its own
+    case 3:
+        lines.push_back("Tageshoroskopdeutung");
+        personLines();
+        lines.push_back(kForTheDay);
+        lines.push_back(Date(doc.m_dtTransitMoment) + " " + CDateTime::TimeString(doc.m_dtTransitMoment));
+        break;
+    case 4:
+    case 5:
+        lines.push_back(textKind == 4 ? "Partnerschaftsdeutung - Synastrie"
+                                      : "Partnerschaftsdeutung - Kombin");
+        personLines();
+        partnerLines();
+        break;
+    case 6:
+        lines.push_back("Transitdeutung");
+        personLines();
+        lines.insert(lines.end(), {kFrom, Date(doc.m_dtPeriodStart), kUntil, Date(doc.m_dtPeriodEnd)});
+        break;
+    case 7:
+        lines.push_back("Sekundär-Direktionen");
+        personLines();
+        lines.push_back(kForTheDay);
+        lines.push_back(Date(doc.m_dtTransitMoment));
+        break;
+    }
+    return lines;
+}
+
+bool FirstChartPlacement(int textKind) { return textKind <= 2 || textKind == 5; }
+
+ExportEntry SignEntry(const CAstroCalc& calc, int textKind, int body)
+{
+    const int sign = FirstChartPlacement(textKind) ? calc.GetSign(body) : calc.GetSign2(body);
+    const std::string line = BodyGlyph(body) + " \x8a" +
+                             CAstroCalc::ToGlyphText(calc.GetPlanetDegreeText(body)) + " " +
+                             CKosmos::GetSignGlyphChar(calc.GetSign(body)) + "\x8b";
+    return {CDao::MakeTextId(BodyObject(body), CAstroCalc::GetTextObjectId(3, sign), 0), line};
+}
+
+void AddChartHouse(const CAstroCalc& calc, int textKind, ExportBody& out)
+{
+    const int body = out.body;
+    int house = 0;
+    std::string distance;
+    if (FirstChartPlacement(textKind)) {
+        house = calc.GetHouseOfPlanet(body);
+        distance = calc.GetPlanetHouseDistanceText(body);
+    } else if (textKind == 4) {
+        house = calc.GetHouse(body);
+        distance = calc.GetHouseDistanceText(body);
+    } else {
+        house = calc.GetHouse2(body);
+        distance = calc.GetHouseDistanceText2(body);
+    }
+    if (house < 1 || house > 12)
+        return;  // in no house: there is no house text to give
+    const std::string line =
+        BodyGlyph(body) + CAstroCalc::ToGlyphText(FormatText(" \x8a%s %d\x8b", distance, house));
+    out.houses.push_back(
+        {CDao::MakeTextId(BodyObject(body), CAstroCalc::GetTextObjectId(2, house), 0), line});
+}
+
+void AddChartAspects(const CChartDocument& doc, ExportBody& out)
+{
+    const CAspect& aspects = *doc.m_pAspect;
+    for (int k = 0; k < doc.m_nAspectCount && k < kAspectListSize; ++k) {
+        if (aspects.m_nBodyA[k] != out.body)
+            continue;
+        const int other = aspects.m_nBodyB[k];
+        const int aspect = aspects.m_nAspect[k];
+        if (other < 0 || other >= kBodies || aspect < 0 || aspect > 10)
+            continue;
+        out.aspects.push_back({CDao::MakeTextId(BodyObject(out.body),
+                                                CAstroCalc::GetTextObjectId(1, aspect),
+                                                BodyObject(other)),
+                               BodyGlyph(out.body) + " " + CAspect::GetEntryLongText(aspect) + " " +
+                                   BodyGlyph(other)});
+    }
+}
+
+// The natal houses a moving body passes through, one line per house; a house it comes
+// back to lists its later ranges under the first.
+struct HouseStay {
+    int house;
+    std::string from, until;
+};
+
+std::vector<HouseStay> HouseStays(CTransitExtender& engine, int body)
+{
+    const int count = engine.CollectHouseChanges(body);
+    const HouseChangeList& list = engine.GetHouseChanges();
+    std::vector<HouseStay> stays;
+    for (int i = 0; i < count; ++i)
+        if (list.nHouse[i] >= 1 && list.nHouse[i] <= 12)
+            stays.push_back({list.nHouse[i], Date(list.dtDate[i]), Date(list.dtDate[i + 1])});
+    return stays;
+}
+
+struct Event {
+    int moving, natal, aspect;
+    std::string from, until;
+};
+
+std::vector<Event> Events(CTransitExtender& engine, int body)
+{
+    engine.CollectEvents(body);
+    const TransitEventTable& table = engine.GetEvents();
+    std::vector<Event> events;
+    for (int k = 0; k < kTransitListSize && table.nMovingBody[k] == body; ++k) {
+        if (table.nNatalBody[k] < 0 || table.nNatalBody[k] >= kBodies || table.nAspect[k] < 0 ||
+            table.nAspect[k] > 10)
+            continue;
+        events.push_back({body, table.nNatalBody[k], table.nAspect[k], Date(table.dtStart[k]),
+                          Date(table.dtEnd[k])});
+    }
+    return events;
+}
+
+// A house the body comes back to adds its range under the first stay's text.
+void AddForecastHouses(CTransitExtender& engine, ExportChart& chart, ExportBody& out)
+{
+    for (const HouseStay& stay : HouseStays(engine, out.body)) {
+        chart.transitHouseLines.push_back(FormatText(kTransitHouseLine, GetBodyName(out.body),
+                                                     stay.house, std::string("."), stay.from,
+                                                     stay.until));
+        const std::string range = FormatText(kDateRange, stay.from, stay.until);
+        const std::string id =
+            CDao::MakeTextId(BodyObject(out.body), CAstroCalc::GetTextObjectId(2, stay.house), 0);
+        auto same = std::find_if(out.houses.begin(), out.houses.end(),
+                                 [&](const ExportEntry& e) { return e.textId == id; });
+        if (same == out.houses.end())
+            out.houses.push_back({id, range, false});
+        else
+            same->line += "\n" + range;
+    }
+}
+
+void AddForecastAspects(CTransitExtender& engine, ExportChart& chart, ExportBody& out)
+{
+    for (const Event& e : Events(engine, out.body)) {
+        chart.transitAspectLines.push_back(FormatText(kTransitAspectLine, GetBodyName(e.moving),
+                                                      GetAspectName(e.aspect), GetBodyName(e.natal),
+                                                      e.from, e.until));
+        out.aspects.push_back({CDao::MakeTextId(BodyObject(e.moving),
+                                                CAstroCalc::GetTextObjectId(1, e.aspect),
+                                                BodyObject(e.natal)),
+                               FormatText(kDateRange, e.from, e.until), false});
+    }
+}
+
+// The house lists of all moving bodies come first, then their aspect lists.
+void AddForecast(CChartDocument& doc, ExportChart& chart)
+{
+    CTransitExtender& engine = *doc.m_pTransit;
+    for (ExportBody& out : chart.bodies)
+        if (out.body < kMovingBodies)
+            AddForecastHouses(engine, chart, out);
+    for (ExportBody& out : chart.bodies)
+        if (out.body < kMovingBodies)
+            AddForecastAspects(engine, chart, out);
+}
+
+}  // namespace
+
+ExportChart ExportChartReader::Read(CChartDocument& doc)
+{
+    ExportChart chart;
+    chart.textKind = CAstroCalc::GetChartKindIndex(doc.ChartKind);
+    if (chart.textKind == 6)
+        doc.m_pTransit->Recalculate(TRUE);
+    chart.titleLines = TitleLines(doc, chart.textKind);
+    const CAstroCalc& calc = *doc.m_pAstroCalc;
+    const CLayOut& layout = *doc.m_pLayOut;
+    for (int body = 0; body < kBodies; ++body) {
+        if (!layout.IsBodyShown(body) || (HasSecondChart(doc.ChartKind) && !layout.IsSecondBodyShown(body)))
+            continue;
+        ExportBody out;
+        out.body = body;
+        out.meaning = {CDao::MakeTextId(BodyObject(body), 0, 0), BodyGlyph(body)};
+        out.sign = SignEntry(calc, chart.textKind, body);
+        if (chart.textKind != 6) {
+            AddChartHouse(calc, chart.textKind, out);
+            AddChartAspects(doc, out);
+        }
+        chart.bodies.push_back(std::move(out));
+    }
+    if (chart.textKind == 6)
+        AddForecast(doc, chart);
+    return chart;
+}
