@@ -21,6 +21,7 @@
 #include "CChildFrame.h"
 #include "CDesignerBar.h"
 #include "CDataView.h"
+#include "CDao.h"
 #include "CDaoException.h"
 #include "CHTMLPrepare.h"
 #include "ChartTextSource.h"
@@ -349,7 +350,7 @@ void CKairoscopeView::ShowFactorText(int textKind, const std::array<int, 3>& key
     if (!m_pRichView)
         return;
     try {
-        m_pRichView->LoadText(*m_pTexts, textKind, key);
+        m_pRichView->LoadText(*m_pTexts, textKind, CDao::MakeTextId(key[0], key[1], key[2]));
     } catch (const CDaoException& e) {
         KzMessageBox(TextsStrings::PageReadFailed(m_pTexts->Describe(), e), "Kairoscope", MB_OK | MB_ICONWARNING);
     }

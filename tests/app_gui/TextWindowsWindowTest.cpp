@@ -213,11 +213,9 @@ TEST_F(TextWindows, TheChartViewShowsTheClickedFactorAsRichText)
     ClickTreeNode(doc, kMars);
     EXPECT_EQ(rich->GetValue(), wxString::FromUTF8("Mars\n\nDer Mars steht für Tatkraft.\nEr treibt an."));
     EXPECT_FALSE(rich->IsModified());
-    // The title stands out, the text does not.
-    wxRichTextAttr title, text;
-    ASSERT_TRUE(rich->GetStyle(1, title));
+    // A plain text reads in the view's own face, not in the chart window's bold one.
+    wxRichTextAttr text;
     ASSERT_TRUE(rich->GetStyle(10, text));
-    EXPECT_EQ(title.GetFontWeight(), wxFONTWEIGHT_BOLD);
     EXPECT_EQ(text.GetFontWeight(), wxFONTWEIGHT_NORMAL);
     EXPECT_EQ(Tree(doc).GetTextView()->GetValue(), column);
     Shot("rich-mars-1000x640");

@@ -1,0 +1,3 @@
+#pragma once
+// The plain-text side of the RTF reader, under the name its older callers include.
+#include "RtfReader.h"
