@@ -5,10 +5,16 @@
 // windows shown, the text in the chart view, the page files in the temporary folder, the
 // message of a text database that cannot be read. Screenshots at two sizes.
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/radiobut.h>
+#include <wx/richtext/richtextprint.h>
+#include <wx/button.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include <wx/treectrl.h>
@@ -18,6 +24,7 @@
 #include "CAstroDataBase.h"
 #include "CChartCanvas.h"
 #include "CChartPicture.h"
+#include "CDao.h"
 #include "CDaoDatabase.h"
 #include "CDataPageTree.h"
 #include "CDataSheetWithTab.h"
@@ -26,7 +33,13 @@
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
 #include "CMainFrame.h"
+#include "CRichDoc.h"
+#include "CRichEditFrame.h"
+#include "CRichEditView.h"
 #include "CRichView.h"
+#include "CWarningSaveMdb.h"
+#include "GtkDialogProbe.h"
+#include "RichFileChooser.h"
 #include "CTextView.h"
 #include "ChartTestSupport.h"
 #include "CommandIds.h"
@@ -43,6 +56,7 @@
 namespace {
 
 using kztest::App;
+using kztest::DialogActor;
 
 const std::string kShots = std::string(KZ_TEST_OUTPUT_DIR) + "/textwin";
 constexpr int kSun = 0;
@@ -151,6 +165,42 @@ protected:
     }
 
     static std::string Shot(const std::string& name) { return kztest::ShotOfWindow(g_pMainFrame, kShots, name); }
+
+    // The text window as the program opens it (command 3995); null when none opened.
+    static CRichEditView* OpenTextWindow()
+    {
+        wxCommandEvent event(wxEVT_MENU, ToWxId(ID_RICH_TEXT));
+        g_pMainFrame->GetEventHandler()->ProcessEvent(event);
+        kztest::Pump(300);
+        return TextWindow();
+    }
+
+    static CRichEditView* TextWindow()
+    {
+        for (wxDocument* doc : wxDocManager::GetDocumentManager()->GetDocumentsVector())
+            if (wxDynamicCast(doc, CRichDoc))
+                return wxDynamicCast(doc->GetFirstView(), CRichEditView);
+        return nullptr;
+    }
+
+    // A click on the text window's button of that command.
+    static void ClickTool(CRichEditView* view, int command)
+    {
+        wxButton* button = static_cast<CRichEditFrame*>(view->GetFrame())->Button(command);
+        ASSERT_NE(button, nullptr) << command;
+        ClickAt(button, wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
+    }
+
+    // Titel and Text of the Sun's meaning as the text database holds them.
+    static std::pair<std::string, std::string> StoredSun()
+    {
+        CDaoDatabase db;
+        db.Open(CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_TXTDB_DEFAULT_FEMALE)));
+        CDao dao(&db);
+        dao.SelectText(0, 1, 0, 0);
+        dao.Open();
+        return dao.IsEOF() ? std::pair<std::string, std::string>() : std::pair(dao.m_Titel, dao.m_Text);
+    }
 
     static inline kztest::PersonsFixture s_ids;
     int m_ie = 0;
@@ -285,6 +335,192 @@ TEST_F(TextWindows, AnUnreadableTextDatabaseIsToldInGerman)
     EXPECT_NE(messages[0].find("Text-Datenbank"), std::string::npos) << messages[0];
     EXPECT_NE(messages[0].find(missing), std::string::npos) << messages[0];
     EXPECT_EQ(rich->GetValue(), before);
+}
+
+// The Sun's text edited in the text window with the keys and the bar (bold, another font),
+// saved as RTF through "Speichern", and shown again unchanged in a new text window.
+TEST_F(TextWindows, ATextIsEditedSavedAndReopenedUnchanged)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    CRichEditView* view = OpenTextWindow();
+    ASSERT_NE(view, nullptr);
+    CRichView* editor = view->Editor();
+    EXPECT_EQ(editor->GetValue(), wxString::FromUTF8("Sonne\n\nIch & Du <immer> \"zusammen\"."));
+    EXPECT_FALSE(view->GetDocument()->IsModified());
+
+    // The body line chosen with the keys, then Ctrl+B and a font from the font dialog.
+    ClickAt(editor, wxPoint(30, 16));
+    wxUIActionSimulator sim;
+    sim.Char(WXK_HOME, wxMOD_CONTROL);
+    sim.Char(WXK_DOWN);
+    sim.Char(WXK_DOWN);
+    sim.Char(WXK_END, wxMOD_SHIFT);
+    kztest::Pump(150);
+    ASSERT_EQ(editor->GetStringSelection(), "Ich & Du <immer> \"zusammen\".");
+    sim.Char('b', wxMOD_CONTROL);
+    kztest::Pump(200);
+    kztest::GtkDialogActor font("GtkFontChooserDialog", [](const kztest::GtkDialogSeen& d) {
+        wxUIActionSimulator keys;
+        keys.Text("DejaVu Sans Mono");
+        kztest::Pump(400);
+        kztest::PressKeyIn(d, WXK_RETURN);
+    });
+    ClickTool(view, CRichEditView::kFont);
+    kztest::PumpUntil([&] { return font.Done(); }, 5000);
+    kztest::Pump(300);
+    wxRichTextAttr body;
+    ASSERT_TRUE(editor->GetStyle(10, body));
+    EXPECT_EQ(body.GetFontWeight(), wxFONTWEIGHT_BOLD);
+    const wxString face = body.GetFontFaceName();
+    EXPECT_TRUE(view->GetDocument()->IsModified());
+    Shot("textwindow-edited");
+
+    // "Speichern" asks for the format: RTF, then OK.
+    DialogActor save("Speichern", [](wxDialog* d) {
+        auto* dialog = static_cast<CWarningSaveMdb*>(d);
+        ClickAt(dialog->RtfButton(), wxPoint(8, dialog->RtfButton()->GetSize().y / 2));
+        d->EndModal(wxID_OK);
+    });
+    ClickTool(view, CRichEditView::kSave);
+    ASSERT_TRUE(save.Done());
+    EXPECT_FALSE(view->GetDocument()->IsModified());
+    const auto [title, text] = StoredSun();
+    EXPECT_EQ(title.substr(0, 1), "{");
+    EXPECT_EQ(text.substr(0, 1), "{");
+    EXPECT_NE(text.find("\\b"), std::string::npos) << text;
+
+    // Closed without a question; a new window shows the text as it was saved.
+    view->GetFrame()->Close();
+    kztest::Pump(300);
+    ASSERT_EQ(TextWindow(), nullptr);
+    view = OpenTextWindow();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Editor()->GetValue(), wxString::FromUTF8("Sonne\n\nIch & Du <immer> \"zusammen\"."));
+    wxRichTextAttr again;
+    ASSERT_TRUE(view->Editor()->GetStyle(10, again));
+    EXPECT_EQ(again.GetFontWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(again.GetFontFaceName(), face);
+    EXPECT_FALSE(view->GetDocument()->IsModified());
+    Shot("textwindow-reopened-1000x640");
+    kztest::SizeChartArea(760, 520);
+    Shot("textwindow-reopened-760x520");
+    kztest::SizeChartArea(1000, 640);
+    view->GetFrame()->Close();
+    kztest::Pump(200);
+}
+
+// Closing a changed text asks "Exportieren in Datei?": Cancel keeps the window, Yes with
+// a cancelled or failing file keeps it too (told in German), Yes with a file writes it
+// and closes, No closes without writing.
+TEST_F(TextWindows, ClosingAChangedTextOffersTheExport)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    CRichEditView* view = OpenTextWindow();
+    ASSERT_NE(view, nullptr);
+    ClickAt(view->Editor(), wxPoint(30, 16));
+    wxUIActionSimulator sim;
+    sim.Char(WXK_HOME, wxMOD_CONTROL);
+    sim.Text("Neu: ");
+    kztest::Pump(200);
+    ASSERT_TRUE(view->GetDocument()->IsModified());
+
+    const std::filesystem::path folder = std::filesystem::path(KZ_TEST_OUTPUT_DIR) / "textwin" / "export";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const struct {
+        const char* what;
+        int answer;
+        std::optional<RichFile> file;
+        bool closes;
+        const char* written;  // the file there afterwards
+        bool toldFailure;
+    } cases[] = {
+        {"Abbrechen", IDCANCEL, std::nullopt, false, nullptr, false},
+        {"Ja, Dateiauswahl abgebrochen", IDYES, std::nullopt, false, nullptr, false},
+        {"Ja, Ordner fehlt", IDYES, RichFile{(folder / "fehlt" / "sonne").string(), false}, false, nullptr, true},
+        {"Ja, RTF ohne Endung", IDYES, RichFile{(folder / "sonne").string(), false}, true, "sonne.rtf", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(TextWindow(), nullptr);
+        std::vector<MessageBoxRequest> asked;
+        const MessageBoxHandler old = SetMessageBoxHandler([&](const MessageBoxRequest& r) {
+            asked.push_back(r);
+            return asked.size() == 1 ? c.answer : IDOK;
+        });
+        const RichFileChooser chooser = SetRichFileChooser([&](wxWindow*, bool save) {
+            EXPECT_TRUE(save);
+            return c.file;
+        });
+        view->GetFrame()->Close();
+        kztest::Pump(300);
+        SetRichFileChooser(chooser);
+        SetMessageBoxHandler(old);
+
+        ASSERT_GE(asked.size(), 1u);
+        EXPECT_EQ(asked[0].text, "Exportieren in Datei?");
+        EXPECT_EQ(asked[0].style & MB_BUTTONS_MASK, MB_YESNOCANCEL);
+        EXPECT_EQ(asked.size() == 2, c.toldFailure);
+        if (c.toldFailure)
+            EXPECT_NE(asked[1].text.find("ließ sich nicht schreiben"), std::string::npos) << asked[1].text;
+        EXPECT_EQ(TextWindow() == nullptr, c.closes);
+        if (!c.closes)
+            EXPECT_TRUE(view->GetDocument()->IsModified());
+        if (c.written) {
+            std::ifstream in(folder / c.written);
+            std::stringstream content;
+            content << in.rdbuf();
+            EXPECT_EQ(content.str().substr(0, 5), "{\\rtf");
+            EXPECT_NE(content.str().find("Neu: Sonne"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "only sonne.rtf";
+}
+
+// Printing makes a copy: the text on screen keeps its formats, its undo steps and its
+// changed state.
+TEST_F(TextWindows, PrintingLeavesTheShownTextAlone)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    CRichEditView* view = OpenTextWindow();
+    ASSERT_NE(view, nullptr);
+    CRichView* editor = view->Editor();
+    editor->SetSelection(0, 5);
+    editor->ApplyBoldToSelection();
+    ASSERT_TRUE(view->GetDocument()->IsModified());
+    const bool couldUndo = editor->CanUndo();
+    const wxString before = editor->GetValue();
+
+    std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+    ASSERT_NE(printout, nullptr);
+    wxBitmap page(600, 800);
+    wxMemoryDC dc(page);
+    printout->SetDC(&dc);
+    printout->SetPageSizePixels(600, 800);
+    printout->SetPPIScreen(96, 96);
+    printout->SetPPIPrinter(96, 96);
+    printout->SetPaperRectPixels(wxRect(0, 0, 600, 800));
+    printout->OnPreparePrinting();
+    printout->OnBeginPrinting();
+    EXPECT_TRUE(printout->OnPrintPage(1));
+    printout->OnEndPrinting();
+    printout.reset();
+
+    wxRichTextAttr title;
+    ASSERT_TRUE(editor->GetStyle(1, title));
+    EXPECT_EQ(title.GetFontWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(editor->CanUndo(), couldUndo);
+    EXPECT_TRUE(view->GetDocument()->IsModified());
+    EXPECT_EQ(editor->GetValue(), before);
+
+    SetMessageBoxHandler([](const MessageBoxRequest&) { return IDNO; });
+    view->GetFrame()->Close();
+    kztest::Pump(200);
+    SetMessageBoxHandler({});
+    EXPECT_EQ(TextWindow(), nullptr);
 }
 
 }  // namespace
