@@ -360,11 +360,15 @@ TEST_F(TextWindows, ATextIsEditedSavedAndReopenedUnchanged)
     ASSERT_EQ(editor->GetStringSelection(), "Ich & Du <immer> \"zusammen\".");
     sim.Char('b', wxMOD_CONTROL);
     kztest::Pump(200);
+    wxRichTextAttr start;
+    ASSERT_TRUE(editor->GetStyle(10, start));
+    // "Mono" typed into the chooser's search, its first match taken.
     kztest::GtkDialogActor font("GtkFontChooserDialog", [](const kztest::GtkDialogSeen& d) {
         wxUIActionSimulator keys;
-        keys.Text("DejaVu Sans Mono");
-        kztest::Pump(400);
-        kztest::PressKeyIn(d, WXK_RETURN);
+        keys.MouseMove(d.rect.GetPosition() + wxPoint(d.rect.width / 2, 10));
+        keys.Text("Mono");
+        keys.Char(WXK_DOWN);
+        keys.Char(WXK_RETURN);
     });
     ClickTool(view, CRichEditView::kFont);
     kztest::PumpUntil([&] { return font.Done(); }, 5000);
@@ -373,6 +377,7 @@ TEST_F(TextWindows, ATextIsEditedSavedAndReopenedUnchanged)
     ASSERT_TRUE(editor->GetStyle(10, body));
     EXPECT_EQ(body.GetFontWeight(), wxFONTWEIGHT_BOLD);
     const wxString face = body.GetFontFaceName();
+    EXPECT_NE(face, start.GetFontFaceName());
     EXPECT_TRUE(view->GetDocument()->IsModified());
     Shot("textwindow-edited");
 

@@ -69,6 +69,7 @@ bool CRichEditView::OnCreate(wxDocument* doc, long flags)
     doc->SetTitle(kTitle);
     ShowText(0, kSunMeaning);
     frame->Show();
+    frame->Activate();
     m_pEditor->SetFocus();
     return true;
 }
