@@ -5,6 +5,7 @@
 // windows shown, the text in the chart view, the page files in the temporary folder, the
 // message of a text database that cannot be read. Screenshots at two sizes.
 #include <filesystem>
+#include <iostream>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,7 +15,10 @@
 #include <wx/dcmemory.h>
 #include <wx/radiobut.h>
 #include <wx/richtext/richtextprint.h>
+#include <wx/aui/auibar.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/timer.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include <wx/treectrl.h>
@@ -27,6 +31,8 @@
 #include "CDao.h"
 #include "CDaoDatabase.h"
 #include "CDataPageTree.h"
+#include "CExportRadix.h"
+#include "CMainBar.h"
 #include "CDataSheetWithTab.h"
 #include "CDataView.h"
 #include "CKairoscopeApp.h"
@@ -525,6 +531,97 @@ TEST_F(TextWindows, PrintingLeavesTheShownTextAlone)
     view->GetFrame()->Close();
     kztest::Pump(200);
     SetMessageBoxHandler({});
+    EXPECT_EQ(TextWindow(), nullptr);
+}
+
+// The main toolbar's "Export" offers "Export Text"; the sections chosen in "Export:
+// Radix" give a text window with the export, which "Export" writes into an RTF file.
+TEST_F(TextWindows, ExportTextFromTheToolbarWritesAnRtfFile)
+{
+    IE = 0;
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+
+    // The menu below the button: down to "Export Text", then Enter.
+    int opened = 0, highlighted = 0;
+    const auto onOpen = [&](wxMenuEvent& e) {
+        ++opened;
+        e.Skip();
+    };
+    const auto onHighlight = [&](wxMenuEvent& e) {
+        highlighted = FromWxId(e.GetMenuId());
+        e.Skip();
+    };
+    g_pMainFrame->Bind(wxEVT_MENU_OPEN, onOpen);
+    g_pMainFrame->Bind(wxEVT_MENU_HIGHLIGHT, onHighlight);
+    bool chosen = false;
+    int ticks = 0;
+    wxTimer keys;
+    keys.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (opened == 0 || ++ticks < 3)
+            return;
+        wxUIActionSimulator sim;
+        if (highlighted == ID_EXPORT_TEXT) {
+            keys.Stop();
+            chosen = true;
+            sim.Char(WXK_RETURN);
+        } else {
+            sim.Char(WXK_DOWN);
+        }
+    });
+    keys.Start(150);
+    // "Export: Radix": "Alles" cleared leaves nothing to confirm; ticked again, OK.
+    bool okWhenEmpty = true;
+    DialogActor sections(wxString::FromUTF8("Export: " + doc->GetChartKindName()), [&](wxDialog* d) {
+        auto* dialog = static_cast<CExportRadix*>(d);
+        kztest::Pump(300);  // shown and placed before the mouse goes there
+        ClickAt(dialog->AllBox(), wxPoint(8, dialog->AllBox()->GetSize().y / 2));
+        okWhenEmpty = dialog->FindWindow(wxID_OK)->IsEnabled();
+        ClickAt(dialog->AllBox(), wxPoint(8, dialog->AllBox()->GetSize().y / 2));
+        EXPECT_EQ(dialog->Mask(), 127);
+        // The click on OK is left to the dialog's own loop, which it ends.
+        wxWindow* ok = dialog->FindWindow(wxID_OK);
+        wxUIActionSimulator sim;
+        sim.MouseMove(ok->ClientToScreen(wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2)));
+        sim.MouseClick();
+    });
+    wxAuiToolBar* bar = g_pMainFrame->MainBar();
+    const wxRect tool = bar->GetToolRect(ToWxId(ID_EXPORT));
+    ClickAt(bar, tool.GetPosition() + wxPoint(tool.width / 2, tool.height / 2));
+    kztest::PumpUntil([&] { return sections.Done() && TextWindow(); }, 8000);
+    keys.Stop();
+    g_pMainFrame->Unbind(wxEVT_MENU_OPEN, onOpen);
+    g_pMainFrame->Unbind(wxEVT_MENU_HIGHLIGHT, onHighlight);
+    EXPECT_TRUE(chosen);
+    ASSERT_TRUE(sections.Done());
+    EXPECT_FALSE(okWhenEmpty);
+
+    CRichEditView* view = TextWindow();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->HoldsExport());
+    EXPECT_TRUE(view->GetDocument()->GetTitle().StartsWith("Export: "));
+    const wxString shown = view->Editor()->GetValue();
+    for (const char* part : {"Anna Weber", "Einleitung", "Die Deutung beginnt hier.", "Der Mars steht für Tatkraft."})
+        EXPECT_NE(shown.Find(wxString::FromUTF8(part)), wxNOT_FOUND) << part;
+    EXPECT_LT(shown.Find("Einleitung"), shown.Find("Mars")) << "the prologue comes first";
+    Shot("export-radix");
+
+    const std::filesystem::path file = std::filesystem::path(KZ_TEST_OUTPUT_DIR) / "textwin" / "anna-radix.rtf";
+    std::filesystem::remove(file);
+    const RichFileChooser chooser = SetRichFileChooser([&](wxWindow*, bool) {
+        return std::optional<RichFile>(RichFile{file.string(), false});
+    });
+    ClickTool(view, CRichEditView::kExport);
+    SetRichFileChooser(chooser);
+    std::ifstream in(file);
+    std::stringstream content;
+    content << in.rdbuf();
+    EXPECT_EQ(content.str().substr(0, 5), "{\\rtf");
+    EXPECT_NE(content.str().find("Einleitung"), std::string::npos);
+    EXPECT_FALSE(view->GetDocument()->IsModified());
+    EXPECT_FALSE(view->HoldsExport());
+    view->GetFrame()->Close();
+    kztest::Pump(200);
     EXPECT_EQ(TextWindow(), nullptr);
 }
 

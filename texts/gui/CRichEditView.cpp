@@ -100,6 +100,22 @@ bool CRichEditView::ShowText(int textKind, const std::string& textId)
     return true;
 }
 
+void CRichEditView::ShowExport(const std::string& rtf, const std::string& title)
+{
+    m_pEditor->Freeze();
+    m_pEditor->Clear();
+    CRichConnect::LoadFromBuffer(*m_pEditor, kRichFormatRtf, rtf);
+    m_pEditor->SetInsertionPoint(0);
+    m_pEditor->ShowPosition(0);
+    m_pEditor->GetCommandProcessor()->ClearCommands();
+    m_pEditor->Thaw();
+    m_bExportDocument = true;
+    GetDocument()->SetTitle(wxString::FromUTF8(title));
+    GetDocument()->Modify(false);
+    if (auto* frame = wxDynamicCast(GetFrame(), wxDocMDIChildFrame))
+        frame->SetTitle(wxString::FromUTF8(title));
+}
+
 bool CRichEditView::SaveToDatabase()
 {
     {
@@ -107,6 +123,8 @@ bool CRichEditView::SaveToDatabase()
         if (dialog.ShowModal() != wxID_OK)
             return false;
     }
+    if (m_bExportDocument)
+        return ExportToFile();
     if (m_pEditor->TextId().empty())
         return false;  // nothing was loaded: there is no record to write
     const TextSaveResult result =
@@ -133,6 +151,7 @@ bool CRichEditView::ExportToFile()
                      "Kairoscope", MB_OK | MB_ICONWARNING);
         return false;
     }
+    m_bExportDocument = false;
     GetDocument()->Modify(false);
     return true;
 }

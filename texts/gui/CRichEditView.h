@@ -39,6 +39,10 @@ public:
     // The text of that number in the window; a database that cannot be read is told the
     // user in German and the window keeps its text.
     bool ShowText(int textKind, const std::string& textId);
+    // An interpretation export in the window, under that title. Until it is written to a
+    // file, "Speichern" writes it to a file too: it has no record in the database.
+    void ShowExport(const std::string& rtf, const std::string& title);
+    bool HoldsExport() const { return m_bExportDocument; }
     // "Speichern": the format asked, then the text into the database; false when the user
     // cancelled, nothing was loaded, or the database refused it (told the user).
     bool SaveToDatabase();
@@ -56,6 +60,7 @@ private:
 
     CRichView* m_pEditor = nullptr;
     std::string m_strDatabase;
+    bool m_bExportDocument = false;
 
     wxDECLARE_DYNAMIC_CLASS(CRichEditView);
 };
