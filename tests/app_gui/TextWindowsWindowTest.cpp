@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
+#include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/richtext/richtextprint.h>
 #include <wx/aui/auibar.h>
@@ -71,21 +72,9 @@ constexpr int kMars = 4;
 // The text database a person of no group reads, with the texts the tests click.
 void MakeTexts()
 {
-    const std::string path = CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_TXTDB_DEFAULT_FEMALE));
-    std::filesystem::remove(path);
-    {
-        CAstroDataBase creator;
-        creator.m_strFilePath = path;
-        ASSERT_TRUE(creator.CreateTextTables());
-    }
-    CDaoDatabase db;
-    db.Open(path);
-    const char* rows[][3] = {{"005000000", "Mars", "Der Mars steht für Tatkraft.\nEr treibt an."},
-                             {"001000000", "Sonne", "Ich & Du <immer> \"zusammen\"."},
-                             {"051000000", "Einleitung", "Die Deutung beginnt hier."}};
-    for (const auto& r : rows)
-        db.Execute("INSERT INTO [AstroTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
-                   {COleVariant(r[0]), COleVariant(r[1]), COleVariant(r[2])});
+    kztest::MakeTextDatabase({{"005000000", "Mars", "Der Mars steht für Tatkraft.\nEr treibt an."},
+                              {"001000000", "Sonne", "Ich & Du <immer> \"zusammen\"."},
+                              {"051000000", "Einleitung", "Die Deutung beginnt hier."}});
 }
 
 class TextWindows : public testing::Test {
@@ -354,6 +343,12 @@ TEST_F(TextWindows, ATextIsEditedSavedAndReopenedUnchanged)
     CRichView* editor = view->Editor();
     EXPECT_EQ(editor->GetValue(), wxString::FromUTF8("Sonne\n\nIch & Du <immer> \"zusammen\"."));
     EXPECT_FALSE(view->GetDocument()->IsModified());
+    // The chart's text/graphic switch waits while the text window is in front.
+    wxMenu* menu = nullptr;
+    wxMenuItem* item = g_pMainFrame->GetMenuBar()->FindItem(ToWxId(ID_TEXT_GRAPHIC_MODE), &menu);
+    ASSERT_NE(item, nullptr);
+    menu->UpdateUI(g_pMainFrame);
+    EXPECT_FALSE(item->IsEnabled());
 
     // The body line chosen with the keys, then Ctrl+B and a font from the font dialog.
     ClickAt(editor, wxPoint(30, 16));

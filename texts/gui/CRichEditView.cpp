@@ -65,6 +65,7 @@ bool CRichEditView::OnCreate(wxDocument* doc, long flags)
         Bind(wxEVT_MENU, &CRichEditView::OnCommand, this, WxId(command));
         Bind(wxEVT_BUTTON, &CRichEditView::OnCommand, this, WxId(command));
     }
+    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, ToWxId(kTextGraphicMode));
     m_pEditor->Bind(wxEVT_RICHTEXT_STYLE_CHANGED, &CRichEditView::OnStyleChanged, this);
     doc->SetTitle(kTitle);
     ShowText(0, kSunMeaning);

@@ -22,6 +22,8 @@ public:
     static constexpr int kAlignRight = 32858;
     static constexpr int kBold = 32793;
     static constexpr int kItalic = 32794;
+    // The chart window's text/graphic switch: nothing to switch while this view is active.
+    static constexpr int kTextGraphicMode = 32866;
 
     // The toolkit's id of a command of the text window ("Schrift" is the toolkit's own).
     static int WxId(int command);
