@@ -24,6 +24,9 @@ void CDataPageBase::UpdatePage(int hint)
 void CDataPageBase::Activate()
 {
     m_pDoc->m_nDataPageId = PageId();
+    // Turned to while the chart view shows the texts: the picture stands in the column.
+    if (m_pTextColumn)
+        ShowColumnOrPicture();
     OnSetActive();
 }
 

@@ -231,6 +231,13 @@ TEST_F(TextWindows, CtrlTSwitchesEachPageAndBack)
         doc->ProcessEvent(kind);
         EXPECT_FALSE(kind.GetEnabled());
 
+        // Another page turned to in text mode shows the picture too.
+        const int other = (page + 1) % 3;
+        ClickTab(doc, other);
+        EXPECT_FALSE(Sheet(doc).GetPage(other)->GetTextColumn()->IsShown());
+        EXPECT_TRUE(Sheet(doc).GetPage(other)->GetChartPicture()->IsShown());
+        ClickTab(doc, page);
+
         PressCtrlT();
         EXPECT_EQ(view->RichView(), nullptr);
         EXPECT_EQ(wxWindow::FindWindowById(CRichView::kChartChildId, view->Canvas()), nullptr);
