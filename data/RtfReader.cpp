@@ -436,7 +436,7 @@ private:
         case Destination::FontTable:
             if (utf8 == ";")
                 CommitFont();
-            else if (m_fontNumber != INT_MIN && m_fontName.size() < 256)
+            else if (m_fontNumber != INT_MIN && m_fontName.size() < 256 && utf8 != "\t")
                 m_fontName += utf8;
             break;
         case Destination::ColourTable:

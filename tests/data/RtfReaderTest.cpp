@@ -6,7 +6,7 @@
 
 #include "RtfReader.h"
 #include "TextEncoding.h"
-#include "UnrtfText.h"
+#include "RtfTestSupport.h"
 
 namespace {
 
@@ -57,6 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
         RtfCase{"TabsAndSpecialCharacters",
                 R"({\rtf1 a\tab b\~c\emdash d\-e\_f\lquote g\rquote})",
                 "a\tb\xC2\xA0" "c—de-f‘g’"},
+        RtfCase{"HeaderObjectAndPictureSkipped",
+                R"({\rtf1{\header Kopf}a{\object\objemb{\*\objdata 0102}{\result b}}c{\pict 89ab}d})",
+                "acd"},
         RtfCase{"BinaryDataSkipped", std::string("{\\rtf1 a{\\pict\\bin4 }}}}}b}"), "ab"},
         RtfCase{"RawUtf8PassesThrough", R"({\rtf1 München})", "München"},
         RtfCase{"RawWindows1252ByteRead", "{\\rtf1 M\xFCnchen}", "München"},
@@ -95,13 +98,7 @@ Gr\'f6\'dfe und W\'e4rme.\par})",
 
 namespace {
 
-RtfCharStyle Face(const char* face, int charset = 0)
-{
-    RtfCharStyle style;
-    style.faceName = face;
-    style.charset = charset;
-    return style;
-}
+using kztest::RtfFace;
 
 // What an older word processor saved: code page, view settings, a style sheet, document
 // information and a picture, none of which is text.
@@ -127,11 +124,11 @@ TEST(RtfReader, ReadsAnOlderWordProcessorsDocument)
     // The paragraph marks carry the formatting in force where they stand.
     const RtfDocument document = ReadRtf(kOldWordProcessorDocument);
     ASSERT_EQ(document.runs.size(), 5u);
-    RtfCharStyle heading = Face("Arial");
+    RtfCharStyle heading = RtfFace("Arial");
     heading.bold = true;
     heading.halfPoints = 28;
     EXPECT_EQ(document.runs[1], (RtfRun{"Sonne im Löwen", heading, RtfAlignment::Centre}));
-    RtfCharStyle body = Face("Arial");
+    RtfCharStyle body = RtfFace("Arial");
     body.halfPoints = 20;
     body.colour = RtfColour::Rgb(0, 0, 128);
     EXPECT_EQ(document.runs[3].style, body);
@@ -143,14 +140,14 @@ TEST(RtfReader, CharacterFormattingFollowsGroupsAndPlain)
     const RtfDocument document = ReadRtf(
         R"({\rtf1{\fonttbl{\f0 Arial;}{\f1 Courier New;}}{\colortbl;\red255\green0\blue0;})"
         R"(\f0 a{\b\i b{\ul\strike\cf1\fs40 c}}d\f1\b e\plain f\ulnone\ul0 g})");
-    RtfCharStyle a = Face("Arial");
+    RtfCharStyle a = RtfFace("Arial");
     RtfCharStyle b = a;
     b.bold = b.italic = true;
     RtfCharStyle c = b;
     c.underline = c.strikeOut = true;
     c.colour = RtfColour::Rgb(255, 0, 0);
     c.halfPoints = 40;
-    RtfCharStyle e = Face("Courier New");
+    RtfCharStyle e = RtfFace("Courier New");
     e.bold = true;
     const std::vector<RtfRun> expected = {
         {"a", a, RtfAlignment::Left}, {"b", b, RtfAlignment::Left},
@@ -176,8 +173,8 @@ TEST(RtfReader, AFontTableGivenAgainInTheTextChangesOnlyWhatFollows)
     const RtfDocument document = ReadRtf(
         R"({\rtf1{\fonttbl{\f0 Arial;}}\f0 vorher {\fonttbl{\f0\fcharset0 Courier New;}}nachher})");
     ASSERT_EQ(document.runs.size(), 2u);
-    EXPECT_EQ(document.runs[0], (RtfRun{"vorher ", Face("Arial"), RtfAlignment::Left}));
-    EXPECT_EQ(document.runs[1], (RtfRun{"nachher", Face("Courier New"), RtfAlignment::Left}));
+    EXPECT_EQ(document.runs[0], (RtfRun{"vorher ", RtfFace("Arial"), RtfAlignment::Left}));
+    EXPECT_EQ(document.runs[1], (RtfRun{"nachher", RtfFace("Courier New"), RtfAlignment::Left}));
 }
 
 TEST(RtfReader, SymbolFontBytesStayGlyphCodes)

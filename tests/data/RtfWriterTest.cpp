@@ -7,17 +7,11 @@
 
 #include "RtfReader.h"
 #include "RtfWriter.h"
-#include "UnrtfText.h"
+#include "RtfTestSupport.h"
 
 namespace {
 
-RtfCharStyle Style(const char* face, int halfPoints = 24)
-{
-    RtfCharStyle style;
-    style.faceName = face;
-    style.halfPoints = halfPoints;
-    return style;
-}
+using kztest::RtfFace;
 
 RtfCharStyle Bold(RtfCharStyle style)
 {
@@ -27,7 +21,7 @@ RtfCharStyle Bold(RtfCharStyle style)
 
 RtfCharStyle Glyphs()
 {
-    RtfCharStyle style = Style("Glyphwerk", 28);
+    RtfCharStyle style = RtfFace("Glyphwerk", 28);
     style.charset = kRtfSymbolCharset;
     return style;
 }
@@ -44,10 +38,10 @@ void PrintTo(const RoundTrip& c, std::ostream* os) { *os << c.name; }
 
 RtfDocument AllStyles()
 {
-    RtfCharStyle all = Style("Times New Roman", 30);
+    RtfCharStyle all = RtfFace("Times New Roman", 30);
     all.bold = all.italic = all.underline = all.strikeOut = true;
     all.colour = RtfColour::Rgb(0, 128, 255);
-    RtfCharStyle red = Style("Arial");
+    RtfCharStyle red = RtfFace("Arial");
     red.colour = RtfColour::Rgb(255, 0, 0);
     RtfDocument d;
     d.Append("alles ", all, RtfAlignment::Left);
@@ -59,28 +53,28 @@ RtfDocument AllStyles()
 RtfDocument Alignments()
 {
     RtfDocument d;
-    d.Append("links\n", Style("Arial"), RtfAlignment::Left);
-    d.Append("mitte\n", Bold(Style("Arial")), RtfAlignment::Centre);
-    d.Append("\n", Style("Arial"), RtfAlignment::Right);
-    d.Append("Block", Style("Arial"), RtfAlignment::Justified);
-    d.Append(" Ende\n", Style("Courier New"), RtfAlignment::Justified);
+    d.Append("links\n", RtfFace("Arial"), RtfAlignment::Left);
+    d.Append("mitte\n", Bold(RtfFace("Arial")), RtfAlignment::Centre);
+    d.Append("\n", RtfFace("Arial"), RtfAlignment::Right);
+    d.Append("Block", RtfFace("Arial"), RtfAlignment::Justified);
+    d.Append(" Ende\n", RtfFace("Courier New"), RtfAlignment::Justified);
     return d;
 }
 
 RtfDocument Text(const std::string& text)
 {
     RtfDocument d;
-    d.Append(text, Style("Arial"), RtfAlignment::Left);
+    d.Append(text, RtfFace("Arial"), RtfAlignment::Left);
     return d;
 }
 
 RtfDocument GlyphRuns()
 {
     RtfDocument d;
-    d.Append("Sonne ", Style("Arial"), RtfAlignment::Left);
+    d.Append("Sonne ", RtfFace("Arial"), RtfAlignment::Left);
     d.Append("\uF041\uF05C\uF07B\uF0E4", Glyphs(), RtfAlignment::Left);
-    d.Append(" im L\u00f6wen ", Style("Arial"), RtfAlignment::Left);
-    d.Append("\n", Style("Arial"), RtfAlignment::Left);
+    d.Append(" im L\u00f6wen ", RtfFace("Arial"), RtfAlignment::Left);
+    d.Append("\n", RtfFace("Arial"), RtfAlignment::Left);
     d.Append("\uF042 \u00e4", Glyphs(), RtfAlignment::Centre);
     return d;
 }
@@ -137,7 +131,7 @@ TEST(RtfWriter, AReadDocumentWritesAndReadsAgainUnchanged)
 TEST(RtfWriter, WritesWhatOlderWordProcessorsRead)
 {
     RtfDocument d;
-    d.Append("\u00e4\u20ac\u0142", Style("Arial"), RtfAlignment::Centre);
+    d.Append("\u00e4\u20ac\u0142", RtfFace("Arial"), RtfAlignment::Centre);
     d.Append("\uF041", Glyphs(), RtfAlignment::Centre);
     const std::string rtf = WriteRtf(d);
     EXPECT_TRUE(rtf.starts_with("{\\rtf1\\ansi\\ansicpg1252")) << rtf;

@@ -23,9 +23,9 @@ bool IsRtf(int format) { return (format & ~kRichSelectionOnly) == kRichFormatRtf
 
 // Plain text as the control keeps it: UTF-8 (or a Windows file's bytes), any line end
 // made a paragraph end.
-RtfDocument PlainDocument(std::string_view data, const wxRichTextAttr& style)
+wxString PlainText(std::string_view data)
 {
-    std::string text = ToUtf8(data);
+    const std::string text = ToUtf8(data);
     std::string lines;
     lines.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -33,14 +33,16 @@ RtfDocument PlainDocument(std::string_view data, const wxRichTextAttr& style)
             continue;
         lines += text[i] == '\r' ? '\n' : text[i];
     }
-    RtfDocument document;
-    RtfCharStyle charStyle;
-    if (style.HasFontFaceName())
-        charStyle.faceName = style.GetFontFaceName().utf8_string();
-    if (style.HasFontPointSize())
-        charStyle.halfPoints = style.GetFontSize() * 2;
-    document.Append(lines, charStyle, RtfAlignment::Left);
-    return document;
+    return wxString::FromUTF8(lines);
+}
+
+// Plain text takes the control's current format, as typed text does.
+long WritePlainText(wxRichTextCtrl& ctrl, std::string_view data)
+{
+    const wxString text = PlainText(data);
+    if (!text.empty())
+        ctrl.WriteText(text);
+    return static_cast<long>(text.length());
 }
 
 // RTF as a stored text or file has it; the last paragraph mark closes the document and
@@ -123,9 +125,8 @@ long CRichConnect::LoadFromBuffer(wxRichTextCtrl& ctrl, int format, std::string_
         ctrl.DeleteSelection();
         ctrl.SetInsertionPoint(start);
     }
-    const RtfDocument document =
-        IsRtf(format) ? RtfDocumentOf(data) : PlainDocument(data, ctrl.GetDefaultStyleEx());
-    const long written = RichTextRuns::Write(ctrl, document);
+    const long written = IsRtf(format) ? RichTextRuns::Write(ctrl, RtfDocumentOf(data))
+                                       : WritePlainText(ctrl, data);
     ctrl.EndSuppressUndo();
     ctrl.Thaw();
     return written;

@@ -1,8 +1,6 @@
 #include "RichTextRuns.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
 
 #include <wx/richtext/richtextctrl.h>
 
@@ -102,36 +100,57 @@ RtfDocument RichTextRuns::Read(wxRichTextCtrl& ctrl, const wxRichTextRange& rang
     return document;
 }
 
-long RichTextRuns::Write(wxRichTextCtrl& ctrl, const RtfDocument& document)
+namespace {
+
+// The runs as the control's paragraphs, ready to go in at once: text written piece by
+// piece would be laid out again after every piece.
+long BuildFragment(const RtfDocument& document, wxRichTextParagraphLayoutBox& fragment)
 {
-    // Each paragraph is aligned once its text is in, by a position inside it.
-    std::vector<std::pair<long, RtfAlignment>> paragraphs;
-    long position = ctrl.GetInsertionPoint();
-    const long start = position;
+    long characters = 0;
+    wxRichTextParagraph* paragraph = nullptr;
+    auto addText = [&](const std::string& utf8, const RtfRun& run) {
+        wxRichTextAttr charAttr = AttrOf(run.style);
+        if (!paragraph) {
+            wxRichTextAttr paraAttr;
+            paraAttr.SetAlignment(kAlignments[static_cast<int>(run.alignment)]);
+            paragraph = new wxRichTextParagraph(wxEmptyString, &fragment, &paraAttr, &charAttr);
+            fragment.AppendChild(paragraph);
+        }
+        const wxString text = wxString::FromUTF8(utf8);
+        if (!text.empty())
+            paragraph->AppendChild(new wxRichTextPlainText(text, paragraph, &charAttr));
+        characters += static_cast<long>(text.length());
+    };
     for (const auto& run : document.runs) {
-        ctrl.BeginStyle(AttrOf(run.style));
-        // Text goes in line by line: text written after a line end in the same call
-        // would lose the style.
-        for (size_t from = 0; from < run.text.size();) {
+        for (size_t from = 0; from <= run.text.size();) {
             const size_t end = std::min(run.text.find('\n', from), run.text.size());
-            const wxString piece = wxString::FromUTF8(run.text.data() + from, end - from);
-            if (!piece.empty())  // the control would take nothing for a line end
-                ctrl.WriteText(piece);
-            position += static_cast<long>(piece.length());
-            if (end < run.text.size()) {
-                ctrl.WriteText("\n");
-                paragraphs.emplace_back(position++, run.alignment);
+            if (end == run.text.size()) {
+                if (end > from)  // no paragraph is opened for nothing
+                    addText(run.text.substr(from), run);
+                break;
             }
+            addText(run.text.substr(from, end - from), run);
+            paragraph = nullptr;  // the line end closes the paragraph
+            ++characters;
             from = end + 1;
         }
-        ctrl.EndStyle();
     }
-    if (!document.runs.empty())
-        paragraphs.emplace_back(position, document.runs.back().alignment);
-    for (const auto& [at, alignment] : paragraphs) {
-        wxRichTextAttr attr;
-        attr.SetAlignment(kAlignments[static_cast<int>(alignment)]);
-        ctrl.SetStyleEx(wxRichTextRange(at, at), attr, wxRICHTEXT_SETSTYLE_PARAGRAPHS_ONLY);
-    }
-    return position - start;
+    // Text after the last line end joins the paragraph it goes into.
+    fragment.SetPartialParagraph(paragraph != nullptr);
+    fragment.UpdateRanges();
+    return characters;
+}
+
+}  // namespace
+
+long RichTextRuns::Write(wxRichTextCtrl& ctrl, const RtfDocument& document)
+{
+    wxRichTextParagraphLayoutBox fragment;
+    const long characters = BuildFragment(document, fragment);
+    if (characters == 0)
+        return 0;
+    const long position = ctrl.GetInsertionPoint();
+    ctrl.GetFocusObject()->InsertParagraphsWithUndo(&ctrl.GetBuffer(), position, fragment, &ctrl);
+    ctrl.SetInsertionPoint(position + characters);
+    return characters;
 }

@@ -1,12 +1,22 @@
 #pragma once
-// An independent reader of RTF: unrtf writes Latin-1 text after a header of its own.
+// What the RTF tests share: character styles in a line, and an independent reader of
+// RTF (unrtf writes Latin-1 text after a header of its own).
 #include <fstream>
 #include <string>
 
 #include "CommandOutput.h"
 #include "MessageCapture.h"
+#include "RtfDocument.h"
 
 namespace kztest {
+
+inline RtfCharStyle RtfFace(const char* face, int halfPoints = 24)
+{
+    RtfCharStyle style;
+    style.faceName = face;
+    style.halfPoints = halfPoints;
+    return style;
+}
 
 // The text unrtf reads from the document, in UTF-8 without trailing line ends, or
 // "<no unrtf>" when the tool gave no answer.
