@@ -49,7 +49,9 @@ CDao::~CDao()
     Close();  // the rows go before the connection they came from
 }
 
-std::string CDao::GetDefaultDBName()
+std::string CDao::GetDefaultDBName() { return ActiveTextDatabasePath(); }
+
+std::string CDao::ActiveTextDatabasePath()
 {
     std::string path = g_strTxtDbName;
     if (g_nOpenCharts > 0) {

@@ -20,6 +20,8 @@ public:
 
     // The active chart's text database while charts are open, else the global one.
     std::string GetDefaultDBName() override;
+    // The same path without a recordset: for a window that reads and writes texts itself.
+    static std::string ActiveTextDatabasePath();
     // The table of the text kind in brackets, "[AstroTexte]".
     std::string GetDefaultSQL() override;
     void DoFieldExchange(CDaoFieldExchange* pFX) override;

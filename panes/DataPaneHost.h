@@ -3,9 +3,12 @@
 // highlighted aspect line), a repaint of the chart view after a selection in a page, and
 // whether the chart view shows its text window in place of the picture. The chart window
 // implements it; the tests' frame too.
+#include <array>
 #include <string>
 
 struct ChartViewState;
+class wxDC;
+class wxRect;
 
 class DataPaneHost {
 public:
@@ -14,6 +17,15 @@ public:
     // The pane changed the highlight members; the chart view marks them.
     virtual void InvalidateChartView() = 0;
     virtual bool ChartViewShowsText() const { return false; }
+    // The text/graphic switch: the chart view's text window is made and laid over the
+    // picture (on), or taken away and the picture fitted again (off).
+    virtual void ShowChartTextWindow(bool on) {}
+    // The interpretation text of that key in the chart view's text window, in the form
+    // the user chose (HTML page or rich text).
+    virtual void ShowTextInChartView(int textKind, const std::array<int, 3>& key) {}
+    // The chart picture fitted into a box of a page, while the text window covers the
+    // chart view.
+    virtual void DrawChartPicture(wxDC& dc, const wxRect& box) {}
     // A help request: the help context id of the active page.
     virtual void ShowHelp(int contextId);
     // A right click on a page: the pane's popup menu at that screen point, its commands

@@ -1,16 +1,32 @@
 #include "CAllgemeinesDLG.h"
 
 #include <wx/button.h>
+#include <wx/docview.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
 #include "CAllgemeinesModel.h"
+#include "CKairoscopeDoc.h"
+#include "CKairoscopeView.h"
 #include "CRegistryDB.h"
+
+namespace {
+// A chart window that shows its texts keeps the text window it made for the setting.
+bool AnyChartShowsText()
+{
+    if (wxDocManager* manager = wxDocManager::GetDocumentManager())
+        for (wxDocument* doc : manager->GetDocumentsVector())
+            if (auto* chart = wxDynamicCast(doc, CKairoscopeDoc); chart && chart->m_pChartView &&
+                                                                    chart->m_pChartView->m_bShowsText)
+                return true;
+    return false;
+}
+}  // namespace
 
 CAllgemeinesDLG::CAllgemeinesDLG(wxWindow* parent)
     : wxDialog(parent, 221, "Allgemeines"),
-      m_model(std::make_unique<CAllgemeinesModel>(g_bBrowserInstalled != 0, false))
+      m_model(std::make_unique<CAllgemeinesModel>(g_bBrowserInstalled != 0, AnyChartShowsText()))
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* load = new wxStaticBoxSizer(wxVERTICAL, this, " Laden");

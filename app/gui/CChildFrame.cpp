@@ -95,7 +95,25 @@ void CChildFrame::InvalidateChartView()
         designer->AspectsPage()->OnChartChanged();
 }
 
-bool CChildFrame::ChartViewShowsText() const { return m_pDoc->m_bTextMode; }
+bool CChildFrame::ChartViewShowsText() const { return m_pView && m_pView->m_bShowsText; }
+
+void CChildFrame::ShowChartTextWindow(bool on)
+{
+    if (m_pView)
+        m_pView->ShowTextWindow(on);
+}
+
+void CChildFrame::ShowTextInChartView(int textKind, const std::array<int, 3>& key)
+{
+    if (m_pView)
+        m_pView->ShowFactorText(textKind, key);
+}
+
+void CChildFrame::DrawChartPicture(wxDC& dc, const wxRect& box)
+{
+    if (m_pView)
+        m_pView->DrawChartOnDC(dc, box);
+}
 
 // The main window owns the menu, so that its commands take the road of the main menu's.
 void CChildFrame::ShowPaneMenu(int screenX, int screenY)
@@ -141,6 +159,7 @@ void CChildFrame::OnCommand(int command)
     case ID_PLANETS_OUTER: OnPlanetsInnerOuter(command == ID_PLANETS_OUTER); break;
     case ID_CALENDAR_STOP: OnCalendarStop(); break;
     case ID_FULL_SCREEN: OnFullScreen(); break;
+    case ID_TEXT_GRAPHIC_MODE: OnTextGraphicMode(); break;
     case kCmdResetAll: OnStandard(); break;
     default:
         if (HouseSystemLetterOfCommand(command))
@@ -158,7 +177,9 @@ void CChildFrame::OnUpdateCommand(int command, wxUpdateUIEvent& event)
     }
     if (command == ID_TEXT_GRAPHIC_MODE) {
         const bool designer = g_pMainFrame && g_pMainFrame->ShownDesignerBar();
-        event.Enable(TextGraphicModeEnabled(m_pDoc->m_nDataPageId, designer, g_bTutorialOpen));
+        const bool list = m_pView && m_pView->ForecastList();
+        event.Enable(!list && TextGraphicModeEnabled(m_pDoc->m_nDataPageId, designer, g_bTutorialOpen));
+        event.Check(ChartViewShowsText());
         return;
     }
     if (command == kCmdResetAll) {
@@ -174,6 +195,16 @@ void CChildFrame::OnUpdateCommand(int command, wxUpdateUIEvent& event)
     if (const char letter = HouseSystemLetterOfCommand(command))
         event.Check(!g_strHouseSystem.empty() && g_strHouseSystem[0] == letter);
     event.Enable(!m_pDoc->m_bTextMode);
+}
+
+// The data pane's active page switches: the chart view shows the texts, the page the
+// picture, and back.
+void CChildFrame::OnTextGraphicMode()
+{
+    StopStepping();
+    if (!m_pDataPane || !m_pView || m_pView->ForecastList())
+        return;
+    m_pDataPane->OnTextGraphicMode();
 }
 
 void CChildFrame::OnFullScreen()

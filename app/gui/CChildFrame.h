@@ -48,6 +48,9 @@ public:
     ChartViewState& ViewState() override;
     void InvalidateChartView() override;
     bool ChartViewShowsText() const override;
+    void ShowChartTextWindow(bool on) override;
+    void ShowTextInChartView(int textKind, const std::array<int, 3>& key) override;
+    void DrawChartPicture(wxDC& dc, const wxRect& box) override;
     void ShowPaneMenu(int screenX, int screenY) override;
     void ShowStatusText(const std::string& text) override;
     // ChartWindowLink
@@ -61,6 +64,7 @@ private:
     void OnPlanetsInnerOuter(bool outer);
     void OnCalendarStop();
     void OnFullScreen();
+    void OnTextGraphicMode();
     void OnStandard();
     void OnMenuOpen(wxMenuEvent& event);
     void StopStepping();

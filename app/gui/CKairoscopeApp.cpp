@@ -20,6 +20,8 @@
 #include "COrbisDoc.h"
 #include "COrbisWindow.h"
 #include "CPlaceholderWindow.h"
+#include "CRichDoc.h"
+#include "CRichEditView.h"
 #include "CRegistryDB.h"
 #include "CSettingsStore.h"
 #include "CSplashWnd.h"
@@ -200,7 +202,7 @@ void CKairoscopeApp::RegisterTemplates()
         {"Kairos", "Kairos", CLASSINFO(CKairoscopeDoc), CLASSINFO(CKairoscopeView)},
         {"Orbis", "Orbis", CLASSINFO(COrbisDocument), CLASSINFO(COrbisView)},
         {"Sternpult", "Sternpult", CLASSINFO(CSternpultDoc), CLASSINFO(CSternpultExView)},
-        {"Rich", "Rich", CLASSINFO(CPlaceholderDocument), CLASSINFO(CPlaceholderView)},
+        {"Rich", "Rich", CLASSINFO(CRichDoc), CLASSINFO(CRichEditView)},
     };
     for (const Template& t : templates)
         new wxDocTemplate(m_docManager, t.description, "", "", "", t.docName, t.docName, t.doc,
@@ -391,9 +393,30 @@ void CKairoscopeApp::OnTutorial(wxCommandEvent&)
     OpenOrActivate("Sternpult", "Sternpult template not found");
 }
 
+// One text window at a time: an open one is closed first, asked about its changes; the
+// user's Cancel keeps it and opens nothing.
 void CKairoscopeApp::OnTextWindow(wxCommandEvent&)
 {
+    OpenTextWindow();
+}
+
+bool CKairoscopeApp::CloseTextWindows()
+{
+    for (wxDocument* doc : m_docManager->GetDocumentsVector())
+        if (wxDynamicCast(doc, CRichDoc) && !m_docManager->CloseDocument(doc))
+            return false;
+    return true;
+}
+
+CRichEditView* CKairoscopeApp::OpenTextWindow()
+{
+    if (!CloseTextWindows())
+        return nullptr;
     OpenOrActivate("Rich", "RichEdit template not found");
+    for (wxDocument* doc : m_docManager->GetDocumentsVector())
+        if (wxDynamicCast(doc, CRichDoc))
+            return wxDynamicCast(doc->GetFirstView(), CRichEditView);
+    return nullptr;
 }
 
 void CKairoscopeApp::OnExit(wxCommandEvent&)

@@ -7,6 +7,7 @@
 #include <wx/app.h>
 
 class CKairoscopeDoc;
+class CRichEditView;
 class CMainFrame;
 class wxDocManager;
 class wxDocTemplate;
@@ -37,6 +38,11 @@ public:
     void OnHouseLimits(wxCommandEvent&);
     void OnTutorial(wxCommandEvent&);
     void OnTextWindow(wxCommandEvent&);
+    // The open text windows closed, each asked about its changes; false when the user
+    // kept one.
+    bool CloseTextWindows();
+    // A new text window after the open ones closed; null when the user kept one.
+    CRichEditView* OpenTextWindow();
     void OnExit(wxCommandEvent&);
     // Every open chart document recomputes (after orbs or layout changed).
     void UpdateAllCharts();

@@ -84,6 +84,7 @@ wxBEGIN_EVENT_TABLE(CKairoscopeDoc, wxDocument)
     EVT_MENU(ToWxId(ID_CALENDAR_STOP), CKairoscopeDoc::OnFrameCommand)
     EVT_UPDATE_UI(ToWxId(ID_CALENDAR_STOP), CKairoscopeDoc::OnFrameUpdate)
     EVT_MENU(ToWxId(ID_FULL_SCREEN), CKairoscopeDoc::OnFrameCommand)
+    EVT_MENU(ToWxId(ID_TEXT_GRAPHIC_MODE), CKairoscopeDoc::OnFrameCommand)
     EVT_UPDATE_UI(ToWxId(ID_FULL_SCREEN), CKairoscopeDoc::OnFrameUpdate)
     EVT_UPDATE_UI(ToWxId(ID_TEXT_GRAPHIC_MODE), CKairoscopeDoc::OnFrameUpdate)
     // "Standard": the designer bar's context menu and "Alles" of the designer's menus.

@@ -23,6 +23,12 @@
 #include "CChildFrame.h"
 #include "CDesignerBar.h"
 #include "CDataView.h"
+#include "CDao.h"
+#include "CDaoException.h"
+#include "CHTMLPrepare.h"
+#include "ChartTextSource.h"
+#include "TextsStrings.h"
+#include "MessageBox.h"
 #include "CKairoscopeDoc.h"
 #include "CKosmos.h"
 #include "CLayOut.h"
@@ -57,6 +63,9 @@ bool CKairoscopeView::OnCreate(wxDocument* doc, long flags)
         return false;
     m_pFrame = new CChildFrame(ChartDoc(), this, g_pMainFrame);
     SetFrame(m_pFrame);
+    // The pictures of the HTML text pages lie in the program's folder html/GER.
+    m_pTexts = std::make_unique<ChartTextSource>(*ChartDoc());
+    m_pHtmlPages = std::make_unique<CHTMLPrepare>(*m_pTexts, (wxFileName::GetCwd() + "/html/GER").utf8_string());
     return true;
 }
 
@@ -291,9 +300,10 @@ void CKairoscopeView::OnCanvasSize(wxSizeEvent& event)
     }
     if (!ChartDoc()->m_bTextMode)
         return;
-    wxWindow* text = IE ? static_cast<wxWindow*>(m_pHtmlView) : static_cast<wxWindow*>(m_pRichView);
-    if (text)
-        text->SetSize(0, 0, size.x, size.y);
+    // The window made at the switch, whatever the setting says now.
+    for (wxWindow* text : {static_cast<wxWindow*>(m_pHtmlView), static_cast<wxWindow*>(m_pRichView)})
+        if (text)
+            text->SetSize(0, 0, size.x, size.y);
 }
 
 void CKairoscopeView::ToggleMagnifier()
@@ -315,6 +325,66 @@ void CKairoscopeView::OpenTextView()
         m_pRichView->SetDocument(ChartDoc());
     }
     m_bShowsText = FALSE;
+}
+
+void CKairoscopeView::ShowTextWindow(bool on)
+{
+    if (!m_pCanvas)
+        return;
+    if (on) {
+        OpenTextView();
+        wxWindow* text = m_pHtmlView ? static_cast<wxWindow*>(m_pHtmlView) : static_cast<wxWindow*>(m_pRichView);
+        text->SetSize(wxRect(wxPoint(0, 0), m_pCanvas->GetClientSize()));
+        text->Show();
+        m_bShowsText = TRUE;
+        return;
+    }
+    // Moved away first: the picture paints at once, before the window is gone.
+    for (wxWindow* text : {static_cast<wxWindow*>(m_pHtmlView), static_cast<wxWindow*>(m_pRichView)})
+        if (text) {
+            text->SetSize(wxRect());
+            text->Destroy();
+        }
+    m_pHtmlView = nullptr;
+    m_pRichView = nullptr;
+    m_bShowsText = FALSE;
+    m_pCanvas->SetDrawRect(nullptr);
+    m_pCanvas->ZoomToFit();
+    m_pCanvas->CenterExtents();
+    RecalcChart(TRUE);
+    Invalidate();
+}
+
+void CKairoscopeView::ShowFactorText(int textKind, const std::array<int, 3>& key)
+{
+    if (m_pHtmlView) {
+        const HtmlPageResult page = WriteHtmlPage(textKind, key);
+        if (page.ok())
+            ShowHtmlPage(page.path);
+        else
+            KzMessageBox(page.error, "Kairoscope", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (!m_pRichView)
+        return;
+    try {
+        m_pRichView->LoadText(*m_pTexts, textKind, CDao::MakeTextId(key[0], key[1], key[2]));
+    } catch (const CDaoException& e) {
+        KzMessageBox(TextsStrings::PageReadFailed(m_pTexts->Describe(), e), "Kairoscope", MB_OK | MB_ICONWARNING);
+    }
+}
+
+// The page by the kind of the text number's second part: none a body, 14..25 a sign,
+// 37..48 a house, else an aspect.
+HtmlPageResult CKairoscopeView::WriteHtmlPage(int textKind, const std::array<int, 3>& key)
+{
+    if (key[1] == 0)
+        return m_pHtmlPages->WritePlanetPage(textKind, key[0]);
+    if (key[2] == 0 && key[1] >= 14 && key[1] <= 25)
+        return m_pHtmlPages->WriteSignPage(textKind, key[0], key[1]);
+    if (key[2] == 0 && key[1] >= 37 && key[1] <= 48)
+        return m_pHtmlPages->WriteHousePage(textKind, key[0], key[1]);
+    return m_pHtmlPages->WriteAspectPage(textKind, key[0], key[1], key[2]);
 }
 
 void CKairoscopeView::ShowHtmlPage(const std::string& path)

@@ -3,6 +3,7 @@
 // picture built into the vector view of the window's left pane, keeps the highlight of
 // the selection, and does the bookkeeping of activation and closing (the active chart,
 // the open-charts count, the settings written when a chart window closes).
+#include <array>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,9 @@
 #include "KzTypes.h"
 
 class CChartCanvas;
+class CHTMLPrepare;
+struct HtmlPageResult;
+class ChartTextSource;
 class CChildFrame;
 class CListPrognoseView;
 class CRichView;
@@ -60,6 +64,14 @@ public:
     // rectangle: the HTML view with the HTML text setting, else the rich-text view. The
     // data pane's text/graphic switch sizes and shows it.
     void OpenTextView();
+    // The text/graphic switch: the text window made and laid over the whole picture (on),
+    // or destroyed and the picture fitted to the window again (off).
+    void ShowTextWindow(bool on);
+    // The interpretation text of that number in the text window: as an HTML page with the
+    // HTML text setting, else as rich text. A text database that cannot be read is told
+    // the user; the window keeps what it showed.
+    void ShowFactorText(int textKind, const std::array<int, 3>& key);
+    CHTMLPrepare* HtmlPages() const { return m_pHtmlPages.get(); }
     // A page of the HTML text mode, and the tutorial's start page, in the HTML view.
     void ShowHtmlPage(const std::string& path);
     void ShowTutorialPage();
@@ -114,10 +126,13 @@ private:
     void OnRightUp();
     // The embedded windows cover the picture at every size.
     void OnCanvasSize(wxSizeEvent& event);
+    HtmlPageResult WriteHtmlPage(int textKind, const std::array<int, 3>& key);
 
     ChartViewState m_state;
     std::unique_ptr<CObjects> m_pObjects;
     bool m_bPrinting = false;
+    std::unique_ptr<ChartTextSource> m_pTexts;
+    std::unique_ptr<CHTMLPrepare> m_pHtmlPages;
     // The open preview, closed with the view: its printouts call back into the view.
     wxWeakRef<wxFrame> m_pPreviewFrame;
     CChartCanvas* m_pCanvas = nullptr;

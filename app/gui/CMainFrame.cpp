@@ -8,6 +8,12 @@
 
 #include "MainTitleFollower.h"
 #include "AppStringIds.h"
+#include "CExportOptions.h"
+#include "CExportRadix.h"
+#include "CRichEditView.h"
+#include "CUserExportMenu.h"
+#include "ChartTextSource.h"
+#include "ExportChartReader.h"
 #include "CAllgemeinesDLG.h"
 #include "CChildFrame.h"
 #include "CDesignerBar.h"
@@ -93,6 +99,8 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
     EVT_UPDATE_UI(ToWxId(ID_STATISTIK), CMainFrame::OnUpdateStatistik)
     EVT_MENU(ToWxId(ID_GENERAL_SETTINGS), CMainFrame::OnGeneralSettings)
     EVT_MENU(ToWxId(ID_INFO), CMainFrame::OnInfo)
+    EVT_MENU(ToWxId(ID_EXPORT_TEXT), CMainFrame::OnExportText)
+    EVT_MENU(ToWxId(ID_EXPORT), CMainFrame::OnExportMenu)
     EVT_MENU(ToWxId(ID_TEXT_MANAGER), CMainFrame::OnTextManager)
     EVT_MENU(ToWxId(ID_STEP_BACK), CMainFrame::OnStep)
     EVT_MENU(ToWxId(ID_STEP_PAUSE), CMainFrame::OnStep)
@@ -523,6 +531,42 @@ void CMainFrame::OnGeneralSettings(wxCommandEvent&)
     StopSteppingAndHideCalendar();
     CAllgemeinesDLG dialog(this);
     dialog.ShowModal();
+}
+
+void CMainFrame::OnExportText(wxCommandEvent&)
+{
+    StopSteppingAndHideCalendar();
+    CKairoscopeDoc* doc = ActiveChartDoc();
+    if (!doc)
+        return;
+    CExportRadix dialog(this, doc->ChartKind, doc->GetChartKindName());
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    ChartTextSource texts(*doc);
+    const ExportResult result = CExportOptions::Build(ExportChartReader::Read(*doc), dialog.Mask(), texts);
+    if (!result.ok()) {
+        KzMessageBox(result.error, "Kairoscope", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const std::string title = "Export: " + doc->GetTitle().utf8_string();
+    auto* app = dynamic_cast<CKairoscopeApp*>(wxTheApp);
+    if (CRichEditView* view = app ? app->OpenTextWindow() : nullptr)
+        view->ShowExport(result.rtf, title);
+}
+
+void CMainFrame::OnExportMenu(wxCommandEvent&)
+{
+    CUserExportMenu menu;
+    wxPoint at = ScreenToClient(wxGetMousePosition());
+    if (m_pMainBar) {
+        const wxRect tool = m_pMainBar->GetToolRect(ToWxId(ID_EXPORT));
+        if (!tool.IsEmpty())
+            at = ScreenToClient(m_pMainBar->ClientToScreen(tool.GetBottomLeft()));
+    }
+    // The choice runs once the menu has gone: "Export Text" opens a dialog of its own.
+    const int chosen = GetPopupMenuSelectionFromUser(menu, at);
+    if (chosen != wxID_NONE)
+        GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, chosen));
 }
 
 void CMainFrame::OnInfo(wxCommandEvent&)

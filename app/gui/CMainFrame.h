@@ -107,6 +107,11 @@ private:
     void OnTimerBar(wxCommandEvent&);
     void OnGeneralSettings(wxCommandEvent&);
     void OnInfo(wxCommandEvent&);
+    // "Export Text": the sections chosen, the export of the active chart built and shown
+    // in a new text window.
+    void OnExportText(wxCommandEvent&);
+    // The main toolbar's "Export": its menu below the button.
+    void OnExportMenu(wxCommandEvent&);
     void OnTextManager(wxCommandEvent&);
     void OnStep(wxCommandEvent& event);
     void OnStepTimer(wxTimerEvent& event);

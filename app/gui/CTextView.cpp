@@ -4,6 +4,8 @@
 
 #include <wx/filename.h>
 #include <wx/filesys.h>
+#include <wx/filesys.h>
+#include <wx/mstream.h>
 #include <wx/menu.h>
 #include <wx/sysopt.h>
 
@@ -11,11 +13,47 @@
 #include "CKairoscopeApp.h"
 #include "CommandIds.h"
 #include "FormatText.h"
+#include "HtmlCharset.h"
 #include "KzCommandIds.h"
 #include "MainMenus.h"
 #include "MessageBox.h"
 #include "StringTable.h"
 #include "TutorialPages.h"
+
+namespace {
+
+// Local HTML files are handed to the HTML window with the character set their head names,
+// in whatever spelling; the window reads the set only from "text/html; charset=" and
+// would otherwise show a UTF-8 page's umlauts as Latin-1.
+class CharsetFileHandler : public wxLocalFSHandler {
+public:
+    bool CanOpen(const wxString& location) override
+    {
+        const wxString name = location.BeforeFirst('#').Lower();
+        return GetProtocol(location) == "file" && (name.EndsWith(".html") || name.EndsWith(".htm"));
+    }
+
+    wxFSFile* OpenFile(wxFileSystem& fs, const wxString& location) override
+    {
+        std::unique_ptr<wxFSFile> file(wxLocalFSHandler::OpenFile(fs, location));
+        if (!file || !file->GetStream())
+            return file.release();
+        wxInputStream* in = file->GetStream();
+        std::string bytes;
+        char chunk[4096];
+        while (in->Read(chunk, sizeof chunk).LastRead() > 0)
+            bytes.append(chunk, in->LastRead());
+        const std::string charset = HtmlPageCharset(bytes);
+        // A memory stream over a buffer of its own: the bytes here go with this call.
+        wxMemoryOutputStream owned;
+        owned.Write(bytes.data(), bytes.size());
+        return new wxFSFile(new wxMemoryInputStream(owned), file->GetLocation(),
+                            charset.empty() ? wxString("text/html") : "text/html; charset=" + charset,
+                            file->GetAnchor(), file->GetModificationTime());
+    }
+};
+
+}  // namespace
 
 wxBEGIN_EVENT_TABLE(CTextView, wxHtmlWindow)
     EVT_RIGHT_DOWN(CTextView::OnRightDown)
@@ -30,6 +68,11 @@ CTextView::CTextView(wxWindow* parent, wxWindowID id)
     // The system's type database may call a .htm file XHTML, which the HTML window
     // would show as plain text, tags and all; the file system's own table says HTML.
     wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
+    static bool handlerAdded = false;
+    if (!handlerAdded) {
+        wxFileSystem::AddHandler(new CharsetFileHandler);  // ahead of the others; owned there
+        handlerAdded = true;
+    }
 }
 
 bool CTextView::Navigate(const wxString& url) { return LoadPage(url); }

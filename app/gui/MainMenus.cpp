@@ -93,7 +93,7 @@ wxMenu* ViewMenu()
     bars->AppendCheckItem(ToWxId(ID_VIEW_PLANET_BAR), L8("&Aspekte/Planeten/Häuser"));
     m->AppendSubMenu(bars, L8("&Toolbars"));
     m->AppendSeparator();
-    m->Append(ToWxId(ID_TEXT_GRAPHIC_MODE), L8("Te&xt/Graphikmodus\tCtrl+T"));
+    m->AppendCheckItem(ToWxId(ID_TEXT_GRAPHIC_MODE), L8("Te&xt/Graphikmodus\tCtrl+T"));
     m->Append(ToWxId(ID_FULL_SCREEN), L8("&Vollbild\tCtrl+F11"));
     m->AppendCheckItem(ToWxId(ID_MAGNIFIER), L8("&Lupe"));
     m->AppendSeparator();
@@ -159,7 +159,7 @@ wxMenu* CreateHtmlViewMenu()
 wxMenu* CreateDataPaneMenu()
 {
     auto* m = new wxMenu;
-    m->Append(ToWxId(ID_TEXT_GRAPHIC_MODE), L8("Text/Graphikmodus"));
+    m->AppendCheckItem(ToWxId(ID_TEXT_GRAPHIC_MODE), L8("Text/Graphikmodus"));
     m->AppendCheckItem(ToWxId(ID_TIMER_BAR), L8("Timer"));
     m->AppendCheckItem(ToWxId(ID_STATISTIK), L8("Statistiker"));
     m->AppendCheckItem(ToWxId(ID_CHART_DESIGNER), L8("&ChartDesigner..."));

@@ -69,6 +69,8 @@ void CChartDaten::OnSetActive()
     ShowFactorText(m_pDoc->m_nSelectedPlanet);
 }
 
+void CChartDaten::ShowChosenText() { ShowFactorText(m_pDoc->m_nSelectedPlanet); }
+
 void CChartDaten::ShowFactorText(int code)
 {
     if (code < 0) {
@@ -81,7 +83,7 @@ void CChartDaten::ShowFactorText(int code)
         factor = MakeFactorCode(FactorKindSign, body, code & 0xFFF, 0);
     else if ((code & 0xF000) == 0x2000)
         factor = MakeFactorCode(FactorKindHouse, body, code & 0xFFF, 0);
-    m_pText->SetValue(wxString::FromUTF8(LoadFactorText(TextKind(), FactorTextKey(factor, m_pDoc->ChartKind))));
+    ShowKeyText(FactorTextKey(factor, m_pDoc->ChartKind));
 }
 
 void CChartDaten::OnSelect(wxCommandEvent& event)

@@ -31,6 +31,7 @@ public:
 protected:
     void DoUpdate(int hint) override;
     void OnSetActive() override;
+    void ShowChosenText() override;
 
 private:
     void ShowTabs();

@@ -101,8 +101,10 @@ int CDataPage2::RowOfEntry(int entry) const
 void CDataPage2::ShowAspectText(int entry)
 {
     const AspectGridCells cells(*m_pDoc, CAspectarium::CellSize(), m_pGrid->Grid().m_nLabelMargin);
-    m_pText->SetValue(wxString::FromUTF8(LoadFactorText(TextKind(), cells.TextKey(entry))));
+    ShowKeyText(cells.TextKey(entry));
 }
+
+void CDataPage2::ShowChosenText() { ShowAspectText(m_pHost->ViewState().m_nSelectedAspect); }
 
 void CDataPage2::SelectEntry(int entry)
 {

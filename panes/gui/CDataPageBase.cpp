@@ -5,8 +5,10 @@
 #include <wx/textctrl.h>
 
 #include "CAstroCalc.h"
+#include "CChartPicture.h"
 #include "ChartDocument.h"
 #include "DataPaneHost.h"
+#include "FactorText.h"
 
 CDataPageBase::CDataPageBase(wxWindow* parent, CChartDocument* doc, DataPaneHost* host)
     : wxPanel(parent, wxID_ANY), m_pDoc(doc), m_pHost(host)
@@ -22,6 +24,9 @@ void CDataPageBase::UpdatePage(int hint)
 void CDataPageBase::Activate()
 {
     m_pDoc->m_nDataPageId = PageId();
+    // Turned to while the chart view shows the texts: the picture stands in the column.
+    if (m_pTextColumn)
+        ShowColumnOrPicture();
     OnSetActive();
 }
 
@@ -80,11 +85,49 @@ wxTextCtrl* CDataPageBase::LayOutColumn(wxStaticText* title, wxWindow* main, int
 {
     auto* text = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
                                 wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
+    // The chart picture takes the text's place while the chart view shows the texts.
+    m_pPicture = new CChartPicture(this, m_pHost);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     if (title)
         sizer->Add(title, 0, wxEXPAND | wxALL, 2);
     sizer->Add(main, mainShare, wxEXPAND);
     sizer->Add(text, textShare, wxEXPAND | wxTOP, 2);
+    sizer->Add(m_pPicture, textShare, wxEXPAND | wxTOP, 2);
     SetSizer(sizer);
+    m_pTextColumn = text;
+    ShowColumnOrPicture();
     return text;
+}
+
+void CDataPageBase::ShowColumnOrPicture()
+{
+    const bool textWindow = m_pHost && m_pHost->ChartViewShowsText();
+    m_pTextColumn->Show(!textWindow);
+    m_pPicture->Show(textWindow);
+    Layout();
+    if (textWindow)
+        m_pPicture->Refresh();
+}
+
+void CDataPageBase::RedrawPage()
+{
+    if (!m_pTextColumn || !m_pHost)
+        return;
+    const bool toText = !m_pHost->ChartViewShowsText();
+    m_pDoc->m_bTextMode = toText ? TRUE : FALSE;
+    m_pHost->ShowChartTextWindow(toText);
+    ShowColumnOrPicture();
+    DoUpdate(0);
+    ShowColumnOrPicture();
+    ShowChosenText();
+}
+
+void CDataPageBase::ShowKeyText(const std::array<int, 3>& key)
+{
+    if (m_pHost && m_pHost->ChartViewShowsText()) {
+        m_pHost->ShowTextInChartView(TextKind(), key);
+        m_pPicture->Refresh();
+        return;
+    }
+    m_pTextColumn->SetValue(wxString::FromUTF8(LoadFactorText(TextKind(), key)));
 }

@@ -4,12 +4,14 @@
 // activation when the user turns to the page. Each page counts its refreshes so that the
 // sheet's dispatch can be checked.
 #include <string>
+#include <array>
 
 #include <wx/panel.h>
 
 #include "KzTypes.h"
 
 class CChartDocument;
+class CChartPicture;
 class DataPaneHost;
 class wxStaticText;
 class wxTextCtrl;
@@ -27,14 +29,18 @@ public:
     // A right click anywhere on the page opens the pane's popup menu; called once the
     // page's windows stand.
     void BindContextMenu();
-    // The text/graphic switch of the chart window; most pages have nothing to switch.
-    virtual void RedrawPage() {}
+    // The text/graphic switch of the chart window. A page with a text column hands its
+    // texts to the chart view's text window and shows the chart picture in their place;
+    // the weightings page has nothing to switch.
+    void RedrawPage();
     // The page's dialog id, from which its help context is made.
     virtual int DialogId() const = 0;
     // The id the document keeps of the active page (DataPageIds.h).
     virtual int PageId() const = 0;
 
     int GetUpdateCount() const { return m_nUpdates; }
+    wxTextCtrl* GetTextColumn() const { return m_pTextColumn; }
+    CChartPicture* GetChartPicture() const { return m_pPicture; }
 
 protected:
     virtual void DoUpdate(int hint) = 0;
@@ -49,6 +55,11 @@ protected:
     // The title's text, broken into lines at the page's width (again when it changes),
     // so that a narrow pane shows every line whole.
     void SetTitleText(const std::string& text);
+    // The text of that key where the user reads texts now: the page's own column, or the
+    // chart view's text window while it covers the chart.
+    void ShowKeyText(const std::array<int, 3>& key);
+    // The text of the factor the page has chosen, shown again after the switch.
+    virtual void ShowChosenText() {}
 
     CChartDocument* m_pDoc;
     DataPaneHost* m_pHost;
@@ -58,8 +69,12 @@ private:
     void OnContextClick(wxMouseEvent& event);
     void WrapTitle();
 
+    void ShowColumnOrPicture();
+
     int m_nUpdates = 0;
     wxStaticText* m_pTitleText = nullptr;
     std::string m_strTitle;
     int m_nWrappedAt = -1;
+    wxTextCtrl* m_pTextColumn = nullptr;
+    CChartPicture* m_pPicture = nullptr;
 };

@@ -253,7 +253,7 @@ void CDataPageTree::ShowFactorText(ChartFactorCode code)
     if (code >= 0 && code < 16)
         m_pDoc->m_nSelectedPlanet = code;
     const auto key = code < 0 ? kPrologueKey : FactorTextKey(code, m_pDoc->ChartKind);
-    m_pText->SetValue(wxString::FromUTF8(LoadFactorText(TextKind(), key)));
+    ShowKeyText(key);
 }
 
 void CDataPageTree::OnSelChanged(wxTreeEvent& event)

@@ -33,6 +33,7 @@ public:
 protected:
     void DoUpdate(int hint) override;
     void OnSetActive() override;
+    void ShowChosenText() override { ShowFactorText(m_nSelectedCode); }
 
 private:
     void BuildTree();

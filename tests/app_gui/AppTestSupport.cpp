@@ -12,6 +12,8 @@
 
 #include <filesystem>
 
+#include "CAstroDataBase.h"
+#include "CDaoDatabase.h"
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
 #include "CMainFrame.h"
@@ -19,9 +21,27 @@
 #include "CSettingsStore.h"
 #include "ShellSettings.h"
 #include "CommandIds.h"
+#include "DataStringIds.h"
+#include "StringTable.h"
 #include "WxTestLoop.h"
 
 namespace kztest {
+
+void MakeTextDatabase(std::initializer_list<std::array<const char*, 3>> rows)
+{
+    const std::string path = CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_TXTDB_DEFAULT_FEMALE));
+    std::filesystem::remove(path);
+    {
+        CAstroDataBase creator;
+        creator.m_strFilePath = path;
+        ASSERT_TRUE(creator.CreateTextTables());
+    }
+    CDaoDatabase db;
+    db.Open(path);
+    for (const auto& r : rows)
+        db.Execute("INSERT INTO [AstroTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
+                   {COleVariant(r[0]), COleVariant(r[1]), COleVariant(r[2])});
+}
 
 namespace {
 

@@ -1,7 +1,9 @@
 #pragma once
 // What the tests of the program's windows share: one application object per test program
 // with the toolkit up, and a hand that answers a modal dialog from inside its own loop.
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -28,6 +30,10 @@ void CloseProgram();
 CKairoscopeDoc* OpenChart(long personId);
 // Every chart window closed.
 void CloseCharts();
+// The text database a person of no group reads, made anew with these rows of AstroTexte
+// (TextID, Titel, Text).
+void MakeTextDatabase(std::initializer_list<std::array<const char*, 3>> rows);
+
 // The program's idle time, when the bars and menus update their items.
 void Idle();
 

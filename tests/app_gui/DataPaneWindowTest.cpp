@@ -76,20 +76,8 @@ constexpr int kSaturn = 6;
 // The text database a person of no group reads, made here with the few texts shown.
 void MakeTexts()
 {
-    const std::string path = CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_TXTDB_DEFAULT_FEMALE));
-    std::filesystem::remove(path);
-    {
-        CAstroDataBase creator;
-        creator.m_strFilePath = path;
-        ASSERT_TRUE(creator.CreateTextTables());
-    }
-    CDaoDatabase db;
-    db.Open(path);
-    const char* rows[][3] = {{"005000000", "Mars", "Der Mars steht für Tatkraft."},
-                             {"051000000", "Einleitung", "Die Deutung beginnt hier."}};
-    for (const auto& r : rows)
-        db.Execute("INSERT INTO [AstroTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
-                   {COleVariant(r[0]), COleVariant(r[1]), COleVariant(r[2])});
+    kztest::MakeTextDatabase({{"005000000", "Mars", "Der Mars steht für Tatkraft."},
+                              {"051000000", "Einleitung", "Die Deutung beginnt hier."}});
 }
 
 class DataPaneWindow : public testing::Test {

@@ -1,0 +1,630 @@
+// The chart window's text mode under Xvfb, driven as a user would: "Text/Graphikmodus"
+// pressed as Ctrl+T and chosen from the menu on each page of the data pane, factors
+// clicked in the tree while the chart view shows their texts, in rich text and as HTML
+// pages, from a text database made here. The results are read where they land: the
+// windows shown, the text in the chart view, the page files in the temporary folder, the
+// message of a text database that cannot be read. Screenshots at two sizes.
+#include <filesystem>
+#include <iostream>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/menu.h>
+#include <wx/radiobut.h>
+#include <wx/richtext/richtextprint.h>
+#include <wx/aui/auibar.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/timer.h>
+#include <wx/textctrl.h>
+#include <wx/tglbtn.h>
+#include <wx/treectrl.h>
+#include <wx/uiaction.h>
+
+#include "AppTestSupport.h"
+#include "CAstroDataBase.h"
+#include "CChartCanvas.h"
+#include "CChartPicture.h"
+#include "CDao.h"
+#include "CDaoDatabase.h"
+#include "CDataPageTree.h"
+#include "CExportRadix.h"
+#include "CMainBar.h"
+#include "CDataSheetWithTab.h"
+#include "CDataView.h"
+#include "CKairoscopeApp.h"
+#include "CKairoscopeDoc.h"
+#include "CKairoscopeView.h"
+#include "CMainFrame.h"
+#include "CRichDoc.h"
+#include "CRichEditFrame.h"
+#include "CRichEditView.h"
+#include "CRichView.h"
+#include "CWarningSaveMdb.h"
+#include "GtkDialogProbe.h"
+#include "RichFileChooser.h"
+#include "CTextView.h"
+#include "ChartTestSupport.h"
+#include "CommandIds.h"
+#include "DataStringIds.h"
+#include "HouseSystem.h"
+#include "CHTMLPrepare.h"
+#include "KzCommandIds.h"
+#include "MessageBox.h"
+#include "SettingValues.h"
+#include "ShellSettings.h"
+#include "StringTable.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+using kztest::App;
+using kztest::DialogActor;
+
+const std::string kShots = std::string(KZ_TEST_OUTPUT_DIR) + "/textwin";
+constexpr int kSun = 0;
+constexpr int kMars = 4;
+
+// The text database a person of no group reads, with the texts the tests click.
+void MakeTexts()
+{
+    kztest::MakeTextDatabase({{"005000000", "Mars", "Der Mars steht für Tatkraft.\nEr treibt an."},
+                              {"001000000", "Sonne", "Ich & Du <immer> \"zusammen\"."},
+                              {"051000000", "Einleitung", "Die Deutung beginnt hier."}});
+}
+
+class TextWindows : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::filesystem::create_directories(kShots);
+        ASSERT_TRUE(kztest::StartWithFreshSettings());
+        s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
+        MakeTexts();
+        kztest::SizeChartArea(1000, 640);
+    }
+
+    static void TearDownTestSuite() { kztest::CloseProgram(); }
+
+    void SetUp() override { m_ie = IE; }
+
+    void TearDown() override
+    {
+        kztest::CloseCharts();
+        IE = m_ie;
+    }
+
+    static CKairoscopeDoc* Open()
+    {
+        g_strHouseSystem = "P";
+        CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(s_ids.firstId));
+        kztest::Pump(300);
+        if (doc) {
+            g_pMainFrame->Raise();
+            kztest::Pump(100);
+        }
+        return doc;
+    }
+
+    static CDataSheetWithTab& Sheet(CKairoscopeDoc* doc) { return *doc->m_pDataView->GetSheet(); }
+    static CDataPageTree& Tree(CKairoscopeDoc* doc) { return *static_cast<CDataPageTree*>(Sheet(doc).GetPage(0)); }
+
+    static void ClickAt(wxWindow* window, const wxPoint& client)
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(window->ClientToScreen(client));
+        kztest::Pump(120);
+        sim.MouseClick();
+        kztest::Pump(250);
+    }
+
+    static void ClickTab(CKairoscopeDoc* doc, int page)
+    {
+        wxToggleButton* tab = Sheet(doc).GetTab(page);
+        ClickAt(tab, wxPoint(tab->GetSize().x / 2, tab->GetSize().y / 2));
+    }
+
+    // Ctrl+T as the user presses it, the chart window in front.
+    static void PressCtrlT()
+    {
+        g_pMainFrame->Raise();
+        kztest::Pump(50);
+        wxUIActionSimulator().Char('t', wxMOD_CONTROL);
+        kztest::Pump(400);
+    }
+
+    static void ClickTreeNode(CKairoscopeDoc* doc, int body)
+    {
+        wxTreeCtrl* tree = Tree(doc).GetTree();
+        const wxTreeItemId node = Tree(doc).FindNode(body);
+        ASSERT_TRUE(node.IsOk()) << body;
+        tree->ScrollTo(node);
+        kztest::Pump(100);
+        wxRect rect;
+        ASSERT_TRUE(tree->GetBoundingRect(node, rect, true));
+        ClickAt(tree, rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+    }
+
+    static bool MenuChecked(int command)
+    {
+        wxMenu* menu = nullptr;
+        wxMenuItem* item = g_pMainFrame->GetMenuBar()->FindItem(ToWxId(command), &menu);
+        if (!item)
+            return false;
+        menu->UpdateUI(g_pMainFrame);
+        return item->IsChecked();
+    }
+
+    static std::string Shot(const std::string& name) { return kztest::ShotOfWindow(g_pMainFrame, kShots, name); }
+
+    // The text window as the program opens it (command 3995); null when none opened.
+    static CRichEditView* OpenTextWindow()
+    {
+        wxCommandEvent event(wxEVT_MENU, ToWxId(ID_RICH_TEXT));
+        g_pMainFrame->GetEventHandler()->ProcessEvent(event);
+        kztest::Pump(300);
+        return TextWindow();
+    }
+
+    static CRichEditView* TextWindow()
+    {
+        for (wxDocument* doc : wxDocManager::GetDocumentManager()->GetDocumentsVector())
+            if (wxDynamicCast(doc, CRichDoc))
+                return wxDynamicCast(doc->GetFirstView(), CRichEditView);
+        return nullptr;
+    }
+
+    // A click on the text window's button of that command.
+    static void ClickTool(CRichEditView* view, int command)
+    {
+        wxButton* button = static_cast<CRichEditFrame*>(view->GetFrame())->Button(command);
+        ASSERT_NE(button, nullptr) << command;
+        ClickAt(button, wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
+    }
+
+    // Titel and Text of the Sun's meaning as the text database holds them.
+    static std::pair<std::string, std::string> StoredSun()
+    {
+        CDaoDatabase db;
+        db.Open(CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_TXTDB_DEFAULT_FEMALE)));
+        CDao dao(&db);
+        dao.SelectText(0, 1, 0, 0);
+        dao.Open();
+        return dao.IsEOF() ? std::pair<std::string, std::string>() : std::pair(dao.m_Titel, dao.m_Text);
+    }
+
+    static inline kztest::PersonsFixture s_ids;
+    int m_ie = 0;
+};
+
+// Ctrl+T on the tree, the chart data and the aspectarium puts the text window over the
+// whole chart and the chart picture in place of the page's text; Ctrl+T again takes the
+// text window away and gives the page its text back.
+TEST_F(TextWindows, CtrlTSwitchesEachPageAndBack)
+{
+    IE = 0;
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    CKairoscopeView* view = doc->m_pChartView;
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        ClickTab(doc, page);
+        ASSERT_EQ(doc->m_pDataView->GetActivePage(), page);
+        CDataPageBase* shown = Sheet(doc).GetPage(page);
+
+        PressCtrlT();
+        ASSERT_NE(view->RichView(), nullptr);
+        EXPECT_TRUE(view->m_bShowsText);
+        EXPECT_TRUE(doc->m_bTextMode);
+        EXPECT_TRUE(view->RichView()->IsShown());
+        EXPECT_EQ(view->RichView()->GetSize(), view->Canvas()->GetClientSize());
+        EXPECT_FALSE(shown->GetTextColumn()->IsShown());
+        EXPECT_TRUE(shown->GetChartPicture()->IsShown());
+        EXPECT_GT(shown->GetChartPicture()->GetSize().y, 20);
+        EXPECT_TRUE(MenuChecked(ID_TEXT_GRAPHIC_MODE));
+        // The chart commands wait while the texts are shown.
+        wxUpdateUIEvent kind(ToWxId(32706));
+        doc->ProcessEvent(kind);
+        EXPECT_FALSE(kind.GetEnabled());
+
+        // Another page turned to in text mode shows the picture too.
+        const int other = (page + 1) % 3;
+        ClickTab(doc, other);
+        EXPECT_FALSE(Sheet(doc).GetPage(other)->GetTextColumn()->IsShown());
+        EXPECT_TRUE(Sheet(doc).GetPage(other)->GetChartPicture()->IsShown());
+        ClickTab(doc, page);
+
+        PressCtrlT();
+        EXPECT_EQ(view->RichView(), nullptr);
+        EXPECT_EQ(wxWindow::FindWindowById(CRichView::kChartChildId, view->Canvas()), nullptr);
+        EXPECT_FALSE(view->m_bShowsText);
+        EXPECT_FALSE(doc->m_bTextMode);
+        EXPECT_TRUE(shown->GetTextColumn()->IsShown());
+        EXPECT_FALSE(shown->GetChartPicture()->IsShown());
+        EXPECT_FALSE(MenuChecked(ID_TEXT_GRAPHIC_MODE));
+    }
+}
+
+// In rich text a factor clicked in the tree shows in the chart view: title, an empty line,
+// the text; the page's own column keeps what it had.
+TEST_F(TextWindows, TheChartViewShowsTheClickedFactorAsRichText)
+{
+    IE = 0;
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    kztest::ChooseFromMenu(ID_TEXT_GRAPHIC_MODE);
+    CRichView* rich = doc->m_pChartView->RichView();
+    ASSERT_NE(rich, nullptr);
+    EXPECT_EQ(rich->GetValue(), wxString::FromUTF8("Einleitung\n\nDie Deutung beginnt hier."));
+    const wxString column = Tree(doc).GetTextView()->GetValue();
+
+    ClickTreeNode(doc, kMars);
+    EXPECT_EQ(rich->GetValue(), wxString::FromUTF8("Mars\n\nDer Mars steht für Tatkraft.\nEr treibt an."));
+    EXPECT_FALSE(rich->IsModified());
+    // A plain text reads in the view's own face, not in the chart window's bold one.
+    wxRichTextAttr text;
+    ASSERT_TRUE(rich->GetStyle(10, text));
+    EXPECT_EQ(text.GetFontWeight(), wxFONTWEIGHT_NORMAL);
+    EXPECT_EQ(Tree(doc).GetTextView()->GetValue(), column);
+    Shot("rich-mars-1000x640");
+    kztest::SizeChartArea(760, 520);
+    EXPECT_EQ(rich->GetSize(), doc->m_pChartView->Canvas()->GetClientSize());
+    Shot("rich-mars-760x520");
+    kztest::SizeChartArea(1000, 640);
+}
+
+// With the HTML setting the same text comes as a page in the temporary folder; markup
+// characters of a text show as they are; the pages go with the chart window.
+TEST_F(TextWindows, TheHtmlModeShowsTheSameTextAndCleansUp)
+{
+    IE = 1;
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    PressCtrlT();
+    CTextView* html = doc->m_pChartView->HtmlView();
+    ASSERT_NE(html, nullptr);
+    EXPECT_EQ(doc->m_pChartView->RichView(), nullptr);
+
+    ClickTreeNode(doc, kMars);
+    EXPECT_NE(html->ToText().Find(wxString::FromUTF8("Der Mars steht für Tatkraft.")), wxNOT_FOUND) << html->ToText();
+    EXPECT_NE(html->ToText().Find("Mars"), wxNOT_FOUND);
+    ClickTreeNode(doc, kSun);
+    EXPECT_NE(html->ToText().Find("Ich & Du <immer> \"zusammen\"."), wxNOT_FOUND) << html->ToText();
+    Shot("html-sun-1000x640");
+    kztest::SizeChartArea(760, 520);
+    Shot("html-sun-760x520");
+    kztest::SizeChartArea(1000, 640);
+
+    const std::vector<std::string> pages = doc->m_pChartView->HtmlPages()->WrittenPages();
+    ASSERT_EQ(pages.size(), 3u) << "prologue, Mars, Sonne";
+    for (const std::string& page : pages)
+        EXPECT_TRUE(std::filesystem::exists(page)) << page;
+    kztest::CloseCharts();
+    for (const std::string& page : pages)
+        EXPECT_FALSE(std::filesystem::exists(page)) << page;
+}
+
+// A text database that cannot be read while the texts are shown: a German message with
+// the file's name, and the chart view keeps the text it showed.
+TEST_F(TextWindows, AnUnreadableTextDatabaseIsToldInGerman)
+{
+    IE = 0;
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    PressCtrlT();
+    ClickTreeNode(doc, kMars);
+    CRichView* rich = doc->m_pChartView->RichView();
+    ASSERT_NE(rich, nullptr);
+    const wxString before = rich->GetValue();
+
+    const std::string missing = (std::filesystem::path(KZ_TEST_OUTPUT_DIR) / "fehlt" / "Texte.adb").string();
+    const std::string kept = doc->m_strTxtDb;
+    doc->m_strTxtDb = missing;
+    std::vector<std::string> messages;
+    const MessageBoxHandler old = SetMessageBoxHandler([&](const MessageBoxRequest& r) {
+        messages.push_back(r.text);
+        return IDOK;
+    });
+    ClickTreeNode(doc, kSun);
+    SetMessageBoxHandler(old);
+    doc->m_strTxtDb = kept;
+
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("Text-Datenbank"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find(missing), std::string::npos) << messages[0];
+    EXPECT_EQ(rich->GetValue(), before);
+}
+
+// The Sun's text edited in the text window with the keys and the bar (bold, another font),
+// saved as RTF through "Speichern", and shown again unchanged in a new text window.
+TEST_F(TextWindows, ATextIsEditedSavedAndReopenedUnchanged)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    CRichEditView* view = OpenTextWindow();
+    ASSERT_NE(view, nullptr);
+    CRichView* editor = view->Editor();
+    EXPECT_EQ(editor->GetValue(), wxString::FromUTF8("Sonne\n\nIch & Du <immer> \"zusammen\"."));
+    EXPECT_FALSE(view->GetDocument()->IsModified());
+    // The chart's text/graphic switch waits while the text window is in front.
+    wxMenu* menu = nullptr;
+    wxMenuItem* item = g_pMainFrame->GetMenuBar()->FindItem(ToWxId(ID_TEXT_GRAPHIC_MODE), &menu);
+    ASSERT_NE(item, nullptr);
+    menu->UpdateUI(g_pMainFrame);
+    EXPECT_FALSE(item->IsEnabled());
+
+    // The body line chosen with the keys, then Ctrl+B and a font from the font dialog.
+    ClickAt(editor, wxPoint(30, 16));
+    wxUIActionSimulator sim;
+    sim.Char(WXK_HOME, wxMOD_CONTROL);
+    sim.Char(WXK_DOWN);
+    sim.Char(WXK_DOWN);
+    sim.Char(WXK_END, wxMOD_SHIFT);
+    kztest::Pump(150);
+    ASSERT_EQ(editor->GetStringSelection(), "Ich & Du <immer> \"zusammen\".");
+    sim.Char('b', wxMOD_CONTROL);
+    kztest::Pump(200);
+    wxRichTextAttr start;
+    ASSERT_TRUE(editor->GetStyle(10, start));
+    // "Mono" typed into the chooser's search, its first match taken.
+    kztest::GtkDialogActor font("GtkFontChooserDialog", [](const kztest::GtkDialogSeen& d) {
+        wxUIActionSimulator keys;
+        keys.MouseMove(d.rect.GetPosition() + wxPoint(d.rect.width / 2, 10));
+        keys.Text("Mono");
+        keys.Char(WXK_DOWN);
+        keys.Char(WXK_RETURN);
+    });
+    ClickTool(view, CRichEditView::kFont);
+    kztest::PumpUntil([&] { return font.Done(); }, 5000);
+    kztest::Pump(300);
+    wxRichTextAttr body;
+    ASSERT_TRUE(editor->GetStyle(10, body));
+    EXPECT_EQ(body.GetFontWeight(), wxFONTWEIGHT_BOLD);
+    const wxString face = body.GetFontFaceName();
+    EXPECT_NE(face, start.GetFontFaceName());
+    EXPECT_TRUE(view->GetDocument()->IsModified());
+    Shot("textwindow-edited");
+
+    // "Speichern" asks for the format: RTF, then OK.
+    DialogActor save("Speichern", [](wxDialog* d) {
+        auto* dialog = static_cast<CWarningSaveMdb*>(d);
+        ClickAt(dialog->RtfButton(), wxPoint(8, dialog->RtfButton()->GetSize().y / 2));
+        d->EndModal(wxID_OK);
+    });
+    ClickTool(view, CRichEditView::kSave);
+    ASSERT_TRUE(save.Done());
+    EXPECT_FALSE(view->GetDocument()->IsModified());
+    const auto [title, text] = StoredSun();
+    EXPECT_EQ(title.substr(0, 1), "{");
+    EXPECT_EQ(text.substr(0, 1), "{");
+    EXPECT_NE(text.find("\\b"), std::string::npos) << text;
+
+    // Closed without a question; a new window shows the text as it was saved.
+    view->GetFrame()->Close();
+    kztest::Pump(300);
+    ASSERT_EQ(TextWindow(), nullptr);
+    view = OpenTextWindow();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Editor()->GetValue(), wxString::FromUTF8("Sonne\n\nIch & Du <immer> \"zusammen\"."));
+    wxRichTextAttr again;
+    ASSERT_TRUE(view->Editor()->GetStyle(10, again));
+    EXPECT_EQ(again.GetFontWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(again.GetFontFaceName(), face);
+    EXPECT_FALSE(view->GetDocument()->IsModified());
+    Shot("textwindow-reopened-1000x640");
+    kztest::SizeChartArea(760, 520);
+    Shot("textwindow-reopened-760x520");
+    kztest::SizeChartArea(1000, 640);
+    view->GetFrame()->Close();
+    kztest::Pump(200);
+}
+
+// Closing a changed text asks "Exportieren in Datei?": Cancel keeps the window, Yes with
+// a cancelled or failing file keeps it too (told in German), Yes with a file writes it
+// and closes, No closes without writing.
+TEST_F(TextWindows, ClosingAChangedTextOffersTheExport)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    CRichEditView* view = OpenTextWindow();
+    ASSERT_NE(view, nullptr);
+    ClickAt(view->Editor(), wxPoint(30, 16));
+    wxUIActionSimulator sim;
+    sim.Char(WXK_HOME, wxMOD_CONTROL);
+    sim.Text("Neu: ");
+    kztest::Pump(200);
+    ASSERT_TRUE(view->GetDocument()->IsModified());
+
+    const std::filesystem::path folder = std::filesystem::path(KZ_TEST_OUTPUT_DIR) / "textwin" / "export";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const struct {
+        const char* what;
+        int answer;
+        std::optional<RichFile> file;
+        bool closes;
+        const char* written;  // the file there afterwards
+        bool toldFailure;
+    } cases[] = {
+        {"Abbrechen", IDCANCEL, std::nullopt, false, nullptr, false},
+        {"Ja, Dateiauswahl abgebrochen", IDYES, std::nullopt, false, nullptr, false},
+        {"Ja, Ordner fehlt", IDYES, RichFile{(folder / "fehlt" / "sonne").string(), false}, false, nullptr, true},
+        {"Ja, RTF ohne Endung", IDYES, RichFile{(folder / "sonne").string(), false}, true, "sonne.rtf", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(TextWindow(), nullptr);
+        std::vector<MessageBoxRequest> asked;
+        const MessageBoxHandler old = SetMessageBoxHandler([&](const MessageBoxRequest& r) {
+            asked.push_back(r);
+            return asked.size() == 1 ? c.answer : IDOK;
+        });
+        const RichFileChooser chooser = SetRichFileChooser([&](wxWindow*, bool save) {
+            EXPECT_TRUE(save);
+            return c.file;
+        });
+        view->GetFrame()->Close();
+        kztest::Pump(300);
+        SetRichFileChooser(chooser);
+        SetMessageBoxHandler(old);
+
+        ASSERT_GE(asked.size(), 1u);
+        EXPECT_EQ(asked[0].text, "Exportieren in Datei?");
+        EXPECT_EQ(asked[0].style & MB_BUTTONS_MASK, MB_YESNOCANCEL);
+        EXPECT_EQ(asked.size() == 2, c.toldFailure);
+        if (c.toldFailure)
+            EXPECT_NE(asked[1].text.find("ließ sich nicht schreiben"), std::string::npos) << asked[1].text;
+        EXPECT_EQ(TextWindow() == nullptr, c.closes);
+        if (!c.closes)
+            EXPECT_TRUE(view->GetDocument()->IsModified());
+        if (c.written) {
+            std::ifstream in(folder / c.written);
+            std::stringstream content;
+            content << in.rdbuf();
+            EXPECT_EQ(content.str().substr(0, 5), "{\\rtf");
+            EXPECT_NE(content.str().find("Neu: Sonne"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "only sonne.rtf";
+}
+
+// Printing makes a copy: the text on screen keeps its formats, its undo steps and its
+// changed state.
+TEST_F(TextWindows, PrintingLeavesTheShownTextAlone)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    CRichEditView* view = OpenTextWindow();
+    ASSERT_NE(view, nullptr);
+    CRichView* editor = view->Editor();
+    editor->SetSelection(0, 5);
+    editor->ApplyBoldToSelection();
+    ASSERT_TRUE(view->GetDocument()->IsModified());
+    const bool couldUndo = editor->CanUndo();
+    const wxString before = editor->GetValue();
+
+    std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+    ASSERT_NE(printout, nullptr);
+    wxBitmap page(600, 800);
+    wxMemoryDC dc(page);
+    printout->SetDC(&dc);
+    printout->SetPageSizePixels(600, 800);
+    printout->SetPPIScreen(96, 96);
+    printout->SetPPIPrinter(96, 96);
+    printout->SetPaperRectPixels(wxRect(0, 0, 600, 800));
+    printout->OnPreparePrinting();
+    printout->OnBeginPrinting();
+    EXPECT_TRUE(printout->OnPrintPage(1));
+    printout->OnEndPrinting();
+    printout.reset();
+
+    wxRichTextAttr title;
+    ASSERT_TRUE(editor->GetStyle(1, title));
+    EXPECT_EQ(title.GetFontWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(editor->CanUndo(), couldUndo);
+    EXPECT_TRUE(view->GetDocument()->IsModified());
+    EXPECT_EQ(editor->GetValue(), before);
+
+    SetMessageBoxHandler([](const MessageBoxRequest&) { return IDNO; });
+    view->GetFrame()->Close();
+    kztest::Pump(200);
+    SetMessageBoxHandler({});
+    EXPECT_EQ(TextWindow(), nullptr);
+}
+
+// The main toolbar's "Export" offers "Export Text"; the sections chosen in "Export:
+// Radix" give a text window with the export, which "Export" writes into an RTF file.
+TEST_F(TextWindows, ExportTextFromTheToolbarWritesAnRtfFile)
+{
+    IE = 0;
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+
+    // The menu below the button: down to "Export Text", then Enter.
+    int opened = 0, highlighted = 0;
+    const auto onOpen = [&](wxMenuEvent& e) {
+        ++opened;
+        e.Skip();
+    };
+    const auto onHighlight = [&](wxMenuEvent& e) {
+        highlighted = FromWxId(e.GetMenuId());
+        e.Skip();
+    };
+    g_pMainFrame->Bind(wxEVT_MENU_OPEN, onOpen);
+    g_pMainFrame->Bind(wxEVT_MENU_HIGHLIGHT, onHighlight);
+    bool chosen = false;
+    int ticks = 0;
+    wxTimer keys;
+    keys.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (opened == 0 || ++ticks < 3)
+            return;
+        wxUIActionSimulator sim;
+        if (highlighted == ID_EXPORT_TEXT) {
+            keys.Stop();
+            chosen = true;
+            sim.Char(WXK_RETURN);
+        } else {
+            sim.Char(WXK_DOWN);
+        }
+    });
+    keys.Start(150);
+    // "Export: Radix": "Alles" cleared leaves nothing to confirm; ticked again, OK.
+    bool okWhenEmpty = true;
+    DialogActor sections(wxString::FromUTF8("Export: " + doc->GetChartKindName()), [&](wxDialog* d) {
+        auto* dialog = static_cast<CExportRadix*>(d);
+        kztest::Pump(300);  // shown and placed before the mouse goes there
+        ClickAt(dialog->AllBox(), wxPoint(8, dialog->AllBox()->GetSize().y / 2));
+        okWhenEmpty = dialog->FindWindow(wxID_OK)->IsEnabled();
+        ClickAt(dialog->AllBox(), wxPoint(8, dialog->AllBox()->GetSize().y / 2));
+        EXPECT_EQ(dialog->Mask(), 127);
+        // The click on OK is left to the dialog's own loop, which it ends.
+        wxWindow* ok = dialog->FindWindow(wxID_OK);
+        wxUIActionSimulator sim;
+        sim.MouseMove(ok->ClientToScreen(wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2)));
+        sim.MouseClick();
+    });
+    wxAuiToolBar* bar = g_pMainFrame->MainBar();
+    const wxRect tool = bar->GetToolRect(ToWxId(ID_EXPORT));
+    ClickAt(bar, tool.GetPosition() + wxPoint(tool.width / 2, tool.height / 2));
+    kztest::PumpUntil([&] { return sections.Done() && TextWindow(); }, 8000);
+    keys.Stop();
+    g_pMainFrame->Unbind(wxEVT_MENU_OPEN, onOpen);
+    g_pMainFrame->Unbind(wxEVT_MENU_HIGHLIGHT, onHighlight);
+    EXPECT_TRUE(chosen);
+    ASSERT_TRUE(sections.Done());
+    EXPECT_FALSE(okWhenEmpty);
+
+    CRichEditView* view = TextWindow();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->HoldsExport());
+    EXPECT_TRUE(view->GetDocument()->GetTitle().StartsWith("Export: "));
+    const wxString shown = view->Editor()->GetValue();
+    for (const char* part : {"Anna Weber", "Einleitung", "Die Deutung beginnt hier.", "Der Mars steht für Tatkraft."})
+        EXPECT_NE(shown.Find(wxString::FromUTF8(part)), wxNOT_FOUND) << part;
+    EXPECT_LT(shown.Find("Einleitung"), shown.Find("Mars")) << "the prologue comes first";
+    Shot("export-radix");
+
+    const std::filesystem::path file = std::filesystem::path(KZ_TEST_OUTPUT_DIR) / "textwin" / "anna-radix.rtf";
+    std::filesystem::remove(file);
+    const RichFileChooser chooser = SetRichFileChooser([&](wxWindow*, bool) {
+        return std::optional<RichFile>(RichFile{file.string(), false});
+    });
+    ClickTool(view, CRichEditView::kExport);
+    SetRichFileChooser(chooser);
+    std::ifstream in(file);
+    std::stringstream content;
+    content << in.rdbuf();
+    EXPECT_EQ(content.str().substr(0, 5), "{\\rtf");
+    EXPECT_NE(content.str().find("Einleitung"), std::string::npos);
+    EXPECT_FALSE(view->GetDocument()->IsModified());
+    EXPECT_FALSE(view->HoldsExport());
+    view->GetFrame()->Close();
+    kztest::Pump(200);
+    EXPECT_EQ(TextWindow(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// The document of the text window. It writes no file of its own: saving it writes the
+// shown text into the text database, and closing a changed one offers to export it to a
+// file instead.
+#include <wx/docview.h>
+
+class CRichEditView;
+
+class CRichDoc : public wxDocument {
+public:
+    // The framework's save: the text into the database (after "Speichern"); false when
+    // the user cancelled or the database refused it.
+    bool Save() override;
+    bool OnSaveDocument(const wxString& path) override;
+    // Closing a changed text: "Exportieren in Datei?" Yes exports (a cancelled or failed
+    // export keeps the window), No closes, Cancel keeps it.
+    bool OnSaveModified() override;
+    // Changed also by typing and formatting in the view.
+    bool IsModified() const override;
+    void Modify(bool modified) override;
+
+private:
+    CRichEditView* View() const;
+
+    wxDECLARE_DYNAMIC_CLASS(CRichDoc);
+};

@@ -1,0 +1,229 @@
+#include "CRichEditView.h"
+
+#include <wx/app.h>
+#include <wx/docmdi.h>
+#include <wx/fontdlg.h>
+#include <wx/richtext/richtextprint.h>
+#include <wx/sizer.h>
+#include <wx/panel.h>
+
+#include "CDao.h"
+#include "CDaoException.h"
+#include "CRichConnect.h"
+#include "CRichEditFrame.h"
+#include "CRichView.h"
+#include "CWarningSaveMdb.h"
+#include "CommandIds.h"
+#include "FormatText.h"
+#include "MessageBox.h"
+#include "RichFileChooser.h"
+#include "SaveFormatChoice.h"
+#include "TextDatabaseSource.h"
+#include "TextRecordStore.h"
+#include "TextsStrings.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CRichEditView, wxView);
+
+namespace {
+constexpr const char* kTitle = "TextManager";
+constexpr const char* kSunMeaning = "001000000";
+
+// The printout keeps its own copy of the text for as long as the printing runs.
+class CopyPrintout : public wxRichTextPrintout {
+public:
+    CopyPrintout(const wxString& title, const wxRichTextBuffer& text)
+        : wxRichTextPrintout(title), m_copy(text)
+    {
+        SetRichTextBuffer(&m_copy);
+    }
+
+private:
+    wxRichTextBuffer m_copy;
+};
+}  // namespace
+
+int CRichEditView::WxId(int command) { return command == kFont ? wxID_SELECT_FONT : ToWxId(command); }
+
+int CRichEditView::CommandOf(int wxId) { return wxId == wxID_SELECT_FONT ? kFont : FromWxId(wxId); }
+
+bool CRichEditView::OnCreate(wxDocument* doc, long flags)
+{
+    if (!wxView::OnCreate(doc, flags))
+        return false;
+    auto* parent = wxDynamicCast(wxTheApp->GetTopWindow(), wxMDIParentFrame);
+    if (!parent)
+        return false;
+    auto* frame = new CRichEditFrame(doc, this, parent);
+    m_pEditor = new CRichView(frame, wxRect(), wxID_ANY, false);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(frame->Bar(), 0, wxEXPAND);
+    sizer->Add(m_pEditor, 1, wxEXPAND);
+    frame->SetSizer(sizer);
+    SetFrame(frame);
+    m_strDatabase = CDao::ActiveTextDatabasePath();
+    for (const int command : {kSave, kExport, kImport, kFont, kAlignLeft, kAlignCentre, kAlignRight, kBold, kItalic}) {
+        Bind(wxEVT_MENU, &CRichEditView::OnCommand, this, WxId(command));
+        Bind(wxEVT_BUTTON, &CRichEditView::OnCommand, this, WxId(command));
+    }
+    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, ToWxId(kTextGraphicMode));
+    m_pEditor->Bind(wxEVT_RICHTEXT_STYLE_CHANGED, &CRichEditView::OnStyleChanged, this);
+    doc->SetTitle(kTitle);
+    ShowText(0, kSunMeaning);
+    frame->Show();
+    frame->Activate();
+    m_pEditor->SetFocus();
+    return true;
+}
+
+bool CRichEditView::OnClose(bool deleteWindow)
+{
+    if (!GetDocument()->Close())
+        return false;
+    Activate(false);
+    if (deleteWindow && GetFrame()) {
+        GetFrame()->Destroy();
+        SetFrame(nullptr);
+    }
+    return true;
+}
+
+bool CRichEditView::ShowText(int textKind, const std::string& textId)
+{
+    TextDatabaseSource texts(m_strDatabase);
+    try {
+        m_pEditor->LoadText(texts, textKind, textId);
+    } catch (const CDaoException& e) {
+        KzMessageBox(TextsStrings::PageReadFailed(m_strDatabase, e), "Kairoscope", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    GetDocument()->SetTitle(kTitle);
+    GetDocument()->Modify(false);
+    return true;
+}
+
+void CRichEditView::ShowExport(const std::string& rtf, const std::string& title)
+{
+    m_pEditor->Freeze();
+    m_pEditor->Clear();
+    CRichConnect::LoadFromBuffer(*m_pEditor, kRichFormatRtf, rtf);
+    m_pEditor->SetInsertionPoint(0);
+    m_pEditor->ShowPosition(0);
+    m_pEditor->GetCommandProcessor()->ClearCommands();
+    m_pEditor->Thaw();
+    m_bExportDocument = true;
+    GetDocument()->SetTitle(wxString::FromUTF8(title));
+    GetDocument()->Modify(false);
+    if (auto* frame = wxDynamicCast(GetFrame(), wxDocMDIChildFrame))
+        frame->SetTitle(wxString::FromUTF8(title));
+}
+
+bool CRichEditView::SaveToDatabase()
+{
+    {
+        CWarningSaveMdb dialog(GetFrame());
+        if (dialog.ShowModal() != wxID_OK)
+            return false;
+    }
+    if (m_bExportDocument)
+        return ExportToFile();
+    if (m_pEditor->TextId().empty())
+        return false;  // nothing was loaded: there is no record to write
+    const TextSaveResult result =
+        TextRecordStore::Save(m_strDatabase, m_pEditor->MakeSaveRequest(SaveFormatChoice::IsPlainText()));
+    if (!result.ok()) {
+        KzMessageBox(result.error, "Kairoscope", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    GetDocument()->Modify(false);
+    return true;
+}
+
+bool CRichEditView::ExportToFile()
+{
+    const std::optional<RichFile> file = ChooseRichFile(GetFrame(), true);
+    if (!file)
+        return false;
+    const std::string path = CompleteExportName(file->path, file->plainText);
+    long from = 0, to = 0;
+    m_pEditor->GetSelection(&from, &to);
+    const int format = (file->plainText ? kRichFormatText : kRichFormatRtf) | (to > from ? kRichSelectionOnly : 0);
+    if (CRichConnect::ExportFile(*m_pEditor, format, wxString::FromUTF8(path)) != 0) {
+        KzMessageBox(FormatText("Die Datei\n%s\nließ sich nicht schreiben. Der Text ist nicht exportiert.", path),
+                     "Kairoscope", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    m_bExportDocument = false;
+    GetDocument()->Modify(false);
+    return true;
+}
+
+bool CRichEditView::ImportFromFile()
+{
+    const std::optional<RichFile> file = ChooseRichFile(GetFrame(), false);
+    if (!file)
+        return false;
+    const int format = (file->plainText ? kRichFormatText : kRichFormatRtf) | kRichSelectionOnly;
+    if (CRichConnect::ImportFile(*m_pEditor, format, wxString::FromUTF8(file->path)) < 0) {
+        KzMessageBox(FormatText("Die Datei\n%s\nlässt sich nicht lesen. Der Text bleibt, wie er war.", file->path),
+                     "Kairoscope", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    GetDocument()->Modify(true);
+    return true;
+}
+
+void CRichEditView::OnCommand(wxCommandEvent& event)
+{
+    switch (const int command = CommandOf(event.GetId())) {
+    case kSave: SaveToDatabase(); break;
+    case kExport: ExportToFile(); break;
+    case kImport: ImportFromFile(); break;
+    case kFont: OnFont(); break;
+    case kBold: m_pEditor->ApplyBoldToSelection(); GetDocument()->Modify(true); break;
+    case kItalic: m_pEditor->ApplyItalicToSelection(); GetDocument()->Modify(true); break;
+    default: OnAlign(command); break;
+    }
+}
+
+void CRichEditView::OnFont()
+{
+    wxRichTextAttr attr;
+    const long at = m_pEditor->HasSelection() ? m_pEditor->GetSelectionRange().GetStart() : m_pEditor->GetInsertionPoint();
+    m_pEditor->GetStyle(at, attr);
+    wxFontData data;
+    data.SetInitialFont(attr.GetFont().IsOk() ? attr.GetFont() : m_pEditor->GetFont());
+    data.SetColour(attr.GetTextColour());
+    wxFontDialog dialog(GetFrame(), data);
+    dialog.SetTitle("Schrift");
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    wxRichTextAttr chosen;
+    chosen.SetFont(dialog.GetFontData().GetChosenFont());
+    chosen.SetTextColour(dialog.GetFontData().GetColour());
+    if (m_pEditor->HasSelection())
+        m_pEditor->SetStyle(m_pEditor->GetSelectionRange(), chosen);
+    else
+        m_pEditor->SetDefaultStyle(chosen);
+    GetDocument()->Modify(true);
+}
+
+void CRichEditView::OnAlign(int command)
+{
+    const wxTextAttrAlignment alignment = command == kAlignCentre  ? wxTEXT_ALIGNMENT_CENTRE
+                                          : command == kAlignRight ? wxTEXT_ALIGNMENT_RIGHT
+                                                                   : wxTEXT_ALIGNMENT_LEFT;
+    m_pEditor->ApplyAlignmentToSelection(alignment);
+    GetDocument()->Modify(true);
+}
+
+void CRichEditView::OnStyleChanged(wxEvent& event)
+{
+    GetDocument()->Modify(true);
+    event.Skip();
+}
+
+// A copy of the text goes to the printer: the text on screen is not touched.
+wxPrintout* CRichEditView::OnCreatePrintout()
+{
+    return new CopyPrintout(GetDocument()->GetUserReadableName(), m_pEditor->GetBuffer());
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The rich-text view of the interpretation texts. In the chart window (window id 50,
+// read-only) it stands in place of the chart picture in text mode and shows the text of
+// the factor the user chose in the data pane; in the text window it is the editor whose
+// text is saved back into the text database or exported to a file.
+#include <string>
+
+#include <wx/richtext/richtextctrl.h>
+
+#include "TextRecordStore.h"
+
+class CChartDocument;
+class TextSource;
+
+class CRichView : public wxRichTextCtrl {
+public:
+    static constexpr int kChartChildId = 50;
+
+    CRichView(wxWindow* parent, const wxRect& rect, wxWindowID id = kChartChildId, bool readOnly = true);
+
+    void SetDocument(CChartDocument* doc) { m_pDoc = doc; }
+    CChartDocument* Document() const { return m_pDoc; }
+
+    // The text of that number in the text kind's table: its title, an empty line and the
+    // text, each as plain text or RTF as stored; an empty view when the table has no row.
+    // A text database that cannot be read throws (CDaoException) and leaves the view as
+    // it was. The view is then unchanged in the user's eyes: not modified, no undo.
+    void LoadText(TextSource& texts, int textKind, const std::string& textId);
+    int TextKind() const { return m_nTextKind; }
+    // The number of the text shown; empty before the first load.
+    const std::string& TextId() const { return m_strTextId; }
+
+    // The shown text as the save writes it: the first line the title, the rest from its
+    // first character after the line ends the text, both as RTF or plain text. The
+    // selection stays as the user left it.
+    TextSaveRequest MakeSaveRequest(bool plainText);
+    // After a save or an export: what is shown is what is stored.
+    void MarkSaved();
+
+private:
+    std::string SaveRange(long from, long to, int format);
+
+    CChartDocument* m_pDoc = nullptr;
+    int m_nTextKind = 0;
+    std::string m_strTextId;
+};
