@@ -14,6 +14,7 @@
 #include "CDataView.h"
 #include "CDesignerBar.h"
 #include "CFoolScreen.h"
+#include "CHelpCommand.h"
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
 #include "CLayOut.h"
@@ -89,6 +90,9 @@ void CChildFrame::InvalidateChartView()
 bool CChildFrame::ChartViewShowsText() const { return m_pDoc->m_bTextMode; }
 
 // The main window owns the menu, so that its commands take the road of the main menu's.
+// F1 on a data page: its own help page.
+void CChildFrame::ShowHelp(int contextId) { CHelpCommand::Show(HelpPlaceOfContext(contextId)); }
+
 void CChildFrame::ShowPaneMenu(int screenX, int screenY)
 {
     if (!g_pMainFrame)

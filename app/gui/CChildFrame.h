@@ -49,6 +49,7 @@ public:
     void InvalidateChartView() override;
     bool ChartViewShowsText() const override;
     void ShowPaneMenu(int screenX, int screenY) override;
+    void ShowHelp(int contextId) override;
     void ShowStatusText(const std::string& text) override;
     // ChartWindowLink
     void ResetMousePressed() override {}

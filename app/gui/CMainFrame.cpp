@@ -10,6 +10,7 @@
 #include "CAllgemeinesDLG.h"
 #include "CChildFrame.h"
 #include "CDesignerBar.h"
+#include "CHelpCommand.h"
 #include "CStatusProgress.h"
 #include "DesignerIds.h"
 #include "CKairoscopeDoc.h"
@@ -70,7 +71,7 @@ constexpr int kProgressId = 7000;
 constexpr int kNeedsChart[] = {
     ID_HOUSE_SYSTEM, ID_HOUSE_LIMITS, ID_EXPORT_TEXT, ID_EXPORT_GRAPHIC, ID_EDIT_PERSON,
     ID_TEXT_GRAPHIC_MODE, ID_FULL_SCREEN,
-    ID_PLACES, ID_EXPORT, ID_CONTEXT_HELP, ID_MAGNIFIER, ID_FORECAST_LIST};
+    ID_PLACES, ID_EXPORT, ID_MAGNIFIER, ID_FORECAST_LIST};
 
 std::string SectionKey(const char* section) { return std::string(kProductKey) + "\\" + section; }
 
@@ -90,6 +91,7 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
     EVT_MENU(ToWxId(ID_GENERAL_SETTINGS), CMainFrame::OnGeneralSettings)
     EVT_MENU(ToWxId(ID_INFO), CMainFrame::OnInfo)
     EVT_MENU(ToWxId(ID_TEXT_MANAGER), CMainFrame::OnTextManager)
+    EVT_MENU(ToWxId(ID_HOUSE_SYSTEM), CMainFrame::OnHouseSystemChoice)
     EVT_MENU(ToWxId(ID_STEP_BACK), CMainFrame::OnStep)
     EVT_MENU(ToWxId(ID_STEP_PAUSE), CMainFrame::OnStep)
     EVT_MENU(ToWxId(ID_STEP_FORWARD), CMainFrame::OnStep)
@@ -144,6 +146,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
     for (const int command : {kCmdResetRadius, kCmdResetSize, kCmdResetColors, kCmdResetScale, kCmdResetHouses})
         Bind(wxEVT_MENU, &CMainFrame::OnDesignerReset, this, ToWxId(command));
     SetMenuBar(CreateMainMenuBar());
+    m_help = std::make_unique<CHelpCommand>(*this);
     m_aui.SetManagedWindow(this);
     m_aui.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("Charts").CenterPane());
     CreateBars();
@@ -540,6 +543,16 @@ void CMainFrame::OnTextManager(wxCommandEvent&)
     if (!started)
         KzMessageBox(FormatText(LoadKzString(IDS_PENWRIGHT_FAILED), editor, reason), "Kairoscope",
                      MB_OK | MB_ICONWARNING);
+}
+
+// The house systems are chosen on the planet toolbar: it shows their buttons, and is
+// shown itself.
+void CMainFrame::OnHouseSystemChoice(wxCommandEvent&)
+{
+    m_pPlanetBar->SetTransitButtons();
+    wxAuiPaneInfo& pane = m_aui.GetPane(kPlanetBarPane);
+    pane.BestSize(m_pPlanetBar->GetBestSize()).Show();
+    m_aui.Update();
 }
 
 void CMainFrame::OnStep(wxCommandEvent& event)

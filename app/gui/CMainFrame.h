@@ -14,6 +14,7 @@
 class COleDateTime;
 class CChildFrame;
 class CDesignerBar;
+class CHelpCommand;
 class CKairoscopeDoc;
 class CalendarBarLink;
 class ChartBarLayouts;
@@ -104,6 +105,7 @@ private:
     void OnGeneralSettings(wxCommandEvent&);
     void OnInfo(wxCommandEvent&);
     void OnTextManager(wxCommandEvent&);
+    void OnHouseSystemChoice(wxCommandEvent&);
     void OnStep(wxCommandEvent& event);
     void OnStepTimer(wxTimerEvent& event);
     void OnLayoutTimer(wxTimerEvent&);
@@ -137,6 +139,7 @@ private:
     int m_nStepMode = 0;
     // Puts the toolbar buttons' images on the menu items of the same commands.
     CCoolMenuManager m_menus;
+    std::unique_ptr<CHelpCommand> m_help;
 
     wxDECLARE_EVENT_TABLE();
 };
