@@ -36,12 +36,12 @@
 #include "ProgramState.h"
 #include "SettingValues.h"
 
-wxBEGIN_EVENT_TABLE(CChildFrame, wxDocMDIChildFrame)
+wxBEGIN_EVENT_TABLE(CChildFrame, KzMdiChildFrame)
     EVT_MENU_OPEN(CChildFrame::OnMenuOpen)
 wxEND_EVENT_TABLE()
 
-CChildFrame::CChildFrame(CKairoscopeDoc* doc, CKairoscopeView* view, wxMDIParentFrame* parent)
-    : wxDocMDIChildFrame(doc, view, parent, wxID_ANY, "Kairos"), m_pDoc(doc), m_pView(view)
+CChildFrame::CChildFrame(CKairoscopeDoc* doc, CKairoscopeView* view, wxAuiMDIParentFrame* parent)
+    : KzMdiChildFrame(doc, view, parent, wxID_ANY, "Kairos"), m_pDoc(doc), m_pView(view)
 {
     doc->m_pChildFrame = this;
 }

@@ -8,6 +8,7 @@
 
 #include "AppStringIds.h"
 #include "CAllgemeinesDLG.h"
+#include "CChartTabs.h"
 #include "CChildFrame.h"
 #include "CDesignerBar.h"
 #include "CHelpCommand.h"
@@ -77,7 +78,7 @@ std::string SectionKey(const char* section) { return std::string(kProductKey) + 
 
 }  // namespace
 
-wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
+wxBEGIN_EVENT_TABLE(CMainFrame, KzMdiParentFrame)
     EVT_CLOSE(CMainFrame::OnClose)
     EVT_MENU(ToWxId(ID_VIEW_STATUS_BAR), CMainFrame::OnStatusBar)
     EVT_MENU(ToWxId(ID_VIEW_TOOLBAR), CMainFrame::OnToolbar)
@@ -92,6 +93,8 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
     EVT_MENU(ToWxId(ID_INFO), CMainFrame::OnInfo)
     EVT_MENU(ToWxId(ID_TEXT_MANAGER), CMainFrame::OnTextManager)
     EVT_MENU(ToWxId(ID_HOUSE_SYSTEM), CMainFrame::OnHouseSystemChoice)
+    EVT_MENU(ToWxId(ID_TILE), CMainFrame::OnTile)
+    EVT_UPDATE_UI(ToWxId(ID_TILE), CMainFrame::OnUpdateTile)
     EVT_MENU(ToWxId(ID_STEP_BACK), CMainFrame::OnStep)
     EVT_MENU(ToWxId(ID_STEP_PAUSE), CMainFrame::OnStep)
     EVT_MENU(ToWxId(ID_STEP_FORWARD), CMainFrame::OnStep)
@@ -117,13 +120,17 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
 wxEND_EVENT_TABLE()
 
 CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
-    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, title, wxDefaultPosition,
-                          wxSize(1000, 700), wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU),
-      m_stepForward(this, TIMER_STEP_FORWARD),
+    : m_stepForward(this, TIMER_STEP_FORWARD),
       m_stepBack(this, TIMER_STEP_BACK),
       m_layoutTimer(this, TIMER_BAR_LAYOUT),
       m_kindBarsTimer(this, TIMER_KIND_BARS)
 {
+    // Created here, not by the base's constructor, so that the tab area is this frame's
+    // own (OnCreateClient).
+    Create(manager, nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(1000, 700),
+           wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU);
+    // The toolkit's own window menu is English: the program's "Fenster" menu stands instead.
+    SetWindowMenu(nullptr);
     g_pMainFrame = this;
     SetActiveChartProvider([this]() -> ChartDocState* {
         CKairoscopeDoc* doc = ActiveChartDoc();
@@ -554,6 +561,19 @@ void CMainFrame::OnHouseSystemChoice(wxCommandEvent&)
     pane.BestSize(m_pPlanetBar->GetBestSize()).Show();
     m_aui.Update();
 }
+
+wxAuiMDIClientWindow* CMainFrame::OnCreateClient() { return new CChartTabs(this); }
+
+CChartTabs* CMainFrame::ChartTabs() { return static_cast<CChartTabs*>(GetClientWindow()); }
+
+void CMainFrame::OnTileWindows()
+{
+    ChartTabs()->SideBySide();
+    m_aui.Update();
+}
+
+// Offered while two open windows share a column.
+void CMainFrame::OnUpdateTile(wxUpdateUIEvent& event) { event.Enable(ChartTabs()->CanSideBySide()); }
 
 void CMainFrame::OnStep(wxCommandEvent& event)
 {

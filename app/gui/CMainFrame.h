@@ -6,12 +6,13 @@
 #include <memory>
 
 #include <wx/aui/framemanager.h>
-#include <wx/docmdi.h>
 #include <wx/timer.h>
 
 #include "CCoolMenuManager.h"
+#include "KzMdi.h"
 
 class COleDateTime;
+class CChartTabs;
 class CChildFrame;
 class CDesignerBar;
 class CHelpCommand;
@@ -29,7 +30,7 @@ class wxGauge;
 class CStatusProgress;
 class ProgressSink;
 
-class CMainFrame : public wxDocMDIParentFrame {
+class CMainFrame : public KzMdiParentFrame {
 public:
     CMainFrame(wxDocManager* manager, const wxString& title);
     ~CMainFrame() override;
@@ -70,7 +71,9 @@ public:
     void ShowMainBarSet(bool tutorial);
     // Invalidates the layout of the bars soon (one-shot timer 6).
     void OnBarLayoutChanged(bool changed);
-    void OnTileWindows() {}
+    // "Nebeneinander": every open window in a column of its own.
+    void OnTileWindows();
+    CChartTabs* ChartTabs();
 
     // The bars laid out for the active chart's kind 10 ms from now, once (timer 777).
     void ScheduleKindBars();
@@ -106,6 +109,9 @@ private:
     void OnInfo(wxCommandEvent&);
     void OnTextManager(wxCommandEvent&);
     void OnHouseSystemChoice(wxCommandEvent&);
+    void OnTile(wxCommandEvent&) { OnTileWindows(); }
+    void OnUpdateTile(wxUpdateUIEvent& event);
+    wxAuiMDIClientWindow* OnCreateClient() override;
     void OnStep(wxCommandEvent& event);
     void OnStepTimer(wxTimerEvent& event);
     void OnLayoutTimer(wxTimerEvent&);

@@ -535,7 +535,7 @@ TEST_F(AppRun, TutorialWindow)
     ASSERT_EQ(docs.size(), 2u) << "tutorial and chart";
     auto* chart = static_cast<wxDocument*>(docs.GetLast()->GetData());
     ASSERT_NE(chart->GetFirstView(), nullptr);
-    wxStaticCast(chart->GetFirstView()->GetFrame(), wxMDIChildFrame)->Activate();
+    dynamic_cast<wxAuiMDIChildFrame*>(chart->GetFirstView()->GetFrame())->Activate();
     kztest::Pump(300);
     EXPECT_TRUE(ChoiceEnabled());
     EXPECT_TRUE(MainBarHas(ID_FILE_NEW_CHART));

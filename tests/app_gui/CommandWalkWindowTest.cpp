@@ -1,0 +1,590 @@
+// Every command the program offers, walked as a user meets it under Xvfb: each item of the
+// main menu and of the popup menus, and each tool of the main, chart, planet and calendar
+// toolbars, with no chart open and with a chart of each of the nine kinds. A command its
+// update handler enables must be taken (the event is processed) and must change something
+// the user can see: a window opened or closed, a dialog, a menu or a message shown, the
+// chart picture, a document, the bars, the settings file or the clipboard. Commands that
+// are rightly disabled are named in a table with the reason; dialogs, menus and message
+// boxes the commands open are closed as a user closes them.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/aui/auibar.h>
+#include <wx/bookctrl.h>
+#include <wx/button.h>
+#include <wx/clipbrd.h>
+#include <wx/ctrlsub.h>
+#include <wx/dcmemory.h>
+#include <wx/dialog.h>
+#include <wx/listctrl.h>
+#include <wx/eventfilter.h>
+#include <wx/aui/aui.h>
+#include <wx/aui/tabmdi.h>
+#include <wx/menu.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+#include <wx/uiaction.h>
+
+#include "AppTestSupport.h"
+#include "CChartCanvas.h"
+#include "CChartPrintout.h"
+#include "CChildFrame.h"
+#include "CKairoscopeApp.h"
+#include "CKairoscopeDoc.h"
+#include "CKairoscopeView.h"
+#include "CMainBar.h"
+#include "CMainFrame.h"
+#include "CPlanetBar.h"
+#include "CRadixBar.h"
+#include "CSettingsStore.h"
+#include "CTextView.h"
+#include "CSternpultExView.h"
+#include "CUserExportMenu.h"
+#include "CUserKalenderBar.h"
+#include "ChartTestSupport.h"
+#include "CommandIds.h"
+#include "GifFileChooser.h"
+#include "HouseSystem.h"
+#include "KzArt.h"
+#include "KzCommandIds.h"
+#include "MainMenus.h"
+#include "MessageCapture.h"
+#include "PlanetBarPopups.h"
+#include "ProgramState.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+using kztest::App;
+
+const std::string kShots = "/tmp/shots/commands";
+constexpr int kNoChart = 0;
+
+// A command enabled where the user finds it but with nothing to show yet on this branch:
+// the helpers building it wire it. Each still does nothing here; one that acts must leave
+// this table.
+const std::map<int, const char*> kBeingBuilt = {
+    {32881, "\"Export Text\": the text export is being built"},
+    {32839, "TextManager: being built with the text manager"},
+};
+
+// Commands rightly disabled, by the state they are disabled in (kNoChart: no chart open;
+// otherwise the kinds listed), with the reason.
+struct Disabled {
+    std::set<int> commands;
+    std::set<int> states;  // empty: every state
+    const char* reason;
+};
+
+const std::set<int> kAllKinds = {32700, 32701, 32702, 32703, 32704, 32705, 32706, 32707, 32708};
+
+std::set<int> KindsBut(std::initializer_list<int> except)
+{
+    std::set<int> kinds = kAllKinds;
+    for (const int k : except)
+        kinds.erase(k);
+    return kinds;
+}
+
+const std::vector<Disabled>& DisabledTable()
+{
+    static const std::vector<Disabled> table = {
+        {{ID_PRINT, ID_PRINT_PREVIEW, ID_PRINTER_FONT, ID_PAGE_SETUP, ID_PRINTER_SETUP},
+         {},
+         "no printer is set up on the test machine"},
+        {{ID_TUTORAMA}, {}, "offered only with the HTML text view chosen in \"Allgemeines\""},
+        {{ID_STEP_BACK, ID_STEP_PAUSE, ID_STEP_FORWARD, 32831},
+         KindsBut({32700, 32705, 32706}),
+         "only Radix, Synastrie and Transit step through time"},
+    };
+    return table;
+}
+
+// Commands that need a chart: disabled while none is open.
+const std::set<int>& NeedsChart()
+{
+    static const std::set<int> commands = [] {
+        std::set<int> c = {ID_HOUSE_SYSTEM, ID_HOUSE_LIMITS, ID_EXPORT_TEXT, ID_EXPORT_GRAPHIC,
+                           ID_EDIT_PERSON, ID_TEXT_GRAPHIC_MODE, ID_FULL_SCREEN, ID_PLACES,
+                           ID_EXPORT, ID_MAGNIFIER, ID_FORECAST_LIST, ID_CHART_DESIGNER,
+                           ID_TIMER_BAR, ID_STATISTIK, ID_TEXT_MANAGER, ID_ORBS,
+                           ID_STEP_BACK, ID_STEP_PAUSE, ID_STEP_FORWARD, wxID_CLOSE};
+        for (int k = 32700; k <= 32708; ++k)
+            c.insert(k);
+        for (int h = ID_HOUSE_PLACIDUS; h <= ID_HOUSE_EQUAL; ++h)
+            c.insert(FromWxId(h));
+        return c;
+    }();
+    return commands;
+}
+
+std::string ReasonDisabled(int command, int state)
+{
+    if (state == kNoChart && NeedsChart().count(command))
+        return "needs an open chart";
+    for (const Disabled& d : DisabledTable())
+        if (d.commands.count(command) && (d.states.empty() || d.states.count(state)))
+            return d.reason;
+    return "";
+}
+
+// Closes what the commands open, as the user would: a modal dialog with Escape's answer,
+// a popup menu with Escape. Counts what it closed: that is what the user saw.
+class Closer : public wxEventFilter {
+public:
+    Closer()
+    {
+        wxEvtHandler::AddFilter(this);
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
+        m_timer.Start(60);
+    }
+    ~Closer() override { wxEvtHandler::RemoveFilter(this); }
+    int Seen() const { return m_seen; }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_MENU_OPEN && static_cast<wxMenuEvent&>(event).IsPopup()) {
+            ++m_seen;
+            m_popupOpen = true;
+        } else if (type == wxEVT_MENU_CLOSE && static_cast<wxMenuEvent&>(event).IsPopup()) {
+            m_popupOpen = false;
+        }
+        return Event_Skip;
+    }
+
+private:
+    void Tick()
+    {
+        if (m_popupOpen) {
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+            return;
+        }
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsShown() && d->IsModal()) {
+                ++m_seen;
+                d->EndModal(wxID_CANCEL);
+                return;
+            }
+    }
+
+    wxTimer m_timer;
+    bool m_popupOpen = false;
+    int m_seen = 0;
+};
+
+// What the user can see, as text: two equal texts mean nothing visible changed.
+void DescribeWindow(wxWindow* w, std::ostringstream& out)
+{
+    out << typeid(*w).name() << '#' << w->GetId() << (w->IsShown() ? '+' : '-');
+    if (auto* frame = dynamic_cast<wxAuiMDIChildFrame*>(w))
+        out << '<' << frame->GetTitle() << ' ' << frame->GetRect().x << ',' << frame->GetRect().y << ' '
+            << frame->GetSize().x << 'x' << frame->GetSize().y << '>';
+    if (auto* text = dynamic_cast<wxTextCtrl*>(w))
+        out << '[' << text->GetValue().utf8_string() << ']';
+    else if (auto* items = dynamic_cast<wxItemContainerImmutable*>(w))
+        out << '[' << items->GetCount() << ':' << items->GetSelection() << ']';
+    else if (auto* list = dynamic_cast<wxListCtrl*>(w))
+        out << '[' << list->GetItemCount() << ']';
+    else if (auto* tree = dynamic_cast<wxTreeCtrl*>(w))
+        out << '[' << tree->GetCount() << ']';
+    else if (auto* book = dynamic_cast<wxBookCtrlBase*>(w))
+        out << "[page " << book->GetSelection() << ']';
+    else if (auto* bar = dynamic_cast<wxAuiToolBar*>(w)) {
+        out << '[';
+        for (size_t i = 0; i < bar->GetToolCount(); ++i) {
+            const wxAuiToolBarItem* tool = bar->FindToolByIndex(static_cast<int>(i));
+            out << tool->GetId() << (tool->GetState() & wxAUI_BUTTON_STATE_CHECKED ? "*" : "") << ' ';
+        }
+        out << ']';
+    } else if (dynamic_cast<wxStaticText*>(w) || dynamic_cast<wxButton*>(w))
+        out << '[' << w->GetLabel().utf8_string() << ']';
+    out << '\n';
+    if (!w->IsShown())
+        return;
+    for (wxWindow* child : w->GetChildren())
+        if (!child->IsTopLevel())
+            DescribeWindow(child, out);
+}
+
+std::string ChartPicture(CKairoscopeDoc* doc)
+{
+    if (!doc || !doc->m_pChartView || !doc->m_pChartView->Canvas())
+        return "";
+    CChartCanvas* canvas = doc->m_pChartView->Canvas();
+    const wxSize size = canvas->GetClientSize();
+    if (!canvas->IsShownOnScreen() || size.x < 1 || size.y < 1)
+        return "hidden";
+    wxBitmap bitmap(size, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        canvas->OnDraw(dc);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    return std::to_string(std::hash<std::string_view>()(
+        std::string_view(reinterpret_cast<const char*>(image.GetData()), size_t(size.x) * size.y * 3)));
+}
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Clipboard()
+{
+    std::string seen;
+    if (wxTheClipboard->Open()) {
+        wxTextDataObject text;
+        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(text))
+            seen = text.GetText().utf8_string();
+        if (wxTheClipboard->IsSupported(wxDF_BITMAP))
+            seen += "[bitmap]";
+        wxTheClipboard->Close();
+    }
+    return seen;
+}
+
+// One item a user can choose: where it is, and how it is sent.
+struct Offer {
+    std::string where;
+    int command = 0;
+    wxMenu* menu = nullptr;          // a menu's item, or
+    wxAuiToolBar* bar = nullptr;     // a toolbar's tool
+};
+
+void CollectMenu(wxMenu* menu, const std::string& path, std::vector<Offer>& offers)
+{
+    for (wxMenuItem* item : menu->GetMenuItems()) {
+        if (item->IsSeparator())
+            continue;
+        const std::string label = path + " > " + wxMenuItem::GetLabelText(item->GetItemLabel()).utf8_string();
+        if (item->IsSubMenu())
+            CollectMenu(item->GetSubMenu(), label, offers);
+        else
+            offers.push_back({label, FromWxId(item->GetId()), menu, nullptr});
+    }
+}
+
+void CollectBar(wxAuiToolBar* bar, const std::string& name, std::vector<Offer>& offers)
+{
+    if (!bar)
+        return;
+    for (size_t i = 0; i < bar->GetToolCount(); ++i) {
+        wxAuiToolBarItem* tool = bar->FindToolByIndex(static_cast<int>(i));
+        if (tool->GetKind() == wxITEM_NORMAL || tool->GetKind() == wxITEM_CHECK)
+            if (tool->GetId() > 0 || tool->GetId() < -1)
+                offers.push_back({name + " > " + tool->GetLabel().utf8_string(), FromWxId(tool->GetId()),
+                                  nullptr, bar});
+    }
+}
+
+class CommandWalk : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::filesystem::create_directories(kShots);
+        ASSERT_TRUE(kztest::StartWithFreshSettings());
+        s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
+        s_messages = std::make_unique<kztest::MessageCapture>();
+        s_closer = std::make_unique<Closer>();
+        SetGifFileAsker([](wxWindow*, const std::string&) -> std::optional<std::string> {
+            ++s_fileChoosers;
+            return std::nullopt;  // the user cancels the file chooser
+        });
+        kztest::SizeChartArea(1000, 640);
+    }
+
+    static void TearDownTestSuite()
+    {
+        SetGifFileAsker(nullptr);
+        s_closer.reset();
+        kztest::CloseProgram();
+        s_messages.reset();
+    }
+
+    void TearDown() override { CloseEverything(); }
+
+    static void CloseEverything()
+    {
+        if (!g_pMainFrame)
+            return;
+        App().DocManager()->CloseDocuments(true);
+        kztest::Pump(100);
+    }
+
+    static CKairoscopeDoc* OpenOfKind(int kind)
+    {
+        g_strHouseSystem = "P";
+        CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(s_ids.firstId));
+        kztest::Pump(250);
+        if (doc && kind != 32700) {
+            wxCommandEvent event(wxEVT_MENU, ToWxId(kind));
+            g_pMainFrame->GetEventHandler()->ProcessEvent(event);
+            kztest::Pump(200);
+        }
+        return doc;
+    }
+
+    // Back to the state the walk began in: one chart window active with its kind, the
+    // bars as they start, nothing else open.
+    static void Restore(CKairoscopeDoc* chart, int kind)
+    {
+        for (wxDocument* doc : App().DocManager()->GetDocumentsVector())
+            if (doc != chart)
+                doc->DeleteAllViews();
+        kztest::Pump(60);
+        CMainFrame& frame = *g_pMainFrame;
+        frame.StopSteppingAndHideCalendar();
+        frame.HideDesignerBar();
+        if (frame.StatistikShown())
+            frame.HideStatistikForKind(0);
+        for (const char* pane : {"MainBar", "ChartBar", "PlanetBar"})
+            frame.Aui().GetPane(pane).Show();
+        frame.GetStatusBar()->Show();
+        frame.PlanetBar()->SetStandardButtons();
+        frame.Aui().Update();
+        frame.SendSizeEvent();
+        if (chart) {
+            if (chart->m_bTextMode) {
+                wxCommandEvent mode(wxEVT_MENU, ToWxId(ID_TEXT_GRAPHIC_MODE));
+                frame.GetEventHandler()->ProcessEvent(mode);
+            }
+            if (chart->ChartKind != static_cast<UINT>(kind)) {
+                wxCommandEvent back(wxEVT_MENU, ToWxId(kind));
+                frame.GetEventHandler()->ProcessEvent(back);
+            }
+            g_strHouseSystem = "P";
+            if (chart->m_pChildFrame)
+                chart->m_pChildFrame->Activate();
+        }
+        kztest::Idle();
+    }
+
+    static std::string Seen()
+    {
+        std::ostringstream out;
+        for (wxWindow* w : wxTopLevelWindows)
+            out << "top " << typeid(*w).name() << (w->IsShown() ? '+' : '-') << ' ' << w->GetLabel().utf8_string() << '\n';
+        for (wxDocument* doc : App().DocManager()->GetDocumentsVector()) {
+            out << "doc " << typeid(*doc).name() << ' ' << doc->GetUserReadableName().utf8_string()
+                << (doc->IsModified() ? " modified" : "");
+            if (auto* chart = wxDynamicCast(doc, CKairoscopeDoc))
+                out << " kind " << chart->ChartKind << " text " << chart->m_bTextMode << " picture "
+                    << ChartPicture(chart);
+            out << '\n';
+        }
+        out << "active " << (g_pMainFrame->GetActiveChild() ? g_pMainFrame->GetActiveChild()->GetTitle().utf8_string() : "") << '\n';
+        out << "bars " << g_pMainFrame->Aui().SavePerspective().utf8_string() << '\n';
+        out << "status " << g_pMainFrame->GetStatusBar()->IsShown() << '\n';
+        DescribeWindow(g_pMainFrame, out);
+        out << "settings " << FileText(CSettingsStore::Get().FilePath()) << '\n';
+        out << "clipboard " << Clipboard() << '\n';
+        out << "messages " << s_messages->Count() << " closed " << s_closer->Seen() << " files " << s_fileChoosers << '\n';
+        return out.str();
+    }
+
+    static std::vector<Offer> Offers(std::vector<std::unique_ptr<wxMenu>>& popups)
+    {
+        std::vector<Offer> offers;
+        wxMenuBar* menuBar = g_pMainFrame->GetMenuBar();
+        for (size_t i = 0; i < menuBar->GetMenuCount(); ++i)
+            CollectMenu(menuBar->GetMenu(i), wxMenuItem::GetLabelText(menuBar->GetMenuLabel(i)).utf8_string(), offers);
+        // The popup menus the main window tracks: their commands reach it as the main
+        // menu's do.
+        popups.emplace_back(CreatePersonMenu());
+        popups.emplace_back(CreateDataPaneMenu());
+        popups.emplace_back(new CUserMenu);
+        popups.emplace_back(new CUserExportMenu);
+        for (const int button : {6447, 6448, 6625, 6626}) {
+            auto* menu = new wxMenu;
+            for (const PlanetBarPopupItem& item : PlanetBarPopup(button))
+                menu->Append(ToWxId(item.command), wxString::FromUTF8(item.label));
+            popups.emplace_back(menu);
+        }
+        const char* const names[] = {"Person", "Datenseiten", "Horoskoparten", "Export",
+                                     "Planetenleiste 6447", "Planetenleiste 6448",
+                                     "Planetenleiste 6625", "Planetenleiste 6626"};
+        for (size_t i = 0; i < popups.size(); ++i) {
+            popups[i]->SetInvokingWindow(g_pMainFrame);
+            CollectMenu(popups[i].get(), std::string("Popup ") + names[i], offers);
+        }
+        CollectBar(g_pMainFrame->MainBar(), "Symbolleiste", offers);
+        CollectBar(g_pMainFrame->RadixBar(), "Horoskopleiste", offers);
+        CollectBar(g_pMainFrame->PlanetBar(), "Planetenleiste", offers);
+        auto* calendar = dynamic_cast<CUserKalenderBar*>(g_pMainFrame->GetCalendarBar());
+        CollectBar(calendar ? calendar->StepButtons() : nullptr, "Timer", offers);
+        return offers;
+    }
+
+    static bool Enabled(const Offer& offer)
+    {
+        if (offer.menu) {
+            offer.menu->UpdateUI(g_pMainFrame);
+            wxMenuItem* item = offer.menu->FindItem(ToWxId(offer.command));
+            return item && item->IsEnabled();
+        }
+        wxUpdateUIEvent update(ToWxId(offer.command));
+        update.SetEventObject(offer.bar);
+        offer.bar->GetEventHandler()->ProcessEvent(update);
+        return !update.GetSetEnabled() || update.GetEnabled();
+    }
+
+    // Sent as the menu or the tool sends it; whether a window took it.
+    static bool Send(const Offer& offer)
+    {
+        bool processed = false;
+        if (offer.menu) {
+            wxMenuItem* item = offer.menu->FindItem(ToWxId(offer.command));
+            if (item->IsCheckable())
+                item->Check(!item->IsChecked());
+            processed = offer.menu->SendEvent(ToWxId(offer.command),
+                                              item->IsCheckable() ? (item->IsChecked() ? 1 : 0) : -1);
+        } else {
+            wxAuiToolBarItem* tool = offer.bar->FindTool(ToWxId(offer.command));
+            const bool check = tool && tool->GetKind() == wxITEM_CHECK;
+            if (check)
+                offer.bar->ToggleTool(ToWxId(offer.command), !offer.bar->GetToolToggled(ToWxId(offer.command)));
+            wxCommandEvent click(wxEVT_TOOL, ToWxId(offer.command));
+            click.SetEventObject(offer.bar);
+            if (check)
+                click.SetInt(offer.bar->GetToolToggled(ToWxId(offer.command)) ? 1 : 0);
+            processed = offer.bar->GetEventHandler()->ProcessEvent(click);
+        }
+        kztest::Pump(150);
+        kztest::Idle();
+        return processed;
+    }
+
+    // The walk of one state: every offer checked; the chart window closed by its command
+    // at the end, since that ends the state.
+    static void Walk(int state, CKairoscopeDoc* chart)
+    {
+        Restore(chart, state);
+        std::vector<std::unique_ptr<wxMenu>> popups;
+        const std::vector<Offer> offers = Offers(popups);
+        std::set<std::pair<int, bool>> sent;
+        const Offer* close = nullptr;
+        for (const Offer& offer : offers) {
+            if (offer.command == FromWxId(wxID_EXIT))
+                continue;  // ends the program: the last test
+            SCOPED_TRACE(offer.where + " (" + std::to_string(offer.command) + ") in state " + std::to_string(state));
+            Restore(chart, state);
+            const bool enabled = Enabled(offer);
+            const std::string reason = ReasonDisabled(offer.command, state);
+            if (!enabled) {
+                EXPECT_FALSE(reason.empty()) << "disabled, and the table names no reason";
+                continue;
+            }
+            EXPECT_TRUE(reason.empty()) << "enabled, yet the table says: " << reason;
+            if (offer.command == FromWxId(wxID_CLOSE)) {
+                close = &offer;
+                continue;
+            }
+            if (!sent.insert({offer.command, offer.menu != nullptr}).second)
+                continue;  // the same command from the same kind of source was sent
+            const std::string before = Seen();
+            const bool processed = Send(offer);
+            const bool changed = Seen() != before;
+            const auto built = kBeingBuilt.find(offer.command);
+            if (built != kBeingBuilt.end()) {
+                EXPECT_FALSE(processed && changed) << "now acts: take it out of the table (" << built->second << ")";
+                continue;
+            }
+            EXPECT_TRUE(processed) << "no window takes it";
+            EXPECT_TRUE(changed) << "it changes nothing a user can see";
+        }
+        if (close) {
+            Restore(chart, state);
+            SCOPED_TRACE(close->where);
+            EXPECT_TRUE(Send(*close));
+            EXPECT_EQ(g_nOpenCharts, 0);
+        }
+    }
+
+    static kztest::PersonsFixture s_ids;
+    static std::unique_ptr<kztest::MessageCapture> s_messages;
+    static std::unique_ptr<Closer> s_closer;
+    static int s_fileChoosers;
+};
+
+kztest::PersonsFixture CommandWalk::s_ids;
+std::unique_ptr<kztest::MessageCapture> CommandWalk::s_messages;
+std::unique_ptr<Closer> CommandWalk::s_closer;
+int CommandWalk::s_fileChoosers = 0;
+
+TEST_F(CommandWalk, WithNoChartOpen) { Walk(kNoChart, nullptr); }
+
+TEST_F(CommandWalk, WithAChartOfEachKind)
+{
+    for (const int kind : kAllKinds) {
+        CKairoscopeDoc* chart = OpenOfKind(kind);
+        ASSERT_NE(chart, nullptr) << kind;
+        ASSERT_EQ(chart->ChartKind, static_cast<UINT>(kind));
+        Walk(kind, chart);
+        CloseEverything();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+bool MenuItemEnabled(int command)
+{
+    wxMenuItem* item = g_pMainFrame->GetMenuBar()->FindItem(ToWxId(command));
+    item->GetMenu()->UpdateUI(g_pMainFrame);
+    return item->IsEnabled();
+}
+
+// "Fenster > Nebeneinander": the charts, tabs of one column before, each in a column of
+// its own, of one width and the whole height; offered again only when a window shares a
+// column once more.
+TEST_F(CommandWalk, NebeneinanderShowsTheOpenChartsSideBySide)
+{
+    const std::pair<int, int> sizes[] = {{1000, 640}, {1240, 860}};
+    for (const auto& [w, h] : sizes) {
+        kztest::SizeChartArea(w, h);
+        CKairoscopeDoc* first = OpenOfKind(32700);
+        ASSERT_NE(first, nullptr);
+        EXPECT_FALSE(MenuItemEnabled(ID_TILE)) << "one window has nothing to stand beside";
+        CKairoscopeDoc* second = App().OpenChartOfId(std::to_string(s_ids.secondId));
+        ASSERT_NE(second, nullptr);
+        kztest::Pump(250);
+        ASSERT_FALSE(first->m_pChildFrame->IsShownOnScreen()) << "the tabs share one column";
+
+        kztest::ChooseFromMenu(ID_TILE);
+        kztest::Pump(300);
+        const wxRect left = first->m_pChildFrame->GetScreenRect();
+        const wxRect right = second->m_pChildFrame->GetScreenRect();
+        EXPECT_TRUE(first->m_pChildFrame->IsShownOnScreen());
+        EXPECT_TRUE(second->m_pChildFrame->IsShownOnScreen());
+        EXPECT_LT(left.GetRight(), right.GetLeft());
+        EXPECT_NEAR(left.width, right.width, 12) << "one width for both";
+        EXPECT_GT(left.width, w * 2 / 5);
+        EXPECT_EQ(left.y, right.y);
+        EXPECT_EQ(left.height, right.height);
+        EXPECT_FALSE(MenuItemEnabled(ID_TILE)) << "side by side already";
+        kztest::ShotOfWindow(g_pMainFrame, kShots, "nebeneinander-" + std::to_string(w));
+        CloseEverything();
+    }
+    kztest::SizeChartArea(1000, 640);
+}
+
+}  // namespace
