@@ -151,6 +151,15 @@ void CChildFrame::OnUpdateCommand(int command, wxUpdateUIEvent& event)
         event.Enable(ChartStepping::StepCommandEnabled(kind));
         return;
     }
+    if (command == ID_PLANETS_INNER || command == ID_PLANETS_OUTER) {
+        // A ring to switch to: only the kinds with two have one, and the ring shown is no
+        // choice (the forecast's "außen" opens its settings instead).
+        const bool outer = command == ID_PLANETS_OUTER;
+        const bool twoRings = kind >= kChartSynastrie;
+        event.Enable(!m_pDoc->m_bTextMode && twoRings &&
+                     (kind == kChartPrognose ? outer : outer != m_bOuterPlanets));
+        return;
+    }
     if (command == ID_TEXT_GRAPHIC_MODE) {
         const bool designer = g_pMainFrame && g_pMainFrame->ShownDesignerBar();
         event.Enable(TextGraphicModeEnabled(m_pDoc->m_nDataPageId, designer, g_bTutorialOpen));

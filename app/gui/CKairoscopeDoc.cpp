@@ -114,6 +114,9 @@ wxBEGIN_EVENT_TABLE(CKairoscopeDoc, wxDocument)
     EVT_MENU(ToWxId(ID_PLASP_ASPECTS), CKairoscopeDoc::OnPlanetBarSetMenu)
     EVT_MENU(ToWxId(ID_PLASP_BODIES), CKairoscopeDoc::OnPlanetBarSetMenu)
     EVT_MENU(ToWxId(ID_PLASP_HOUSES), CKairoscopeDoc::OnPlanetBarSetMenu)
+    EVT_UPDATE_UI(ToWxId(ID_PLASP_ASPECTS), CKairoscopeDoc::OnUpdatePlanetBarSetMenu)
+    EVT_UPDATE_UI(ToWxId(ID_PLASP_BODIES), CKairoscopeDoc::OnUpdatePlanetBarSetMenu)
+    EVT_UPDATE_UI(ToWxId(ID_PLASP_HOUSES), CKairoscopeDoc::OnUpdatePlanetBarSetMenu)
     EVT_MENU(ToWxId(ID_MAGNIFIER), CKairoscopeDoc::OnMagnifier)
     EVT_UPDATE_UI(ToWxId(ID_MAGNIFIER), CKairoscopeDoc::OnUpdateMagnifier)
     EVT_MENU(ToWxId(ID_FORECAST_LIST), CKairoscopeDoc::OnForecastList)
@@ -1034,6 +1037,13 @@ void CKairoscopeDoc::OnUpdateForecastList(wxUpdateUIEvent& event)
 }
 
 // ---- transit search, person, places, export and printing ----
+
+// The set the bar shows already is no choice.
+void CKairoscopeDoc::OnUpdatePlanetBarSetMenu(wxUpdateUIEvent& event)
+{
+    const int shown = g_pMainFrame ? g_pMainFrame->PlanetBarSet() : -1;
+    event.Enable(!m_bTextMode && static_cast<int>(PlanetBarSetOfCommand(FromWxId(event.GetId()))) != shown);
+}
 
 void CKairoscopeDoc::OnUpdateDocCommand(wxUpdateUIEvent& event)
 {

@@ -44,6 +44,7 @@
 #include "MessageBox.h"
 #include "PenwrightCommand.h"
 #include "ProgramStarter.h"
+#include "RadixBarPlanner.h"
 #include "RecentFileList.h"
 #include "ProgramState.h"
 #include "SettingValues.h"
@@ -72,7 +73,13 @@ constexpr int kProgressId = 7000;
 constexpr int kNeedsChart[] = {
     ID_HOUSE_SYSTEM, ID_HOUSE_LIMITS, ID_EXPORT_TEXT, ID_EXPORT_GRAPHIC, ID_EDIT_PERSON,
     ID_TEXT_GRAPHIC_MODE, ID_FULL_SCREEN,
-    ID_PLACES, ID_EXPORT, ID_MAGNIFIER, ID_FORECAST_LIST};
+    ID_PLACES, ID_EXPORT, ID_MAGNIFIER, ID_FORECAST_LIST,
+    // The kinds, the planet toolbar's sets and rings, the data pane's "Alles anzeigen",
+    // the calendar's "Stop" and the chart toolbar's kind button have no chart to act on.
+    ID_KIND_RADIX, ID_KIND_RADIX + 1, ID_KIND_RADIX + 2, ID_KIND_RADIX + 3, ID_KIND_RADIX + 4,
+    ID_KIND_RADIX + 5, ID_KIND_RADIX + 6, ID_KIND_RADIX + 7, ID_KIND_RADIX + 8,
+    ID_PLASP_ASPECTS, ID_PLASP_BODIES, ID_PLASP_HOUSES, ID_PLANETS_INNER, ID_PLANETS_OUTER,
+    ID_SHOW_ALL, ID_CALENDAR_STOP, kRadixPlainButton, ID_VIEW_ASPECTS, ID_VIEW_BODIES};
 
 std::string SectionKey(const char* section) { return std::string(kProductKey) + "\\" + section; }
 

@@ -563,6 +563,7 @@ TEST_F(AppRun, TutorialWindow)
     // Closing the tutorial leaves no tutorial buttons behind.
     first->Close(true);
     kztest::Pump(300);
+    kztest::Idle();  // a tab's window is deleted at idle time
     EXPECT_FALSE(g_bTutorialOpen);
     EXPECT_EQ(g_pTutorialView, nullptr);
     EXPECT_EQ(g_pTutorialFrame, nullptr);

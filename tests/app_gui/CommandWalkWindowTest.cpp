@@ -74,12 +74,32 @@ using kztest::App;
 const std::string kShots = "/tmp/shots/commands";
 constexpr int kNoChart = 0;
 
-// A command enabled where the user finds it but with nothing to show yet on this branch:
-// the helpers building it wire it. Each still does nothing here; one that acts must leave
-// this table.
+// One item a user can choose: where it is, and how it is sent.
+struct Offer {
+    std::string where;
+    int command = 0;
+    wxMenu* menu = nullptr;          // a menu's item, or
+    wxAuiToolBar* bar = nullptr;     // a toolbar's tool
+};
+
+// Commands enabled where the user finds them but with nothing to show yet on this branch:
+// other work builds them. Each still does nothing here; one that acts must leave this
+// table.
 const std::map<int, const char*> kBeingBuilt = {
     {32881, "\"Export Text\": the text export is being built"},
-    {32839, "TextManager: being built with the text manager"},
+    {32903, "the export button's menu is being built with the text export"},
+    {32866, "\"Text/Graphikmodus\": the text mode is being built"},
+    {32812, "\"Drucken...\": the printouts of each kind are being built"},
+    {3060, "\"Seite einrichten...\": being built with printing"},
+    {3064, "\"Druckereinrichtung...\": being built with printing"},
+    {3070, "\"Druckerschrift ändern...\": being built with printing"},
+    {32800, "\"Lupe\": the magnifier is not built yet, only its check mark"},
+};
+
+// Commands enabled that rightly change nothing in the state the walk starts from.
+const std::map<int, const char*> kNothingToDoHere = {
+    {32831, "\"Stop\": the chart stands at its stored moment already"},
+    {32892, "\"Alles anzeigen\": everything is shown already"},
 };
 
 // Commands rightly disabled, by the state they are disabled in (kNoChart: no chart open;
@@ -103,13 +123,14 @@ std::set<int> KindsBut(std::initializer_list<int> except)
 const std::vector<Disabled>& DisabledTable()
 {
     static const std::vector<Disabled> table = {
-        {{ID_PRINT, ID_PRINT_PREVIEW, ID_PRINTER_FONT, ID_PAGE_SETUP, ID_PRINTER_SETUP},
-         {},
-         "no printer is set up on the test machine"},
-        {{ID_TUTORAMA}, {}, "offered only with the HTML text view chosen in \"Allgemeines\""},
+        {{ID_TILE}, {}, "one window has nothing to stand beside"},
         {{ID_STEP_BACK, ID_STEP_PAUSE, ID_STEP_FORWARD, 32831},
          KindsBut({32700, 32705, 32706}),
          "only Radix, Synastrie and Transit step through time"},
+        {{ID_TIMER_BAR}, {32701, 32702, 32703, 32704}, "Solar, Lunar, Kombin and Komposit have no moment to move"},
+        {{ID_STATISTIK}, KindsBut({32700}), "the statistics search looks for Radix charts"},
+        {{ID_PLANETS_INNER, ID_PLANETS_OUTER}, {}, "the ring shown, or a kind with one ring, is no choice"},
+        {{ID_PLASP_ASPECTS}, kAllKinds, "the planet toolbar shows the aspects already"},
     };
     return table;
 }
@@ -121,15 +142,32 @@ const std::set<int>& NeedsChart()
         std::set<int> c = {ID_HOUSE_SYSTEM, ID_HOUSE_LIMITS, ID_EXPORT_TEXT, ID_EXPORT_GRAPHIC,
                            ID_EDIT_PERSON, ID_TEXT_GRAPHIC_MODE, ID_FULL_SCREEN, ID_PLACES,
                            ID_EXPORT, ID_MAGNIFIER, ID_FORECAST_LIST, ID_CHART_DESIGNER,
-                           ID_TIMER_BAR, ID_STATISTIK, ID_TEXT_MANAGER, ID_ORBS,
-                           ID_STEP_BACK, ID_STEP_PAUSE, ID_STEP_FORWARD, wxID_CLOSE};
+                           ID_TIMER_BAR, ID_STATISTIK, ID_TEXT_MANAGER, ID_STEP_BACK,
+                           ID_STEP_PAUSE, ID_STEP_FORWARD, FromWxId(wxID_CLOSE), ID_PLASP_ASPECTS,
+                           ID_PLASP_BODIES, ID_PLASP_HOUSES, ID_SHOW_ALL, 32831, 32891,
+                           ID_VIEW_ASPECTS, ID_VIEW_BODIES, ID_PRINT, ID_PRINT_PREVIEW};
         for (int k = 32700; k <= 32708; ++k)
             c.insert(k);
         for (int h = ID_HOUSE_PLACIDUS; h <= ID_HOUSE_EQUAL; ++h)
             c.insert(FromWxId(h));
+        for (const int a : kAspectCommands)
+            c.insert(a);
+        for (int b = kAllBodiesCommand; b <= kLastBodyCommand; ++b)
+            c.insert(b);
         return c;
     }();
     return commands;
+}
+
+// A choice already made: the kind shown, the house system in use.
+bool IsChoiceMade(const Offer& offer)
+{
+    const bool choice = (offer.command >= 32700 && offer.command <= 32708) ||
+                        (offer.command >= FromWxId(ID_HOUSE_PLACIDUS) && offer.command <= FromWxId(ID_HOUSE_EQUAL));
+    if (!choice || !offer.menu)
+        return false;
+    const wxMenuItem* item = offer.menu->FindItem(ToWxId(offer.command));
+    return item && item->IsCheckable() && item->IsChecked();
 }
 
 std::string ReasonDisabled(int command, int state)
@@ -261,13 +299,6 @@ std::string Clipboard()
     return seen;
 }
 
-// One item a user can choose: where it is, and how it is sent.
-struct Offer {
-    std::string where;
-    int command = 0;
-    wxMenu* menu = nullptr;          // a menu's item, or
-    wxAuiToolBar* bar = nullptr;     // a toolbar's tool
-};
 
 void CollectMenu(wxMenu* menu, const std::string& path, std::vector<Offer>& offers)
 {
@@ -374,7 +405,9 @@ protected:
             if (chart->m_pChildFrame)
                 chart->m_pChildFrame->Activate();
         }
-        kztest::Idle();
+        kztest::Pump(40);
+        wxTheApp->ProcessIdle();
+        kztest::Pump(20);
     }
 
     static std::string Seen()
@@ -467,8 +500,9 @@ protected:
                 click.SetInt(offer.bar->GetToolToggled(ToWxId(offer.command)) ? 1 : 0);
             processed = offer.bar->GetEventHandler()->ProcessEvent(click);
         }
-        kztest::Pump(150);
-        kztest::Idle();
+        kztest::Pump(80);
+        wxTheApp->ProcessIdle();
+        kztest::Pump(20);
         return processed;
     }
 
@@ -479,13 +513,19 @@ protected:
         Restore(chart, state);
         std::vector<std::unique_ptr<wxMenu>> popups;
         const std::vector<Offer> offers = Offers(popups);
-        std::set<std::pair<int, bool>> sent;
+        std::set<int> sent;
         const Offer* close = nullptr;
+        bool dirty = true;
+        std::string before;
         for (const Offer& offer : offers) {
             if (offer.command == FromWxId(wxID_EXIT))
                 continue;  // ends the program: the last test
             SCOPED_TRACE(offer.where + " (" + std::to_string(offer.command) + ") in state " + std::to_string(state));
-            Restore(chart, state);
+            if (dirty) {
+                Restore(chart, state);
+                before = Seen();
+                dirty = false;
+            }
             const bool enabled = Enabled(offer);
             const std::string reason = ReasonDisabled(offer.command, state);
             if (!enabled) {
@@ -497,18 +537,35 @@ protected:
                 close = &offer;
                 continue;
             }
-            if (!sent.insert({offer.command, offer.menu != nullptr}).second)
-                continue;  // the same command from the same kind of source was sent
-            const std::string before = Seen();
+            if (IsChoiceMade(offer))
+                continue;  // checked: choosing it again changes nothing
+            // Menu item and tool of one command send the same event to the same window.
+            if (!sent.insert(offer.command).second)
+                continue;
+            // The calendar's tools are there to click only while its bar shows.
+            if (offer.bar && offer.where.rfind("Timer", 0) == 0 && !dynamic_cast<CUserKalenderBar*>(g_pMainFrame->GetCalendarBar())->IsBarShown()) {
+                wxCommandEvent show(wxEVT_MENU, ToWxId(ID_TIMER_BAR));
+                g_pMainFrame->GetEventHandler()->ProcessEvent(show);
+                kztest::Pump(80);
+                wxTheApp->ProcessIdle();
+                before = Seen();
+                dirty = true;
+                if (!Enabled(offer)) {
+                    EXPECT_FALSE(reason.empty()) << "disabled, and the table names no reason";
+                    continue;
+                }
+            }
             const bool processed = Send(offer);
             const bool changed = Seen() != before;
+            dirty = dirty || changed;
             const auto built = kBeingBuilt.find(offer.command);
             if (built != kBeingBuilt.end()) {
                 EXPECT_FALSE(processed && changed) << "now acts: take it out of the table (" << built->second << ")";
                 continue;
             }
             EXPECT_TRUE(processed) << "no window takes it";
-            EXPECT_TRUE(changed) << "it changes nothing a user can see";
+            if (!kNothingToDoHere.count(offer.command))
+                EXPECT_TRUE(changed) << "it changes nothing a user can see";
         }
         if (close) {
             Restore(chart, state);
@@ -534,11 +591,13 @@ TEST_F(CommandWalk, WithNoChartOpen) { Walk(kNoChart, nullptr); }
 TEST_F(CommandWalk, WithAChartOfEachKind)
 {
     for (const int kind : kAllKinds) {
+        const wxLongLong start = wxGetLocalTimeMillis();
         CKairoscopeDoc* chart = OpenOfKind(kind);
         ASSERT_NE(chart, nullptr) << kind;
         ASSERT_EQ(chart->ChartKind, static_cast<UINT>(kind));
         Walk(kind, chart);
         CloseEverything();
+        std::cout << "kind " << kind << " walked in " << (wxGetLocalTimeMillis() - start).ToLong() << " ms\n";
     }
 }
 
