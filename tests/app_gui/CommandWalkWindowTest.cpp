@@ -40,6 +40,8 @@
 #include <wx/uiaction.h>
 
 #include "AppTestSupport.h"
+#include "CDataPageBase.h"
+#include "CDataSheetWithTab.h"
 #include "CChartCanvas.h"
 #include "CChartPrintout.h"
 #include "CChildFrame.h"
@@ -192,6 +194,8 @@ public:
     }
     ~Closer() override { wxEvtHandler::RemoveFilter(this); }
     int Seen() const { return m_seen; }
+    // The commands of the popup menu shown last.
+    const std::vector<int>& LastPopup() const { return m_lastPopup; }
 
     int FilterEvent(wxEvent& event) override
     {
@@ -199,6 +203,10 @@ public:
         if (type == wxEVT_MENU_OPEN && static_cast<wxMenuEvent&>(event).IsPopup()) {
             ++m_seen;
             m_popupOpen = true;
+            m_lastPopup.clear();
+            if (wxMenu* menu = static_cast<wxMenuEvent&>(event).GetMenu())
+                for (const wxMenuItem* item : menu->GetMenuItems())
+                    m_lastPopup.push_back(FromWxId(item->GetId()));
         } else if (type == wxEVT_MENU_CLOSE && static_cast<wxMenuEvent&>(event).IsPopup()) {
             m_popupOpen = false;
         }
@@ -223,6 +231,7 @@ private:
     wxTimer m_timer;
     bool m_popupOpen = false;
     int m_seen = 0;
+    std::vector<int> m_lastPopup;
 };
 
 // What the user can see, as text: two equal texts mean nothing visible changed.
@@ -257,6 +266,17 @@ void DescribeWindow(wxWindow* w, std::ostringstream& out)
     for (wxWindow* child : w->GetChildren())
         if (!child->IsTopLevel())
             DescribeWindow(child, out);
+}
+
+template <class T>
+wxWindow* FindWindowOfType(wxWindow* root)
+{
+    if (dynamic_cast<T*>(root))
+        return root;
+    for (wxWindow* child : root->GetChildren())
+        if (wxWindow* found = FindWindowOfType<T>(child))
+            return found;
+    return nullptr;
 }
 
 std::string ChartPicture(CKairoscopeDoc* doc)
@@ -644,6 +664,110 @@ TEST_F(CommandWalk, NebeneinanderShowsTheOpenChartsSideBySide)
         CloseEverything();
     }
     kztest::SizeChartArea(1000, 640);
+}
+
+}  // namespace
+
+namespace {
+
+std::string HelpShown()
+{
+    if (!g_pTutorialView || !g_pTutorialView->Html())
+        return "";
+    CTextView* html = g_pTutorialView->Html();
+    std::string page = html->GetOpenedPage().AfterLast('/').utf8_string();
+    if (page.find('#') == std::string::npos && !html->GetOpenedAnchor().empty())
+        page += "#" + html->GetOpenedAnchor().utf8_string();
+    return page;
+}
+
+void PressF1In(wxWindow* window)
+{
+    wxGetTopLevelParent(window)->Raise();
+    window->SetFocus();
+    kztest::Pump(150);
+    wxUIActionSimulator().Char(WXK_F1);
+    kztest::Pump(300);
+}
+
+// "Hilfe" and F1 open the program's own help in the tutorial window, at the page of the
+// place the user works in: the main window without a chart, the chart picture, the data
+// page on view.
+TEST_F(CommandWalk, HelpOpensAtThePageOfThePlaceInUse)
+{
+    wxAuiToolBar* bar = g_pMainFrame->MainBar();
+    wxCommandEvent click(wxEVT_TOOL, ToWxId(ID_CONTEXT_HELP));
+    click.SetEventObject(bar);
+    ASSERT_TRUE(bar->GetEventHandler()->ProcessEvent(click));
+    ASSERT_TRUE(kztest::PumpUntil([] { return HelpShown() == "H_hauptfenster_ger.htm"; }, 3000)) << HelpShown();
+    EXPECT_NE(g_pTutorialView->Html()->ToText().find(wxString::FromUTF8("Das Hauptfenster hält")), wxString::npos);
+    kztest::ShotOfWindow(g_pMainFrame, kShots, "hilfe-hauptfenster");
+    CloseEverything();
+
+    CKairoscopeDoc* doc = OpenOfKind(32700);
+    ASSERT_NE(doc, nullptr);
+    PressF1In(doc->m_pChartView->Canvas());
+    EXPECT_TRUE(kztest::PumpUntil([] { return HelpShown() == "H_horoskop_ger.htm"; }, 3000)) << HelpShown();
+    kztest::ShotOfWindow(g_pMainFrame, kShots, "hilfe-horoskop");
+
+    // The data pane's pages ask by their own help context.
+    doc->m_pChildFrame->Activate();
+    kztest::Pump(200);
+    auto* sheet = dynamic_cast<CDataSheetWithTab*>(FindWindowOfType<CDataSheetWithTab>(doc->m_pChildFrame));
+    ASSERT_NE(sheet, nullptr);
+    sheet->SetSelection(2);
+    kztest::Pump(200);
+    PressF1In(sheet->GetPage(2));
+    EXPECT_TRUE(kztest::PumpUntil([] { return HelpShown() == "H_datenseiten_ger.htm#aspektarium"; }, 3000))
+        << HelpShown();
+    kztest::ShotOfWindow(g_pMainFrame, kShots, "hilfe-aspektarium");
+}
+
+// The person button's arrow offers the person's data and the places.
+TEST_F(CommandWalk, ThePersonButtonsArrowOffersPersonAndPlaces)
+{
+    ASSERT_NE(OpenOfKind(32700), nullptr);
+    wxAuiToolBar* bar = g_pMainFrame->MainBar();
+    const wxRect tool = bar->GetToolRect(ToWxId(ID_EDIT_PERSON));
+    ASSERT_FALSE(tool.IsEmpty()) << "the person button shows";
+    const int seen = s_closer->Seen();
+    kztest::ClickAt(bar, wxPoint(tool.GetRight() - 4, tool.y + tool.height / 2));
+    kztest::PumpUntil([&] { return s_closer->Seen() > seen; }, 3000);
+    kztest::Pump(300);
+    EXPECT_EQ(s_closer->LastPopup(), (std::vector<int>{ID_EDIT_PERSON, ID_PLACES}));
+}
+
+// "Einstellungen > Häusersystem" shows the planet toolbar with the six house systems,
+// each with a picture of its own; a Synastrie's ring switch has its picture too.
+TEST_F(CommandWalk, HouseSystemShowsTheHouseButtonsWithPictures)
+{
+    ASSERT_NE(OpenOfKind(32705), nullptr);
+    kztest::ChooseFromMenu(ID_VIEW_PLANET_BAR);  // hidden first
+    ASSERT_FALSE(g_pMainFrame->Aui().GetPane("PlanetBar").IsShown());
+    kztest::ChooseFromMenu(ID_HOUSE_SYSTEM);
+    EXPECT_TRUE(g_pMainFrame->Aui().GetPane("PlanetBar").IsShown());
+    CPlanetBar* bar = g_pMainFrame->PlanetBar();
+    std::set<std::string> pictures;
+    for (int system = 600; system <= 605; ++system) {
+        const wxAuiToolBarItem* tool = bar->FindTool(system);
+        ASSERT_NE(tool, nullptr) << system;
+        const wxImage image = tool->GetBitmapBundle().GetBitmap(wxSize(16, 16)).ConvertToImage();
+        ASSERT_TRUE(image.IsOk() && image.HasAlpha()) << system;
+        EXPECT_GE(image.GetWidth(), 16) << system << ": a picture, not the clear label ground";
+        pictures.insert(std::string(reinterpret_cast<const char*>(image.GetAlpha()),
+                                    size_t(image.GetWidth()) * image.GetHeight()));
+    }
+    EXPECT_EQ(pictures.size(), 6u) << "each system its own picture";
+    kztest::ShotOfWindow(bar, kShots, "planetenleiste-haeuser");
+
+    wxCommandEvent bodies(wxEVT_MENU, ToWxId(ID_PLASP_BODIES));
+    g_pMainFrame->GetEventHandler()->ProcessEvent(bodies);
+    kztest::Pump(200);
+    const wxAuiToolBarItem* ring = bar->FindTool(ID_PLANETS_INNER) ? bar->FindTool(ID_PLANETS_INNER)
+                                                                   : bar->FindTool(ID_PLANETS_OUTER);
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->GetBitmapBundle().IsOk());
+    kztest::ShotOfWindow(bar, kShots, "planetenleiste-ringe");
 }
 
 }  // namespace
