@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include <wx/menu.h>
 #include <wx/filefn.h>
 #include <wx/print.h>
 #include <wx/app.h>
@@ -442,6 +443,11 @@ void CKairoscopeDoc::OnKindMenu(wxCommandEvent& event)
 void CKairoscopeDoc::OnUpdateKind(wxUpdateUIEvent& event)
 {
     event.Enable(!m_bTextMode);
+    // The chart toolbar's kind menu shows pictures, not check marks: its items cannot
+    // take one (the toolkit would stop with an assertion when the menu opens).
+    if (auto* menu = wxDynamicCast(event.GetEventObject(), wxMenu))
+        if (wxMenuItem* item = menu->FindItem(event.GetId()); item && !item->IsCheckable())
+            return;
     event.Check(static_cast<int>(ChartKind) == FromWxId(event.GetId()));
 }
 

@@ -102,6 +102,7 @@ const std::map<int, const char*> kBeingBuilt = {
 const std::map<int, const char*> kNothingToDoHere = {
     {32831, "\"Stop\": the chart stands at its stored moment already"},
     {32892, "\"Alles anzeigen\": everything is shown already"},
+    {3969, "\"Pause\": nothing is stepping"},
 };
 
 // Commands rightly disabled, by the state they are disabled in (kNoChart: no chart open;
@@ -110,6 +111,7 @@ struct Disabled {
     std::set<int> commands;
     std::set<int> states;  // empty: every state
     const char* reason;
+    bool always = true;    // false: disabled there only as the walk's earlier steps leave it
 };
 
 const std::set<int> kAllKinds = {32700, 32701, 32702, 32703, 32704, 32705, 32706, 32707, 32708};
@@ -131,7 +133,9 @@ const std::vector<Disabled>& DisabledTable()
          "only Radix, Synastrie and Transit step through time"},
         {{ID_TIMER_BAR}, {32701, 32702, 32703, 32704}, "Solar, Lunar, Kombin and Komposit have no moment to move"},
         {{ID_STATISTIK}, KindsBut({32700}), "the statistics search looks for Radix charts"},
-        {{ID_PLANETS_INNER, ID_PLANETS_OUTER}, {}, "the ring shown, or a kind with one ring, is no choice"},
+        {{ID_PLANETS_INNER, ID_PLANETS_OUTER}, {32700, 32701, 32702, 32703, 32704}, "a kind with one ring has no other"},
+        {{ID_PLANETS_INNER, ID_PLANETS_OUTER}, {32705, 32706, 32707, 32708}, "the ring shown is no choice", false},
+        {{ID_MAGNIFIER}, {32707}, "the forecast shows no picture to magnify"},
         {{ID_PLASP_ASPECTS}, kAllKinds, "the planet toolbar shows the aspects already"},
     };
     return table;
@@ -164,22 +168,26 @@ const std::set<int>& NeedsChart()
 // A choice already made: the kind shown, the house system in use.
 bool IsChoiceMade(const Offer& offer)
 {
-    const bool choice = (offer.command >= 32700 && offer.command <= 32708) ||
-                        (offer.command >= FromWxId(ID_HOUSE_PLACIDUS) && offer.command <= FromWxId(ID_HOUSE_EQUAL));
-    if (!choice || !offer.menu)
+    if (offer.command >= 32700 && offer.command <= 32708) {
+        const CKairoscopeDoc* doc = g_pMainFrame->ActiveChartDoc();
+        return doc && static_cast<int>(doc->ChartKind) == offer.command;
+    }
+    const bool house = offer.command >= FromWxId(ID_HOUSE_PLACIDUS) && offer.command <= FromWxId(ID_HOUSE_EQUAL);
+    if (!house || !offer.menu)
         return false;
     const wxMenuItem* item = offer.menu->FindItem(ToWxId(offer.command));
     return item && item->IsCheckable() && item->IsChecked();
 }
 
-std::string ReasonDisabled(int command, int state)
+const Disabled* DisabledEntry(int command, int state)
 {
+    static const Disabled noChart{{}, {kNoChart}, "needs an open chart"};
     if (state == kNoChart && NeedsChart().count(command))
-        return "needs an open chart";
+        return &noChart;
     for (const Disabled& d : DisabledTable())
         if (d.commands.count(command) && (d.states.empty() || d.states.count(state)))
-            return d.reason;
-    return "";
+            return &d;
+    return nullptr;
 }
 
 // Closes what the commands open, as the user would: a modal dialog with Escape's answer,
@@ -520,7 +528,9 @@ protected:
                 click.SetInt(offer.bar->GetToolToggled(ToWxId(offer.command)) ? 1 : 0);
             processed = offer.bar->GetEventHandler()->ProcessEvent(click);
         }
-        kztest::Pump(80);
+        // A step moves the chart after a second.
+        const bool steps = offer.command == ID_STEP_BACK || offer.command == ID_STEP_FORWARD;
+        kztest::Pump(steps ? 1300 : 80);
         wxTheApp->ProcessIdle();
         kztest::Pump(20);
         return processed;
@@ -531,6 +541,9 @@ protected:
     static void Walk(int state, CKairoscopeDoc* chart)
     {
         Restore(chart, state);
+        // The bars take the kind's layout 10 ms after it is shown.
+        kztest::Pump(150);
+        wxTheApp->ProcessIdle();
         std::vector<std::unique_ptr<wxMenu>> popups;
         const std::vector<Offer> offers = Offers(popups);
         std::set<int> sent;
@@ -543,16 +556,18 @@ protected:
             SCOPED_TRACE(offer.where + " (" + std::to_string(offer.command) + ") in state " + std::to_string(state));
             if (dirty) {
                 Restore(chart, state);
-                before = Seen();
                 dirty = false;
             }
+            if (offer.bar && !offer.bar->FindTool(ToWxId(offer.command)))
+                continue;  // its bar shows another set of tools now
             const bool enabled = Enabled(offer);
-            const std::string reason = ReasonDisabled(offer.command, state);
+            const Disabled* disabled = DisabledEntry(offer.command, state);
             if (!enabled) {
-                EXPECT_FALSE(reason.empty()) << "disabled, and the table names no reason";
+                EXPECT_NE(disabled, nullptr) << "disabled, and the table names no reason";
                 continue;
             }
-            EXPECT_TRUE(reason.empty()) << "enabled, yet the table says: " << reason;
+            if (disabled && disabled->always)
+                ADD_FAILURE() << "enabled, yet the table says: " << disabled->reason;
             if (offer.command == FromWxId(wxID_CLOSE)) {
                 close = &offer;
                 continue;
@@ -562,6 +577,8 @@ protected:
             // Menu item and tool of one command send the same event to the same window.
             if (!sent.insert(offer.command).second)
                 continue;
+            // Taken now: an earlier command may have changed the windows after its own look.
+            before = Seen();
             // The calendar's tools are there to click only while its bar shows.
             if (offer.bar && offer.where.rfind("Timer", 0) == 0 && !dynamic_cast<CUserKalenderBar*>(g_pMainFrame->GetCalendarBar())->IsBarShown()) {
                 wxCommandEvent show(wxEVT_MENU, ToWxId(ID_TIMER_BAR));
@@ -571,7 +588,7 @@ protected:
                 before = Seen();
                 dirty = true;
                 if (!Enabled(offer)) {
-                    EXPECT_FALSE(reason.empty()) << "disabled, and the table names no reason";
+                    EXPECT_NE(disabled, nullptr) << "disabled, and the table names no reason";
                     continue;
                 }
             }
