@@ -243,7 +243,8 @@ void CChildFrame::OnPlanetsInnerOuter(bool outer)
         return;
     }
     m_bOuterPlanets = outer;
-    g_pMainFrame->PlanetBar()->SetButtonsForChartKind(outer, m_pDoc->ChartKind);
+    // The bar then shows the body set, and knows it does: "Ansicht Aspekte" leads back.
+    g_pMainFrame->PlanetBar()->ShowBodyButtons(m_pDoc->ChartKind, outer);
 }
 
 void CChildFrame::OnCalendarStop()

@@ -95,7 +95,6 @@ const std::map<int, const char*> kBeingBuilt = {
     {3060, "\"Seite einrichten...\": being built with printing"},
     {3064, "\"Druckereinrichtung...\": being built with printing"},
     {3070, "\"Druckerschrift ändern...\": being built with printing"},
-    {32800, "\"Lupe\": the magnifier is not built yet, only its check mark"},
 };
 
 // Commands enabled that rightly change nothing in the state the walk starts from.
@@ -151,7 +150,8 @@ const std::set<int>& NeedsChart()
                            ID_TIMER_BAR, ID_STATISTIK, ID_TEXT_MANAGER, ID_STEP_BACK,
                            ID_STEP_PAUSE, ID_STEP_FORWARD, FromWxId(wxID_CLOSE), ID_PLASP_ASPECTS,
                            ID_PLASP_BODIES, ID_PLASP_HOUSES, ID_SHOW_ALL, 32831, 32891,
-                           ID_VIEW_ASPECTS, ID_VIEW_BODIES, ID_PRINT, ID_PRINT_PREVIEW};
+                           ID_VIEW_ASPECTS, ID_VIEW_BODIES, ID_PRINT, ID_PRINT_PREVIEW,
+                           ID_PLANETS_INNER, ID_PLANETS_OUTER};
         for (int k = 32700; k <= 32708; ++k)
             c.insert(k);
         for (int h = ID_HOUSE_PLACIDUS; h <= ID_HOUSE_EQUAL; ++h)
@@ -305,6 +305,18 @@ std::string ChartPicture(CKairoscopeDoc* doc)
         std::string_view(reinterpret_cast<const char*>(image.GetData()), size_t(size.x) * size.y * 3)));
 }
 
+// The check marks of the main menu, as the user finds them on opening it.
+void DescribeChecks(wxMenu* menu, std::ostringstream& out)
+{
+    menu->UpdateUI(g_pMainFrame);
+    for (wxMenuItem* item : menu->GetMenuItems()) {
+        if (item->IsSubMenu())
+            DescribeChecks(item->GetSubMenu(), out);
+        else if (item->IsCheckable() && item->IsChecked())
+            out << item->GetId() << ' ';
+    }
+}
+
 std::string FileText(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -455,6 +467,10 @@ protected:
         out << "bars " << g_pMainFrame->Aui().SavePerspective().utf8_string() << '\n';
         out << "status " << g_pMainFrame->GetStatusBar()->IsShown() << '\n';
         DescribeWindow(g_pMainFrame, out);
+        out << "checked ";
+        for (size_t i = 0; i < g_pMainFrame->GetMenuBar()->GetMenuCount(); ++i)
+            DescribeChecks(g_pMainFrame->GetMenuBar()->GetMenu(i), out);
+        out << '\n';
         out << "settings " << FileText(CSettingsStore::Get().FilePath()) << '\n';
         out << "clipboard " << Clipboard() << '\n';
         out << "messages " << s_messages->Count() << " closed " << s_closer->Seen() << " files " << s_fileChoosers << '\n';
