@@ -13,8 +13,13 @@ struct CommandArt {
     // An astrological one: codes of the symbol font, drawn in colour.
     std::string glyphs;
     COLORREF colour = 0;
+    // What neither says, drawn in the colour: a chart wheel with a letter in its middle
+    // (a house system), or two rings with the inner (1) or the outer (2) one bold.
+    char wheelLetter = 0;
+    int boldRing = 0;
 
     bool IsGlyph() const { return themeIcon.empty() && !glyphs.empty(); }
+    bool IsDrawing() const { return wheelLetter != 0 || boldRing != 0; }
 };
 
 // The source for a command id (chart kinds, export, the stock actions...) or for one

@@ -15,6 +15,7 @@
 #include "CChartdesignerAspect.h"
 #include "CDesignerBar.h"
 #include "CFoolScreen.h"
+#include "CHelpCommand.h"
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
 #include "CLayOut.h"
@@ -36,12 +37,12 @@
 #include "ProgramState.h"
 #include "SettingValues.h"
 
-wxBEGIN_EVENT_TABLE(CChildFrame, wxDocMDIChildFrame)
+wxBEGIN_EVENT_TABLE(CChildFrame, KzMdiChildFrame)
     EVT_MENU_OPEN(CChildFrame::OnMenuOpen)
 wxEND_EVENT_TABLE()
 
-CChildFrame::CChildFrame(CKairoscopeDoc* doc, CKairoscopeView* view, wxMDIParentFrame* parent)
-    : wxDocMDIChildFrame(doc, view, parent, wxID_ANY, "Kairos"), m_pDoc(doc), m_pView(view)
+CChildFrame::CChildFrame(CKairoscopeDoc* doc, CKairoscopeView* view, wxAuiMDIParentFrame* parent)
+    : KzMdiChildFrame(doc, view, parent, wxID_ANY, "Kairos"), m_pDoc(doc), m_pView(view)
 {
     doc->m_pChildFrame = this;
 }
@@ -116,6 +117,9 @@ void CChildFrame::DrawChartPicture(wxDC& dc, const wxRect& box)
 }
 
 // The main window owns the menu, so that its commands take the road of the main menu's.
+// F1 on a data page: its own help page.
+void CChildFrame::ShowHelp(int contextId) { CHelpCommand::Show(HelpPlaceOfContext(contextId)); }
+
 void CChildFrame::ShowPaneMenu(int screenX, int screenY)
 {
     if (!g_pMainFrame)
@@ -173,6 +177,15 @@ void CChildFrame::OnUpdateCommand(int command, wxUpdateUIEvent& event)
     const UINT kind = m_pDoc->ChartKind;
     if (command == ID_CALENDAR_STOP) {
         event.Enable(ChartStepping::StepCommandEnabled(kind));
+        return;
+    }
+    if (command == ID_PLANETS_INNER || command == ID_PLANETS_OUTER) {
+        // A ring to switch to: only the kinds with two have one, and the ring shown is no
+        // choice (the forecast's "außen" opens its settings instead).
+        const bool outer = command == ID_PLANETS_OUTER;
+        const bool twoRings = kind >= kChartSynastrie;
+        event.Enable(!m_pDoc->m_bTextMode && twoRings &&
+                     (kind == kChartPrognose ? outer : outer != m_bOuterPlanets));
         return;
     }
     if (command == ID_TEXT_GRAPHIC_MODE) {
@@ -270,7 +283,8 @@ void CChildFrame::OnPlanetsInnerOuter(bool outer)
         return;
     }
     m_bOuterPlanets = outer;
-    g_pMainFrame->PlanetBar()->SetButtonsForChartKind(outer, m_pDoc->ChartKind);
+    // The bar then shows the body set, and knows it does: "Ansicht Aspekte" leads back.
+    g_pMainFrame->PlanetBar()->ShowBodyButtons(m_pDoc->ChartKind, outer);
 }
 
 void CChildFrame::OnCalendarStop()

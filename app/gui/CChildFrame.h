@@ -6,7 +6,7 @@
 // date typed into the chart toolbar.
 #include <functional>
 
-#include <wx/docmdi.h>
+#include "KzMdi.h"
 
 #include "ChartWindowLink.h"
 #include "DataPaneHost.h"
@@ -18,9 +18,9 @@ class CKairoscopeDoc;
 class CKairoscopeView;
 class COleDateTime;
 
-class CChildFrame : public wxDocMDIChildFrame, public DataPaneHost, public ChartWindowLink {
+class CChildFrame : public KzMdiChildFrame, public DataPaneHost, public ChartWindowLink {
 public:
-    CChildFrame(CKairoscopeDoc* doc, CKairoscopeView* view, wxMDIParentFrame* parent);
+    CChildFrame(CKairoscopeDoc* doc, CKairoscopeView* view, wxAuiMDIParentFrame* parent);
 
     // The chart view's window and the data pane in the two panes; the chart view's
     // window gets the paint hook.
@@ -52,6 +52,7 @@ public:
     void ShowTextInChartView(int textKind, const std::array<int, 3>& key) override;
     void DrawChartPicture(wxDC& dc, const wxRect& box) override;
     void ShowPaneMenu(int screenX, int screenY) override;
+    void ShowHelp(int contextId) override;
     void ShowStatusText(const std::string& text) override;
     // ChartWindowLink
     void ResetMousePressed() override {}

@@ -5,7 +5,7 @@
 #include <exception>
 
 #include <wx/cmndata.h>
-#include <wx/docmdi.h>
+#include "KzMdi.h"
 #include <wx/docview.h>
 #include <wx/settings.h>
 

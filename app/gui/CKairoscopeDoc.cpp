@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include <wx/menu.h>
 #include <wx/filefn.h>
 #include <wx/print.h>
 
@@ -117,6 +118,9 @@ wxBEGIN_EVENT_TABLE(CKairoscopeDoc, wxDocument)
     EVT_MENU(ToWxId(ID_PLASP_ASPECTS), CKairoscopeDoc::OnPlanetBarSetMenu)
     EVT_MENU(ToWxId(ID_PLASP_BODIES), CKairoscopeDoc::OnPlanetBarSetMenu)
     EVT_MENU(ToWxId(ID_PLASP_HOUSES), CKairoscopeDoc::OnPlanetBarSetMenu)
+    EVT_UPDATE_UI(ToWxId(ID_PLASP_ASPECTS), CKairoscopeDoc::OnUpdatePlanetBarSetMenu)
+    EVT_UPDATE_UI(ToWxId(ID_PLASP_BODIES), CKairoscopeDoc::OnUpdatePlanetBarSetMenu)
+    EVT_UPDATE_UI(ToWxId(ID_PLASP_HOUSES), CKairoscopeDoc::OnUpdatePlanetBarSetMenu)
     EVT_MENU(ToWxId(ID_MAGNIFIER), CKairoscopeDoc::OnMagnifier)
     EVT_UPDATE_UI(ToWxId(ID_MAGNIFIER), CKairoscopeDoc::OnUpdateMagnifier)
     EVT_MENU(ToWxId(ID_FORECAST_LIST), CKairoscopeDoc::OnForecastList)
@@ -442,6 +446,11 @@ void CKairoscopeDoc::OnKindMenu(wxCommandEvent& event)
 void CKairoscopeDoc::OnUpdateKind(wxUpdateUIEvent& event)
 {
     event.Enable(!m_bTextMode);
+    // The chart toolbar's kind menu shows pictures, not check marks: its items cannot
+    // take one (the toolkit would stop with an assertion when the menu opens).
+    if (auto* menu = wxDynamicCast(event.GetEventObject(), wxMenu))
+        if (wxMenuItem* item = menu->FindItem(event.GetId()); item && !item->IsCheckable())
+            return;
     event.Check(static_cast<int>(ChartKind) == FromWxId(event.GetId()));
 }
 
@@ -1037,6 +1046,13 @@ void CKairoscopeDoc::OnUpdateForecastList(wxUpdateUIEvent& event)
 }
 
 // ---- transit search, person, places, export and printing ----
+
+// The set the bar shows already is no choice.
+void CKairoscopeDoc::OnUpdatePlanetBarSetMenu(wxUpdateUIEvent& event)
+{
+    const int shown = g_pMainFrame ? g_pMainFrame->PlanetBarSet() : -1;
+    event.Enable(!m_bTextMode && static_cast<int>(PlanetBarSetOfCommand(FromWxId(event.GetId()))) != shown);
+}
 
 void CKairoscopeDoc::OnUpdateDocCommand(wxUpdateUIEvent& event)
 {

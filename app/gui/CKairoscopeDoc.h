@@ -131,6 +131,7 @@ private:
     void OnDiagramMenu(wxCommandEvent&) {}
     void OnBodyChoice(wxCommandEvent& event) { OnSelectBody(event.GetSelection()); }
     void OnYearChoice(wxCommandEvent&) { OnSelectYear(); }
+    void OnUpdatePlanetBarSetMenu(wxUpdateUIEvent& event);
     void OnPlanetBarSetMenu(wxCommandEvent& event);
     void OnUpdateAspect(wxUpdateUIEvent& event);
     void OnUpdateBody(wxUpdateUIEvent& event);

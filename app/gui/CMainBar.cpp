@@ -1,8 +1,13 @@
 #include "CMainBar.h"
 
+#include <memory>
+
 #include <wx/image.h>
+#include <wx/menu.h>
 
 #include "CommandIds.h"
+#include "KzCommandIds.h"
+#include "MainMenus.h"
 #include "KzArt.h"
 #include "ToolbarButtons.h"
 
@@ -46,9 +51,24 @@ void FillToolbar(wxAuiToolBar& bar, const std::vector<ToolbarButton>& buttons)
 CMainBar::CMainBar(wxWindow* parent) : wxAuiToolBar(parent, wxID_ANY, wxDefaultPosition,
                                                     wxDefaultSize, kBarStyle)
 {
+    Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, &CMainBar::OnDropDown, this);
     ShowChartButtons();
 }
 
 void CMainBar::ShowChartButtons() { FillToolbar(*this, MainChartButtons()); }
 void CMainBar::ShowTextButtons() { FillToolbar(*this, MainTextButtons()); }
 void CMainBar::ShowShortButtons() { FillToolbar(*this, MainShortButtons()); }
+
+// The person button's arrow: the person's data or the places, below the button; the
+// menu belongs to the main window, whose active chart takes the commands.
+void CMainBar::OnDropDown(wxAuiToolBarEvent& event)
+{
+    if (!event.IsDropDownClicked() || FromWxId(event.GetId()) != ID_EDIT_PERSON) {
+        event.Skip();
+        return;
+    }
+    std::unique_ptr<wxMenu> menu(CreatePersonMenu());
+    wxWindow* owner = wxGetTopLevelParent(this);
+    const wxPoint below = ClientToScreen(GetToolRect(event.GetId()).GetBottomLeft() + wxPoint(0, 1));
+    owner->PopupMenu(menu.get(), owner->ScreenToClient(below));
+}

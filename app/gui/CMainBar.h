@@ -1,6 +1,7 @@
 #pragma once
 // The main toolbar: one button set for charts, one for text editing, one for the
-// tutorial. The commands are handled elsewhere; the bar only chooses what it shows.
+// tutorial. The commands are handled elsewhere; the bar chooses what it shows, and opens
+// the menu of the person button's arrow.
 #include <wx/aui/auibar.h>
 
 class CMainBar : public wxAuiToolBar {
@@ -9,4 +10,7 @@ public:
     void ShowChartButtons();
     void ShowTextButtons();
     void ShowShortButtons();
+
+private:
+    void OnDropDown(wxAuiToolBarEvent& event);
 };

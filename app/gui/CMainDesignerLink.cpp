@@ -1,7 +1,7 @@
 #include "CMainDesignerLink.h"
 
 #include <wx/app.h>
-#include <wx/docmdi.h>
+#include "KzMdi.h"
 
 #include "CChartCanvas.h"
 #include "CKairoscopeApp.h"

@@ -4,11 +4,11 @@
 // store.
 #include "DesignerChartLink.h"
 
-class wxDocMDIParentFrame;
+class wxAuiMDIParentFrame;
 
 class CMainDesignerLink : public DesignerChartLink {
 public:
-    explicit CMainDesignerLink(wxDocMDIParentFrame& frame) : m_frame(frame) {}
+    explicit CMainDesignerLink(wxAuiMDIParentFrame& frame) : m_frame(frame) {}
 
     CChartDocument* ActiveChart() override;
     void RepaintChart() override;
@@ -21,5 +21,5 @@ public:
     COLORREF WindowColour() const override;
 
 private:
-    wxDocMDIParentFrame& m_frame;
+    wxAuiMDIParentFrame& m_frame;
 };

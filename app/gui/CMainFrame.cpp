@@ -15,8 +15,10 @@
 #include "ChartTextSource.h"
 #include "ExportChartReader.h"
 #include "CAllgemeinesDLG.h"
+#include "CChartTabs.h"
 #include "CChildFrame.h"
 #include "CDesignerBar.h"
+#include "CHelpCommand.h"
 #include "CStatusProgress.h"
 #include "DesignerIds.h"
 #include "CKairoscopeDoc.h"
@@ -52,6 +54,7 @@
 #include "MessageBox.h"
 #include "PenwrightCommand.h"
 #include "ProgramStarter.h"
+#include "RadixBarPlanner.h"
 #include "RecentFileList.h"
 #include "ProgramState.h"
 #include "SettingValues.h"
@@ -80,13 +83,19 @@ constexpr int kProgressId = 7000;
 constexpr int kNeedsChart[] = {
     ID_HOUSE_SYSTEM, ID_HOUSE_LIMITS, ID_EXPORT_TEXT, ID_EXPORT_GRAPHIC, ID_EDIT_PERSON,
     ID_TEXT_GRAPHIC_MODE, ID_FULL_SCREEN,
-    ID_PLACES, ID_EXPORT, ID_CONTEXT_HELP, ID_MAGNIFIER, ID_FORECAST_LIST};
+    ID_PLACES, ID_EXPORT, ID_MAGNIFIER, ID_FORECAST_LIST,
+    // The kinds, the planet toolbar's sets and rings, the data pane's "Alles anzeigen",
+    // the calendar's "Stop" and the chart toolbar's kind button have no chart to act on.
+    ID_KIND_RADIX, ID_KIND_RADIX + 1, ID_KIND_RADIX + 2, ID_KIND_RADIX + 3, ID_KIND_RADIX + 4,
+    ID_KIND_RADIX + 5, ID_KIND_RADIX + 6, ID_KIND_RADIX + 7, ID_KIND_RADIX + 8,
+    ID_PLASP_ASPECTS, ID_PLASP_BODIES, ID_PLASP_HOUSES, ID_PLANETS_INNER, ID_PLANETS_OUTER,
+    ID_SHOW_ALL, ID_CALENDAR_STOP, kRadixPlainButton, ID_VIEW_ASPECTS, ID_VIEW_BODIES};
 
 std::string SectionKey(const char* section) { return std::string(kProductKey) + "\\" + section; }
 
 }  // namespace
 
-wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
+wxBEGIN_EVENT_TABLE(CMainFrame, KzMdiParentFrame)
     EVT_CLOSE(CMainFrame::OnClose)
     EVT_MENU(ToWxId(ID_VIEW_STATUS_BAR), CMainFrame::OnStatusBar)
     EVT_MENU(ToWxId(ID_VIEW_TOOLBAR), CMainFrame::OnToolbar)
@@ -102,6 +111,9 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
     EVT_MENU(ToWxId(ID_EXPORT_TEXT), CMainFrame::OnExportText)
     EVT_MENU(ToWxId(ID_EXPORT), CMainFrame::OnExportMenu)
     EVT_MENU(ToWxId(ID_TEXT_MANAGER), CMainFrame::OnTextManager)
+    EVT_MENU(ToWxId(ID_HOUSE_SYSTEM), CMainFrame::OnHouseSystemChoice)
+    EVT_MENU(ToWxId(ID_TILE), CMainFrame::OnTile)
+    EVT_UPDATE_UI(ToWxId(ID_TILE), CMainFrame::OnUpdateTile)
     EVT_MENU(ToWxId(ID_STEP_BACK), CMainFrame::OnStep)
     EVT_MENU(ToWxId(ID_STEP_PAUSE), CMainFrame::OnStep)
     EVT_MENU(ToWxId(ID_STEP_FORWARD), CMainFrame::OnStep)
@@ -130,13 +142,17 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
 wxEND_EVENT_TABLE()
 
 CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
-    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, title, wxDefaultPosition,
-                          wxSize(1000, 700), wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU),
-      m_stepForward(this, TIMER_STEP_FORWARD),
+    : m_stepForward(this, TIMER_STEP_FORWARD),
       m_stepBack(this, TIMER_STEP_BACK),
       m_layoutTimer(this, TIMER_BAR_LAYOUT),
       m_kindBarsTimer(this, TIMER_KIND_BARS)
 {
+    // Created here, not by the base's constructor, so that the tab area is this frame's
+    // own (OnCreateClient).
+    Create(manager, nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(1000, 700),
+           wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU);
+    // The toolkit's own window menu is English: the program's "Fenster" menu stands instead.
+    SetWindowMenu(nullptr);
     g_pMainFrame = this;
     SetActiveChartProvider([this]() -> ChartDocState* {
         CKairoscopeDoc* doc = ActiveChartDoc();
@@ -160,6 +176,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
     for (const int command : {kCmdResetRadius, kCmdResetSize, kCmdResetColors, kCmdResetScale, kCmdResetHouses})
         Bind(wxEVT_MENU, &CMainFrame::OnDesignerReset, this, ToWxId(command));
     SetMenuBar(CreateMainMenuBar());
+    m_help = std::make_unique<CHelpCommand>(*this);
     m_aui.SetManagedWindow(this);
     m_aui.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("Charts").CenterPane());
     CreateBars();
@@ -602,6 +619,29 @@ void CMainFrame::OnTextManager(wxCommandEvent&)
         KzMessageBox(FormatText(LoadKzString(IDS_PENWRIGHT_FAILED), editor, reason), "Kairoscope",
                      MB_OK | MB_ICONWARNING);
 }
+
+// The house systems are chosen on the planet toolbar: it shows their buttons, and is
+// shown itself.
+void CMainFrame::OnHouseSystemChoice(wxCommandEvent&)
+{
+    m_pPlanetBar->SetTransitButtons();
+    wxAuiPaneInfo& pane = m_aui.GetPane(kPlanetBarPane);
+    pane.BestSize(m_pPlanetBar->GetBestSize()).Show();
+    m_aui.Update();
+}
+
+wxAuiMDIClientWindow* CMainFrame::OnCreateClient() { return new CChartTabs(this); }
+
+CChartTabs* CMainFrame::ChartTabs() { return static_cast<CChartTabs*>(GetClientWindow()); }
+
+void CMainFrame::OnTileWindows()
+{
+    ChartTabs()->SideBySide();
+    m_aui.Update();
+}
+
+// Offered while two open windows share a column.
+void CMainFrame::OnUpdateTile(wxUpdateUIEvent& event) { event.Enable(ChartTabs()->CanSideBySide()); }
 
 void CMainFrame::OnStep(wxCommandEvent& event)
 {

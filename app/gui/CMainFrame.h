@@ -6,14 +6,16 @@
 #include <memory>
 
 #include <wx/aui/framemanager.h>
-#include <wx/docmdi.h>
 #include <wx/timer.h>
 
 #include "CCoolMenuManager.h"
+#include "KzMdi.h"
 
 class COleDateTime;
+class CChartTabs;
 class CChildFrame;
 class CDesignerBar;
+class CHelpCommand;
 class CKairoscopeDoc;
 class CalendarBarLink;
 class ChartBarLayouts;
@@ -28,7 +30,7 @@ class wxGauge;
 class CStatusProgress;
 class ProgressSink;
 
-class CMainFrame : public wxDocMDIParentFrame {
+class CMainFrame : public KzMdiParentFrame {
 public:
     CMainFrame(wxDocManager* manager, const wxString& title);
     ~CMainFrame() override;
@@ -69,7 +71,9 @@ public:
     void ShowMainBarSet(bool tutorial);
     // Invalidates the layout of the bars soon (one-shot timer 6).
     void OnBarLayoutChanged(bool changed);
-    void OnTileWindows() {}
+    // "Nebeneinander": every open window in a column of its own.
+    void OnTileWindows();
+    CChartTabs* ChartTabs();
 
     // The bars laid out for the active chart's kind 10 ms from now, once (timer 777).
     void ScheduleKindBars();
@@ -113,6 +117,10 @@ private:
     // The main toolbar's "Export": its menu below the button.
     void OnExportMenu(wxCommandEvent&);
     void OnTextManager(wxCommandEvent&);
+    void OnHouseSystemChoice(wxCommandEvent&);
+    void OnTile(wxCommandEvent&) { OnTileWindows(); }
+    void OnUpdateTile(wxUpdateUIEvent& event);
+    wxAuiMDIClientWindow* OnCreateClient() override;
     void OnStep(wxCommandEvent& event);
     void OnStepTimer(wxTimerEvent& event);
     void OnLayoutTimer(wxTimerEvent&);
@@ -149,6 +157,7 @@ private:
     int m_nStepMode = 0;
     // Puts the toolbar buttons' images on the menu items of the same commands.
     CCoolMenuManager m_menus;
+    std::unique_ptr<CHelpCommand> m_help;
 
     wxDECLARE_EVENT_TABLE();
 };

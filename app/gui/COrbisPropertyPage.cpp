@@ -1,11 +1,11 @@
 #include "COrbisPropertyPage.h"
 
 #include <wx/button.h>
-#include <wx/mdi.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "KzMdi.h"
 #include "MessageBox.h"
 
 namespace {
@@ -161,7 +161,7 @@ void COrbisPropertyPage::CloseOrbWindow()
 {
     // A tab of the main window on GTK is no top-level window: look for the child frame.
     for (wxWindow* w = GetParent(); w; w = w->GetParent())
-        if (auto* frame = dynamic_cast<wxMDIChildFrame*>(w)) {
+        if (auto* frame = dynamic_cast<wxAuiMDIChildFrame*>(w)) {
             frame->Close();
             return;
         }

@@ -10,7 +10,7 @@
 #include "OrbTableDefaults.h"
 #include "StringTable.h"
 
-wxDocMDIChildFrame* g_pOrbisFrame = nullptr;
+KzMdiChildFrame* g_pOrbisFrame = nullptr;
 
 wxIMPLEMENT_DYNAMIC_CLASS(COrbisDocument, wxDocument);
 wxIMPLEMENT_DYNAMIC_CLASS(COrbisView, wxView);
@@ -31,8 +31,8 @@ bool COrbisDocument::OnCloseDocument()
 
 bool COrbisView::OnCreate(wxDocument* doc, long flags)
 {
-    auto* parent = wxStaticCast(wxTheApp->GetTopWindow(), wxDocMDIParentFrame);
-    m_frame = new wxDocMDIChildFrame(doc, this, parent, wxID_ANY,
+    auto* parent = dynamic_cast<wxAuiMDIParentFrame*>(wxTheApp->GetTopWindow());
+    m_frame = new KzMdiChildFrame(doc, this, parent, wxID_ANY,
                                      wxString::FromUTF8(LoadKzString(IDS_ORBIS_TITLE)));
     g_pOrbisFrame = m_frame;
     m_sheet = new wxNotebook(m_frame, 12320);

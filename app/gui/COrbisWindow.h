@@ -1,7 +1,7 @@
 #pragma once
 // The orb editor window: a document that saves the five orb tables when it closes, its
 // child frame and a view holding a notebook with one page per table.
-#include <wx/docmdi.h>
+#include "KzMdi.h"
 #include <wx/docview.h>
 
 class wxNotebook;
@@ -29,10 +29,10 @@ private:
     void OnPageChanged(wxBookCtrlEvent& event);
 
     wxNotebook* m_sheet = nullptr;
-    wxDocMDIChildFrame* m_frame = nullptr;
+    KzMdiChildFrame* m_frame = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(COrbisView);
 };
 
 // The open orb window's frame, null when none is open.
-extern wxDocMDIChildFrame* g_pOrbisFrame;
+extern KzMdiChildFrame* g_pOrbisFrame;

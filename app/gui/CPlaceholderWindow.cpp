@@ -1,7 +1,7 @@
 #include "CPlaceholderWindow.h"
 
 #include <wx/app.h>
-#include <wx/docmdi.h>
+#include "KzMdi.h"
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -23,9 +23,9 @@ bool CPlaceholderDocument::OnOpenDocument(const wxString& text)
 
 bool CPlaceholderView::OnCreate(wxDocument* doc, long flags)
 {
-    auto* parent = wxStaticCast(wxTheApp->GetTopWindow(), wxDocMDIParentFrame);
+    auto* parent = dynamic_cast<wxAuiMDIParentFrame*>(wxTheApp->GetTopWindow());
     const wxString kind = doc->GetDocumentTemplate()->GetDocumentName();
-    auto* frame = new wxDocMDIChildFrame(doc, this, parent, wxID_ANY, kind);
+    auto* frame = new KzMdiChildFrame(doc, this, parent, wxID_ANY, kind);
     const std::string text =
         kind == "Kairos" ? LoadKzString(IDS_CHART_PLACEHOLDER)
                          : FormatText(LoadKzString(IDS_WINDOW_PLACEHOLDER), kind.utf8_string());

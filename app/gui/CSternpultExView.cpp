@@ -46,7 +46,7 @@ bool CSternpultExView::OnCreate(wxDocument* doc, long flags)
     if (!start)
         return false;
     doc->SetTitle(wxString::FromUTF8(LoadKzString(IDS_TUTORIAL_TITLE)));
-    auto* parent = wxStaticCast(wxTheApp->GetTopWindow(), wxDocMDIParentFrame);
+    auto* parent = dynamic_cast<wxAuiMDIParentFrame*>(wxTheApp->GetTopWindow());
     m_pFrame = new CSternpultFrame(doc, this, parent);
     m_pHtml = new CTextView(m_pFrame, wxID_ANY);
     auto* sizer = new wxBoxSizer(wxVERTICAL);

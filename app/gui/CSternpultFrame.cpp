@@ -2,8 +2,8 @@
 
 CSternpultFrame* g_pTutorialFrame = nullptr;
 
-CSternpultFrame::CSternpultFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent)
-    : wxDocMDIChildFrame(doc, view, parent, wxID_ANY, doc->GetUserReadableName())
+CSternpultFrame::CSternpultFrame(wxDocument* doc, wxView* view, wxAuiMDIParentFrame* parent)
+    : KzMdiChildFrame(doc, view, parent, wxID_ANY, doc->GetUserReadableName())
 {
     g_pTutorialFrame = this;
 }

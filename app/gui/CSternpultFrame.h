@@ -1,10 +1,10 @@
 #pragma once
 // The tutorial window's frame, a tab among the main window's children.
-#include <wx/docmdi.h>
+#include "KzMdi.h"
 
-class CSternpultFrame : public wxDocMDIChildFrame {
+class CSternpultFrame : public KzMdiChildFrame {
 public:
-    CSternpultFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent);
+    CSternpultFrame(wxDocument* doc, wxView* view, wxAuiMDIParentFrame* parent);
     ~CSternpultFrame() override;
 };
 

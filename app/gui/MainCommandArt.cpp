@@ -46,6 +46,14 @@ constexpr struct {
 } kKindPictures[] = {{32829, 32700}, {32825, 32700}, {32891, 32700}, {32904, 32706}};
 constexpr int kAspectSearchCommand = ID_ASPECT_SEARCH;
 
+// The planet toolbar's house systems, Placidus to Equal, by their letters.
+constexpr int kFirstHouseSystemCommand = 600;
+constexpr char kHouseLetters[] = "PKRCVE";
+constexpr int kInnerRingCommand = 6625;
+constexpr int kOuterRingCommand = 6626;
+// Drawn in the text's dark grey, like the bar's other pictures that are no glyphs.
+constexpr COLORREF kDrawingColour = KzRgb(48, 48, 48);
+
 constexpr int kAspectViewCommand = 6447;
 constexpr int kPlanetViewCommand = 6448;
 
@@ -70,6 +78,11 @@ void RegisterMainCommandArt()
     for (const auto& entry : kKindPictures)
         if (const auto art = FindCommandArt(entry.kind))
             RegisterCommandArt(entry.command, *art);
+    for (int system = 0; system < 6; ++system)
+        RegisterCommandArt(kFirstHouseSystemCommand + system,
+                           {"", "", kDrawingColour, kHouseLetters[system], 0});
+    RegisterCommandArt(kInnerRingCommand, {"", "", kDrawingColour, 0, 1});
+    RegisterCommandArt(kOuterRingCommand, {"", "", kDrawingColour, 0, 2});
     RegisterCommandArt(kAspectSearchCommand, Glyphs(GetAspectGlyph(0), g_crAspectColors[0]));
     RegisterCommandArt(kPlanetViewCommand, Glyphs(std::string(1, kBodyGlyphs[0]), g_crPlanetColors[0]));
 }

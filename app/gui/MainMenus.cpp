@@ -172,3 +172,11 @@ wxMenu* CreateDataPaneMenu()
     delete kinds;
     return m;
 }
+
+wxMenu* CreatePersonMenu()
+{
+    auto* m = new wxMenu;
+    m->Append(ToWxId(ID_EDIT_PERSON), L8("Personendaten bearbeiten ..."));
+    m->Append(ToWxId(ID_PLACES), L8("Orte eingeben/bearbeiten ..."));
+    return m;
+}

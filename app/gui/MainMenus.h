@@ -9,3 +9,5 @@ wxMenuBar* CreateMainMenuBar();
 wxMenu* CreateHtmlViewMenu();
 // Menu 448, the popup menu of the data pane's pages.
 wxMenu* CreateDataPaneMenu();
+// The person button's drop-down: the person's data and the places.
+wxMenu* CreatePersonMenu();

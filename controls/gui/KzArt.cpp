@@ -1,5 +1,7 @@
 #include "KzArt.h"
 
+#include <algorithm>
+
 #include <wx/vector.h>
 
 #include <wx/dcmemory.h>
@@ -10,9 +12,11 @@
 
 namespace {
 
-// The glyphs drawn white on black give their coverage; the image then takes the colour
-// everywhere and the coverage as transparency, so the glyph's edges blend with any
-// background (a memory bitmap on this toolkit cannot draw text into an alpha channel).
+wxBitmap Coloured(const wxBitmap& canvas, COLORREF colour);
+
+// The glyphs are drawn white on black: their coverage becomes the transparency, so the
+// edges blend with any background (a memory bitmap on this toolkit cannot draw text into
+// an alpha channel).
 wxBitmap GlyphBitmap(const std::string& codes, COLORREF colour, wxSize size)
 {
     wxBitmap canvas(size, 24);
@@ -34,10 +38,57 @@ wxBitmap GlyphBitmap(const std::string& codes, COLORREF colour, wxSize size)
     dc.SetTextForeground(*wxWHITE);
     dc.DrawText(text, (size.x - extent.x) / 2, (size.y - extent.y) / 2);
     dc.SelectObject(wxNullBitmap);
+    return Coloured(canvas, colour);
+}
 
+// A wheel: its rim and the horizon and meridian; the letter in a clear middle. Or two
+// rings, the chosen one bold.
+wxBitmap DrawnBitmap(const CommandArt& art, wxSize size)
+{
+    wxBitmap canvas(size, 24);
+    wxMemoryDC dc(canvas);
+    dc.SetBackground(*wxBLACK_BRUSH);
+    dc.Clear();
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    const int side = std::min(size.x, size.y);
+    const wxPoint mid(size.x / 2, size.y / 2);
+    const int thin = std::max(1, side / 16);
+    const int outer = side / 2 - thin;
+    if (art.wheelLetter) {
+        dc.SetPen(wxPen(*wxWHITE, thin));
+        dc.DrawCircle(mid, outer);
+        dc.DrawLine(mid.x - outer, mid.y, mid.x + outer, mid.y);
+        dc.DrawLine(mid.x, mid.y - outer, mid.x, mid.y + outer);
+        const int clear = side * 5 / 16;
+        dc.SetBrush(*wxBLACK_BRUSH);
+        dc.SetPen(*wxBLACK_PEN);
+        dc.DrawCircle(mid, clear);
+        wxFont font(wxFontInfo().Bold());
+        font.SetPixelSize(wxSize(0, clear * 2));
+        dc.SetFont(font);
+        const wxString letter(art.wheelLetter);
+        const wxSize extent = dc.GetTextExtent(letter);
+        dc.SetTextForeground(*wxWHITE);
+        dc.DrawText(letter, mid.x - extent.x / 2, mid.y - extent.y / 2);
+    } else {
+        const int bold = std::max(2, side / 6);
+        const int inner = outer / 2;
+        dc.SetPen(wxPen(*wxWHITE, art.boldRing == 2 ? bold : thin));
+        dc.DrawCircle(mid, outer - (art.boldRing == 2 ? bold / 2 : 0));
+        dc.SetPen(wxPen(*wxWHITE, art.boldRing == 1 ? bold : thin));
+        dc.DrawCircle(mid, inner);
+    }
+    dc.SelectObject(wxNullBitmap);
+    return Coloured(canvas, art.colour);
+}
+
+// The canvas's white as coverage: the image takes the colour everywhere and the coverage
+// as transparency.
+wxBitmap Coloured(const wxBitmap& canvas, COLORREF colour)
+{
     wxImage image = canvas.ConvertToImage();
     image.InitAlpha();
-    const int n = size.x * size.y;
+    const int n = image.GetWidth() * image.GetHeight();
     unsigned char* rgb = image.GetData();
     unsigned char* alpha = image.GetAlpha();
     for (int i = 0; i < n; ++i) {
@@ -70,6 +121,12 @@ wxBitmapBundle Theme(const wxArtID& id, wxSize size)
 
 wxBitmapBundle FromArt(const CommandArt& art, wxSize size)
 {
+    if (art.IsDrawing()) {
+        wxVector<wxBitmap> scales;
+        for (const int percent : {100, 150, 200})
+            scales.push_back(DrawnBitmap(art, size * percent / 100));
+        return wxBitmapBundle::FromBitmaps(scales);
+    }
     if (art.IsGlyph())
         return Glyph(art.glyphs, art.colour, size);
     if (!art.themeIcon.empty())

@@ -536,7 +536,7 @@ TEST_F(AppRun, TutorialWindow)
     ASSERT_EQ(docs.size(), 2u) << "tutorial and chart";
     auto* chart = static_cast<wxDocument*>(docs.GetLast()->GetData());
     ASSERT_NE(chart->GetFirstView(), nullptr);
-    wxStaticCast(chart->GetFirstView()->GetFrame(), wxMDIChildFrame)->Activate();
+    dynamic_cast<wxAuiMDIChildFrame*>(chart->GetFirstView()->GetFrame())->Activate();
     kztest::Pump(300);
     EXPECT_TRUE(ChoiceEnabled());
     EXPECT_TRUE(MainBarHas(ID_FILE_NEW_CHART));
@@ -564,6 +564,7 @@ TEST_F(AppRun, TutorialWindow)
     // Closing the tutorial leaves no tutorial buttons behind.
     first->Close(true);
     kztest::Pump(300);
+    kztest::Idle();  // a tab's window is deleted at idle time
     EXPECT_FALSE(g_bTutorialOpen);
     EXPECT_EQ(g_pTutorialView, nullptr);
     EXPECT_EQ(g_pTutorialFrame, nullptr);

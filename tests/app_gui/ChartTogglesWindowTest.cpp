@@ -502,7 +502,8 @@ TEST_F(ChartToggles, ThePlanetToolbarArrowOffersTheSets)
     kztest::Pump(150);
     const wxRect rect = bar->GetToolRect(ID_VIEW_BODIES);
     ASSERT_FALSE(rect.IsEmpty());
-    // Once the menu shows: down to its second entry, "Planeten", and Enter.
+    // Once the menu shows: down to its second entry, "Planeten" (the first, "Aspekte", is
+    // the set shown and disabled, so the keys pass over it), and Enter.
     bool keysSent = false;
     wxTimer keys;
     keys.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
@@ -510,7 +511,6 @@ TEST_F(ChartToggles, ThePlanetToolbarArrowOffersTheSets)
             return;
         keysSent = true;
         wxUIActionSimulator sim;
-        sim.Char(WXK_DOWN);
         sim.Char(WXK_DOWN);
         sim.Char(WXK_RETURN);
     });
