@@ -83,19 +83,6 @@ struct Offer {
     wxAuiToolBar* bar = nullptr;     // a toolbar's tool
 };
 
-// Commands enabled where the user finds them but with nothing to show yet on this branch:
-// other work builds them. Each still does nothing here; one that acts must leave this
-// table.
-const std::map<int, const char*> kBeingBuilt = {
-    {32881, "\"Export Text\": the text export is being built"},
-    {32903, "the export button's menu is being built with the text export"},
-    {32866, "\"Text/Graphikmodus\": the text mode is being built"},
-    {32812, "\"Drucken...\": the printouts of each kind are being built"},
-    {3060, "\"Seite einrichten...\": being built with printing"},
-    {3064, "\"Druckereinrichtung...\": being built with printing"},
-    {3070, "\"Druckerschrift ändern...\": being built with printing"},
-};
-
 // Commands enabled that rightly change nothing in the state the walk starts from.
 const std::map<int, const char*> kNothingToDoHere = {
     {32831, "\"Stop\": the chart stands at its stored moment already"},
@@ -201,6 +188,13 @@ public:
     }
     ~Closer() override { wxEvtHandler::RemoveFilter(this); }
     int Seen() const { return m_seen; }
+    // While a command is being sent: a dialog of the system's own (font, print) is no
+    // window of the toolkit to end, so the user's Escape closes it once it has shown.
+    void Sending(bool sending)
+    {
+        m_sending = sending;
+        m_sendTicks = 0;
+    }
     // The commands of the popup menu shown last.
     const std::vector<int>& LastPopup() const { return m_lastPopup; }
 
@@ -233,9 +227,16 @@ private:
                 d->EndModal(wxID_CANCEL);
                 return;
             }
+        if (m_sending && ++m_sendTicks > 20) {
+            ++m_seen;
+            m_sendTicks = 0;
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+        }
     }
 
     wxTimer m_timer;
+    bool m_sending = false;
+    int m_sendTicks = 0;
     bool m_popupOpen = false;
     int m_seen = 0;
     std::vector<int> m_lastPopup;
@@ -526,6 +527,7 @@ protected:
     static bool Send(const Offer& offer)
     {
         bool processed = false;
+        s_closer->Sending(true);
         if (offer.menu) {
             wxMenuItem* item = offer.menu->FindItem(ToWxId(offer.command));
             if (item->IsCheckable())
@@ -543,6 +545,7 @@ protected:
                 click.SetInt(offer.bar->GetToolToggled(ToWxId(offer.command)) ? 1 : 0);
             processed = offer.bar->GetEventHandler()->ProcessEvent(click);
         }
+        s_closer->Sending(false);
         // A step moves the chart after a second.
         const bool steps = offer.command == ID_STEP_BACK || offer.command == ID_STEP_FORWARD;
         kztest::Pump(steps ? 1300 : 80);
@@ -610,11 +613,6 @@ protected:
             const bool processed = Send(offer);
             const bool changed = Seen() != before;
             dirty = dirty || changed;
-            const auto built = kBeingBuilt.find(offer.command);
-            if (built != kBeingBuilt.end()) {
-                EXPECT_FALSE(processed && changed) << "now acts: take it out of the table (" << built->second << ")";
-                continue;
-            }
             EXPECT_TRUE(processed) << "no window takes it";
             if (!kNothingToDoHere.count(offer.command))
                 EXPECT_TRUE(changed) << "it changes nothing a user can see";
