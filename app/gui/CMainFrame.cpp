@@ -86,8 +86,6 @@ constexpr int kNeedsChart[] = {
     ID_PLACES, ID_EXPORT, ID_MAGNIFIER, ID_FORECAST_LIST,
     // The kinds, the planet toolbar's sets and rings, the data pane's "Alles anzeigen",
     // the calendar's "Stop" and the chart toolbar's kind button have no chart to act on.
-    ID_KIND_RADIX, ID_KIND_RADIX + 1, ID_KIND_RADIX + 2, ID_KIND_RADIX + 3, ID_KIND_RADIX + 4,
-    ID_KIND_RADIX + 5, ID_KIND_RADIX + 6, ID_KIND_RADIX + 7, ID_KIND_RADIX + 8,
     ID_PLASP_ASPECTS, ID_PLASP_BODIES, ID_PLASP_HOUSES, ID_PLANETS_INNER, ID_PLANETS_OUTER,
     ID_SHOW_ALL, ID_CALENDAR_STOP, kRadixPlainButton, ID_VIEW_ASPECTS, ID_VIEW_BODIES};
 
@@ -167,6 +165,10 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
     // The house systems: the chart window's document answers while one is active, else
     // they are disabled here.
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsChart, this, ID_HOUSE_PLACIDUS, ID_HOUSE_EQUAL);
+    // The kinds: while the chart toolbar shows a chart, its kind menu acts on it.
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
+        event.Enable(GetActiveChartDocument() || (m_pRadixBar && m_pRadixBar->GetDocument()));
+    }, ToWxId(ID_KIND_RADIX), ToWxId(ID_KIND_RADIX + 8));
     // So are the aspect and body switches.
     for (const int command : kAspectCommands)
         Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsChart, this, ToWxId(command));
