@@ -101,6 +101,8 @@ wxTextCtrl* CDataPageBase::LayOutColumn(wxStaticText* title, wxWindow* main, int
 
 void CDataPageBase::ShowColumnOrPicture()
 {
+    if (!m_pTextColumn || !m_pPicture)
+        return;
     const bool textWindow = m_pHost && m_pHost->ChartViewShowsText();
     m_pTextColumn->Show(!textWindow);
     m_pPicture->Show(textWindow);
@@ -124,6 +126,8 @@ void CDataPageBase::RedrawPage()
 
 void CDataPageBase::ShowKeyText(const std::array<int, 3>& key)
 {
+    if (!m_pTextColumn || !m_pPicture)
+        return;
     if (m_pHost && m_pHost->ChartViewShowsText()) {
         m_pHost->ShowTextInChartView(TextKind(), key);
         m_pPicture->Refresh();

@@ -7,11 +7,14 @@
 #include <array>
 
 #include <wx/panel.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/weakref.h>
 
+#include "CChartPicture.h"
 #include "KzTypes.h"
 
 class CChartDocument;
-class CChartPicture;
 class DataPaneHost;
 class wxStaticText;
 class wxTextCtrl;
@@ -72,9 +75,11 @@ private:
     void ShowColumnOrPicture();
 
     int m_nUpdates = 0;
-    wxStaticText* m_pTitleText = nullptr;
+    // The chart window empties its pages when its view goes, before the pages go: what
+    // is still queued for a page finds these gone, not dangling.
+    wxWeakRef<wxStaticText> m_pTitleText;
     std::string m_strTitle;
     int m_nWrappedAt = -1;
-    wxTextCtrl* m_pTextColumn = nullptr;
-    CChartPicture* m_pPicture = nullptr;
+    wxWeakRef<wxTextCtrl> m_pTextColumn;
+    wxWeakRef<CChartPicture> m_pPicture;
 };

@@ -50,7 +50,7 @@ bool CRichEditView::OnCreate(wxDocument* doc, long flags)
 {
     if (!wxView::OnCreate(doc, flags))
         return false;
-    auto* parent = wxDynamicCast(wxTheApp->GetTopWindow(), wxMDIParentFrame);
+    auto* parent = wxDynamicCast(wxTheApp->GetTopWindow(), wxAuiMDIParentFrame);
     if (!parent)
         return false;
     auto* frame = new CRichEditFrame(doc, this, parent);
@@ -113,7 +113,7 @@ void CRichEditView::ShowExport(const std::string& rtf, const std::string& title)
     m_bExportDocument = true;
     GetDocument()->SetTitle(wxString::FromUTF8(title));
     GetDocument()->Modify(false);
-    if (auto* frame = wxDynamicCast(GetFrame(), wxDocMDIChildFrame))
+    if (auto* frame = dynamic_cast<CRichEditFrame*>(GetFrame()))
         frame->SetTitle(wxString::FromUTF8(title));
 }
 
