@@ -195,4 +195,48 @@ void MainWindowTest::TearDownTestSuite() { CloseProgram(); }
 
 void MainWindowTest::TearDown() { CloseCharts(); }
 
+PopupChooser::PopupChooser(wxWindow* owner, int command, std::function<void()> whenShown)
+    : m_owner(owner), m_command(command), m_whenShown(std::move(whenShown))
+{
+    m_onOpen = [this](wxMenuEvent& e) {
+        ++m_opened;
+        e.Skip();
+    };
+    m_onHighlight = [this](wxMenuEvent& e) {
+        m_highlighted = FromWxId(e.GetMenuId());
+        e.Skip();
+    };
+    m_owner->Bind(wxEVT_MENU_OPEN, m_onOpen);
+    m_owner->Bind(wxEVT_MENU_HIGHLIGHT, m_onHighlight);
+    m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
+    m_timer.Start(150);
+}
+
+PopupChooser::~PopupChooser()
+{
+    m_timer.Stop();
+    m_owner->Unbind(wxEVT_MENU_OPEN, m_onOpen);
+    m_owner->Unbind(wxEVT_MENU_HIGHLIGHT, m_onHighlight);
+}
+
+void PopupChooser::Tick()
+{
+    if (m_opened == 0 || ++m_ticks < 3 || m_chosen)
+        return;  // not shown yet, not drawn yet, or done
+    if (m_whenShown) {
+        auto shown = std::move(m_whenShown);
+        m_whenShown = nullptr;
+        shown();
+        return;
+    }
+    wxUIActionSimulator sim;
+    if (m_highlighted == m_command) {
+        m_chosen = true;
+        m_timer.Stop();
+        sim.Char(WXK_RETURN);
+    } else {
+        sim.Char(WXK_DOWN);
+    }
+}
+
 }  // namespace kztest

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/dialog.h>
+#include <wx/event.h>
 #include <wx/string.h>
 #include <wx/timer.h>
 
@@ -68,6 +69,28 @@ private:
     std::function<void(wxDialog*)> m_act;
     wxTimer m_timer;
     bool m_done = false;
+};
+
+// Chooses a command from the next popup menu the owner shows, as a user does with the
+// keys: once the menu has shown (and whenShown has run), down until the command is
+// highlighted, then Enter. Open the menu after making the chooser.
+class PopupChooser {
+public:
+    PopupChooser(wxWindow* owner, int command, std::function<void()> whenShown = {});
+    ~PopupChooser();
+    bool Chosen() const { return m_chosen; }
+    int Opened() const { return m_opened; }
+
+private:
+    void Tick();
+
+    wxWindow* m_owner;
+    int m_command;
+    std::function<void()> m_whenShown;
+    std::function<void(wxMenuEvent&)> m_onOpen, m_onHighlight;
+    wxTimer m_timer;
+    int m_opened = 0, m_highlighted = 0, m_ticks = 0;
+    bool m_chosen = false;
 };
 
 // A suite in the program's main window: each test closes the charts it opened, the

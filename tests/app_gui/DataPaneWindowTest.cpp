@@ -283,49 +283,18 @@ TEST_F(DataPaneWindow, TheRightButtonOpensThePaneMenu)
 {
     CKairoscopeDoc* doc = Open();
     ASSERT_NE(doc, nullptr);
-    int opened = 0, highlighted = 0;
-    const auto onOpen = [&](wxMenuEvent& e) {
-        ++opened;
-        e.Skip();
-    };
-    const auto onHighlight = [&](wxMenuEvent& e) {
-        highlighted = FromWxId(e.GetMenuId());
-        e.Skip();
-    };
-    g_pMainFrame->Bind(wxEVT_MENU_OPEN, onOpen);
-    g_pMainFrame->Bind(wxEVT_MENU_HIGHLIGHT, onHighlight);
-
     // Once the menu shows: photographed, then down to "Transit" and Enter.
-    bool shot = false, chosen = false;
-    int ticksShown = 0;
-    wxTimer keys;
-    keys.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (opened == 0 || ++ticksShown < 3)
-            return;  // not shown yet, or not drawn yet
-        if (!shot) {
-            shot = true;
-            // The whole screen: the menu may reach past the main window.
-            const wxSize screen = wxGetDisplaySize();
-            kztest::ScreenShot(0, 0, screen.x, screen.y, kShots + "/pane-menu.png");
-            std::cout << "screenshot: " << kShots << "/pane-menu.png\n";
-            return;
-        }
-        wxUIActionSimulator sim;
-        if (highlighted == ID_KIND_RADIX + 6) {
-            sim.Char(WXK_RETURN);
-            chosen = true;
-            keys.Stop();
-        } else {
-            sim.Char(WXK_DOWN);
-        }
+    kztest::PopupChooser chooser(g_pMainFrame, ID_KIND_RADIX + 6, [] {
+        // The whole screen: the menu may reach past the main window.
+        const wxSize screen = wxGetDisplaySize();
+        kztest::ScreenShot(0, 0, screen.x, screen.y, kShots + "/pane-menu.png");
+        std::cout << "screenshot: " << kShots << "/pane-menu.png\n";
     });
-    keys.Start(150);
     wxTreeCtrl* tree = Tree(doc).GetTree();
     ClickAt(tree->ClientToScreen(wxPoint(tree->GetClientSize().x / 2, 30)), true);
-    kztest::PumpUntil([&] { return chosen && doc->ChartKind == kChartTransit; }, 6000);
-    keys.Stop();
-    EXPECT_EQ(opened, 1);
-    EXPECT_TRUE(chosen);
+    kztest::PumpUntil([&] { return chooser.Chosen() && doc->ChartKind == kChartTransit; }, 6000);
+    EXPECT_EQ(chooser.Opened(), 1);
+    EXPECT_TRUE(chooser.Chosen());
     EXPECT_EQ(doc->ChartKind, kChartTransit);
 
     // Over the text, which has a popup of its own, it is still the pane's; Escape closes
@@ -335,22 +304,20 @@ TEST_F(DataPaneWindow, TheRightButtonOpensThePaneMenu)
     escape.StartOnce(500);
     wxTextCtrl* text = Tree(doc).GetTextView();
     ClickAt(text->GetScreenPosition() + wxPoint(20, 10), true);
-    kztest::PumpUntil([&] { return opened == 2; }, 2000);
+    kztest::PumpUntil([&] { return chooser.Opened() == 2; }, 2000);
     kztest::Pump(300);
-    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(chooser.Opened(), 2);
 
     // The weightings open it when the button is let go.
     ClickTab(doc, 3);
     escape.StartOnce(500);
     auto* weightings = static_cast<CDataPage3*>(Sheet(doc).GetPage(3));
     ClickAt(weightings->GetGraph(0)->GetScreenPosition() + wxPoint(20, 20), true);
-    kztest::PumpUntil([&] { return opened == 3; }, 2000);
+    kztest::PumpUntil([&] { return chooser.Opened() == 3; }, 2000);
     kztest::Pump(300);
-    EXPECT_EQ(opened, 3);
+    EXPECT_EQ(chooser.Opened(), 3);
     EXPECT_EQ(doc->ChartKind, kChartTransit);
     EXPECT_EQ(doc->m_pDataView->GetActivePage(), 3);
-    g_pMainFrame->Unbind(wxEVT_MENU_OPEN, onOpen);
-    g_pMainFrame->Unbind(wxEVT_MENU_HIGHLIGHT, onHighlight);
 }
 
 // Over a cell of the aspect grid the status bar names the aspect; off the cells of a

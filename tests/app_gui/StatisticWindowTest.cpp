@@ -66,32 +66,11 @@ protected:
     // when that did not happen.
     static bool ChooseFromPopup(wxWindow* window, wxPoint point, wxWindow* owner, int command)
     {
-        int opened = 0, highlighted = 0, ticks = 0;
-        bool chosen = false;
-        const auto onOpen = [&](wxMenuEvent& e) { ++opened; e.Skip(); };
-        const auto onHighlight = [&](wxMenuEvent& e) { highlighted = e.GetMenuId(); e.Skip(); };
-        owner->Bind(wxEVT_MENU_OPEN, onOpen);
-        owner->Bind(wxEVT_MENU_HIGHLIGHT, onHighlight);
-        wxTimer keys;
-        keys.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            if (opened == 0 || ++ticks < 3 || chosen)
-                return;  // not shown yet, or not drawn yet
-            wxUIActionSimulator sim;
-            if (highlighted == command) {
-                sim.Char(WXK_RETURN);
-                chosen = true;
-            } else {
-                sim.Char(WXK_DOWN);
-            }
-        });
-        keys.Start(150);
+        kztest::PopupChooser chooser(owner, command);
         Click(window, point);
-        kztest::PumpUntil([&] { return chosen; }, 6000);
-        keys.Stop();
+        kztest::PumpUntil([&] { return chooser.Chosen(); }, 6000);
         kztest::Pump(300);
-        owner->Unbind(wxEVT_MENU_OPEN, onOpen);
-        owner->Unbind(wxEVT_MENU_HIGHLIGHT, onHighlight);
-        return chosen;
+        return chooser.Chosen();
     }
 
     static wxButton* Button(const char* label)
@@ -235,7 +214,7 @@ TEST_F(StatisticWindow, AnAspectChosenByTheMenusIsSearched)
     Click(Button("Neue Auswahl"));
     EXPECT_FALSE(Bar().Criteria().HasCriterion());
     CStatistikGrid* grid = Bar().Grid();
-    ASSERT_TRUE(ChooseFromPopup(grid, grid->CellCentre(0, 1), grid, ToWxId(32905)));  // "Oppositionen"
+    ASSERT_TRUE(ChooseFromPopup(grid, grid->CellCentre(0, 1), grid, 32905));  // "Oppositionen"
     ASSERT_EQ(Bar().Criteria().Aspects().size(), 1u);
     EXPECT_EQ(Bar().Criteria().GetAspect(0, 1), 1);
     chart->m_pLayOut->m_nSelectedBody = 2;

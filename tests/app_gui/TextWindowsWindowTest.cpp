@@ -545,33 +545,7 @@ TEST_F(TextWindows, ExportTextFromTheToolbarWritesAnRtfFile)
     ASSERT_NE(doc, nullptr);
 
     // The menu below the button: down to "Export Text", then Enter.
-    int opened = 0, highlighted = 0;
-    const auto onOpen = [&](wxMenuEvent& e) {
-        ++opened;
-        e.Skip();
-    };
-    const auto onHighlight = [&](wxMenuEvent& e) {
-        highlighted = FromWxId(e.GetMenuId());
-        e.Skip();
-    };
-    g_pMainFrame->Bind(wxEVT_MENU_OPEN, onOpen);
-    g_pMainFrame->Bind(wxEVT_MENU_HIGHLIGHT, onHighlight);
-    bool chosen = false;
-    int ticks = 0;
-    wxTimer keys;
-    keys.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (opened == 0 || ++ticks < 3)
-            return;
-        wxUIActionSimulator sim;
-        if (highlighted == ID_EXPORT_TEXT) {
-            keys.Stop();
-            chosen = true;
-            sim.Char(WXK_RETURN);
-        } else {
-            sim.Char(WXK_DOWN);
-        }
-    });
-    keys.Start(150);
+    kztest::PopupChooser menu(g_pMainFrame, ID_EXPORT_TEXT);
     // "Export: Radix": "Alles" cleared leaves nothing to confirm; ticked again, OK.
     bool okWhenEmpty = true;
     DialogActor sections(wxString::FromUTF8("Export: " + doc->GetChartKindName()), [&](wxDialog* d) {
@@ -591,10 +565,7 @@ TEST_F(TextWindows, ExportTextFromTheToolbarWritesAnRtfFile)
     const wxRect tool = bar->GetToolRect(ToWxId(ID_EXPORT));
     ClickAt(bar, tool.GetPosition() + wxPoint(tool.width / 2, tool.height / 2));
     kztest::PumpUntil([&] { return sections.Done() && TextWindow(); }, 8000);
-    keys.Stop();
-    g_pMainFrame->Unbind(wxEVT_MENU_OPEN, onOpen);
-    g_pMainFrame->Unbind(wxEVT_MENU_HIGHLIGHT, onHighlight);
-    EXPECT_TRUE(chosen);
+    EXPECT_TRUE(menu.Chosen());
     ASSERT_TRUE(sections.Done());
     EXPECT_FALSE(okWhenEmpty);
 
