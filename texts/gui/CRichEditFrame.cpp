@@ -8,8 +8,8 @@
 
 #include "CRichEditView.h"
 
-CRichEditFrame::CRichEditFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent)
-    : wxDocMDIChildFrame(doc, view, parent, wxID_ANY, "TextManager")
+CRichEditFrame::CRichEditFrame(wxDocument* doc, wxView* view, wxAuiMDIParentFrame* parent)
+    : KzMdiChildFrame(doc, view, parent, wxID_ANY, "TextManager")
 {
     // A row of its own above the text: a tab of the main window has no frame bar.
     m_pBar = new wxPanel(this);

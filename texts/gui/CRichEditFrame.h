@@ -2,14 +2,14 @@
 // The frame of the text window: a row of the editing commands over the text.
 #include <map>
 
-#include <wx/docmdi.h>
+#include "KzMdi.h"
 
 class wxButton;
 class wxPanel;
 
-class CRichEditFrame : public wxDocMDIChildFrame {
+class CRichEditFrame : public KzMdiChildFrame {
 public:
-    CRichEditFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent);
+    CRichEditFrame(wxDocument* doc, wxView* view, wxAuiMDIParentFrame* parent);
 
     wxPanel* Bar() const { return m_pBar; }
     // The button of that command of the text window.

@@ -1,7 +1,6 @@
 #include "CRichEditView.h"
 
 #include <wx/app.h>
-#include <wx/docmdi.h>
 #include <wx/fontdlg.h>
 #include <wx/richtext/richtextprint.h>
 #include <wx/sizer.h>
@@ -48,7 +47,7 @@ bool CRichEditView::OnCreate(wxDocument* doc, long flags)
 {
     if (!wxView::OnCreate(doc, flags))
         return false;
-    auto* parent = wxDynamicCast(wxTheApp->GetTopWindow(), wxMDIParentFrame);
+    auto* parent = wxDynamicCast(wxTheApp->GetTopWindow(), wxAuiMDIParentFrame);
     if (!parent)
         return false;
     auto* frame = new CRichEditFrame(doc, this, parent);
@@ -111,7 +110,7 @@ void CRichEditView::ShowExport(const std::string& rtf, const std::string& title)
     m_bExportDocument = true;
     GetDocument()->SetTitle(wxString::FromUTF8(title));
     GetDocument()->Modify(false);
-    if (auto* frame = wxDynamicCast(GetFrame(), wxDocMDIChildFrame))
+    if (auto* frame = wxDynamicCast(GetFrame(), wxAuiMDIChildFrame))
         frame->SetTitle(wxString::FromUTF8(title));
 }
 
