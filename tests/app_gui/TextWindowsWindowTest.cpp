@@ -533,6 +533,44 @@ TEST_F(TextWindows, TheChartViewSavesTheTextOfTheChosenFactor)
     EXPECT_FALSE(Stored(textId));
     EXPECT_TRUE(Stored("001000000")) << "only that factor's record goes";
 }
+
+// A text database that refuses the save: a German message with the file's name, no file
+// made in its place, and the edited text stays on screen, still unsaved.
+TEST_F(TextWindows, AChartViewSaveTheDatabaseRefusesIsToldAndKept)
+{
+    IE = 0;
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    PressCtrlT();
+    CRichView* rich = doc->m_pChartView->RichView();
+    ASSERT_NE(rich, nullptr);
+    ChooseMarsInItsSign(doc);
+    ClickAt(rich, wxPoint(40, 20));
+    wxUIActionSimulator().Text("Entwurf");
+    kztest::Pump(150);
+    const wxString typed = rich->GetValue();
+    ASSERT_NE(typed.Find("Entwurf"), wxNOT_FOUND);
+
+    const std::string missing = (std::filesystem::path(KZ_TEST_OUTPUT_DIR) / "fehlt" / "Texte.adb").string();
+    const std::string kept = doc->m_strTxtDb;
+    doc->m_strTxtDb = missing;
+    std::vector<std::string> messages;
+    const MessageBoxHandler old = SetMessageBoxHandler([&](const MessageBoxRequest& r) {
+        messages.push_back(r.text);
+        return IDOK;
+    });
+    const bool asked = PressCtrlSAndSave(true);
+    SetMessageBoxHandler(old);
+    doc->m_strTxtDb = kept;
+
+    EXPECT_TRUE(asked);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(missing), std::string::npos) << messages[0];
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_EQ(rich->GetValue(), typed);
+    EXPECT_TRUE(rich->IsModified());
+    EXPECT_FALSE(Stored(rich->TextId()));
+}
 // Closing a changed text asks "Exportieren in Datei?": Cancel keeps the window, Yes with
 // a cancelled or failing file keeps it too (told in German), Yes with a file writes it
 // and closes, No closes without writing.
