@@ -1,6 +1,6 @@
 #pragma once
-// The rich-text view of the interpretation texts. In the chart window (window id 50,
-// read-only) it stands in place of the chart picture in text mode and shows the text of
+// The rich-text view of the interpretation texts. In the chart window (window id 50)
+// it stands in place of the chart picture in text mode and shows the text of
 // the factor the user chose in the data pane, and the user may edit and save that text
 // there; in the text window it is the editor whose text is saved back into the text
 // database or exported to a file.
