@@ -323,6 +323,7 @@ void CKairoscopeView::OpenTextView()
     } else if (!IE && !m_pRichView) {
         m_pRichView = new CRichView(m_pCanvas, wxRect());
         m_pRichView->SetDocument(ChartDoc());
+        m_pRichView->EditInChart([this] { return m_pTexts->Describe(); });
     }
     m_bShowsText = FALSE;
 }

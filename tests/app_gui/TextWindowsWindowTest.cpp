@@ -6,6 +6,7 @@
 // message of a text database that cannot be read. Screenshots at two sizes.
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -195,6 +196,44 @@ protected:
         dao.SelectText(0, 1, 0, 0);
         dao.Open();
         return dao.IsEOF() ? std::pair<std::string, std::string>() : std::pair(dao.m_Titel, dao.m_Text);
+    }
+
+    // Titel and Text stored under that text number in the radix texts; nullopt when none.
+    static std::optional<std::pair<std::string, std::string>> Stored(const std::string& textId)
+    {
+        CDaoDatabase db;
+        db.Open(CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_TXTDB_DEFAULT_FEMALE)));
+        CDao dao(&db);
+        dao.SelectText(0, std::stoi(textId.substr(0, 3)), std::stoi(textId.substr(3, 3)), std::stoi(textId.substr(6, 3)));
+        dao.Open();
+        if (dao.IsEOF())
+            return std::nullopt;
+        return std::pair(dao.m_Titel, dao.m_Text);
+    }
+
+    // The sign row under Mars in the tree, chosen with the keys: open the node, one down.
+    static void ChooseMarsInItsSign(CKairoscopeDoc* doc)
+    {
+        ClickTreeNode(doc, kMars);
+        wxUIActionSimulator sim;
+        sim.Char(WXK_RIGHT);
+        kztest::Pump(150);
+        sim.Char(WXK_DOWN);
+        kztest::Pump(300);
+    }
+
+    // "Speichern" answered with the format and OK, from Ctrl+S in the focused view.
+    static bool PressCtrlSAndSave(bool rtf)
+    {
+        DialogActor save("Speichern", [rtf](wxDialog* d) {
+            auto* dialog = static_cast<CWarningSaveMdb*>(d);
+            wxRadioButton* button = rtf ? dialog->RtfButton() : dialog->TextButton();
+            ClickAt(button, wxPoint(8, button->GetSize().y / 2));
+            d->EndModal(wxID_OK);
+        });
+        wxUIActionSimulator().Char('s', wxMOD_CONTROL);
+        kztest::Pump(400);
+        return save.Done();
     }
 
     static inline kztest::PersonsFixture s_ids;
@@ -423,6 +462,115 @@ TEST_F(TextWindows, ATextIsEditedSavedAndReopenedUnchanged)
     kztest::Pump(200);
 }
 
+
+// In text mode the chart view edits the text of the factor chosen in the data pane: Mars
+// in its sign, which has no record yet, typed in, its body made bold with Ctrl+B, saved
+// with Ctrl+S as RTF under that factor's own text number; another factor and back shows
+// it as saved. Emptied and saved again, the record goes.
+TEST_F(TextWindows, TheChartViewSavesTheTextOfTheChosenFactor)
+{
+    IE = 0;
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    PressCtrlT();
+    CRichView* rich = doc->m_pChartView->RichView();
+    ASSERT_NE(rich, nullptr);
+    ChooseMarsInItsSign(doc);
+    const std::string textId = rich->TextId();
+    ASSERT_EQ(textId.size(), 9u);
+    ASSERT_EQ(textId.substr(0, 3), "005") << textId;
+    const int sign = std::stoi(textId.substr(3, 3));
+    ASSERT_TRUE(sign >= 14 && sign <= 25) << textId;
+    EXPECT_EQ(textId.substr(6), "000");
+    ASSERT_TRUE(rich->IsEmpty());
+    ASSERT_FALSE(Stored(textId));
+
+    ClickAt(rich, wxPoint(40, 20));
+    wxUIActionSimulator sim;
+    sim.Text("Mars im Zeichen");
+    sim.Char(WXK_RETURN);
+    sim.Char(WXK_RETURN);
+    sim.Text("Mutig und direkt.");
+    sim.Char(WXK_HOME, wxMOD_SHIFT);
+    kztest::Pump(150);
+    ASSERT_EQ(rich->GetStringSelection(), "Mutig und direkt.");
+    sim.Char('b', wxMOD_CONTROL);
+    kztest::Pump(200);
+    const long body = rich->GetValue().Find("Mutig");
+    wxRichTextAttr bold;
+    ASSERT_TRUE(rich->GetStyle(body + 2, bold));
+    EXPECT_EQ(bold.GetFontWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_TRUE(rich->IsModified());
+    Shot("chart-text-edited");
+
+    ASSERT_TRUE(PressCtrlSAndSave(true));
+    EXPECT_FALSE(rich->IsModified());
+    const auto stored = Stored(textId);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->first.substr(0, 1), "{");
+    EXPECT_NE(stored->first.find("Mars im Zeichen"), std::string::npos) << stored->first;
+    EXPECT_EQ(stored->second.find("Mars im Zeichen"), std::string::npos) << stored->second;
+    EXPECT_NE(stored->second.find("Mutig und direkt."), std::string::npos) << stored->second;
+    EXPECT_NE(stored->second.find("\\b"), std::string::npos) << stored->second;
+
+    ClickTreeNode(doc, kSun);
+    EXPECT_EQ(rich->GetValue(), wxString::FromUTF8("Sonne\n\nIch & Du <immer> \"zusammen\"."));
+    ClickTreeNode(doc, kMars);
+    sim.Char(WXK_DOWN);
+    kztest::Pump(300);
+    ASSERT_EQ(rich->TextId(), textId);
+    EXPECT_EQ(rich->GetValue(), "Mars im Zeichen\n\nMutig und direkt.");
+    wxRichTextAttr again;
+    ASSERT_TRUE(rich->GetStyle(rich->GetValue().Find("Mutig") + 2, again));
+    EXPECT_EQ(again.GetFontWeight(), wxFONTWEIGHT_BOLD);
+
+    ClickAt(rich, wxPoint(40, 20));
+    sim.Char('a', wxMOD_CONTROL);
+    sim.Char(WXK_DELETE);
+    kztest::Pump(200);
+    ASSERT_TRUE(rich->IsEmpty());
+    ASSERT_TRUE(PressCtrlSAndSave(true));
+    EXPECT_FALSE(Stored(textId));
+    EXPECT_TRUE(Stored("001000000")) << "only that factor's record goes";
+}
+
+// A text database that refuses the save: a German message with the file's name, no file
+// made in its place, and the edited text stays on screen, still unsaved.
+TEST_F(TextWindows, AChartViewSaveTheDatabaseRefusesIsToldAndKept)
+{
+    IE = 0;
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    PressCtrlT();
+    CRichView* rich = doc->m_pChartView->RichView();
+    ASSERT_NE(rich, nullptr);
+    ChooseMarsInItsSign(doc);
+    ClickAt(rich, wxPoint(40, 20));
+    wxUIActionSimulator().Text("Entwurf");
+    kztest::Pump(150);
+    const wxString typed = rich->GetValue();
+    ASSERT_NE(typed.Find("Entwurf"), wxNOT_FOUND);
+
+    const std::string missing = (std::filesystem::path(KZ_TEST_OUTPUT_DIR) / "fehlt" / "Texte.adb").string();
+    const std::string kept = doc->m_strTxtDb;
+    doc->m_strTxtDb = missing;
+    std::vector<std::string> messages;
+    const MessageBoxHandler old = SetMessageBoxHandler([&](const MessageBoxRequest& r) {
+        messages.push_back(r.text);
+        return IDOK;
+    });
+    const bool asked = PressCtrlSAndSave(true);
+    SetMessageBoxHandler(old);
+    doc->m_strTxtDb = kept;
+
+    EXPECT_TRUE(asked);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(missing), std::string::npos) << messages[0];
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_EQ(rich->GetValue(), typed);
+    EXPECT_TRUE(rich->IsModified());
+    EXPECT_FALSE(Stored(rich->TextId()));
+}
 // Closing a changed text asks "Exportieren in Datei?": Cancel keeps the window, Yes with
 // a cancelled or failing file keeps it too (told in German), Yes with a file writes it
 // and closes, No closes without writing.

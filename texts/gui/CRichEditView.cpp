@@ -1,7 +1,6 @@
 #include "CRichEditView.h"
 
 #include <wx/app.h>
-#include <wx/docmdi.h>
 #include <wx/fontdlg.h>
 #include <wx/richtext/richtextprint.h>
 #include <wx/sizer.h>
@@ -17,9 +16,7 @@
 #include "FormatText.h"
 #include "MessageBox.h"
 #include "RichFileChooser.h"
-#include "SaveFormatChoice.h"
 #include "TextDatabaseSource.h"
-#include "TextRecordStore.h"
 #include "TextsStrings.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRichEditView, wxView);
@@ -126,14 +123,8 @@ bool CRichEditView::SaveToDatabase()
     }
     if (m_bExportDocument)
         return ExportToFile();
-    if (m_pEditor->TextId().empty())
-        return false;  // nothing was loaded: there is no record to write
-    const TextSaveResult result =
-        TextRecordStore::Save(m_strDatabase, m_pEditor->MakeSaveRequest(SaveFormatChoice::IsPlainText()));
-    if (!result.ok()) {
-        KzMessageBox(result.error, "Kairoscope", MB_OK | MB_ICONWARNING);
+    if (!m_pEditor->WriteToDatabase(m_strDatabase))
         return false;
-    }
     GetDocument()->Modify(false);
     return true;
 }

@@ -3,11 +3,17 @@
 #include <optional>
 
 #include "CRichConnect.h"
+#include "CWarningSaveMdb.h"
+#include "CommandIds.h"
+#include "MessageBox.h"
 #include "RtfReader.h"
+#include "SaveFormatChoice.h"
 #include "TextSource.h"
 #include "TextSplit.h"
 
 namespace {
+constexpr int kSaveCommand = 32773;
+
 int FormatOf(const std::string& value) { return IsRtfText(value) ? kRichFormatRtf : kRichFormatText; }
 }  // namespace
 
@@ -73,3 +79,49 @@ TextSaveRequest CRichView::MakeSaveRequest(bool plainText)
 }
 
 void CRichView::MarkSaved() { DiscardEdits(); }
+
+bool CRichView::WriteToDatabase(const std::string& path)
+{
+    if (m_strTextId.empty())
+        return false;  // nothing was loaded: there is no record to write
+    const TextSaveResult result = TextRecordStore::Save(path, MakeSaveRequest(SaveFormatChoice::IsPlainText()));
+    if (!result.ok()) {
+        KzMessageBox(result.error, "Kairoscope", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    MarkSaved();
+    return true;
+}
+
+void CRichView::EditInChart(std::function<std::string()> databasePath)
+{
+    m_databasePath = std::move(databasePath);
+    SetEditable(true);
+    // Ahead of the main menu's keys: Ctrl+B there opens the orbs, here it sets bold.
+    Bind(wxEVT_KEY_DOWN, &CRichView::OnChartKey, this);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { SaveAsked(); }, ToWxId(kSaveCommand));
+}
+
+bool CRichView::SaveAsked()
+{
+    {
+        CWarningSaveMdb dialog(this);
+        if (dialog.ShowModal() != wxID_OK)
+            return false;
+    }
+    return m_databasePath && WriteToDatabase(m_databasePath());
+}
+
+void CRichView::OnChartKey(wxKeyEvent& event)
+{
+    if (event.GetModifiers() != wxMOD_CONTROL) {
+        event.Skip();
+        return;
+    }
+    switch (event.GetKeyCode()) {
+    case 'S': SaveAsked(); break;
+    case 'B': ApplyBoldToSelection(); break;
+    case 'I': ApplyItalicToSelection(); break;
+    default: event.Skip(); break;
+    }
+}

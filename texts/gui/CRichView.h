@@ -1,8 +1,10 @@
 #pragma once
-// The rich-text view of the interpretation texts. In the chart window (window id 50,
-// read-only) it stands in place of the chart picture in text mode and shows the text of
-// the factor the user chose in the data pane; in the text window it is the editor whose
-// text is saved back into the text database or exported to a file.
+// The rich-text view of the interpretation texts. In the chart window (window id 50)
+// it stands in place of the chart picture in text mode and shows the text of
+// the factor the user chose in the data pane, and the user may edit and save that text
+// there; in the text window it is the editor whose text is saved back into the text
+// database or exported to a file.
+#include <functional>
 #include <string>
 
 #include <wx/richtext/richtextctrl.h>
@@ -36,11 +38,25 @@ public:
     TextSaveRequest MakeSaveRequest(bool plainText);
     // After a save or an export: what is shown is what is stored.
     void MarkSaved();
+    // The shown text into the text database at path under its text kind and number;
+    // false when nothing was loaded or the database refused it (told the user in German,
+    // the record left as it was).
+    bool WriteToDatabase(const std::string& path);
+
+    // In the chart window: the shown text becomes editable; Ctrl+B and Ctrl+I set bold and
+    // italic, and Ctrl+S or the save command writes it into the database databasePath
+    // names at that moment (the chart's text database may change meanwhile).
+    void EditInChart(std::function<std::string()> databasePath);
+    // "Speichern" of the chart window: the format asked (dialog 210), then the save;
+    // false when cancelled, nothing was loaded or the database refused it.
+    bool SaveAsked();
 
 private:
     std::string SaveRange(long from, long to, int format);
+    void OnChartKey(wxKeyEvent& event);
 
     CChartDocument* m_pDoc = nullptr;
     int m_nTextKind = 0;
     std::string m_strTextId;
+    std::function<std::string()> m_databasePath;
 };
