@@ -19,8 +19,14 @@ function(kz_add_test name)
     if(NOT T_FILTER)
       set(T_FILTER "*")
     endif()
+    # The discovered tests get their properties through several rounds of list splitting,
+    # which keep only the first variable of an ENVIRONMENT list: the locale stays the one
+    # property (so a second discovery of the same program may set another), the other
+    # variables come as arguments of "cmake -E env".
+    list(REMOVE_ITEM env "LC_ALL=de_DE.UTF-8")
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${env}")
     gtest_discover_tests(${name} TEST_FILTER "${T_FILTER}"
-                         PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600
+                         PROPERTIES ENVIRONMENT "LC_ALL=de_DE.UTF-8" TIMEOUT 600
                          DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
