@@ -12,7 +12,7 @@ struct HtmlPicture {
 
 // Side of a glyph picture and of the background tile, in pixels.
 constexpr int kHtmlPictureSize = 40;
-constexpr int kHtmlTileSize = 64;
+constexpr int kHtmlTileSize = 128;
 constexpr const char* kHtmlTileName = "bluestar.gif";
 
 // "<dataFolder>/html/GER".

@@ -89,11 +89,11 @@ bool SaveStarTile(const std::string& path, int side)
         seed = seed * 1664525u + 1013904223u;
         return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(range));
     };
-    const int stars = side * side / 400;
+    const int stars = side * side / 600;
     for (int i = 0; i < stars; ++i) {
         const int x = next(side);
         const int y = next(side);
-        const int brightness = 110 + next(146);
+        const int brightness = 90 + next(120);
         const bool large = i % 4 == 0;
         Brighten(light.data(), side, x, y, brightness);
         for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
