@@ -26,6 +26,8 @@
 #include "CDao.h"
 #include "CDaoException.h"
 #include "CHTMLPrepare.h"
+#include "HtmlPictures.h"
+#include "CKairoscopeApp.h"
 #include "ChartTextSource.h"
 #include "TextsStrings.h"
 #include "MessageBox.h"
@@ -63,9 +65,10 @@ bool CKairoscopeView::OnCreate(wxDocument* doc, long flags)
         return false;
     m_pFrame = new CChildFrame(ChartDoc(), this, g_pMainFrame);
     SetFrame(m_pFrame);
-    // The pictures of the HTML text pages lie in the program's folder html/GER.
+    // The pictures of the HTML text pages lie in the program's data folder, so that they
+    // are found wherever the program is started from.
     m_pTexts = std::make_unique<ChartTextSource>(*ChartDoc());
-    m_pHtmlPages = std::make_unique<CHTMLPrepare>(*m_pTexts, (wxFileName::GetCwd() + "/html/GER").utf8_string());
+    m_pHtmlPages = std::make_unique<CHTMLPrepare>(*m_pTexts, HtmlPictureFolder(BundledDataFolder()));
     return true;
 }
 

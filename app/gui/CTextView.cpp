@@ -4,7 +4,7 @@
 
 #include <wx/filename.h>
 #include <wx/filesys.h>
-#include <wx/filesys.h>
+#include <wx/image.h>
 #include <wx/mstream.h>
 #include <wx/menu.h>
 #include <wx/sysopt.h>
@@ -73,6 +73,10 @@ CTextView::CTextView(wxWindow* parent, wxWindowID id)
         wxFileSystem::AddHandler(new CharsetFileHandler);  // ahead of the others; owned there
         handlerAdded = true;
     }
+    // The window decodes a page's GIF pictures itself, but a page's background tile only
+    // through the image handlers.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_GIF))
+        wxImage::AddHandler(new wxGIFHandler);
 }
 
 bool CTextView::Navigate(const wxString& url) { return LoadPage(url); }

@@ -4,6 +4,7 @@
 // pages, from a text database made here. The results are read where they land: the
 // windows shown, the text in the chart view, the page files in the temporary folder, the
 // message of a text database that cannot be read. Screenshots at two sizes.
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -54,6 +55,7 @@
 #include "DataStringIds.h"
 #include "HouseSystem.h"
 #include "CHTMLPrepare.h"
+#include "HtmlPictures.h"
 #include "KzCommandIds.h"
 #include "MessageBox.h"
 #include "SettingValues.h"
@@ -65,6 +67,40 @@ namespace {
 
 using kztest::App;
 using kztest::DialogActor;
+
+// A picture that loaded sits in the page as a leaf cell of its own size; one that did not
+// shows the toolkit's small mark instead.
+bool HasPictureCell(const wxHtmlCell* cell, int side)
+{
+    for (; cell; cell = cell->GetNext()) {
+        if (const wxHtmlCell* child = cell->GetFirstChild()) {
+            if (HasPictureCell(child, side))
+                return true;
+        } else if (cell->GetWidth() == side && cell->GetHeight() == side) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The colours in the lower half of the window, where the page has no text left: one for a
+// plain background, more where the starry tile shows.
+int ColoursBelowText(wxWindow* window, const std::string& path)
+{
+    window->Refresh();
+    window->Update();
+    kztest::Pump(250);
+    const wxRect r = window->GetScreenRect();
+    if (!kztest::ScreenShot(r.x, r.y + r.height / 2, r.width, r.height / 2, path))
+        return 0;
+    int colours = 0;
+    if (FILE* pipe = popen(("identify -format %k '" + path + "'").c_str(), "r")) {
+        if (fscanf(pipe, "%d", &colours) != 1)
+            colours = 0;
+        pclose(pipe);
+    }
+    return colours;
+}
 
 const std::string kShots = std::string(KZ_TEST_OUTPUT_DIR) + "/textwin";
 constexpr int kSun = 0;
@@ -333,6 +369,8 @@ TEST_F(TextWindows, TheHtmlModeShowsTheSameTextAndCleansUp)
     EXPECT_NE(html->ToText().Find("Mars"), wxNOT_FOUND);
     ClickTreeNode(doc, kSun);
     EXPECT_NE(html->ToText().Find("Ich & Du <immer> \"zusammen\"."), wxNOT_FOUND) << html->ToText();
+    EXPECT_TRUE(HasPictureCell(html->GetInternalRepresentation(), kHtmlPictureSize)) << "the Sun's picture";
+    EXPECT_GT(ColoursBelowText(html, kShots + "/html-sun-background.png"), 1) << "the starry tile";
     Shot("html-sun-1000x640");
     kztest::SizeChartArea(760, 520);
     Shot("html-sun-760x520");
