@@ -21,6 +21,7 @@
 #include "ChartDataRows.h"
 #include "ChartDocument.h"
 #include "ChartKind.h"
+#include "ColorTables.h"
 #include "PaneTestSupport.h"
 #include "SwetestReference.h"
 
@@ -117,6 +118,14 @@ double Shown(const std::string& degreeText, const std::string& signGlyph)
     return SignOfGlyph(signGlyph) * 30.0 + CAstroCalc::ParseDMS(degreeText) / 3600.0;
 }
 
+// A sign glyph is drawn in its own sign's colour.
+void ExpectSignColour(const ChartDataCell& glyph)
+{
+    const int sign = SignOfGlyph(glyph.text);
+    ASSERT_GE(sign, 0) << glyph.text;
+    EXPECT_EQ(glyph.colour, g_crSignColors[sign]) << "sign " << sign;
+}
+
 // One list of the page: whose bodies its rows show, among whose cusps their houses are
 // counted, and whose cusps and occupants its house rows show.
 struct ListFigures {
@@ -139,6 +148,7 @@ void ExpectList(const ChartDataRows& rows, const ListFigures& expected, double t
             const double at = expected.bodies->body[body];
             EXPECT_LT(kztest::AngleGap(Shown(cells[1].text, cells[2].text), at), tolerance)
                 << cells[1].text << " against " << at;
+            ExpectSignColour(cells[2]);
             if (body >= 14)
                 continue;
             ASSERT_EQ(cells.size(), 4u);
@@ -158,6 +168,7 @@ void ExpectList(const ChartDataRows& rows, const ListFigures& expected, double t
             EXPECT_LT(kztest::AngleGap(Shown(cells[1].text, cells[2].text), expected.cusps->cusp[house]),
                       tolerance)
                 << cells[1].text;
+            ExpectSignColour(cells[2]);
             std::set<int> shown, sure, unsure;
             for (size_t i = 3; i < cells.size(); ++i)
                 shown.insert(CAstroCalc::GetBodyOfGlyph(cells[i].text.at(0)));
