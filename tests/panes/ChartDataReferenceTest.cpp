@@ -169,28 +169,21 @@ void ExpectList(const ChartDataRows& rows, const ListFigures& expected, double t
                       tolerance)
                 << cells[1].text;
             ExpectSignColour(cells[2]);
-            std::set<int> shown, sure, unsure;
+            // The factory layout shows every body; one within the tolerance of a cusp
+            // may stand on either side.
+            std::set<int> shown;
             for (size_t i = 3; i < cells.size(); ++i)
                 shown.insert(CAstroCalc::GetBodyOfGlyph(cells[i].text.at(0)));
             for (int b = 0; b < 14; ++b) {
                 const Placement place = Place(expected.occupants->body[b], expected.cusps->cusp, tolerance);
-                (place.house == house + 1 ? sure : unsure).insert(b);
-                if (place.house == 0)
-                    unsure.insert(b);
+                if (place.house != 0) {
+                    EXPECT_EQ(shown.count(b) == 1, place.house == house + 1) << "body " << b;
+                }
             }
-            for (int b : sure)
-                EXPECT_TRUE(shown.count(b)) << "body " << b << " missing";
-            for (int b : shown)
-                EXPECT_TRUE(sure.count(b) || (unsure.count(b) && Place(expected.occupants->body[b],
-                                                                       expected.cusps->cusp, 0).house == house + 1))
-                    << "body " << b << " does not stand here";
         }
     }
-    EXPECT_GE(bodyRows, 13);
-    if (!expected.cusps) {
-        for (int item : rows.Rows())
-            EXPECT_NE(item & 0xF000, kRowHouse);
-    }
+    // Fourteen bodies and the two axes; a moving chart lists Sonne .. Mondknoten only.
+    EXPECT_EQ(bodyRows, expected.cusps ? 16 : 13);
 }
 
 COleDateTime Universal(const COleDateTime& local, double zone)
@@ -260,6 +253,9 @@ TEST_F(ChartDataReference, Solar)
     ExpectList(ChartDataRows(doc, false), {&chart, &chart, &chart, &chart}, kTolerance);
 }
 
+// The fourth return of 2024 of the natal Moon at 7.0953250° (swetest -b14.3.1975
+// -ut6:30:00 -p1): swetest finds it at 07.04.2024 22:42:42 UT, 17:42:42 in New York. The
+// search stops within the natal Moon's arc minute, two and a half minutes of its motion.
 TEST_F(ChartDataReference, Lunar)
 {
     doc.m_pRadix->CalcLunarYear(1, 2024);
@@ -269,6 +265,7 @@ TEST_F(ChartDataReference, Lunar)
     doc.m_pRadix->CalcLunar(found.nMonth, found.nYear, found.nDay);
     const MomentRecord& r = doc.m_mrLunarReturn;
     const COleDateTime local(r.nYear, r.nMonth, r.nDay, r.nHour, r.nMinute, 0);
+    EXPECT_LE(std::fabs((local - COleDateTime(2024, 4, 7, 17, 42, 42)).GetTotalSeconds()), 150.0);
     EXPECT_EQ(Header(), "\nAnna Weber\nLunar: " + local.Format("%d.%m.%Y %H:%M") + ", New York\nUSA");
     const Figures chart = Ask(Universal(local, -5.0), kNewYorkLongitude, kNewYorkLatitude);
     EXPECT_LT(kztest::AngleGap(chart.body[1], natal.body[1]), 1.0 / 60);
