@@ -2,10 +2,9 @@
 // and place of the moment the chart stands for), and in each row the body's position in
 // its sign, its sign, the distance past the cusp of the house the row names and that
 // house; the axes; each house's cusp and the bodies standing in it.
-#include <algorithm>
 #include <cmath>
-#include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -137,6 +136,7 @@ struct ListFigures {
 
 void ExpectList(const ChartDataRows& rows, const ListFigures& expected, double tolerance)
 {
+    SCOPED_TRACE(expected.bodies->source);
     int bodyRows = 0;
     for (int item : rows.Rows()) {
         const auto cells = rows.Cells(item);
@@ -193,7 +193,7 @@ COleDateTime Universal(const COleDateTime& local, double zone)
 
 // The person lives in New York (five hours west of Greenwich) since her birth in
 // Frankfurt: returns and moving charts stand at the residence and its local time.
-constexpr int kNewYorkLongitude = -(74 * 3600 + 0 * 60);
+constexpr int kNewYorkLongitude = -74 * 3600;
 constexpr int kNewYorkLatitude = 40 * 3600 + 43 * 60;
 
 class ChartDataReference : public testing::Test, public ChartSetup {
