@@ -236,40 +236,49 @@ TEST_F(ChartDataReference, Radix)
     ExpectList(ChartDataRows(doc, false), {&natal, &natal, &natal, &natal}, kTolerance);
 }
 
-// The Sun back at its natal 353.0550635° (swetest -b14.3.1975 -ut6:30:00 -p0): swetest
-// finds it at 13.03.2024 03:42:19 UT, 12.03.2024 22:42:19 in New York. The search stops
-// within 5 arc seconds of the natal Sun, two minutes of the Sun's motion; the chart
-// stands at the residence.
-TEST_F(ChartDataReference, Solar)
+// The return charts stand at the residence, at the moment (its local time) when the Sun
+// or the Moon is back at its natal longitude. swetest -b14.3.1975 -ut6:30:00 -p01 gives
+// the Sun 353.0550635° and the Moon 7.0953250°; stepping swetest onto them finds the
+// Sun at 13.03.2024 03:42:19 UT (22:42:19 on the 12th in New York) and the Moon's
+// fourth return of 2024 at 07.04.2024 22:42:42 UT (17:42:42 in New York). The Solar
+// search stops within 5 arc seconds of the natal Sun, two minutes of the Sun's motion;
+// the Lunar search within the natal Moon's arc minute, two and a half minutes.
+TEST_F(ChartDataReference, SolarAndLunarReturns)
 {
-    doc.ChartKind = kChartSolar;
-    doc.m_pRadix->CalcSolar(2024);
-    const MomentRecord& r = doc.m_mrSolarReturn;
-    const COleDateTime local(r.nYear, r.nMonth, r.nDay, r.nHour, r.nMinute, 0);
-    EXPECT_LE(std::fabs((local - COleDateTime(2024, 3, 12, 22, 42, 19)).GetTotalSeconds()), 120.0);
-    EXPECT_EQ(Header(), "\nAnna Weber\nSolar: " + local.Format("%d.%m.%Y %H:%M") + ", New York\nUSA");
-    const Figures chart = Ask(Universal(local, -5.0), kNewYorkLongitude, kNewYorkLatitude);
-    EXPECT_LT(kztest::AngleGap(chart.body[0], natal.body[0]), 5.0 / 3600);
-    ExpectList(ChartDataRows(doc, false), {&chart, &chart, &chart, &chart}, kTolerance);
-}
-
-// The fourth return of 2024 of the natal Moon at 7.0953250° (swetest -b14.3.1975
-// -ut6:30:00 -p1): swetest finds it at 07.04.2024 22:42:42 UT, 17:42:42 in New York. The
-// search stops within the natal Moon's arc minute, two and a half minutes of its motion.
-TEST_F(ChartDataReference, Lunar)
-{
-    doc.m_pRadix->CalcLunarYear(1, 2024);
-    const MomentRecord found = doc.m_pKosmos->m_mrLunarReturns[3];
-    doc.ChartKind = kChartLunar;
-    doc.m_nLunarReturnIndex = 3;
-    doc.m_pRadix->CalcLunar(found.nMonth, found.nYear, found.nDay);
-    const MomentRecord& r = doc.m_mrLunarReturn;
-    const COleDateTime local(r.nYear, r.nMonth, r.nDay, r.nHour, r.nMinute, 0);
-    EXPECT_LE(std::fabs((local - COleDateTime(2024, 4, 7, 17, 42, 42)).GetTotalSeconds()), 150.0);
-    EXPECT_EQ(Header(), "\nAnna Weber\nLunar: " + local.Format("%d.%m.%Y %H:%M") + ", New York\nUSA");
-    const Figures chart = Ask(Universal(local, -5.0), kNewYorkLongitude, kNewYorkLatitude);
-    EXPECT_LT(kztest::AngleGap(chart.body[1], natal.body[1]), 1.0 / 60);
-    ExpectList(ChartDataRows(doc, false), {&chart, &chart, &chart, &chart}, kTolerance);
+    const struct {
+        UINT kind;
+        const char* label;
+        COleDateTime found;  // by swetest, local
+        double seconds;
+        int body;
+        double arc;
+    } cases[] = {
+        {kChartSolar, "Solar", {2024, 3, 12, 22, 42, 19}, 120.0, 0, 5.0 / 3600},
+        {kChartLunar, "Lunar", {2024, 4, 7, 17, 42, 42}, 150.0, 1, 1.0 / 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        doc.m_pPerson->UpdateDateFields();
+        doc.ChartKind = c.kind;
+        MomentRecord r;
+        if (c.kind == kChartSolar) {
+            doc.m_pRadix->CalcSolar(2024);
+            r = doc.m_mrSolarReturn;
+        } else {
+            doc.m_pRadix->CalcLunarYear(1, 2024);
+            const MomentRecord row = doc.m_pKosmos->m_mrLunarReturns[3];
+            doc.m_nLunarReturnIndex = 3;
+            doc.m_pRadix->CalcLunar(row.nMonth, row.nYear, row.nDay);
+            r = doc.m_mrLunarReturn;
+        }
+        const COleDateTime local(r.nYear, r.nMonth, r.nDay, r.nHour, r.nMinute, 0);
+        EXPECT_LE(std::fabs((local - c.found).GetTotalSeconds()), c.seconds);
+        EXPECT_EQ(Header(), "\nAnna Weber\n" + std::string(c.label) + ": " + local.Format("%d.%m.%Y %H:%M") +
+                                ", New York\nUSA");
+        const Figures chart = Ask(Universal(local, -5.0), kNewYorkLongitude, kNewYorkLatitude);
+        EXPECT_LT(kztest::AngleGap(chart.body[c.body], natal.body[c.body]), c.arc);
+        ExpectList(ChartDataRows(doc, false), {&chart, &chart, &chart, &chart}, kTolerance);
+    }
 }
 
 // Halfway between 14.03.1975 06:30 UT and 03.11.1982 00:15 UT is 07.01.1979 15:22:30 UT;
