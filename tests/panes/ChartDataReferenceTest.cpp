@@ -1,7 +1,8 @@
-// The chart data page of every chart kind against swetest: the header block (date, time
-// and place of the moment the chart stands for), and in each row the body's position in
-// its sign, its sign, the distance past the cusp of the house the row names and that
-// house; the axes; each house's cusp and the bodies standing in it.
+// The chart data page of every chart kind against swetest: the header block
+// (date, time and place of the moment the chart stands for), and in each row
+// the body's position in its sign, its sign, the distance past the cusp of the
+// house the row names and that house; the axes; each house's cusp and the
+// bodies standing in it.
 #include <cmath>
 #include <set>
 #include <stdexcept>
@@ -34,8 +35,9 @@ double Circle(double degrees)
     return degrees < 0 ? degrees + 360.0 : degrees;
 }
 
-// What swetest gives for one chart: bodies 0..12, the Glückspunkt (Ascendant + Moon -
-// Sun), Ascendant and Medium Coeli at 14 and 15; the cusps of houses 1..12.
+// What swetest gives for one chart: bodies 0..12, the Glückspunkt (Ascendant +
+// Moon - Sun), Ascendant and Medium Coeli at 14 and 15; the cusps of
+// houses 1..12.
 struct Figures {
     double body[16] = {};
     double cusp[12] = {};
@@ -79,26 +81,39 @@ Figures Midpoints(const Figures& a, const Figures& b)
         m.body[i] = Midpoint(a.body[i], b.body[i]);
     for (int h = 0; h < 12; ++h)
         m.cusp[h] = Midpoint(a.cusp[h], b.cusp[h]);
-    // The chart's own Glückspunkt, which may lie opposite the midpoint of the two.
+    // The chart's own Glückspunkt, which may lie opposite the midpoint of the
+    // two.
     m.body[13] = Circle(m.body[14] + m.body[1] - m.body[0]);
     return m;
 }
 
-// The house 1..12 a longitude falls in among the cusps, and how far past its cusp; the
-// house is 0 when the longitude lies within the tolerance of a cusp, where either house
-// would be right.
+// The house 1..12 a longitude falls in among the cusps, a body closer than the
+// threshold before the cusp that ends its house counting in the next, and how
+// far past the start of its house it stands: for a body moved on, from the
+// threshold before the cusp. The house is 0 where the longitude lies within the
+// tolerance of a cusp or of the threshold, where either house would be right;
+// distance is false for a body less than the threshold past its cusp, which one
+// list counts from the cusp and another from the threshold before it.
 struct Placement {
     int house = 0;
     double past = 0;
+    bool distance = false;
 };
 
-Placement Place(double longitude, const double* cusps, double tolerance)
+Placement Place(double longitude, const double* cusps, double tolerance, double threshold)
 {
     for (int h = 0; h < 12; ++h) {
         const double past = Circle(longitude - cusps[h]);
         const double span = Circle(cusps[(h + 1) % 12] - cusps[h]);
-        if (past < span)
-            return {past < tolerance || span - past < tolerance ? 0 : h + 1, past};
+        if (past >= span)
+            continue;
+        const double before = span - past;
+        if (past < tolerance || before < tolerance || std::fabs(before - threshold) < tolerance ||
+            (threshold > 0 && std::fabs(past - threshold) < tolerance))
+            return {};
+        if (before < threshold)
+            return {(h + 1) % 12 + 1, threshold - before, true};
+        return {h + 1, past, past >= threshold};
     }
     return {};
 }
@@ -125,16 +140,16 @@ void ExpectSignColour(const ChartDataCell& glyph)
     EXPECT_EQ(glyph.colour, g_crSignColors[sign]) << "sign " << sign;
 }
 
-// One list of the page: whose bodies its rows show, among whose cusps their houses are
-// counted, and whose cusps and occupants its house rows show.
+// One list of the page: whose bodies its rows show, among whose cusps their
+// houses are counted, and whose cusps and occupants its house rows show.
 struct ListFigures {
     const Figures* bodies;
     const Figures* bodyHouses;
-    const Figures* cusps;        // none: the list has no house rows
+    const Figures* cusps;  // none: the list has no house rows
     const Figures* occupants;
 };
 
-void ExpectList(const ChartDataRows& rows, const ListFigures& expected, double tolerance)
+void ExpectList(const ChartDataRows& rows, const ListFigures& expected, double tolerance, double threshold)
 {
     SCOPED_TRACE(expected.bodies->source);
     int bodyRows = 0;
@@ -153,13 +168,15 @@ void ExpectList(const ChartDataRows& rows, const ListFigures& expected, double t
                 continue;
             ASSERT_EQ(cells.size(), 4u);
             const std::string& text = cells[3].text;  // "dd°mm'ss''   H. n"
-            const Placement place = Place(at, expected.bodyHouses->cusp, tolerance);
+            const Placement place = Place(at, expected.bodyHouses->cusp, tolerance, threshold);
             if (place.house == 0)
                 continue;
             EXPECT_EQ(std::stoi(text.substr(text.rfind(' ') + 1)), place.house) << text;
-            EXPECT_NEAR(CAstroCalc::ParseDMS(text.substr(0, text.find(' '))) / 3600.0, place.past,
-                        tolerance)
-                << text;
+            if (place.distance) {
+                EXPECT_NEAR(CAstroCalc::ParseDMS(text.substr(0, text.find(' '))) / 3600.0, place.past,
+                            tolerance)
+                    << text;
+            }
         } else if ((item & 0xF000) == kRowHouse) {
             const int house = item & 0xFFF;
             SCOPED_TRACE("house " + std::to_string(house + 1));
@@ -175,35 +192,41 @@ void ExpectList(const ChartDataRows& rows, const ListFigures& expected, double t
             for (size_t i = 3; i < cells.size(); ++i)
                 shown.insert(CAstroCalc::GetBodyOfGlyph(cells[i].text.at(0)));
             for (int b = 0; b < 14; ++b) {
-                const Placement place = Place(expected.occupants->body[b], expected.cusps->cusp, tolerance);
+                const Placement place =
+                    Place(expected.occupants->body[b], expected.cusps->cusp, tolerance, threshold);
                 if (place.house != 0) {
                     EXPECT_EQ(shown.count(b) == 1, place.house == house + 1) << "body " << b;
                 }
             }
         }
     }
-    // Fourteen bodies and the two axes; a moving chart lists Sonne .. Mondknoten only.
+    // Fourteen bodies and the two axes; a moving chart lists Sonne .. Mondknoten
+    // only.
     EXPECT_EQ(bodyRows, expected.cusps ? 16 : 13);
 }
+
+// The charts are kept to the minute and their longitudes to the arc second.
+constexpr double kTolerance = 2.0 / 3600;
 
 COleDateTime Universal(const COleDateTime& local, double zone)
 {
     return local - COleDateTimeSpan(zone / 24.0);
 }
 
-// The person lives in New York (five hours west of Greenwich) since her birth in
-// Frankfurt: returns and moving charts stand at the residence and its local time.
+// The person lives in New York (five hours west of Greenwich) since her birth
+// in Frankfurt: returns and moving charts stand at the residence and its local
+// time.
 constexpr int kNewYorkLongitude = -74 * 3600;
 constexpr int kNewYorkLatitude = 40 * 3600 + 43 * 60;
 
-class ChartDataReference : public testing::Test, public ChartSetup {
+class ChartDataReference : public testing::TestWithParam<int>, public ChartSetup {
 protected:
     void SetUp() override
     {
         if (!kztest::SwetestAvailable())
             GTEST_SKIP() << "swetest is not installed";
         InitChart();
-        HausGrenze = 0;
+        HausGrenze = GetParam();
         CPerson& person = *doc.m_pPerson;
         person.m_prResidence.strPlace = "New York";
         person.m_prResidence.strCountry = "USA";
@@ -219,31 +242,37 @@ protected:
 
     std::string Header() const { return doc.m_pAstroCalc->BuildHeaderText(doc.ChartKind); }
 
+    // The lists of a page against swetest's figures.
+    void Expect(bool partnerList, const ListFigures& expected) const
+    {
+        ExpectList(ChartDataRows(doc, partnerList), expected, kTolerance, GetParam() / 3600.0);
+    }
+
     Figures natal, partner;
 };
 
-// The charts are kept to the minute and their longitudes to the arc second.
-constexpr double kTolerance = 2.0 / 3600;
-
-// The natal chart: Frankfurt, 14.03.1975 07:30 (06:30 UT). The header's sidereal time is
-// the local one: swetest -b14.3.1975 -ut6:30:00 -house8.6833,50.1167,P gives ARMC
-// 277.4427308°, 18h29m46.3s.
-TEST_F(ChartDataReference, Radix)
+// The natal chart: Frankfurt, 14.03.1975 07:30 (06:30 UT). The header's
+// sidereal time is the local one: swetest -b14.3.1975 -ut6:30:00
+// -house8.6833,50.1167,P gives ARMC 277.4427308°, 18h29m46.3s.
+TEST_P(ChartDataReference, Radix)
 {
     doc.ChartKind = kChartRadix;
     doc.m_pRadix->CalcRadix();
-    EXPECT_EQ(Header(), "\nAnna Weber\n14.03.1975 07:30, Frankfurt am Main, Deutschland\nSternzeit: 18:29:46");
-    ExpectList(ChartDataRows(doc, false), {&natal, &natal, &natal, &natal}, kTolerance);
+    EXPECT_EQ(Header(),
+              "\nAnna Weber\n14.03.1975 07:30, Frankfurt am Main, "
+              "Deutschland\nSternzeit: 18:29:46");
+    Expect(false, {&natal, &natal, &natal, &natal});
 }
 
-// The return charts stand at the residence, at the moment (its local time) when the Sun
-// or the Moon is back at its natal longitude. swetest -b14.3.1975 -ut6:30:00 -p01 gives
-// the Sun 353.0550635° and the Moon 7.0953250°; stepping swetest onto them finds the
-// Sun at 13.03.2024 03:42:19 UT (22:42:19 on the 12th in New York) and the Moon's
-// fourth return of 2024 at 07.04.2024 22:42:42 UT (17:42:42 in New York). The Solar
-// search stops within 5 arc seconds of the natal Sun, two minutes of the Sun's motion;
-// the Lunar search within the natal Moon's arc minute, two and a half minutes.
-TEST_F(ChartDataReference, SolarAndLunarReturns)
+// The return charts stand at the residence, at the moment (its local time) when
+// the Sun or the Moon is back at its natal longitude. swetest -b14.3.1975
+// -ut6:30:00 -p01 gives the Sun 353.0550635° and the Moon 7.0953250°; stepping
+// swetest onto them finds the Sun at 13.03.2024 03:42:19 UT (22:42:19 on the
+// 12th in New York) and the Moon's fourth return of 2024 at 07.04.2024 22:42:42
+// UT (17:42:42 in New York). The Solar search stops within 5 arc seconds of the
+// natal Sun, two minutes of the Sun's motion; the Lunar search within the natal
+// Moon's arc minute, two and a half minutes.
+TEST_P(ChartDataReference, SolarAndLunarReturns)
 {
     const struct {
         UINT kind;
@@ -277,47 +306,49 @@ TEST_F(ChartDataReference, SolarAndLunarReturns)
                                 ", New York\nUSA");
         const Figures chart = Ask(Universal(local, -5.0), kNewYorkLongitude, kNewYorkLatitude);
         EXPECT_LT(kztest::AngleGap(chart.body[c.body], natal.body[c.body]), c.arc);
-        ExpectList(ChartDataRows(doc, false), {&chart, &chart, &chart, &chart}, kTolerance);
+        Expect(false, {&chart, &chart, &chart, &chart});
     }
 }
 
-// Halfway between 14.03.1975 06:30 UT and 03.11.1982 00:15 UT is 07.01.1979 15:22:30 UT;
-// halfway between Frankfurt and Buenos Aires is 24°53' W, 7°45' N.
-TEST_F(ChartDataReference, Kombin)
+// Halfway between 14.03.1975 06:30 UT and 03.11.1982 00:15 UT is 07.01.1979
+// 15:22:30 UT; halfway between Frankfurt and Buenos Aires is 24°53' W, 7°45' N.
+TEST_P(ChartDataReference, Kombin)
 {
     doc.ChartKind = kChartKombin;
     doc.m_pRadix->CalcKombin();
     EXPECT_EQ(Header(), "Anna Weber\nLucía Fernández\n024°53' W, 007°45' N\n07.01.1979 15:22");
-    const Figures chart = Ask(COleDateTime(1979, 1, 7, 15, 22, 0), -(24 * 3600 + 53 * 60),
-                              7 * 3600 + 45 * 60 + 30);
-    ExpectList(ChartDataRows(doc, false), {&chart, &chart, &chart, &chart}, kTolerance);
+    const Figures chart =
+        Ask(COleDateTime(1979, 1, 7, 15, 22, 0), -(24 * 3600 + 53 * 60), 7 * 3600 + 45 * 60 + 30);
+    Expect(false, {&chart, &chart, &chart, &chart});
 }
 
 // Each body and cusp halfway between the two persons' own.
-TEST_F(ChartDataReference, Komposit)
+TEST_P(ChartDataReference, Komposit)
 {
     doc.ChartKind = kChartKomposit;
     doc.m_pRadix->CalcKomposit();
-    EXPECT_EQ(Header(), "Anna Weber\n14.03.1975 07:30, Frankfurt am Main, Deutschland\n"
-                        "Lucía Fernández\n02.11.1982 21:15, Buenos Aires, Argentinien");
+    EXPECT_EQ(Header(),
+              "Anna Weber\n14.03.1975 07:30, Frankfurt am Main, Deutschland\n"
+              "Lucía Fernández\n02.11.1982 21:15, Buenos Aires, Argentinien");
     const Figures chart = Midpoints(natal, partner);
-    ExpectList(ChartDataRows(doc, false), {&chart, &chart, &chart, &chart}, kTolerance);
+    Expect(false, {&chart, &chart, &chart, &chart});
 }
 
 // Each person's bodies in the other's houses.
-TEST_F(ChartDataReference, Synastrie)
+TEST_P(ChartDataReference, Synastrie)
 {
     doc.m_pPartner->UpdateDateFields();
     doc.m_pRadix->CalcSynastrie();
-    EXPECT_EQ(Header(), "Anna Weber\n14.03.1975 07:30, Frankfurt am Main, Deutschland\n"
-                        "Lucía Fernández\n02.11.1982 21:15, Buenos Aires, Argentinien");
-    ExpectList(ChartDataRows(doc, false), {&natal, &partner, &natal, &partner}, kTolerance);
-    ExpectList(ChartDataRows(doc, true), {&partner, &natal, &partner, &natal}, kTolerance);
+    EXPECT_EQ(Header(),
+              "Anna Weber\n14.03.1975 07:30, Frankfurt am Main, Deutschland\n"
+              "Lucía Fernández\n02.11.1982 21:15, Buenos Aires, Argentinien");
+    Expect(false, {&natal, &partner, &natal, &partner});
+    Expect(true, {&partner, &natal, &partner, &natal});
 }
 
-// The moving bodies at the transit moment, local time at the residence, among the natal
-// houses: 01.05.2024 12:00 in New York is 17:00 UT.
-TEST_F(ChartDataReference, TransitAndPrognose)
+// The moving bodies at the transit moment, local time at the residence, among
+// the natal houses: 01.05.2024 12:00 in New York is 17:00 UT.
+TEST_P(ChartDataReference, TransitAndPrognose)
 {
     const COleDateTime moment(2024, 5, 1, 12, 0, 0);
     const Figures moving = Ask(COleDateTime(2024, 5, 1, 17, 0, 0), kNewYorkLongitude, kNewYorkLatitude);
@@ -329,25 +360,32 @@ TEST_F(ChartDataReference, TransitAndPrognose)
             kztest::ComputeForecast(doc, moment, 3, 1);
         doc.m_dtTransitMoment = moment;
         doc.m_pRadix->StartTransit();
-        EXPECT_EQ(Header(), "\nAnna Weber\n14.03.1975 07:30, Frankfurt am Main, Deutschland\n01.05.2024 12:00");
-        ExpectList(ChartDataRows(doc, false), {&moving, &natal, nullptr, nullptr}, kTolerance);
+        EXPECT_EQ(Header(),
+                  "\nAnna Weber\n14.03.1975 07:30, Frankfurt am Main, "
+                  "Deutschland\n01.05.2024 12:00");
+        Expect(false, {&moving, &natal, nullptr, nullptr});
     }
 }
 
-// A day after birth for each year of life: the 50th year of life (index 49) shows the
-// moving bodies 49 days after the birth moment, 02.05.1975 06:30 UT, whatever the zone
-// the person lives in now.
-TEST_F(ChartDataReference, SekundaerDirektionen)
+// A day after birth for each year of life: the 50th year of life (index 49)
+// shows the moving bodies 49 days after the birth moment, 02.05.1975 06:30 UT,
+// whatever the zone the person lives in now.
+TEST_P(ChartDataReference, SekundaerDirektionen)
 {
     doc.ChartKind = kChartSekDirektion;
     doc.m_nLifeYearIndex = 49;
     doc.m_dtTransitMoment = doc.m_pPerson->m_dtBirth + COleDateTimeSpan(49, 0, 0, 0);
     doc.m_pRadix->CalcSekDirektion();
-    EXPECT_EQ(Header(), "\nAnna Weber\n14.03.1975 07:30, Frankfurt am Main, Deutschland\n"
-                        "02.05.1975 07:30 Lebensjahr 50");
-    const Figures moving = Ask(COleDateTime(1975, 5, 2, 6, 30, 0), kztest::kAnna.longitude,
-                               kztest::kAnna.latitude);
-    ExpectList(ChartDataRows(doc, false), {&moving, &natal, nullptr, nullptr}, kTolerance);
+    EXPECT_EQ(Header(),
+              "\nAnna Weber\n14.03.1975 07:30, Frankfurt am Main, Deutschland\n"
+              "02.05.1975 07:30 Lebensjahr 50");
+    const Figures moving =
+        Ask(COleDateTime(1975, 5, 2, 6, 30, 0), kztest::kAnna.longitude, kztest::kAnna.latitude);
+    Expect(false, {&moving, &natal, nullptr, nullptr});
 }
+
+// Without a house boundary, and with bodies 5° before a cusp counted in the
+// next house.
+INSTANTIATE_TEST_SUITE_P(HouseBoundary, ChartDataReference, testing::Values(0, 18000));
 
 }  // namespace
