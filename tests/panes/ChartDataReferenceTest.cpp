@@ -87,17 +87,14 @@ Figures Midpoints(const Figures& a, const Figures& b)
     return m;
 }
 
-// The house 1..12 a longitude falls in among the cusps, a body closer than the
-// threshold before the cusp that ends its house counting in the next, and how
-// far past the start of its house it stands: for a body moved on, from the
-// threshold before the cusp. The house is 0 where the longitude lies within the
-// tolerance of a cusp or of the threshold, where either house would be right;
-// distance is false for a body less than the threshold past its cusp, which one
-// list counts from the cusp and another from the threshold before it.
+// The house 1..12 a longitude falls in among the cusps, a body closer than the threshold
+// before the cusp that ends its house counting in the next, and how far past its cusp it
+// stands; a body moved on counts from the threshold before the next cusp. The house is 0
+// where the longitude lies within the tolerance of a cusp or of the threshold, where
+// either house would be right.
 struct Placement {
     int house = 0;
     double past = 0;
-    bool distance = false;
 };
 
 Placement Place(double longitude, const double* cusps, double tolerance, double threshold)
@@ -108,12 +105,11 @@ Placement Place(double longitude, const double* cusps, double tolerance, double 
         if (past >= span)
             continue;
         const double before = span - past;
-        if (past < tolerance || before < tolerance || std::fabs(before - threshold) < tolerance ||
-            (threshold > 0 && std::fabs(past - threshold) < tolerance))
+        if (past < tolerance || before < tolerance || std::fabs(before - threshold) < tolerance)
             return {};
         if (before < threshold)
-            return {(h + 1) % 12 + 1, threshold - before, true};
-        return {h + 1, past, past >= threshold};
+            return {(h + 1) % 12 + 1, threshold - before};
+        return {h + 1, past};
     }
     return {};
 }
@@ -172,11 +168,8 @@ void ExpectList(const ChartDataRows& rows, const ListFigures& expected, double t
             if (place.house == 0)
                 continue;
             EXPECT_EQ(std::stoi(text.substr(text.rfind(' ') + 1)), place.house) << text;
-            if (place.distance) {
-                EXPECT_NEAR(CAstroCalc::ParseDMS(text.substr(0, text.find(' '))) / 3600.0, place.past,
-                            tolerance)
-                    << text;
-            }
+            EXPECT_NEAR(CAstroCalc::ParseDMS(text.substr(0, text.find(' '))) / 3600.0, place.past, tolerance)
+                << text;
         } else if ((item & 0xF000) == kRowHouse) {
             const int house = item & 0xFFF;
             SCOPED_TRACE("house " + std::to_string(house + 1));
