@@ -168,8 +168,11 @@ std::string CAstroCalc::GetHouseDistanceText(int body) const
     const int house = GetHouse(body);
     if (house < 1)
         return {};
+    // Only a body HausGrenze moved on stands before the cusp; it counts from HausGrenze
+    // before it. A body just past the cusp stands that far into the house, as in the
+    // one-chart kinds, not HausGrenze further.
     const int d = FoldDifference(Longitudes(false)[body] - Cusps(true)[house - 1]);
-    return FormatDegrees(d < HausGrenze ? d + HausGrenze : d);
+    return FormatDegrees(d < 0 ? d + HausGrenze : d);
 }
 
 std::string CAstroCalc::GetHouseDistanceText2(int body) const
@@ -179,7 +182,7 @@ std::string CAstroCalc::GetHouseDistanceText2(int body) const
         return {};
     const int difference = FoldDifference(Longitudes(true)[body] - Cusps(false)[house - 1]);
     const int d = std::abs(difference);
-    return FormatDegrees(d < HausGrenze ? difference + HausGrenze : d);
+    return FormatDegrees(difference < 0 && d < HausGrenze ? difference + HausGrenze : d);
 }
 
 // Outside Komposit the distance is measured against the houses of the chart's moment

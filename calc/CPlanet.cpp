@@ -109,9 +109,13 @@ void CPlanet::CalculateRadix(CChartDocument* pDocument, const PlaceRecord& place
 
 void CPlanet::CalculateSecondChart(CChartDocument* pDocument)
 {
-    const bool moving = HasMovingChart(pDocument->ChartKind);
-    const PlaceRecord& place =
-        moving ? pDocument->m_pPerson->m_prResidence : pDocument->m_pPartner->m_prBirth;
+    // The moment of a Sekundär-Direktionen chart is the birth moment plus a day a year,
+    // counted in the birth place's zone: at the residence's zone it would move the
+    // progressed bodies by the hours between the two zones, months of progression.
+    const UINT kind = pDocument->ChartKind;
+    const PlaceRecord& place = kind == kChartSekDirektion ? pDocument->m_pPerson->m_prBirth
+                               : HasMovingChart(kind)     ? pDocument->m_pPerson->m_prResidence
+                                                          : pDocument->m_pPartner->m_prBirth;
     const int offset = pDocument->m_pZodiak->ZodiacOffset();
     CKosmosEx calculator;
     SetMomentAndPlace(calculator, pDocument->m_mrChart, place);

@@ -126,7 +126,8 @@ std::vector<ChartDataCell> ChartDataRows::HouseCells(int house) const
     std::vector<ChartDataCell> cells;
     cells.push_back({30, 0, false, std::to_string(house + 1), kBlack});
     cells.push_back({55, 0, false, m_bPartner ? calc.GetCuspText2(house) : calc.GetCuspText(house), kBlack});
-    const int cuspSign = calc.GetCuspSign(house);
+    // The partner's cusp glyph in the colour of the partner's cusp sign, not the person's.
+    const int cuspSign = m_bPartner ? calc.GetCuspSign2(house) : calc.GetCuspSign(house);
     cells.push_back({120, 0, true, m_bPartner ? calc.GetCuspSignGlyph2(house) : calc.GetCuspSignGlyph(house),
                      cuspSign >= 0 && cuspSign < 12 ? g_crSignColors[cuspSign] : kBlack});
     int k = 0;

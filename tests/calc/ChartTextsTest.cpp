@@ -177,7 +177,8 @@ TEST_F(ChartDocumentTexts, DistanceFromTheCuspWithTheHouseBoundaryThreshold)
         const char* text;
     };
     const Case cases[] = {
-        {3 * kSign + kDegree, "06°00'00''"},       // 1° past: counted from 5° before
+        {3 * kSign + kDegree, "01°00'00''"},       // 1° past the cusp, not moved
+        {3 * kSign + 6 * kDegree, "06°00'00''"},
         {3 * kSign + 10 * kDegree, "10°00'00''"},
         {3 * kSign - 2 * kDegree, "03°00'00''"},   // moved on into the next house
     };
@@ -212,7 +213,7 @@ TEST_F(ChartDocumentTexts, DistanceFromTheCuspWhateverCircleTheValueIsStoredIn)
     const Case cases[] = {
         {0, 20 * kDegree, "20°00'00''"},           // 20° into house 1
         {18000, 20 * kDegree, "20°00'00''"},
-        {18000, kDegree, "06°00'00''"},            // 1° past: counted from 5° before
+        {18000, kDegree, "01°00'00''"},            // 1° past the cusp, not moved
         {18000, -2 * kDegree, "03°00'00''"},       // 2° before house 1: moved into it
         {18000, 3 * kSign + 10 * kDegree, "10°00'00''"},
     };
