@@ -93,3 +93,18 @@ enum KzChartCommand : int {
     ID_MAGNIFIER = 32800,     // "Lupe"
     ID_FORECAST_LIST = 32855, // "Liste": the forecast list over the Prognose picture
 };
+
+// The text window's commands: the sections of its texts, the chart kinds whose texts it
+// shows, and its three selection lists.
+enum KzTextCommand : int {
+    ID_TEXT_SECTION_ASPECTS = 32843,
+    ID_TEXT_SECTION_PLANETS = 32844,
+    ID_TEXT_SECTION_HOUSES = 32845,
+    ID_TEXT_SECTION_SIGNS = 32846,
+    ID_TEXT_KIND_RADIX = 32847,  // 32847..32852: Radix, Solar, Lunar, Kombin-Komposit, Synastrie, Transit
+    ID_TEXT_KIND_TRANSIT = 32852,
+    ID_TEXT_KIND_SEK_DIREKTION = 32879,
+    ID_TEXT_LIST_BODY = 810,
+    ID_TEXT_LIST_PARTNER = 811,
+    ID_TEXT_LIST_SECOND = 812,
+};

@@ -1,6 +1,10 @@
 #include "CRichEditView.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <wx/app.h>
+#include <wx/choice.h>
 #include <wx/fontdlg.h>
 #include <wx/richtext/richtextprint.h>
 #include <wx/sizer.h>
@@ -14,6 +18,7 @@
 #include "CWarningSaveMdb.h"
 #include "CommandIds.h"
 #include "FormatText.h"
+#include "KzCommandIds.h"
 #include "MessageBox.h"
 #include "RichFileChooser.h"
 #include "TextDatabaseSource.h"
@@ -23,7 +28,23 @@ wxIMPLEMENT_DYNAMIC_CLASS(CRichEditView, wxView);
 
 namespace {
 constexpr const char* kTitle = "TextManager";
-constexpr const char* kSunMeaning = "001000000";
+
+// The position of the command in the list of its commands; -1 when it is not there.
+template <size_t N>
+int IndexOf(const int (&commands)[N], int command)
+{
+    const auto at = std::find(std::begin(commands), std::end(commands), command);
+    return at == std::end(commands) ? -1 : static_cast<int>(at - std::begin(commands));
+}
+
+void Fill(wxChoice* list, const SelectionComboFill& fill, int position)
+{
+    list->Clear();
+    for (const std::string& text : fill.texts)
+        list->Append(wxString::FromUTF8(text));
+    list->SetSelection(position >= 0 ? position : wxNOT_FOUND);
+    list->Enable(fill.enabled);
+}
 
 // The printout keeps its own copy of the text for as long as the printing runs.
 class CopyPrintout : public wxRichTextPrintout {
@@ -38,6 +59,12 @@ private:
     wxRichTextBuffer m_copy;
 };
 }  // namespace
+
+TextSelection& CRichEditView::Selection()
+{
+    static TextSelection selection;
+    return selection;
+}
 
 int CRichEditView::WxId(int command) { return command == kFont ? wxID_SELECT_FONT : ToWxId(command); }
 
@@ -62,10 +89,20 @@ bool CRichEditView::OnCreate(wxDocument* doc, long flags)
         Bind(wxEVT_MENU, &CRichEditView::OnCommand, this, WxId(command));
         Bind(wxEVT_BUTTON, &CRichEditView::OnCommand, this, WxId(command));
     }
+    for (const int command : kSectionCommands) {
+        Bind(wxEVT_MENU, &CRichEditView::OnTextCommand, this, ToWxId(command));
+        Bind(wxEVT_UPDATE_UI, &CRichEditView::OnUpdateTextCommand, this, ToWxId(command));
+    }
+    for (const int command : kKindCommands) {
+        Bind(wxEVT_MENU, &CRichEditView::OnTextCommand, this, ToWxId(command));
+        Bind(wxEVT_UPDATE_UI, &CRichEditView::OnUpdateTextCommand, this, ToWxId(command));
+    }
+    Bind(wxEVT_CHOICE, &CRichEditView::OnListChosen, this, ID_TEXT_LIST_BODY, ID_TEXT_LIST_SECOND);
     Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, ToWxId(kTextGraphicMode));
     m_pEditor->Bind(wxEVT_RICHTEXT_STYLE_CHANGED, &CRichEditView::OnStyleChanged, this);
     doc->SetTitle(kTitle);
-    ShowText(0, kSunMeaning);
+    LayOutLists();
+    ShowChosenText();
     frame->Show();
     frame->Activate();
     m_pEditor->SetFocus();
@@ -77,6 +114,8 @@ bool CRichEditView::OnClose(bool deleteWindow)
     if (!GetDocument()->Close())
         return false;
     Activate(false);
+    if (auto* frame = dynamic_cast<CRichEditFrame*>(GetFrame()))
+        frame->ShowTextMenu(false);
     if (deleteWindow && GetFrame()) {
         GetFrame()->Destroy();
         SetFrame(nullptr);
@@ -98,9 +137,17 @@ bool CRichEditView::ShowText(int textKind, const std::string& textId)
     return true;
 }
 
+void CRichEditView::OnActivateView(bool activate, wxView*, wxView*)
+{
+    if (auto* frame = dynamic_cast<CRichEditFrame*>(GetFrame()))
+        frame->ShowTextMenu(activate);
+}
+
 void CRichEditView::ShowExport(const std::string& rtf, const std::string& title)
 {
     m_pEditor->Freeze();
+    // No record holds the export: saving it writes a file.
+    m_pEditor->ForgetText();
     m_pEditor->Clear();
     CRichConnect::LoadFromBuffer(*m_pEditor, kRichFormatRtf, rtf);
     m_pEditor->SetInsertionPoint(0);
@@ -121,7 +168,7 @@ bool CRichEditView::SaveToDatabase()
         if (dialog.ShowModal() != wxID_OK)
             return false;
     }
-    if (m_bExportDocument)
+    if (m_bExportDocument || m_pEditor->TextId().empty())
         return ExportToFile();
     if (!m_pEditor->WriteToDatabase(m_strDatabase))
         return false;
@@ -174,6 +221,92 @@ void CRichEditView::OnCommand(wxCommandEvent& event)
     case kItalic: m_pEditor->ApplyItalicToSelection(); GetDocument()->Modify(true); break;
     default: OnAlign(command); break;
     }
+}
+
+void CRichEditView::OnTextCommand(wxCommandEvent& event)
+{
+    const int command = FromWxId(event.GetId());
+    const int section = IndexOf(kSectionCommands, command);
+    const int kind = IndexOf(kKindCommands, command);
+    TurnTo([&](TextSelection& selection) {
+        if (section >= 0)
+            selection.SetSection(section);
+        else
+            selection.SetKind(kind);
+    });
+}
+
+void CRichEditView::OnUpdateTextCommand(wxUpdateUIEvent& event)
+{
+    const int command = FromWxId(event.GetId());
+    const TextSelection& selection = Selection();
+    const int section = IndexOf(kSectionCommands, command);
+    event.Check(section >= 0 ? section == selection.CurrentSection()
+                             : IndexOf(kKindCommands, command) == selection.CurrentKind());
+    event.Enable(selection.CommandsEnabled());
+}
+
+void CRichEditView::OnListChosen(wxCommandEvent& event)
+{
+    const int position = event.GetSelection();
+    const int list = event.GetId();
+    TurnTo([&](TextSelection& selection) {
+        if (list == ID_TEXT_LIST_BODY)
+            selection.ChooseBody(position);
+        else if (list == ID_TEXT_LIST_SECOND)
+            selection.ChooseSecond(position);
+        else
+            selection.ChoosePartner(position);
+    });
+}
+
+bool CRichEditView::TurnTo(const std::function<void(TextSelection&)>& change)
+{
+    if (!MayLeaveText()) {
+        LayOutLists();
+        return false;
+    }
+    change(Selection());
+    LayOutLists();
+    ShowChosenText();
+    return true;
+}
+
+bool CRichEditView::MayLeaveText()
+{
+    if (!GetDocument()->IsModified())
+        return true;
+    const bool exported = m_bExportDocument || m_pEditor->TextId().empty();
+    const char* question = exported ? "Exportieren in Datei?"
+                                    : "Der Text wurde geändert.\nSoll er in der Text-Datenbank gespeichert werden?";
+    switch (KzMessageBox(question, "Kairoscope", MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES: return exported ? ExportToFile() : SaveToDatabase();
+    case IDNO: return true;
+    default: return false;
+    }
+}
+
+void CRichEditView::LayOutLists()
+{
+    auto* frame = dynamic_cast<CRichEditFrame*>(GetFrame());
+    if (!frame)
+        return;
+    const TextListsShown shown = Selection().Lists();
+    frame->Bar()->Freeze();
+    Fill(frame->List(ID_TEXT_LIST_BODY), shown.lists.body, shown.body);
+    Fill(frame->List(ID_TEXT_LIST_SECOND), shown.lists.aspect, shown.second);
+    Fill(frame->List(ID_TEXT_LIST_PARTNER), shown.lists.secondBody, shown.partner);
+    frame->Bar()->Thaw();
+}
+
+void CRichEditView::ShowChosenText()
+{
+    const TextChoice text = Selection().Text();
+    if (!ShowText(text.textKind, text.TextId()))
+        return;
+    m_bExportDocument = false;
+    if (GetFrame())
+        GetFrame()->SetTitle(kTitle);
 }
 
 void CRichEditView::OnFont()

@@ -1,11 +1,16 @@
 #pragma once
-// The view of the text window: the editor of one interpretation text. It opens on the
-// meaning of the Sun; the user edits the text, sets fonts, bold, italic and alignment,
-// saves it back into the text database, exports it to a file or imports one. Printing
-// prints a copy: the text on screen keeps its formats, its undo steps and its state.
+// The view of the text window: the editor of one interpretation text. The "Texte" menu's
+// sections and chart kinds and the three lists choose the text, first the meaning of the
+// Sun; the user edits the text, sets fonts, bold, italic and alignment, saves it back into
+// the text database, exports it to a file or imports one. A changed text is not dropped
+// unasked when the user turns to another one. Printing prints a copy: the text on screen
+// keeps its formats, its undo steps and its state.
+#include <functional>
 #include <string>
 
 #include <wx/docview.h>
+
+#include "TextSelection.h"
 
 class CRichView;
 class wxPrintout;
@@ -25,6 +30,14 @@ public:
     // The chart window's text/graphic switch: nothing to switch while this view is active.
     static constexpr int kTextGraphicMode = 32866;
 
+    // The "Texte" menu: the sections Planeten, Aspekte, Häuser, Zodiak, and the kinds
+    // Radix, Solar, Lunar, Kombin-Komposit, Synastrie, Transit, Sekundär-Direktionen.
+    static constexpr int kSectionCommands[TextSelection::kSections] = {32844, 32843, 32845, 32846};
+    static constexpr int kKindCommands[TextSelection::kKinds] = {32847, 32848, 32849, 32850, 32851, 32852, 32879};
+
+    // The choice of the text, kept from one text window to the next as the program runs.
+    static TextSelection& Selection();
+
     // The toolkit's id of a command of the text window ("Schrift" is the toolkit's own).
     static int WxId(int command);
     static int CommandOf(int wxId);
@@ -32,6 +45,8 @@ public:
     bool OnCreate(wxDocument* doc, long flags) override;
     void OnDraw(wxDC*) override {}
     bool OnClose(bool deleteWindow) override;
+    // The "Texte" menu stands in the menu bar while the window is in front.
+    void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
     wxPrintout* OnCreatePrintout() override;
 
     CRichView* Editor() const { return m_pEditor; }
@@ -56,6 +71,16 @@ public:
 
 private:
     void OnCommand(wxCommandEvent& event);
+    void OnTextCommand(wxCommandEvent& event);
+    void OnUpdateTextCommand(wxUpdateUIEvent& event);
+    void OnListChosen(wxCommandEvent& event);
+    // Turns to the text the changed choice names, once a changed text may be left; false
+    // when the user keeps the text (the lists show it again).
+    bool TurnTo(const std::function<void(TextSelection&)>& change);
+    // A changed text: saved, exported, dropped or kept as the user answers.
+    bool MayLeaveText();
+    void LayOutLists();
+    void ShowChosenText();
     void OnFont();
     void OnAlign(int command);
     void OnStyleChanged(wxEvent& event);

@@ -29,8 +29,10 @@ public:
     // it was. The view is then unchanged in the user's eyes: not modified, no undo.
     void LoadText(TextSource& texts, int textKind, const std::string& textId);
     int TextKind() const { return m_nTextKind; }
-    // The number of the text shown; empty before the first load.
+    // The number of the text shown; empty before the first load and while the view shows
+    // what no record holds (an export).
     const std::string& TextId() const { return m_strTextId; }
+    void ForgetText() { m_strTextId.clear(); }
 
     // The shown text as the save writes it: the first line the title, the rest from its
     // first character after the line ends the text, both as RTF or plain text. The

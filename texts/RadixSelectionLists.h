@@ -1,7 +1,8 @@
 #pragma once
-// What the chart toolbar's three selection combos (first body, aspect/sign/house, second
-// body) hold for each text section of a chart: the text view asks for one of these sets
-// and the bar puts it into its combos, keeping the entries chosen before.
+// What the three selection lists (first body, aspect/sign/house, second body) hold for
+// each text section of a chart, shared by the chart toolbar's combos and the text window's
+// lists: each asks for one of these sets and puts it into its lists, keeping the entries
+// chosen before.
 #include <string>
 #include <vector>
 
