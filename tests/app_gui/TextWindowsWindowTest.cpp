@@ -5,6 +5,8 @@
 // windows shown, the text in the chart view, the page files in the temporary folder, the
 // message of a text database that cannot be read. Screenshots at two sizes.
 #include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/choice.h>
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
@@ -61,6 +64,7 @@
 #include "SettingValues.h"
 #include "ShellSettings.h"
 #include "StringTable.h"
+#include "TextSelection.h"
 #include "WxTestLoop.h"
 
 namespace {
@@ -102,7 +106,27 @@ int ColoursBelowText(wxWindow* window, const std::string& path)
     return colours;
 }
 
+// Where the toolkit shows a widget on the screen (a menu title, a menu, an entry); empty
+// while it does not show. The few GTK calls are found in the loaded toolkit.
+wxRect ScreenRectOf(void* widget)
+{
+    static const auto mapped = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
+    static const auto allocation =
+        reinterpret_cast<void (*)(void*, int*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocation"));
+    static const auto window = reinterpret_cast<void* (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto origin =
+        reinterpret_cast<int (*)(void*, int*, int*)>(dlsym(RTLD_DEFAULT, "gdk_window_get_origin"));
+    if (!widget || !mapped || !allocation || !window || !origin || !mapped(widget))
+        return {};
+    int box[4] = {};  // x, y, width, height within the widget's window
+    allocation(widget, box);
+    int x = 0, y = 0;
+    origin(window(widget), &x, &y);
+    return wxRect(x + box[0], y + box[1], box[2], box[3]);
+}
+
 const std::string kShots = std::string(KZ_TEST_OUTPUT_DIR) + "/textwin";
+const std::string kSelShots = "/tmp/shots/textsel";
 constexpr int kSun = 0;
 constexpr int kMars = 4;
 
@@ -119,6 +143,7 @@ protected:
     static void SetUpTestSuite()
     {
         std::filesystem::create_directories(kShots);
+        std::filesystem::create_directories(kSelShots);
         ASSERT_TRUE(kztest::StartWithFreshSettings());
         s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
         MakeTexts();
@@ -127,7 +152,12 @@ protected:
 
     static void TearDownTestSuite() { kztest::CloseProgram(); }
 
-    void SetUp() override { m_ie = IE; }
+    void SetUp() override
+    {
+        m_ie = IE;
+        // Each test's text window opens on the Sun's meaning in Radix.
+        CRichEditView::Selection() = TextSelection();
+    }
 
     void TearDown() override
     {
@@ -234,13 +264,15 @@ protected:
         return dao.IsEOF() ? std::pair<std::string, std::string>() : std::pair(dao.m_Titel, dao.m_Text);
     }
 
-    // Titel and Text stored under that text number in the radix texts; nullopt when none.
-    static std::optional<std::pair<std::string, std::string>> Stored(const std::string& textId)
+    // Titel and Text stored under that text number in the text kind's table (the radix
+    // texts unless said); nullopt when none.
+    static std::optional<std::pair<std::string, std::string>> Stored(const std::string& textId, int textKind = 0)
     {
         CDaoDatabase db;
         db.Open(CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_TXTDB_DEFAULT_FEMALE)));
         CDao dao(&db);
-        dao.SelectText(0, std::stoi(textId.substr(0, 3)), std::stoi(textId.substr(3, 3)), std::stoi(textId.substr(6, 3)));
+        dao.SelectText(textKind, std::stoi(textId.substr(0, 3)), std::stoi(textId.substr(3, 3)),
+                       std::stoi(textId.substr(6, 3)));
         dao.Open();
         if (dao.IsEOF())
             return std::nullopt;
@@ -270,6 +302,134 @@ protected:
         wxUIActionSimulator().Char('s', wxMOD_CONTROL);
         kztest::Pump(400);
         return save.Done();
+    }
+
+
+    static CRichEditFrame* Frame(CRichEditView* view) { return static_cast<CRichEditFrame*>(view->GetFrame()); }
+
+    // The text database the program ships in place of the tests' own, with one text of
+    // the transit table besides.
+    static void UseBundledTexts()
+    {
+        const std::string path = CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_TXTDB_DEFAULT_FEMALE));
+        std::filesystem::copy_file(KZ_BUNDLED_TEXTS, path, std::filesystem::copy_options::overwrite_existing);
+        CDaoDatabase db;
+        db.Open(path);
+        db.Execute("INSERT INTO [TransitTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
+                   {COleVariant("005019000"), COleVariant("Transit-Mars in der Jungfrau"),
+                    COleVariant("Eine Zeit sorgfältiger Arbeit.")});
+    }
+
+    // The record as the text window shows it: title, an empty line, text.
+    static wxString RecordShown(const std::string& textId, int textKind = 0)
+    {
+        const auto stored = Stored(textId, textKind);
+        return stored ? wxString::FromUTF8(stored->first + "\n\n" + stored->second) : wxString("(kein Datensatz)");
+    }
+
+    // The "Texte" title clicked in the menu bar: the menu that dropped down; null when the
+    // bar has no "Texte" or the menu did not show.
+    static wxMenu* OpenTextMenu()
+    {
+        wxMenuBar* bar = g_pMainFrame->GetMenuBar();
+        const int at = bar->FindMenu("Texte");
+        if (at == wxNOT_FOUND)
+            return nullptr;
+        wxMenu* menu = bar->GetMenu(static_cast<size_t>(at));
+        const wxRect title = ScreenRectOf(menu->m_owner);
+        if (title.IsEmpty())
+            return nullptr;
+        g_pMainFrame->Raise();
+        kztest::Pump(100);
+        wxUIActionSimulator sim;
+        sim.MouseMove(title.GetPosition() + wxPoint(title.width / 2, title.height / 2));
+        kztest::Pump(100);
+        sim.MouseClick();
+        if (!kztest::PumpUntil([&] { return !ScreenRectOf(menu->m_menu).IsEmpty(); }, 2000))
+            return nullptr;
+        kztest::Pump(200);
+        return menu;
+    }
+
+    // The command chosen from "Texte" with the mouse: the menu opened, the entry clicked.
+    static bool ClickInTextMenu(int command)
+    {
+        wxMenu* menu = OpenTextMenu();
+        wxMenuItem* item = menu ? menu->FindItem(ToWxId(command)) : nullptr;
+        const wxRect entry = item ? ScreenRectOf(item->GetMenuItem()) : wxRect();
+        if (entry.IsEmpty())
+            return false;
+        wxUIActionSimulator sim;
+        sim.MouseMove(entry.GetPosition() + wxPoint(entry.width / 2, entry.height / 2));
+        kztest::Pump(150);
+        sim.MouseClick();
+        kztest::Pump(400);
+        return true;
+    }
+
+    // The command chosen from "Texte" with the keys once the menu is open: down to it,
+    // then Enter.
+    static bool KeyInTextMenu(int command)
+    {
+        wxMenu* menu = OpenTextMenu();
+        if (!menu)
+            return false;
+        int downs = 0;
+        for (wxMenuItem* item : menu->GetMenuItems()) {
+            if (item->IsSeparator())
+                continue;
+            ++downs;
+            if (item->GetId() == ToWxId(command))
+                break;
+        }
+        wxUIActionSimulator sim;
+        for (int i = 0; i < downs; ++i) {
+            sim.Char(WXK_DOWN);
+            kztest::Pump(60);
+        }
+        sim.Char(WXK_RETURN);
+        kztest::Pump(400);
+        return true;
+    }
+
+    // The "Texte" menu open for a screenshot, then closed with Escape.
+    static void ShotWithTextMenu(const std::string& name)
+    {
+        ASSERT_NE(OpenTextMenu(), nullptr);
+        kztest::ShotOfWindow(g_pMainFrame, kSelShots, name);
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+        kztest::Pump(300);
+    }
+
+    // The list clicked, its entries dropped down, and the entry chosen there with the keys:
+    // up or down to it, then Enter. False when the list has no such entry.
+    static bool ChooseInList(wxChoice* list, const char* entry)
+    {
+        const int target = list->FindString(wxString::FromUTF8(entry), true);
+        if (target == wxNOT_FOUND)
+            return false;
+        const int from = list->GetSelection();
+        ClickAt(list, wxPoint(list->GetSize().x / 2, list->GetSize().y / 2));
+        wxUIActionSimulator sim;
+        // Without a selection no entry is lit: the first step down lights the first.
+        const int steps = from == wxNOT_FOUND ? target + 1 : target - from;
+        for (int i = 0; i < std::abs(steps); ++i) {
+            sim.Char(steps > 0 ? WXK_DOWN : WXK_UP);
+            kztest::Pump(40);
+        }
+        sim.Char(WXK_RETURN);
+        kztest::Pump(400);
+        return list->GetSelection() == target;
+    }
+
+    static bool TextCommandEnabled(int command)
+    {
+        wxMenu* menu = nullptr;
+        wxMenuItem* item = g_pMainFrame->GetMenuBar()->FindItem(ToWxId(command), &menu);
+        if (!item)
+            return false;
+        menu->UpdateUI(g_pMainFrame);
+        return item->IsEnabled();
     }
 
     static inline kztest::PersonsFixture s_ids;
@@ -782,6 +942,221 @@ TEST_F(TextWindows, ExportTextFromTheToolbarWritesAnRtfFile)
     view->GetFrame()->Close();
     kztest::Pump(200);
     EXPECT_EQ(TextWindow(), nullptr);
+}
+
+// The text window on the texts the program ships: "Texte > Zodiak" chosen with the keys
+// shows the Sun in Aries; Mars and Jungfrau chosen in the lists show their text; "Texte >
+// Transit" keeps Mars in the 13 bodies and reads the transit table; back in Radix the
+// Radix text shows again. The menu checks the section and kind shown.
+TEST_F(TextWindows, TheTextMenuAndTheListsTurnToEachText)
+{
+    UseBundledTexts();
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    CRichEditView* view = OpenTextWindow();
+    ASSERT_NE(view, nullptr);
+    CRichView* editor = view->Editor();
+    wxChoice* bodies = Frame(view)->List(ID_TEXT_LIST_BODY);
+    wxChoice* seconds = Frame(view)->List(ID_TEXT_LIST_SECOND);
+    wxChoice* partners = Frame(view)->List(ID_TEXT_LIST_PARTNER);
+    ASSERT_TRUE(bodies && seconds && partners);
+
+    EXPECT_EQ(editor->GetValue(), RecordShown("001000000"));
+    EXPECT_TRUE(MenuChecked(ID_TEXT_SECTION_PLANETS));
+    EXPECT_TRUE(MenuChecked(ID_TEXT_KIND_RADIX));
+    EXPECT_EQ(bodies->GetCount(), 19u);
+    EXPECT_EQ(bodies->GetStringSelection(), "Sonne");
+    EXPECT_FALSE(seconds->IsEnabled());
+    EXPECT_FALSE(partners->IsEnabled());
+
+    ASSERT_TRUE(KeyInTextMenu(ID_TEXT_SECTION_SIGNS));
+    EXPECT_TRUE(MenuChecked(ID_TEXT_SECTION_SIGNS));
+    EXPECT_FALSE(MenuChecked(ID_TEXT_SECTION_PLANETS));
+    EXPECT_EQ(bodies->GetCount(), 16u);
+    EXPECT_EQ(seconds->GetStringSelection(), "Widder");
+    EXPECT_FALSE(partners->IsEnabled());
+    EXPECT_EQ(editor->TextId(), "001014000");
+    EXPECT_EQ(editor->GetValue(), RecordShown("001014000"));
+
+    ASSERT_TRUE(ChooseInList(bodies, "Mars"));
+    EXPECT_EQ(editor->GetValue(), RecordShown("005014000"));
+    ASSERT_TRUE(ChooseInList(seconds, "Jungfrau"));
+    EXPECT_EQ(editor->TextId(), "005019000");
+    EXPECT_EQ(editor->GetValue(), RecordShown("005019000"));
+    EXPECT_FALSE(view->GetDocument()->IsModified());
+
+    ASSERT_TRUE(ClickInTextMenu(ID_TEXT_KIND_TRANSIT));
+    EXPECT_TRUE(MenuChecked(ID_TEXT_KIND_TRANSIT));
+    EXPECT_FALSE(MenuChecked(ID_TEXT_KIND_RADIX));
+    EXPECT_EQ(bodies->GetCount(), 13u);
+    EXPECT_EQ(bodies->GetStringSelection(), "Mars");
+    EXPECT_EQ(seconds->GetStringSelection(), "Jungfrau");
+    EXPECT_EQ(editor->TextKind(), 3);
+    EXPECT_EQ(editor->GetValue(), wxString::FromUTF8("Transit-Mars in der Jungfrau\n\nEine Zeit sorgfältiger Arbeit."));
+    kztest::ShotOfWindow(g_pMainFrame, kSelShots, "transit-lists-1000x640");
+    ShotWithTextMenu("texte-menu-1000x640");
+    kztest::SizeChartArea(760, 520);
+    kztest::ShotOfWindow(g_pMainFrame, kSelShots, "transit-lists-760x520");
+    ShotWithTextMenu("texte-menu-760x520");
+    kztest::SizeChartArea(1000, 640);
+
+    ASSERT_TRUE(ClickInTextMenu(ID_TEXT_KIND_RADIX));
+    EXPECT_EQ(editor->TextKind(), 0);
+    EXPECT_EQ(editor->GetValue(), RecordShown("005019000"));
+
+    // Aspekte: the second list turns to the aspects, the partner list offers the bodies
+    // after Mars.
+    ASSERT_TRUE(ClickInTextMenu(ID_TEXT_SECTION_ASPECTS));
+    EXPECT_EQ(seconds->GetStringSelection(), "Halb-Sextil");
+    ASSERT_TRUE(partners->IsEnabled());
+    EXPECT_EQ(partners->GetString(0), "Jupiter");
+    EXPECT_EQ(editor->TextId(), "005031006");
+    ASSERT_TRUE(ChooseInList(partners, "Pluto"));
+    EXPECT_EQ(editor->TextId(), "005031010");
+    kztest::ShotOfWindow(g_pMainFrame, kSelShots, "aspekte-lists-1000x640");
+    kztest::SizeChartArea(760, 520);
+    kztest::ShotOfWindow(g_pMainFrame, kSelShots, "aspekte-lists-760x520");
+    kztest::SizeChartArea(1000, 640);
+
+    view->GetFrame()->Close();
+    kztest::Pump(200);
+    EXPECT_EQ(g_pMainFrame->GetMenuBar()->FindMenu("Texte"), wxNOT_FOUND) << "the menu goes with the window";
+    MakeTexts();
+}
+
+// A changed text is not dropped unasked: turning to another entry asks whether to save
+// it. Abbrechen keeps the text and the list as they were; Ja saves it (in the format
+// asked) under its own number and turns; Nein drops the change and turns. Turning back
+// shows what was saved.
+TEST_F(TextWindows, TurningFromAChangedTextAsksFirst)
+{
+    UseBundledTexts();
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    CRichEditView* view = OpenTextWindow();
+    ASSERT_NE(view, nullptr);
+    CRichView* editor = view->Editor();
+    wxChoice* bodies = Frame(view)->List(ID_TEXT_LIST_BODY);
+    wxChoice* seconds = Frame(view)->List(ID_TEXT_LIST_SECOND);
+    ASSERT_TRUE(ClickInTextMenu(ID_TEXT_SECTION_SIGNS));
+    ASSERT_TRUE(ChooseInList(bodies, "Mars"));
+    ASSERT_TRUE(ChooseInList(seconds, "Jungfrau"));
+    const wxString original = editor->GetValue();
+    ASSERT_EQ(original, RecordShown("005019000"));
+    const auto storedBefore = Stored("005019000");
+
+    const auto typeAtStart = [&](const char* text) {
+        ClickAt(editor, wxPoint(30, 16));
+        wxUIActionSimulator sim;
+        sim.Char(WXK_HOME, wxMOD_CONTROL);
+        sim.Text(text);
+        kztest::Pump(200);
+    };
+    std::vector<std::string> asked;
+    int answer = IDCANCEL;
+    const MessageBoxHandler old = SetMessageBoxHandler([&](const MessageBoxRequest& r) {
+        asked.push_back(r.text);
+        EXPECT_EQ(r.style & MB_BUTTONS_MASK, MB_YESNOCANCEL);
+        return answer;
+    });
+
+    typeAtStart("Neu ");
+    const wxString edited = editor->GetValue();
+    ASSERT_TRUE(view->GetDocument()->IsModified());
+    ChooseInList(seconds, "Widder");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].find("geändert"), std::string::npos) << asked[0];
+    EXPECT_NE(asked[0].find("Text-Datenbank"), std::string::npos) << asked[0];
+    EXPECT_EQ(editor->GetValue(), edited) << "Abbrechen keeps the text";
+    EXPECT_EQ(seconds->GetStringSelection(), "Jungfrau");
+    EXPECT_TRUE(view->GetDocument()->IsModified());
+    EXPECT_EQ(Stored("005019000"), storedBefore);
+
+    answer = IDYES;
+    DialogActor save("Speichern", [](wxDialog* d) {
+        auto* dialog = static_cast<CWarningSaveMdb*>(d);
+        ClickAt(dialog->TextButton(), wxPoint(8, dialog->TextButton()->GetSize().y / 2));
+        d->EndModal(wxID_OK);
+    });
+    ChooseInList(seconds, "Widder");
+    EXPECT_TRUE(save.Done());
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(seconds->GetStringSelection(), "Widder");
+    EXPECT_EQ(editor->GetValue(), RecordShown("005014000"));
+    const auto saved = Stored("005019000");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->first, "Neu Mars in der Jungfrau");
+    EXPECT_EQ(saved->second, storedBefore->second);
+    EXPECT_FALSE(Stored("005014000")->first.starts_with("Neu")) << "saved under its own number";
+
+    ASSERT_TRUE(ChooseInList(seconds, "Jungfrau"));
+    EXPECT_EQ(asked.size(), 2u) << "an unchanged text turns without a question";
+    EXPECT_EQ(editor->GetValue(), edited);
+    EXPECT_FALSE(view->GetDocument()->IsModified());
+
+    answer = IDNO;
+    typeAtStart("Weg ");
+    ChooseInList(seconds, "Widder");
+    EXPECT_EQ(asked.size(), 3u);
+    EXPECT_EQ(editor->GetValue(), RecordShown("005014000"));
+    EXPECT_EQ(Stored("005019000"), saved) << "Nein drops the change";
+    ASSERT_TRUE(ChooseInList(seconds, "Jungfrau"));
+    EXPECT_EQ(editor->GetValue(), edited);
+
+    // The menu asks the same way.
+    answer = IDCANCEL;
+    typeAtStart("Auch ");
+    ASSERT_TRUE(ClickInTextMenu(ID_TEXT_SECTION_PLANETS));
+    EXPECT_EQ(asked.size(), 4u);
+    EXPECT_TRUE(MenuChecked(ID_TEXT_SECTION_SIGNS)) << "Abbrechen stays in Zodiak";
+    EXPECT_TRUE(editor->GetValue().StartsWith("Auch Neu"));
+    SetMessageBoxHandler(old);
+
+    SetMessageBoxHandler([](const MessageBoxRequest&) { return IDNO; });
+    view->GetFrame()->Close();
+    kztest::Pump(200);
+    SetMessageBoxHandler(old);
+    MakeTexts();
+}
+
+// On "Prolog (K.D.)" of the Radix body list the section and kind commands wait: that entry
+// has no place in another section's or kind's list. The prologue and epilogue of the
+// 13-body list of Transit leave them offered. An export shown in the window ends when the
+// user turns to a text.
+TEST_F(TextWindows, TheCommandsWaitOnTheProloguesOfTheLongLists)
+{
+    UseBundledTexts();
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    CRichEditView* view = OpenTextWindow();
+    ASSERT_NE(view, nullptr);
+    view->ShowExport("{\\rtf1 Export der Deutung}", "Export: Anna");
+    ASSERT_TRUE(view->HoldsExport());
+    CRichView* editor = view->Editor();
+    wxChoice* bodies = Frame(view)->List(ID_TEXT_LIST_BODY);
+
+    ASSERT_TRUE(ChooseInList(bodies, "Prolog (K.D.)"));
+    EXPECT_FALSE(view->HoldsExport());
+    EXPECT_EQ(editor->TextId(), "054000000");
+    EXPECT_EQ(editor->GetValue(), RecordShown("054000000"));
+    EXPECT_EQ(Frame(view)->GetTitle(), "TextManager");
+    for (const int command : CRichEditView::kSectionCommands)
+        EXPECT_FALSE(TextCommandEnabled(command)) << command;
+    for (const int command : CRichEditView::kKindCommands)
+        EXPECT_FALSE(TextCommandEnabled(command)) << command;
+
+    ASSERT_TRUE(ChooseInList(bodies, "Sonne"));
+    EXPECT_TRUE(TextCommandEnabled(ID_TEXT_KIND_TRANSIT));
+    ASSERT_TRUE(ClickInTextMenu(ID_TEXT_KIND_TRANSIT));
+    ASSERT_TRUE(ChooseInList(bodies, "Epilog"));
+    EXPECT_EQ(editor->TextId(), "052000000");
+    EXPECT_EQ(editor->TextKind(), 3);
+    EXPECT_TRUE(TextCommandEnabled(ID_TEXT_SECTION_HOUSES));
+    EXPECT_TRUE(TextCommandEnabled(ID_TEXT_KIND_RADIX));
+
+    view->GetFrame()->Close();
+    kztest::Pump(200);
+    MakeTexts();
 }
 
 }  // namespace

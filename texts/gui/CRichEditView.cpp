@@ -305,8 +305,8 @@ void CRichEditView::ShowChosenText()
     if (!ShowText(text.textKind, text.TextId()))
         return;
     m_bExportDocument = false;
-    if (GetFrame())
-        GetFrame()->SetTitle(kTitle);
+    if (auto* frame = dynamic_cast<CRichEditFrame*>(GetFrame()))
+        frame->SetTitle(kTitle);
 }
 
 void CRichEditView::OnFont()
