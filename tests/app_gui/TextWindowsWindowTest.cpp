@@ -1121,8 +1121,9 @@ TEST_F(TextWindows, TurningFromAChangedTextAsksFirst)
 
 // On "Prolog (K.D.)" of the Radix body list the section and kind commands wait: that entry
 // has no place in another section's or kind's list. The prologue and epilogue of the
-// 13-body list of Transit leave them offered. An export shown in the window ends when the
-// user turns to a text.
+// 13-body list of Transit leave them offered. An export shown in the window is saved into a
+// file, also once it was exported, never over the text the window showed before; it ends
+// when the user turns to a text.
 TEST_F(TextWindows, TheCommandsWaitOnTheProloguesOfTheLongLists)
 {
     UseBundledTexts();
@@ -1130,8 +1131,25 @@ TEST_F(TextWindows, TheCommandsWaitOnTheProloguesOfTheLongLists)
     ASSERT_NE(doc, nullptr);
     CRichEditView* view = OpenTextWindow();
     ASSERT_NE(view, nullptr);
+    const auto sun = Stored("001000000");
     view->ShowExport("{\\rtf1 Export der Deutung}", "Export: Anna");
     ASSERT_TRUE(view->HoldsExport());
+    const std::filesystem::path file = std::filesystem::path(KZ_TEST_OUTPUT_DIR) / "textwin" / "export-deutung.rtf";
+    int chosen = 0;
+    const RichFileChooser chooser = SetRichFileChooser([&](wxWindow*, bool save) {
+        EXPECT_TRUE(save);
+        ++chosen;
+        return std::optional<RichFile>(RichFile{file.string(), false});
+    });
+    for (int round = 0; round < 2; ++round) {
+        DialogActor format("Speichern", [](wxDialog* d) { d->EndModal(wxID_OK); });
+        ClickTool(view, CRichEditView::kSave);
+        EXPECT_TRUE(format.Done());
+        EXPECT_EQ(chosen, round + 1) << "the export goes into a file";
+    }
+    SetRichFileChooser(chooser);
+    EXPECT_EQ(Stored("001000000"), sun) << "the Sun's text stays as it was";
+    EXPECT_TRUE(std::filesystem::exists(file));
     CRichView* editor = view->Editor();
     wxChoice* bodies = Frame(view)->List(ID_TEXT_LIST_BODY);
 
