@@ -730,6 +730,8 @@ void CVViewCore::DrawPicture(CDrawSurface& dc, const KzRect& area, bool intoBuff
 void CVViewCore::DrawWithKeptWheel(CDrawSurface& dc, const KzRect& area, COLORREF paper)
 {
     auto wheel = std::make_unique<CVDrawList>(dc);
+    if (m_pWheelCalls)
+        wheel->ReserveLike(*m_pWheelCalls);
     wheel->FillRect(area, paper);
     CVPainter recorder = PainterFor(*wheel);
     DrawLayer(recorder, false);
