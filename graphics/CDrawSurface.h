@@ -40,6 +40,13 @@ public:
     // What is drawn in the area so far, kept to be put back by PutSnapshot; null where
     // the device cannot read its pixels back (a printer, a window).
     virtual std::unique_ptr<CSurfaceSnapshot> TakeSnapshot(const KzRect& area) { return nullptr; }
+    // The same, into the storage of an earlier snapshot where it is of this kind and
+    // size: a picture copied afresh each time costs the system new memory each time.
+    virtual std::unique_ptr<CSurfaceSnapshot> RetakeSnapshot(std::unique_ptr<CSurfaceSnapshot> earlier,
+                                                             const KzRect& area)
+    {
+        return TakeSnapshot(area);
+    }
     // The kept pixels back at the area's corner, exactly as they were; false when the
     // snapshot is not of this kind of surface or not of this size.
     virtual bool PutSnapshot(const CSurfaceSnapshot& snapshot, const KzRect& area) { return false; }

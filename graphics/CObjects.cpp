@@ -118,9 +118,7 @@ std::vector<double> CObjects::WheelInputs() const
 
 void CObjects::RemoveMovingElements()
 {
-    for (int i = m_pView->GetElementCount() - 1; i >= 0; --i)
-        if (IsMovingKind(CMath::GetTagByte0(m_pView->GetElementAt(i)->m_nTag)))
-            m_pView->RemoveElementAt(i);
+    m_pView->RemoveElementsIf([](const CVElement& e) { return IsMovingKind(CMath::GetTagByte0(e.m_nTag)); });
     m_pView->ClearHighlight();
 }
 

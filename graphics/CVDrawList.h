@@ -24,6 +24,9 @@ public:
     // The calls, in their order, on a real surface.
     void DrawOnto(CDrawSurface& dc) const;
     bool SameCalls(const CVDrawList& other) const { return m_calls == other.m_calls; }
+    // Room for as many calls as another list holds: the wheel is taken down at every
+    // paint with about the same calls.
+    void ReserveLike(const CVDrawList& other) { m_calls.reserve(other.m_calls.size()); }
 
 private:
     enum class Kind { Fill, Line, Point, Ellipse, Text };

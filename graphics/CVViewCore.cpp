@@ -192,6 +192,24 @@ void CVViewCore::RemoveElement(CVElement* element)
         RemoveElementAt(index);
 }
 
+void CVViewCore::RemoveElementsIf(const std::function<bool(const CVElement&)>& picked)
+{
+    std::vector<bool> goes(m_elements.size());
+    for (std::size_t i = m_elements.size(); i-- > 0;) {
+        CVElement* element = m_elements[i].get();
+        goes[i] = picked(*element);
+        if (goes[i]) {
+            GiveBackPushedRadius(element);
+            ForgetElement(element);
+        }
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_elements.size(); ++i)
+        if (!goes[i])
+            m_elements[kept++] = std::move(m_elements[i]);
+    m_elements.resize(kept);
+}
+
 void CVViewCore::RemoveAllElements()
 {
     // Last first: of labels sharing one radius, the earliest holds the designed value.
@@ -712,19 +730,27 @@ void CVViewCore::DrawPicture(CDrawSurface& dc, const KzRect& area, bool intoBuff
 void CVViewCore::DrawWithKeptWheel(CDrawSurface& dc, const KzRect& area, COLORREF paper)
 {
     auto wheel = std::make_unique<CVDrawList>(dc);
+    if (m_pWheelCalls)
+        wheel->ReserveLike(*m_pWheelCalls);
     wheel->FillRect(area, paper);
     CVPainter recorder = PainterFor(*wheel);
     DrawLayer(recorder, false);
     const bool same = m_pWheelCalls && m_wheelArea == area && wheel->SameCalls(*m_pWheelCalls);
-    if (!same || !m_pWheelPixels || !dc.PutSnapshot(*m_pWheelPixels, area)) {
+    if (!same || !m_bWheelPixelsKept || !dc.PutSnapshot(*m_pWheelPixels, area)) {
         wheel->DrawOnto(dc);
-        // Kept only once the wheel has come out the same twice: a picture that changes
-        // at every paint (a fitted chart recentred on moved glyphs) would pay for a copy
-        // it never uses.
-        m_pWheelPixels = same ? dc.TakeSnapshot(area) : nullptr;
+        // Copied once the wheel has come out the same twice, or when a wheel that stayed
+        // the same changes once (a stepped chart refitted, a body selected): the next
+        // paints show it again. A wheel that changes at every paint (zooming, dragging a
+        // glyph of a fitted chart) would pay for a copy it never uses.
+        m_bWheelPixelsKept = false;
+        if (same || m_bWheelSteady) {
+            m_pWheelPixels = dc.RetakeSnapshot(std::move(m_pWheelPixels), area);
+            m_bWheelPixelsKept = m_pWheelPixels != nullptr;
+        }
         m_pWheelCalls = std::move(wheel);
         m_wheelArea = area;
     }
+    m_bWheelSteady = same;
     CVPainter painter = PainterFor(dc);
     DrawLayer(painter, true);
     DrawOnTop(painter);

@@ -5,6 +5,7 @@
 // drawing onto any surface. The window (CVView) feeds it mouse, size, scroll and timer
 // events and supplies the few things only a window has through the hooks below.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,9 @@ public:
     // from the last element to the first when labels share one radius.
     void RemoveElementAt(int index);
     void RemoveElement(CVElement* element);
+    // Every element the test picks, in one pass; shared radii go back as removing them
+    // one by one from the last would give them back.
+    void RemoveElementsIf(const std::function<bool(const CVElement&)>& picked);
     void RemoveAllElements();
     // The elements out of the list and handed to the caller, who may add them back as
     // if new; the extents start afresh, the keep-off bands stay.
@@ -222,8 +226,12 @@ private:
     double m_dDragStartRadius = 0.0;
     KzRect m_rcLastTooltip;
     CVScrollBar m_bars[2];
-    // The wheel as last drawn into a buffer: its drawing calls and its pixels.
+    // The wheel as last drawn into a buffer: its drawing calls and its pixels. The copy's
+    // storage is kept for the next copy while it does not hold the wheel.
     std::unique_ptr<CVDrawList> m_pWheelCalls;
     std::unique_ptr<CSurfaceSnapshot> m_pWheelPixels;
+    bool m_bWheelPixelsKept = false;
     KzRect m_wheelArea;
+    // The wheel came out the same at the last drawing into a buffer.
+    bool m_bWheelSteady = false;
 };

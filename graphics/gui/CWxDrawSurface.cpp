@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <map>
+#include <functional>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 
 #include <wx/bitmap.h>
@@ -25,6 +26,8 @@ public:
     explicit CWxSurfaceSnapshot(const wxBitmap& pixels) : bitmap(pixels) {}
     wxBitmap bitmap;
 };
+
+void Mix(std::size_t& seed, std::size_t value) { seed ^= value + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2); }
 
 template <typename Map>
 Map& Kept()
@@ -50,6 +53,31 @@ CWxDrawSurface::FontKey CWxDrawSurface::KeyOf(const LogFont& font) const
             font.strikeOut};
 }
 
+std::size_t CWxDrawSurface::KeyHash::operator()(const FontKey& key) const
+{
+    std::size_t seed = std::hash<std::string>{}(std::get<0>(key));
+    Mix(seed, std::hash<std::string>{}(std::get<2>(key)));
+    Mix(seed, static_cast<std::size_t>(std::get<1>(key)));
+    Mix(seed, static_cast<std::size_t>(std::get<3>(key)));
+    Mix(seed, static_cast<std::size_t>(std::get<4>(key)));
+    Mix(seed, std::get<5>(key) + 2u * std::get<6>(key) + 4u * std::get<7>(key));
+    return seed;
+}
+
+std::size_t CWxDrawSurface::KeyHash::operator()(const std::pair<FontKey, std::string>& key) const
+{
+    std::size_t seed = (*this)(key.first);
+    Mix(seed, std::hash<std::string>{}(key.second));
+    return seed;
+}
+
+std::size_t CWxDrawSurface::KeyHash::operator()(const std::pair<FontKey, COLORREF>& key) const
+{
+    std::size_t seed = (*this)(key.first);
+    Mix(seed, key.second);
+    return seed;
+}
+
 wxColour CWxDrawSurface::ToWx(COLORREF colour)
 {
     return wxColour(KzRed(colour), KzGreen(colour), KzBlue(colour));
@@ -62,29 +90,66 @@ wxString CWxDrawSurface::ToWxText(const LogFont& font, const std::string& text)
     return wxString::FromUTF8(text);
 }
 
+void CWxDrawSurface::UsePen(COLORREF colour, int width)
+{
+    if (m_bPenKnown && m_crPen == colour && m_nPenWidth == width)
+        return;
+    m_dc.SetPen(wxPen(ToWx(colour), width));
+    m_bPenKnown = true;
+    m_crPen = colour;
+    m_nPenWidth = width;
+}
+
+void CWxDrawSurface::UseNoPen()
+{
+    if (m_bPenKnown && m_nPenWidth == -1)
+        return;
+    m_dc.SetPen(*wxTRANSPARENT_PEN);
+    m_bPenKnown = true;
+    m_nPenWidth = -1;
+}
+
+void CWxDrawSurface::UseBrush(const COLORREF* fill)
+{
+    if (m_bBrushKnown && m_bBrushSolid == (fill != nullptr) && (!fill || m_crBrush == *fill))
+        return;
+    m_dc.SetBrush(fill ? wxBrush(ToWx(*fill)) : *wxTRANSPARENT_BRUSH);
+    m_bBrushKnown = true;
+    m_bBrushSolid = fill != nullptr;
+    m_crBrush = fill ? *fill : 0;
+}
+
+// Copying pixels goes through the device as well; what it holds afterwards is not
+// relied on.
+void CWxDrawSurface::ForgetPenAndBrush()
+{
+    m_bPenKnown = false;
+    m_bBrushKnown = false;
+}
+
 void CWxDrawSurface::FillRect(const KzRect& rect, COLORREF colour)
 {
-    m_dc.SetPen(*wxTRANSPARENT_PEN);
-    m_dc.SetBrush(wxBrush(ToWx(colour)));
+    UseNoPen();
+    UseBrush(&colour);
     m_dc.DrawRectangle(rect.left, rect.top, rect.Width(), rect.Height());
 }
 
 void CWxDrawSurface::DrawLine(int x1, int y1, int x2, int y2, COLORREF colour, int width)
 {
-    m_dc.SetPen(wxPen(ToWx(colour), width));
+    UsePen(colour, width);
     m_dc.DrawLine(x1, y1, x2, y2);
 }
 
 void CWxDrawSurface::DrawPoint(int x, int y, COLORREF colour, int width)
 {
-    m_dc.SetPen(wxPen(ToWx(colour), width));
+    UsePen(colour, width);
     m_dc.DrawPoint(x, y);
 }
 
 void CWxDrawSurface::DrawEllipse(const KzRect& box, COLORREF pen, int width, const COLORREF* fill)
 {
-    m_dc.SetPen(wxPen(ToWx(pen), width));
-    m_dc.SetBrush(fill ? wxBrush(ToWx(*fill)) : *wxTRANSPARENT_BRUSH);
+    UsePen(pen, width);
+    UseBrush(fill);
     m_dc.DrawEllipse(box.left, box.top, box.Width(), box.Height());
 }
 
@@ -105,7 +170,7 @@ const wxFont* CWxDrawSurface::FontFor(const LogFont& font)
 {
     if (font.height == 0)
         return nullptr;
-    auto& fonts = Kept<std::map<FontKey, wxFont>>();
+    auto& fonts = Kept<std::unordered_map<FontKey, wxFont, KeyHash>>();
     const FontKey key = KeyOf(font);
     const auto found = fonts.find(key);
     if (found != fonts.end())
@@ -126,7 +191,7 @@ const wxFont* CWxDrawSurface::FontFor(const LogFont& font)
 const wxGraphicsFont& CWxDrawSurface::GraphicsFontFor(wxGraphicsContext& gc, const LogFont& font,
                                                       const wxFont& made, COLORREF colour)
 {
-    auto& fonts = Kept<std::map<std::pair<FontKey, COLORREF>, wxGraphicsFont>>();
+    auto& fonts = Kept<std::unordered_map<std::pair<FontKey, COLORREF>, wxGraphicsFont, KeyHash>>();
     auto key = std::make_pair(KeyOf(font), colour);
     const auto found = fonts.find(key);
     if (found != fonts.end())
@@ -138,7 +203,7 @@ KzSize CWxDrawSurface::GetTextExtent(const LogFont& font, const std::string& tex
 {
     if (font.height == 0 || text.empty())
         return {};
-    auto& measures = Kept<std::map<std::pair<FontKey, std::string>, KzSize>>();
+    auto& measures = Kept<std::unordered_map<std::pair<FontKey, std::string>, KzSize, KeyHash>>();
     auto key = std::make_pair(KeyOf(font), text);
     const auto found = measures.find(key);
     if (found != measures.end())
@@ -174,18 +239,37 @@ void CWxDrawSurface::DrawText(const LogFont& font, const std::string& text, int 
         m_dc.DrawText(ToWxText(font, text), x, y);
 }
 
-std::unique_ptr<CSurfaceSnapshot> CWxDrawSurface::TakeSnapshot(const KzRect& area)
+bool CWxDrawSurface::CopyArea(const KzRect& area, wxBitmap& into)
 {
     auto* memory = dynamic_cast<wxMemoryDC*>(&m_dc);
     if (!memory || area.IsEmpty())
-        return nullptr;
-    wxBitmap pixels(area.Width(), area.Height());
-    wxMemoryDC copy(pixels);
+        return false;
+    wxMemoryDC copy(into);
     const bool copied = copy.Blit(0, 0, area.Width(), area.Height(), memory, area.left, area.top);
     copy.SelectObject(wxNullBitmap);
-    if (!copied)
+    ForgetPenAndBrush();
+    return copied;
+}
+
+std::unique_ptr<CSurfaceSnapshot> CWxDrawSurface::TakeSnapshot(const KzRect& area)
+{
+    if (!dynamic_cast<wxMemoryDC*>(&m_dc) || area.IsEmpty())
+        return nullptr;
+    wxBitmap pixels(area.Width(), area.Height());
+    if (!CopyArea(area, pixels))
         return nullptr;
     return std::make_unique<CWxSurfaceSnapshot>(pixels);
+}
+
+std::unique_ptr<CSurfaceSnapshot> CWxDrawSurface::RetakeSnapshot(std::unique_ptr<CSurfaceSnapshot> earlier,
+                                                                 const KzRect& area)
+{
+    auto* kept = dynamic_cast<CWxSurfaceSnapshot*>(earlier.get());
+    if (!kept || kept->bitmap.GetWidth() != area.Width() || kept->bitmap.GetHeight() != area.Height())
+        return TakeSnapshot(area);
+    if (!CopyArea(area, kept->bitmap))
+        return nullptr;
+    return earlier;
 }
 
 bool CWxDrawSurface::PutSnapshot(const CSurfaceSnapshot& snapshot, const KzRect& area)
@@ -197,5 +281,6 @@ bool CWxDrawSurface::PutSnapshot(const CSurfaceSnapshot& snapshot, const KzRect&
     source.SelectObjectAsSource(kept->bitmap);
     const bool put = m_dc.Blit(area.left, area.top, area.Width(), area.Height(), &source, 0, 0);
     source.SelectObject(wxNullBitmap);
+    ForgetPenAndBrush();
     return put;
 }

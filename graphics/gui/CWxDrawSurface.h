@@ -3,7 +3,7 @@
 // page. Fonts made from the labels' descriptions and the measures of texts are kept for
 // the program's life, per kind of device and resolution: a chart is drawn afresh at
 // every paint, with the same few fonts and texts each time.
-#include <map>
+#include <cstddef>
 #include <string>
 #include <tuple>
 
@@ -29,6 +29,8 @@ public:
                   COLORREF colour) override;
     // Only a memory bitmap can give its pixels back.
     std::unique_ptr<CSurfaceSnapshot> TakeSnapshot(const KzRect& area) override;
+    std::unique_ptr<CSurfaceSnapshot> RetakeSnapshot(std::unique_ptr<CSurfaceSnapshot> earlier,
+                                                     const KzRect& area) override;
     bool PutSnapshot(const CSurfaceSnapshot& snapshot, const KzRect& area) override;
 
     static wxColour ToWx(COLORREF colour);
@@ -40,8 +42,22 @@ private:
     wxFont MakeFont(const LogFont& font, int pixelHeight) const;
 
     using FontKey = std::tuple<std::string, int, std::string, int, int, bool, bool, bool>;
+    // Fonts and measures are looked up for every label at every paint: by hash.
+    struct KeyHash {
+        std::size_t operator()(const FontKey& key) const;
+        std::size_t operator()(const std::pair<FontKey, std::string>& key) const;
+        std::size_t operator()(const std::pair<FontKey, COLORREF>& key) const;
+    };
 
     FontKey KeyOf(const LogFont& font) const;
+    // The device makes a pen or brush of its own for each one it is given; lines come in
+    // runs of one colour, so one is handed over only when it differs from the last.
+    void UsePen(COLORREF colour, int width);
+    void UseNoPen();
+    void UseBrush(const COLORREF* fill);
+    void ForgetPenAndBrush();
+    // The area's pixels into the bitmap, which has its size.
+    bool CopyArea(const KzRect& area, wxBitmap& into);
     // The font and colour of a text as the device's graphics context draws it.
     const wxGraphicsFont& GraphicsFontFor(wxGraphicsContext& gc, const LogFont& font,
                                           const wxFont& made, COLORREF colour);
@@ -50,4 +66,11 @@ private:
     int m_nPpi;
     // The kind of device: measures on a window and on a memory bitmap may differ.
     std::string m_strDevice;
+    // What was handed to the device last; width -1 no pen, unknown until set.
+    bool m_bPenKnown = false;
+    COLORREF m_crPen = 0;
+    int m_nPenWidth = 0;
+    bool m_bBrushKnown = false;
+    bool m_bBrushSolid = false;
+    COLORREF m_crBrush = 0;
 };

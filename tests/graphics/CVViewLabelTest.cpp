@@ -257,6 +257,44 @@ TEST(CVViewLabel, RebuildsStartFromTheDesignedRadii)
     EXPECT_DOUBLE_EQ(radii[1], 70.0);
 }
 
+// Taking out only the glyphs (a new moment of the chart) gives their fields the designed
+// values back as taking down the whole picture does; what stays keeps its order and its
+// highlight, and nothing taken out stays highlighted.
+TEST(CVViewLabel, TakingOutSomeElementsGivesTheirRadiiBack)
+{
+    TestVectorView view;
+    double radii[2] = {50.0, 50.0}, shared = 92.0, other = 92.0;
+    CVElement ring = kztest::Circle(60.0);
+    view.AddElementCopy(&ring, nullptr);
+    CVPElement first = Glyph(0.0, &radii[0]);
+    view.AddElementCopy(&first, &radii);
+    CVPElement second = Glyph(5.0, &radii[1]);
+    view.AddElementCopy(&second, &radii);
+    CVElement tick = kztest::Line(5.0, 60.0, 5.0, 55.0);
+    view.AddElementCopy(&tick, nullptr);
+    CVPElement blocker = Glyph(0.0, &other);
+    view.AddElementCopy(&blocker, &shared);
+    CVPElement asc = Glyph(2.0, &shared);
+    view.AddElementCopy(&asc, &shared);
+    CVPElement mc = Glyph(200.0, &shared);
+    view.AddElementCopy(&mc, &shared);
+    ASSERT_DOUBLE_EQ(radii[1], 41.0);
+    ASSERT_LT(shared, 92.0);
+    CVElement* keptRing = view.GetElementAt(0);
+    CVElement* keptBlocker = view.GetElementAt(4);
+    view.SetHighlight(view.GetElementAt(2));
+    view.AddHighlight(keptRing);
+
+    view.RemoveElementsIf([&](const CVElement& e) { return &e != keptRing && &e != keptBlocker; });
+
+    ASSERT_EQ(view.GetElementCount(), 2);
+    EXPECT_EQ(view.GetElementAt(0), keptRing);
+    EXPECT_EQ(view.GetElementAt(1), keptBlocker);
+    EXPECT_EQ(view.GetHighlightList(), std::vector<CVElement*>{keptRing});
+    EXPECT_DOUBLE_EQ(radii[1], 50.0);
+    EXPECT_DOUBLE_EQ(shared, 92.0);
+}
+
 // The twelve sign glyphs share one radius: dragging one drags all of them, and the
 // dropped radius becomes their rest radius.
 TEST(CVViewLabel, DraggingOneSignGlyphMovesAllTwelve)

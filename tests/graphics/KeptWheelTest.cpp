@@ -144,9 +144,10 @@ TEST_F(KeptWheel, OnlyWhatTheWheelShowsDrawsItAgain)
     }
 }
 
-// The wheel's pixels are copied only once it comes out the same twice, and a copy of
-// another size is never put back.
-TEST_F(KeptWheel, TheWheelIsCopiedOnceItRepeats)
+// The wheel's pixels are copied once it comes out the same twice, or at once when a
+// wheel that stayed the same changes (a refit of a stepped chart); not while it changes
+// at every drawing. A copy of another size is never put back.
+TEST_F(KeptWheel, TheWheelIsCopiedWhenItIsLikelyToBeShownAgain)
 {
     const KzRect large{0, 0, 1000, 800}, small{0, 0, 640, 480};
     for (int i = 0; i < 3; ++i) {
@@ -156,12 +157,24 @@ TEST_F(KeptWheel, TheWheelIsCopiedOnceItRepeats)
     EXPECT_EQ(buffer.taken, 0);
     DrawBoth(large);
     EXPECT_EQ(buffer.taken, 1);
-    DrawBoth(small);
+    DrawBoth(large);
+    EXPECT_EQ(buffer.put, 1);
+    // A steady wheel changed once: copied at the change, put back at the next drawing.
     DrawBoth(small);
     EXPECT_EQ(buffer.taken, 2);
-    EXPECT_EQ(buffer.put, 0);
-    DrawBoth(small);
     EXPECT_EQ(buffer.put, 1);
+    DrawBoth(small);
+    EXPECT_EQ(buffer.put, 2);
+    // Changing again and again: the first change is copied, the following ones are not.
+    for (int i = 0; i < 3; ++i) {
+        view.SetZoom(view.GetZoom() * 1.01);
+        DrawBoth(small);
+    }
+    EXPECT_EQ(buffer.taken, 3);
+    EXPECT_EQ(buffer.put, 2);
+    DrawBoth(large);
+    EXPECT_EQ(buffer.taken, 3);
+    EXPECT_EQ(buffer.put, 2);
 }
 
 }  // namespace
