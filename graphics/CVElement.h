@@ -114,4 +114,10 @@ public:
     // when the picture is taken down, so a rebuild starts where the first build did.
     int m_bPushed = 0;
     double m_dPushedRadius = 0.0;
+    // A movable label's angle as its creator put it, where the view moves it back to
+    // before it lays the labels out afresh (it may have moved the label along its ring).
+    double m_dRestAngle = 0.0;
+    // Set when the view found no free spot for the label on its ring and pushed it (or
+    // let it be pushed) off there: a crowd of labels too big for the ring.
+    int m_bCrowdedOut = 0;
 };

@@ -9,6 +9,7 @@
 #include "CVPElement.h"
 #include "CVPainter.h"
 #include "ChartObjectKinds.h"
+#include "RingRoom.h"
 
 namespace {
 
@@ -23,33 +24,14 @@ KzRect TruncatedBox(const CVElement& e)
     return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
-// A label's box is a little tighter than its text cell (0.2 and 0.3 units at the sides,
-// 1 at the top and 1.7 at the bottom); the glyph font's symbols and the retrograde mark
-// fill their cells, so overlaps and the picture's extents take the whole cell back.
-constexpr double kCellLeft = 0.2, kCellTop = 1.0, kCellRight = 0.3, kCellBottom = 1.7;
+using labelcell::CellOf;
+using labelcell::kCellBottom;
+using labelcell::kCellLeft;
+using labelcell::kCellRight;
+using labelcell::kCellTop;
+using labelcell::TextCell;
 
-struct TextCell {
-    double left, top, right, bottom;
-};
-
-TextCell CellOf(const CVElement& e)
-{
-    return {std::min(e.m_dBoxX1, e.m_dBoxX2) - kCellLeft, std::min(e.m_dBoxY1, e.m_dBoxY2) - kCellTop,
-            std::max(e.m_dBoxX1, e.m_dBoxX2) + kCellRight, std::max(e.m_dBoxY1, e.m_dBoxY2) + kCellBottom};
-}
-
-// Judged unrounded: one model unit is several pixels once the picture is zoomed, so
-// boxes rounded to whole units would let neighbours cover each other on the screen. The
-// window draws each label at whole pixels and at its own font size, a little wider or
-// narrower than measured, so two cells count as meeting a little before they touch.
-constexpr double kCellGap = 0.5;
-
-bool CellsMeet(const CVElement& a, const CVElement& b)
-{
-    const TextCell p = CellOf(a), q = CellOf(b);
-    return p.left < q.right + kCellGap && q.left < p.right + kCellGap && p.top < q.bottom + kCellGap &&
-           q.top < p.bottom + kCellGap;
-}
+bool CellsMeet(const CVElement& a, const CVElement& b) { return labelcell::CellsMeet(CellOf(a), CellOf(b)); }
 
 bool IsMovableLabel(const CVElement& e) { return !e.m_bNoHitTest && e.m_pData != nullptr; }
 
@@ -64,9 +46,6 @@ bool ShareRadius(const CVElement& a, const CVElement& b)
     return radius && radius == b.BoundRadius1();
 }
 
-// A label keeps this far off a band: its cell is measured at ten times its size, and
-// the window draws it at whole pixels.
-constexpr double kBandMargin = 1.0;
 // How far a label is moved off a band it was put on before it stays where it was put:
 // far enough for a glyph's corner, not so far that it leaves its ring.
 constexpr double kBandReach = 3.0;
@@ -74,18 +53,7 @@ constexpr double kBandReach = 3.0;
 // Whether the label's cell, moved to the radius along its angle, comes near the band.
 bool MeetsBandAt(const CVElement& e, double radius, const KeepOffBand& band)
 {
-    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
-    CVElement::PolarToModel(e.m_dAngle1, e.GetRadius1(), x0, y0);
-    CVElement::PolarToModel(e.m_dAngle1, radius, x1, y1);
-    TextCell c = CellOf(e);
-    c.left += x1 - x0;
-    c.right += x1 - x0;
-    c.top += y1 - y0;
-    c.bottom += y1 - y0;
-    const double near = std::hypot(std::clamp(0.0, c.left, c.right), std::clamp(0.0, c.top, c.bottom));
-    const double far = std::hypot(std::max(std::fabs(c.left), std::fabs(c.right)),
-                                  std::max(std::fabs(c.top), std::fabs(c.bottom)));
-    return near < band.outer + kBandMargin && far > band.inner - kBandMargin;
+    return labelcell::CellMeetsBand(labelcell::CellAt(e, e.m_dAngle1, radius), band);
 }
 
 }  // namespace
@@ -111,8 +79,10 @@ void CVViewCore::PrepareElement(CVElement* element, void* data)
                 element->m_dPushedRadius = other->m_dPushedRadius;
                 break;
             }
-        if (element->m_nType == CVElement::kLabel && element->IsVisible())
-            StepOffBands(*element);
+        element->m_dRestAngle = element->m_dAngle1;
+        element->m_bCrowdedOut = 0;
+        if (IsShownLabel(*element))
+            PlaceOnRing(*element, GetElementCount());
     }
     ResolveLabelOverlap(element);
 }
@@ -342,6 +312,7 @@ void CVViewCore::ResolveLabelOverlap(CVElement* element)
             const double lowered = mover->GetRadius1() - 1.0;
             if (lowered < 0.0 || mover->m_bDragging)
                 break;
+            mover->m_bCrowdedOut = 1;
             PushTo(*mover, lowered);
             ResolveLabelOverlap(mover);
             // Whatever shares the mover's radius moved with it and may now meet others.
@@ -415,6 +386,51 @@ void CVViewCore::StepOffBands(CVElement& e)
             return;
         }
     }
+}
+
+// Whether the cell meets a shown label other than e: every fixed one, of the movable
+// ones those before index movableBefore (the ones already placed).
+bool CVViewCore::CellBlocked(const TextCell& cell, const CVElement& e, int movableBefore) const
+{
+    for (int i = 0; i < GetElementCount(); ++i) {
+        const CVElement& o = *m_elements[i];
+        if (&o == &e || !IsShownLabel(o) || (i >= movableBefore && IsMovableLabel(o)))
+            continue;
+        if (labelcell::CellsMeet(cell, CellOf(o)))
+            return true;
+    }
+    return false;
+}
+
+bool CVViewCore::MeetsAny(const CVElement& e, int movableBefore) const
+{
+    const TextCell cell = CellOf(e);
+    return RingRoom(m_bands).MeetsBand(cell) || CellBlocked(cell, e, movableBefore);
+}
+
+// A movable label that meets a band or a label already placed takes the nearest free
+// spot on its ring. A crowd too big for its ring is pushed as before: off the bands
+// where a small step inward clears them, then inward past the labels it meets. A view
+// without bands (no wheel) only pushes.
+void CVViewCore::PlaceOnRing(CVElement& e, int movableBefore)
+{
+    if (m_bands.empty() || e.m_bDragging || !MeetsAny(e, movableBefore))
+        return;
+    const RingRoom room(m_bands);
+    // A label sharing its radius with another keeps it: moving it would move both.
+    bool radial = true;
+    for (const auto& other : m_elements)
+        radial = radial && (other.get() == &e || !ShareRadius(*other, e));
+    const auto blocked = [&](const TextCell& cell) { return CellBlocked(cell, e, movableBefore); };
+    if (const std::optional<LabelSpot> spot = room.FindSpot(e, radial, blocked)) {
+        if (spot->radius != e.GetRadius1())
+            PushTo(e, spot->radius);
+        e.SetAngle1(spot->angle);
+        RecalcElement(&e);
+        return;
+    }
+    e.m_bCrowdedOut = room.RingAround(e.GetRadius1()).has_value();
+    StepOffBands(e);
 }
 
 int CVViewCore::SetDrawRect(const KzRect* rect)
@@ -932,12 +948,16 @@ void CVViewCore::ReapplyRestRadii()
     for (auto& e : m_elements)
         if (e->m_pData) {
             e->SetRadius1(e->m_dRestRadius);
+            e->SetAngle1(e->m_dRestAngle);
             e->m_bPushed = 0;
+            e->m_bCrowdedOut = 0;
             RecalcElement(e.get());
         }
-    for (auto& e : m_elements)
-        if (IsMovableLabel(*e) && IsShownLabel(*e))
-            StepOffBands(*e);
+    // In list order, each against the fixed labels and the movable ones placed before
+    // it, as a fresh build places them.
+    for (int i = 0; i < GetElementCount(); ++i)
+        if (IsMovableLabel(*m_elements[i]) && IsShownLabel(*m_elements[i]))
+            PlaceOnRing(*m_elements[i], i);
     for (auto it = m_elements.rbegin(); it != m_elements.rend(); ++it)
         if ((*it)->m_pData && (*it)->m_nType == CVElement::kLabel)
             ResolveLabelOverlap(it->get());

@@ -16,12 +16,9 @@
 #include "CVScreenMap.h"
 #include "CVScrollBar.h"
 #include "KzTypes.h"
+#include "LabelCell.h"
 
 class CVPainter;
-
-struct KeepOffBand {
-    double inner, outer;
-};
 
 class CVViewCore {
 public:
@@ -49,7 +46,8 @@ public:
 
     // The element list. The add operations lay the element out; with data set it is a
     // movable label: its rest radius is its radius 1 and it is kept clear of the shown
-    // labels already in the list. A shown label without data stays where it is put and
+    // labels already in the list, where there is room by moving it within its ring
+    // between the keep-off bands, else by pushing. A shown label without data stays where it is put and
     // the movable labels it meets give way. The copy operations leave the template to
     // the caller.
     void AddElementCopy(CVElement* pTemplate, void* data);
@@ -186,6 +184,9 @@ private:
     void PushTo(CVElement& mover, double radius);
     const KeepOffBand* BandMetAt(const CVElement& e, double radius) const;
     void StepOffBands(CVElement& e);
+    bool CellBlocked(const labelcell::TextCell& cell, const CVElement& e, int movableBefore) const;
+    bool MeetsAny(const CVElement& e, int movableBefore) const;
+    void PlaceOnRing(CVElement& e, int movableBefore);
     void EndLabelDrag();
     void ReapplyRestRadii();
     void Refit();

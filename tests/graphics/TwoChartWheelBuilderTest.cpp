@@ -74,7 +74,8 @@ TEST_F(TwoChartWheel, SynastrieSecondChartStandsOutsideTheZodiac)
         SCOPED_TRACE(i);
         const auto* glyph = dynamic_cast<const CVPElement*>(Find(kKindSecondBodyGlyph, i));
         ASSERT_NE(glyph, nullptr);
-        EXPECT_DOUBLE_EQ(glyph->m_dAngle1, second.nLongitude[i] / 3600.0);
+        // Put at its longitude; a crowd of glyphs may have moved it a little along its ring.
+        EXPECT_DOUBLE_EQ(glyph->m_dRestAngle, second.nLongitude[i] / 3600.0);
         EXPECT_EQ(glyph->m_strText, second.strGlyph[i]);
         const double* radius = i < 14 ? &l.m_dSecondRadius[i] : &l.m_dSecondAxisGlyphRadius;
         EXPECT_EQ(glyph->m_pRadius1, radius);
