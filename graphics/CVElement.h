@@ -117,7 +117,8 @@ public:
     // A movable label's angle as its creator put it, where the view moves it back to
     // before it lays the labels out afresh (it may have moved the label along its ring).
     double m_dRestAngle = 0.0;
-    // Set when the view found no free spot for the label on its ring and pushed it (or
-    // let it be pushed) off there: a crowd of labels too big for the ring.
-    int m_bCrowdedOut = 0;
+    // Set when the label's ring had no free spot for it (a crowd of glyphs too big for
+    // the ring, or a ring too narrow for the glyph where it stands) and the view pushed
+    // it as best it could, off the ring if need be.
+    int m_bNoRoomOnRing = 0;
 };

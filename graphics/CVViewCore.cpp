@@ -68,7 +68,9 @@ void CVViewCore::PrepareElement(CVElement* element, void* data)
     RecalcElement(element);
     if (data) {
         element->m_dRestRadius = element->GetRadius1();
+        element->m_dRestAngle = element->m_dAngle1;
         element->m_bPushed = 0;
+        element->m_bNoRoomOnRing = 0;
         // A label bound to a radius that an earlier label has pushed stands where that
         // one was pushed to, and shares its way back to the designed value.
         for (auto& other : m_elements)
@@ -77,10 +79,9 @@ void CVViewCore::PrepareElement(CVElement* element, void* data)
                 element->m_dRestRadius = other->m_dRestRadius;
                 element->m_bPushed = 1;
                 element->m_dPushedRadius = other->m_dPushedRadius;
+                element->m_bNoRoomOnRing = other->m_bNoRoomOnRing;
                 break;
             }
-        element->m_dRestAngle = element->m_dAngle1;
-        element->m_bCrowdedOut = 0;
         if (IsShownLabel(*element))
             PlaceOnRing(*element, GetElementCount());
     }
@@ -312,7 +313,10 @@ void CVViewCore::ResolveLabelOverlap(CVElement* element)
             const double lowered = mover->GetRadius1() - 1.0;
             if (lowered < 0.0 || mover->m_bDragging)
                 break;
-            mover->m_bCrowdedOut = 1;
+            mover->m_bNoRoomOnRing = 1;
+            for (auto& sharer : m_elements)
+                if (ShareRadius(*sharer, *mover))
+                    sharer->m_bNoRoomOnRing = 1;
             PushTo(*mover, lowered);
             ResolveLabelOverlap(mover);
             // Whatever shares the mover's radius moved with it and may now meet others.
@@ -388,15 +392,36 @@ void CVViewCore::StepOffBands(CVElement& e)
     }
 }
 
-// Whether the cell meets a shown label other than e: every fixed one, of the movable
-// ones those before index movableBefore (the ones already placed).
-bool CVViewCore::CellBlocked(const TextCell& cell, const CVElement& e, int movableBefore) const
+// Whether the cell meets a shown label other than e (and besides): every fixed one, of
+// the movable ones those before index movableBefore (the ones already placed).
+bool CVViewCore::CellBlocked(const TextCell& cell, const CVElement& e, int movableBefore,
+                             const CVElement* besides) const
 {
     for (int i = 0; i < GetElementCount(); ++i) {
         const CVElement& o = *m_elements[i];
-        if (&o == &e || !IsShownLabel(o) || (i >= movableBefore && IsMovableLabel(o)))
+        if (&o == &e || &o == besides || !IsShownLabel(o) || (i >= movableBefore && IsMovableLabel(o)))
             continue;
         if (labelcell::CellsMeet(cell, CellOf(o)))
+            return true;
+    }
+    return false;
+}
+
+// The labels sharing e's radius move along with it: at the radius each of them must be
+// clear of the bands, of the labels around it and of e's cell there.
+bool CVViewCore::SharersBlockedAt(const CVElement& e, double radius, const TextCell& cell,
+                                  int movableBefore) const
+{
+    if (radius == e.GetRadius1())
+        return false;
+    const RingRoom room(m_bands);
+    for (const auto& other : m_elements) {
+        const CVElement& s = *other;
+        if (&s == &e || !IsShownLabel(s) || !ShareRadius(s, e))
+            continue;
+        const TextCell moved = labelcell::CellAt(s, s.m_dAngle1, radius);
+        if (room.MeetsBand(moved) || labelcell::CellsMeet(moved, cell) ||
+            CellBlocked(moved, s, movableBefore, &e))
             return true;
     }
     return false;
@@ -417,19 +442,18 @@ void CVViewCore::PlaceOnRing(CVElement& e, int movableBefore)
     if (m_bands.empty() || e.m_bDragging || !MeetsAny(e, movableBefore))
         return;
     const RingRoom room(m_bands);
-    // A label sharing its radius with another keeps it: moving it would move both.
-    bool radial = true;
-    for (const auto& other : m_elements)
-        radial = radial && (other.get() == &e || !ShareRadius(*other, e));
-    const auto blocked = [&](const TextCell& cell) { return CellBlocked(cell, e, movableBefore); };
-    if (const std::optional<LabelSpot> spot = room.FindSpot(e, radial, blocked)) {
+    const auto blocked = [&](const TextCell& cell, double radius) {
+        return CellBlocked(cell, e, movableBefore) || SharersBlockedAt(e, radius, cell, movableBefore);
+    };
+    if (const std::optional<LabelSpot> spot = room.FindSpot(e, blocked)) {
         if (spot->radius != e.GetRadius1())
             PushTo(e, spot->radius);
         e.SetAngle1(spot->angle);
         RecalcElement(&e);
         return;
     }
-    e.m_bCrowdedOut = room.RingAround(e.GetRadius1()).has_value();
+    if (room.RingAround(e.GetRadius1()))
+        e.m_bNoRoomOnRing = 1;
     StepOffBands(e);
 }
 
@@ -950,7 +974,7 @@ void CVViewCore::ReapplyRestRadii()
             e->SetRadius1(e->m_dRestRadius);
             e->SetAngle1(e->m_dRestAngle);
             e->m_bPushed = 0;
-            e->m_bCrowdedOut = 0;
+            e->m_bNoRoomOnRing = 0;
             RecalcElement(e.get());
         }
     // In list order, each against the fixed labels and the movable ones placed before

@@ -12,9 +12,9 @@ namespace {
 constexpr double kStep = 0.5;
 // A step along the ring costs this much more than one across it.
 constexpr double kAlongWeight = 1.5;
-// A glyph moves along its ring by at most twice its cell's larger side, so that it
-// still stands next to its tick.
-constexpr double kAlongReach = 2.0;
+// A glyph moves along its ring by at most three times its cell's larger side, so that
+// it still stands near its tick; few glyphs of real charts move by more than one.
+constexpr double kAlongReach = 3.0;
 
 struct Candidate {
     double cost, radius, arc;
@@ -42,8 +42,8 @@ bool RingRoom::MeetsBand(const TextCell& cell) const
                        [&](const KeepOffBand& band) { return labelcell::CellMeetsBand(cell, band); });
 }
 
-std::optional<LabelSpot> RingRoom::FindSpot(const CVElement& e, bool radial,
-                                            const std::function<bool(const TextCell&)>& blocked) const
+std::optional<LabelSpot> RingRoom::FindSpot(const CVElement& e,
+                                            const std::function<bool(const TextCell&, double)>& blocked) const
 {
     const double rest = e.GetRadius1();
     const std::optional<KeepOffBand> ring = RingAround(rest);
@@ -51,8 +51,11 @@ std::optional<LabelSpot> RingRoom::FindSpot(const CVElement& e, bool radial,
         return std::nullopt;
     const TextCell cell = labelcell::CellOf(e);
     const double reach = kAlongReach * std::max(cell.Width(), cell.Height());
-    const double lowest = radial ? std::max(ring->inner, kStep) : rest;
-    const double highest = radial && std::isfinite(ring->outer) ? ring->outer : rest;
+    const double lowest = std::max(ring->inner, kStep);
+    // Beyond the outermost band a label moves outward only to get off that band.
+    const double highest = std::isfinite(ring->outer) ? ring->outer
+                           : MeetsBand(cell)          ? rest + cell.Height()
+                                                      : rest;
     const int along = static_cast<int>(reach / kStep);
     const int inward = static_cast<int>((rest - lowest) / kStep);
     const int outward = static_cast<int>((highest - rest) / kStep);
@@ -67,7 +70,7 @@ std::optional<LabelSpot> RingRoom::FindSpot(const CVElement& e, bool radial,
     for (const Candidate& c : candidates) {
         const double angle = e.m_dAngle1 + c.arc / c.radius / CVElement::kDegreeToRadian;
         const TextCell moved = labelcell::CellAt(e, angle, c.radius);
-        if (!MeetsBand(moved) && !blocked(moved))
+        if (!MeetsBand(moved) && !blocked(moved, c.radius))
             return LabelSpot{angle, c.radius};
     }
     return std::nullopt;

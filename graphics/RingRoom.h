@@ -26,11 +26,11 @@ public:
     std::optional<KeepOffBand> RingAround(double radius) const;
     bool MeetsBand(const labelcell::TextCell& cell) const;
     // The free spot nearest the label's anchor on its ring: its cell clear of every band
-    // and not blocked (by the labels around it). Without radial, the label keeps its
-    // radius (another label shares it and would move along). Outside the outermost band
-    // a label moves only inward, as the picture would otherwise grow.
-    std::optional<LabelSpot> FindSpot(const CVElement& e, bool radial,
-                                      const std::function<bool(const labelcell::TextCell&)>& blocked) const;
+    // and not blocked at that radius (by the labels around it, or for the labels sharing
+    // its radius, which move along). Outside the outermost band a label moves outward only
+    // off that band (by at most its own height): the picture grows with it.
+    std::optional<LabelSpot> FindSpot(
+        const CVElement& e, const std::function<bool(const labelcell::TextCell&, double radius)>& blocked) const;
 
 private:
     const std::vector<KeepOffBand>& m_bands;

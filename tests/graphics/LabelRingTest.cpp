@@ -90,14 +90,14 @@ public:
         return glyphs;
     }
 
-    // What went wrong with the labels that are not crowded out: a band crossed, a label
+    // What went wrong with the labels their ring had room for: a band crossed, a label
     // covered; empty when nothing.
     std::string FaultsOfPlacedLabels() const
     {
         std::string faults;
         for (int i = 0; i < view.GetElementCount(); ++i) {
             const CVElement& e = *view.GetElementAt(i);
-            if (e.m_bCrowdedOut)
+            if (e.m_bNoRoomOnRing)
                 continue;
             for (const Band& b : m_bands)
                 if (Crosses(e, b))
@@ -145,12 +145,12 @@ TEST(LabelRing, GlyphsWithRoomOnTheirRingCrossNoBand)
         Wheel wheel(*c.bands, c.fixed, c.glyphs);
         EXPECT_EQ(wheel.FaultsOfPlacedLabels(), "") << c.what;
         for (const CVElement* g : wheel.Glyphs()) {
-            EXPECT_FALSE(g->m_bCrowdedOut) << c.what << ": " << g->m_strText << " at " << g->m_dRestAngle;
-            // It stays on its ring, next to its tick: at most two cell widths along it.
+            EXPECT_FALSE(g->m_bNoRoomOnRing) << c.what << ": " << g->m_strText << " at " << g->m_dRestAngle;
+            // It stays on its ring, near its tick: at most three cells along it.
             const Cell cell = CellOf(*g);
             EXPECT_GT(g->GetRadius1(), (*c.bands)[0].outer) << c.what;
             EXPECT_LE(std::fabs(g->m_dAngle1 - g->m_dRestAngle) * g->GetRadius1() * CVElement::kDegreeToRadian,
-                      2.0 * (cell.right - cell.left) + 1e-6)
+                      3.0 * std::max(cell.right - cell.left, cell.bottom - cell.top) + 1e-6)
                 << c.what;
         }
     }
@@ -172,25 +172,25 @@ TEST(LabelRing, GlyphsMoveOnlyAsFarAsTheyMust)
     EXPECT_DOUBLE_EQ(g[2]->m_dRestRadius, 50.0);
 }
 
-// Ten glyphs within two degrees on a ring two glyphs high: no spot on the ring is
+// Fourteen glyphs within two degrees on a ring two glyphs high: no spot on the ring is
 // left for some of them; those are pushed inward off it (and marked), the others stay
 // clear of the bands, and no two glyphs cover each other.
 TEST(LabelRing, AStelliumTooBigForItsRingIsPushedOffIt)
 {
     const std::vector<Band> narrow = {{0.0, 40.0}, {64.0, 64.0}};
     std::vector<Glyph> stellium;
-    for (int i = 0; i < 10; ++i)
-        stellium.push_back({30.0 + i / 5.0, 57.0});
+    for (int i = 0; i < 14; ++i)
+        stellium.push_back({30.0 + i / 7.0, 57.0});
     Wheel wheel(narrow, {}, stellium);
-    int crowded = 0;
+    int noRoom = 0;
     for (const CVElement* g : wheel.Glyphs()) {
-        crowded += g->m_bCrowdedOut;
-        if (g->m_bCrowdedOut) {
+        noRoom += g->m_bNoRoomOnRing;
+        if (g->m_bNoRoomOnRing) {
             EXPECT_LT(g->GetRadius1(), 50.0);
         }
     }
-    EXPECT_GT(crowded, 0);
-    EXPECT_LT(crowded, 10);
+    EXPECT_GT(noRoom, 0);
+    EXPECT_LT(noRoom, 14);
     EXPECT_EQ(wheel.FaultsOfPlacedLabels(), "");
     const std::vector<const CVElement*> g = wheel.Glyphs();
     for (size_t a = 0; a < g.size(); ++a)

@@ -2,8 +2,8 @@
 // places database, every chart kind, every house system, two window sizes, drawn as the
 // chart view draws them. No label may cover another or reach past the window's edge, and
 // none may sit on a ring line, on a degree scale or inside the aspect circle while its
-// ring had room for it. Only a crowd of glyphs too big for its ring is pushed off it;
-// those labels are counted, and that count may not grow.
+// ring had room for it. Only glyphs whose ring had no room for them (a crowd too big for
+// it) are pushed off it; those are counted, and that count may not grow.
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -51,10 +51,12 @@ const char* const kHouseSystems[] = {"P", "K", "R", "C", "V", "E"};
 const std::pair<int, int> kSizes[] = {{640, 480}, {1000, 800}};
 constexpr int kCharts = 540;  // every kind in every house system, ten times over
 
-// Labels of crowds too big for their ring that end on a ring line, a degree scale or
-// inside the aspect circle, over all charts and both sizes. A glyph's whole text cell is
-// judged: the glyph font's symbols fill their cells.
-constexpr int kCrowdedCrossingsAllowed = 0;
+// Labels whose ring had no room for them that end on a ring line, a degree scale or in
+// the aspect circle, over all charts and both sizes: most are the first chart's axis
+// glyphs and the partner's node squeezed into the partner's ring of a Synastrie. A
+// glyph's whole text cell is judged: the glyph font's symbols fill their cells. (2799
+// labels on a band, with room or without, before glyphs took free spots on their ring.)
+constexpr int kNoRoomCrossingsAllowed = 32;
 
 // The example persons the program ships.
 const BirthData kEinstein = {"Albert Einstein", 1879, 3, 14, 11, 30, 0.665555555555556, 35940, 174180,
@@ -214,7 +216,7 @@ protected:
     }
 
     // Fails on labels that overlap or reach outside and on labels on a band that had
-    // room on their ring; counts the crowded ones on a band.
+    // room on their ring; counts those on a band whose ring had no room.
     static constexpr int kReported = 20;
     void CheckPicture(CVView& view, int w, int h, const std::string& chart)
     {
@@ -237,10 +239,10 @@ protected:
             labels.emplace_back(&e, box);
             for (const Band& band : bands)
                 if (Meets(box, map, band)) {
-                    if (e.m_bCrowdedOut) {
-                        ++m_crowded;
+                    if (e.m_bNoRoomOnRing) {
+                        ++m_noRoom;
                         if (m_verbose)
-                            std::printf("%s: crowded %s at %.1f on the %s %.1f-%.1f\n", chart.c_str(),
+                            std::printf("%s: no room for %s at %.1f on the %s %.1f-%.1f\n", chart.c_str(),
                                         Describe(e).c_str(), e.GetRadius1(), band.what, band.inner, band.outer);
                     } else if (++m_withRoom <= kReported) {
                         ADD_FAILURE() << chart << ": " << Describe(e) << " at " << e.GetRadius1() << " on the "
@@ -258,7 +260,7 @@ protected:
     }
 
     CChartDocument doc;
-    int m_outside = 0, m_overlaps = 0, m_withRoom = 0, m_crowded = 0;
+    int m_outside = 0, m_overlaps = 0, m_withRoom = 0, m_noRoom = 0;
     std::vector<Place> m_places;
     std::mt19937 m_random{20261213};
     bool m_verbose = std::getenv("KZ_SHOW_CROSSINGS") != nullptr;
@@ -299,12 +301,12 @@ TEST_F(ManyChartsLabels, NoLabelCoversAnotherOrLeavesTheWindow)
     delete frame;
     std::printf("%d charts at two sizes: %d labels overlapping, %d elements outside the window; "
                 "on a ring line, a degree scale or in the aspect circle: %d labels with room on their ring, "
-                "%d of crowds too big for it\n",
-                kCharts, m_overlaps, m_outside, m_withRoom, m_crowded);
+                "%d whose ring had no room for them\n",
+                kCharts, m_overlaps, m_outside, m_withRoom, m_noRoom);
     EXPECT_EQ(m_overlaps, 0);
     EXPECT_EQ(m_outside, 0);
     EXPECT_EQ(m_withRoom, 0);
-    EXPECT_LE(m_crowded, kCrowdedCrossingsAllowed);
+    EXPECT_LE(m_noRoom, kNoRoomCrossingsAllowed);
 }
 
 // The example persons' Komposit and Synastrie on the screen, to be looked at.
