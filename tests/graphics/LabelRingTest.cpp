@@ -56,6 +56,7 @@ const std::vector<Band> kTwoCharts = {{0.0, 32.0},  {64.0, 68.0},  {85.0, 85.0},
 struct Glyph {
     double angle, radius;
     std::string text = "p";
+    int sharesWith = -1;  // bound to that earlier glyph's radius, as the axis glyphs are
 };
 
 // A wheel of bands and fixed labels, then the movable glyphs as the builders add them:
@@ -75,7 +76,7 @@ public:
         m_fixed = view.GetElementCount();
         for (size_t i = 0; i < glyphs.size(); ++i) {
             m_radii[i] = glyphs[i].radius;
-            CVPElement glyph(&m_radii[i]);
+            CVPElement glyph(&m_radii[glyphs[i].sharesWith >= 0 ? glyphs[i].sharesWith : i]);
             static_cast<CVElement&>(glyph) = kztest::Label(glyphs[i].text, glyphs[i].angle, glyphs[i].radius);
             glyph.m_bNoHitTest = 0;
             view.AddElementCopy(&glyph, &m_radii);
@@ -154,6 +155,17 @@ TEST(LabelRing, GlyphsWithRoomOnTheirRingCrossNoBand)
                 << c.what;
         }
     }
+}
+
+// Two glyphs bound to one radius move across the ring together: the second, on the
+// degree scale, may not take a radius that carries the first onto a house number.
+TEST(LabelRing, GlyphsSharingARadiusMoveAcrossTheRingOnlyWhereBothHaveRoom)
+{
+    Wheel wheel(kTwoCharts, {{0.0, 101.0, "7"}}, {{0.0, 95.0, "A"}, {45.0, 95.0, "M", 0}});
+    EXPECT_EQ(wheel.FaultsOfPlacedLabels(), "");
+    const std::vector<const CVElement*> g = wheel.Glyphs();
+    EXPECT_FALSE(g[0]->m_bNoRoomOnRing);
+    EXPECT_DOUBLE_EQ(g[0]->GetRadius1(), g[1]->GetRadius1());
 }
 
 // A glyph with nothing in its way stays where it was put; the first glyph of a

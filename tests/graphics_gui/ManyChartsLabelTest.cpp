@@ -309,23 +309,44 @@ TEST_F(ManyChartsLabels, NoLabelCoversAnotherOrLeavesTheWindow)
     EXPECT_LE(m_noRoom, kNoRoomCrossingsAllowed);
 }
 
-// The example persons' Komposit and Synastrie on the screen, to be looked at.
+// The example persons' Komposit and Synastrie and Einstein's chart in equal houses: no
+// glyph on a band (each had room on its ring), and on the screen, to be looked at.
 TEST_F(ManyChartsLabels, ExamplePersonsOnTheScreen)
 {
-    g_strHouseSystem = "P";
     kztest::SetPerson(doc, kEinstein);
     kztest::SetPartner(doc, kFreud);
-    for (const auto& [kind, name] : {std::pair{kChartKomposit, "komposit"}, std::pair{kChartSynastrie, "synastrie"}}) {
-        Compute(kind, COleDateTime(2024, 5, 1, 12, 0, 0));
+    struct Chart {
+        const char* houses;
+        UINT kind;
+        const char* name;
+    } const charts[] = {{"P", kChartKomposit, "einstein-freud-komposit"},
+                        {"P", kChartSynastrie, "einstein-freud-synastrie"},
+                        {"E", kChartRadix, "einstein-radix-equal-houses"}};
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Kairoscope");
+    auto* surveyed = new CVView(frame);
+    ChartViewState state;
+    CObjects objects(surveyed, &state, &doc);
+    for (const Chart& chart : charts) {
+        g_strHouseSystem = chart.houses;
+        Compute(chart.kind, COleDateTime(2024, 5, 1, 12, 0, 0));
+        objects.BuildChart();
+        state.PrepareDrawing(*surveyed, *doc.m_pLayOut);
         for (const auto& [w, h] : kSizes) {
-            const std::string file = std::string(KZ_TEST_OUTPUT_DIR) + "/einstein-freud-" + name + "-" +
-                                     std::to_string(w) + "x" + std::to_string(h) + ".png";
+            CheckPicture(*surveyed, w, h, std::string(chart.name) + " " + std::to_string(w));
+            const std::string file = std::string(KZ_TEST_OUTPUT_DIR) + "/" + chart.name + "-" + std::to_string(w) +
+                                     "x" + std::to_string(h) + ".png";
             kztest::WithChartView(doc, w, h, [&](CVView& view) {
                 const wxPoint at = view.GetScreenPosition();
                 EXPECT_TRUE(kztest::ScreenShot(at.x, at.y, w, h, file));
             });
         }
+        surveyed->RemoveAllElements();
     }
+    delete frame;
+    EXPECT_EQ(m_overlaps, 0);
+    EXPECT_EQ(m_outside, 0);
+    EXPECT_EQ(m_withRoom, 0);
+    EXPECT_EQ(m_noRoom, 0);
 }
 
 }  // namespace
