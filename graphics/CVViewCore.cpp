@@ -29,6 +29,7 @@ using labelcell::kCellBottom;
 using labelcell::kCellLeft;
 using labelcell::kCellRight;
 using labelcell::kCellTop;
+using labelcell::PlacedCell;
 using labelcell::TextCell;
 
 bool CellsMeet(const CVElement& a, const CVElement& b) { return labelcell::CellsMeet(CellOf(a), CellOf(b)); }
@@ -392,58 +393,62 @@ void CVViewCore::StepOffBands(CVElement& e)
     }
 }
 
-// Whether the cell meets a shown label other than e (and besides): every fixed one, of
-// the movable ones those before index movableBefore (the ones already placed).
-bool CVViewCore::CellBlocked(const TextCell& cell, const CVElement& e, int movableBefore,
-                             const CVElement* besides) const
+// The shown labels e must keep clear of: every fixed one, of the movable ones those
+// before index movableBefore (the ones already placed).
+std::vector<labelcell::PlacedCell> CVViewCore::ObstaclesFor(const CVElement& e, int movableBefore) const
 {
+    std::vector<PlacedCell> obstacles;
     for (int i = 0; i < GetElementCount(); ++i) {
         const CVElement& o = *m_elements[i];
-        if (&o == &e || &o == besides || !IsShownLabel(o) || (i >= movableBefore && IsMovableLabel(o)))
-            continue;
-        if (labelcell::CellsMeet(cell, CellOf(o)))
-            return true;
+        if (&o != &e && IsShownLabel(o) && (i < movableBefore || !IsMovableLabel(o)))
+            obstacles.push_back({&o, CellOf(o)});
     }
-    return false;
+    return obstacles;
 }
 
-// The labels sharing e's radius move along with it: at the radius each of them must be
-// clear of the bands, of the labels around it and of e's cell there.
-bool CVViewCore::SharersBlockedAt(const CVElement& e, double radius, const TextCell& cell,
-                                  int movableBefore) const
+namespace {
+
+bool MeetsObstacle(const TextCell& cell, const std::vector<PlacedCell>& obstacles, const CVElement* besides)
 {
-    if (radius == e.GetRadius1())
-        return false;
-    const RingRoom room(m_bands);
-    for (const auto& other : m_elements) {
-        const CVElement& s = *other;
-        if (&s == &e || !IsShownLabel(s) || !ShareRadius(s, e))
-            continue;
-        const TextCell moved = labelcell::CellAt(s, s.m_dAngle1, radius);
-        if (room.MeetsBand(moved) || labelcell::CellsMeet(moved, cell) ||
-            CellBlocked(moved, s, movableBefore, &e))
-            return true;
-    }
-    return false;
+    return std::any_of(obstacles.begin(), obstacles.end(), [&](const PlacedCell& o) {
+        return o.element != besides && labelcell::CellsMeet(cell, o.cell);
+    });
 }
 
-bool CVViewCore::MeetsAny(const CVElement& e, int movableBefore) const
-{
-    const TextCell cell = CellOf(e);
-    return RingRoom(m_bands).MeetsBand(cell) || CellBlocked(cell, e, movableBefore);
-}
+}  // namespace
 
 // A movable label that meets a band or a label already placed takes the nearest free
-// spot on its ring. A crowd too big for its ring is pushed as before: off the bands
-// where a small step inward clears them, then inward past the labels it meets. A view
-// without bands (no wheel) only pushes.
+// spot on its ring. The labels sharing its radius move along with it across the ring:
+// each of them must be clear there too. A crowd too big for its ring is pushed as
+// before: off the bands where a small step inward clears them, then inward past the
+// labels it meets. A view without bands (no wheel) only pushes.
 void CVViewCore::PlaceOnRing(CVElement& e, int movableBefore)
 {
-    if (m_bands.empty() || e.m_bDragging || !MeetsAny(e, movableBefore))
+    if (m_bands.empty() || e.m_bDragging)
         return;
     const RingRoom room(m_bands);
+    const std::vector<PlacedCell> obstacles = ObstaclesFor(e, movableBefore);
+    if (!room.MeetsBand(CellOf(e)) && !MeetsObstacle(CellOf(e), obstacles, nullptr))
+        return;
+    std::vector<const CVElement*> sharers;
+    for (const auto& other : m_elements)
+        if (other.get() != &e && IsShownLabel(*other) && ShareRadius(*other, e))
+            sharers.push_back(other.get());
+    // Only labels near the label's own search decide where it goes.
+    const TextCell box = room.SearchBox(e);
+    std::vector<PlacedCell> near;
+    for (const PlacedCell& o : obstacles)
+        if (labelcell::CellsMeet(o.cell, box))
+            near.push_back(o);
     const auto blocked = [&](const TextCell& cell, double radius) {
-        return CellBlocked(cell, e, movableBefore) || SharersBlockedAt(e, radius, cell, movableBefore);
+        if (MeetsObstacle(cell, near, nullptr))
+            return true;
+        if (radius == e.GetRadius1())
+            return false;
+        return std::any_of(sharers.begin(), sharers.end(), [&](const CVElement* s) {
+            const TextCell moved = labelcell::CellAt(*s, s->m_dAngle1, radius);
+            return room.MeetsBand(moved) || labelcell::CellsMeet(moved, cell) || MeetsObstacle(moved, obstacles, s);
+        });
     };
     if (const std::optional<LabelSpot> spot = room.FindSpot(e, blocked)) {
         if (spot->radius != e.GetRadius1())

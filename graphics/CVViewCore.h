@@ -184,11 +184,7 @@ private:
     void PushTo(CVElement& mover, double radius);
     const KeepOffBand* BandMetAt(const CVElement& e, double radius) const;
     void StepOffBands(CVElement& e);
-    bool CellBlocked(const labelcell::TextCell& cell, const CVElement& e, int movableBefore,
-                     const CVElement* besides = nullptr) const;
-    bool SharersBlockedAt(const CVElement& e, double radius, const labelcell::TextCell& cell,
-                          int movableBefore) const;
-    bool MeetsAny(const CVElement& e, int movableBefore) const;
+    std::vector<labelcell::PlacedCell> ObstaclesFor(const CVElement& e, int movableBefore) const;
     void PlaceOnRing(CVElement& e, int movableBefore);
     void EndLabelDrag();
     void ReapplyRestRadii();

@@ -38,6 +38,12 @@ struct TextCell {
     double Height() const { return bottom - top; }
 };
 
+// A label already placed, with its cell.
+struct PlacedCell {
+    const CVElement* element;
+    TextCell cell;
+};
+
 inline TextCell CellOf(const CVElement& e)
 {
     return {std::min(e.m_dBoxX1, e.m_dBoxX2) - kCellLeft, std::min(e.m_dBoxY1, e.m_dBoxY2) - kCellTop,
@@ -50,14 +56,26 @@ inline bool CellsMeet(const TextCell& p, const TextCell& q)
            q.top < p.bottom + kCellGap;
 }
 
-// Whether the cell's nearest and farthest points from the centre come near the band.
-inline bool CellMeetsBand(const TextCell& c, const KeepOffBand& band)
+// The nearest and the farthest distance of the cell's points from the centre.
+struct CellReach {
+    double near, far;
+};
+
+inline CellReach ReachOf(const TextCell& c)
 {
-    const double near = std::hypot(std::clamp(0.0, c.left, c.right), std::clamp(0.0, c.top, c.bottom));
-    const double far = std::hypot(std::max(std::fabs(c.left), std::fabs(c.right)),
-                                  std::max(std::fabs(c.top), std::fabs(c.bottom)));
-    return near < band.outer + kBandMargin && far > band.inner - kBandMargin;
+    const double nx = std::clamp(0.0, c.left, c.right), ny = std::clamp(0.0, c.top, c.bottom);
+    const double fx = std::max(std::fabs(c.left), std::fabs(c.right));
+    const double fy = std::max(std::fabs(c.top), std::fabs(c.bottom));
+    return {std::sqrt(nx * nx + ny * ny), std::sqrt(fx * fx + fy * fy)};
 }
+
+// Whether a cell with these distances from the centre comes near the band.
+inline bool ReachMeetsBand(const CellReach& r, const KeepOffBand& band)
+{
+    return r.near < band.outer + kBandMargin && r.far > band.inner - kBandMargin;
+}
+
+inline bool CellMeetsBand(const TextCell& c, const KeepOffBand& band) { return ReachMeetsBand(ReachOf(c), band); }
 
 // The label's cell with its anchor moved to another polar point.
 inline TextCell CellAt(const CVElement& e, double angle, double radius)

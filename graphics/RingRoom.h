@@ -32,6 +32,15 @@ public:
     std::optional<LabelSpot> FindSpot(
         const CVElement& e, const std::function<bool(const labelcell::TextCell&, double radius)>& blocked) const;
 
+    // A box holding every cell FindSpot may try for the label.
+    labelcell::TextCell SearchBox(const CVElement& e) const;
+
 private:
+    // How many steps the label may take across its ring, inward and outward, and along it.
+    struct Search {
+        int inward, outward, along;
+    };
+    std::optional<Search> SearchFor(const CVElement& e) const;
+
     const std::vector<KeepOffBand>& m_bands;
 };
