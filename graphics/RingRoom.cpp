@@ -64,8 +64,11 @@ TextCell RingRoom::SearchBox(const CVElement& e) const
     const std::optional<Search> s = SearchFor(e);
     if (!s)
         return cell;
-    // No spot tried lies farther from the anchor than the steps across and along.
-    const double reach = std::hypot(std::max(s->inward, s->outward) * kStep, s->along * kStep);
+    // No spot tried lies farther from the anchor than the most steps across plus the
+    // widest turn along, taken at the label's own radius.
+    const double rest = e.GetRadius1();
+    const double innermost = std::max(rest - s->inward * kStep, kStep);
+    const double reach = std::max(s->inward, s->outward) * kStep + s->along * kStep * rest / innermost;
     return {cell.left - reach, cell.top - reach, cell.right + reach, cell.bottom + reach};
 }
 
