@@ -114,4 +114,11 @@ public:
     // when the picture is taken down, so a rebuild starts where the first build did.
     int m_bPushed = 0;
     double m_dPushedRadius = 0.0;
+    // A movable label's angle as its creator put it, where the view moves it back to
+    // before it lays the labels out afresh (it may have moved the label along its ring).
+    double m_dRestAngle = 0.0;
+    // Set when the label's ring had no free spot for it (a crowd of glyphs too big for
+    // the ring, or a ring too narrow for the glyph where it stands) and the view pushed
+    // it as best it could, off the ring if need be.
+    int m_bNoRoomOnRing = 0;
 };

@@ -9,6 +9,7 @@
 #include "CVPElement.h"
 #include "CVPainter.h"
 #include "ChartObjectKinds.h"
+#include "RingRoom.h"
 
 namespace {
 
@@ -23,33 +24,15 @@ KzRect TruncatedBox(const CVElement& e)
     return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
-// A label's box is a little tighter than its text cell (0.2 and 0.3 units at the sides,
-// 1 at the top and 1.7 at the bottom); the glyph font's symbols and the retrograde mark
-// fill their cells, so overlaps and the picture's extents take the whole cell back.
-constexpr double kCellLeft = 0.2, kCellTop = 1.0, kCellRight = 0.3, kCellBottom = 1.7;
+using labelcell::CellOf;
+using labelcell::kCellBottom;
+using labelcell::kCellLeft;
+using labelcell::kCellRight;
+using labelcell::kCellTop;
+using labelcell::PlacedCell;
+using labelcell::TextCell;
 
-struct TextCell {
-    double left, top, right, bottom;
-};
-
-TextCell CellOf(const CVElement& e)
-{
-    return {std::min(e.m_dBoxX1, e.m_dBoxX2) - kCellLeft, std::min(e.m_dBoxY1, e.m_dBoxY2) - kCellTop,
-            std::max(e.m_dBoxX1, e.m_dBoxX2) + kCellRight, std::max(e.m_dBoxY1, e.m_dBoxY2) + kCellBottom};
-}
-
-// Judged unrounded: one model unit is several pixels once the picture is zoomed, so
-// boxes rounded to whole units would let neighbours cover each other on the screen. The
-// window draws each label at whole pixels and at its own font size, a little wider or
-// narrower than measured, so two cells count as meeting a little before they touch.
-constexpr double kCellGap = 0.5;
-
-bool CellsMeet(const CVElement& a, const CVElement& b)
-{
-    const TextCell p = CellOf(a), q = CellOf(b);
-    return p.left < q.right + kCellGap && q.left < p.right + kCellGap && p.top < q.bottom + kCellGap &&
-           q.top < p.bottom + kCellGap;
-}
+bool CellsMeet(const CVElement& a, const CVElement& b) { return labelcell::CellsMeet(CellOf(a), CellOf(b)); }
 
 bool IsMovableLabel(const CVElement& e) { return !e.m_bNoHitTest && e.m_pData != nullptr; }
 
@@ -64,9 +47,6 @@ bool ShareRadius(const CVElement& a, const CVElement& b)
     return radius && radius == b.BoundRadius1();
 }
 
-// A label keeps this far off a band: its cell is measured at ten times its size, and
-// the window draws it at whole pixels.
-constexpr double kBandMargin = 1.0;
 // How far a label is moved off a band it was put on before it stays where it was put:
 // far enough for a glyph's corner, not so far that it leaves its ring.
 constexpr double kBandReach = 3.0;
@@ -74,18 +54,7 @@ constexpr double kBandReach = 3.0;
 // Whether the label's cell, moved to the radius along its angle, comes near the band.
 bool MeetsBandAt(const CVElement& e, double radius, const KeepOffBand& band)
 {
-    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
-    CVElement::PolarToModel(e.m_dAngle1, e.GetRadius1(), x0, y0);
-    CVElement::PolarToModel(e.m_dAngle1, radius, x1, y1);
-    TextCell c = CellOf(e);
-    c.left += x1 - x0;
-    c.right += x1 - x0;
-    c.top += y1 - y0;
-    c.bottom += y1 - y0;
-    const double near = std::hypot(std::clamp(0.0, c.left, c.right), std::clamp(0.0, c.top, c.bottom));
-    const double far = std::hypot(std::max(std::fabs(c.left), std::fabs(c.right)),
-                                  std::max(std::fabs(c.top), std::fabs(c.bottom)));
-    return near < band.outer + kBandMargin && far > band.inner - kBandMargin;
+    return labelcell::CellMeetsBand(labelcell::CellAt(e, e.m_dAngle1, radius), band);
 }
 
 }  // namespace
@@ -100,7 +69,9 @@ void CVViewCore::PrepareElement(CVElement* element, void* data)
     RecalcElement(element);
     if (data) {
         element->m_dRestRadius = element->GetRadius1();
+        element->m_dRestAngle = element->m_dAngle1;
         element->m_bPushed = 0;
+        element->m_bNoRoomOnRing = 0;
         // A label bound to a radius that an earlier label has pushed stands where that
         // one was pushed to, and shares its way back to the designed value.
         for (auto& other : m_elements)
@@ -109,10 +80,11 @@ void CVViewCore::PrepareElement(CVElement* element, void* data)
                 element->m_dRestRadius = other->m_dRestRadius;
                 element->m_bPushed = 1;
                 element->m_dPushedRadius = other->m_dPushedRadius;
+                element->m_bNoRoomOnRing = other->m_bNoRoomOnRing;
                 break;
             }
-        if (element->m_nType == CVElement::kLabel && element->IsVisible())
-            StepOffBands(*element);
+        if (IsShownLabel(*element))
+            PlaceOnRing(*element, GetElementCount());
     }
     ResolveLabelOverlap(element);
 }
@@ -360,6 +332,10 @@ void CVViewCore::ResolveLabelOverlap(CVElement* element)
             const double lowered = mover->GetRadius1() - 1.0;
             if (lowered < 0.0 || mover->m_bDragging)
                 break;
+            mover->m_bNoRoomOnRing = 1;
+            for (auto& sharer : m_elements)
+                if (ShareRadius(*sharer, *mover))
+                    sharer->m_bNoRoomOnRing = 1;
             PushTo(*mover, lowered);
             ResolveLabelOverlap(mover);
             // Whatever shares the mover's radius moved with it and may now meet others.
@@ -433,6 +409,75 @@ void CVViewCore::StepOffBands(CVElement& e)
             return;
         }
     }
+}
+
+// The shown labels e must keep clear of: every fixed one, of the movable ones those
+// before index movableBefore (the ones already placed).
+std::vector<labelcell::PlacedCell> CVViewCore::ObstaclesFor(const CVElement& e, int movableBefore) const
+{
+    std::vector<PlacedCell> obstacles;
+    for (int i = 0; i < GetElementCount(); ++i) {
+        const CVElement& o = *m_elements[i];
+        if (&o != &e && IsShownLabel(o) && (i < movableBefore || !IsMovableLabel(o)))
+            obstacles.push_back({&o, CellOf(o)});
+    }
+    return obstacles;
+}
+
+namespace {
+
+bool MeetsObstacle(const TextCell& cell, const std::vector<PlacedCell>& obstacles, const CVElement* besides)
+{
+    return std::any_of(obstacles.begin(), obstacles.end(), [&](const PlacedCell& o) {
+        return o.element != besides && labelcell::CellsMeet(cell, o.cell);
+    });
+}
+
+}  // namespace
+
+// A movable label that meets a band or a label already placed takes the nearest free
+// spot on its ring. The labels sharing its radius move along with it across the ring:
+// each of them must be clear there too. A crowd too big for its ring is pushed as
+// before: off the bands where a small step inward clears them, then inward past the
+// labels it meets. A view without bands (no wheel) only pushes.
+void CVViewCore::PlaceOnRing(CVElement& e, int movableBefore)
+{
+    if (m_bands.empty() || e.m_bDragging)
+        return;
+    const RingRoom room(m_bands);
+    const std::vector<PlacedCell> obstacles = ObstaclesFor(e, movableBefore);
+    if (!room.MeetsBand(CellOf(e)) && !MeetsObstacle(CellOf(e), obstacles, nullptr))
+        return;
+    std::vector<const CVElement*> sharers;
+    for (const auto& other : m_elements)
+        if (other.get() != &e && IsShownLabel(*other) && ShareRadius(*other, e))
+            sharers.push_back(other.get());
+    // Only labels near the label's own search decide where it goes.
+    const TextCell box = room.SearchBox(e);
+    std::vector<PlacedCell> near;
+    for (const PlacedCell& o : obstacles)
+        if (labelcell::CellsMeet(o.cell, box))
+            near.push_back(o);
+    const auto blocked = [&](const TextCell& cell, double radius) {
+        if (MeetsObstacle(cell, near, nullptr))
+            return true;
+        if (radius == e.GetRadius1())
+            return false;
+        return std::any_of(sharers.begin(), sharers.end(), [&](const CVElement* s) {
+            const TextCell moved = labelcell::CellAt(*s, s->m_dAngle1, radius);
+            return room.MeetsBand(moved) || labelcell::CellsMeet(moved, cell) || MeetsObstacle(moved, obstacles, s);
+        });
+    };
+    if (const std::optional<LabelSpot> spot = room.FindSpot(e, blocked)) {
+        if (spot->radius != e.GetRadius1())
+            PushTo(e, spot->radius);
+        e.SetAngle1(spot->angle);
+        RecalcElement(&e);
+        return;
+    }
+    if (room.RingAround(e.GetRadius1()))
+        e.m_bNoRoomOnRing = 1;
+    StepOffBands(e);
 }
 
 int CVViewCore::SetDrawRect(const KzRect* rect)
@@ -958,12 +1003,16 @@ void CVViewCore::ReapplyRestRadii()
     for (auto& e : m_elements)
         if (e->m_pData) {
             e->SetRadius1(e->m_dRestRadius);
+            e->SetAngle1(e->m_dRestAngle);
             e->m_bPushed = 0;
+            e->m_bNoRoomOnRing = 0;
             RecalcElement(e.get());
         }
-    for (auto& e : m_elements)
-        if (IsMovableLabel(*e) && IsShownLabel(*e))
-            StepOffBands(*e);
+    // In list order, each against the fixed labels and the movable ones placed before
+    // it, as a fresh build places them.
+    for (int i = 0; i < GetElementCount(); ++i)
+        if (IsMovableLabel(*m_elements[i]) && IsShownLabel(*m_elements[i]))
+            PlaceOnRing(*m_elements[i], i);
     for (auto it = m_elements.rbegin(); it != m_elements.rend(); ++it)
         if ((*it)->m_pData && (*it)->m_nType == CVElement::kLabel)
             ResolveLabelOverlap(it->get());

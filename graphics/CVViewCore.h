@@ -17,12 +17,9 @@
 #include "CVScreenMap.h"
 #include "CVScrollBar.h"
 #include "KzTypes.h"
+#include "LabelCell.h"
 
 class CVPainter;
-
-struct KeepOffBand {
-    double inner, outer;
-};
 
 class CVViewCore {
 public:
@@ -49,10 +46,11 @@ public:
     CVViewCore& operator=(const CVViewCore&) = delete;
 
     // The element list. The add operations lay the element out; with data set it is a
-    // movable label: its rest radius is its radius 1 and it is kept clear of the shown
-    // labels already in the list. A shown label without data stays where it is put and
-    // the movable labels it meets give way. The copy operations leave the template to
-    // the caller.
+    // movable label: its rest radius is its radius 1 and its rest angle its angle 1, and
+    // it is kept clear of the shown labels already in the list and of the keep-off
+    // bands, on its ring between the bands where that has room, else by pushing. A
+    // shown label without data stays where it is put and the movable labels it meets
+    // give way. The copy operations leave the template to the caller.
     void AddElementCopy(CVElement* pTemplate, void* data);
     void InsertElementCopyAtFront(CVElement* pTemplate, void* data);
     void AddElement(CVElement* element, void* data);  // the view takes ownership
@@ -190,6 +188,8 @@ private:
     void PushTo(CVElement& mover, double radius);
     const KeepOffBand* BandMetAt(const CVElement& e, double radius) const;
     void StepOffBands(CVElement& e);
+    std::vector<labelcell::PlacedCell> ObstaclesFor(const CVElement& e, int movableBefore) const;
+    void PlaceOnRing(CVElement& e, int movableBefore);
     void EndLabelDrag();
     void ReapplyRestRadii();
     void Refit();

@@ -326,11 +326,14 @@ TEST_F(ChartWindow, TheBodiesShownAreTheBodiesComputed)
             const CVElement* glyph = Element(doc, glyphKind, body);
             const CVElement* tick = Element(doc, tickKind, body);
             ASSERT_TRUE(glyph && tick) << person.name << " body " << body;
-            // Arc seconds as stored, truncated: within two seconds of arc.
+            // Arc seconds as stored, truncated: within two seconds of arc. The glyph is put
+            // there; among crowded glyphs it may since have moved a little along its ring.
             const double want = kztest::AngleGap(expected, ascRef);
-            for (const CVElement* e : {tick, glyph})
-                EXPECT_LT(std::abs(kztest::AngleGap(kztest::AngleGap(e->m_dAngle1, asc->m_dAngle1), want)), 2.0 / 3600)
+            for (const CVElement* e : {tick, glyph}) {
+                const double angle = e == glyph ? e->m_dRestAngle : e->m_dAngle1;
+                EXPECT_LT(std::abs(kztest::AngleGap(kztest::AngleGap(angle, asc->m_dAngle1), want)), 2.0 / 3600)
                     << person.name << " body " << body << (e == tick ? " tick" : " glyph");
+            }
         }
     };
     check(kztest::kAnna, kKindBodyGlyph, kKindBodyTick);

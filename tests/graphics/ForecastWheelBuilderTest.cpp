@@ -103,7 +103,7 @@ TEST_F(ForecastWheel, SevenDaysGiveEightRingsFromTheWheelToTheForecastEdge)
     for (int b = 0; b < 13; ++b) {
         const CVElement* glyph = Find(kKindSecondBodyGlyph, b);
         ASSERT_NE(glyph, nullptr);
-        EXPECT_DOUBLE_EQ(glyph->m_dAngle1, doc.m_pPlanet->m_chart2.nLongitude[b] / 3600.0);
+        EXPECT_DOUBLE_EQ(glyph->m_dRestAngle, doc.m_pPlanet->m_chart2.nLongitude[b] / 3600.0);
         EXPECT_LE(glyph->GetRadius1(), l.m_dSecondOuter);
         EXPECT_GT(glyph->GetRadius1(), l.m_dSecondOuter - 20.0);
     }

@@ -92,7 +92,8 @@ TEST_F(SingleWheel, BodiesStandAtTheirLongitudesWithTooltipsAndAxes)
         SCOPED_TRACE(i);
         const CVElement* glyph = Find(kKindBodyGlyph, i);
         ASSERT_NE(glyph, nullptr);
-        EXPECT_DOUBLE_EQ(glyph->m_dAngle1, chart.nLongitude[i] / 3600.0);
+        // Put at its longitude; a crowd of glyphs may have moved it a little along its ring.
+        EXPECT_DOUBLE_EQ(glyph->m_dRestAngle, chart.nLongitude[i] / 3600.0);
         EXPECT_EQ(glyph->m_strText, chart.strGlyph[i]);
         EXPECT_EQ(glyph->m_font.face, "Glyphwerk");
         EXPECT_FALSE(glyph->m_bNoHitTest);
@@ -114,14 +115,14 @@ TEST_F(SingleWheel, BodiesStandAtTheirLongitudesWithTooltipsAndAxes)
         } else {
             const CVElement* opposite = Find(kKindAxisOpposite, i);
             ASSERT_NE(opposite, nullptr);
-            EXPECT_DOUBLE_EQ(opposite->m_dAngle1, glyph->m_dAngle1 + 180.0);
+            EXPECT_DOUBLE_EQ(opposite->m_dAngle1, glyph->m_dRestAngle + 180.0);
             EXPECT_DOUBLE_EQ(opposite->GetRadius1(), l.m_dScaleInner);
             EXPECT_DOUBLE_EQ(opposite->GetRadius2(), l.m_dAxisOuter);
             EXPECT_LT(view.IndexOf(opposite), view.IndexOf(tick)) << "the opposite half first";
         }
     }
     // The chart's own Ascendant reads 0 and lies at nine o'clock.
-    EXPECT_DOUBLE_EQ(Find(kKindBodyGlyph, 14)->m_dAngle1, 0.0);
+    EXPECT_DOUBLE_EQ(Find(kKindBodyGlyph, 14)->m_dRestAngle, 0.0);
 }
 
 TEST_F(SingleWheel, AspectLinesJoinTheirBodiesAndFollowTheLayout)

@@ -74,7 +74,8 @@ TEST_F(TwoChartWheel, SynastrieSecondChartStandsOutsideTheZodiac)
         SCOPED_TRACE(i);
         const auto* glyph = dynamic_cast<const CVPElement*>(Find(kKindSecondBodyGlyph, i));
         ASSERT_NE(glyph, nullptr);
-        EXPECT_DOUBLE_EQ(glyph->m_dAngle1, second.nLongitude[i] / 3600.0);
+        // Put at its longitude; a crowd of glyphs may have moved it a little along its ring.
+        EXPECT_DOUBLE_EQ(glyph->m_dRestAngle, second.nLongitude[i] / 3600.0);
         EXPECT_EQ(glyph->m_strText, second.strGlyph[i]);
         const double* radius = i < 14 ? &l.m_dSecondRadius[i] : &l.m_dSecondAxisGlyphRadius;
         EXPECT_EQ(glyph->m_pRadius1, radius);
@@ -142,24 +143,23 @@ TEST_F(TwoChartWheel, HidingASecondChartBodyHidesItsGlyphAndAxisWithoutRebuild)
     EXPECT_DOUBLE_EQ(Find(kKindSecondBodyGlyph, 15)->GetRadius1(), 120.0);
 }
 
-// The partner's glyphs pushed inward lower their bound radii; each rebuild starts from
-// the designed ones again.
+// The partner's glyphs moved across their ring change their bound radii; each rebuild
+// starts from the designed ones again.
 TEST_F(TwoChartWheel, SynastrieRebuildStartsFromTheDesignedSecondRadii)
 {
     ComputeSynastrie();
     PositionSet& second = doc.m_pPlanet->m_chart2;
-    second.nLongitude[4] = second.nLongitude[3] + 3600;  // the partner's Mars on Venus
-    second.nLongitude[5] = second.nLongitude[3] + 2 * 3600;
+    second.nLongitude[4] = second.nLongitude[3];  // the partner's Mars on Venus
     const CLayOut& l = *doc.m_pLayOut;
     const std::vector<double> designed(std::begin(l.m_dSecondRadius), std::end(l.m_dSecondRadius));
     Build();
-    ASSERT_LT(Find(kKindSecondBodyGlyph, 5)->GetRadius1(), designed[5]) << "pushed inward";
+    ASSERT_NE(Find(kKindSecondBodyGlyph, 4)->GetRadius1(), designed[4]) << "moved across its ring";
     for (int round = 0; round < 2; ++round) {
-        const double pushed = Find(kKindSecondBodyGlyph, 5)->GetRadius1();
+        const double moved = Find(kKindSecondBodyGlyph, 4)->GetRadius1();
         view.RemoveAllElements();
         EXPECT_EQ(std::vector<double>(std::begin(l.m_dSecondRadius), std::end(l.m_dSecondRadius)), designed);
         Build();
-        EXPECT_DOUBLE_EQ(Find(kKindSecondBodyGlyph, 5)->GetRadius1(), pushed);
+        EXPECT_DOUBLE_EQ(Find(kKindSecondBodyGlyph, 4)->GetRadius1(), moved);
     }
 }
 

@@ -1,8 +1,9 @@
 // Labels of many real charts: random moments between 1900 and 2050 at places of the
 // places database, every chart kind, every house system, two window sizes, drawn as the
-// chart view draws them. No label may cover another or reach past the window's edge; a
-// label that sits on a ring line, on a degree scale or inside the aspect circle is
-// counted, and that count may not grow.
+// chart view draws them. No label may cover another or reach past the window's edge, and
+// none may sit on a ring line, on a degree scale or inside the aspect circle while its
+// ring had room for it. Only glyphs whose ring had no room for them (a crowd too big for
+// it) are pushed off it; those are counted, and that count may not grow.
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -50,10 +51,12 @@ const char* const kHouseSystems[] = {"P", "K", "R", "C", "V", "E"};
 const std::pair<int, int> kSizes[] = {{640, 480}, {1000, 800}};
 constexpr int kCharts = 540;  // every kind in every house system, ten times over
 
-// Labels on a ring line, a degree scale or inside the aspect circle over all charts and
-// both sizes, as the placement leaves them now: stellia that fill their ring push labels
-// off it, and a glyph's whole text cell (far wider than its ink) is judged. (2791 before the Lunar chart kept its own return moment.)
-constexpr int kRingCrossingsAllowed = 2799;
+// Labels whose ring had no room for them that end on a ring line, a degree scale or in
+// the aspect circle, over all charts and both sizes: most are the first chart's axis
+// glyphs and the partner's node squeezed into the partner's ring of a Synastrie. A
+// glyph's whole text cell is judged: the glyph font's symbols fill their cells. (2799
+// labels on a band, with room or without, before glyphs took free spots on their ring.)
+constexpr int kNoRoomCrossingsAllowed = 32;
 
 // The example persons the program ships.
 const BirthData kEinstein = {"Albert Einstein", 1879, 3, 14, 11, 30, 0.665555555555556, 35940, 174180,
@@ -212,9 +215,10 @@ protected:
         return near < band.outer && far > band.inner;
     }
 
-    // Fails on labels that overlap or reach outside; returns the labels on a band.
+    // Fails on labels that overlap or reach outside and on labels on a band that had
+    // room on their ring; counts those on a band whose ring had no room.
     static constexpr int kReported = 20;
-    int CheckPicture(CVView& view, int w, int h, const std::string& chart)
+    void CheckPicture(CVView& view, int w, int h, const std::string& chart)
     {
         const KzRect rect{0, 0, w, h};
         view.SetDrawRect(&rect);
@@ -223,7 +227,6 @@ protected:
         const CVScreenMap map = view.WindowMap();
         const std::vector<Band> bands = Bands(view);
         std::vector<std::pair<const CVElement*, Box>> labels;
-        int crossing = 0;
         for (int i = 0; i < view.GetElementCount(); ++i) {
             const CVElement& e = *view.GetElementAt(i);
             if (!e.IsVisible())
@@ -236,10 +239,16 @@ protected:
             labels.emplace_back(&e, box);
             for (const Band& band : bands)
                 if (Meets(box, map, band)) {
-                    ++crossing;
-                    if (m_verbose)
-                        std::printf("%s: %s at %.1f on the %s %.1f-%.1f\n", chart.c_str(), Describe(e).c_str(),
-                                    e.GetRadius1(), band.what, band.inner, band.outer);
+                    if (e.m_bNoRoomOnRing) {
+                        ++m_noRoom;
+                        if (m_verbose)
+                            std::printf("%s: no room for %s at %.1f on the %s %.1f-%.1f\n", chart.c_str(),
+                                        Describe(e).c_str(), e.GetRadius1(), band.what, band.inner, band.outer);
+                    } else if (++m_withRoom <= kReported) {
+                        ADD_FAILURE() << chart << ": " << Describe(e) << " at " << e.GetRadius1() << " on the "
+                                      << band.what << " " << band.inner << "-" << band.outer
+                                      << " though its ring had room";
+                    }
                     break;
                 }
         }
@@ -248,11 +257,10 @@ protected:
                 if (labels[a].second.Overlaps(labels[b].second) && ++m_overlaps <= kReported)
                     ADD_FAILURE() << chart << ": " << Describe(*labels[a].first) << " overlaps "
                                   << Describe(*labels[b].first);
-        return crossing;
     }
 
     CChartDocument doc;
-    int m_outside = 0, m_overlaps = 0;
+    int m_outside = 0, m_overlaps = 0, m_withRoom = 0, m_noRoom = 0;
     std::vector<Place> m_places;
     std::mt19937 m_random{20261213};
     bool m_verbose = std::getenv("KZ_SHOW_CROSSINGS") != nullptr;
@@ -270,7 +278,6 @@ TEST_F(ManyChartsLabels, NoLabelCoversAnotherOrLeavesTheWindow)
     auto* view = new CVView(frame);
     ChartViewState state;
     CObjects objects(view, &state, &doc);
-    int crossing = 0;
     for (int n = 0; n < kCharts; ++n) {
         std::string personPlace, partnerPlace, movingPlace;
         g_strHouseSystem = kHouseSystems[(n / 9) % 6];
@@ -288,35 +295,58 @@ TEST_F(ManyChartsLabels, NoLabelCoversAnotherOrLeavesTheWindow)
                       kind, g_strHouseSystem.c_str(), person.year, person.month, person.day, person.hour,
                       person.minute, personPlace.c_str());
         for (const auto& [w, h] : kSizes)
-            crossing += CheckPicture(*view, w, h, std::string(chart) + " " + std::to_string(w));
+            CheckPicture(*view, w, h, std::string(chart) + " " + std::to_string(w));
         view->RemoveAllElements();
     }
     delete frame;
-    std::printf("%d charts at two sizes: %d labels overlapping, %d elements outside the window, "
-                "%d labels on a ring line, a degree scale or in the aspect circle\n",
-                kCharts, m_overlaps, m_outside, crossing);
+    std::printf("%d charts at two sizes: %d labels overlapping, %d elements outside the window; "
+                "on a ring line, a degree scale or in the aspect circle: %d labels with room on their ring, "
+                "%d whose ring had no room for them\n",
+                kCharts, m_overlaps, m_outside, m_withRoom, m_noRoom);
     EXPECT_EQ(m_overlaps, 0);
     EXPECT_EQ(m_outside, 0);
-    EXPECT_LE(crossing, kRingCrossingsAllowed);
+    EXPECT_EQ(m_withRoom, 0);
+    EXPECT_LE(m_noRoom, kNoRoomCrossingsAllowed);
 }
 
-// The example persons' Komposit and Synastrie on the screen, to be looked at.
+// The example persons' Komposit and Synastrie and Einstein's chart in equal houses: no
+// glyph on a band (each had room on its ring), and on the screen, to be looked at.
 TEST_F(ManyChartsLabels, ExamplePersonsOnTheScreen)
 {
-    g_strHouseSystem = "P";
     kztest::SetPerson(doc, kEinstein);
     kztest::SetPartner(doc, kFreud);
-    for (const auto& [kind, name] : {std::pair{kChartKomposit, "komposit"}, std::pair{kChartSynastrie, "synastrie"}}) {
-        Compute(kind, COleDateTime(2024, 5, 1, 12, 0, 0));
+    struct Chart {
+        const char* houses;
+        UINT kind;
+        const char* name;
+    } const charts[] = {{"P", kChartKomposit, "einstein-freud-komposit"},
+                        {"P", kChartSynastrie, "einstein-freud-synastrie"},
+                        {"E", kChartRadix, "einstein-radix-equal-houses"}};
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Kairoscope");
+    auto* surveyed = new CVView(frame);
+    ChartViewState state;
+    CObjects objects(surveyed, &state, &doc);
+    for (const Chart& chart : charts) {
+        g_strHouseSystem = chart.houses;
+        Compute(chart.kind, COleDateTime(2024, 5, 1, 12, 0, 0));
+        objects.BuildChart();
+        state.PrepareDrawing(*surveyed, *doc.m_pLayOut);
         for (const auto& [w, h] : kSizes) {
-            const std::string file = std::string(KZ_TEST_OUTPUT_DIR) + "/einstein-freud-" + name + "-" +
-                                     std::to_string(w) + "x" + std::to_string(h) + ".png";
+            CheckPicture(*surveyed, w, h, std::string(chart.name) + " " + std::to_string(w));
+            const std::string file = std::string(KZ_TEST_OUTPUT_DIR) + "/" + chart.name + "-" + std::to_string(w) +
+                                     "x" + std::to_string(h) + ".png";
             kztest::WithChartView(doc, w, h, [&](CVView& view) {
                 const wxPoint at = view.GetScreenPosition();
                 EXPECT_TRUE(kztest::ScreenShot(at.x, at.y, w, h, file));
             });
         }
+        surveyed->RemoveAllElements();
     }
+    delete frame;
+    EXPECT_EQ(m_overlaps, 0);
+    EXPECT_EQ(m_outside, 0);
+    EXPECT_EQ(m_withRoom, 0);
+    EXPECT_EQ(m_noRoom, 0);
 }
 
 }  // namespace
