@@ -237,6 +237,13 @@ protected:
         return TextWindow();
     }
 
+    // A chart of the bundled texts and a text window over it; null when either fails to open.
+    static CRichEditView* OpenTextWindowOnBundledTexts()
+    {
+        UseBundledTexts();
+        return Open() ? OpenTextWindow() : nullptr;
+    }
+
     static CRichEditView* TextWindow()
     {
         for (wxDocument* doc : wxDocManager::GetDocumentManager()->GetDocumentsVector())
@@ -950,10 +957,7 @@ TEST_F(TextWindows, ExportTextFromTheToolbarWritesAnRtfFile)
 // Radix text shows again. The menu checks the section and kind shown.
 TEST_F(TextWindows, TheTextMenuAndTheListsTurnToEachText)
 {
-    UseBundledTexts();
-    CKairoscopeDoc* doc = Open();
-    ASSERT_NE(doc, nullptr);
-    CRichEditView* view = OpenTextWindow();
+    CRichEditView* view = OpenTextWindowOnBundledTexts();
     ASSERT_NE(view, nullptr);
     CRichView* editor = view->Editor();
     wxChoice* bodies = Frame(view)->List(ID_TEXT_LIST_BODY);
@@ -1030,10 +1034,7 @@ TEST_F(TextWindows, TheTextMenuAndTheListsTurnToEachText)
 // shows what was saved.
 TEST_F(TextWindows, TurningFromAChangedTextAsksFirst)
 {
-    UseBundledTexts();
-    CKairoscopeDoc* doc = Open();
-    ASSERT_NE(doc, nullptr);
-    CRichEditView* view = OpenTextWindow();
+    CRichEditView* view = OpenTextWindowOnBundledTexts();
     ASSERT_NE(view, nullptr);
     CRichView* editor = view->Editor();
     wxChoice* bodies = Frame(view)->List(ID_TEXT_LIST_BODY);
@@ -1126,10 +1127,7 @@ TEST_F(TextWindows, TurningFromAChangedTextAsksFirst)
 // when the user turns to a text.
 TEST_F(TextWindows, TheCommandsWaitOnTheProloguesOfTheLongLists)
 {
-    UseBundledTexts();
-    CKairoscopeDoc* doc = Open();
-    ASSERT_NE(doc, nullptr);
-    CRichEditView* view = OpenTextWindow();
+    CRichEditView* view = OpenTextWindowOnBundledTexts();
     ASSERT_NE(view, nullptr);
     const auto sun = Stored("001000000");
     view->ShowExport("{\\rtf1 Export der Deutung}", "Export: Anna");

@@ -9,6 +9,7 @@
 #include <wx/image.h>
 
 #include "CWxDrawSurface.h"
+#include "PixelCounts.h"
 #include "ChartFonts.h"
 #include "GlyphFont.h"
 
@@ -62,14 +63,9 @@ TEST(SurfaceText, SameTextPixelsAsTheDevice)
     ASSERT_TRUE(LoadGlyphFont());
     const wxImage surface = Drawn(true), device = Drawn(false);
     ASSERT_EQ(surface.GetSize(), device.GetSize());
-    const size_t bytes = static_cast<size_t>(surface.GetWidth()) * surface.GetHeight() * 3;
-    long differing = 0, inked = 0;
-    for (size_t i = 0; i < bytes; ++i) {
-        differing += surface.GetData()[i] != device.GetData()[i];
-        inked += surface.GetData()[i] != 0xFF;
-    }
-    EXPECT_GT(inked, 1000);
-    EXPECT_EQ(differing, 0);
+    const kztest::PixelCounts counts = kztest::CountPixels(surface, device);
+    EXPECT_GT(counts.inked, 1000);
+    EXPECT_EQ(counts.differing, 0);
 }
 
 }  // namespace
