@@ -286,6 +286,21 @@ protected:
         return std::pair(dao.m_Titel, dao.m_Text);
     }
 
+    // A chart in text mode, Mars in its sign chosen in the data pane: the chart view's
+    // editor, or null when the chart or its editor did not open.
+    static CRichView* EditorOnMarsInItsSign(CKairoscopeDoc*& doc)
+    {
+        IE = 0;
+        doc = Open();
+        if (!doc)
+            return nullptr;
+        PressCtrlT();
+        CRichView* rich = doc->m_pChartView->RichView();
+        if (rich)
+            ChooseMarsInItsSign(doc);
+        return rich;
+    }
+
     // The sign row under Mars in the tree, chosen with the keys: open the node, one down.
     static void ChooseMarsInItsSign(CKairoscopeDoc* doc)
     {
@@ -674,13 +689,9 @@ TEST_F(TextWindows, ATextIsEditedSavedAndReopenedUnchanged)
 // it as saved. Emptied and saved again, the record goes.
 TEST_F(TextWindows, TheChartViewSavesTheTextOfTheChosenFactor)
 {
-    IE = 0;
-    CKairoscopeDoc* doc = Open();
-    ASSERT_NE(doc, nullptr);
-    PressCtrlT();
-    CRichView* rich = doc->m_pChartView->RichView();
+    CKairoscopeDoc* doc = nullptr;
+    CRichView* rich = EditorOnMarsInItsSign(doc);
     ASSERT_NE(rich, nullptr);
-    ChooseMarsInItsSign(doc);
     const std::string textId = rich->TextId();
     ASSERT_EQ(textId.size(), 9u);
     ASSERT_EQ(textId.substr(0, 3), "005") << textId;
@@ -743,13 +754,9 @@ TEST_F(TextWindows, TheChartViewSavesTheTextOfTheChosenFactor)
 // made in its place, and the edited text stays on screen, still unsaved.
 TEST_F(TextWindows, AChartViewSaveTheDatabaseRefusesIsToldAndKept)
 {
-    IE = 0;
-    CKairoscopeDoc* doc = Open();
-    ASSERT_NE(doc, nullptr);
-    PressCtrlT();
-    CRichView* rich = doc->m_pChartView->RichView();
+    CKairoscopeDoc* doc = nullptr;
+    CRichView* rich = EditorOnMarsInItsSign(doc);
     ASSERT_NE(rich, nullptr);
-    ChooseMarsInItsSign(doc);
     ClickAt(rich, wxPoint(40, 20));
     wxUIActionSimulator().Text("Entwurf");
     kztest::Pump(150);
