@@ -216,14 +216,20 @@ protected:
         ClickAt(tree, rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
     }
 
-    static bool MenuChecked(int command)
+    // The main menu's item of a command as its update handler leaves it; null when absent.
+    static wxMenuItem* UpdatedMenuItem(int command)
     {
         wxMenu* menu = nullptr;
         wxMenuItem* item = g_pMainFrame->GetMenuBar()->FindItem(ToWxId(command), &menu);
-        if (!item)
-            return false;
-        menu->UpdateUI(g_pMainFrame);
-        return item->IsChecked();
+        if (item)
+            menu->UpdateUI(g_pMainFrame);
+        return item;
+    }
+
+    static bool MenuChecked(int command)
+    {
+        const wxMenuItem* item = UpdatedMenuItem(command);
+        return item && item->IsChecked();
     }
 
     static std::string Shot(const std::string& name) { return kztest::ShotOfWindow(g_pMainFrame, kShots, name); }
@@ -446,12 +452,8 @@ protected:
 
     static bool TextCommandEnabled(int command)
     {
-        wxMenu* menu = nullptr;
-        wxMenuItem* item = g_pMainFrame->GetMenuBar()->FindItem(ToWxId(command), &menu);
-        if (!item)
-            return false;
-        menu->UpdateUI(g_pMainFrame);
-        return item->IsEnabled();
+        const wxMenuItem* item = UpdatedMenuItem(command);
+        return item && item->IsEnabled();
     }
 
     static inline kztest::PersonsFixture s_ids;
