@@ -24,6 +24,7 @@
 #include "AppTestSupport.h"
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
+#include "CChartCanvas.h"
 #include "CKairoscopeView.h"
 #include "CListPrognoseView.h"
 #include "CMainFrame.h"
@@ -220,20 +221,21 @@ TEST_F(PrintWindow, BlackAndWhitePagesHaveNoColourAndShowEveryGlyph)
             kztest::Pump(300);
         }
         std::map<bool, std::string> pdf;
+        std::map<bool, int> pages;
         for (const bool colour : {true, false}) {
             pdf[colour] = kShots + "/ink-" + c.file + (colour ? "-farbe" : "-sw") + ".pdf";
-            EXPECT_EQ(PrintFromMenu(doc,
-                                    [&](wxDialog* d) {
-                                        MouseClick(d, colour ? Id::kIdColour : Id::kIdBlackWhite);
-                                        if (!static_cast<wxCheckBox*>(d->FindWindow(Id::kIdChartData))->GetValue())
-                                            MouseClick(d, Id::kIdChartData);
-                                        MouseClick(d, wxID_OK, true);
-                                    },
-                                    pdf[colour]),
-                      3)
-                << c.file;
+            pages[colour] = PrintFromMenu(doc,
+                                          [&](wxDialog* d) {
+                                              MouseClick(d, colour ? Id::kIdColour : Id::kIdBlackWhite);
+                                              if (!static_cast<wxCheckBox*>(d->FindWindow(Id::kIdChartData))->GetValue())
+                                                  MouseClick(d, Id::kIdChartData);
+                                              MouseClick(d, wxID_OK, true);
+                                          },
+                                          pdf[colour]);
         }
-        for (int page = 1; page <= 3; ++page) {
+        ASSERT_GE(pages[false], 3) << c.file;
+        EXPECT_EQ(pages[false], pages[true]) << c.file;
+        for (int page = 1; page <= pages[false]; ++page) {
             const std::string stem = kShots + "/ink-" + c.file + "-sw-" + std::to_string(page);
             EXPECT_EQ(ColouredPixels(RenderPage(pdf[false], page, stem)), 0) << c.file << " page " << page;
         }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "CChartPrintPicture.h"
+#include "ChartObjectKinds.h"
 #include "ChartPictureFixture.h"
 
 namespace kztest {
