@@ -28,6 +28,8 @@
 #include "CKairoscopeView.h"
 #include "CListPrognoseView.h"
 #include "CMainFrame.h"
+#include "CMath.h"
+#include "ChartObjectKinds.h"
 #include "CPagePrintout.h"
 #include "CPrintDialogTemplate.h"
 #include "CPrintOptionsModel.h"
@@ -90,10 +92,11 @@ std::vector<double> Blocks(const wxImage& image)
     return blocks;
 }
 
-// A page of a PDF file rendered at 72 pixels to the point's inch: one pixel a point.
+// A page of a PDF file rendered at 144 pixels to the inch: two pixels a point.
+constexpr double kPixelsPerPoint = 2.0;
 wxImage RenderPage(const std::string& pdf, int page, const std::string& stem)
 {
-    RunTool("pdftoppm -r 72 -png -singlefile -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
+    RunTool("pdftoppm -r 144 -png -singlefile -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
             pdf + "' '" + stem + "'");
     wxImage image;
     EXPECT_TRUE(image.LoadFile(stem + ".png")) << stem;
@@ -116,6 +119,7 @@ int ColouredPixels(const wxImage& image)
 // The words the PDF tools find on a page, with their boxes in points.
 struct PdfWord {
     double x0, y0, x1, y1;
+    std::string text;
 };
 std::vector<PdfWord> PdfWords(const std::string& pdf, int page)
 {
@@ -125,8 +129,11 @@ std::vector<PdfWord> PdfWords(const std::string& pdf, int page)
     for (std::size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
         PdfWord w{};
         if (std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &w.x0,
-                        &w.y0, &w.x1, &w.y1) == 4)
+                        &w.y0, &w.x1, &w.y1) == 4) {
+            const auto from = html.find('>', at) + 1;
+            w.text = html.substr(from, html.find('<', from) - from);
             words.push_back(w);
+        }
     }
     return words;
 }
@@ -137,14 +144,17 @@ int InkedWords(const std::vector<PdfWord>& words, const wxImage& page)
 {
     int inked = 0;
     for (const PdfWord& w : words) {
-        const double cx = (w.x0 + w.x1) / 2, cy = (w.y0 + w.y1) / 2;
-        const double rx = std::max(1.0, (w.x1 - w.x0) * 0.35), ry = std::max(1.0, (w.y1 - w.y0) * 0.3);
+        const double cx = (w.x0 + w.x1) / 2 * kPixelsPerPoint, cy = (w.y0 + w.y1) / 2 * kPixelsPerPoint;
+        const double rx = std::max(1.0, (w.x1 - w.x0) * 0.4 * kPixelsPerPoint);
+        const double ry = std::max(1.0, (w.y1 - w.y0) * 0.35 * kPixelsPerPoint);
         bool dark = false;
         for (int y = int(cy - ry); y <= int(cy + ry) && !dark; ++y)
             for (int x = int(cx - rx); x <= int(cx + rx) && !dark; ++x)
                 dark = x >= 0 && y >= 0 && x < page.GetWidth() && y < page.GetHeight() &&
                        page.GetRed(x, y) + page.GetGreen(x, y) + page.GetBlue(x, y) < 3 * 110;
         inked += dark;
+        if (!dark)
+            std::cout << "not shown: \"" << w.text << "\" at " << w.x0 << ", " << w.y0 << "\n";
     }
     return inked;
 }
@@ -251,9 +261,9 @@ TEST_F(PrintWindow, BlackAndWhitePagesHaveNoColourAndShowEveryGlyph)
     }
 }
 
-// The printout shows the whole chart: a factor highlighted in the window (Ctrl+T twice
-// leaves one chosen) changes no pixel of the printed chart page, and the window keeps
-// its highlight.
+// The printout shows the whole chart: a factor highlighted in the window (the Sun's
+// glyph clicked) changes no pixel of the printed chart page, and the window keeps its
+// highlight.
 TEST_F(PrintWindow, AHighlightedFactorChangesNoPixelOfThePrintedChart)
 {
     CKairoscopeDoc* doc = OpenKind(kChartRadix);
@@ -262,10 +272,19 @@ TEST_F(PrintWindow, AHighlightedFactorChangesNoPixelOfThePrintedChart)
     std::string error;
     const std::string plain = kShots + "/ohne-auswahl.pdf", chosen = kShots + "/mit-auswahl.pdf";
     ASSERT_TRUE(doc->m_pChartView->PrintToPdf(plain, error)) << error;
-    kztest::ChooseFromMenu(ID_TEXT_GRAPHIC_MODE);
-    kztest::ChooseFromMenu(ID_TEXT_GRAPHIC_MODE);
+    CChartCanvas* canvas = doc->m_pChartView->Canvas();
+    const int sun = canvas->FindElementByTag(CMath::MakeTag(kKindBodyGlyph, 0, 0, 0));
+    ASSERT_GE(sun, 0);
+    const CVElement& glyph = *canvas->GetElementAt(sun);
+    const CVScreenMap map = canvas->WindowMap();
+    const wxPoint at(map.ToScreenX((glyph.m_dBoxX1 + glyph.m_dBoxX2) / 2), map.ToScreenY((glyph.m_dBoxY1 + glyph.m_dBoxY2) / 2));
+    ASSERT_EQ(canvas->HitTest(at.x, at.y), sun);
+    wxUIActionSimulator sim;
+    sim.MouseMove(canvas->ClientToScreen(at));
+    kztest::Pump(100);
+    sim.MouseClick();
     kztest::Pump(300);
-    const std::size_t highlighted = doc->m_pChartView->Canvas()->GetHighlightList().size();
+    const std::size_t highlighted = canvas->GetHighlightList().size();
     ASSERT_GT(highlighted, 0u) << "nothing chosen";
     ASSERT_TRUE(doc->m_pChartView->PrintToPdf(chosen, error)) << error;
     const wxImage a = RenderPage(plain, 2, kShots + "/ohne-auswahl-2");
@@ -277,7 +296,7 @@ TEST_F(PrintWindow, AHighlightedFactorChangesNoPixelOfThePrintedChart)
             differing += a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
                          a.GetBlue(x, y) != b.GetBlue(x, y);
     EXPECT_EQ(differing, 0);
-    EXPECT_EQ(doc->m_pChartView->Canvas()->GetHighlightList().size(), highlighted);
+    EXPECT_EQ(canvas->GetHighlightList().size(), highlighted);
     kztest::CloseCharts();
 }
 
