@@ -170,6 +170,10 @@ protected:
 
     void TearDown() override
     {
+        // The next test's dialogs open with the default words again.
+        for (const char* value : {"PrintRadixDialogOptions", "PrintSynastrieDialogOptions",
+                                  "PrintTransitPrognoseDialogOptions"})
+            CSettingsStore::Get().DeleteValue(kProductKey, value);
         SetPrintRunner(nullptr);
         kztest::MainWindowTest::TearDown();
     }
