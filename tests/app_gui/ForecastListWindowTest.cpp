@@ -4,6 +4,7 @@
 // chart there, and "Einstellungen" (also the planet toolbar's second ring button) opens
 // the settings, whose range choice and body list take effect with OK. Screenshots of
 // the list for each range at two sizes and of the dialog.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -116,13 +117,16 @@ protected:
         kztest::Pump(200);
     }
 
-    static void MouseClick(wxWindow* window)
+    // A click that ends the dialog is left to the dialog's own loop: ending it from a
+    // nested loop would end only that one.
+    static void MouseClick(wxWindow* window, bool endsDialog = false)
     {
         wxUIActionSimulator sim;
         sim.MouseMove(window->ClientToScreen(wxPoint(window->GetClientSize().x / 2, window->GetClientSize().y / 2)));
         kztest::Pump(100);
         sim.MouseClick();
-        kztest::Pump(200);
+        if (!endsDialog)
+            kztest::Pump(200);
     }
 
     static inline kztest::PersonsFixture s_ids;
@@ -205,18 +209,25 @@ TEST_F(ForecastListWindow, FullScreenShowsTheList)
     CListPrognoseView* list = doc->m_pChartView->ForecastList();
     ASSERT_NE(list, nullptr);
     const wxString title = doc->m_pChildFrame->GetTitle();
-    // The first bar's tooltip in the window, before and after the presentation drew the
-    // list at the screen's size.
+    // The tooltip of the first line's last bar, which begins well into the period, before
+    // and after the presentation drew the list at the screen's size.
     const auto* line = list->Lines().GetLineAt(0);
     ASSERT_NE(line, nullptr);
+    const auto& last = *std::max_element(line->begin(), line->end(),
+                                         [](const auto& a, const auto& b) { return a.m_dtFrom < b.m_dtFrom; });
+    ASSERT_GT((last.m_dtFrom - list->Start()).GetTotalDays(), 2.0);
     const ForecastHeader bars(list->Range(), list->Start(), list->Grid());
-    const wxPoint firstBar(bars.XOf(line->front().m_dtFrom, list->GetClientSize().x) + 2, 30 - list->ScrollPosition());
+    const wxPoint firstBar(bars.XOf(last.m_dtFrom, list->GetClientSize().x) + 2, 30 - list->ScrollPosition());
     kztest::Idle();
     const std::string tip = list->TooltipAt(firstBar);
     ASSERT_NE(tip, "");
+    std::string tipDuring;
     wxColour header;
     kztest::DialogActor presentation(title, [&](wxDialog* d) {
         kztest::ShotOfWindow(d, kShots, "fullscreen-list");
+        // Where the window's own picture stays on the screen (a compositing desktop) it is
+        // not painted again afterwards: its tooltips must not have moved meanwhile.
+        tipDuring = list->TooltipAt(firstBar);
         // The list's header band stands at the top of the presentation.
         wxClientDC dc(d->GetChildren().front());
         dc.GetPixel(5, 5, &header);
@@ -227,9 +238,12 @@ TEST_F(ForecastListWindow, FullScreenShowsTheList)
     EXPECT_EQ(header, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     ASSERT_EQ(doc->m_pChartView->ForecastList(), list);
     EXPECT_EQ(list->GetSize(), doc->m_pChartView->Canvas()->GetClientSize());
+    EXPECT_EQ(tipDuring, tip);
     EXPECT_EQ(list->TooltipAt(firstBar), tip);
 
     // A touch-pad's third of a notch scrolls a third of a notch's three lines.
+    g_pMainFrame->SetSize(10, 10, 860, 360);
+    kztest::PumpUntil([&] { return list->GetSize() == doc->m_pChartView->Canvas()->GetClientSize(); }, 1500);
     ASSERT_GT(list->Lines().ContentHeight(), list->GetClientSize().y + 30) << "the list scrolls";
     for (int i = 0; i < 3; ++i) {
         wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
@@ -239,6 +253,8 @@ TEST_F(ForecastListWindow, FullScreenShowsTheList)
         list->GetEventHandler()->ProcessEvent(wheel);
         EXPECT_EQ(list->ScrollPosition(), 10 * (i + 1));
     }
+    g_pMainFrame->SetSize(10, 10, 1100, 760);
+    kztest::Pump(200);
 }
 
 TEST_F(ForecastListWindow, SettingsChangeRangeAndBodies)
@@ -348,12 +364,13 @@ TEST_F(ForecastListWindow, SettingsDatesCoupleWhenTheFieldIsLeft)
                 MouseClick(DateField(d, CWarningPorgnose::IDC_DAY));
             }
             shownTo = DateField(d, CWarningPorgnose::IDC_TO)->GetValue();
-            MouseClick(d.FindWindow(wxID_OK));
+            MouseClick(d.FindWindow(wxID_OK), true);
         });
         EXPECT_EQ(DateOnly(doc->m_dtPeriodStart), c.from);
         EXPECT_EQ(DateOnly(doc->m_dtPeriodEnd), c.to);
-        if (std::string(c.leave) != "ok")
+        if (std::string(c.leave) != "ok") {
             EXPECT_EQ(shownTo, wxString::FromUTF8(CDateTime::DateString(c.to))) << "bis: followed on leaving";
+        }
         CListPrognoseView* list = doc->m_pChartView->ForecastList();
         ASSERT_NE(list, nullptr);
         const auto cells = ForecastHeader(list->Range(), list->Start(), list->Grid()).Cells(doc->m_dtTransitMoment);
@@ -384,7 +401,7 @@ TEST_F(ForecastListWindow, SettingsDatesCoupleWhenTheFieldIsLeft)
         twice.SetInt(1);
         twice.SetEventObject(d.BodyList());
         d.BodyList()->GetEventHandler()->ProcessEvent(twice);
-        MouseClick(d.FindWindow(wxID_CANCEL));
+        MouseClick(d.FindWindow(wxID_CANCEL), true);
     });
     EXPECT_EQ(DateOnly(doc->m_dtPeriodEnd), today + COleDateTimeSpan(365, 0, 0, 0)) << "the year's period stays";
     EXPECT_EQ(UserPlSettings[2], yearMask) << "the bodies are not taken over";

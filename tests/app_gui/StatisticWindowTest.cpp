@@ -366,9 +366,10 @@ TEST_F(StatisticWindow, StoppingANarrowingKeepsTheHitsNotYetTested)
     // Only tested persons can have gone, and only those without the Mond in Krebs.
     EXPECT_GE(after.size() + tested, before.size()) << before.size() << " before, " << after.size() << " after";
     EXPECT_GT(after.size(), narrowed.size() + 100);
-    for (long id : before)
+    for (long id : before) {
         if (!after.count(id))
             EXPECT_EQ(narrowed.count(id), 0u) << id;
+    }
     EXPECT_EQ(Bar().Hits().size(), after.size());
 }
 
