@@ -330,6 +330,8 @@ TEST_F(StatisticWindow, StoppingANarrowingKeepsTheHitsNotYetTested)
     if (!g_pMainFrame->StatistikShown())
         kztest::ChooseFromMenu(ID_STATISTIK);
     Click(Button("Treffer löschen"));
+    if (Bar().GetMode() != StatisticCriteria::kSign)
+        ASSERT_TRUE(ChooseFromPopup(Button("Konstellationen"), wxPoint(10, 10), &Bar(), CStatistik::ID_MODE_SIGN));
     Click(Button("Neue Auswahl"));
     CStatistikGrid* grid = Bar().Grid();
     Click(grid, grid->CellCentre(1, 0));  // Sonne, Widder
@@ -359,6 +361,10 @@ TEST_F(StatisticWindow, StoppingANarrowingKeepsTheHitsNotYetTested)
     Bar().SetProgressSink(g_pMainFrame->ProgressOfWork());
     const std::set<long> after = ListedIds();
     const int tested = user.last;
+    RecordProperty("hits_before", static_cast<int>(before.size()));
+    RecordProperty("hits_after", static_cast<int>(after.size()));
+    RecordProperty("tested", tested);
+    RecordProperty("narrowed_fully", static_cast<int>(narrowed.size()));
     ASSERT_GT(tested, 0);
     ASSERT_LT(tested, static_cast<int>(before.size())) << "stopped before the end";
     EXPECT_TRUE(std::includes(before.begin(), before.end(), after.begin(), after.end()));
@@ -382,6 +388,8 @@ TEST_F(StatisticWindow, APersonChangedDuringASearchLeavesNoHits)
     if (!g_pMainFrame->StatistikShown())
         kztest::ChooseFromMenu(ID_STATISTIK);
     Click(Button("Treffer löschen"));
+    if (Bar().GetMode() != StatisticCriteria::kSign)
+        ASSERT_TRUE(ChooseFromPopup(Button("Konstellationen"), wxPoint(10, 10), &Bar(), CStatistik::ID_MODE_SIGN));
     Click(Button("Neue Auswahl"));
     Click(Bar().Grid(), Bar().Grid()->CellCentre(1, 0));  // Sonne, Widder
     DuringSearch user([] {
