@@ -86,6 +86,24 @@ protected:
         return nullptr;
     }
 
+    // The person's chart opened, the bar shown without hits, and Sonne in Widder its only
+    // criterion; null when that did not happen.
+    static CKairoscopeDoc* SunInAriesFrom(long personId)
+    {
+        CKairoscopeDoc* chart = kztest::OpenChart(personId);
+        if (!chart)
+            return nullptr;
+        if (!g_pMainFrame->StatistikShown())
+            kztest::ChooseFromMenu(ID_STATISTIK);
+        Click(Button("Treffer löschen"));
+        if (Bar().GetMode() != StatisticCriteria::kSign &&
+            !ChooseFromPopup(Button("Konstellationen"), wxPoint(10, 10), &Bar(), CStatistik::ID_MODE_SIGN))
+            return nullptr;
+        Click(Button("Neue Auswahl"));
+        Click(Bar().Grid(), Bar().Grid()->CellCentre(1, 0));
+        return Bar().Criteria().GetSign(0) == 0 ? chart : nullptr;
+    }
+
     static std::vector<kztest::GeneratedPerson> s_persons;
 };
 std::vector<kztest::GeneratedPerson> StatisticWindow::s_persons;
@@ -325,16 +343,8 @@ std::set<long> ListedIds()
 // Mond in Krebs: the hits tested so far are narrowed, the others all stay.
 TEST_F(StatisticWindow, StoppingANarrowingKeepsTheHitsNotYetTested)
 {
-    CKairoscopeDoc* chart = kztest::OpenChart(s_persons[2].id);
-    ASSERT_NE(chart, nullptr);
-    if (!g_pMainFrame->StatistikShown())
-        kztest::ChooseFromMenu(ID_STATISTIK);
-    Click(Button("Treffer löschen"));
-    if (Bar().GetMode() != StatisticCriteria::kSign)
-        ASSERT_TRUE(ChooseFromPopup(Button("Konstellationen"), wxPoint(10, 10), &Bar(), CStatistik::ID_MODE_SIGN));
-    Click(Button("Neue Auswahl"));
+    ASSERT_TRUE(SunInAriesFrom(s_persons[2].id));
     CStatistikGrid* grid = Bar().Grid();
-    Click(grid, grid->CellCentre(1, 0));  // Sonne, Widder
     Click(Button("Berechnen"));
     kztest::PumpUntil([] { return !Bar().IsSearching(); }, 20000);
     const std::set<long> before = ListedIds();
@@ -383,15 +393,8 @@ TEST_F(StatisticWindow, StoppingANarrowingKeepsTheHitsNotYetTested)
 // of the person shown before is listed, and the criteria start from the new person.
 TEST_F(StatisticWindow, APersonChangedDuringASearchLeavesNoHits)
 {
-    CKairoscopeDoc* chart = kztest::OpenChart(s_persons[4].id);
+    CKairoscopeDoc* chart = SunInAriesFrom(s_persons[4].id);
     ASSERT_NE(chart, nullptr);
-    if (!g_pMainFrame->StatistikShown())
-        kztest::ChooseFromMenu(ID_STATISTIK);
-    Click(Button("Treffer löschen"));
-    if (Bar().GetMode() != StatisticCriteria::kSign)
-        ASSERT_TRUE(ChooseFromPopup(Button("Konstellationen"), wxPoint(10, 10), &Bar(), CStatistik::ID_MODE_SIGN));
-    Click(Button("Neue Auswahl"));
-    Click(Bar().Grid(), Bar().Grid()->CellCentre(1, 0));  // Sonne, Widder
     DuringSearch user([] {
         auto* persons = g_pMainFrame->RadixBar()->Choice();
         for (unsigned row = 0; row < persons->GetCount(); ++row) {
