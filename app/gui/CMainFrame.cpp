@@ -27,6 +27,11 @@
 #include "CMainDesignerLink.h"
 #include "DeletedPersonWatch.h"
 #include "CDao.h"
+#include "CDaoException.h"
+#include "CDaoGebDataInfo.h"
+#include "CRegistryDB.h"
+#include "DaoErrorReason.h"
+#include "DataStringIds.h"
 #include "CInfoDlg.h"
 #include "CKairoscopeApp.h"
 #include "StatisticChartMark.h"
@@ -252,7 +257,10 @@ void CMainFrame::CreateStatistikBar()
         CKairoscopeDoc* doc = ActiveChartDoc();
         return doc ? static_cast<CChartDocument*>(doc) : nullptr;
     };
-    m_wndStatistikBar->m_searchStarting = [this] { m_statistikFrame = ActiveChartFrame(); };
+    m_wndStatistikBar->m_searchStarting = [this] {
+        if (CChildFrame* frame = ActiveChartFrame())
+            m_statistikFrame = frame;
+    };
     m_wndStatistikBar->m_showHit = [this](long id) { ShowStatistikHit(id); };
     m_wndStatistikBar->m_openHit = [this](long id) { OpenStatistikHit(id); };
     m_wndStatistikBar->m_markChart = [this](int mode, int row) {
@@ -839,6 +847,20 @@ void CMainFrame::OnUpdateStatistik(wxUpdateUIEvent& event)
 // window closed, in a window of its own, where the next hits show.
 void CMainFrame::ShowStatistikHit(long id)
 {
+    // A hit whose person was deleted meanwhile changes nothing.
+    try {
+        CDaoGebDataInfo rs;
+        rs.SetFilter("[ID] = ? AND [Folder] = False", {COleVariant(id)});
+        rs.Open();
+        const bool exists = !rs.IsEOF();
+        rs.Close();
+        if (!exists)
+            return;
+    } catch (const CDaoException& e) {
+        KzMessageBox(DatabaseFailureText(IDS_PERSONS_NOT_READABLE, g_strPersonsDb, e), "Kairoscope",
+                     MB_OK | MB_ICONWARNING);
+        return;
+    }
     CChildFrame* frame = m_statistikFrame.get();
     CKairoscopeDoc* doc = frame && frame->ChartView() ? frame->ChartDoc() : nullptr;
     if (!doc) {
