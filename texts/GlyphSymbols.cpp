@@ -66,8 +66,14 @@ bool IsGlyphSymbolCode(unsigned char code)
 void AppendGlyphCodes(RtfDocument& document, const std::string& codes, const RtfCharStyle& glyphStyle,
                       const RtfCharStyle& textStyle, RtfAlignment alignment)
 {
-    for (const char c : codes) {
-        const auto code = static_cast<unsigned char>(c);
+    constexpr unsigned char kMinute = 0xCD, kSecond = 0xCE;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        auto code = static_cast<unsigned char>(codes[i]);
+        // The degree texts write seconds as two minute marks: one double prime reads right.
+        if (code == kMinute && i + 1 < codes.size() && static_cast<unsigned char>(codes[i + 1]) == kMinute) {
+            code = kSecond;
+            ++i;
+        }
         document.Append(GlyphCodeText(code), IsGlyphSymbolCode(code) ? glyphStyle : textStyle, alignment);
     }
 }

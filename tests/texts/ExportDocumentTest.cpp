@@ -42,7 +42,7 @@ ExportChart TwoBodyRadix()
     ExportChart chart;
     chart.textKind = 0;
     chart.titleLines = {"Geburts-Horoskopdeutung", "für", "Erika Muster"};
-    ExportBody sun{0, {"001000000", "p"}, {"001014000", "p \x8a\xC1\xC2 P\x8b"}, {{"001037000", "p"}},
+    ExportBody sun{0, {"001000000", "p"}, {"001014000", "p \x8a\xC1\xC2\xCC\xC3\xCD\xC4\xCD\xCD P\x8b"}, {{"001037000", "p"}},
                    {{"001028002", "p B 1"}}};
     ExportBody moon{1, {"002000000", "1"}, {"002015000", "1"}, {{"002040000", "1"}}, {}};
     chart.bodies = {sun, moon};
@@ -192,7 +192,7 @@ TEST(ExportDocument, StoredFormattingAndGlyphLinesAreKept)
     const std::string plain = document.PlainText();
     const size_t title = plain.find("Sonne in den Fischen\n");
     ASSERT_NE(title, std::string::npos) << plain;
-    EXPECT_EQ(plain.find("\u2609 [12 \u2648]", title), title + 21) << plain;
+    EXPECT_EQ(plain.find("\u2609 [12\u00b03\u20324\u2033 \u2648]", title), title + 21) << plain;
     EXPECT_NE(plain.find("\u2609 M\u00e4rz"), std::string::npos) << plain;
     EXPECT_FALSE(HoldsPrivateUse(plain)) << plain;
     // Symbols name the glyph font, digits and marks the text face.
