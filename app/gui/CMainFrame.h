@@ -17,6 +17,7 @@ class CChildFrame;
 class CDesignerBar;
 class CHelpCommand;
 class CKairoscopeDoc;
+class CRichEditView;
 class CalendarBarLink;
 class ChartBarLayouts;
 class CUserKalenderBar;
@@ -132,6 +133,8 @@ private:
     void OnUpdateStep(wxUpdateUIEvent& event);
     void OnPaneClose(wxAuiManagerEvent& event);
     void OnUpdatePrint(wxUpdateUIEvent& event);
+    void OnPrintText(wxCommandEvent& event);
+    CRichEditView* ActiveTextView();
     void OnPrinterFont(wxCommandEvent& event);
     void OnPageSetup(wxCommandEvent& event);
     void OnPrinterSetup(wxCommandEvent& event);

@@ -1148,9 +1148,13 @@ TEST_F(TextWindows, TheCommandsWaitOnTheProloguesOfTheLongLists)
         ++chosen;
         return std::optional<RichFile>(RichFile{file.string(), false});
     });
+    std::filesystem::remove(file);
     for (int round = 0; round < 2; ++round) {
+        // The second round replaces the file of the first, as the user agrees when asked.
+        const MessageBoxHandler old = SetMessageBoxHandler([](const MessageBoxRequest&) { return IDYES; });
         DialogActor format("Speichern", [](wxDialog* d) { d->EndModal(wxID_OK); });
         ClickTool(view, CRichEditView::kSave);
+        SetMessageBoxHandler(old);
         EXPECT_TRUE(format.Done());
         EXPECT_EQ(chosen, round + 1) << "the export goes into a file";
     }
