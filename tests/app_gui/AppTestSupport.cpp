@@ -7,7 +7,9 @@
 #include <wx/docview.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/button.h>
 #include <wx/menu.h>
+#include <wx/print.h>
 #include <wx/uiaction.h>
 
 #include <filesystem>
@@ -17,6 +19,9 @@
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
 #include "CMainFrame.h"
+#include "CRichDoc.h"
+#include "CRichEditFrame.h"
+#include "CRichEditView.h"
 #include "HouseSystem.h"
 #include "CSettingsStore.h"
 #include "ShellSettings.h"
@@ -237,6 +242,43 @@ void PopupChooser::Tick()
     } else {
         sim.Char(WXK_DOWN);
     }
+}
+
+CRichEditView* TextWindow()
+{
+    for (wxDocument* doc : wxDocManager::GetDocumentManager()->GetDocumentsVector())
+        if (wxDynamicCast(doc, CRichDoc))
+            return wxDynamicCast(doc->GetFirstView(), CRichEditView);
+    return nullptr;
+}
+
+void ClickTextTool(CRichEditView* view, int command)
+{
+    wxButton* button = static_cast<CRichEditFrame*>(view->GetFrame())->Button(command);
+    ASSERT_NE(button, nullptr) << command;
+    ClickAt(button, wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
+}
+
+wxPreviewFrame* ShownPreviewFrame()
+{
+    wxPreviewFrame* frame = nullptr;
+    PumpUntil(
+        [&] {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* f = dynamic_cast<wxPreviewFrame*>(w); f && f->IsShown())
+                    frame = f;
+            return frame != nullptr;
+        },
+        3000);
+    return frame;
+}
+
+wxPrintPreviewBase* PreviewOf(wxPreviewFrame* frame)
+{
+    for (wxWindow* child : frame->GetChildren())
+        if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child))
+            return bar->GetPrintPreview();
+    return nullptr;
 }
 
 }  // namespace kztest

@@ -24,8 +24,6 @@
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
 #include "CMainFrame.h"
-#include "CRichDoc.h"
-#include "CRichEditFrame.h"
 #include "CRichEditView.h"
 #include "CRichView.h"
 #include "ChartTestSupport.h"
@@ -48,6 +46,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using kztest::DialogActor;
+using kztest::TextWindow;
 
 const std::string kShots = std::string(KZ_TEST_OUTPUT_DIR) + "/textexport";
 
@@ -100,19 +99,9 @@ protected:
         return CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_TXTDB_DEFAULT_FEMALE));
     }
 
-    static CRichEditView* TextWindow()
-    {
-        for (wxDocument* doc : wxDocManager::GetDocumentManager()->GetDocumentsVector())
-            if (wxDynamicCast(doc, CRichDoc))
-                return wxDynamicCast(doc->GetFirstView(), CRichEditView);
-        return nullptr;
-    }
-
     static void ClickTool(CRichEditView* view, int command)
     {
-        wxButton* button = static_cast<CRichEditFrame*>(view->GetFrame())->Button(command);
-        ASSERT_NE(button, nullptr) << command;
-        kztest::ClickAt(button, wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
+        kztest::ClickTextTool(view, command);
         kztest::Pump(250);
     }
 
@@ -243,20 +232,10 @@ TEST_F(TextExport, TheTextWindowPreviewsAndPrintsItsText)
     EXPECT_TRUE(MenuEnabled(ID_PRINT));
 
     kztest::ChooseFromMenu(ID_PRINT_PREVIEW);
-    wxPreviewFrame* frame = nullptr;
-    ASSERT_TRUE(kztest::PumpUntil(
-        [&] {
-            for (wxWindow* w : wxTopLevelWindows)
-                if (auto* f = dynamic_cast<wxPreviewFrame*>(w); f && f->IsShown())
-                    frame = f;
-            return frame != nullptr;
-        },
-        3000));
+    wxPreviewFrame* frame = kztest::ShownPreviewFrame();
+    ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->GetTitle().StartsWith("Seitenansicht - ")) << frame->GetTitle();
-    wxPrintPreviewBase* preview = nullptr;
-    for (wxWindow* child : frame->GetChildren())
-        if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child))
-            preview = bar->GetPrintPreview();
+    wxPrintPreviewBase* preview = kztest::PreviewOf(frame);
     ASSERT_NE(preview, nullptr);
     for (int i = 0; i < 30 && preview->GetMaxPage() < 1; ++i)
         kztest::Idle();

@@ -250,20 +250,13 @@ protected:
         return Open() ? OpenTextWindow() : nullptr;
     }
 
-    static CRichEditView* TextWindow()
-    {
-        for (wxDocument* doc : wxDocManager::GetDocumentManager()->GetDocumentsVector())
-            if (wxDynamicCast(doc, CRichDoc))
-                return wxDynamicCast(doc->GetFirstView(), CRichEditView);
-        return nullptr;
-    }
+    static CRichEditView* TextWindow() { return kztest::TextWindow(); }
 
     // A click on the text window's button of that command.
     static void ClickTool(CRichEditView* view, int command)
     {
-        wxButton* button = static_cast<CRichEditFrame*>(view->GetFrame())->Button(command);
-        ASSERT_NE(button, nullptr) << command;
-        ClickAt(button, wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
+        kztest::ClickTextTool(view, command);
+        kztest::Pump(250);
     }
 
     // Titel and Text of the Sun's meaning as the text database holds them.
