@@ -1,6 +1,8 @@
 #include "AppTestSupport.h"
 
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -279,6 +281,26 @@ wxPrintPreviewBase* PreviewOf(wxPreviewFrame* frame)
         if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child))
             return bar->GetPrintPreview();
     return nullptr;
+}
+
+std::string PrintedPdfIn(const std::string& folder)
+{
+    // A PDF is complete once its end mark is written.
+    auto complete = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        const std::string content(std::istreambuf_iterator<char>(in), {});
+        return content.find("%%EOF", content.size() > 64 ? content.size() - 64 : 0) != std::string::npos;
+    };
+    std::string pdf;
+    PumpUntil(
+        [&] {
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                if (entry.path().extension() == ".pdf" && complete(entry.path()))
+                    pdf = entry.path().string();
+            return !pdf.empty();
+        },
+        5000);
+    return pdf;
 }
 
 }  // namespace kztest

@@ -70,6 +70,9 @@ void ClickTextTool(CRichEditView* view, int command);
 wxPreviewFrame* ShownPreviewFrame();
 // The preview that window shows; null when it has none.
 wxPrintPreviewBase* PreviewOf(wxPreviewFrame* frame);
+// The PDF file a print wrote into the folder, once it is complete (waiting up to 5 s);
+// empty when none came.
+std::string PrintedPdfIn(const std::string& folder);
 
 // Acts on the modal dialog of that title once it shows, from inside its own loop.
 class DialogActor {

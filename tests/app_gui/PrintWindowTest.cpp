@@ -199,15 +199,7 @@ TEST_F(PrintWindow, PrintDialogIntoAFileShowsThePagesOfThePreview)
     });
     kztest::ChooseFromMenu(ID_PRINT);
     kztest::PumpUntil([&] { return printDialog.Done() && !kztest::FindGtkDialog("GtkPrintUnixDialog"); }, 8000);
-    fs::path pdf;
-    kztest::PumpUntil(
-        [&] {
-            for (const auto& entry : fs::directory_iterator(folder))
-                if (entry.path().extension() == ".pdf" && PdfPages(entry.path().string()) > 0)
-                    pdf = entry.path();
-            return !pdf.empty();
-        },
-        5000);
+    const fs::path pdf = kztest::PrintedPdfIn(folder.string());
     wxSetWorkingDirectory(before);
     EXPECT_TRUE(chosen) << "no German print dialog";
     ASSERT_FALSE(pdf.empty()) << "the print dialog wrote no file";

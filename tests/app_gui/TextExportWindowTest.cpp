@@ -260,19 +260,10 @@ TEST_F(TextExport, TheTextWindowPreviewsAndPrintsItsText)
     });
     kztest::ChooseFromMenu(ID_PRINT);
     kztest::PumpUntil([&] { return printDialog.Done() && !kztest::FindGtkDialog("GtkPrintUnixDialog"); }, 8000);
-    fs::path pdf;
-    kztest::PumpUntil(
-        [&] {
-            for (const auto& entry : fs::directory_iterator(folder))
-                if (entry.path().extension() == ".pdf" && fs::file_size(entry.path()) > 0)
-                    pdf = entry.path();
-            return !pdf.empty();
-        },
-        5000);
+    const std::string pdf = kztest::PrintedPdfIn(folder.string());
     wxSetWorkingDirectory(before);
     ASSERT_FALSE(pdf.empty()) << "the print dialog wrote no file";
-    kztest::Pump(500);
-    const std::string printed = RunTool("pdftotext '" + pdf.string() + "' -");
+    const std::string printed = RunTool("pdftotext '" + pdf + "' -");
     for (const std::string& line : {std::string("Sonne"), std::string("Die Sonne steht für das Selbst."),
                                     std::string("TextManager"), std::string("Seite 1 von 1")})
         EXPECT_NE(printed.find(line), std::string::npos) << line << " not in\n" << printed;
