@@ -171,6 +171,10 @@ TEST_F(TextExport, AFormattedTextKeepsItsFormatsAndItsPositionLine)
     ASSERT_TRUE(editor->GetStyle(italic + 1, attr2));
     EXPECT_EQ(attr2.GetFontStyle(), wxFONTSTYLE_ITALIC);
     kztest::ShotOfWindow(g_pMainFrame, kShots, "export-formatted");
+    kztest::SizeChartArea(700, 460);
+    editor->ShowPosition(editor->GetLastPosition());
+    kztest::ShotOfWindow(g_pMainFrame, kShots, "export-formatted-small");
+    kztest::SizeChartArea(1000, 640);
 
     // "Anna" typed: the RTF filter completes it to Anna.rtf. The existing file of that
     // name is asked about; "Nein" leaves it byte for byte.
