@@ -10,6 +10,7 @@
 #include "AppStringIds.h"
 #include "CExportOptions.h"
 #include "CExportRadix.h"
+#include "CRichEditFrame.h"
 #include "CRichEditView.h"
 #include "CUserExportMenu.h"
 #include "ChartTextSource.h"
@@ -24,6 +25,7 @@
 #include "CKairoscopeDoc.h"
 #include "PrintRoute.h"
 #include "PrintSetupDialogs.h"
+#include "TextWindowPrint.h"
 #include "CMainDesignerLink.h"
 #include "DeletedPersonWatch.h"
 #include "CDao.h"
@@ -138,6 +140,8 @@ wxBEGIN_EVENT_TABLE(CMainFrame, KzMdiParentFrame)
     EVT_UPDATE_UI(ToWxId(ID_PRINTER_FONT), CMainFrame::OnUpdatePrint)
     EVT_UPDATE_UI(ToWxId(ID_PAGE_SETUP), CMainFrame::OnUpdatePrint)
     EVT_UPDATE_UI(ToWxId(ID_PRINTER_SETUP), CMainFrame::OnUpdatePrint)
+    EVT_MENU(ToWxId(ID_PRINT), CMainFrame::OnPrintText)
+    EVT_MENU(ToWxId(ID_PRINT_PREVIEW), CMainFrame::OnPrintText)
     EVT_MENU(ToWxId(ID_PRINTER_FONT), CMainFrame::OnPrinterFont)
     EVT_MENU(ToWxId(ID_PAGE_SETUP), CMainFrame::OnPageSetup)
     EVT_MENU(ToWxId(ID_PRINTER_SETUP), CMainFrame::OnPrinterSetup)
@@ -509,14 +513,41 @@ void CMainFrame::OnUpdateChartDesigner(wxUpdateUIEvent& event)
     event.Check(PaneShown(kDesignerPane));
 }
 
+CRichEditView* CMainFrame::ActiveTextView()
+{
+    auto* frame = dynamic_cast<CRichEditFrame*>(GetActiveChild());
+    return frame ? dynamic_cast<CRichEditView*>(frame->GetView()) : nullptr;
+}
+
+// A chart's print commands belong to its document; those of the text window in front
+// come here.
+void CMainFrame::OnPrintText(wxCommandEvent& event)
+{
+    CRichEditView* view = ActiveTextView();
+    if (!view) {
+        event.Skip();
+        return;
+    }
+    if (FromWxId(event.GetId()) == ID_PRINT_PREVIEW)
+        PreviewTextWindow(this, *view);
+    else
+        PrintTextWindow(this, *view);
+}
+
 void CMainFrame::OnUpdatePrint(wxUpdateUIEvent& event)
 {
     const int command = FromWxId(event.GetId());
     const bool chartCommand = command == ID_PRINT || command == ID_PRINT_PREVIEW;
-    // The designer's chart is no chart to print, and a chart kind without a printout
-    // has nothing to print.
+    // The text window in front prints its text, whatever chart is open.
+    if (chartCommand && ActiveTextView()) {
+        event.Enable(true);
+        return;
+    }
+    // The designer's chart is no chart to print, a chart kind without a printout has
+    // nothing to print, and neither has another window in front (the tutorial, the orbs).
     event.Enable(g_bPrintPrepared &&
-                 (!chartCommand || (g_nOpenCharts >= 1 && !PaneShown(kDesignerPane) && g_pActiveChartDoc &&
+                 (!chartCommand || (g_nOpenCharts >= 1 && !PaneShown(kDesignerPane) && ActiveChartFrame() &&
+                                    g_pActiveChartDoc &&
                                     HasChartPrintout(g_pActiveChartDoc->ChartKind))));
 }
 

@@ -18,6 +18,7 @@ class CChildFrame;
 class CDesignerBar;
 class CHelpCommand;
 class CKairoscopeDoc;
+class CRichEditView;
 class CalendarBarLink;
 class ChartBarLayouts;
 class CUserKalenderBar;
@@ -133,6 +134,8 @@ private:
     void OnUpdateStep(wxUpdateUIEvent& event);
     void OnPaneClose(wxAuiManagerEvent& event);
     void OnUpdatePrint(wxUpdateUIEvent& event);
+    void OnPrintText(wxCommandEvent& event);
+    CRichEditView* ActiveTextView();
     void OnPrinterFont(wxCommandEvent& event);
     void OnPageSetup(wxCommandEvent& event);
     void OnPrinterSetup(wxCommandEvent& event);
