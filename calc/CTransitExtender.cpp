@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <thread>
+
+#include <swephexp.h>
 
 #include "ArcSeconds.h"
 #include "CAspect.h"
 #include "CAstroCalc.h"
 #include "CDateTime.h"
 #include "CHouse.h"
+#include "CKosmosEx.h"
 #include "CLayOut.h"
 #include "CPerson.h"
 #include "CPlanet.h"
@@ -73,6 +77,60 @@ private:
 };
 
 const std::string kParagraph = "\r\n\\par ";
+
+// Days that one thread computes at least: below this a thread costs more than it saves
+// (each opens the ephemeris files for itself).
+constexpr size_t kDaysPerThread = 48;
+constexpr unsigned kMaxThreads = 4;
+
+}  // namespace
+
+// The moving bodies' absolute longitudes at 00:00 of one day.
+struct DayLongitudes {
+    double longitude[kMovingBodies] = {};
+    bool computed[kMovingBodies] = {};
+};
+
+namespace {
+
+void ComputeLongitudes(const std::vector<MomentRecord>& days, size_t begin, size_t end, const PlaceRecord& place,
+                       const bool* shown, std::vector<DayLongitudes>& out)
+{
+    CKosmosEx calculator;
+    for (size_t d = begin; d < end; ++d) {
+        SetMomentAndPlace(calculator, days[d], place);
+        calculator.CPlaceEx::Calculate();
+        for (int i = 0; i < kMovingBodies; ++i)
+            if (shown[i])
+                out[d].computed[i] = calculator.GetLongitudeQuietly(i, out[d].longitude[i]);
+    }
+}
+
+// The longitudes of many days on several threads: the ephemeris library keeps its state
+// per thread, and a day's positions depend on the day alone, so they are the ones a
+// single thread would compute. Failures are noted by the caller, in the days' order.
+std::vector<DayLongitudes> ComputeLongitudesOfDays(const std::vector<MomentRecord>& days, const PlaceRecord& place,
+                                                   const bool* shown)
+{
+    std::vector<DayLongitudes> out(days.size());
+    const unsigned threads = static_cast<unsigned>(std::clamp<size_t>(
+        std::min<size_t>(days.size() / kDaysPerThread, std::max(1u, std::thread::hardware_concurrency())), 1,
+        kMaxThreads));
+    const size_t share = (days.size() + threads - 1) / threads;
+    std::vector<std::thread> helpers;
+    for (unsigned t = 1; t < threads; ++t) {
+        const size_t begin = std::min(days.size(), t * share);
+        const size_t end = std::min(days.size(), begin + share);
+        helpers.emplace_back([&, begin, end] {
+            ComputeLongitudes(days, begin, end, place, shown, out);
+            swe_close();  // the thread's files and tables go with it
+        });
+    }
+    ComputeLongitudes(days, 0, std::min(days.size(), share), place, shown, out);
+    for (std::thread& helper : helpers)
+        helper.join();
+    return out;
+}
 
 }  // namespace
 
@@ -170,26 +228,29 @@ BOOL CTransitExtender::RecalcForFind()
     return FALSE;
 }
 
-// The records need only the library bodies' longitudes, not the houses nor the speeds
-// (the retrograde marks): one ephemeris call per shown body.
-// The moving chart's place is the one the second-chart pass takes.
-void CTransitExtender::ComputeMovingBodiesOfDay(const MomentRecord& midnight)
+void CTransitExtender::ComputeSecondChartOfDay(const MomentRecord& midnight)
 {
     CChartDocument& doc = *m_pDocument;
     m_mrMoment = midnight;
     doc.m_mrChart = midnight;
-    if (!HasMovingChart(doc.ChartKind)) {
-        doc.m_pPlanet->CalculateSecondChart(&doc);
-        return;
-    }
-    CKosmosEx calculator;
-    SetMomentAndPlace(calculator, midnight, doc.m_pPerson->m_prResidence);
-    calculator.CPlaceEx::Calculate();
+    doc.m_pPlanet->CalculateSecondChart(&doc);
+}
+
+// The records need only the library bodies' longitudes, not the houses nor the speeds
+// (the retrograde marks): one ephemeris call per shown body, at the place the
+// second-chart pass takes.
+void CTransitExtender::TakeMovingBodiesOfDay(const MomentRecord& midnight, const DayLongitudes& day)
+{
+    CChartDocument& doc = *m_pDocument;
+    m_mrMoment = midnight;
+    doc.m_mrChart = midnight;
     const int offset = doc.m_pZodiak->ZodiacOffset();
     int* longitudes = doc.m_pPlanet->m_chart2.nLongitude;
     for (int i = 0; i < kMovingBodies; ++i)
-        if (doc.m_pLayOut->IsSecondBodyShown(i))
-            longitudes[i] = ToArcSeconds(calculator.GetLongitude(i, TRUE, 0)) - offset;
+        if (doc.m_pLayOut->IsSecondBodyShown(i)) {
+            CKosmosEx::NoteLongitudeOutcome(i, day.computed[i]);
+            longitudes[i] = ToArcSeconds(day.longitude[i]) - offset;
+        }
 }
 
 void CTransitExtender::FillRecord(CEphemeride& record, double scale) const
@@ -232,21 +293,43 @@ void CTransitExtender::ComputeDays(CChartDocument* pDocument, double scale)
         steps = kMaxSteps;
     }
     m_records.reserve(static_cast<size_t>(steps));
-    ProgressShown progress(doc.m_pProgressSink, steps);
+    std::vector<COleDateTime> moments;
     for (int n = 0; n < steps && running.GetStatus() == COleDateTime::valid; ++n) {
-        const MomentRecord midnight = MidnightOf(running);
-        // Records of one date share the positions of its 00:00: the first of them is
-        // computed, the others copy it.
+        moments.push_back(running);
+        running += doc.m_tsTimeStep;
+    }
+    // Records of one date share the positions of its 00:00: the first of them is
+    // computed, the others copy it.
+    std::vector<MomentRecord> days;
+    for (const COleDateTime& moment : moments) {
+        const MomentRecord midnight = MidnightOf(moment);
+        if (days.empty() || !SameDate(midnight, days.back()))
+            days.push_back(midnight);
+    }
+    // The moving chart's bodies of all days at once, where they need no chart of their own.
+    const bool moving = HasMovingChart(doc.ChartKind);
+    bool shown[kMovingBodies];
+    for (int i = 0; i < kMovingBodies; ++i)
+        shown[i] = doc.m_pLayOut->IsSecondBodyShown(i);
+    ProgressShown progress(doc.m_pProgressSink, steps);
+    const std::vector<DayLongitudes> longitudes =
+        moving ? ComputeLongitudesOfDays(days, doc.m_pPerson->m_prResidence, shown) : std::vector<DayLongitudes>();
+    size_t day = 0;
+    for (size_t n = 0; n < moments.size(); ++n) {
+        const MomentRecord midnight = MidnightOf(moments[n]);
         if (m_records.empty() || !SameDate(midnight, m_mrMoment)) {
             m_records.emplace_back();
-            ComputeMovingBodiesOfDay(midnight);
+            if (moving)
+                TakeMovingBodiesOfDay(midnight, longitudes[day]);
+            else
+                ComputeSecondChartOfDay(midnight);
+            ++day;
             FillRecord(m_records.back(), scale);
         } else {
             m_records.push_back(m_records.back());
         }
-        m_records.back().dtDate = running;
-        progress.At(n);
-        running += doc.m_tsTimeStep;
+        m_records.back().dtDate = moments[n];
+        progress.At(static_cast<int>(n));
     }
 }
 
