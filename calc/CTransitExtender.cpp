@@ -1,8 +1,10 @@
 #include "CTransitExtender.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <thread>
 
 #include <swephexp.h>
@@ -82,6 +84,8 @@ const std::string kParagraph = "\r\n\\par ";
 // (each opens the ephemeris files for itself).
 constexpr size_t kDaysPerThread = 48;
 constexpr unsigned kMaxThreads = 4;
+// Days a thread computes before it hands them on.
+constexpr size_t kDaysPerBlock = 8;
 
 }  // namespace
 
@@ -106,31 +110,61 @@ void ComputeLongitudes(const std::vector<MomentRecord>& days, size_t begin, size
     }
 }
 
-// The longitudes of many days on several threads: the ephemeris library keeps its state
-// per thread, and a day's positions depend on the day alone, so they are the ones a
-// single thread would compute. Failures are noted by the caller, in the days' order.
-std::vector<DayLongitudes> ComputeLongitudesOfDays(const std::vector<MomentRecord>& days, const PlaceRecord& place,
-                                                   const bool* shown)
-{
-    std::vector<DayLongitudes> out(days.size());
-    const unsigned threads = static_cast<unsigned>(std::clamp<size_t>(
-        std::min<size_t>(days.size() / kDaysPerThread, std::max(1u, std::thread::hardware_concurrency())), 1,
-        kMaxThreads));
-    const size_t share = (days.size() + threads - 1) / threads;
-    std::vector<std::thread> helpers;
-    for (unsigned t = 1; t < threads; ++t) {
-        const size_t begin = std::min(days.size(), t * share);
-        const size_t end = std::min(days.size(), begin + share);
-        helpers.emplace_back([&, begin, end] {
-            ComputeLongitudes(days, begin, end, place, shown, out);
-            swe_close();  // the thread's files and tables go with it
-        });
+// The longitudes of many days, computed on threads of their own while the caller takes
+// the days in order as they are ready. The ephemeris library keeps its state per thread
+// and a day's positions depend on the day alone, so they are the ones a single thread
+// would compute. Failures are noted by the caller, in the days' order. A few days are
+// computed at once on the caller's thread.
+class DaysInFlight {
+public:
+    DaysInFlight(const std::vector<MomentRecord>& days, const PlaceRecord& place, const bool* shown)
+        : m_days(days), m_place(place), m_out(days.size()), m_ready(days.size())
+    {
+        std::copy_n(shown, kMovingBodies, m_shown);
+        const size_t threads = std::min<size_t>({days.size() / kDaysPerThread, kMaxThreads,
+                                                 std::max(1u, std::thread::hardware_concurrency())});
+        if (threads < 2) {
+            ComputeLongitudes(m_days, 0, m_days.size(), m_place, m_shown, m_out);
+            for (std::atomic<bool>& ready : m_ready)
+                ready.store(true, std::memory_order_relaxed);
+            return;
+        }
+        // The blocks go round the threads, so the first days are ready first.
+        for (size_t t = 0; t < threads; ++t)
+            m_threads.emplace_back([this, t, threads] {
+                for (size_t begin = t * kDaysPerBlock; begin < m_days.size(); begin += threads * kDaysPerBlock) {
+                    const size_t end = std::min(m_days.size(), begin + kDaysPerBlock);
+                    ComputeLongitudes(m_days, begin, end, m_place, m_shown, m_out);
+                    for (size_t d = begin; d < end; ++d) {
+                        m_ready[d].store(true, std::memory_order_release);
+                        m_ready[d].notify_one();
+                    }
+                }
+                swe_close();  // the thread's files and tables go with it
+            });
     }
-    ComputeLongitudes(days, 0, std::min(days.size(), share), place, shown, out);
-    for (std::thread& helper : helpers)
-        helper.join();
-    return out;
-}
+    ~DaysInFlight()
+    {
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+    DaysInFlight(const DaysInFlight&) = delete;
+    DaysInFlight& operator=(const DaysInFlight&) = delete;
+
+    const DayLongitudes& Wait(size_t day)
+    {
+        m_ready[day].wait(false, std::memory_order_acquire);
+        return m_out[day];
+    }
+
+private:
+    const std::vector<MomentRecord>& m_days;
+    const PlaceRecord m_place;
+    bool m_shown[kMovingBodies];
+    std::vector<DayLongitudes> m_out;
+    std::vector<std::atomic<bool>> m_ready;
+    std::vector<std::thread> m_threads;
+};
 
 }  // namespace
 
@@ -306,21 +340,23 @@ void CTransitExtender::ComputeDays(CChartDocument* pDocument, double scale)
         if (days.empty() || !SameDate(midnight, days.back()))
             days.push_back(midnight);
     }
-    // The moving chart's bodies of all days at once, where they need no chart of their own.
+    // The moving chart's bodies of the days, computed ahead on threads of their own where
+    // they need no chart of their own.
     const bool moving = HasMovingChart(doc.ChartKind);
     bool shown[kMovingBodies];
     for (int i = 0; i < kMovingBodies; ++i)
         shown[i] = doc.m_pLayOut->IsSecondBodyShown(i);
     ProgressShown progress(doc.m_pProgressSink, steps);
-    const std::vector<DayLongitudes> longitudes =
-        moving ? ComputeLongitudesOfDays(days, doc.m_pPerson->m_prResidence, shown) : std::vector<DayLongitudes>();
+    std::optional<DaysInFlight> longitudes;
+    if (moving)
+        longitudes.emplace(days, doc.m_pPerson->m_prResidence, shown);
     size_t day = 0;
     for (size_t n = 0; n < moments.size(); ++n) {
         const MomentRecord midnight = MidnightOf(moments[n]);
         if (m_records.empty() || !SameDate(midnight, m_mrMoment)) {
             m_records.emplace_back();
             if (moving)
-                TakeMovingBodiesOfDay(midnight, longitudes[day]);
+                TakeMovingBodiesOfDay(midnight, longitudes->Wait(day));
             else
                 ComputeSecondChartOfDay(midnight);
             ++day;
