@@ -51,7 +51,8 @@ public:
     // The person of that ID computed and tested; false when there is no such person.
     bool TestPerson(const StatisticCriteria& criteria, long id);
 
-    // The chart the search computed last; its aspect list only after an aspect search.
+    // The chart TestPerson computed last; its aspect list only after an aspect search.
+    // A search over the persons may decide a person from fewer bodies than a chart.
     const CChartDocument& Document() const { return *m_pDoc; }
 
 private:
@@ -67,6 +68,9 @@ private:
     static std::vector<Person> ReadPersons(Wanted wanted);
     static Person ReadPerson(const CDaoGebDataInfo& row);
     bool TestPerson(const Person& person, const StatisticCriteria& criteria);
+    // The person's whole chart computed and tested, or for sign criteria of the library
+    // bodies only those bodies where they decide it as the chart would.
+    bool TestPersonQuickly(const Person& person, const StatisticCriteria& criteria);
 
     std::unique_ptr<CChartDocument> m_pDoc;
 };

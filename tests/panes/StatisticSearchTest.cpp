@@ -397,6 +397,55 @@ TEST_F(StatisticSearchTest, CriteriaLoadedFromAChartMatchIt)
     EXPECT_TRUE(search.TestPerson(StatisticCriteria(), s_persons[0].id) == false);
 }
 
+// Persons born in the minutes around the Sun's and the Moon's entries into each sign: a
+// search decides them as their whole charts do, where the chart's sign can differ from
+// the body's own by its stored arc seconds.
+TEST(StatisticSearchSigns, BodiesAtASignBoundaryMatchAsTheirWholeCharts)
+{
+    COrbisDoc::LoadOrbTables(nullptr, -1, 0);
+    const std::string savedDb = g_strPersonsDb;
+    std::vector<GeneratedPerson> persons;
+    for (int body : {SE_SUN, SE_MOON}) {
+        double from = swe_julday(body == SE_SUN ? 1987 : 1990, 1, 1, 0.0, SE_GREG_CAL);
+        for (int sign = 0; sign < 12; ++sign) {
+            char error[256] = "";
+            const double entry = body == SE_SUN ? swe_solcross_ut(sign * 30.0, from, SEFLG_SWIEPH, error)
+                                                : swe_mooncross_ut(sign * 30.0, from, SEFLG_SWIEPH, error);
+            ASSERT_GT(entry, from) << error;
+            from = entry;
+            for (int minute = -2; minute <= 2; ++minute) {
+                GeneratedPerson p;
+                double hour = 0.0;
+                swe_revjul(std::round(entry * 1440.0 + minute) / 1440.0 + 1e-7, SE_GREG_CAL, &p.year, &p.month,
+                           &p.day, &hour);
+                p.hour = static_cast<int>(hour);
+                p.minute = static_cast<int>(std::round((hour - p.hour) * 60.0)) % 60;
+                p.place = "Greenwich";
+                p.latitude = 185318;
+                p.name = "Grenze";
+                p.vorname = std::to_string(persons.size());
+                p.group = "Freunde";
+                persons.push_back(p);
+            }
+        }
+    }
+    persons = kztest::MakePersonsDatabase(persons, "signs");
+    StatisticSearch search;
+    for (int body : {kSun, kMoon})
+        for (int sign = 0; sign < 12; ++sign) {
+            StatisticCriteria c;
+            c.SetMode(StatisticCriteria::kSign);
+            c.SetSign(body, sign);
+            std::set<long> expected;
+            for (const GeneratedPerson& p : persons)
+                if (search.TestPerson(c, p.id))
+                    expected.insert(p.id);
+            EXPECT_FALSE(expected.empty()) << body << " " << sign;
+            EXPECT_EQ(Ids(search.SearchAllPersons(c).hits), expected) << body << " " << sign;
+        }
+    g_strPersonsDb = savedDb;
+}
+
 }  // namespace
 
 // The grid's chosen row marks its body in house and sign modes; no row, a row past the
