@@ -114,23 +114,13 @@ void CPrintSynastrie::PrintChartPage()
 void CPrintSynastrie::PrintBirthBlock(int chart, bool right, int& height)
 {
     const CChartDocument& doc = *ChartDoc();
-    const int u = m_nUnit, fh = m_nFontHeight;
+    const int u = m_nUnit;
     static const PlaceRecord kNoPlace{};
     const CPartner* partner = doc.m_pPartner;
     const bool person = chart == 0;
     const std::string name = person ? PersonName() : PartnerName();
     const PlaceRecord& place = person ? doc.m_pPerson->m_prBirth : (partner ? partner->m_prBirth : kNoPlace);
     const COleDateTime birth = person ? doc.m_pPerson->m_dtBirth : (partner ? partner->m_dtBirth : COleDateTime());
-
-    CAdvancedGridCtrl names;
-    Prepare(names, 1, 2, GridFlag::kWidenColumns);
-    names.SetColWidth(0, 0);
-    names.SetAllRowHeights(fh);
-    names.SetDefaultFont(Face(), fh, 700);
-    names.SetCellText(0, 0, name);
-    names.SetCurCell(0, 1);
-    names.SetText(place.strPlace);
-    names.SetCellFont(Face(), fh, 400);
 
     CAdvancedGridCtrl data;
     Prepare(data, 2, 3, GridFlag::kWidenColumns);
@@ -145,12 +135,7 @@ void CPrintSynastrie::PrintBirthBlock(int chart, bool right, int& height)
                   place.strZone.c_str());
     data.SetCellText(1, 1, time);
     data.SetCellText(0, 2, TwoChartString(person ? 6593 : 6594));
-
-    const int x = right ? Left() + 60 * u - data.GetFrameWidth(true) : Left() + u;
-    const int nameHeight = names.GetFrameHeight(true);
-    DrawGrid(names, x, Top() - u);
-    DrawGrid(data, x, Top() - u - nameHeight);
-    height = nameHeight + data.GetFrameHeight(true);
+    height = DrawBirthBlock(name, place.strPlace, data, right);
 }
 
 void CPrintSynastrie::PrintChartData()
@@ -357,6 +342,12 @@ void CPrintSynastrie::FillPlanetsInHouses(CAdvancedGridCtrl& grid, int chart)
     grid.SetCurCell(0, 1);
     grid.PutCellFlags(kLeftTop);
     grid.SetText(FormatText(TwoChartString(6590).c_str(), other));
+    // The two tables stand side by side: a caption keeps to its half of the page.
+    const int half = (kPageColumns - 1) * u / 2 - m_nHalfUnit;
+    for (int row = 0; row < 2; ++row) {
+        grid.SetCurCell(0, row);
+        grid.SetCellFont(Face(), FittedHeight(grid.GetCellText(0, row), u, 400, half - 2 * m_nTextMargin), 400);
+    }
 
     const std::string glyphFace = kPageGlyphFace;
     auto cell = [&](int col, int row, const std::string& text, bool glyph, COLORREF colour, bool left) {
@@ -445,7 +436,7 @@ void CPrintSynastrie::FillAspectarium(CAdvancedGridCtrl& grid, int cell)
     }
     grid.SetCurCell(1, 0);
     grid.SetText(PartnerName());
-    grid.SetCellFont(Face(), fh, 400);
+    grid.SetCellFont(Face(), FittedHeight(PartnerName(), fh, 400, 17 * cell - 2 * m_nTextMargin), 400);
     grid.AlignLeft();
     grid.SetCurCell(17, 17);
     grid.SetText(PersonName());
@@ -491,6 +482,13 @@ int CPrintSynastrie::PrintAspectarium(int y)
     CAdvancedGridCtrl legend;
     FillAspectLegend(legend, 18, 1, 8 * fh);
     const int w = table.GetFrameWidth(true) + legend.GetFrameWidth(true) + 4 * u;
+    // The person's name under the legend, from the table's last column to the legend's
+    // right end.
+    table.SetCurCell(17, 17);
+    table.SetCellFont(Face(),
+                      FittedHeight(PersonName(), fh, 400,
+                                   table.GetColWidth(17) + 4 * u + legend.GetFrameWidth(true) - 2 * m_nTextMargin),
+                      400);
     DrawGrid(legend, CentreX() + w / 2 - legend.GetFrameWidth(true), y1);
     DrawGrid(table, CentreX() - w / 2, y1);
     return y1 - (table.GetFrameHeight(true) + u);
@@ -535,13 +533,19 @@ int CPrintSynastrie::PrintWeightings(int y)
     }
     for (const WeightingGroup& g : kGroups)
         grid.SetCellText(g.bar[0], 20, PrintoutString(g.label));
+    // "links: ..." and "rechts: ..." share the title row, each within half of it.
+    const int half = grid.GetWidth(true) / 2 - 2 * m_nTextMargin;
+    const std::string left = FormatText(TwoChartString(6591).c_str(), PersonName());
+    const std::string right = FormatText(TwoChartString(6592).c_str(), PartnerName());
     grid.SetCurCell(1, 0);
     grid.PutCellFlags(kUnsized);
-    grid.SetText(FormatText(TwoChartString(6591).c_str(), PersonName()));
+    grid.SetText(left);
+    grid.SetCellFont(Face(), FittedHeight(left, u, 400, half), 400);
     const int span = std::max(grid.GetSpanColumns(true), 1);
     grid.SetCurCell(1 + span, 0);
     grid.PutCellFlags(kUnsized);
-    grid.SetText(FormatText(TwoChartString(6592).c_str(), PartnerName()));
+    grid.SetText(right);
+    grid.SetCellFont(Face(), FittedHeight(right, u, 400, half), 400);
     DrawGrid(grid, CentreX() - grid.GetFrameWidth(true) / 2, y1);
     return y1 - grid.GetFrameHeight(true);
 }

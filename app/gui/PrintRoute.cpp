@@ -40,7 +40,7 @@ std::unique_ptr<CPagePrintout> MakeChartPrintout(const CChartDocument& doc, cons
         return nullptr;
     if (auto* forecast = dynamic_cast<CPrintTransitPrognose*>(printout.get()))
         forecast->SetForecastShown(forecastShown);
-    return std::make_unique<CPagePrintout>(std::move(host), std::move(printout), paper, std::move(chart), title);
+    return std::make_unique<CPagePrintout>(std::move(host), std::move(printout), std::move(chart), title);
 }
 
 bool HasChartPrintout(UINT chartKind) { return CreateChartPrintout(chartKind, nullptr) != nullptr; }
