@@ -51,7 +51,10 @@ bool RunPrint(wxWindow* parent, wxPrintout& printout)
         return Runner()(parent, printout);
     wxPrintDialogData data(ApplicationPrintData());
     wxPrinter printer(&data);
-    return printer.Print(parent, &printout, true);
+    if (!printer.Print(parent, &printout, true))
+        return false;
+    KeepPrintDialogChoice(printer.GetPrintDialogData().GetPrintData());
+    return true;
 }
 
 void SetPrintRunner(PrintRunner runner) { Runner() = std::move(runner); }
