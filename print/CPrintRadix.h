@@ -43,6 +43,19 @@ protected:
     int Top() const { return m_rcPage.top; }
     int Bottom() const { return m_rcPage.top - kPageRows * m_nUnit; }
     int CentreX() const { return m_rcPage.left + 31 * m_nUnit; }
+    // One row of the planets tables of seven columns: the body's glyph and name, its
+    // degrees, the sign's glyph and name, "Haus" and the house (none for a house below 0).
+    struct PlanetRow {
+        std::string glyph;
+        COLORREF glyphColour = 0;
+        std::string name;
+        std::string degrees;
+        std::string signGlyph;
+        COLORREF signColour = 0;
+        std::string signName;
+        int house = -1;
+    };
+    void PutPlanetRow(CAdvancedGridCtrl& grid, int row, const PlanetRow& r) const;
     // A grid of that size with the printouts' text margins and frame gap.
     void Prepare(CAdvancedGridCtrl& grid, int cols, int rows, DWORD flags) const;
     // A text colour as the chosen colour printing allows: black in black and white;

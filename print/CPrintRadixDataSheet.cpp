@@ -101,23 +101,35 @@ void CPrintRadix::FillPlanetsTable(CAdvancedGridCtrl& planets, const CChartDocum
         if (!doc.m_pLayOut->IsBodyShown(body))
             continue;
         const int sign = calc.GetSign(body);
-        auto cell = [&](int col, const std::string& text, const char* face, COLORREF colour, bool left) {
-            planets.SetCurCell(col, row);
-            planets.SetText(text);
-            planets.SetCellFont(face, u, 400);
-            planets.SetCellTextColor(colour);
-            if (left)
-                planets.AlignLeft();
-        };
-        const std::string face = Face();
-        cell(0, doc.m_pPlanet->m_chart1.strGlyph[body], kPageGlyphFace, Shade(g_crPlanetColors[body]), false);
-        cell(1, LoadKzString(164 + body), face.c_str(), 0, true);
-        cell(2, CAstroCalc::FormatDMS(calc.GetDegreeInSign(body), FALSE), face.c_str(), 0, false);
-        cell(3, std::string(1, static_cast<char>(0x50 + sign)), kPageGlyphFace, Coloured(g_crSignColors[sign]), false);
-        cell(4, LoadKzString(152 + sign), face.c_str(), 0, true);
-        cell(5, PrintoutString(7186), face.c_str(), 0, true);
-        cell(6, std::to_string(calc.GetHouseOfPlanet(body)), face.c_str(), 0, false);
+        PutPlanetRow(planets, row,
+                     {doc.m_pPlanet->m_chart1.strGlyph[body], Shade(g_crPlanetColors[body]), LoadKzString(164 + body),
+                      CAstroCalc::FormatDMS(calc.GetDegreeInSign(body), FALSE),
+                      std::string(1, static_cast<char>(0x50 + sign)), Coloured(g_crSignColors[sign]),
+                      LoadKzString(152 + sign), calc.GetHouseOfPlanet(body)});
         ++row;
+    }
+}
+
+void CPrintRadix::PutPlanetRow(CAdvancedGridCtrl& grid, int row, const PlanetRow& r) const
+{
+    const int u = m_nUnit;
+    const std::string face = Face();
+    auto cell = [&](int col, const std::string& text, const std::string& cellFace, COLORREF colour, bool left) {
+        grid.SetCurCell(col, row);
+        grid.SetText(text);
+        grid.SetCellFont(cellFace, u, 400);
+        grid.SetCellTextColor(colour);
+        if (left)
+            grid.AlignLeft();
+    };
+    cell(0, r.glyph, kPageGlyphFace, r.glyphColour, false);
+    cell(1, r.name, face, 0, true);
+    cell(2, r.degrees, face, 0, false);
+    cell(3, r.signGlyph, kPageGlyphFace, r.signColour, false);
+    cell(4, r.signName, face, 0, true);
+    if (r.house >= 0) {
+        cell(5, PrintoutString(7186), face, 0, true);
+        cell(6, std::to_string(r.house), face, 0, false);
     }
 }
 

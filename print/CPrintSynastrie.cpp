@@ -175,46 +175,13 @@ void CPrintSynastrie::FillCountTable(CAdvancedGridCtrl& grid, int chart, bool sh
 
 void CPrintSynastrie::PrintPersonTables(int chart)
 {
-    const CChartDocument& doc = *ChartDoc();
-    const CAstroCalc& calc = *doc.m_pAstroCalc;
-    const CLayOut& layout = *doc.m_pLayOut;
+    const CAstroCalc& calc = *ChartDoc()->m_pAstroCalc;
     const int u = m_nUnit;
     const bool first = chart == 0;
-    auto shown = [&](int body) { return first ? layout.IsBodyShown(body) : layout.IsSecondBodyShown(body); };
     const std::string glyphFace = kPageGlyphFace;
 
     CAdvancedGridCtrl bodies;
-    Prepare(bodies, 4, 14, 0);
-    bodies.SetAllRowHeights(u + u / 2);
-    const int bodyWidths[] = {u, 4 * u, u, u};
-    for (int col = 0; col < 4; ++col)
-        bodies.SetColWidth(col, bodyWidths[col]);
-    bodies.SetDefaultFont(Face(), u, 400);
-    int row = 0;
-    for (int body = 0; body < 14; ++body) {
-        if (!shown(body))
-            continue;
-        const int sign = first ? calc.GetSign(body) : calc.GetSign2(body);
-        const auto& glyphs = first ? doc.m_pPlanet->m_chart1.strGlyph : doc.m_pPlanet->m_chart2.strGlyph;
-        bodies.SetCurCell(0, row);
-        bodies.SetText(glyphs[body]);
-        bodies.SetCellFont(glyphFace, u, 400);
-        bodies.SetCellTextColor(BodyColour(body));
-        bodies.SetCellText(1, row,
-                           first ? calc.GetPlanetDegreeText(body) : CAstroCalc::FormatDMS(calc.GetDegreeInSign2(body), FALSE));
-        bodies.SetCurCell(2, row);
-        bodies.SetText(std::string(1, CKosmos::GetSignGlyphChar(sign)));
-        bodies.SetCellFont(glyphFace, u, 400);
-        bodies.SetCellTextColor(SignColour(sign));
-        bodies.SetCurCell(3, row);
-        bodies.SetText(std::to_string(PositionHouse(chart, body)));
-        bodies.SetCellFont(Face(), u, 400);
-        for (int col = 0; col < 4; ++col) {
-            bodies.SetCurCell(col, row);
-            bodies.AlignCenter();
-        }
-        ++row;
-    }
+    FillBodyTable(bodies, chart, 14);
 
     const char letter = CAstroCalc::GetHouseSystemLetter();
     CAdvancedGridCtrl houses;
@@ -276,6 +243,52 @@ void CPrintSynastrie::PrintPersonTables(int chart)
         DrawGrid(bodies, right - bw, Bottom() + bodies.GetFrameHeight(true));
         DrawGrid(houses, right - bw - hw, Bottom() + houses.GetFrameHeight(true));
         DrawGrid(counts, right - bw - hw - cw, Bottom() + counts.GetFrameHeight(true));
+    }
+}
+
+std::string CPrintSynastrie::DegreeText(int chart, int body) const
+{
+    const CAstroCalc& calc = *ChartDoc()->m_pAstroCalc;
+    return chart == 0 ? calc.GetPlanetDegreeText(body) : CAstroCalc::FormatDMS(calc.GetDegreeInSign2(body), FALSE);
+}
+
+void CPrintSynastrie::FillBodyTable(CAdvancedGridCtrl& bodies, int chart, int bodyCount)
+{
+    const CChartDocument& doc = *ChartDoc();
+    const CAstroCalc& calc = *doc.m_pAstroCalc;
+    const CLayOut& layout = *doc.m_pLayOut;
+    const int u = m_nUnit;
+    const bool first = chart == 0;
+    const std::string glyphFace = kPageGlyphFace;
+    Prepare(bodies, 4, bodyCount, 0);
+    bodies.SetAllRowHeights(u + u / 2);
+    const int bodyWidths[] = {u, 4 * u, u, u};
+    for (int col = 0; col < 4; ++col)
+        bodies.SetColWidth(col, bodyWidths[col]);
+    bodies.SetDefaultFont(Face(), u, 400);
+    int row = 0;
+    for (int body = 0; body < bodyCount; ++body) {
+        if (!(first ? layout.IsBodyShown(body) : layout.IsSecondBodyShown(body)))
+            continue;
+        const int sign = first ? calc.GetSign(body) : calc.GetSign2(body);
+        const auto& glyphs = first ? doc.m_pPlanet->m_chart1.strGlyph : doc.m_pPlanet->m_chart2.strGlyph;
+        bodies.SetCurCell(0, row);
+        bodies.SetText(glyphs[body]);
+        bodies.SetCellFont(glyphFace, u, 400);
+        bodies.SetCellTextColor(BodyColour(body));
+        bodies.SetCellText(1, row, DegreeText(chart, body));
+        bodies.SetCurCell(2, row);
+        bodies.SetText(std::string(1, CKosmos::GetSignGlyphChar(sign)));
+        bodies.SetCellFont(glyphFace, u, 400);
+        bodies.SetCellTextColor(SignColour(sign));
+        bodies.SetCurCell(3, row);
+        bodies.SetText(std::to_string(PositionHouse(chart, body)));
+        bodies.SetCellFont(Face(), u, 400);
+        for (int col = 0; col < 4; ++col) {
+            bodies.SetCurCell(col, row);
+            bodies.AlignCenter();
+        }
+        ++row;
     }
 }
 
@@ -349,38 +362,22 @@ void CPrintSynastrie::FillPlanetsInHouses(CAdvancedGridCtrl& grid, int chart)
         grid.SetCellFont(Face(), FittedHeight(grid.GetCellText(0, row), u, 400, half - 2 * m_nTextMargin), 400);
     }
 
-    const std::string glyphFace = kPageGlyphFace;
-    auto cell = [&](int col, int row, const std::string& text, bool glyph, COLORREF colour, bool left) {
-        grid.SetCurCell(col, row);
-        grid.SetText(text);
-        grid.SetCellFont(glyph ? glyphFace : Face(), u, 400);
-        grid.SetCellTextColor(colour);
-        if (left)
-            grid.AlignLeft();
-    };
     int row = 3;
     for (int body : listed) {
         const int sign = first ? calc.GetSign(body) : calc.GetSign2(body);
         const auto& glyphs = first ? doc.m_pPlanet->m_chart1.strGlyph : doc.m_pPlanet->m_chart2.strGlyph;
-        cell(0, row, glyphs[body], true, BodyColour(body), false);
-        cell(1, row, LoadKzString(164 + body), false, 0, true);
-        cell(2, row, first ? calc.GetPlanetDegreeText(body) : CAstroCalc::FormatDMS(calc.GetDegreeInSign2(body), FALSE),
-             false, 0, false);
-        cell(3, row, std::string(1, CKosmos::GetSignGlyphChar(sign)), true, SignColour(sign), false);
-        cell(4, row, LoadKzString(152 + sign), false, 0, true);
-        cell(5, row, PrintoutString(7186), false, 0, true);
-        cell(6, row, std::to_string(first ? calc.GetHouse(body) : calc.GetHouse2(body)), false, 0, false);
-        ++row;
+        PutPlanetRow(grid, row++,
+                     {glyphs[body], BodyColour(body), LoadKzString(164 + body), DegreeText(chart, body),
+                      std::string(1, CKosmos::GetSignGlyphChar(sign)), SignColour(sign), LoadKzString(152 + sign),
+                      first ? calc.GetHouse(body) : calc.GetHouse2(body)});
     }
     for (int body : axes) {
         const int sign = first ? calc.GetSign(body) : calc.GetSign2(body);
-        cell(0, row, std::string(1, kBodyGlyphs[body]), true, 0, false);
-        cell(1, row, LoadKzString(164 + body), false, 0, true);
-        cell(2, row, first ? calc.GetPlanetDegreeText(body) : calc.GetPlanetDegreeText2(body), false, 0, false);
-        cell(3, row, first ? calc.GetSignGlyph(body) : calc.GetSignGlyph2(body), true, Coloured(g_crSignColors[sign]),
-             false);
-        cell(4, row, doc.m_pZodiak->m_strSignName[sign], false, 0, true);
-        ++row;
+        PutPlanetRow(grid, row++,
+                     {std::string(1, kBodyGlyphs[body]), 0, LoadKzString(164 + body),
+                      first ? calc.GetPlanetDegreeText(body) : calc.GetPlanetDegreeText2(body),
+                      first ? calc.GetSignGlyph(body) : calc.GetSignGlyph2(body), Coloured(g_crSignColors[sign]),
+                      doc.m_pZodiak->m_strSignName[sign]});
     }
 }
 

@@ -129,9 +129,11 @@ TEST_F(RadixPrintout, TheWeightingsStayOnThePageUnderTheLongestAspectTable)
     // The weightings' labels and every line of the page lie above the page's foot (the
     // frame's corners half a unit below it).
     EXPECT_TRUE(HasText(page, "Gewichtungen"));
-    for (const PageCommand& c : page.Commands())
-        if (c.kind == PageCommand::Kind::Line)
+    for (const PageCommand& c : page.Commands()) {
+        if (c.kind == PageCommand::Kind::Line) {
             EXPECT_GE(std::min(c.y1, c.y2), frame.bottom - printout->m_nHalfUnit) << DumpCommand(c);
+        }
+    }
     // The aspect table ends above the weightings' title.
     int weightingsTop = 0, lowestOrb = 0;
     for (const TextBox& b : boxes) {
