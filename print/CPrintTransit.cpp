@@ -38,7 +38,7 @@ std::string CPrintTransit::KindName() const
 }
 
 // Every glyph of the moving-chart printout is printed as the device prints colours,
-// grey on a black-and-white printer.
+// grey in black and white, the weightings' glyphs too.
 COLORREF CPrintTransit::BodyColour(int body) const
 {
     return PrintColor(g_crPlanetColors[body]);
@@ -134,10 +134,11 @@ void CPrintTransit::FillMovingPlanets(CAdvancedGridCtrl& grid)
         if (!layout.IsSecondBodyShown(body))
             continue;
         const int sign = calc.GetSign2(body);
+        // The sign glyphs keep the signs' colours in black and white too.
         PutPlanetRow(grid, row++,
                      {doc.m_pPlanet->m_chart2.strGlyph[body], BodyColour(body), LoadKzString(164 + body),
                       calc.GetPlanetDegreeText2(body), std::string(1, static_cast<char>(0x50 + sign)),
-                      Coloured(g_crSignColors[sign]), LoadKzString(152 + sign), calc.GetHouse2(body)});
+                      g_crSignColors[sign], LoadKzString(152 + sign), calc.GetHouse2(body)});
     }
 }
 

@@ -2,8 +2,10 @@
 // The window library's printout of a chart printout: the pages are laid out once for the
 // paper the print goes to, then each page the printer, the preview or the PDF file asks
 // for is drawn on its device through the page canvas, the chart graphic through the
-// chart view's drawing. The printer and the preview tell their paper and orientation
-// before they ask for pages; the layout follows them.
+// given drawing in the ink of the job's colour or black-and-white choice. The printer
+// and the preview tell their paper and orientation before they ask for pages; the layout
+// follows them.
+#include <functional>
 #include <memory>
 
 #include <wx/print.h>
@@ -11,13 +13,18 @@
 #include "CPrint.h"
 #include "CPrintHost.h"
 #include "CWxPageCanvas.h"
+#include "ChartInk.h"
 #include "PageLayout.h"
 
 class CPagePrintout : public wxPrintout {
 public:
+    // Draws the chart graphic into a rectangle in device pixels of the dc, ppi being the
+    // device's resolution on the paper.
+    using ChartDrawer = std::function<void(wxDC& dc, const wxRect& deviceBox, int ppi, ChartInk ink)>;
+
     // The printout draws for the host, which lives as long as it does.
     CPagePrintout(std::unique_ptr<CPrintHost> host, std::unique_ptr<CPrint> printout,
-                  CWxPageCanvas::ChartDrawer chart, const wxString& title);
+                  ChartDrawer chart, const wxString& title);
 
     // Lays out all pages for the job; false when there is nothing to print.
     bool LayOut();
@@ -41,7 +48,7 @@ public:
 private:
     std::unique_ptr<CPrintHost> m_pHost;
     std::unique_ptr<CPrint> m_pPrint;
-    CWxPageCanvas::ChartDrawer m_chart;
+    ChartDrawer m_chart;
     PrintInfo m_info;
     bool m_bLaidOut = false;
 };

@@ -235,7 +235,7 @@ TEST_F(PrintJobWindow, EveryPaperSizeAndColourPrintsThePagesOfThePreview)
                     // What the user chose: the options in the option dialog, the paper
                     // and orientation in the print dialog of an earlier print.
                     const DWORD options = (static_cast<DWORD>(percent) << 16) |
-                                          (PrintOption::kDefault & 0xFFFF & ~PrintOption::kColour) |
+                                          (PrintOption::kDefault & 0xFFFF & ~PrintOption::kColour) | PrintOption::kChartData |
                                           (colour ? PrintOption::kColour : 0);
                     ASSERT_TRUE(SavePrintDialogOptions(k.dialogValue, options));
                     wxPrintData chosen;
