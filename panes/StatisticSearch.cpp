@@ -130,6 +130,8 @@ StatisticResult StatisticSearch::Run(const StatisticCriteria& criteria, Wanted w
             ++position;
             if (begun && !progress->Step(position)) {
                 result.stopped = true;
+                for (size_t k = static_cast<size_t>(position); k < order.size(); ++k)
+                    result.untested.push_back(persons[order[k]].row.id);
                 break;
             }
         }
@@ -165,10 +167,13 @@ StatisticResult StatisticSearch::SearchWithinHits(const StatisticCriteria& crite
     std::unordered_map<long, StatisticHit> byId;
     for (StatisticHit& hit : found.hits)
         byId.emplace(hit.id, std::move(hit));
+    // A stopped narrowing has not tested the rest: they stay hits as they were.
+    for (long id : found.untested)
+        byId.emplace(id, StatisticHit{});
     found.hits.clear();
     for (const StatisticHit& hit : hits)
         if (auto it = byId.find(hit.id); it != byId.end()) {
-            found.hits.push_back(std::move(it->second));
+            found.hits.push_back(it->second.id == 0 ? hit : std::move(it->second));
             byId.erase(it);
         }
     return found;

@@ -31,6 +31,7 @@ public:
 struct StatisticResult {
     std::vector<StatisticHit> hits;
     bool stopped = false;  // the user stopped it: the hits found so far
+    std::vector<long> untested;  // stopped: the persons not tested
     std::string error;     // a database failure, in German with the file's name
 };
 
@@ -44,6 +45,7 @@ public:
     // Every person of the persons database, sorted by name.
     StatisticResult SearchAllPersons(const StatisticCriteria& criteria, StatisticProgress* progress = nullptr);
     // The given hits tested again, in their order; a hit whose person is gone is dropped.
+    // Stopped, the hits not tested yet stay.
     StatisticResult SearchWithinHits(const StatisticCriteria& criteria, const std::vector<StatisticHit>& hits,
                                      StatisticProgress* progress = nullptr);
     // The person of that ID computed and tested; false when there is no such person.

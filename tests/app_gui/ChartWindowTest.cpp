@@ -282,7 +282,7 @@ TEST_F(ChartWindow, NineKindsTheirTitlesAndTheirPictures)
             {32704, "[Koch] Komposit: Anna Weber und Lucía Fernández", "komposit"},
             {32705, "[Koch] Synastrie: Anna Weber und Lucía Fernández", "synastrie"},
             {32706, "[Koch] Transit: Anna Weber", "transit"},
-            {32707, "[Koch] Transit: Anna Weber", "prognose"},
+            {32707, "[Koch] Prognose: Anna Weber", "prognose"},
             {32708, "[Koch] Sekundär-Direktionen: Anna Weber", "sekdirektion"},
         };
         for (const Kind& k : kinds) {

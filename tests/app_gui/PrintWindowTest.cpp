@@ -416,15 +416,7 @@ TEST_F(PrintWindow, PrintDialogIntoAFileShowsThePagesOfThePreview)
     });
     kztest::ChooseFromMenu(ID_PRINT);
     kztest::PumpUntil([&] { return printDialog.Done() && !kztest::FindGtkDialog("GtkPrintUnixDialog"); }, 8000);
-    fs::path pdf;
-    kztest::PumpUntil(
-        [&] {
-            for (const auto& entry : fs::directory_iterator(folder))
-                if (entry.path().extension() == ".pdf" && PdfPages(entry.path().string()) > 0)
-                    pdf = entry.path();
-            return !pdf.empty();
-        },
-        5000);
+    const fs::path pdf = kztest::PrintedPdfIn(folder.string());
     wxSetWorkingDirectory(before);
     EXPECT_TRUE(chosen) << "no German print dialog";
     ASSERT_FALSE(pdf.empty()) << "the print dialog wrote no file";
@@ -432,20 +424,10 @@ TEST_F(PrintWindow, PrintDialogIntoAFileShowsThePagesOfThePreview)
 
     DialogActor ok(wxString::FromUTF8("Seitenansicht - Radix"), [](wxDialog* d) { MouseClick(d, wxID_OK, true); });
     kztest::ChooseFromMenu(ID_PRINT_PREVIEW);
-    wxPreviewFrame* frame = nullptr;
-    ASSERT_TRUE(kztest::PumpUntil(
-        [&] {
-            for (wxWindow* w : wxTopLevelWindows)
-                if (auto* f = dynamic_cast<wxPreviewFrame*>(w); f && f->IsShown())
-                    frame = f;
-            return frame != nullptr;
-        },
-        3000));
+    wxPreviewFrame* frame = kztest::ShownPreviewFrame();
+    ASSERT_NE(frame, nullptr);
     frame->SetSize(900, 1000);
-    wxPrintPreviewBase* preview = nullptr;
-    for (wxWindow* child : frame->GetChildren())
-        if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child))
-            preview = bar->GetPrintPreview();
+    wxPrintPreviewBase* preview = kztest::PreviewOf(frame);
     ASSERT_NE(preview, nullptr);
     // The preview lays out and draws its page in the program's idle time.
     for (int i = 0; i < 50 && preview->GetMaxPage() != 3; ++i)
