@@ -691,21 +691,8 @@ protected:
     static wxPreviewFrame* OpenPreview(CKairoscopeDoc* doc, wxPrintPreviewBase*& preview)
     {
         ConfirmOptions(doc, "Seitenansicht - ", ID_PRINT_PREVIEW);
-        wxPreviewFrame* frame = nullptr;
-        kztest::PumpUntil(
-            [&] {
-                for (wxWindow* w : wxTopLevelWindows)
-                    if (auto* f = dynamic_cast<wxPreviewFrame*>(w); f && f->IsShown())
-                        frame = f;
-                return frame != nullptr;
-            },
-            3000);
-        preview = nullptr;
-        if (!frame)
-            return nullptr;
-        for (wxWindow* child : frame->GetChildren())
-            if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child))
-                preview = bar->GetPrintPreview();
+        wxPreviewFrame* frame = kztest::ShownPreviewFrame();
+        preview = frame ? kztest::PreviewOf(frame) : nullptr;
         // The preview lays out and draws its first page in the program's idle time.
         for (int i = 0; i < 10 && preview; ++i)
             kztest::Idle();
