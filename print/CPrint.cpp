@@ -48,6 +48,7 @@ CPrint::CPrint(CPrintHost* pHost) : m_pHost(pHost)
     LoadPrinterSettings();
     m_PrinterFont = g_lfPrinterFont;
     m_dwOptions = g_dwPrintOptions;
+    m_job = MakePrintJob(pHost ? pHost->GetPortraitPaper() : PrinterPaper{}, g_rcPaperMargins, m_dwOptions);
 }
 
 CPrint::~CPrint() = default;
@@ -78,7 +79,7 @@ void CPrint::SetPrintContext(PrintInfo* pInfo, CPageCanvas* pDC)
 
 void CPrint::ApplyPageLayout(const PageRect& area)
 {
-    const PageLayout layout = CalcPageLayout(area, m_dwOptions);
+    const PageLayout layout = CalcPageLayoutAt(area, m_job.sizePercent);
     m_nUnit = layout.unit;
     m_nFontHeight = layout.fontHeight;
     m_nTextMargin = layout.textMargin;
@@ -90,7 +91,7 @@ bool CPrint::BeginLayout()
 {
     if (!m_pHost)
         return false;
-    g_rcPrintable = PrintableArea(m_pHost->GetPortraitPaper(), g_rcPaperMargins);
+    g_rcPrintable = m_job.Area();
     ApplyPageLayout(g_rcPrintable);
     CPrintChart* chart = m_pHost->FindActiveChart();
     // A chart kind without a printout prints nothing rather than the wrong texts.

@@ -13,6 +13,7 @@
 #include "PageCanvas.h"
 #include "PageLayout.h"
 #include "PrintInfo.h"
+#include "PrintJob.h"
 #include "PrinterSettings.h"
 
 class CPrintChart;
@@ -63,11 +64,17 @@ public:
     PageFont CreateTextFont() const;
     PageFont CreateTitleFont() const;
     PageFont CreateGlyphFont() const;
+    PageFont FitFontToPage(PageFont font) const;
     static void ToGlyphDigits(std::string& text);
 
-    // The page model taken from the printable area; BeginLayout runs it on the
-    // printer's paper.
+    // The page model taken from the printable area; BeginLayout runs it on the job's
+    // paper.
     void ApplyPageLayout(const PageRect& area);
+
+    // The job the pages are laid out for: the stored paper and margins and the options'
+    // size until the print dialog's paper is handed in. A changed job needs a new layout.
+    const PrintJob& Job() const { return m_job; }
+    void SetJob(const PrintJob& job) { m_job = job; }
 
     // Where the texts come from; by default the text table of the print kind.
     void SetTextSource(std::unique_ptr<CPrintTexts> texts) { m_pTexts = std::move(texts); }
@@ -109,6 +116,7 @@ private:
     bool StartNextTextPage(const PageFont& font);
     void AddAspectChapters(CPrintTexts& texts, int body);
     std::unique_ptr<CPrintTexts> m_pTexts;
+    PrintJob m_job;
     bool m_bTextsOpened = false;
     bool m_bLayoutStopped = false;
 };

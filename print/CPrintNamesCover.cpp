@@ -22,8 +22,10 @@ void CPrintRadix::DrawNamesCover(const std::string& title, const std::vector<Cov
     names.SetDefaultFont(Face(), fh * 15 / 8, 600);
     names.SetAllCellFlags(0x201E10);
     for (int row = 0; row < static_cast<int>(rows.size()) && row < 15; ++row) {
+        const std::string& text = rows[static_cast<size_t>(row)].text;
         names.SetCurCell(0, row);
-        names.SetText(rows[static_cast<size_t>(row)].text);
+        names.SetText(text);
+        names.SetCellFont(Face(), FittedHeight(text, fh * 15 / 8, 600, TextRoom()), 600);
         if (rows[static_cast<size_t>(row)].left)
             names.AlignLeft();
     }

@@ -58,17 +58,7 @@ int CPrintPartnership::PrintPageHeader(int y)
 
 void CPrintPartnership::PrintBirthTables(const Birth& birth, bool right, int& height)
 {
-    const int u = m_nUnit, fh = m_nFontHeight;
-    CAdvancedGridCtrl name;
-    Prepare(name, 1, 2, GridFlag::kWidenColumns);
-    name.SetColWidth(0, 0);
-    name.SetAllRowHeights(fh);
-    name.SetDefaultFont(Face(), fh, 700);
-    name.SetCellText(0, 0, birth.name);
-    name.SetCurCell(0, 1);
-    name.SetText(birth.place->strPlace);
-    name.SetCellFont(Face(), fh, 400);
-
+    const int u = m_nUnit;
     CAdvancedGridCtrl data;
     Prepare(data, 2, 2, GridFlag::kWidenColumns);
     data.SetAllColWidths(0);
@@ -81,12 +71,7 @@ void CPrintPartnership::PrintBirthTables(const Birth& birth, bool right, int& he
     std::snprintf(time, sizeof time, PrintoutString(7168).c_str(), birth.moment.GetHour(), birth.moment.GetMinute(),
                   birth.place->strZone.c_str());
     data.SetCellText(1, 1, time);
-
-    const int x = right ? Left() + 60 * u - data.GetFrameWidth(true) : Left() + u;
-    const int nameHeight = name.GetFrameHeight(true);
-    DrawGrid(name, x, Top() - u);
-    DrawGrid(data, x, Top() - u - nameHeight);
-    height = nameHeight + data.GetFrameHeight(true);
+    height = DrawBirthBlock(birth.name, birth.place->strPlace, data, right);
 }
 
 void CPrintPartnership::PrintChartData()

@@ -1,5 +1,6 @@
 #include "CPrintRadix.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -73,8 +74,12 @@ void CPrintRadix::DrawTitleRows(std::initializer_list<std::string> rows, int y, 
     grid.SetAllSizes(16 * m_nUnit, 2 * m_nUnit);
     grid.SetDefaultFont(Face(), m_nFontHeight, 700);
     int row = 0;
-    for (const std::string& text : rows)
-        grid.SetCellText(0, row++, text);
+    // A row wider than the page (a long name) gets a smaller font.
+    for (const std::string& text : rows) {
+        grid.SetCurCell(0, row++);
+        grid.SetText(text);
+        grid.SetCellFont(Face(), FittedHeight(text, m_nFontHeight, 700, TextRoom()), 700);
+    }
     DrawGrid(grid, CentreX() - 8 * m_nUnit, y);
 }
 
@@ -93,12 +98,40 @@ void CPrintRadix::DrawKindTable(const std::string& caption, int y, DWORD cellFla
     DrawGrid(grid, Left() + m_nUnit, y);
 }
 
+int CPrintRadix::TextRoom() const
+{
+    // Centred on CentreX, a unit right of the page's middle: 29 units each side.
+    return (kPageColumns - 2) * m_nUnit - 2 * m_nTextMargin;
+}
+
+int CPrintRadix::FittedHeight(const std::string& text, int height, int weight, int room) const
+{
+    const int width = MeasurePageText(PageFont{Face(), -height, weight}, text).cx;
+    return width > room ? std::max(1, height * room / width) : height;
+}
+
 int CPrintRadix::CoverTitleHeight(const std::string& title) const
 {
-    const int height = 2 * m_nFontHeight;
-    const int room = kPageColumns * m_nUnit - 2 * m_nHalfUnit - m_nTextMargin;
-    const int width = MeasurePageText(PageFont{Face(), -height, 700}, title).cx;
-    return width > room ? height * room / width : height;
+    return FittedHeight(title, 2 * m_nFontHeight, 700, TextRoom());
+}
+
+void CPrintRadix::DrawCoverTable(const std::vector<std::string>& rows)
+{
+    const int fh = m_nFontHeight;
+    CAdvancedGridCtrl grid;
+    Prepare(grid, 1, static_cast<int>(rows.size()) + 1, GridFlag::kWidenColumns);
+    grid.SetAllRowHeights(3 * fh);
+    grid.SetDefaultFont(Face(), 2 * fh, 400);
+    grid.SetAllCellFlags(kBoxedCentred);
+    // The title in bold; every row, a long name or place too, within the page's width.
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const int weight = row == 0 ? 700 : 400;
+        grid.SetCurCell(0, row);
+        grid.SetText(rows[static_cast<size_t>(row)]);
+        grid.SetCellFont(Face(), FittedHeight(rows[static_cast<size_t>(row)], 2 * fh, weight, TextRoom()), weight);
+    }
+    DrawGrid(grid, CentreX() - grid.GetFrameWidth(true) / 2, Top() - 3 * fh);
+    DrawCoverSignGlyph();
 }
 
 void CPrintRadix::PrintCoverPage()
@@ -108,23 +141,10 @@ void CPrintRadix::PrintCoverPage()
     if (!doc)
         return;
     const CPerson& person = *doc->m_pPerson;
-    const int fh = m_nFontHeight;
-    CAdvancedGridCtrl grid;
-    Prepare(grid, 1, 10, GridFlag::kWidenColumns);
-    grid.SetAllRowHeights(3 * fh);
-    grid.SetDefaultFont(Face(), 2 * fh, 400);
-    grid.SetAllCellFlags(kBoxedCentred);
-    const std::string rows[] = {
-        PrintoutString((m_dwOptions & PrintOption::kShortForm) ? 32806 : 32807),
-        PrintoutString(7156), person.m_strName, PrintoutString(7157),
-        CDateTime::DateString(person.m_dtBirth), PrintoutString(7158), person.m_prBirth.strPlace,
-        PrintoutString(7159), CDateTime::TimeString(person.m_dtBirth)};
-    for (int row = 0; row < 9; ++row)
-        grid.SetCellText(0, row, rows[row]);
-    grid.SetCurCell(0, 0);
-    grid.SetCellFont(Face(), CoverTitleHeight(rows[0]), 700);
-    DrawGrid(grid, CentreX() - grid.GetFrameWidth(true) / 2, Top() - 3 * fh);
-    DrawCoverSignGlyph();
+    DrawCoverTable({PrintoutString((m_dwOptions & PrintOption::kShortForm) ? 32806 : 32807), PrintoutString(7156),
+                    person.m_strName, PrintoutString(7157), CDateTime::DateString(person.m_dtBirth),
+                    PrintoutString(7158), person.m_prBirth.strPlace, PrintoutString(7159),
+                    CDateTime::TimeString(person.m_dtBirth)});
 }
 
 void CPrintRadix::PrintChartPage()
@@ -148,9 +168,7 @@ int CPrintRadix::PrintBirthData(bool siderealTime)
     const CChartDocument& doc = *ChartDoc();
     const CPerson& person = *doc.m_pPerson;
 
-    PrintNameLine(person.m_strName);
     CAdvancedGridCtrl place, data;
-    PrepareTextCell(place, person.m_prBirth.strPlace, 400);
     PrepareDataTable(data, siderealTime ? 3 : 2);
     data.SetCellText(0, 0, FormatGeoLongitude(person.m_prBirth.nLongitude));
     data.SetCellText(1, 0, FormatGeoLatitude(person.m_prBirth.nLatitude));
@@ -161,7 +179,8 @@ int CPrintRadix::PrintBirthData(bool siderealTime)
     data.SetCellText(1, 1, time);
     if (siderealTime)
         data.SetCellText(0, 2, PrintoutString(7184) + ": " + person.m_strSiderealTime);
-    return DrawPlaceBlock(place, data, 60);
+    PrepareTextCell(place, person.m_prBirth.strPlace, 400);
+    return DrawPlaceBlock(person.m_strName, place, data, 60);
 }
 
 void CPrintRadix::PrepareTextCell(CAdvancedGridCtrl& grid, const std::string& text, int weight) const
@@ -181,17 +200,46 @@ void CPrintRadix::PrepareDataTable(CAdvancedGridCtrl& grid, int rows) const
     grid.SetDefaultFont(Face(), m_nUnit, 400);
 }
 
-void CPrintRadix::PrintNameLine(const std::string& name)
+void CPrintRadix::FitTextCell(CAdvancedGridCtrl& grid, int row, int weight, int room)
 {
-    CAdvancedGridCtrl grid;
-    PrepareTextCell(grid, name, 700);
-    DrawGrid(grid, Left() + m_nUnit, Top() - m_nUnit);
+    const std::string text = grid.GetCellText(0, row);
+    grid.SetCurCell(0, row);
+    grid.SetCellFont(Face(), FittedHeight(text, m_nFontHeight, weight, room - 2 * m_nTextMargin), weight);
 }
 
-int CPrintRadix::DrawPlaceBlock(CAdvancedGridCtrl& place, CAdvancedGridCtrl& data, int rightUnits)
+int CPrintRadix::DrawBirthBlock(const std::string& name, const std::string& place, CAdvancedGridCtrl& data, bool right)
+{
+    const int u = m_nUnit, fh = m_nFontHeight;
+    CAdvancedGridCtrl names;
+    Prepare(names, 1, 2, GridFlag::kWidenColumns);
+    names.SetColWidth(0, 0);
+    names.SetAllRowHeights(fh);
+    names.SetDefaultFont(Face(), fh, 700);
+    names.SetCellText(0, 0, name);
+    names.SetCellText(0, 1, place);
+    // Each block keeps to its half of the page; the right one ends at the page's edge.
+    const int x = right ? Left() + kPageColumns * u - data.GetFrameWidth(true) : Left() + u;
+    const int room = right ? Left() + kPageColumns * u - std::max(x, CentreX()) : CentreX() - u - x;
+    FitTextCell(names, 0, 700, room);
+    FitTextCell(names, 1, 400, room);
+    const int namesHeight = names.GetFrameHeight(true);
+    DrawGrid(names, right ? std::max(x, CentreX()) : x, Top() - u);
+    DrawGrid(data, x, Top() - u - namesHeight);
+    return namesHeight + data.GetFrameHeight(true);
+}
+
+int CPrintRadix::DrawPlaceBlock(const std::string& name, CAdvancedGridCtrl& place, CAdvancedGridCtrl& data,
+                                int rightUnits)
 {
     const int u = m_nUnit;
     const int x = Left() + rightUnits * u - data.GetFrameWidth(true);
+    // The place reaches to the page's right edge at the most, the name to a unit before
+    // the place: neither runs over the other or off the page.
+    FitTextCell(place, 0, 400, Left() + kPageColumns * u - x);
+    CAdvancedGridCtrl line;
+    PrepareTextCell(line, name, 700);
+    FitTextCell(line, 0, 700, x - u - (Left() + u));
+    DrawGrid(line, Left() + u, Top() - u);
     const int placeHeight = place.GetFrameHeight(true);
     DrawGrid(place, x, Top() - u);
     DrawGrid(data, x, Top() - u - placeHeight);
@@ -363,9 +411,7 @@ void CPrintRadix::PrintResidenceData(const MomentRecord& universal, const std::s
     const CPerson& person = *doc.m_pPerson;
     const PlaceRecord& residence = person.m_prResidence;
 
-    PrintNameLine(person.m_strName);
     CAdvancedGridCtrl place, data;
-    PrepareTextCell(place, residence.strPlace, 400);
     PrepareDataTable(data, 2);
     data.SetCellText(0, 0, FormatGeoLongitude(residence.nLongitude));
     data.SetCellText(1, 0, FormatGeoLatitude(residence.nLatitude));
@@ -374,6 +420,7 @@ void CPrintRadix::PrintResidenceData(const MomentRecord& universal, const std::s
     std::snprintf(time, sizeof time, PrintoutString(7168).c_str(), universal.nHour, universal.nMinute,
                   timeSuffix.c_str());
     data.SetCellText(1, 1, time);
+    PrepareTextCell(place, residence.strPlace, 400);
 
-    DrawKindTable(caption, Top() - m_nUnit - DrawPlaceBlock(place, data, 54));
+    DrawKindTable(caption, Top() - m_nUnit - DrawPlaceBlock(person.m_strName, place, data, 54));
 }

@@ -27,7 +27,8 @@ public:
     // Sections of the data sheet: drawn with their top at y; the y below them.
     virtual int PrintPageHeader(int y);
     virtual int PrintWeightings(int y);
-    virtual int PrintAspectTable(int y);
+    // The aspect table ends above floor where the page allows it.
+    virtual int PrintAspectTable(int y, int floor);
     virtual int PrintPlanetsInSignsAndHouses(int y);
     // Blocks of the chart page at their fixed places.
     virtual void PrintAspectGrid();
@@ -42,6 +43,19 @@ protected:
     int Top() const { return m_rcPage.top; }
     int Bottom() const { return m_rcPage.top - kPageRows * m_nUnit; }
     int CentreX() const { return m_rcPage.left + 31 * m_nUnit; }
+    // One row of the planets tables of seven columns: the body's glyph and name, its
+    // degrees, the sign's glyph and name, "Haus" and the house (none for a house below 0).
+    struct PlanetRow {
+        std::string glyph;
+        COLORREF glyphColour = 0;
+        std::string name;
+        std::string degrees;
+        std::string signGlyph;
+        COLORREF signColour = 0;
+        std::string signName;
+        int house = -1;
+    };
+    void PutPlanetRow(CAdvancedGridCtrl& grid, int row, const PlanetRow& r) const;
     // A grid of that size with the printouts' text margins and frame gap.
     void Prepare(CAdvancedGridCtrl& grid, int cols, int rows, DWORD flags) const;
     // A text colour as the chosen colour printing allows: black in black and white;
@@ -57,20 +71,34 @@ protected:
     void DrawGrid(CAdvancedGridCtrl& grid, int x, int y);
     // The chart data block at the page's top: the name at the left; the place over a table
     // of two columns, right-aligned at rightUnits; the place's height, below which the
-    // kind table goes.
+    // kind table goes. The name and the place keep within their room.
     void PrepareTextCell(CAdvancedGridCtrl& grid, const std::string& text, int weight) const;
     void PrepareDataTable(CAdvancedGridCtrl& grid, int rows) const;
-    void PrintNameLine(const std::string& name);
-    int DrawPlaceBlock(CAdvancedGridCtrl& place, CAdvancedGridCtrl& data, int rightUnits);
+    int DrawPlaceBlock(const std::string& name, CAdvancedGridCtrl& place, CAdvancedGridCtrl& data, int rightUnits);
+    // The font of the text in column 0 of the row made smaller where the text is wider
+    // than room.
+    void FitTextCell(CAdvancedGridCtrl& grid, int row, int weight, int room);
+    // The name in bold over the place, above the data table, at the page's left or
+    // right; the block's height.
+    int DrawBirthBlock(const std::string& name, const std::string& place, CAdvancedGridCtrl& data, bool right);
+    // The height of a font in which the text fits the room: height, or less in
+    // proportion where the text is wider (a long name, or a printer that stands in
+    // another face for the printer font).
+    int FittedHeight(const std::string& text, int height, int weight, int room) const;
+    // The width a text centred on the page may take between the page frame's sides.
+    int TextRoom() const;
     // The height of a cover title's font: 2 fh, or less where the title would be wider
-    // than the page (a printer that stands in another face for the printer font).
+    // than the page.
     int CoverTitleHeight(const std::string& title) const;
+    // The cover of a single chart: the rows centred in boxes one under another, the
+    // first in bold, each within the page's width; the sign glyph below.
+    void DrawCoverTable(const std::vector<std::string>& rows);
     // The person's name at the left, the birth place and data at the right (the
     // sidereal time below them when asked for); the height of the place.
     int PrintBirthData(bool siderealTime);
     // A cover of a bold title over a table of names and birth data, each row centred or
-    // left-aligned; the name in row 1 does not widen the table (a long one stays centred
-    // and reaches beyond its sides). The sign glyph below.
+    // left-aligned; the name in row 1 does not widen the table (a long one stays centred,
+    // in a smaller font where it would be wider than the page). The sign glyph below.
     struct CoverRow {
         std::string text;
         bool left = false;
@@ -85,9 +113,12 @@ protected:
 
 private:
     void FillWeightings(CAdvancedGridCtrl& grid, const Weightings& counts);
+    // The weightings' height with their title.
+    int WeightingsHeight();
     void FillPlanetsTable(CAdvancedGridCtrl& planets, const CChartDocument& doc);
     void FillHousesTable(CAdvancedGridCtrl& houses, const CChartDocument& doc);
-    void FillAspectTable(CAdvancedGridCtrl& table, const AspectTablePlan& plan);
+    // size: the height of the table's glyphs and texts.
+    void FillAspectTable(CAdvancedGridCtrl& table, const AspectTablePlan& plan, int size);
     void FillAspectLegend(CAdvancedGridCtrl& names, const CChartDocument& doc);
     void PrintBodyTable(const CChartDocument& doc, int& width);
     void PrintHouseTable(const CChartDocument& doc, int& width);

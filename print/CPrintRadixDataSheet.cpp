@@ -22,6 +22,11 @@ namespace {
 
 constexpr DWORD kCentred = 0x14;
 constexpr int kFullCircle = 360 * 3600;
+// The weightings' title with the gap below it, in half units.
+constexpr int kWeightingsTitleHeight = 5;
+// The aspect table's glyphs are made smaller down to this fraction of a unit (in
+// tenths) to fit a long table above the weightings.
+constexpr int kSmallestAspectGlyphs = 5;
 
 bool SameLongitude(int a, int b)
 {
@@ -36,10 +41,19 @@ void CPrintRadix::PrintDataSheetPage()
     if (!ChartDoc())
         return;
     const int y = PrintPlanetsInSignsAndHouses(Top() - 2 * m_nUnit);
-    const int end = PrintAspectTable(y - m_nUnit);
     // The weightings stand 60 units below the page top; a long aspect table pushes them
-    // down instead of being drawn over.
-    PrintWeightings(std::min(Top() - 60 * m_nUnit, end - m_nUnit));
+    // down instead of being drawn over, but never past the page's foot: the table's
+    // rows get smaller before that.
+    const int lowest = Bottom() + WeightingsHeight();
+    const int end = PrintAspectTable(y - m_nUnit, lowest + m_nUnit);
+    PrintWeightings(std::max(lowest, std::min(Top() - 60 * m_nUnit, end - m_nUnit)));
+}
+
+int CPrintRadix::WeightingsHeight()
+{
+    CAdvancedGridCtrl grid;
+    FillWeightings(grid, ComputeWeightings(*ChartDoc()));
+    return kWeightingsTitleHeight * m_nUnit / 2 + grid.GetFrameHeight(true);
 }
 
 int CPrintRadix::PrintPageHeader(int y)
@@ -87,23 +101,35 @@ void CPrintRadix::FillPlanetsTable(CAdvancedGridCtrl& planets, const CChartDocum
         if (!doc.m_pLayOut->IsBodyShown(body))
             continue;
         const int sign = calc.GetSign(body);
-        auto cell = [&](int col, const std::string& text, const char* face, COLORREF colour, bool left) {
-            planets.SetCurCell(col, row);
-            planets.SetText(text);
-            planets.SetCellFont(face, u, 400);
-            planets.SetCellTextColor(colour);
-            if (left)
-                planets.AlignLeft();
-        };
-        const std::string face = Face();
-        cell(0, doc.m_pPlanet->m_chart1.strGlyph[body], kPageGlyphFace, Shade(g_crPlanetColors[body]), false);
-        cell(1, LoadKzString(164 + body), face.c_str(), 0, true);
-        cell(2, CAstroCalc::FormatDMS(calc.GetDegreeInSign(body), FALSE), face.c_str(), 0, false);
-        cell(3, std::string(1, static_cast<char>(0x50 + sign)), kPageGlyphFace, Coloured(g_crSignColors[sign]), false);
-        cell(4, LoadKzString(152 + sign), face.c_str(), 0, true);
-        cell(5, PrintoutString(7186), face.c_str(), 0, true);
-        cell(6, std::to_string(calc.GetHouseOfPlanet(body)), face.c_str(), 0, false);
+        PutPlanetRow(planets, row,
+                     {doc.m_pPlanet->m_chart1.strGlyph[body], Shade(g_crPlanetColors[body]), LoadKzString(164 + body),
+                      CAstroCalc::FormatDMS(calc.GetDegreeInSign(body), FALSE),
+                      std::string(1, static_cast<char>(0x50 + sign)), Coloured(g_crSignColors[sign]),
+                      LoadKzString(152 + sign), calc.GetHouseOfPlanet(body)});
         ++row;
+    }
+}
+
+void CPrintRadix::PutPlanetRow(CAdvancedGridCtrl& grid, int row, const PlanetRow& r) const
+{
+    const int u = m_nUnit;
+    const std::string face = Face();
+    auto cell = [&](int col, const std::string& text, const std::string& cellFace, COLORREF colour, bool left) {
+        grid.SetCurCell(col, row);
+        grid.SetText(text);
+        grid.SetCellFont(cellFace, u, 400);
+        grid.SetCellTextColor(colour);
+        if (left)
+            grid.AlignLeft();
+    };
+    cell(0, r.glyph, kPageGlyphFace, r.glyphColour, false);
+    cell(1, r.name, face, 0, true);
+    cell(2, r.degrees, face, 0, false);
+    cell(3, r.signGlyph, kPageGlyphFace, r.signColour, false);
+    cell(4, r.signName, face, 0, true);
+    if (r.house >= 0) {
+        cell(5, PrintoutString(7186), face, 0, true);
+        cell(6, std::to_string(r.house), face, 0, false);
     }
 }
 
@@ -162,7 +188,7 @@ void CPrintRadix::FillHousesTable(CAdvancedGridCtrl& houses, const CChartDocumen
                          calc.GetSign(body), calc.GetSignGlyph(body));
 }
 
-int CPrintRadix::PrintAspectTable(int y)
+int CPrintRadix::PrintAspectTable(int y, int floor)
 {
     const CChartDocument& doc = *ChartDoc();
     const int u = m_nUnit;
@@ -170,13 +196,19 @@ int CPrintRadix::PrintAspectTable(int y)
     y -= 2 * u + u;
 
     // The legend and the table stand side by side within the page; where six blocks are
-    // too wide for it, fewer and longer blocks take the entries.
+    // too wide for it, fewer and longer blocks take the entries. A table that would
+    // reach below the floor is filled again in smaller glyphs.
     CAdvancedGridCtrl names;
     FillAspectLegend(names, doc);
     CAdvancedGridCtrl table;
-    for (int blocks = AspectTablePlan::kBlocks; blocks >= 1; --blocks) {
-        FillAspectTable(table, AspectTablePlan(doc, blocks));
-        if (table.GetFrameWidth(true) + names.GetFrameWidth(true) - u <= kPageColumns * u)
+    for (int tenths = 10; tenths >= kSmallestAspectGlyphs; --tenths) {
+        const int size = u * tenths / 10;
+        for (int blocks = AspectTablePlan::kBlocks; blocks >= 1; --blocks) {
+            FillAspectTable(table, AspectTablePlan(doc, blocks), size);
+            if (table.GetFrameWidth(true) + names.GetFrameWidth(true) - u <= kPageColumns * u)
+                break;
+        }
+        if (y - table.GetFrameHeight(true) >= floor)
             break;
     }
     const int w = table.GetFrameWidth(true) + names.GetFrameWidth(true) - u;
@@ -210,7 +242,7 @@ int CPrintRadix::PrintWeightings(int y)
 {
     const int u = m_nUnit;
     DrawTitleRows({PrintoutString(6561)}, y, kCentred, GridFlag::kCellLines);
-    y -= 2 * u + u / 2;
+    y -= kWeightingsTitleHeight * u / 2;
     CAdvancedGridCtrl grid;
     FillWeightings(grid, ComputeWeightings(*ChartDoc()));
     DrawGrid(grid, CentreX() - grid.GetFrameWidth(true) / 2, y);
@@ -257,9 +289,8 @@ void CPrintRadix::FillWeightings(CAdvancedGridCtrl& grid, const Weightings& coun
     }
 }
 
-void CPrintRadix::FillAspectTable(CAdvancedGridCtrl& table, const AspectTablePlan& plan)
+void CPrintRadix::FillAspectTable(CAdvancedGridCtrl& table, const AspectTablePlan& plan, int u)
 {
-    const int u = m_nUnit;
     table = CAdvancedGridCtrl();
     Prepare(table, AspectTablePlan::kBlocks * AspectTablePlan::kColumnsPerBlock, plan.RowCount(),
             GridFlag::kWidenColumns | GridFlag::kHeightenRows);

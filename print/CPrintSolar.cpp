@@ -28,30 +28,11 @@ void CPrintSolar::PrintCoverPage()
     if (!doc)
         return;
     const CPerson& person = *doc->m_pPerson;
-    const int fh = m_nFontHeight;
     const MomentRecord universal = ReturnMoments::Universal(*doc, ReturnMoments::Solar(*doc));
-    CAdvancedGridCtrl grid;
-    Prepare(grid, 1, 12, GridFlag::kWidenColumns);
-    grid.SetAllRowHeights(3 * fh);
-    grid.SetDefaultFont(Face(), 2 * fh, 400);
-    grid.SetAllCellFlags(0x1E14);
-    const std::string rows[] = {PrintoutString(6570),
-                                PrintoutString(7156),
-                                Format(PrintoutString(6571), universal.nYear),
-                                PrintoutString(7171),
-                                person.m_strName,
-                                PrintoutString(7157),
-                                CDateTime::DateString(person.m_dtBirth),
-                                PrintoutString(7158),
-                                person.m_prBirth.strPlace,
-                                PrintoutString(7159),
-                                CDateTime::TimeString(person.m_dtBirth)};
-    for (int row = 0; row < 11; ++row)
-        grid.SetCellText(0, row, rows[row]);
-    grid.SetCurCell(0, 0);
-    grid.SetCellFont(Face(), CoverTitleHeight(rows[0]), 700);
-    DrawGrid(grid, CentreX() - grid.GetFrameWidth(true) / 2, Top() - 3 * fh);
-    DrawCoverSignGlyph();
+    DrawCoverTable({PrintoutString(6570), PrintoutString(7156), Format(PrintoutString(6571), universal.nYear),
+                    PrintoutString(7171), person.m_strName, PrintoutString(7157),
+                    CDateTime::DateString(person.m_dtBirth), PrintoutString(7158), person.m_prBirth.strPlace,
+                    PrintoutString(7159), CDateTime::TimeString(person.m_dtBirth)});
 }
 
 int CPrintSolar::PrintPageHeader(int y)

@@ -109,23 +109,13 @@ void CPrintSynastrie::PrintChartPage()
 void CPrintSynastrie::PrintBirthBlock(int chart, bool right, int& height)
 {
     const CChartDocument& doc = *ChartDoc();
-    const int u = m_nUnit, fh = m_nFontHeight;
+    const int u = m_nUnit;
     static const PlaceRecord kNoPlace{};
     const CPartner* partner = doc.m_pPartner;
     const bool person = chart == 0;
     const std::string name = person ? PersonName() : PartnerName();
     const PlaceRecord& place = person ? doc.m_pPerson->m_prBirth : (partner ? partner->m_prBirth : kNoPlace);
     const COleDateTime birth = person ? doc.m_pPerson->m_dtBirth : (partner ? partner->m_dtBirth : COleDateTime());
-
-    CAdvancedGridCtrl names;
-    Prepare(names, 1, 2, GridFlag::kWidenColumns);
-    names.SetColWidth(0, 0);
-    names.SetAllRowHeights(fh);
-    names.SetDefaultFont(Face(), fh, 700);
-    names.SetCellText(0, 0, name);
-    names.SetCurCell(0, 1);
-    names.SetText(place.strPlace);
-    names.SetCellFont(Face(), fh, 400);
 
     CAdvancedGridCtrl data;
     Prepare(data, 2, 3, GridFlag::kWidenColumns);
@@ -140,12 +130,7 @@ void CPrintSynastrie::PrintBirthBlock(int chart, bool right, int& height)
                   place.strZone.c_str());
     data.SetCellText(1, 1, time);
     data.SetCellText(0, 2, TwoChartString(person ? 6593 : 6594));
-
-    const int x = right ? Left() + 60 * u - data.GetFrameWidth(true) : Left() + u;
-    const int nameHeight = names.GetFrameHeight(true);
-    DrawGrid(names, x, Top() - u);
-    DrawGrid(data, x, Top() - u - nameHeight);
-    height = nameHeight + data.GetFrameHeight(true);
+    height = DrawBirthBlock(name, place.strPlace, data, right);
 }
 
 void CPrintSynastrie::PrintChartData()
@@ -185,46 +170,13 @@ void CPrintSynastrie::FillCountTable(CAdvancedGridCtrl& grid, int chart, bool sh
 
 void CPrintSynastrie::PrintPersonTables(int chart)
 {
-    const CChartDocument& doc = *ChartDoc();
-    const CAstroCalc& calc = *doc.m_pAstroCalc;
-    const CLayOut& layout = *doc.m_pLayOut;
+    const CAstroCalc& calc = *ChartDoc()->m_pAstroCalc;
     const int u = m_nUnit;
     const bool first = chart == 0;
-    auto shown = [&](int body) { return first ? layout.IsBodyShown(body) : layout.IsSecondBodyShown(body); };
     const std::string glyphFace = kPageGlyphFace;
 
     CAdvancedGridCtrl bodies;
-    Prepare(bodies, 4, 14, 0);
-    bodies.SetAllRowHeights(u + u / 2);
-    const int bodyWidths[] = {u, 4 * u, u, u};
-    for (int col = 0; col < 4; ++col)
-        bodies.SetColWidth(col, bodyWidths[col]);
-    bodies.SetDefaultFont(Face(), u, 400);
-    int row = 0;
-    for (int body = 0; body < 14; ++body) {
-        if (!shown(body))
-            continue;
-        const int sign = first ? calc.GetSign(body) : calc.GetSign2(body);
-        const auto& glyphs = first ? doc.m_pPlanet->m_chart1.strGlyph : doc.m_pPlanet->m_chart2.strGlyph;
-        bodies.SetCurCell(0, row);
-        bodies.SetText(glyphs[body]);
-        bodies.SetCellFont(glyphFace, u, 400);
-        bodies.SetCellTextColor(BodyColour(body));
-        bodies.SetCellText(1, row,
-                           first ? calc.GetPlanetDegreeText(body) : CAstroCalc::FormatDMS(calc.GetDegreeInSign2(body), FALSE));
-        bodies.SetCurCell(2, row);
-        bodies.SetText(std::string(1, CKosmos::GetSignGlyphChar(sign)));
-        bodies.SetCellFont(glyphFace, u, 400);
-        bodies.SetCellTextColor(SignColour(sign));
-        bodies.SetCurCell(3, row);
-        bodies.SetText(std::to_string(PositionHouse(chart, body)));
-        bodies.SetCellFont(Face(), u, 400);
-        for (int col = 0; col < 4; ++col) {
-            bodies.SetCurCell(col, row);
-            bodies.AlignCenter();
-        }
-        ++row;
-    }
+    FillBodyTable(bodies, chart, 14);
 
     const char letter = CAstroCalc::GetHouseSystemLetter();
     CAdvancedGridCtrl houses;
@@ -286,6 +238,52 @@ void CPrintSynastrie::PrintPersonTables(int chart)
         DrawGrid(bodies, right - bw, Bottom() + bodies.GetFrameHeight(true));
         DrawGrid(houses, right - bw - hw, Bottom() + houses.GetFrameHeight(true));
         DrawGrid(counts, right - bw - hw - cw, Bottom() + counts.GetFrameHeight(true));
+    }
+}
+
+std::string CPrintSynastrie::DegreeText(int chart, int body) const
+{
+    const CAstroCalc& calc = *ChartDoc()->m_pAstroCalc;
+    return chart == 0 ? calc.GetPlanetDegreeText(body) : CAstroCalc::FormatDMS(calc.GetDegreeInSign2(body), FALSE);
+}
+
+void CPrintSynastrie::FillBodyTable(CAdvancedGridCtrl& bodies, int chart, int bodyCount)
+{
+    const CChartDocument& doc = *ChartDoc();
+    const CAstroCalc& calc = *doc.m_pAstroCalc;
+    const CLayOut& layout = *doc.m_pLayOut;
+    const int u = m_nUnit;
+    const bool first = chart == 0;
+    const std::string glyphFace = kPageGlyphFace;
+    Prepare(bodies, 4, bodyCount, 0);
+    bodies.SetAllRowHeights(u + u / 2);
+    const int bodyWidths[] = {u, 4 * u, u, u};
+    for (int col = 0; col < 4; ++col)
+        bodies.SetColWidth(col, bodyWidths[col]);
+    bodies.SetDefaultFont(Face(), u, 400);
+    int row = 0;
+    for (int body = 0; body < bodyCount; ++body) {
+        if (!(first ? layout.IsBodyShown(body) : layout.IsSecondBodyShown(body)))
+            continue;
+        const int sign = first ? calc.GetSign(body) : calc.GetSign2(body);
+        const auto& glyphs = first ? doc.m_pPlanet->m_chart1.strGlyph : doc.m_pPlanet->m_chart2.strGlyph;
+        bodies.SetCurCell(0, row);
+        bodies.SetText(glyphs[body]);
+        bodies.SetCellFont(glyphFace, u, 400);
+        bodies.SetCellTextColor(BodyColour(body));
+        bodies.SetCellText(1, row, DegreeText(chart, body));
+        bodies.SetCurCell(2, row);
+        bodies.SetText(std::string(1, CKosmos::GetSignGlyphChar(sign)));
+        bodies.SetCellFont(glyphFace, u, 400);
+        bodies.SetCellTextColor(SignColour(sign));
+        bodies.SetCurCell(3, row);
+        bodies.SetText(std::to_string(PositionHouse(chart, body)));
+        bodies.SetCellFont(Face(), u, 400);
+        for (int col = 0; col < 4; ++col) {
+            bodies.SetCurCell(col, row);
+            bodies.AlignCenter();
+        }
+        ++row;
     }
 }
 
@@ -352,39 +350,29 @@ void CPrintSynastrie::FillPlanetsInHouses(CAdvancedGridCtrl& grid, int chart)
     grid.SetCurCell(0, 1);
     grid.PutCellFlags(kLeftTop);
     grid.SetText(FormatText(TwoChartString(6590).c_str(), other));
+    // The two tables stand side by side: a caption keeps to its half of the page.
+    const int half = (kPageColumns - 1) * u / 2 - m_nHalfUnit;
+    for (int row = 0; row < 2; ++row) {
+        grid.SetCurCell(0, row);
+        grid.SetCellFont(Face(), FittedHeight(grid.GetCellText(0, row), u, 400, half - 2 * m_nTextMargin), 400);
+    }
 
-    const std::string glyphFace = kPageGlyphFace;
-    auto cell = [&](int col, int row, const std::string& text, bool glyph, COLORREF colour, bool left) {
-        grid.SetCurCell(col, row);
-        grid.SetText(text);
-        grid.SetCellFont(glyph ? glyphFace : Face(), u, 400);
-        grid.SetCellTextColor(colour);
-        if (left)
-            grid.AlignLeft();
-    };
     int row = 3;
     for (int body : listed) {
         const int sign = first ? calc.GetSign(body) : calc.GetSign2(body);
         const auto& glyphs = first ? doc.m_pPlanet->m_chart1.strGlyph : doc.m_pPlanet->m_chart2.strGlyph;
-        cell(0, row, glyphs[body], true, BodyColour(body), false);
-        cell(1, row, LoadKzString(164 + body), false, 0, true);
-        cell(2, row, first ? calc.GetPlanetDegreeText(body) : CAstroCalc::FormatDMS(calc.GetDegreeInSign2(body), FALSE),
-             false, 0, false);
-        cell(3, row, std::string(1, CKosmos::GetSignGlyphChar(sign)), true, SignColour(sign), false);
-        cell(4, row, LoadKzString(152 + sign), false, 0, true);
-        cell(5, row, PrintoutString(7186), false, 0, true);
-        cell(6, row, std::to_string(first ? calc.GetHouse(body) : calc.GetHouse2(body)), false, 0, false);
-        ++row;
+        PutPlanetRow(grid, row++,
+                     {glyphs[body], BodyColour(body), LoadKzString(164 + body), DegreeText(chart, body),
+                      std::string(1, CKosmos::GetSignGlyphChar(sign)), SignColour(sign), LoadKzString(152 + sign),
+                      first ? calc.GetHouse(body) : calc.GetHouse2(body)});
     }
     for (int body : axes) {
         const int sign = first ? calc.GetSign(body) : calc.GetSign2(body);
-        cell(0, row, std::string(1, kBodyGlyphs[body]), true, 0, false);
-        cell(1, row, LoadKzString(164 + body), false, 0, true);
-        cell(2, row, first ? calc.GetPlanetDegreeText(body) : calc.GetPlanetDegreeText2(body), false, 0, false);
-        cell(3, row, first ? calc.GetSignGlyph(body) : calc.GetSignGlyph2(body), true, Coloured(g_crSignColors[sign]),
-             false);
-        cell(4, row, doc.m_pZodiak->m_strSignName[sign], false, 0, true);
-        ++row;
+        PutPlanetRow(grid, row++,
+                     {std::string(1, kBodyGlyphs[body]), 0, LoadKzString(164 + body),
+                      first ? calc.GetPlanetDegreeText(body) : calc.GetPlanetDegreeText2(body),
+                      first ? calc.GetSignGlyph(body) : calc.GetSignGlyph2(body), Coloured(g_crSignColors[sign]),
+                      doc.m_pZodiak->m_strSignName[sign]});
     }
 }
 
@@ -440,7 +428,7 @@ void CPrintSynastrie::FillAspectarium(CAdvancedGridCtrl& grid, int cell)
     }
     grid.SetCurCell(1, 0);
     grid.SetText(PartnerName());
-    grid.SetCellFont(Face(), fh, 400);
+    grid.SetCellFont(Face(), FittedHeight(PartnerName(), fh, 400, 17 * cell - 2 * m_nTextMargin), 400);
     grid.AlignLeft();
     grid.SetCurCell(17, 17);
     grid.SetText(PersonName());
@@ -487,6 +475,13 @@ int CPrintSynastrie::PrintAspectarium(int y)
     CAdvancedGridCtrl legend;
     FillAspectLegend(legend, 18, 1, 8 * fh);
     const int w = table.GetFrameWidth(true) + legend.GetFrameWidth(true) + 4 * u;
+    // The person's name under the legend, from the table's last column to the legend's
+    // right end.
+    table.SetCurCell(17, 17);
+    table.SetCellFont(Face(),
+                      FittedHeight(PersonName(), fh, 400,
+                                   table.GetColWidth(17) + 4 * u + legend.GetFrameWidth(true) - 2 * m_nTextMargin),
+                      400);
     DrawGrid(legend, CentreX() + w / 2 - legend.GetFrameWidth(true), y1);
     DrawGrid(table, CentreX() - w / 2, y1);
     return y1 - (table.GetFrameHeight(true) + u);
@@ -531,13 +526,19 @@ int CPrintSynastrie::PrintWeightings(int y)
     }
     for (const WeightingGroup& g : kGroups)
         grid.SetCellText(g.bar[0], 20, PrintoutString(g.label));
+    // "links: ..." and "rechts: ..." share the title row, each within half of it.
+    const int half = grid.GetWidth(true) / 2 - 2 * m_nTextMargin;
+    const std::string left = FormatText(TwoChartString(6591).c_str(), PersonName());
+    const std::string right = FormatText(TwoChartString(6592).c_str(), PartnerName());
     grid.SetCurCell(1, 0);
     grid.PutCellFlags(kUnsized);
-    grid.SetText(FormatText(TwoChartString(6591).c_str(), PersonName()));
+    grid.SetText(left);
+    grid.SetCellFont(Face(), FittedHeight(left, u, 400, half), 400);
     const int span = std::max(grid.GetSpanColumns(true), 1);
     grid.SetCurCell(1 + span, 0);
     grid.PutCellFlags(kUnsized);
-    grid.SetText(FormatText(TwoChartString(6592).c_str(), PartnerName()));
+    grid.SetText(right);
+    grid.SetCellFont(Face(), FittedHeight(right, u, 400, half), 400);
     DrawGrid(grid, CentreX() - grid.GetFrameWidth(true) / 2, y1);
     return y1 - grid.GetFrameHeight(true);
 }

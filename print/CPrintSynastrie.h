@@ -52,6 +52,11 @@ protected:
     virtual bool MovingChart() const { return false; }
     // The body, house and count tables of chart 0 at the left or chart 1 at the right.
     void PrintPersonTables(int chart);
+    // A body's degrees as the chart's tables write them.
+    virtual std::string DegreeText(int chart, int body) const;
+    // The shown bodies of the chart among the first bodyCount: glyph, degrees, sign and
+    // house, one row each.
+    void FillBodyTable(CAdvancedGridCtrl& bodies, int chart, int bodyCount);
 
 private:
     void PrintBirthBlock(int chart, bool right, int& height);

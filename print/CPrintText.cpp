@@ -1,6 +1,8 @@
 // The text pages of a printout: tagged lines, word wrap, pagination, page numbers and
 // the contents.
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "CPrint.h"
 #include "CTextMeasure.h"
@@ -47,6 +49,72 @@ std::string WithoutTrailingSpaces(std::string line)
 
 int LineHeight(const PageFont& font) { return CTextMeasure::Get().Metrics(font).height; }
 
+// Bytes of the longest start of text (whole UTF-8 characters, at least one) that fits
+// the width.
+std::size_t FittingPrefix(const PageFont& font, const std::string& text, int width)
+{
+    std::size_t fits = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t next = at + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+            ++next;
+        if (fits > 0 && MeasurePageText(font, text.substr(0, next)).cx > width)
+            break;
+        fits = next;
+        at = next;
+    }
+    return fits;
+}
+
+// Words into lines of at most the width: a word joins the line when both fit; a word
+// wider than the width is broken where the width ends.
+class LineWrapper {
+public:
+    LineWrapper(const PageFont& font, int width, std::vector<std::string>& lines)
+        : m_font(font), m_width(width), m_lines(lines)
+    {
+    }
+
+    void Place(const std::string& word)
+    {
+        if (!m_line.empty() && MeasurePageText(m_font, m_line + word).cx > m_width)
+            Flush();
+        m_line += word;
+        while (MeasurePageText(m_font, WithoutTrailingSpaces(m_line)).cx > m_width) {
+            const std::size_t cut = FittingPrefix(m_font, m_line, m_width);
+            m_lines.push_back(m_line.substr(0, cut));
+            m_line.erase(0, cut);
+        }
+    }
+
+    void Flush()
+    {
+        m_lines.push_back(m_line);
+        m_line.clear();
+    }
+
+private:
+    const PageFont& m_font;
+    int m_width;
+    std::vector<std::string>& m_lines;
+    std::string m_line;
+};
+
+std::vector<std::string> WrapWords(const PageFont& font, const std::string& text, int width)
+{
+    std::vector<std::string> lines;
+    LineWrapper wrapper(font, width, lines);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i)
+        if (i == text.size() || text[i] == ' ') {
+            wrapper.Place(text.substr(start, i - start + (i < text.size() ? 1 : 0)));
+            start = i + 1;
+        }
+    wrapper.Flush();
+    return lines;
+}
+
 std::string ContentsTitle()
 {
     const std::string text = LoadKzString(IDS_CONTENTS);
@@ -57,12 +125,24 @@ std::string ContentsTitle()
 
 PageFont CPrint::CreateTextFont() const
 {
-    return m_PrinterFont.ToPageFont(KzMulDiv(m_PrinterFont.lfHeight, 24, 10));
+    return FitFontToPage(m_PrinterFont.ToPageFont(KzMulDiv(m_PrinterFont.lfHeight, 24, 10)));
 }
 
 PageFont CPrint::CreateTitleFont() const
 {
-    return m_PrinterFont.ToPageFont(KzMulDiv(m_PrinterFont.lfHeight, 240, 60));
+    return FitFontToPage(m_PrinterFont.ToPageFont(KzMulDiv(m_PrinterFont.lfHeight, 240, 60)));
+}
+
+// A title keeps room for four of its lines and the next line on its page: a large
+// printer font on a small page is made smaller until six lines fit, so that no line
+// reaches below the page.
+PageFont CPrint::FitFontToPage(PageFont font) const
+{
+    const int room = (m_rcPage.top - m_rcPage.bottom) / 6;
+    const int line = LineHeight(font);
+    if (room > 0 && line > room)
+        font.height = font.height < 0 ? std::min(-1, font.height * room / line) : std::max(1, font.height * room / line);
+    return font;
 }
 
 PageFont CPrint::CreateGlyphFont() const
@@ -116,27 +196,16 @@ void CPrint::AddText(int kind, const std::string& text)
         m_Lines.push_back(kTagSubtitle);
     }
 
-    const int pageWidth = m_rcPage.right - m_rcPage.left;
-    std::string line;
-    // A word joins the line when both fit the page; a word wider than the page stands
-    // alone on its line.
-    auto place = [&](const std::string& word) {
-        if (!line.empty() && MeasurePageText(font, line + word).cx > pageWidth) {
-            m_Lines.push_back(line);
-            line.clear();
-        }
-        line += word;
-    };
+    LineWrapper wrapper(font, m_rcPage.right - m_rcPage.left, m_Lines);
     const std::string s = WithCrLf(text) + "\r\n";
     std::size_t start = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == ' ') {
-            place(s.substr(start, i - start + 1));
+            wrapper.Place(s.substr(start, i - start + 1));
             start = i + 1;
         } else if (s[i] == '\r') {
-            place(s.substr(start, i - start));
-            m_Lines.push_back(line);
-            line.clear();
+            wrapper.Place(s.substr(start, i - start));
+            wrapper.Flush();
             // A blank line is one empty line of the current font.
             if (i + 3 < s.size() && s[i + 2] == '\r') {
                 m_Lines.push_back(kTagEnter);
@@ -314,18 +383,27 @@ void CPrint::PrintContentsPages()
     m_pPageDC->SetFont(textFont);
     const int limit = m_rcPage.bottom - m_rcPage.top;
     const int h = LineHeight(textFont);
+    // An entry's title wraps in the room left of the widest page number; the number
+    // stands on its last line.
+    const int numberRoom = MeasurePageText(textFont, " " + std::to_string(kMaxTextPages)).cx;
+    const int titleWidth = m_rcPage.right - m_rcPage.left - numberRoom;
     for (std::size_t i = 0; i + 1 < m_Contents.size(); i += 2) {
-        if (y - h < limit) {
-            if (!StartNextTextPage(textFont))
-                return;
-            y = 0;
+        const std::vector<std::string> lines = WrapWords(textFont, m_Contents[i], titleWidth);
+        // An entry stays on one page unless it is longer than a page.
+        const int height = h * static_cast<int>(lines.size());
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            if (y - h < limit || (k == 0 && y != 0 && y - height < limit && height <= -limit)) {
+                if (!StartNextTextPage(textFont))
+                    return;
+                y = 0;
+            }
+            m_pPageDC->SetTextColor(kBlack);
+            m_pPageDC->DrawText(m_rcPage.left, m_rcPage.top + y, lines[k], HAlign::Left, VAlign::Top, 0);
+            if (k + 1 == lines.size())
+                m_pPageDC->DrawText(m_rcPage.right, m_rcPage.top + y, m_Contents[i + 1], HAlign::Right,
+                                    VAlign::Top, 0);
+            y -= h;
         }
-        m_pPageDC->SetTextColor(kBlack);
-        m_pPageDC->DrawText(m_rcPage.left, m_rcPage.top + y, m_Contents[i], HAlign::Left,
-                            VAlign::Top, 0);
-        m_pPageDC->DrawText(m_rcPage.right, m_rcPage.top + y, m_Contents[i + 1], HAlign::Right,
-                            VAlign::Top, 0);
-        y -= h;
     }
 }
 

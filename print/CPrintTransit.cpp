@@ -49,6 +49,12 @@ COLORREF CPrintTransit::SignColour(int sign) const
     return PrintColor(g_crSignColors[sign]);
 }
 
+std::string CPrintTransit::DegreeText(int chart, int body) const
+{
+    const CAstroCalc& calc = *ChartDoc()->m_pAstroCalc;
+    return chart == 0 ? calc.GetPlanetDegreeText(body) : calc.GetPlanetDegreeText2(body);
+}
+
 int CPrintTransit::PositionHouse(int chart, int body) const
 {
     const CAstroCalc& calc = *ChartDoc()->m_pAstroCalc;
@@ -79,42 +85,11 @@ void CPrintTransit::PrintChartData()
 
 void CPrintTransit::PrintPositionTable()
 {
-    const CChartDocument& doc = *ChartDoc();
-    const CAstroCalc& calc = *doc.m_pAstroCalc;
-    const CLayOut& layout = *doc.m_pLayOut;
     const int u = m_nUnit;
-    const std::string glyphFace = kPageGlyphFace;
-
     PrintPersonTables(0);
 
     CAdvancedGridCtrl bodies;
-    Prepare(bodies, 4, kMovingBodies, 0);
-    bodies.SetAllRowHeights(u + u / 2);
-    const int widths[] = {u, 4 * u, u, u};
-    for (int col = 0; col < 4; ++col)
-        bodies.SetColWidth(col, widths[col]);
-    bodies.SetDefaultFont(Face(), u, 400);
-    int row = 0;
-    for (int body = 0; body < kMovingBodies; ++body) {
-        if (!layout.IsSecondBodyShown(body))
-            continue;
-        const int sign = calc.GetSign2(body);
-        bodies.SetCurCell(0, row);
-        bodies.SetText(doc.m_pPlanet->m_chart2.strGlyph[body]);
-        bodies.SetCellFont(glyphFace, u, 400);
-        bodies.SetCellTextColor(BodyColour(body));
-        bodies.SetCellText(1, row, calc.GetPlanetDegreeText2(body));
-        bodies.SetCurCell(2, row);
-        bodies.SetText(std::string(1, CKosmos::GetSignGlyphChar(sign)));
-        bodies.SetCellFont(glyphFace, u, 400);
-        bodies.SetCellTextColor(SignColour(sign));
-        bodies.SetCellText(3, row, std::to_string(calc.GetHouse2(body)));
-        for (int col = 0; col < 4; ++col) {
-            bodies.SetCurCell(col, row);
-            bodies.AlignCenter();
-        }
-        ++row;
-    }
+    FillBodyTable(bodies, 1, kMovingBodies);
     CAdvancedGridCtrl counts;
     FillCountTable(counts, 1, false);
     const int right = Left() + 60 * u, bw = bodies.GetFrameWidth(true);
@@ -154,29 +129,16 @@ void CPrintTransit::FillMovingPlanets(CAdvancedGridCtrl& grid)
     grid.PutCellFlags(0x2011);
     grid.SetText(caption);
 
-    const std::string glyphFace = kPageGlyphFace;
-    auto cell = [&](int col, int row, const std::string& text, bool glyph, COLORREF colour, bool left) {
-        grid.SetCurCell(col, row);
-        grid.SetText(text);
-        grid.SetCellFont(glyph ? glyphFace : Face(), u, 400);
-        grid.SetCellTextColor(colour);
-        if (left)
-            grid.AlignLeft();
-    };
     int row = 2;
     for (int body = 0; body < kMovingBodies; ++body) {
         if (!layout.IsSecondBodyShown(body))
             continue;
         const int sign = calc.GetSign2(body);
-        cell(0, row, doc.m_pPlanet->m_chart2.strGlyph[body], true, BodyColour(body), false);
-        cell(1, row, LoadKzString(164 + body), false, 0, true);
-        cell(2, row, calc.GetPlanetDegreeText2(body), false, 0, false);
         // The sign glyphs keep the signs' colours in black and white too.
-        cell(3, row, std::string(1, static_cast<char>(0x50 + sign)), true, g_crSignColors[sign], false);
-        cell(4, row, LoadKzString(152 + sign), false, 0, true);
-        cell(5, row, PrintoutString(7186), false, 0, true);
-        cell(6, row, std::to_string(calc.GetHouse2(body)), false, 0, false);
-        ++row;
+        PutPlanetRow(grid, row++,
+                     {doc.m_pPlanet->m_chart2.strGlyph[body], BodyColour(body), LoadKzString(164 + body),
+                      calc.GetPlanetDegreeText2(body), std::string(1, static_cast<char>(0x50 + sign)),
+                      g_crSignColors[sign], LoadKzString(152 + sign), calc.GetHouse2(body)});
     }
 }
 

@@ -26,6 +26,8 @@ public:
 protected:
     COLORREF BodyColour(int body) const override;
     COLORREF SignColour(int sign) const override;
+    // The moving body's degrees with their sign, as the moving chart's tables write them.
+    std::string DegreeText(int chart, int body) const override;
     // A radix body's own radix house.
     int PositionHouse(int chart, int body) const override;
     bool MovingChart() const override { return true; }

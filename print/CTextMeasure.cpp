@@ -22,6 +22,11 @@ constexpr double kFallbackDescent = 0.24;
 // What GDI takes for a font of height 0: about 12 points.
 constexpr int kDefaultEm = 42;
 
+// A character the face lacks is drawn by the device from another font (a CJK character
+// or an emoji is a whole em wide) or as a box of its code's hex digits, wider still for
+// a code beyond 16 bits: measured as that box, a name never runs into its neighbour.
+double MissingGlyphAdvance(char32_t code) { return code > 0xFFFF ? 2.0 : 1.5; }
+
 std::string FaceKey(const PageFont& font)
 {
     return font.face + "|" + std::to_string(font.weight >= 600) + "|" +
@@ -84,7 +89,9 @@ struct CTextMeasure::Face {
             return found->second;
         double advance = kFallbackAdvance;
         const FT_UInt glyph = FT_Get_Char_Index(face, code);
-        if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) == 0)
+        if (glyph == 0)
+            advance = MissingGlyphAdvance(code);
+        else if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) == 0)
             advance = face->glyph->advance.x / unitsPerEm;
         advances.emplace(code, advance);
         return advance;

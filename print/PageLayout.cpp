@@ -2,6 +2,7 @@
 
 #include "PrintOptions.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -51,20 +52,30 @@ PageRect PrintableArea(const PrinterPaper& paper, const PageRect& margins)
 
 PageLayout CalcPageLayout(const PageRect& area, DWORD options)
 {
-    const int percent = PrintSizePercent(options);
-    const int w = KzMulDiv(area.right - area.left, percent, 100);
-    const int h = KzMulDiv(area.bottom - area.top, percent, 100);
+    return CalcPageLayoutAt(area, PrintSizePercent(options));
+}
+
+PageLayout CalcPageLayoutAt(const PageRect& area, int percent)
+{
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;  // negative
+    const int h = KzMulDiv(height, percent, 100);
 
     // 94 % of the height in whole units, then one unit of 88; both rounded up. Whole
     // numbers throughout, so no rounding of 0.94 can add a unit.
     const int usable = (94 * std::abs(h) + 99) / 100;
     PageLayout layout;
     layout.unit = (usable + 87) / 88;
+    // On a paper wider than high the height decides; on a narrow one the 60 units and
+    // the frame beside them must still fit the width.
+    layout.unit = std::max(1, std::min(layout.unit, width / 62));
     const int u = layout.unit;
     layout.fontHeight = (166 * u + 99) / 100;
-    layout.page.left = area.left + w / 2 - 31 * u;
+    // The page sits one unit left of and above the middle of the whole printable area
+    // at every size: a smaller page is smaller, not pushed into a corner.
+    layout.page.left = area.left + width / 2 - 31 * u;
     layout.page.right = layout.page.left + 60 * u;
-    layout.page.top = area.top + h / 2 + 45 * u;
+    layout.page.top = area.top + height / 2 + 45 * u;
     layout.page.bottom = layout.page.top - 88 * u;
     layout.textMargin = KzMulDiv(u, 2, 3);
     layout.halfUnit = u / 2;

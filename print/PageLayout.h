@@ -10,6 +10,8 @@ struct PrinterPaper {
     int paperSize = 9;  // A4
     int paperWidth = 0;
     int paperLength = 0;
+
+    bool operator==(const PrinterPaper&) const = default;
 };
 
 // Width and height of the paper in tenths of a millimetre, portrait.
@@ -29,6 +31,9 @@ struct PageLayout {
 
 // The page model for the printable area at the size percentage of the options word.
 PageLayout CalcPageLayout(const PageRect& area, DWORD options);
+// The same at a size percentage of 20..100. A smaller page stays in the middle of the
+// printable area.
+PageLayout CalcPageLayoutAt(const PageRect& area, int percent);
 
 // GDI's MulDiv: a * b / c rounded half away from zero, -1 when c is 0.
 int KzMulDiv(int a, int b, int c);

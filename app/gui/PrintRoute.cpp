@@ -58,7 +58,7 @@ std::unique_ptr<CPagePrintout> MakeChartPrintout(CChartDocument& doc, const wxSt
     if (auto* forecast = dynamic_cast<CPrintTransitPrognose*>(printout.get()))
         forecast->SetForecastShown(forecastShown);
     auto chart = [&doc](wxDC& dc, const wxRect& box, int ppi, ChartInk ink) { DrawPrintedChart(doc, dc, box, ppi, ink); };
-    return std::make_unique<CPagePrintout>(std::move(host), std::move(printout), paper, chart, title);
+    return std::make_unique<CPagePrintout>(std::move(host), std::move(printout), chart, title);
 }
 
 bool HasChartPrintout(UINT chartKind) { return CreateChartPrintout(chartKind, nullptr) != nullptr; }
@@ -69,7 +69,10 @@ bool RunPrint(wxWindow* parent, wxPrintout& printout)
         return Runner()(parent, printout);
     wxPrintDialogData data(ApplicationPrintData());
     wxPrinter printer(&data);
-    return printer.Print(parent, &printout, true);
+    if (!printer.Print(parent, &printout, true))
+        return false;
+    KeepPrintDialogChoice(printer.GetPrintDialogData().GetPrintData());
+    return true;
 }
 
 void SetPrintRunner(PrintRunner runner) { Runner() = std::move(runner); }

@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -12,9 +13,37 @@
 #include "PrintOptions.h"
 
 CPagePrintout::CPagePrintout(std::unique_ptr<CPrintHost> host, std::unique_ptr<CPrint> printout,
-                             const PrinterPaper& paper, ChartDrawer chart, const wxString& title)
-    : wxPrintout(title), m_pHost(std::move(host)), m_pPrint(std::move(printout)), m_paper(paper), m_chart(std::move(chart))
+                             ChartDrawer chart, const wxString& title)
+    : wxPrintout(title), m_pHost(std::move(host)), m_pPrint(std::move(printout)), m_chart(std::move(chart))
 {
+}
+
+void CPagePrintout::TakeDevicePaper(int width, int height)
+{
+    if (!m_pPrint)
+        return;
+    PrintJob job = m_pPrint->Job();
+    if (!job.TakeDevicePaper(width, height))
+        return;
+    m_pPrint->SetJob(job);
+    m_bLaidOut = false;
+}
+
+void CPagePrintout::OnPreparePrinting()
+{
+    // The paper in the device's pixels at its resolution; millimetres when a device
+    // tells no paper rectangle.
+    const wxRect paper = GetPaperRectPixels();
+    int ppiX = 0, ppiY = 0;
+    GetPPIPrinter(&ppiX, &ppiY);
+    if (paper.width > 0 && paper.height > 0 && ppiX > 0 && ppiY > 0) {
+        TakeDevicePaper(int(std::lround(paper.width * 254.0 / ppiX)), int(std::lround(paper.height * 254.0 / ppiY)));
+    } else {
+        int widthMm = 0, heightMm = 0;
+        GetPageSizeMM(&widthMm, &heightMm);
+        TakeDevicePaper(widthMm * 10, heightMm * 10);
+    }
+    LayOut();
 }
 
 bool CPagePrintout::LayOut()
@@ -63,7 +92,7 @@ bool CPagePrintout::OnPrintPage(int page)
 
 void CPagePrintout::DrawPage(wxDC& dc, int page, const wxRect& paperPixels)
 {
-    const KzSize paper = PaperSizeOf(m_paper);
+    const KzSize paper = Job().PaperSize();
     if (paper.cx <= 0 || !LayOut())
         return;
     // The job's own choice: a dialog confirmed while this job runs is for the next one.
@@ -95,7 +124,7 @@ bool PrintToPdf(CPagePrintout& printout, const std::string& path, std::string& e
         error = "Diese Grafik hat keine Seiten zum Drucken.";
         return false;
     }
-    const KzSize paper = PaperSizeOf(printout.Paper());
+    const KzSize paper = printout.Job().PaperSize();
     // PDF points: 72 to the inch, 254 tenths of a millimetre to the inch.
     const double width = paper.cx * 72.0 / 254.0;
     const double height = paper.cy * 72.0 / 254.0;

@@ -1,8 +1,10 @@
 #pragma once
-// The window library's printout of a chart printout: the pages are laid out once, then
-// each page the printer, the preview or the PDF file asks for is drawn on its device
-// through the page canvas, the chart graphic through the given drawing in the ink of the
-// job's colour or black-and-white choice.
+// The window library's printout of a chart printout: the pages are laid out once for the
+// paper the print goes to, then each page the printer, the preview or the PDF file asks
+// for is drawn on its device through the page canvas, the chart graphic through the
+// given drawing in the ink of the job's colour or black-and-white choice. The printer
+// and the preview tell their paper and orientation before they ask for pages; the layout
+// follows them.
 #include <functional>
 #include <memory>
 
@@ -22,13 +24,19 @@ public:
 
     // The printout draws for the host, which lives as long as it does.
     CPagePrintout(std::unique_ptr<CPrintHost> host, std::unique_ptr<CPrint> printout,
-                  const PrinterPaper& paper, ChartDrawer chart, const wxString& title);
+                  ChartDrawer chart, const wxString& title);
 
-    // Lays out all pages; false when there is nothing to print.
+    // Lays out all pages for the job; false when there is nothing to print.
     bool LayOut();
-    const PrinterPaper& Paper() const { return m_paper; }
+    const PrintJob& Job() const { return m_pPrint->Job(); }
+    // The paper of the device the print goes to, in tenths of a millimetre as it lies:
+    // a paper or orientation other than the job's lays the pages out anew.
+    void TakeDevicePaper(int width, int height);
     int PageCount() const { return m_bLaidOut ? m_pPrint->m_nPageCount : 0; }
 
+    // The printer or the preview has set its paper (after the print dialog): the pages
+    // are laid out for it.
+    void OnPreparePrinting() override;
     bool OnBeginDocument(int startPage, int endPage) override;
     bool HasPage(int page) override;
     void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
@@ -40,7 +48,6 @@ public:
 private:
     std::unique_ptr<CPrintHost> m_pHost;
     std::unique_ptr<CPrint> m_pPrint;
-    PrinterPaper m_paper;
     ChartDrawer m_chart;
     PrintInfo m_info;
     bool m_bLaidOut = false;

@@ -1,5 +1,9 @@
 #include "PrintSetupDialogs.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
 #include <wx/fontdlg.h>
 #include <wx/generic/prntdlgg.h>
 #include <wx/paper.h>
@@ -20,34 +24,74 @@ void ReportUnsaved()
                  "Kairoscope", MB_OK | MB_ICONERROR);
 }
 
+// The paper's size in tenths of a millimetre: the paper database's own for a known
+// paper (Letter is 215.9 mm wide, not 215), else the whole millimetres of the data.
+wxSize PaperTenths(const wxPrintData& data)
+{
+    if (data.GetPaperId() != wxPAPER_NONE)
+        if (const wxPrintPaperType* type = wxThePrintPaperDatabase->FindPaperType(data.GetPaperId()))
+            return type->GetSize();
+    return data.GetPaperSize() * 10;
+}
+
+// The known paper within a millimetre of the size (tenths of a millimetre, portrait).
+wxPaperSize PaperIdNear(int width, int length)
+{
+    for (size_t i = 0; i < wxThePrintPaperDatabase->GetCount(); ++i) {
+        const wxPrintPaperType* type = wxThePrintPaperDatabase->Item(i);
+        const wxSize size = type->GetSize();
+        if (std::abs(size.x - width) <= 10 && std::abs(size.y - length) <= 10)
+            return type->GetId();
+    }
+    return wxPAPER_NONE;
+}
+
 bool KeepPrinter(const wxPrintData& data)
 {
     StoredPrinter printer;
     printer.name = data.GetPrinterName().utf8_string();
-    wxSize mm = data.GetPaperSize();
-    if (data.GetPaperId() != wxPAPER_NONE)
-        if (const wxPrintPaperType* type = wxThePrintPaperDatabase->FindPaperType(data.GetPaperId()))
-            mm = type->GetSize() / 10;
-    if (mm.x > 0 && mm.y > 0) {
-        printer.paperWidth = std::min(mm.x, mm.y) * 10;
-        printer.paperLength = std::max(mm.x, mm.y) * 10;
+    const wxSize tenths = PaperTenths(data);
+    if (tenths.x > 0 && tenths.y > 0) {
+        printer.paperWidth = std::min(tenths.x, tenths.y);
+        printer.paperLength = std::max(tenths.x, tenths.y);
     }
     return SaveStoredPrinter(printer);
 }
 
+// What the print dialog chose last in this run of the program.
+std::optional<wxPrintData>& DialogChoice()
+{
+    static std::optional<wxPrintData> choice;
+    return choice;
+}
+
 }  // namespace
+
+void KeepPrintDialogChoice(const wxPrintData& data)
+{
+    DialogChoice() = data;
+}
 
 wxPrintData ApplicationPrintData()
 {
     const StoredPrinter printer = LoadStoredPrinter();
     wxPrintData data;
     data.SetPrinterName(wxString::FromUTF8(printer.name));
-    const wxSize mm(printer.paperWidth / 10, printer.paperLength / 10);
-    const wxPaperSize id = wxThePrintPaperDatabase->GetSize(mm * 10);
+    const wxPaperSize id = PaperIdNear(printer.paperWidth, printer.paperLength);
     data.SetPaperId(id);
     if (id == wxPAPER_NONE)
-        data.SetPaperSize(mm);
+        data.SetPaperSize(wxSize(printer.paperWidth / 10, printer.paperLength / 10));
     data.SetOrientation(wxPORTRAIT);
+    // The print dialog's paper and orientation hold for the rest of the run: the next
+    // preview shows the pages as they printed.
+    if (const std::optional<wxPrintData>& choice = DialogChoice()) {
+        const wxSize tenths = PaperTenths(*choice);
+        const wxPaperSize chosen = PaperIdNear(std::min(tenths.x, tenths.y), std::max(tenths.x, tenths.y));
+        data.SetPaperId(chosen);
+        if (chosen == wxPAPER_NONE)
+            data.SetPaperSize(wxSize(std::min(tenths.x, tenths.y) / 10, std::max(tenths.x, tenths.y) / 10));
+        data.SetOrientation(choice->GetOrientation());
+    }
     return data;
 }
 
@@ -73,6 +117,8 @@ bool KeepPageSetup(const wxPageSetupDialogData& data)
     g_rcPaperMargins = PageRect{topLeft.x * 100, topLeft.y * 100, bottomRight.x * 100, bottomRight.y * 100};
     wxPrintData printData = data.GetPrintData();
     printData.SetOrientation(wxPORTRAIT);
+    // The page setup's paper, portrait, replaces what the print dialog chose.
+    DialogChoice().reset();
     const bool kept = SavePrinterSettings() && KeepPrinter(printData);
     if (!kept)
         ReportUnsaved();
@@ -100,6 +146,7 @@ bool RunPrinterSetup(wxWindow* parent)
     wxPrintDialog dialog(parent, &data);
     if (dialog.ShowModal() != wxID_OK)
         return false;
+    KeepPrintDialogChoice(dialog.GetPrintDialogData().GetPrintData());
     const bool kept = KeepPrinter(dialog.GetPrintDialogData().GetPrintData());
     if (!kept)
         ReportUnsaved();

@@ -7,8 +7,11 @@
 
 class wxWindow;
 
-// The program's printer: the stored printer and paper, always portrait.
+// The program's printer: the stored printer and paper, portrait, unless the print
+// dialog chose another paper or orientation earlier in this run.
 wxPrintData ApplicationPrintData();
+// Keeps the paper and orientation the print dialog chose, for this run of the program.
+void KeepPrintDialogChoice(const wxPrintData& data);
 
 // "Seite einrichten...": paper and margins. True when the user confirmed.
 bool RunPageSetup(wxWindow* parent);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -17,6 +18,7 @@
 #include <wx/dcmemory.h>
 #include <wx/filefn.h>
 #include <wx/image.h>
+#include <wx/paper.h>
 #include <wx/print.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -40,7 +42,10 @@
 #include "CommandIds.h"
 #include "GifTestSupport.h"
 #include "KzCommandIds.h"
+#include "PrintOptions.h"
 #include "PrintRoute.h"
+#include "PrintSetupDialogs.h"
+#include "PrinterSettings.h"
 #include "PrintDialogMouse.h"
 #include "WxTestLoop.h"
 
@@ -566,6 +571,237 @@ TEST_F(PrintWindow, SetupCommandsOpenTheirDialogs)
     EXPECT_FALSE(CSettingsStore::Get().ValueExists(kProductKey, "PaperMargins"));
     EXPECT_FALSE(CSettingsStore::Get().ValueExists(kProductKey, "PrinterFont"));
 }
+
+// Printing on the paper, orientation, size and colour the user chose, through the print
+// command as the user gives it: the option dialog confirmed, the print dialog's paper and
+// orientation kept, the pages printed into a PDF file by a printer of that paper, and the
+// same chart's "Seitenansicht" afterwards.
+const std::string kPaperShots = kShots + "/papier";
+// The resolution the pages are compared at: every table and the wheel show, and 36 cases
+// of three pages or more stay quick.
+constexpr int kDpi = 36;
+constexpr int kPreviewScale = 2;
+
+struct Paper {
+    const char* name;
+    wxPaperSize id;
+    wxPrintOrientation orientation;
+};
+const Paper kPapers[] = {
+    {"a4", wxPAPER_A4, wxPORTRAIT},
+    {"a4quer", wxPAPER_A4, wxLANDSCAPE},
+    {"letter", wxPAPER_LETTER, wxPORTRAIT},
+};
+
+struct Kind {
+    const char* name;
+    UINT kind;
+    const char* dialogValue;
+};
+const Kind kKinds[] = {
+    {"radix", kChartRadix, "PrintRadixDialogOptions"},
+    {"synastrie", kChartSynastrie, "PrintSynastrieDialogOptions"},
+    {"prognose", kChartPrognose, "PrintTransitPrognoseDialogOptions"},
+};
+
+// The paper of the print data as it lies, in tenths of a millimetre.
+wxSize PaperTenths(const wxPrintData& data)
+{
+    const wxPrintPaperType* type = wxThePrintPaperDatabase->FindPaperType(data.GetPaperId());
+    const wxSize size = type ? type->GetSize() : data.GetPaperSize() * 10;
+    return data.GetOrientation() == wxLANDSCAPE ? wxSize(size.y, size.x) : size;
+}
+
+// Grey levels in blocks of 4 x 4 pixels: fine enough to see each table and the wheel,
+// coarse enough for two renderers' edges.
+std::vector<double> SmallBlocks(const wxImage& image)
+{
+    std::vector<double> blocks;
+    for (int by = 0; by + 4 <= image.GetHeight(); by += 4)
+        for (int bx = 0; bx + 4 <= image.GetWidth(); bx += 4) {
+            double sum = 0;
+            for (int y = by; y < by + 4; ++y)
+                for (int x = bx; x < bx + 4; ++x)
+                    sum += (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y)) / 3.0;
+            blocks.push_back(sum / 16);
+        }
+    return blocks;
+}
+
+// Pixels with ink (darker than light grey) outside the rectangle, in pixels.
+int InkOutside(const wxImage& image, const wxRect& area)
+{
+    int ink = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (!area.Contains(x, y) && image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 200)
+                ++ink;
+    return ink;
+}
+
+class PrintOnPaper : public PrintWindow {
+protected:
+    // Albert Einstein's chart of the kind, the Prognose with its forecast list shown.
+    static CKairoscopeDoc* OpenPrintedKind(UINT kind)
+    {
+        CKairoscopeDoc* doc = OpenKind(kind);
+        if (doc && kind == kChartPrognose) {
+            wxCommandEvent list(wxEVT_MENU, ToWxId(ID_FORECAST_LIST));
+            g_pMainFrame->GetEventHandler()->ProcessEvent(list);
+            kztest::Pump(300);
+            EXPECT_TRUE(doc->m_pChartView->ForecastList() && doc->m_pChartView->ForecastList()->IsShown());
+        }
+        return doc;
+    }
+
+    // The option dialog of the command confirmed as it opens with the stored word.
+    static void ConfirmOptions(CKairoscopeDoc* doc, const std::string& prefix, int command)
+    {
+        kztest::DialogActor actor(wxString::FromUTF8(prefix + doc->GetChartKindName()),
+                                  [](wxDialog* d) { EXPECT_TRUE(kztest::MouseClickIn(d, wxID_OK, true)); });
+        kztest::ChooseFromMenu(command);
+        kztest::PumpUntil([&] { return actor.Done(); }, 3000);
+        kztest::Pump(50);
+        EXPECT_TRUE(actor.Done()) << "no option dialog for " << prefix;
+    }
+
+    // "Drucken": the printer of the print dialog's paper writes the file, as the printer
+    // loop drives it: its paper first, then the pages. The pages it printed.
+    static int PrintOnChosenPaper(CKairoscopeDoc* doc, const std::string& pdf)
+    {
+        int pages = -1;
+        SetPrintRunner([&](wxWindow*, wxPrintout& printout) {
+            auto& page = dynamic_cast<CPagePrintout&>(printout);
+            const wxSize tenths = PaperTenths(ApplicationPrintData());
+            page.SetPPIPrinter(72, 72);
+            page.SetPaperRectPixels(wxRect(0, 0, tenths.x * 72 / 254, tenths.y * 72 / 254));
+            page.OnPreparePrinting();
+            pages = page.PageCount();
+            std::string error;
+            const bool printed = PrintToPdf(page, pdf, error);
+            EXPECT_TRUE(printed) << error;
+            return printed;
+        });
+        ConfirmOptions(doc, "Drucken - ", ID_PRINT);
+        SetPrintRunner(nullptr);
+        return pages;
+    }
+
+    // "Seitenansicht" of the chart; the preview's frame, its printout laid out.
+    static wxPreviewFrame* OpenPreview(CKairoscopeDoc* doc, wxPrintPreviewBase*& preview)
+    {
+        ConfirmOptions(doc, "Seitenansicht - ", ID_PRINT_PREVIEW);
+        wxPreviewFrame* frame = kztest::ShownPreviewFrame();
+        preview = frame ? kztest::PreviewOf(frame) : nullptr;
+        // The preview lays out and draws its first page in the program's idle time.
+        for (int i = 0; i < 10 && preview; ++i)
+            kztest::Idle();
+        return frame;
+    }
+};
+
+// {colour, black and white} x {A4, A4 landscape, Letter} x {100 %, 60 %} x {Radix,
+// Synastrie, Prognose with its list}: the printed file has the preview's page count,
+// each page rendered looks as the preview draws it, and no page prints outside the
+// printable area of its paper.
+TEST_F(PrintOnPaper, EveryPaperSizeAndColourPrintsThePagesOfThePreview)
+{
+    fs::create_directories(kPaperShots);
+    g_rcPaperMargins = PageRect{1500, 1500, 1500, 1500};
+    ASSERT_TRUE(SavePrinterSettings());
+    for (const Kind& k : kKinds) {
+        CKairoscopeDoc* doc = OpenPrintedKind(k.kind);
+        ASSERT_NE(doc, nullptr) << k.name;
+        for (const bool colour : {true, false})
+            for (const Paper& paper : kPapers)
+                for (const int percent : {100, 60}) {
+                    const std::string name = std::string(k.name) + "-" + (colour ? "farbe" : "sw") + "-" +
+                                             paper.name + "-" + std::to_string(percent);
+                    SCOPED_TRACE(name);
+                    // What the user chose: the options in the option dialog, the paper
+                    // and orientation in the print dialog of an earlier print.
+                    const DWORD options = (static_cast<DWORD>(percent) << 16) |
+                                          (PrintOption::kDefault & 0xFFFF & ~PrintOption::kColour) | PrintOption::kChartData |
+                                          (colour ? PrintOption::kColour : 0);
+                    ASSERT_TRUE(SavePrintDialogOptions(k.dialogValue, options));
+                    wxPrintData chosen;
+                    chosen.SetPaperId(paper.id);
+                    chosen.SetOrientation(paper.orientation);
+                    KeepPrintDialogChoice(chosen);
+
+                    const std::string pdf = kPaperShots + "/" + name + ".pdf";
+                    fs::remove(pdf);
+                    const int printed = PrintOnChosenPaper(doc, pdf);
+                    EXPECT_EQ(GetPrintOptions() >> 16, static_cast<DWORD>(percent));
+                    EXPECT_EQ((GetPrintOptions() & PrintOption::kColour) != 0, colour);
+                    ASSERT_GT(printed, 0);
+                    ASSERT_EQ(PdfPages(pdf), printed);
+
+                    wxPrintPreviewBase* preview = nullptr;
+                    wxPreviewFrame* frame = OpenPreview(doc, preview);
+                    ASSERT_NE(frame, nullptr);
+                    ASSERT_NE(preview, nullptr);
+                    EXPECT_EQ(preview->GetMaxPage(), printed);
+                    auto* shown = dynamic_cast<CPagePrintout*>(preview->GetPrintout());
+                    ASSERT_NE(shown, nullptr);
+
+                    RunTool("pdftoppm -r " + std::to_string(kDpi) + " -png '" + pdf + "' '" + kPaperShots + "/" + name + "'");
+                    const wxSize paperTenths = PaperTenths(ApplicationPrintData());
+                    // The printable area inside the margins; the page frame may reach
+                    // half a unit (under 2 mm) into them.
+                    const int slack = 20;
+                    const auto px = [](int tenths) { return tenths * kDpi / 254; };
+                    const int margin = g_rcPaperMargins.left / 10 - slack;
+                    const wxRect printable(px(margin), px(margin), px(paperTenths.x - 2 * margin),
+                                           px(paperTenths.y - 2 * margin));
+                    for (int page = 1; page <= printed; ++page) {
+                        wxImage file;
+                        const std::string png = kPaperShots + "/" + name + "-" + std::to_string(page) + ".png";
+                        ASSERT_TRUE(file.LoadFile(png)) << png;
+                        // The file's page is the paper as it lies.
+                        EXPECT_NEAR(file.GetWidth(), px(paperTenths.x), 2) << "page " << page;
+                        EXPECT_NEAR(file.GetHeight(), px(paperTenths.y), 2) << "page " << page;
+                        // The preview's page drawn as large as a screen shows it, then
+                        // brought to the file's size: a font of a pixel or two is drawn
+                        // larger than asked by the screen's fonts.
+                        wxBitmap bitmap(file.GetWidth() * kPreviewScale, file.GetHeight() * kPreviewScale, 24);
+                        {
+                            wxMemoryDC dc(bitmap);
+                            dc.SetBackground(*wxWHITE_BRUSH);
+                            dc.Clear();
+                            shown->DrawPage(dc, page, wxRect(0, 0, bitmap.GetWidth(), bitmap.GetHeight()));
+                        }
+                        const wxImage drawn =
+                            bitmap.ConvertToImage().Scale(file.GetWidth(), file.GetHeight(), wxIMAGE_QUALITY_HIGH);
+                        const std::vector<double> a = SmallBlocks(file), b = SmallBlocks(drawn);
+                        // A page cut, moved or drawn at another size leaves whole blocks
+                        // dark on one side and white on the other; two renderers differ
+                        // only in the weight of their lines and letters.
+                        int ink = 0, unlike = 0;
+                        for (std::size_t i = 0; i < a.size(); ++i) {
+                            ink += a[i] < 200;
+                            unlike += std::abs(a[i] - b[i]) > 96;
+                        }
+                        EXPECT_GT(ink, 20) << "page " << page << " is nearly empty";
+                        EXPECT_LT(unlike, static_cast<int>(a.size()) / 50) << "page " << page << " differs from the preview";
+                        std::cout << name << " page " << page << ": " << unlike << " of " << a.size()
+                                  << " blocks unlike the preview\n";
+                        EXPECT_EQ(InkOutside(file, printable), 0) << "page " << page << " prints into the margin";
+                        drawn.SaveFile(kPaperShots + "/" + name + "-vorschau-" + std::to_string(page) + ".png",
+                                       wxBITMAP_TYPE_PNG);
+                    }
+                    frame->Close(true);
+                    kztest::Pump(100);
+                }
+        kztest::CloseCharts();
+    }
+    // Later prints in this run go to A4 portrait again.
+    wxPrintData a4;
+    a4.SetPaperId(wxPAPER_A4);
+    KeepPrintDialogChoice(a4);
+    std::cout << "pages: " << kPaperShots << "/*.png\n";
+}
+
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "CPrintLunar.h"
 #include "CPrintRadix.h"
 #include "CPrintSolar.h"
+#include "PrintTestSupport.h"
 #include "PrintoutTestSupport.h"
 
 namespace kztest {
@@ -98,6 +99,97 @@ TEST_F(RadixPrintout, ALongAspectListStaysOnThePageWithEveryEntry)
         orbs += std::regex_match(text, std::regex("-?[0-9]+°[0-9]+'[0-9]+"));
     EXPECT_EQ(orbs, entries);
     EXPECT_TRUE(TextsWithin(page, printout->m_rcPage.left, printout->m_rcPage.right));
+}
+
+// Every body and all eleven aspect kinds shown, and an aspect between every pair of
+// bodies: however long the aspect table grows, the weightings below it stay on the page.
+TEST_F(RadixPrintout, TheWeightingsStayOnThePageUnderTheLongestAspectTable)
+{
+    for (int a = 0; a < 11; ++a)
+        doc.m_pLayOut->m_bShow[kShowAspectBase + a] = TRUE;
+    for (int body = 0; body < 16; ++body)
+        doc.m_pLayOut->m_bShow[body] = TRUE;
+    ComputeRadix();
+    int n = 0;
+    for (int a = 0; a < 16; ++a)
+        for (int b = a + 1; b < 16; ++b, ++n) {
+            doc.m_pAspect->m_nBodyA[n] = a;
+            doc.m_pAspect->m_nAspect[n] = (a + b) % 11;
+            doc.m_pAspect->m_nBodyB[n] = b;
+            doc.m_pAspect->m_nDeviation[n] = -3600 * (n % 8) - 61 * n;
+        }
+    doc.m_nAspectCount = n;
+    ASSERT_GE(AspectTablePlan(doc).Entries().size(), 70u);
+    auto printout = Make<Radix>();
+    const CPageRecord page = Page(*printout, [](Radix& p) { p.PrintDataSheetPage(); });
+    const PageRect& frame = printout->m_rcPage;
+    const std::vector<TextBox> boxes = TextBoxesOf(page);
+    EXPECT_TRUE(BoxesWithin(boxes, frame));
+    // The weightings' labels and every line of the page lie above the page's foot (the
+    // frame's corners half a unit below it).
+    EXPECT_TRUE(HasText(page, "Gewichtungen"));
+    for (const PageCommand& c : page.Commands()) {
+        if (c.kind == PageCommand::Kind::Line) {
+            EXPECT_GE(std::min(c.y1, c.y2), frame.bottom - printout->m_nHalfUnit) << DumpCommand(c);
+        }
+    }
+    // The aspect table ends above the weightings' title.
+    int weightingsTop = 0, lowestOrb = 0;
+    for (const TextBox& b : boxes) {
+        if (b.text == "Gewichtungen")
+            weightingsTop = b.box.top;
+        if (std::regex_match(b.text, std::regex("-?[0-9]+°[0-9]+'[0-9]+")))
+            lowestOrb = std::min(lowestOrb, b.box.bottom);
+    }
+    EXPECT_GT(lowestOrb, weightingsTop);
+}
+
+// A 200-character surname, and a name of quotes, markup, umlauts, a CJK character and an
+// emoji: on the cover, the chart page and the data sheet of each kind every text stays
+// within the page's frame and the name overprints no other line.
+TEST_F(RadixPrintout, LongNamesStayWithinTheFrameAndOverprintNothing)
+{
+    std::string surname;
+    while (surname.size() < 200)
+        surname += "Hohenberg";
+    surname.resize(200);
+    const struct {
+        std::string name;
+        std::string part;
+    } names[] = {
+        {"Anna " + surname, "Hohenberg"},
+        {"O'Brien \"Zitat\" & Söhne {\\rtf1} <b>fett</b> Äöüß 山田 😀", "O'Brien"},
+    };
+    const UINT kinds[] = {kChartRadix, kChartSolar, kChartKombin, kChartSynastrie, kChartTransit};
+    g_dwPrintOptions = PrintOption::kDefault;
+    for (const auto& n : names)
+        for (const UINT kind : kinds) {
+            doc.m_pPerson->m_strName = n.name;
+            doc.m_pPartner->m_strName = n.name;
+            if (kind == kChartSynastrie)
+                ComputeSynastrie();
+            else if (kind == kChartTransit)
+                ComputeTransit();
+            else {
+                ComputeRadix();
+                doc.ChartKind = kind;
+            }
+            std::unique_ptr<CPrint> printout = CreateChartPrintout(kind, &host);
+            ASSERT_TRUE(printout);
+            printout->ApplyPageLayout(kA4Area);
+            printout->m_pDoc = &chart;
+            const std::pair<const char*, void (CPrint::*)()> pages[] = {{"cover", &CPrint::PrintCoverPage},
+                                                                       {"chart page", &CPrint::PrintChartPage},
+                                                                       {"data sheet", &CPrint::PrintDataSheetPage}};
+            for (const auto& [what, draw] : pages) {
+                const CPageRecord page = Page(*printout, [draw = draw](CPrint& p) { (p.*draw)(); });
+                // The lines of text; the cover's large sign glyph keeps its own place.
+                std::vector<TextBox> boxes = TextBoxesOf(page);
+                std::erase_if(boxes, [](const TextBox& b) { return b.face == kPageGlyphFace; });
+                EXPECT_TRUE(BoxesWithin(boxes, printout->m_rcPage)) << kind << " " << what << " " << n.part;
+                EXPECT_TRUE(NoneOverlaps(boxes, n.part, 2)) << kind << " " << what << " " << n.part;
+            }
+        }
 }
 
 TEST_F(RadixPrintout, TheCoverNamesThePersonAndTheShortFormSwitchesTheTitle)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PageLayout.h"
+#include "PrintJob.h"
 #include "PrintOptions.h"
 #include "PrintTestSupport.h"
 
@@ -28,6 +29,8 @@ TEST(PageModel, PrintableAreaOfPapers)
         EXPECT_EQ(PrintableArea(c.paper, c.margins), c.area) << "paper " << c.paper.paperSize;
 }
 
+// A smaller size makes a smaller page in the middle of the paper, not one in its
+// top-left corner.
 TEST(PageModel, PageOfA4AtEachSize)
 {
     const PageRect a4 = PrintableArea(PrinterPaper{}, kDefaultMargins);
@@ -36,8 +39,8 @@ TEST(PageModel, PageOfA4AtEachSize)
         PageRect page;
     } cases[] = {
         {100, 29, 49, 19, 14, {151, -180, 1891, -2732}},
-        {50, 15, 25, 10, 7, {135, -142, 1035, -1462}},
-        {20, 6, 10, 4, 3, {144, -147, 504, -675}},
+        {50, 15, 25, 10, 7, {585, -810, 1485, -2130}},
+        {20, 6, 10, 4, 3, {864, -1215, 1224, -1743}},
     };
     for (const Case& c : cases) {
         const PageLayout layout = CalcPageLayout(a4, static_cast<DWORD>(c.percent) << 16 | 0x13);
@@ -47,6 +50,53 @@ TEST(PageModel, PageOfA4AtEachSize)
         EXPECT_EQ(layout.halfUnit, c.halfUnit) << c.percent << " %";
         EXPECT_EQ(layout.page, c.page) << c.percent << " %";
     }
+}
+
+// The job lays the page out on the paper as it lies in the printer: landscape takes the
+// unit from the paper's short side, and a device's paper within rounding of the job's
+// keeps the job's own.
+TEST(PageModel, PageOnThePaperAndOrientationOfTheJob)
+{
+    struct Case {
+        const char* name;
+        PrinterPaper paper;
+        KzSize device;  // 0.1 mm as it lies; {0, 0}: no device told its paper
+        bool changed;
+        KzSize paperSize;
+        int unit;
+        PageRect page;
+    } cases[] = {
+        {"A4", {0, 2100, 2970}, {0, 0}, false, {2100, 2970}, 29, {151, -180, 1891, -2732}},
+        {"A4 from the printer", {0, 2100, 2970}, {2101, 2969}, false, {2100, 2970}, 29, {151, -180, 1891, -2732}},
+        {"A4 landscape", {0, 2100, 2970}, {2970, 2100}, true, {2970, 2100}, 20, {865, -150, 2065, -1910}},
+        {"Letter", {0, 2100, 2970}, {2159, 2794}, true, {2159, 2794}, 27, {242, -182, 1862, -2558}},
+    };
+    for (const Case& c : cases) {
+        PrintJob job = MakePrintJob(c.paper, kDefaultMargins, PrintOption::kDefault);
+        if (c.device.cx > 0)
+            EXPECT_EQ(job.TakeDevicePaper(c.device.cx, c.device.cy), c.changed) << c.name;
+        EXPECT_EQ(job.PaperSize().cx, c.paperSize.cx) << c.name;
+        EXPECT_EQ(job.PaperSize().cy, c.paperSize.cy) << c.name;
+        const PageLayout layout = CalcPageLayoutAt(job.Area(), job.sizePercent);
+        EXPECT_EQ(layout.unit, c.unit) << c.name;
+        EXPECT_EQ(layout.page, c.page) << c.name;
+        // The page and the frame half a unit around it lie on the paper.
+        EXPECT_GE(layout.page.left - layout.halfUnit, 0) << c.name;
+        EXPECT_LE(layout.page.right + layout.halfUnit, c.paperSize.cx) << c.name;
+        EXPECT_LE(layout.page.top + layout.halfUnit, 0) << c.name;
+        EXPECT_GE(layout.page.bottom - layout.halfUnit, -c.paperSize.cy) << c.name;
+    }
+}
+
+// A narrow paper limits the unit by its width: the page's 60 units fit beside the
+// margins.
+TEST(PageModel, NarrowPaperKeepsThePageWithinItsWidth)
+{
+    const PageRect area = PrintableArea(PrinterPaper{0, 1000, 2970}, kDefaultMargins);
+    const PageLayout layout = CalcPageLayoutAt(area, 100);
+    EXPECT_EQ(layout.unit, 700 / 62);
+    EXPECT_GE(layout.page.left, area.left);
+    EXPECT_LE(layout.page.right, area.right);
 }
 
 TEST(PageModel, SizeOutsideTheSliderIsKeptWithinIt)

@@ -1,5 +1,7 @@
 #include "PrintTestSupport.h"
 
+#include "CTextMeasure.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -51,6 +53,7 @@ bool FakeTexts::Find(int a, int b, int c, std::string& title, std::string& text)
 TestPrint::TestPrint(FakeHost& host, DWORD options, FakeTexts* ownTexts) : CPrint(&host)
 {
     m_dwOptions = options;
+    SetJob(MakePrintJob(host.paper, g_rcPaperMargins, options));
     texts = ownTexts ? ownTexts : new FakeTexts;
     SetTextSource(std::unique_ptr<CPrintTexts>(texts));
 }
@@ -66,6 +69,57 @@ std::vector<std::vector<std::string>> RecordedTexts(const CPrintMetaFile& store)
         pages.push_back(texts);
     }
     return pages;
+}
+
+std::vector<TextBox> TextBoxesOf(const CPageRecord& page)
+{
+    std::vector<TextBox> boxes;
+    PageFont font;
+    for (const PageCommand& c : page.Commands()) {
+        if (c.kind == PageCommand::Kind::Font)
+            font = c.font;
+        if (c.kind != PageCommand::Kind::Text || c.angle != 0 || c.text.empty())
+            continue;
+        const PageFontMetrics metrics = CTextMeasure::Get().Metrics(font);
+        const int width = MeasurePageText(font, c.text).cx;
+        const int left = c.hAlign == HAlign::Center ? c.x1 - width / 2 : c.hAlign == HAlign::Right ? c.x1 - width : c.x1;
+        const int down = c.vAlign == VAlign::Top        ? 0
+                         : c.vAlign == VAlign::Baseline ? metrics.ascent
+                         : c.vAlign == VAlign::Bottom   ? metrics.height
+                                                        : metrics.height / 2;
+        const int top = c.y1 + down;
+        boxes.push_back({c.text, font.face, PageRect{left, top, left + width, top - metrics.height}});
+    }
+    return boxes;
+}
+
+::testing::AssertionResult BoxesWithin(const std::vector<TextBox>& boxes, const PageRect& area)
+{
+    for (const TextBox& b : boxes)
+        if (b.box.left < area.left || b.box.right > area.right || b.box.top > area.top || b.box.bottom < area.bottom)
+            return ::testing::AssertionFailure()
+                   << "\"" << b.text.substr(0, 60) << "\" at (" << b.box.left << ", " << b.box.top << ", "
+                   << b.box.right << ", " << b.box.bottom << ") leaves (" << area.left << ", " << area.top << ", "
+                   << area.right << ", " << area.bottom << ")";
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult NoneOverlaps(const std::vector<TextBox>& boxes, const std::string& part, int tolerance)
+{
+    for (const TextBox& a : boxes) {
+        if (a.text.find(part) == std::string::npos)
+            continue;
+        for (const TextBox& b : boxes) {
+            if (&a == &b)
+                continue;
+            const int across = std::min(a.box.right, b.box.right) - std::max(a.box.left, b.box.left);
+            const int upDown = std::min(a.box.top, b.box.top) - std::max(a.box.bottom, b.box.bottom);
+            if (across > tolerance && upDown > tolerance)
+                return ::testing::AssertionFailure()
+                       << "\"" << a.text.substr(0, 60) << "\" overprints \"" << b.text.substr(0, 60) << "\"";
+        }
+    }
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace kztest

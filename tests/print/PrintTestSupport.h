@@ -6,6 +6,9 @@
 #include <tuple>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "CPageRecord.h"
 #include "CPrint.h"
 #include "CPrintChart.h"
 #include "CPrintHost.h"
@@ -79,5 +82,19 @@ public:
 
 // The texts of the recorded pages' text commands, page by page.
 std::vector<std::vector<std::string>> RecordedTexts(const CPrintMetaFile& store);
+
+// A text of a recorded page with the box it takes, as the device places it (turned texts
+// are left out).
+struct TextBox {
+    std::string text;
+    std::string face;
+    PageRect box;
+};
+std::vector<TextBox> TextBoxesOf(const CPageRecord& page);
+// Whether every text box lies within the rectangle.
+::testing::AssertionResult BoxesWithin(const std::vector<TextBox>& boxes, const PageRect& area);
+// Whether no box of a text that contains the part overlaps another box by more than
+// the tolerance.
+::testing::AssertionResult NoneOverlaps(const std::vector<TextBox>& boxes, const std::string& part, int tolerance);
 
 }  // namespace kztest

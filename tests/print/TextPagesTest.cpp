@@ -84,14 +84,26 @@ TEST_F(TextPages, WrapFillsLinesToThePageWidth)
     }
     EXPECT_EQ(joined, text);
 
-    // A word wider than the page stands alone on its line.
-    auto wide = Begin();
-    const std::string word(200, 'M');
-    wide->AddText(2, "vorher " + word + " nachher");
-    EXPECT_EQ(wide->m_Lines, (Lines{"<TEXT>", "vorher ", word + " ", "nachher", "<ENTER>"}));
-    auto alone = Begin();
-    alone->AddText(2, word);
-    EXPECT_EQ(alone->m_Lines, (Lines{"<TEXT>", word, "<ENTER>"}));
+    // A word wider than the page is broken where the page ends, between whole
+    // characters, and nothing of it is lost.
+    std::string wideCharacters;
+    for (int i = 0; i < 90; ++i)
+        wideCharacters += "Ä山";
+    for (const std::string& word : {std::string(200, 'M'), wideCharacters}) {
+        auto wide = Begin();
+        wide->AddText(2, "vorher " + word + " nachher");
+        const Lines& wrapped = wide->m_Lines;
+        ASSERT_GT(wrapped.size(), 4u) << word;
+        EXPECT_EQ(wrapped[1], "vorher ");
+        std::string again;
+        for (std::size_t i = 1; i + 1 < wrapped.size(); ++i) {
+            EXPECT_LE(MeasurePageText(font, wrapped[i]).cx, width) << wrapped[i];
+            again += wrapped[i];
+        }
+        EXPECT_EQ(again, "vorher " + word + " nachher");
+        for (const std::string& line : wrapped)
+            EXPECT_TRUE(line.empty() || (static_cast<unsigned char>(line[0]) & 0xC0) != 0x80) << "split inside a character";
+    }
 }
 
 TEST_F(TextPages, GlyphDigits)
@@ -286,6 +298,68 @@ TEST_F(TextPages, ContentsPagesListTitlesWithTheirPages)
     plain->PrintContents();
     plain->EndLayout();
     EXPECT_EQ(plain->m_MetaFiles.GetPageCount(), 1);
+}
+
+// A contents entry whose title is wider than the page wraps in the room left of the page
+// numbers, its number on its last line; the entries after it follow below.
+TEST_F(TextPages, LongContentsEntriesWrapBesideTheirPageNumbers)
+{
+    auto print = Begin(0x640004);
+    std::string longTitle;
+    for (int i = 0; i < 30; ++i)
+        longTitle += "Überschrift" + std::to_string(i) + " ";
+    longTitle += "Ende";
+    print->AddText(1, longTitle);
+    print->AddText(2, "Text");
+    print->AddText(4, "Sonne");
+    print->PrintText();
+    print->PrintContents();
+    print->EndLayout();
+    const CPageRecord& contents = *print->m_MetaFiles.GetAt(print->m_MetaFiles.GetPageCount() - 1);
+    const std::vector<kztest::TextBox> boxes = kztest::TextBoxesOf(contents);
+    const PageRect& page = print->m_rcPage;
+    EXPECT_TRUE(kztest::BoxesWithin(boxes, PageRect{page.left, page.top + 3 * print->m_nUnit, page.right, page.bottom}));
+    EXPECT_TRUE(kztest::NoneOverlaps(boxes, "", 0));
+    std::string joined;
+    for (const kztest::TextBox& b : boxes)
+        if (b.text.rfind("Überschrift", 0) == 0 || b.text == "Ende")
+            joined += b.text;
+    std::string spaceless = longTitle;
+    std::erase(spaceless, ' ');
+    std::erase(joined, ' ');
+    EXPECT_EQ(joined, spaceless);
+    // The numbers stand at the right edge: 1 after the wrapped title, 1 after "Sonne".
+    std::vector<std::string> texts;
+    for (const kztest::TextBox& b : boxes)
+        texts.push_back(b.text);
+    ASSERT_GE(texts.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(texts.end() - 3, texts.end()), (Lines{"1", "Sonne", "1"}));
+    EXPECT_EQ(texts[texts.size() - 4], "Ende");
+}
+
+// A large printer font on a small page: every line of every text and contents page
+// lies within the page, the page numbers above it.
+TEST_F(TextPages, EveryLineLiesWithinThePageAtEverySizeAndFont)
+{
+    for (const int percent : {100, 20})
+        for (const int fontHeight : {-16, -120, -400}) {
+            g_lfPrinterFont.lfHeight = fontHeight;
+            auto print = Begin(static_cast<DWORD>(percent) << 16 | 0x4);
+            for (int i = 0; i < 3; ++i) {
+                print->AddText(1, "Kapitel " + std::to_string(i) + " mit einem langen Titel");
+                print->AddText(2, "Die Sonne steht im Zeichen des Widders und gibt Kraft.");
+                print->AddText(3, "abc");
+            }
+            print->PrintText();
+            print->PrintContents();
+            print->EndLayout();
+            const PageRect& page = print->m_rcPage;
+            // The page number stands above the page's top, within the frame's unit.
+            const PageRect area{page.left, page.top + 3 * print->m_nUnit, page.right, page.bottom};
+            for (int p = 0; p < print->m_MetaFiles.GetPageCount(); ++p)
+                EXPECT_TRUE(kztest::BoxesWithin(kztest::TextBoxesOf(*print->m_MetaFiles.GetAt(p)), area))
+                    << percent << " %, font " << fontHeight << ", page " << p;
+        }
 }
 
 TEST_F(TextPages, ManyContentsEntriesContinueOnNumberedPages)

@@ -1,0 +1,29 @@
+#pragma once
+// What one print job prints on: the paper as it lies in the printer, the margins and the
+// size of the page model. It is made once from the page setup and the option dialog,
+// takes the paper and orientation the print dialog chose, and is handed alike to the
+// layout, the preview, the printer and the PDF file, so that all of them see the same
+// pages.
+#include "KzTypes.h"
+#include "PageLayout.h"
+
+struct PrintJob {
+    PrinterPaper paper;  // portrait
+    bool landscape = false;
+    PageRect margins{1500, 1500, 1500, 1500};  // hundredths of a millimetre
+    int sizePercent = 100;
+
+    // Width and height of the paper as it lies, in tenths of a millimetre.
+    KzSize PaperSize() const;
+    // The printable area in page units on the paper as it lies.
+    PageRect Area() const;
+    // Takes the paper of the device the print goes to (tenths of a millimetre, as it
+    // lies). A size within rounding of the job's own paper keeps that paper; true when
+    // the job changed.
+    bool TakeDevicePaper(int width, int height);
+
+    bool operator==(const PrintJob&) const = default;
+};
+
+// The job of the page setup's paper and margins and the option dialog's options word.
+PrintJob MakePrintJob(const PrinterPaper& paper, const PageRect& marginsHundredths, DWORD options);
