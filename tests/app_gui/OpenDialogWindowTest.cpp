@@ -28,6 +28,7 @@
 #include "CMainFrame.h"
 #include "COpenDialog.h"
 #include "CPerson.h"
+#include "CHouse.h"
 #include "CRegistryDB.h"
 #include "CommandIds.h"
 #include "ChartKind.h"
@@ -312,6 +313,27 @@ TEST_F(OpenDialogWindow, AReadOnlyOrLockedDatabaseIsReportedAndLeftAsItWas)
     ASSERT_NE(g_pMainFrame, nullptr);
 }
 
+// The user types the keys into the edit from its start (a masked edit overwrites).
+void TypeKeys(wxWindow* edit, const char* keys)
+{
+    wxGetTopLevelParent(edit)->Raise();
+    edit->SetFocus();
+    kztest::Pump(150);
+    wxUIActionSimulator sim;
+    sim.Char(WXK_HOME);
+    sim.Text(keys);
+    kztest::Pump(300);
+}
+
+// OK pressed (the button's own event: the other copy's windows share the screen).
+void PressOK(wxWindow* dialog)
+{
+    wxWindow* ok = dialog->FindWindow(wxID_OK);
+    wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+    click.SetEventObject(ok);
+    ok->ProcessWindowEvent(click);
+}
+
 // The bundled persons stand in the group "VIP" (row 2): the dialog goes into it.
 void IntoBundledGroup(COpenDialog* d)
 {
@@ -329,21 +351,30 @@ TEST_F(OpenDialogWindow, LocalMeanTimeOfANewPersonIsExactToTheSecond)
     DialogActor enter("Neu", [&](wxDialog* dialog) {
         auto* d = static_cast<CDialogNew*>(dialog);
         text(d, CDialogNew::IDC_LASTNAME)->SetValue("Hanseat");
-        text(d, CDialogNew::IDC_DATE)->SetValue("03.10.1890");
-        text(d, CDialogNew::IDC_TIME)->SetValue("06:05");
+        TypeKeys(d->FindWindow(CDialogNew::IDC_DATE), "03101890");
+        TypeKeys(d->FindWindow(CDialogNew::IDC_TIME), "0605");
         text(d, CDialogNew::IDC_BIRTHPLACE)->SetValue("Hamburg");
-        DialogActor pick(wxString::FromUTF8("Ort auswählen"), [](wxDialog* c) {
-            wxListCtrl* list = static_cast<CPlaceList*>(c)->List();
-            for (long i = 0; i < list->GetItemCount(); ++i)
-                if (list->GetItemText(i, 1) == "Deutschland")
-                    list->SetItemState(i, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-            c->EndModal(wxID_OK);
-        });
-        d->LookupBirthPlace();
+        // Seven places of that name: the user takes the one in Germany, for the birth
+        // place and then for the residence that follows it.
+        const std::function<void()> lookups[] = {[d] { d->LookupBirthPlace(); }, [d] { d->LookupResidence(); }};
+        for (const auto& lookup : lookups) {
+            DialogActor pick(wxString::FromUTF8("Ort auswählen"), [](wxDialog* c) {
+                wxListCtrl* list = static_cast<CPlaceList*>(c)->List();
+                for (long i = 0; i < list->GetItemCount(); ++i)
+                    if (list->GetItemText(i, 1) == "Deutschland")
+                        list->SetItemState(i, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+                wxWindow* ok = c->FindWindow(CPlaceList::IDC_OK);
+                wxCommandEvent click(wxEVT_BUTTON, CPlaceList::IDC_OK);
+                click.SetEventObject(ok);
+                ok->ProcessWindowEvent(click);
+            });
+            lookup();
+            EXPECT_TRUE(pick.Done());
+        }
         text(d, CDialogNew::IDC_GROUP)->SetValue("Familie");
-        ASSERT_TRUE(d->FindWindow(wxID_OK)->IsEnabled());
-        ASSERT_TRUE(d->Save());
-        d->EndModal(wxID_OK);
+        const bool saved = d->FindWindow(wxID_OK)->IsEnabled() && d->Save();
+        EXPECT_TRUE(saved);
+        d->EndModal(saved ? wxID_OK : wxID_CANCEL);
     });
     kztest::ChooseFromMenu(32771);
     ASSERT_TRUE(enter.Done());
@@ -366,9 +397,11 @@ TEST_F(OpenDialogWindow, LocalMeanTimeOfANewPersonIsExactToTheSecond)
     q.latitude = 53 + 33 / 60.0;
     const auto ref = kztest::RunSwetest(q);
     ASSERT_TRUE(ref);
-    const int* lon = doc->m_pPlanet->m_chart1.nLongitude;
-    EXPECT_LE(std::abs(kztest::AngleGap(lon[14] / 3600.0, ref->Value("Ascendant"))), 1.0 / 3600);
-    EXPECT_LE(std::abs(kztest::AngleGap(lon[15] / 3600.0, ref->Value("MC"))), 1.0 / 3600);
+    // Whole arc seconds, truncated.
+    EXPECT_LE(std::abs(kztest::AngleGap(doc->m_pHouse->m_nChartAscendant / 3600.0, ref->Value("Ascendant"))),
+              1.0 / 3600);
+    EXPECT_LE(std::abs(kztest::AngleGap(doc->m_pHouse->m_nChartMediumCoeli / 3600.0, ref->Value("MC"))),
+              1.0 / 3600);
 }
 
 // An archive that cannot be written (chmod 444, and no right to pass over that) is still
@@ -428,10 +461,15 @@ TEST_F(OpenDialogWindow, AReadOnlyArchiveShowsEveryBundledChart)
 TEST(SecondCopy, DISABLED_ChangesFreudsFirstName)
 {
     ASSERT_TRUE(kztest::StartWithFreshSettings());
+    kztest::MessageCapture boxes;
     const long freud = std::atol(std::getenv("KZ_FREUD_ID"));
     DialogActor change(wxString::FromUTF8("Ändern"), [](wxDialog* d) {
         static_cast<wxTextCtrl*>(d->FindWindow(CDialogNew::IDC_FIRSTNAME))->SetValue("Sigismund");
-        kztest::ClickAt(d->FindWindow(wxID_OK), wxPoint(8, 8));
+        PressOK(d);
+        kztest::Pump(300);
+        EXPECT_FALSE(d->IsModal());
+        if (d->IsModal())
+            d->EndModal(wxID_CANCEL);
     });
     DialogActor open(wxString::FromUTF8("Horoskop öffnen"), [&](wxDialog* d) {
         auto* o = static_cast<COpenDialog*>(d);
@@ -442,6 +480,7 @@ TEST(SecondCopy, DISABLED_ChangesFreudsFirstName)
     });
     kztest::ChooseFromMenu(ID_OPEN_CHART);
     EXPECT_TRUE(change.Done());
+    EXPECT_EQ(boxes.Count(), 0u) << (boxes.Count() ? boxes.Messages()[0].text : "");
     kztest::CloseProgram();
 }
 
@@ -466,9 +505,12 @@ TEST_F(OpenDialogWindow, TwoCopiesDoNotUndoEachOthersEdits)
     DialogActor change(wxString::FromUTF8("Ändern"), [&](wxDialog* d) {
         // B saves while A's dialog on Freud is open.
         EXPECT_EQ(std::system(second.c_str()), 0) << std::ifstream(dir + "/log").rdbuf();
-        static_cast<wxTextCtrl*>(d->FindWindow(CDialogNew::IDC_TIME))->SetValue("18:35");
-        kztest::ClickAt(d->FindWindow(wxID_OK), wxPoint(8, 8));
+        TypeKeys(d->FindWindow(CDialogNew::IDC_TIME), "0635");
+        PressOK(d);
         kztest::Pump(300);
+        EXPECT_FALSE(d->IsModal());
+        if (d->IsModal())
+            d->EndModal(wxID_CANCEL);
     });
     DialogActor open = Act("Horoskop öffnen", [&](COpenDialog* d) {
         IntoBundledGroup(d);
@@ -483,8 +525,14 @@ TEST_F(OpenDialogWindow, TwoCopiesDoNotUndoEachOthersEdits)
     const std::string& question = boxes.Messages()[0].text;
     EXPECT_NE(question.find("„Sigmund Freud“"), std::string::npos) << question;
     EXPECT_NE(question.find("Vorname: „Sigmund“ → „Sigismund“"), std::string::npos) << question;
-    g_strPersonsDb = persons;
-    EXPECT_EQ(RowsWhere("ID = ? AND Vorname = 'Sigismund' AND Zeit LIKE '%18:35%'", {COleVariant(kFreud)}), 1);
+    CDaoDatabase db;
+    db.Open(persons, FALSE, TRUE);
+    CDaoGebDataInfo rs(&db);
+    rs.SetFilter("ID = ?", {COleVariant(kFreud)});
+    rs.Open();
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.m_Vorname, "Sigismund");  // B's edit
+    EXPECT_EQ(rs.m_Zeit.GetHour() * 100 + rs.m_Zeit.GetMinute(), 635);  // A's
 }
 
 }  // namespace
