@@ -224,6 +224,9 @@ std::string CBaseTools::UpgradeOldTextDatabase(const std::string& oldPath, BOOL 
 
 BOOL CBaseTools::PersonsDatabaseUsable()
 {
+    // A file the start-up refused was told about then, with what to do.
+    if (g_strPersonsDb.empty() && !g_strPersonsDbProblem.empty())
+        return FALSE;
     if (g_strPersonsDb.empty() || !CRegistryDB().FileExists(g_strPersonsDb)) {
         ShowMessage(IDS_PERSONS_DB_MISSING, GetSharedDataFolder());
         return FALSE;

@@ -6,6 +6,7 @@
 #include "SettingValues.h"
 #include "CTimeZone.h"
 #include "GroupTextDatabase.h"
+#include "UnsavedResidenceZones.h"
 
 const std::vector<OpenChartItem>& COpenChartModel::Fill()
 {
@@ -153,26 +154,38 @@ bool COpenChartModel::GroupHasMembers(const OpenChartItem& item)
     return !members.IsEOF();
 }
 
-bool COpenChartModel::UpdateResidenceZone(long personID, const COleDateTime& moment)
+COpenChartModel::ZoneResult COpenChartModel::UpdateResidenceZone(long personID, const COleDateTime& moment,
+                                                                  std::optional<CDaoException>* notStoredWhy)
 {
     CDaoGebDataInfo rs(&m_db);
     rs.SetFilter("ID = ? AND Folder = False", {COleVariant(personID)});
     rs.Open();
     if (rs.IsEOF())
-        return false;
+        return ZoneResult::Missing;
     std::string zone;
+    long longitude = 0;
     try {
-        CTimeZone::QueryPlace(nullptr, rs.m_WohnOrtNummer, moment, zone);
+        CTimeZone::QueryPlace(nullptr, rs.m_WohnOrtNummer, moment, zone, nullptr, &longitude);
     } catch (const CDaoException& e) {
         throw PlacesDatabaseFailure(e);
     }
     std::string inner;
-    int h = 0, m = 0;
-    CTimeZone::ParseZoneText(zone, nullptr, &inner, &h, &m);
+    CTimeZone::ParseZoneText(zone, nullptr, &inner, nullptr, nullptr);
     if (zone.empty() || inner.empty())
-        return false;
-    rs.Edit();
-    rs.m_WohnTimeZone = (h * 60 + m) / 60.0;
-    rs.Update();
-    return true;
+        return ZoneResult::Missing;
+    const double hours = CTimeZone::ZoneHours(zone, longitude);
+    // Viewing never depends on writing: an archive that cannot be written is shown with
+    // the zone of today all the same.
+    try {
+        rs.Edit();
+        rs.m_WohnTimeZone = hours;
+        rs.Update();
+    } catch (const CDaoException& e) {
+        UnsavedResidenceZones::Remember(personID, hours);
+        if (notStoredWhy)
+            *notStoredWhy = e;
+        return ZoneResult::NotStored;
+    }
+    UnsavedResidenceZones::Forget(personID);
+    return ZoneResult::Stored;
 }

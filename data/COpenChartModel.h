@@ -3,6 +3,7 @@
 // group (groups first, then persons by name), going into a group and back out, moving a
 // person into another group, deleting persons and empty groups, renaming a group. Items
 // carry the full row IDs and group numbers, however large.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct OpenChartItem {
 class COpenChartModel {
 public:
     enum class DeleteResult { Deleted, NotFound, GroupNotEmpty, Refused };
+    // Missing: the residence gives no zone (or there is no such person).
+    // NotStored: the row could not be written; the chart reads the zone all the same.
+    enum class ZoneResult { Missing, Stored, NotStored };
 
     explicit COpenChartModel(CDaoDatabase& persons) : m_db(persons) {}
 
@@ -54,9 +58,12 @@ public:
     // Whether a group holds persons or groups (it is then not deleted).
     bool GroupHasMembers(const OpenChartItem& item);
     // Writes the residence's zone offset valid at moment into the person's row before its
-    // chart opens; FALSE, writing nothing, when the residence gives no zone. A failure of
-    // the places database throws PlacesDatabaseFailure.
-    bool UpdateResidenceZone(long personID, const COleDateTime& moment);
+    // chart opens; Missing, writing nothing, when the residence gives no zone. A row that
+    // cannot be written (notStoredWhy then holds the engine's failure) keeps the offset in
+    // UnsavedResidenceZones. A failure of the places database throws
+    // PlacesDatabaseFailure; one of reading the persons throws.
+    ZoneResult UpdateResidenceZone(long personID, const COleDateTime& moment,
+                                   std::optional<CDaoException>* notStoredWhy = nullptr);
     // Renames the group row; FALSE when it has no such row. Throws on database errors.
     bool RenameGroup(long groupID, const std::string& name);
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cwchar>
+#include <optional>
 
 #include "CDaoGebDataInfo.h"
 #include "CDaoRecordset.h"
@@ -13,7 +14,9 @@
 #include "CGroupRows.h"
 #include "CTimeZone.h"
 #include "DaoErrorReason.h"
+#include "FormatText.h"
 #include "StringTable.h"
+#include "UnsavedResidenceZones.h"
 
 namespace {
 constexpr unsigned IDS_NEED_NAME = 9310;
@@ -22,6 +25,9 @@ constexpr unsigned IDS_NO_BIRTH_ZONE = 9314;
 constexpr unsigned IDS_NEED_GROUP = 9315;
 constexpr unsigned IDS_SAVE_FAILED = 9430;
 constexpr unsigned IDS_NO_RESIDENCE_ZONE = 9318;
+constexpr unsigned IDS_ROW_CHANGED_ASK = 9490;
+constexpr unsigned IDS_ROW_DELETED_ASK = 9491;
+constexpr unsigned IDS_ROW_DELETED_KEPT = 9492;
 
 std::wstring Wide(const std::string& utf8)
 {
@@ -35,6 +41,57 @@ bool ZoneKnown(const PersonPlace& place)
 {
     return !place.zoneOffset.empty() && place.zoneOffset.find("GMT") != std::string::npos;
 }
+
+std::string PlaceText(const PersonPlace& p)
+{
+    return p.name + (p.country.empty() ? "" : ", " + p.country) + ", " + p.ZoneText();
+}
+
+// A residence's offset is brought up to date whenever a chart opens: that is no one's edit.
+bool SamePlace(const PersonPlace& a, const PersonPlace& b, bool withOffset)
+{
+    return a.name == b.name && a.country == b.country && a.continent == b.continent &&
+           a.longitude == b.longitude && a.latitude == b.latitude && a.ZoneText() == b.ZoneText() &&
+           a.placeNumber == b.placeNumber && (!withOffset || a.zoneHours == b.zoneHours);
+}
+
+// One field of the form as the user sees it, and how to take it over from another form.
+struct FormField {
+    const char* label;
+    std::string (*text)(const CPersonForm&);
+    bool (*same)(const CPersonForm&, const CPersonForm&);
+    void (*take)(CPersonForm& to, const CPersonForm& from);
+};
+
+const FormField kFields[] = {
+    {"Name", [](const CPersonForm& f) { return f.lastName; },
+     [](const CPersonForm& a, const CPersonForm& b) { return a.lastName == b.lastName; },
+     [](CPersonForm& to, const CPersonForm& from) { to.lastName = from.lastName; }},
+    {"Vorname", [](const CPersonForm& f) { return f.firstName; },
+     [](const CPersonForm& a, const CPersonForm& b) { return a.firstName == b.firstName; },
+     [](CPersonForm& to, const CPersonForm& from) { to.firstName = from.firstName; }},
+    {"Geschlecht", [](const CPersonForm& f) { return std::string(f.sex != 0 ? "männlich" : "weiblich"); },
+     [](const CPersonForm& a, const CPersonForm& b) { return a.sex == b.sex; },
+     [](CPersonForm& to, const CPersonForm& from) { to.sex = from.sex; }},
+    {"Datum", [](const CPersonForm& f) { return f.dateText; },
+     [](const CPersonForm& a, const CPersonForm& b) { return a.dateText == b.dateText; },
+     [](CPersonForm& to, const CPersonForm& from) { to.dateText = from.dateText; }},
+    {"Zeit", [](const CPersonForm& f) { return f.timeText; },
+     [](const CPersonForm& a, const CPersonForm& b) { return a.timeText == b.timeText; },
+     [](CPersonForm& to, const CPersonForm& from) { to.timeText = from.timeText; }},
+    {"Geburtsort", [](const CPersonForm& f) { return PlaceText(f.birth); },
+     [](const CPersonForm& a, const CPersonForm& b) { return SamePlace(a.birth, b.birth, true); },
+     [](CPersonForm& to, const CPersonForm& from) { to.birth = from.birth; }},
+    {"Wohnort", [](const CPersonForm& f) { return PlaceText(f.residence); },
+     [](const CPersonForm& a, const CPersonForm& b) { return SamePlace(a.residence, b.residence, false); },
+     [](CPersonForm& to, const CPersonForm& from) { to.residence = from.residence; }},
+    {"Gruppe", [](const CPersonForm& f) { return f.groupName; },
+     [](const CPersonForm& a, const CPersonForm& b) { return a.personGroup == b.personGroup; },
+     [](CPersonForm& to, const CPersonForm& from) {
+         to.groupName = from.groupName;
+         to.personGroup = from.personGroup;
+     }},
+};
 }  // namespace
 
 std::string PersonPlace::ZoneText() const
@@ -58,10 +115,9 @@ bool CPersonForm::LookupPlace(CDaoDatabase& placesDb, long placeNumber, const CO
                           &continent);
     if (name.empty())
         return false;
-    int h = 0, m = 0;
     place.Clear();
-    CTimeZone::ParseZoneText(zone, &place.zoneName, &place.zoneOffset, &h, &m);
-    place.zoneHours = (h * 60 + m) / 60.0;
+    CTimeZone::ParseZoneText(zone, &place.zoneName, &place.zoneOffset, nullptr, nullptr);
+    place.zoneHours = CTimeZone::ZoneHours(zone, lon);
     place.name = name;
     place.longitude = lon;
     place.latitude = lat;
@@ -130,23 +186,91 @@ bool CPersonForm::Load(CDaoDatabase& persons, long id)
     residence.SetZoneText(rs.m_WohnZeitZone);
     GroupRow group;
     groupName = CGroupRows::FindByNumber(persons, personGroup, group) ? group.name : "";
+    CPersonForm loaded = *this;
+    loaded.m_loaded.reset();
+    m_loaded = std::make_shared<const CPersonForm>(std::move(loaded));
     return true;
 }
 
-std::string CPersonForm::Save(CDaoDatabase& persons)
+std::string CPersonForm::Differences(const CPersonForm& before, const CPersonForm& now)
+{
+    std::string lines;
+    for (const FormField& f : kFields)
+        if (!f.same(before, now))
+            lines += std::string(f.label) + ": „" + f.text(before) + "“ → „" + f.text(now) + "“\n";
+    return lines;
+}
+
+bool CPersonForm::Reconcile(const CPersonForm* now, const RowChangedQuestion& ask, CPersonForm& toWrite,
+                            std::string& problem) const
+{
+    toWrite = *this;
+    if (!m_loaded)
+        return true;  // a new person: nobody else knows its row
+    const std::string who = m_loaded->DisplayName();
+    if (!now) {
+        const std::string question = FormatText(LoadKzString(IDS_ROW_DELETED_ASK), who);
+        if (ask && ask(question) == RowChangedAnswer::Overwrite) {
+            toWrite.personID = -1;  // stored anew
+            return true;
+        }
+        problem = FormatText(LoadKzString(IDS_ROW_DELETED_KEPT), who);
+        return false;
+    }
+    const std::string changes = Differences(*m_loaded, *now);
+    if (changes.empty())
+        return true;
+    const std::string question = FormatText(LoadKzString(IDS_ROW_CHANGED_ASK), who, changes);
+    if (ask && ask(question) == RowChangedAnswer::Overwrite)
+        return true;
+    for (const FormField& f : kFields)
+        if (!f.same(*m_loaded, *now))
+            f.take(toWrite, *now);
+    return true;
+}
+
+std::string CPersonForm::Save(CDaoDatabase& persons, const RowChangedQuestion& ask)
 {
     if (std::string problem = Validate(); !problem.empty())
         return problem;
+    const auto readNow = [&](std::optional<CPersonForm>& now) {
+        now.reset();
+        CPersonForm row;
+        if (m_loaded && row.Load(persons, personID))
+            now = row;
+    };
     try {
-        CDaoTransaction transaction(persons);
-        GroupRow group;
-        const long number = CGroupRows::FindByName(persons, groupName, group)
-                                ? group.number
-                                : CGroupRows::Add(persons, groupName);
-        WriteRow(persons, number);
-        transaction.Commit();
-        personGroup = number;
-        return {};
+        // The question is asked with no lock held; should the row change once more before
+        // the transaction, it is asked again about that.
+        std::optional<CPersonForm> asked;
+        readNow(asked);
+        for (;;) {
+            CPersonForm toWrite;
+            std::string problem;
+            if (!Reconcile(asked ? &*asked : nullptr, ask, toWrite, problem))
+                return problem;
+            CDaoTransaction transaction(persons);
+            std::optional<CPersonForm> now;
+            readNow(now);
+            if (m_loaded && (now.has_value() != asked.has_value() ||
+                             (now && !Differences(*asked, *now).empty()))) {
+                transaction.Rollback();
+                asked = now;
+                continue;
+            }
+            GroupRow group;
+            const long number = CGroupRows::FindByName(persons, toWrite.groupName, group)
+                                    ? group.number
+                                    : CGroupRows::Add(persons, toWrite.groupName);
+            toWrite.WriteRow(persons, number);
+            transaction.Commit();
+            UnsavedResidenceZones::Forget(toWrite.personID);
+            toWrite.personGroup = number;
+            toWrite.m_loaded.reset();
+            toWrite.m_loaded = std::make_shared<const CPersonForm>(toWrite);  // as now stored
+            *this = toWrite;
+            return {};
+        }
     } catch (const CDaoException& e) {
         return DatabaseFailureText(IDS_SAVE_FAILED, persons.GetName(), e);
     }

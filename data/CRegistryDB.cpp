@@ -6,13 +6,17 @@
 #include <fstream>
 #include <vector>
 
+#include "DataStringIds.h"
 #include "DatabaseCheck.h"
+#include "FormatText.h"
 #include "SharedFolder.h"
+#include "StringTable.h"
 
 namespace fs = std::filesystem;
 
 std::string g_strPlacesDb;
 std::string g_strPersonsDb;
+std::string g_strPersonsDbProblem;
 BOOL g_bBrowserInstalled = FALSE;
 
 namespace {
@@ -111,4 +115,12 @@ void LookUpSharedData()
     g_bBrowserInstalled = CRegistryDB::CheckInternetExplorer();
     g_strPlacesDb = CRegistryDB::FindDatabase('w');
     g_strPersonsDb = CRegistryDB::FindDatabase('p');
+    g_strPersonsDbProblem.clear();
+}
+
+std::string PersonsDatabaseUnavailable()
+{
+    if (!g_strPersonsDbProblem.empty())
+        return g_strPersonsDbProblem;
+    return FormatText(LoadKzString(IDS_PERSONS_DB_MISSING), GetSharedDataFolder());
 }

@@ -10,6 +10,12 @@
 // the start-up has looked, and empty when there is none.
 extern std::string g_strPlacesDb;
 extern std::string g_strPersonsDb;
+// Why there is no persons database to use although a file was found: the German message
+// the start-up gave when it refused the file. Empty otherwise.
+extern std::string g_strPersonsDbProblem;
+// What to tell a user who asks for the persons while there is no persons database: the
+// refusal above, or that none was found in the shared data folder.
+std::string PersonsDatabaseUnavailable();
 // Whether the HTML text view can be offered.
 extern BOOL g_bBrowserInstalled;
 

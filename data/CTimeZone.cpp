@@ -255,6 +255,21 @@ int CTimeZone::GetLocalMeanTime(std::string& zoneText, const COleDateTime& /*mom
     return 1;
 }
 
+double CTimeZone::MeanTimeHours(long longitude)
+{
+    return static_cast<double>(longitude / 15) / 3600.0;
+}
+
+double CTimeZone::ZoneHours(const std::string& zoneText, long longitude)
+{
+    std::string code, inner;
+    int h = 0, m = 0;
+    ParseZoneText(zoneText, &code, &inner, &h, &m);
+    if (code == "LMT")
+        return MeanTimeHours(longitude);
+    return (h * 60 + m) / 60.0;
+}
+
 void CTimeZone::ApplyLanguage(std::string& sql)
 {
     const std::string language = LoadKzString(IDS_LANGUAGE_CODE);

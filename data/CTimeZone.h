@@ -56,6 +56,12 @@ public:
     // "LMT (GMT + 00h 34m)" for a longitude in arc seconds; always 1.
     static int GetLocalMeanTime(std::string& zoneText, const COleDateTime& moment,
                                 long longitude);
+    // Local mean time's offset in hours for a longitude in arc seconds, to the second of
+    // time (Hamburg's 9°59' E: 39 min 56 s), which the zone text's whole minutes lose.
+    static double MeanTimeHours(long longitude);
+    // The offset in hours that a zone text stands for at a place: its hours and minutes,
+    // or for local mean time ("LMT") the place's own to the second. 0 without an offset.
+    static double ZoneHours(const std::string& zoneText, long longitude);
 
     // Puts the language code "GER" in place of every "^" of a statement.
     static void ApplyLanguage(std::string& sql);

@@ -2,6 +2,7 @@
 
 #include "CDaoGebDataInfo.h"
 #include "FormatText.h"
+#include "UnsavedResidenceZones.h"
 
 void ReadDisplayName(const CDaoGebDataInfo& row, std::string& name)
 {
@@ -42,7 +43,7 @@ void ReadResidence(const CDaoGebDataInfo& row, PlaceRecord& place)
     place.nLatitude = row.m_WohnLat;
     place.strPlace = row.m_Wohnort;
     place.strCountry = row.m_WohnLand;
-    place.dZoneHours = row.m_WohnTimeZone;
+    place.dZoneHours = UnsavedResidenceZones::Find(row.m_ID).value_or(row.m_WohnTimeZone);
     place.strZone = row.m_WohnZeitZone;
 }
 

@@ -85,8 +85,17 @@ std::string CDateTime::FormatTime() const
     return buffer;
 }
 
-std::string CDateTime::DateString(const COleDateTime& value) { return CDateTime(value).FormatDate(); }
-std::string CDateTime::TimeString(const COleDateTime& value) { return CDateTime(value).FormatTime(); }
+// A value that is no date (an old database's unreadable text) shows as nothing, so that
+// the user sees what is to be filled in.
+std::string CDateTime::DateString(const COleDateTime& value)
+{
+    return value.GetStatus() == COleDateTime::valid ? CDateTime(value).FormatDate() : std::string();
+}
+
+std::string CDateTime::TimeString(const COleDateTime& value)
+{
+    return value.GetStatus() == COleDateTime::valid ? CDateTime(value).FormatTime() : std::string();
+}
 
 char CDateTime::GetDateSeparator() { InitLocale(); return g_rules.dateSeparator; }
 char CDateTime::GetTimeSeparator() { InitLocale(); return g_rules.timeSeparator; }

@@ -8,6 +8,7 @@
 #include <wx/app.h>
 #include <wx/fileconf.h>
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/strconv.h>
 
@@ -138,7 +139,13 @@ CSettingsStore::CSettingsStore(const std::string& filePath) : m_path(filePath)
     m_config->SetExpandEnvVars(false);
 }
 
-CSettingsStore::~CSettingsStore() = default;
+CSettingsStore::~CSettingsStore()
+{
+    // A file that could not be written is tried once more on the way out: that failure
+    // was told already.
+    wxLogNull quiet;
+    m_config.reset();
+}
 
 std::string CSettingsStore::EntryPath(const std::string& key, const std::string& name) const
 {
@@ -218,4 +225,29 @@ bool CSettingsStore::DeleteValue(const std::string& key, const std::string& name
     return m_config->DeleteEntry(Utf8(EntryPath(key, name)), false) && Flush();
 }
 
-bool CSettingsStore::Flush() { return !m_readOnly && m_config->Flush(); }
+namespace {
+CSettingsStore::NotWrittenHandler& NotWritten()
+{
+    static CSettingsStore::NotWrittenHandler handler;
+    return handler;
+}
+}  // namespace
+
+void CSettingsStore::SetNotWrittenHandler(NotWrittenHandler handler) { NotWritten() = std::move(handler); }
+
+bool CSettingsStore::Flush()
+{
+    if (m_readOnly)
+        return false;
+    bool written = false;
+    {
+        wxLogNull quiet;  // the user gets one message of ours, not the toolkit's two
+        written = m_config->Flush();
+    }
+    if (!written && !m_toldNotWritten) {
+        m_toldNotWritten = true;
+        if (NotWritten())
+            NotWritten()(m_path);
+    }
+    return written;
+}

@@ -4,6 +4,7 @@
 // Stored in one wxFileConfig file: KAIROSCOPE_CONFIG when set, else
 // $XDG_CONFIG_HOME/Kairoscope/Kairoscope.ini (~/.config when unset).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,12 @@ public:
 
     static std::string DefaultFilePath();
 
+    // Told, once per store, when a value could not be written into the file (its folder
+    // is write-protected or gone): the value holds only until the program ends. The
+    // toolkit's own messages about it are kept back.
+    using NotWrittenHandler = std::function<void(const std::string& filePath)>;
+    static void SetNotWrittenHandler(NotWrittenHandler handler);
+
 private:
     std::string EntryPath(const std::string& key, const std::string& name) const;
     bool Flush();
@@ -64,5 +71,6 @@ private:
     std::string m_path;
     FileState m_state = FileState::Missing;
     bool m_readOnly = false;
+    bool m_toldNotWritten = false;
     std::unique_ptr<wxFileConfig> m_config;
 };

@@ -22,6 +22,7 @@ constexpr unsigned IDS_SETTINGS_IS_FOLDER = 9907;
 constexpr unsigned IDS_SETTINGS_UNREADABLE = 9908;
 constexpr unsigned IDS_SETTINGS_DAMAGED = 9909;
 constexpr unsigned IDS_PERSONS_DB_NAME = 9910;
+constexpr unsigned IDS_SETTINGS_NOT_WRITTEN = 9916;
 constexpr unsigned IDS_PLACES_DB_NAME = 9911;
 constexpr unsigned IDS_TEXT_DB_NAME = 9912;
 constexpr unsigned IDS_PENWRIGHT_NOT_SET = 9913;

@@ -58,3 +58,20 @@ std::string FormatMainFrameTitle(const std::string& chartTitle)
 {
     return chartTitle.empty() ? std::string("Kairoscope") : "Kairoscope - " + chartTitle;
 }
+
+std::string ChartTabText(const std::string& title, size_t maxChars)
+{
+    // Counted in characters, cut only before the first byte of one.
+    size_t chars = 0;
+    for (size_t i = 0; i < title.size(); ++i) {
+        if ((static_cast<unsigned char>(title[i]) & 0xC0) == 0x80)
+            continue;
+        if (++chars == maxChars) {
+            size_t next = i + 1;
+            while (next < title.size() && (static_cast<unsigned char>(title[next]) & 0xC0) == 0x80)
+                ++next;
+            return next >= title.size() ? title : title.substr(0, i) + "…";
+        }
+    }
+    return title;
+}

@@ -10,6 +10,10 @@
 std::string FormatChartTitle(UINT kind, const std::string& houseSystem, const std::string& person,
                              const std::string& partner);
 
+// The text of the chart window's tab: the title, cut to at most maxChars characters with
+// "…" at the end, so that a long name leaves room for the other windows' tabs.
+std::string ChartTabText(const std::string& title, size_t maxChars = 40);
+
 // The kind's name for exports, print dialogs and the presentation; Sekundär-Direktionen
 // names its life year (the chart toolbar's choice, counted from 0). Empty for no kind.
 std::string ChartKindName(UINT kind, int lifeYearChoice);

@@ -16,19 +16,11 @@ namespace {
 
 constexpr unsigned kTextLifeYear = 825;  // "Lebensjahr"
 
-// A moment that was never found (no return computed yet) shows as nothing, not as a
-// date of year -1.
-std::string DateText(const COleDateTime& value)
+// A moment that was never found (no return computed yet) shows as nothing.
+std::string Moment(const COleDateTime& value)
 {
-    return value.GetStatus() == COleDateTime::valid ? CDateTime::DateString(value) : std::string();
+    return CDateTime::DateString(value) + " " + CDateTime::TimeString(value);
 }
-
-std::string TimeText(const COleDateTime& value)
-{
-    return value.GetStatus() == COleDateTime::valid ? CDateTime::TimeString(value) : std::string();
-}
-
-std::string Moment(const COleDateTime& value) { return DateText(value) + " " + TimeText(value); }
 
 std::string Moment(const MomentRecord& moment)
 {

@@ -33,18 +33,30 @@ std::string SettingsFileProblem(const CSettingsStore& store)
                       LoadKzString(reason));
 }
 
+void TellUnwrittenSettings()
+{
+    CSettingsStore::SetNotWrittenHandler([](const std::string& path) {
+        KzMessageBox(FormatText(LoadKzString(IDS_SETTINGS_NOT_WRITTEN), path,
+                                std::filesystem::path(path).parent_path().string()),
+                     "Kairoscope", MB_OK | MB_ICONWARNING);
+    });
+}
+
 namespace {
 
-bool CheckOne(std::string& path, unsigned kindName, const char* table, bool clear)
+bool CheckOne(std::string& path, unsigned kindName, const char* table, bool clear,
+              std::string* told = nullptr)
 {
     if (path.empty())
         return true;
     const std::string problem = CheckDatabaseFile(path, table);
     if (problem.empty())
         return true;
-    KzMessageBox(FormatText(LoadKzString(IDS_DATABASE_REFUSED), LoadKzString(kindName), path,
-                            problem),
-                 "Kairoscope", MB_OK | MB_ICONWARNING);
+    const std::string message =
+        FormatText(LoadKzString(IDS_DATABASE_REFUSED), LoadKzString(kindName), path, problem);
+    KzMessageBox(message, "Kairoscope", MB_OK | MB_ICONWARNING);
+    if (told)
+        *told = message;
     if (clear)
         path.clear();
     return false;
@@ -56,7 +68,7 @@ int CheckFoundDatabases()
 {
     int refused = 0;
     refused += !CheckOne(g_strPlacesDb, IDS_PLACES_DB_NAME, "Orte", true);
-    refused += !CheckOne(g_strPersonsDb, IDS_PERSONS_DB_NAME, "Data", true);
+    refused += !CheckOne(g_strPersonsDb, IDS_PERSONS_DB_NAME, "Data", true, &g_strPersonsDbProblem);
     std::string textDb = GetDefaultTextDatabasePath();
     std::error_code ec;
     if (std::filesystem::exists(textDb, ec))

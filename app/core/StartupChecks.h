@@ -9,10 +9,16 @@ class CSettingsStore;
 // store then works on defaults and never writes the file); empty otherwise.
 std::string SettingsFileProblem(const CSettingsStore& store);
 
+// From now on a settings value that cannot be written into its file is told to the user
+// once, in German, with the file, its folder and what to do.
+void TellUnwrittenSettings();
+
 // Opens and checks the places, persons and default text databases that were found. Each
 // one that is empty, foreign or damaged is reported in a German message naming the file
 // and what is wrong; the places and persons paths are then cleared so that nothing opens
-// or writes the file. Returns the number of databases refused.
+// or writes the file (a refused persons database's message stays in
+// g_strPersonsDbProblem, for whatever later needs the persons). Returns the number of
+// databases refused.
 int CheckFoundDatabases();
 
 // The first thing the start-up opens after the main window, by the start-up mode

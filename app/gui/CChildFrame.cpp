@@ -27,6 +27,7 @@
 #include "CEditDate.h"
 #include "CalendarBarLink.h"
 #include "ChartStepping.h"
+#include "ChartTitle.h"
 #include "ChartArea.h"
 #include "ChartWindowRules.h"
 #include "CommandIds.h"
@@ -71,6 +72,19 @@ CChartCanvas* CChildFrame::CreatePanes(std::function<void()> beforePaint)
     m_pSplitter->SplitChart(canvas, m_pDataPane);
     m_pSplitter->SetLocked(false);
     return canvas;
+}
+
+void CChildFrame::ShowTitle(const std::string& title)
+{
+    const wxString full = wxString::FromUTF8(title);
+    SetTitle(full);
+    wxAuiMDIParentFrame* parent = GetMDIParentFrame();
+    wxAuiNotebook* tabs = parent ? parent->GetNotebook() : nullptr;
+    const int page = tabs ? tabs->GetPageIndex(this) : wxNOT_FOUND;
+    if (page == wxNOT_FOUND)
+        return;
+    tabs->SetPageText(page, wxString::FromUTF8(ChartTabText(title)));
+    tabs->SetPageToolTip(page, full);
 }
 
 void CChildFrame::DetachView()

@@ -30,6 +30,9 @@ public:
     // take down a list of a page that the tab control has already let go.
     void DetachView();
 
+    // The window's title; its tab shows it shortened (the whole title as its tooltip).
+    void ShowTitle(const std::string& title);
+
     CKairoscopeDoc* ChartDoc() const { return m_pDoc; }
     CKairoscopeView* ChartView() const { return m_pView; }
     CChartSplitter* Splitter() const { return m_pSplitter; }

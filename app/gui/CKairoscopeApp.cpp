@@ -146,6 +146,7 @@ bool CKairoscopeApp::StartUp(const std::vector<std::string>& args)
         InstallWxMessageBoxHandler();
 
     // The settings store comes first: everything after reads it.
+    TellUnwrittenSettings();
     const std::string settingsProblem = SettingsFileProblem(CSettingsStore::Get());
     if (!settingsProblem.empty())
         KzMessageBox(settingsProblem, "Kairoscope", MB_OK | MB_ICONWARNING, MessageOwner::None);

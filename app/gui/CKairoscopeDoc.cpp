@@ -259,7 +259,7 @@ void CKairoscopeDoc::UpdateTitle()
         m_nShownKind = ChartKind;
     SetTitle(wxString::FromUTF8(title));
     if (m_pChildFrame)
-        m_pChildFrame->SetTitle(wxString::FromUTF8(title));
+        m_pChildFrame->ShowTitle(title);
 }
 
 std::string CKairoscopeDoc::GetChartKindName() const

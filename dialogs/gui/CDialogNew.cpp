@@ -200,6 +200,8 @@ int CDialogNew::ShowModal()
 
 bool CDialogNew::Prepare()
 {
+    if (g_strPersonsDb.empty())
+        m_strLoadProblem = PersonsDatabaseUnavailable();
     if (!m_strLoadProblem.empty())
         return false;
     m_cmbSex->Fill(0);
@@ -347,7 +349,11 @@ bool CDialogNew::Save()
     std::string problem;
     try {
         auto persons = OpenPersons();
-        problem = m_form.Save(*persons);
+        problem = m_form.Save(*persons, [](const std::string& question) {
+            return KzMessageBox(question, "Kairoscope", MB_YESNO | MB_ICONQUESTION) == IDYES
+                       ? RowChangedAnswer::Overwrite
+                       : RowChangedAnswer::KeepTheirs;
+        });
     } catch (const CDaoException& e) {
         problem = DatabaseFailureText(IDS_SAVE_FAILED, g_strPersonsDb, e);
     }

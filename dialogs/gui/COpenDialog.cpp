@@ -1,6 +1,7 @@
 #include "COpenDialog.h"
 
 #include <functional>
+#include <optional>
 
 #include <wx/button.h>
 #include <wx/listctrl.h>
@@ -20,6 +21,7 @@
 #include "PersonArt.h"
 #include "PersonDeletedHook.h"
 #include "ProgramState.h"
+#include "UnsavedResidenceZones.h"
 #include "WxText.h"
 
 namespace {
@@ -36,9 +38,14 @@ COpenDialog::COpenDialog(wxWindow* parent)
     m_pPersons = std::make_unique<CDaoDatabase>();
     // A persons database that cannot be opened gives the message here; the dialog then
     // ends as cancelled as soon as it is run.
-    m_bUsable = Guarded(IDS_PERSONS_NOT_READABLE, [this] {
-        m_pPersons->Open(g_strPersonsDb, FALSE, FALSE, CRegistryDB::GetConnectString());
-    });
+    if (g_strPersonsDb.empty()) {
+        m_bUsable = false;
+        KzMessageBox(PersonsDatabaseUnavailable(), "Kairoscope", MB_OK | MB_ICONWARNING);
+    } else {
+        m_bUsable = Guarded(IDS_PERSONS_NOT_READABLE, [this] {
+            m_pPersons->Open(g_strPersonsDb, FALSE, FALSE, CRegistryDB::GetConnectString());
+        });
+    }
     m_model = std::make_unique<COpenChartModel>(*m_pPersons);
 
     m_lstPersons = new CAdvancedListCtrl(this, IDC_LIST, wxDefaultPosition, wxSize(640, 320),
@@ -85,6 +92,13 @@ COpenDialog::COpenDialog(wxWindow* parent)
             e.Skip();
     });
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { EnableButtons(); });
+    // Another program (a second copy of this one) may have changed the persons meanwhile:
+    // coming back to the dialog shows them as they are now.
+    Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& e) {
+        if (e.GetActive() && IsShown() && !m_lstPersons->IsDragging())
+            CallAfter([this] { RefillKeepingSelection(); });
+        e.Skip();
+    });
     FillList();
     m_lstPersons->SetFocus();
     m_timer.Start(200);
@@ -140,6 +154,15 @@ void COpenDialog::FillList()
     EnableButtons();
 }
 
+void COpenDialog::RefillKeepingSelection()
+{
+    const long row = SelectedRow();
+    const long id = row >= 0 ? m_model->Items().at(static_cast<size_t>(row)).id : 0;
+    FillList();
+    if (id != 0 && FindRow(id) >= 0)
+        SelectRow(FindRow(id));
+}
+
 long COpenDialog::FindRow(long id) const
 {
     const auto& items = m_model->Items();
@@ -190,19 +213,25 @@ void COpenDialog::Choose(long row)
     }
     // A chart starts on the residence's clock of today; without a zone the person's
     // residence is to be corrected first.
-    bool zoned = false;
-    if (!Guarded(IDS_PERSONS_ZONE_NOT_WRITTEN, [&] {
-            zoned = m_model->UpdateResidenceZone(item.id, COleDateTime::GetCurrentTime());
+    auto zoned = COpenChartModel::ZoneResult::Missing;
+    std::optional<CDaoException> notStored;
+    const bool toldBefore = UnsavedResidenceZones::Any();
+    if (!Guarded(IDS_PERSONS_NOT_READABLE, [&] {
+            zoned = m_model->UpdateResidenceZone(item.id, COleDateTime::GetCurrentTime(), &notStored);
         })) {
         m_nSelID = -1;
         return;
     }
-    if (zoned) {
-        EndModal(IDOK);
+    if (zoned == COpenChartModel::ZoneResult::Missing) {
+        m_nSelID = -1;
+        OnChange();
         return;
     }
-    m_nSelID = -1;
-    OnChange();
+    // A read-only archive is still shown; its user hears once why nothing is stored.
+    if (notStored && !toldBefore)
+        KzMessageBox(DatabaseFailureText(IDS_PERSONS_ZONE_NOT_WRITTEN, g_strPersonsDb, *notStored),
+                     "Kairoscope", MB_OK | MB_ICONINFORMATION);
+    EndModal(IDOK);
 }
 
 void COpenDialog::OnNew()

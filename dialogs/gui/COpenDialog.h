@@ -52,6 +52,8 @@ public:
     // of the current one); anything else stays.
     void OnMovePerson(long draggedRow, long targetRow);
     void FillList();
+    // The list read again, with the same person selected when it is still there.
+    void RefillKeepingSelection();
 
 private:
     // Runs a step over the persons database; a database failure is shown with the file's

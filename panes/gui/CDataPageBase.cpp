@@ -74,7 +74,7 @@ void CDataPageBase::WrapTitle()
     if (!m_pTitleText || GetClientSize().x == m_nWrappedAt)
         return;
     m_nWrappedAt = GetClientSize().x;
-    m_pTitleText->SetLabel(wxString::FromUTF8(m_strTitle));
+    m_pTitleText->SetLabelText(wxString::FromUTF8(m_strTitle));  // "&" in a name is no mnemonic
     if (m_nWrappedAt > 8)
         m_pTitleText->Wrap(m_nWrappedAt - 8);
     m_pTitleText->InvalidateBestSize();

@@ -40,6 +40,22 @@ TEST(ChartTitle, EachKindNamesItsPersons)
         EXPECT_EQ(FormatChartTitle(c.kind, "Koch", "Anna Weber", "Lucía Fernández"), c.title) << c.kind;
 }
 
+TEST(ChartTitle, TabTextIsCutAtACharacter)
+{
+    struct Case {
+        const char* title;
+        const char* tab;
+    } const cases[] = {
+        {"1234567890", "1234567890"},      // exactly as long as allowed
+        {"12345678901", "123456789…"},     // one more
+        {"123456789äöü", "123456789…"},    // cut before a two-byte character
+        {"12345678ä", "12345678ä"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChartTabText(c.title, 10), c.tab) << c.title;
+    EXPECT_EQ(ChartTabText("[Placidus] Radix: Anna Weber"), "[Placidus] Radix: Anna Weber");
+}
+
 TEST(ChartTitle, KindNames)
 {
     EXPECT_EQ(ChartKindName(32700, -1), "Radix");

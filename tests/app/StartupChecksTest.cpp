@@ -5,10 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <wx/log.h>
+
+#include "CBaseTools.h"
 #include "CDaoDatabase.h"
 #include "COpenChartModel.h"
 #include "CRegistryDB.h"
 #include "CSettingsStore.h"
+#include "DatabaseFaultsTestSupport.h"
 #include "MessageCapture.h"
 #include "PersonsTableLayout.h"
 #include "ProgramState.h"
@@ -131,6 +137,91 @@ TEST(StartupChecks, SettingsFileMessagesSayWhatIsWrong)
         EXPECT_NE(text.find(c.path), std::string::npos) << text;
         EXPECT_NE(text.find("verändert die Datei nicht"), std::string::npos) << text;
     }
+}
+
+// A persons database cut short (a copy broken off, a full disk): one message at start that
+// names the file and what to do; nothing later contradicts it, and whatever asks for the
+// persons afterwards gets the same message.
+TEST(StartupChecks, ATruncatedPersonsDatabaseIsToldOnceWithWhatToDo)
+{
+    const std::string dir = kztest::MakeTempDir("truncated");
+    const std::string path = dir + "/pKairoscope.mdb";
+    {
+        CDaoDatabase db;
+        db.Create(path);
+        CreatePersonsTable(db);
+        for (int i = 0; i < 200; ++i)
+            db.Execute("INSERT INTO Data (Folder, Parent, Name) VALUES (False, -1, ?)",
+                       {COleVariant(std::string(300, 'x'))});
+    }
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+    const std::string bytes = kzfaults::FileChecksum(path);
+    g_strPersonsDb = path;
+    g_strPlacesDb.clear();
+    kztest::MessageCapture boxes;
+    CheckFoundDatabases();
+    {
+        CBaseTools tools;
+        tools.UpgradeDatabases();
+    }
+    ASSERT_EQ(boxes.Count(), 1u);
+    const std::string& text = boxes.Messages()[0].text;
+    EXPECT_NE(text.find(path), std::string::npos) << text;
+    EXPECT_NE(text.find("Sicherungskopie"), std::string::npos) << text;
+    EXPECT_EQ(text.find("nicht gefunden"), std::string::npos) << text;
+    EXPECT_EQ(g_strPersonsDb, "");
+    EXPECT_EQ(PersonsDatabaseUnavailable(), text);
+    EXPECT_EQ(kzfaults::FileChecksum(path), bytes);
+    g_strPersonsDbProblem.clear();
+}
+
+// The settings folder made write-protected while the program runs (its window placement
+// is written on the way out): one message of ours naming the file, its folder and what to
+// do, however many values fail, and none of the toolkit's.
+// What the toolkit logs, kept.
+class KeptLog : public wxLog {
+public:
+    explicit KeptLog(std::string& into) : m_into(into) {}
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override { m_into += msg.utf8_string() + "\n"; }
+
+private:
+    std::string& m_into;
+};
+
+TEST(StartupChecks, AnUnwritableSettingsFolderIsToldOnceNamingTheFile)
+{
+    const std::string dir = kztest::MakeTempDir("settingsfolder");
+    const std::string path = dir + "/Kairoscope.ini";
+    TellUnwrittenSettings();
+    kztest::MessageCapture boxes;
+    std::string logged;
+    wxLog* before = nullptr;
+    {
+        CSettingsStore store(path);
+        ASSERT_TRUE(store.WriteNumber(kProductKey, "LoadUser", 1));
+        before = wxLog::SetActiveTarget(new KeptLog(logged));
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                              std::filesystem::perms::others_write,
+                                     std::filesystem::perm_options::remove);
+        // The superuser runs here as a user does: without the right to pass over that.
+        ASSERT_TRUE(geteuid() != 0 || kzfaults::OverridePermissions(false));
+        EXPECT_FALSE(store.WriteNumber(kProductKey, "WindowPlacement", 2));
+        EXPECT_FALSE(store.WriteString(kProductKey, "Other", "x"));
+        // The store is dropped as at the program's end, while the folder is still closed.
+    }
+    if (geteuid() == 0)
+        kzfaults::OverridePermissions(true);
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    delete wxLog::SetActiveTarget(before);
+    CSettingsStore::SetNotWrittenHandler({});
+    ASSERT_EQ(boxes.Count(), 1u);
+    const std::string& text = boxes.Messages()[0].text;
+    EXPECT_NE(text.find(path), std::string::npos) << text;
+    EXPECT_NE(text.find(dir + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Schreibrecht"), std::string::npos) << text;
+    EXPECT_EQ(logged, "");
 }
 
 // "Den letzten Namen automatisch laden": the chart of the last person opens only while

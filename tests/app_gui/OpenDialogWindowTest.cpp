@@ -2,22 +2,33 @@
 // deleting a person closes that person's chart windows and no other (nor the chart whose
 // partner chooser the deletion happened in); a read-only, locked or vanished persons
 // database gives a German message naming the file, and the file stays as it was.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "AppTestSupport.h"
 #include "CAdvancedListCtrl.h"
 #include "CDaoDatabase.h"
+#include "CDaoGebDataInfo.h"
 #include "CDaoRecordset.h"
+#include "CDialogNew.h"
+#include "CPlaceList.h"
+#include "UnsavedResidenceZones.h"
 #include "CKairoscopeApp.h"
 #include "CChildFrame.h"
 #include "CKairoscopeDoc.h"
 #include "CMainFrame.h"
 #include "COpenDialog.h"
 #include "CPerson.h"
+#include "CHouse.h"
 #include "CRegistryDB.h"
 #include "CommandIds.h"
 #include "ChartKind.h"
@@ -27,6 +38,7 @@
 #include "KzCommandIds.h"
 #include "MessageCapture.h"
 #include "ProgramState.h"
+#include "SharedFolder.h"
 #include "StringTable.h"
 #include "WxTestLoop.h"
 
@@ -299,6 +311,228 @@ TEST_F(OpenDialogWindow, AReadOnlyOrLockedDatabaseIsReportedAndLeftAsItWas)
     kztest::ChooseFromMenu(ID_OPEN_CHART);
     EXPECT_TRUE(again.Done());
     ASSERT_NE(g_pMainFrame, nullptr);
+}
+
+// The user types the keys into the edit from its start (a masked edit overwrites).
+void TypeKeys(wxWindow* edit, const char* keys)
+{
+    wxGetTopLevelParent(edit)->Raise();
+    edit->SetFocus();
+    kztest::Pump(150);
+    wxUIActionSimulator sim;
+    sim.Char(WXK_HOME);
+    sim.Text(keys);
+    kztest::Pump(300);
+}
+
+// OK pressed (the button's own event: the other copy's windows share the screen).
+void PressOK(wxWindow* dialog)
+{
+    wxWindow* ok = dialog->FindWindow(wxID_OK);
+    wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+    click.SetEventObject(ok);
+    ok->ProcessWindowEvent(click);
+}
+
+// The bundled persons stand in the group "VIP" (row 2): the dialog goes into it.
+void IntoBundledGroup(COpenDialog* d)
+{
+    d->SelectRow(d->FindRow(2));
+    d->OnOK();
+}
+
+// A new person born in Hamburg (9°59' E, 53°33' N) before its first clock change: the
+// dialog stores the place's own mean time to the second, and the chart is swetest's for
+// 06:05 less 39 min 56 s.
+TEST_F(OpenDialogWindow, LocalMeanTimeOfANewPersonIsExactToTheSecond)
+{
+    ASSERT_TRUE(kztest::SwetestAvailable());
+    const auto text = [](wxDialog* d, int id) { return static_cast<wxTextCtrl*>(d->FindWindow(id)); };
+    DialogActor enter("Neu", [&](wxDialog* dialog) {
+        auto* d = static_cast<CDialogNew*>(dialog);
+        text(d, CDialogNew::IDC_LASTNAME)->SetValue("Hanseat");
+        TypeKeys(d->FindWindow(CDialogNew::IDC_DATE), "03101890");
+        TypeKeys(d->FindWindow(CDialogNew::IDC_TIME), "0605");
+        text(d, CDialogNew::IDC_BIRTHPLACE)->SetValue("Hamburg");
+        // Seven places of that name: the user takes the one in Germany, for the birth
+        // place and then for the residence that follows it.
+        const std::function<void()> lookups[] = {[d] { d->LookupBirthPlace(); }, [d] { d->LookupResidence(); }};
+        for (const auto& lookup : lookups) {
+            DialogActor pick(wxString::FromUTF8("Ort auswählen"), [](wxDialog* c) {
+                wxListCtrl* list = static_cast<CPlaceList*>(c)->List();
+                for (long i = 0; i < list->GetItemCount(); ++i)
+                    if (list->GetItemText(i, 1) == "Deutschland")
+                        list->SetItemState(i, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+                wxWindow* ok = c->FindWindow(CPlaceList::IDC_OK);
+                wxCommandEvent click(wxEVT_BUTTON, CPlaceList::IDC_OK);
+                click.SetEventObject(ok);
+                ok->ProcessWindowEvent(click);
+            });
+            lookup();
+            EXPECT_TRUE(pick.Done());
+        }
+        text(d, CDialogNew::IDC_GROUP)->SetValue("Familie");
+        const bool saved = d->FindWindow(wxID_OK)->IsEnabled() && d->Save();
+        EXPECT_TRUE(saved);
+        d->EndModal(saved ? wxID_OK : wxID_CANCEL);
+    });
+    kztest::ChooseFromMenu(32771);
+    ASSERT_TRUE(enter.Done());
+    const long id = LastID();
+    {
+        CDaoDatabase db;
+        db.Open(s_persons, FALSE, TRUE);
+        CDaoGebDataInfo rs(&db);
+        rs.SetFilter("ID = ?", {COleVariant(id)});
+        rs.Open();
+        ASSERT_EQ(rs.m_Geburtsort, "Hamburg");
+        EXPECT_NEAR(rs.m_TimeZone * 3600, 39 * 60 + 56, 1.0);
+    }
+    CKairoscopeDoc* doc = kztest::OpenChart(id);
+    ASSERT_NE(doc, nullptr);
+    kztest::SwetestQuery q;
+    q.date = "3.10.1890greg";
+    q.ut = "05:25:04";
+    q.longitude = 9 + 59 / 60.0;
+    q.latitude = 53 + 33 / 60.0;
+    const auto ref = kztest::RunSwetest(q);
+    ASSERT_TRUE(ref);
+    // Whole arc seconds, truncated.
+    EXPECT_LE(std::abs(kztest::AngleGap(doc->m_pHouse->m_nChartAscendant / 3600.0, ref->Value("Ascendant"))),
+              1.0 / 3600);
+    EXPECT_LE(std::abs(kztest::AngleGap(doc->m_pHouse->m_nChartMediumCoeli / 3600.0, ref->Value("MC"))),
+              1.0 / 3600);
+}
+
+// An archive that cannot be written (chmod 444, and no right to pass over that) is still
+// shown: every bundled person's chart opens from the dialog with its residence's zone of
+// today, the user hears once that it was not stored, and the file stays as it was.
+TEST_F(OpenDialogWindow, AReadOnlyArchiveShowsEveryBundledChart)
+{
+    const std::string copy = kztest::MakeTempDir("archive") + "/pKairoscope.mdb";
+    std::filesystem::copy_file(BundledDataFolder() + "/pKairoscope.mdb", copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    g_strPersonsDb = copy;
+    std::vector<std::pair<long, double>> persons;  // ID and stored residence zone
+    {
+        CDaoDatabase db;
+        db.Open(copy, FALSE, TRUE);
+        CDaoGebDataInfo rs(&db);
+        rs.SetFilter("Folder = False", {});
+        rs.Open();
+        for (; !rs.IsEOF(); rs.MoveNext())
+            persons.emplace_back(rs.m_ID, rs.m_WohnTimeZone);
+    }
+    ASSERT_GE(persons.size(), 5u);
+    const std::string bytes = kzfaults::FileChecksum(copy);
+    UnsavedResidenceZones::Clear();
+    {
+        kzfaults::ReadOnlyFile readOnly(copy);
+        ASSERT_TRUE(readOnly.Ok());
+        kztest::MessageCapture boxes;
+        for (const auto& [id, stored] : persons) {
+            DialogActor open = Act("Horoskop öffnen", [id = id](COpenDialog* d) {
+                IntoBundledGroup(d);
+                d->SelectRow(d->FindRow(id));
+                d->OnOK();
+            });
+            kztest::ChooseFromMenu(ID_OPEN_CHART);
+            ASSERT_TRUE(open.Done());
+            EXPECT_NE(std::find(OpenChartPersons().begin(), OpenChartPersons().end(), id),
+                      OpenChartPersons().end())
+                << "person " << id;
+            // The bundled rows carry mean time; today every residence has a zone of whole
+            // quarter hours, which the chart reads although the row keeps its value.
+            const std::optional<double> zone = UnsavedResidenceZones::Find(id);
+            ASSERT_TRUE(zone) << id;
+            EXPECT_NE(*zone, stored);
+            EXPECT_DOUBLE_EQ(*zone * 4, std::round(*zone * 4));
+        }
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_NE(boxes.Messages()[0].text.find(copy), std::string::npos);
+        EXPECT_NE(boxes.Messages()[0].text.find("schreibgeschützt"), std::string::npos) << boxes.Messages()[0].text;
+        EXPECT_NE(boxes.Messages()[0].text.find("nicht gespeichert"), std::string::npos);
+    }
+    EXPECT_EQ(kzfaults::FileChecksum(copy), bytes);
+    UnsavedResidenceZones::Clear();
+}
+
+// The second copy of the program: changes Freud's first name in its "Ändern" dialog.
+TEST(SecondCopy, DISABLED_ChangesFreudsFirstName)
+{
+    ASSERT_TRUE(kztest::StartWithFreshSettings());
+    kztest::MessageCapture boxes;
+    const long freud = std::atol(std::getenv("KZ_FREUD_ID"));
+    DialogActor change(wxString::FromUTF8("Ändern"), [](wxDialog* d) {
+        static_cast<wxTextCtrl*>(d->FindWindow(CDialogNew::IDC_FIRSTNAME))->SetValue("Sigismund");
+        PressOK(d);
+        kztest::Pump(300);
+        EXPECT_FALSE(d->IsModal());
+        if (d->IsModal())
+            d->EndModal(wxID_CANCEL);
+    });
+    DialogActor open(wxString::FromUTF8("Horoskop öffnen"), [&](wxDialog* d) {
+        auto* o = static_cast<COpenDialog*>(d);
+        IntoBundledGroup(o);
+        o->SelectRow(o->FindRow(freud));
+        o->OnChange();
+        o->EndModal(wxID_CANCEL);
+    });
+    kztest::ChooseFromMenu(ID_OPEN_CHART);
+    EXPECT_TRUE(change.Done());
+    EXPECT_EQ(boxes.Count(), 0u) << (boxes.Count() ? boxes.Messages()[0].text : "");
+    kztest::CloseProgram();
+}
+
+// Two copies of the program on one data folder: B changes Freud's first name while A's
+// "Ändern" on Freud is open; A then changes the time and saves. A asks, naming Freud and
+// what B changed; with "Nein" both edits stay.
+TEST_F(OpenDialogWindow, TwoCopiesDoNotUndoEachOthersEdits)
+{
+    const std::string shared = GetSharedDataFolder();
+    const std::string persons = shared + "pKairoscope.mdb";
+    std::filesystem::copy_file(BundledDataFolder() + "/pKairoscope.mdb", persons,
+                               std::filesystem::copy_options::overwrite_existing);
+    g_strPersonsDb = persons;
+    constexpr long kFreud = 6;
+    const std::string dir = kztest::MakeTempDir("secondcopy");
+    const std::string second = "KAIROSCOPE_CONFIG=" + dir + "/Kairoscope.ini KZ_FREUD_ID=" +
+                               std::to_string(kFreud) + " '" +
+                               std::filesystem::read_symlink("/proc/self/exe").string() +
+                               "' --gtest_also_run_disabled_tests --gtest_filter=SecondCopy.* >" + dir +
+                               "/log 2>&1";
+    kztest::MessageCapture boxes(IDNO);
+    DialogActor change(wxString::FromUTF8("Ändern"), [&](wxDialog* d) {
+        // B saves while A's dialog on Freud is open.
+        EXPECT_EQ(std::system(second.c_str()), 0) << std::ifstream(dir + "/log").rdbuf();
+        TypeKeys(d->FindWindow(CDialogNew::IDC_TIME), "0635");
+        PressOK(d);
+        kztest::Pump(300);
+        EXPECT_FALSE(d->IsModal());
+        if (d->IsModal())
+            d->EndModal(wxID_CANCEL);
+    });
+    DialogActor open = Act("Horoskop öffnen", [&](COpenDialog* d) {
+        IntoBundledGroup(d);
+        d->SelectRow(d->FindRow(kFreud));
+        d->OnChange();
+        EXPECT_TRUE(change.Done());
+        EXPECT_EQ(d->List()->GetItemText(d->FindRow(kFreud)), "Freud, Sigismund");
+    });
+    kztest::ChooseFromMenu(ID_OPEN_CHART);
+    ASSERT_TRUE(open.Done());
+    ASSERT_EQ(boxes.Count(), 1u);
+    const std::string& question = boxes.Messages()[0].text;
+    EXPECT_NE(question.find("„Sigmund Freud“"), std::string::npos) << question;
+    EXPECT_NE(question.find("Vorname: „Sigmund“ → „Sigismund“"), std::string::npos) << question;
+    CDaoDatabase db;
+    db.Open(persons, FALSE, TRUE);
+    CDaoGebDataInfo rs(&db);
+    rs.SetFilter("ID = ?", {COleVariant(kFreud)});
+    rs.Open();
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.m_Vorname, "Sigismund");  // B's edit
+    EXPECT_EQ(rs.m_Zeit.GetHour() * 100 + rs.m_Zeit.GetMinute(), 635);  // A's
 }
 
 }  // namespace

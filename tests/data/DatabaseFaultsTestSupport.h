@@ -3,7 +3,9 @@
 // read-only (for the superuser too), a file another program holds locked, and the
 // file's checksum to prove that nothing was written.
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <linux/fs.h>
+#include <sys/syscall.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -40,8 +42,24 @@ inline std::string FileChecksum(const std::string& path)
     return std::to_string(hash);
 }
 
-// Takes away the write permission; the superuser, whom permissions do not stop, gets the
-// immutable flag as well. Ok() is false when the file could not be protected so.
+// Gives this thread's superuser rights to pass over file permissions up or takes them
+// back, as a program started without them runs; false when the system refuses.
+inline bool OverridePermissions(bool on)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (syscall(SYS_capget, &header, data) != 0)
+        return false;
+    for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+        auto& d = data[CAP_TO_INDEX(cap)];
+        d.effective = on ? (d.effective | CAP_TO_MASK(cap)) : (d.effective & ~CAP_TO_MASK(cap));
+    }
+    return syscall(SYS_capset, &header, data) == 0;
+}
+
+// Takes away the write permission (chmod a-w). The superuser, whom permissions do not
+// stop, loses the right to pass over them while the object lives, or the file gets the
+// immutable flag. Ok() is false when the file could not be protected so.
 class ReadOnlyFile {
 public:
     explicit ReadOnlyFile(std::string path) : m_path(std::move(path))
@@ -49,11 +67,14 @@ public:
         namespace fs = std::filesystem;
         fs::permissions(m_path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove);
-        m_ok = geteuid() != 0 || SetImmutable(true);
+        m_dropped = geteuid() == 0 && OverridePermissions(false);
+        m_ok = geteuid() != 0 || m_dropped || SetImmutable(true);
     }
     ~ReadOnlyFile()
     {
-        if (geteuid() == 0)
+        if (m_dropped)
+            OverridePermissions(true);
+        else if (geteuid() == 0)
             SetImmutable(false);
         std::filesystem::permissions(m_path, std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::add);
@@ -78,6 +99,7 @@ private:
 
     std::string m_path;
     bool m_ok = false;
+    bool m_dropped = false;
 };
 
 // A second connection that holds the file in a transaction, as another program writing

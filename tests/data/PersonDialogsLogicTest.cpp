@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CDaoGebDataInfo.h"
+#include "CDateTime.h"
 #include "CGroupRows.h"
 #include "COpenChartModel.h"
 #include "CPersonForm.h"
@@ -149,6 +150,76 @@ TEST_F(PersonForm, LoadAndSaveKeepStoredPlacesAndLargeIds)
     EXPECT_EQ(again.personID, id);
     EXPECT_EQ(CountRows("Folder = False"), 2);
     EXPECT_EQ(CountRows("Vorname = 'Erika Maria' AND WohnOrtNummer = 2886242 AND ZeitZone = 'CET (GMT+01h00m)'"), 1);
+}
+
+// Two copies of the program with the same person's dialog open: the second save must not
+// undo the first one unasked.
+TEST_F(PersonForm, RowChangedSinceLoadIsNotOverwrittenUnasked)
+{
+    struct Case {
+        const char* name;
+        bool deletedByB;
+        RowChangedAnswer answer;
+        const char* firstName;  // stored afterwards; nullptr: no person row
+        const char* time;
+        const char* problem;    // part of Save's answer; "" when saved
+    };
+    const Case cases[] = {
+        {"keep theirs", false, RowChangedAnswer::KeepTheirs, "Sigi", "06:35", ""},
+        {"overwrite", false, RowChangedAnswer::Overwrite, "Sigmund", "06:35", ""},
+        {"deleted, store anew", true, RowChangedAnswer::Overwrite, "Sigmund", "06:35", ""},
+        {"deleted, keep so", true, RowChangedAnswer::KeepTheirs, nullptr, nullptr, "bleibt gelöscht"},
+    };
+    for (const Case& c : cases) {
+        auto db = Persons();
+        db->Execute("DELETE FROM Data");
+        CPersonForm freud = Filled();
+        freud.lastName = "Freud";
+        freud.firstName = "Sigmund";
+        freud.timeText = "18:30";
+        ASSERT_EQ(freud.Save(*db), "");
+        const long id = freud.personID;
+        CPersonForm a, b;
+        ASSERT_TRUE(a.Load(*db, id));
+        ASSERT_TRUE(b.Load(*db, id));
+        int asked = 0;
+        std::string question;
+        const auto ask = [&](const std::string& q) {
+            ++asked;
+            question = q;
+            return c.answer;
+        };
+        if (c.deletedByB) {
+            db->Execute("DELETE FROM Data WHERE ID = ?", {COleVariant(id)});
+        } else {
+            b.firstName = "Sigi";
+            ASSERT_EQ(b.Save(*db, ask), "") << c.name;
+            EXPECT_EQ(asked, 0) << c.name << ": nothing changed since B loaded";
+        }
+        a.timeText = "06:35";
+        const std::string problem = a.Save(*db, ask);
+        EXPECT_EQ(asked, 1) << c.name;
+        EXPECT_NE(question.find("„Sigmund Freud“"), std::string::npos) << question;
+        if (!c.deletedByB)
+            EXPECT_NE(question.find("Vorname: „Sigmund“ → „Sigi“"), std::string::npos) << question;
+        if (*c.problem == '\0')
+            EXPECT_EQ(problem, "") << c.name;
+        else
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << c.name << ": " << problem;
+        CDaoGebDataInfo rs(db.get());
+        rs.SetFilter("Folder = False", {});
+        rs.Open();
+        if (!c.firstName) {
+            EXPECT_TRUE(rs.IsEOF()) << c.name;
+            continue;
+        }
+        ASSERT_FALSE(rs.IsEOF()) << c.name;
+        EXPECT_EQ(rs.m_Vorname, c.firstName) << c.name;
+        EXPECT_EQ(CDateTime::TimeString(rs.m_Zeit), c.time) << c.name;
+        EXPECT_EQ(rs.m_Name, "Freud") << c.name;
+        rs.MoveNext();
+        EXPECT_TRUE(rs.IsEOF()) << c.name << ": one person row";
+    }
 }
 
 TEST_F(PersonForm, GroupListPutsRootFirst)

@@ -11,6 +11,7 @@
 #include "NewGroupRequest.h"
 #include "NewPlaceButtons.h"
 #include "OpenChartColumns.h"
+#include "PersonRowFields.h"
 #include "PersonsTestSupport.h"
 #include "PlacesTestSupport.h"
 #include "SharedFolder.h"
@@ -142,20 +143,57 @@ class ResidenceZone : public PersonsDbTest {};
 
 TEST_F(ResidenceZone, WrittenFromTheResidenceOrNothing)
 {
+    using Result = COpenChartModel::ZoneResult;
     g_strPlacesDb = kzplaces::PlacesDbPath();
     const long id = AddPerson("Muster", "Erika", -1);
     auto db = Persons();
     db->Execute("UPDATE Data SET WohnOrtNummer = 2761369, WohnTimeZone = 5 WHERE ID = ?", {COleVariant(id)});
     COpenChartModel model(*db);
     // Vienna in July 2026: CEST, two hours east (zdump Europe/Vienna: gmtoff=7200).
-    EXPECT_TRUE(model.UpdateResidenceZone(id, COleDateTime(2026, 7, 1, 12, 0, 0)));
+    EXPECT_EQ(model.UpdateResidenceZone(id, COleDateTime(2026, 7, 1, 12, 0, 0)), Result::Stored);
     EXPECT_EQ(CountRows("ID = ? AND WohnTimeZone = 2", {COleVariant(id)}), 1);
-    EXPECT_TRUE(model.UpdateResidenceZone(id, COleDateTime(2026, 1, 15, 12, 0, 0)));
+    EXPECT_EQ(model.UpdateResidenceZone(id, COleDateTime(2026, 1, 15, 12, 0, 0)), Result::Stored);
     EXPECT_EQ(CountRows("ID = ? AND WohnTimeZone = 1", {COleVariant(id)}), 1);
+    // Hamburg (9°59' E) before its first clock change: its own mean time, 39 min 56 s.
+    db->Execute("UPDATE Data SET WohnOrtNummer = 2911298 WHERE ID = ?", {COleVariant(id)});
+    EXPECT_EQ(model.UpdateResidenceZone(id, COleDateTime(1890, 10, 3, 6, 5, 0)), Result::Stored);
+    EXPECT_EQ(CountRows("ID = ? AND abs(WohnTimeZone - 2396.0 / 3600) < 1e-9", {COleVariant(id)}), 1);
 
     db->Execute("UPDATE Data SET WohnOrtNummer = 0 WHERE ID = ?", {COleVariant(id)});
-    EXPECT_FALSE(model.UpdateResidenceZone(id, COleDateTime(2026, 7, 1, 12, 0, 0)));
-    EXPECT_EQ(CountRows("ID = ? AND WohnTimeZone = 1", {COleVariant(id)}), 1);
+    EXPECT_EQ(model.UpdateResidenceZone(id, COleDateTime(2026, 7, 1, 12, 0, 0)), Result::Missing);
+    EXPECT_EQ(CountRows("ID = ? AND abs(WohnTimeZone - 2396.0 / 3600) < 1e-9", {COleVariant(id)}), 1);
+}
+
+TEST_F(ResidenceZone, ReadOnlyArchiveKeepsTheZoneForTheRunOnly)
+{
+    using Result = COpenChartModel::ZoneResult;
+    g_strPlacesDb = kzplaces::PlacesDbPath();
+    const long id = AddPerson("Muster", "Erika", -1);
+    Persons()->Execute("UPDATE Data SET WohnOrtNummer = 2761369, WohnTimeZone = 5 WHERE ID = ?", {COleVariant(id)});
+    const auto residenceHours = [&](CDaoDatabase& db) {
+        CDaoGebDataInfo rs(&db);
+        rs.SetFilter("ID = ?", {COleVariant(id)});
+        rs.Open();
+        PlaceRecord place;
+        ReadResidence(rs, place);
+        return place.dZoneHours;
+    };
+    {
+        CDaoDatabase readOnly;
+        readOnly.Open(m_personsPath, FALSE, TRUE);
+        COpenChartModel model(readOnly);
+        std::optional<CDaoException> why;
+        EXPECT_EQ(model.UpdateResidenceZone(id, COleDateTime(2026, 7, 1, 12, 0, 0), &why), Result::NotStored);
+        ASSERT_TRUE(why.has_value());
+        EXPECT_EQ(CountRows("ID = ? AND WohnTimeZone = 5", {COleVariant(id)}), 1);
+        // The chart reads the zone worked out, not the stale one.
+        EXPECT_DOUBLE_EQ(residenceHours(readOnly), 2.0);
+    }
+    // Once the row is written, its own value holds again.
+    auto db = Persons();
+    COpenChartModel model(*db);
+    EXPECT_EQ(model.UpdateResidenceZone(id, COleDateTime(2026, 1, 15, 12, 0, 0)), Result::Stored);
+    EXPECT_DOUBLE_EQ(residenceHours(*db), 1.0);
 }
 
 }  // namespace

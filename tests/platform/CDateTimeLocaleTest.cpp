@@ -62,6 +62,9 @@ TEST(CDateTimeGerman, Texts)
 
     CDateTime bad(COleDateTime(2000, 2, 30, 0, 0, 0));
     EXPECT_EQ(bad.FormatDate(), "-1.-1.-001");
+    // What the lists and the person dialog show of it: nothing to misread.
+    EXPECT_EQ(CDateTime::DateString(COleDateTime(2000, 2, 30, 0, 0, 0)), "");
+    EXPECT_EQ(CDateTime::TimeString(COleDateTime(2000, 2, 30, 0, 0, 0)), "");
 }
 
 TEST(CDateTimeUS, Texts)

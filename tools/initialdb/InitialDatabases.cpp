@@ -80,7 +80,7 @@ void AddPerson(CDaoGebDataInfo& rs, const ExamplePerson& p, long group)
     const long longitude = ArcSeconds(p.longitude);
     std::string zone;
     CTimeZone::GetLocalMeanTime(zone, COleDateTime(), longitude);
-    const double zoneHours = (longitude / 15) / 3600.0;  // seconds of time, truncated
+    const double zoneHours = CTimeZone::MeanTimeHours(longitude);
     rs.AddNew();
     rs.m_Parent = group;
     rs.m_Name = p.name;
