@@ -40,8 +40,9 @@ CRichEditFrame::CRichEditFrame(wxDocument* doc, wxView* view, wxAuiMDIParentFram
     AddLists();
     wxAcceleratorEntry keys[] = {{wxACCEL_CTRL, 'S', CRichEditView::WxId(CRichEditView::kSave)},
                                  {wxACCEL_CTRL, 'B', CRichEditView::WxId(CRichEditView::kBold)},
-                                 {wxACCEL_CTRL, 'I', CRichEditView::WxId(CRichEditView::kItalic)}};
-    SetAcceleratorTable(wxAcceleratorTable(3, keys));
+                                 {wxACCEL_CTRL, 'I', CRichEditView::WxId(CRichEditView::kItalic)},
+                                 {wxACCEL_CTRL, 'U', CRichEditView::WxId(CRichEditView::kUnderline)}};
+    SetAcceleratorTable(wxAcceleratorTable(4, keys));
 }
 
 CRichEditFrame::~CRichEditFrame()
@@ -70,6 +71,9 @@ void CRichEditFrame::AddTools()
         {CRichEditView::kFont, "Schrift", "preferences-desktop-font", "Die Schrift der Auswahl"},
         {CRichEditView::kBold, "Fett", "format-text-bold", "Die Auswahl fett"},
         {CRichEditView::kItalic, "Kursiv", "format-text-italic", "Die Auswahl kursiv"},
+        {CRichEditView::kUnderline, "Unterstrichen", "format-text-underline", "Die Auswahl unterstrichen"},
+        {CRichEditView::kStrikeOut, "Durchgestrichen", "format-text-strikethrough", "Die Auswahl durchgestrichen"},
+        {CRichEditView::kColour, "Farbe", "preferences-color", "Die Farbe der Auswahl"},
         {0, nullptr, nullptr, nullptr},
         {CRichEditView::kAlignLeft, "Links", "format-justify-left", "Absatz links ausrichten"},
         {CRichEditView::kAlignCentre, "Zentriert", "format-justify-center", "Absatz zentrieren"},
