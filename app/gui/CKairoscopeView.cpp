@@ -464,7 +464,9 @@ void CKairoscopeView::OnActivateView(bool activate, wxView* activeView, wxView* 
 
 bool CKairoscopeView::OnClose(bool deleteWindow)
 {
-    if (!wxView::OnClose(deleteWindow))
+    // Closed with its document, the view asks nothing more: the document manager has
+    // asked about a changed text already, or closes regardless (the session ends).
+    if (!deleteWindow && !wxView::OnClose(deleteWindow))
         return false;
     // Closed, not destroyed: closing gives the other windows back their input.
     if (m_pPreviewFrame)

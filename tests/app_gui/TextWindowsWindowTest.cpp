@@ -790,6 +790,7 @@ TEST_F(TextWindows, AChartViewSaveTheDatabaseRefusesIsToldAndKept)
     EXPECT_EQ(rich->GetValue(), typed);
     EXPECT_TRUE(rich->IsModified());
     EXPECT_FALSE(Stored(rich->TextId()));
+    rich->MarkSaved();  // given up: the chart closes without a question
 }
 // Closing a changed export, which has no record, asks "Exportieren in Datei?": Cancel
 // keeps the window, Yes with a cancelled or failing file keeps it too (told in German),
@@ -1164,7 +1165,10 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
         {"Diagramm: Fenster > Schließen", true, [](Scene&) { kztest::ChooseFromMenu(wxID_CLOSE); },
          [](Scene&) { return wxDocManager::GetDocumentManager()->GetDocumentsVector().empty(); }},
         {"Diagramm: Programm beenden", true, [](Scene&) { kztest::ChooseFromMenu(wxID_EXIT); },
-         [](Scene&) { return g_pMainFrame == nullptr; }},
+         [](Scene&) {
+             kztest::Idle();  // a closed main window goes at idle time
+             return g_pMainFrame == nullptr;
+         }},
         {"Textfenster: anderer Text", false,
          [](Scene& s) { ChooseInList(Frame(s.window)->List(ID_TEXT_LIST_BODY), "Mond"); },
          [&](Scene& s) { return s.editor->TextId() == "002000000"; }},
@@ -1187,6 +1191,7 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
                 ClickTreeNode(s.doc, kMars);
                 textId = marsId;
             } else {
+                CRichEditView::Selection() = TextSelection();  // on the Sun's meaning again
                 s.window = OpenTextWindow();
                 ASSERT_NE(s.window, nullptr);
                 s.editor = s.window->Editor();
@@ -1266,13 +1271,16 @@ TEST_F(TextWindows, TheChartTextModeOffersSaveAndEveryFormat)
     IE = 0;
     CKairoscopeDoc* doc = Open();
     ASSERT_NE(doc, nullptr);
-    auto* toolbar = static_cast<wxAuiToolBar*>(wxWindow::FindWindowByName("wxAuiToolBar", g_pMainFrame));
+    wxAuiToolBar* toolbar = g_pMainFrame->MainBar();
     const auto offered = [&](int command) {
-        const wxMenuItem* item = UpdatedMenuItem(command);
+        wxMenu* menu = nullptr;
+        wxMenuItem* item = g_pMainFrame->GetMenuBar()->FindItem(RichFormatCommands::WxId(command), &menu);
+        if (item)
+            menu->UpdateUI(g_pMainFrame);
         return item && item->IsEnabled();
     };
     const auto toolEnabled = [&] {
-        toolbar->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        kztest::Idle();  // the bar updates its tools at idle time
         return toolbar->GetToolEnabled(ToWxId(ID_TEXT_SAVE));
     };
     ASSERT_NE(toolbar, nullptr);
@@ -1355,19 +1363,24 @@ TEST_F(TextWindows, TheChartTextModeOffersSaveAndEveryFormat)
     for (const wxSize size : {wxSize(1000, 640), wxSize(760, 520)}) {
         kztest::SizeChartArea(size.x, size.y);
         const std::string suffix = std::to_string(size.x) + "x" + std::to_string(size.y);
+        Shot("chart-text-mode-" + suffix);
         ASSERT_NE(OpenMenu("Horoskop"), nullptr);
         Shot("chart-text-save-" + suffix);
         wxUIActionSimulator().Char(WXK_ESCAPE);
         kztest::Pump(300);
-        ASSERT_NE(OpenMenu("Bearbeiten"), nullptr);
-        wxUIActionSimulator keys;
-        for (int i = 0; i < 4; ++i)  // down to "Format", which opens to the right
-            keys.Char(WXK_DOWN);
-        keys.Char(WXK_RIGHT);
-        kztest::Pump(400);
+        wxMenu* edit = OpenMenu("Bearbeiten");
+        ASSERT_NE(edit, nullptr);
+        // The pointer rests on "Format", whose submenu opens beside it.
+        const wxMenuItem* formats = edit->FindItemByPosition(edit->GetMenuItemCount() - 2);
+        const wxRect entry = ScreenRectOf(formats->GetMenuItem());
+        ASSERT_FALSE(entry.IsEmpty());
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(entry.GetPosition() + wxPoint(entry.width / 2, entry.height / 2));
+        kztest::PumpUntil([&] { return !ScreenRectOf(formats->GetSubMenu()->m_menu).IsEmpty(); }, 2000);
+        kztest::Pump(300);
         Shot("chart-text-formats-" + suffix);
-        keys.Char(WXK_ESCAPE);
-        keys.Char(WXK_ESCAPE);
+        mouse.Char(WXK_ESCAPE);
+        mouse.Char(WXK_ESCAPE);
         kztest::Pump(300);
     }
     kztest::SizeChartArea(1000, 640);

@@ -116,7 +116,9 @@ bool CRichEditView::OnCreate(wxDocument* doc, long flags)
 
 bool CRichEditView::OnClose(bool deleteWindow)
 {
-    if (!GetDocument()->Close())
+    // Closed with its document, the view asks nothing more: the document manager has
+    // asked about a changed text already, or closes regardless (the session ends).
+    if (!deleteWindow && !GetDocument()->Close())
         return false;
     Activate(false);
     if (auto* frame = dynamic_cast<CRichEditFrame*>(GetFrame()))
