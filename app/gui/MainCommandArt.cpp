@@ -40,7 +40,7 @@ constexpr struct {
     {32773, "document-save"},          {57696, "preferences-desktop-font"},
     {32793, "format-text-bold"},       {32794, "format-text-italic"},
     {32796, "format-text-underline"},  {32797, "format-text-strikethrough"},
-    {32798, "preferences-color"},      {32859, "format-justify-left"},
+    {32798, "color-select-symbolic"},      {32859, "format-justify-left"},
     {32860, "format-justify-center"},  {32858, "format-justify-right"},
 };
 
