@@ -335,6 +335,22 @@ protected:
     }
 
 
+    // The font chooser that open() shows: "Mono" typed into its search, its first match
+    // taken.
+    static void ChooseMonoFont(const std::function<void()>& open)
+    {
+        kztest::GtkDialogActor font("GtkFontChooserDialog", [](const kztest::GtkDialogSeen& d) {
+            wxUIActionSimulator keys;
+            keys.MouseMove(d.rect.GetPosition() + wxPoint(d.rect.width / 2, 10));
+            keys.Text("Mono");
+            keys.Char(WXK_DOWN);
+            keys.Char(WXK_RETURN);
+        });
+        open();
+        kztest::PumpUntil([&] { return font.Done(); }, 5000);
+        kztest::Pump(300);
+    }
+
     static CRichEditFrame* Frame(CRichEditView* view) { return static_cast<CRichEditFrame*>(view->GetFrame()); }
 
     // The text database the program ships in place of the tests' own, with one text of
@@ -637,17 +653,7 @@ TEST_F(TextWindows, ATextIsEditedSavedAndReopenedUnchanged)
     kztest::Pump(200);
     wxRichTextAttr start;
     ASSERT_TRUE(editor->GetStyle(10, start));
-    // "Mono" typed into the chooser's search, its first match taken.
-    kztest::GtkDialogActor font("GtkFontChooserDialog", [](const kztest::GtkDialogSeen& d) {
-        wxUIActionSimulator keys;
-        keys.MouseMove(d.rect.GetPosition() + wxPoint(d.rect.width / 2, 10));
-        keys.Text("Mono");
-        keys.Char(WXK_DOWN);
-        keys.Char(WXK_RETURN);
-    });
-    ClickTool(view, CRichEditView::kFont);
-    kztest::PumpUntil([&] { return font.Done(); }, 5000);
-    kztest::Pump(300);
+    ChooseMonoFont([&] { ClickTool(view, CRichEditView::kFont); });
     wxRichTextAttr body;
     ASSERT_TRUE(editor->GetStyle(10, body));
     EXPECT_EQ(body.GetFontWeight(), wxFONTWEIGHT_BOLD);
@@ -1334,16 +1340,7 @@ TEST_F(TextWindows, TheChartTextModeOffersSaveAndEveryFormat)
     choose(RichFormatCommands::kColour);
     kztest::PumpUntil([&] { return taken.Done(); }, 5000);
     kztest::Pump(300);
-    kztest::GtkDialogActor font("GtkFontChooserDialog", [](const kztest::GtkDialogSeen& d) {
-        wxUIActionSimulator keys;
-        keys.MouseMove(d.rect.GetPosition() + wxPoint(d.rect.width / 2, 10));
-        keys.Text("Mono");
-        keys.Char(WXK_DOWN);
-        keys.Char(WXK_RETURN);
-    });
-    choose(RichFormatCommands::kFont);
-    kztest::PumpUntil([&] { return font.Done(); }, 5000);
-    kztest::Pump(300);
+    ChooseMonoFont([&] { choose(RichFormatCommands::kFont); });
 
     attr = wxRichTextAttr();
     ASSERT_TRUE(rich->GetStyle(word + 2, attr));
