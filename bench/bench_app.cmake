@@ -19,3 +19,14 @@ if(TARGET kz_app_gui AND TARGET kz_chart_test_support)
   target_link_libraries(kz_chartwin_bench PRIVATE kz_app_gui kz_chart_test_support benchmark::benchmark)
   add_dependencies(kz_chartwin_bench kz_glyphwerk_font kz_initial_databases kz_places_db)
 endif()
+
+# The whole program's start-up to the shown open-chart dialog, measured from outside:
+# the process started and the X server watched for the dialog's window. Target: under
+# 250 ms. Run under xvfb-run.
+if(TARGET Kairoscope40)
+  find_package(X11 REQUIRED)
+  add_executable(kz_process_start_bench ${CMAKE_CURRENT_LIST_DIR}/ProcessStartBench.cpp)
+  target_link_libraries(kz_process_start_bench PRIVATE kz_app_core X11::X11 benchmark::benchmark)
+  target_compile_definitions(kz_process_start_bench PRIVATE KZ_PROGRAM="$<TARGET_FILE:Kairoscope40>")
+  add_dependencies(kz_process_start_bench Kairoscope40 kz_glyphwerk_font kz_initial_databases kz_places_db)
+endif()

@@ -23,7 +23,9 @@ namespace {
 // Glückspunkt can be) is measured like any other.
 int Separation(int a, int b)
 {
-    const int s = std::abs(IntoCircle(a) - IntoCircle(b));
+    // Most longitudes are in the circle already: the remainder is left to the others.
+    const auto intoCircle = [](int value) { return value >= 0 && value < kArcCircle ? value : IntoCircle(value); };
+    const int s = std::abs(intoCircle(a) - intoCircle(b));
     return s > kArcHalfCircle ? kArcCircle - s : s;
 }
 
@@ -41,6 +43,26 @@ KzPoint LinePoint(int longitude, double radius)
     const double a = ArcSecondsToRadians(longitude);
     return {static_cast<int>(std::cos(a) * radius), static_cast<int>(std::sin(a) * radius)};
 }
+
+// The line ends of one chart's bodies, each computed once however many aspects it has.
+class BodyPoints {
+public:
+    BodyPoints(const PositionSet& set, double radius) : m_set(set), m_radius(radius) {}
+    KzPoint operator[](int body)
+    {
+        if (!m_done[body]) {
+            m_point[body] = LinePoint(m_set.nLongitude[body], m_radius);
+            m_done[body] = true;
+        }
+        return m_point[body];
+    }
+
+private:
+    const PositionSet& m_set;
+    double m_radius;
+    KzPoint m_point[16] = {};
+    bool m_done[16] = {};
+};
 
 }  // namespace
 
@@ -63,12 +85,16 @@ std::string CAspect::GetEntryLongText(int aspect) { return GetAspectGlyph(aspect
 
 std::string CAspect::GetEntryShortText(int aspect) { return GetAspectName(aspect); }
 
-CAspect::OrbTable CAspect::OrbsOf(UINT kind)
+CAspect::OrbTable CAspect::OrbsOf(UINT kind, const CLayOut& layout)
 {
     OrbTable table;
     for (int body = 0; body < 16; ++body)
         for (int k = 0; k < 11; ++k)
             table.orb[body][k] = ToArcSeconds(COrbisDoc::GetOrb(kind, k, body));
+    table.shownCount = 0;
+    for (int k = 0; k < 11; ++k)
+        if (layout.IsAspectShown(k))
+            table.shown[table.shownCount++] = k;
     return table;
 }
 
@@ -85,12 +111,12 @@ void CAspect::Reset(CChartDocument* pDocument)
 bool CAspect::TestPair(CChartDocument* pDocument, const OrbTable& orbs, int a, int b, int bodyA,
                        int bodyB, int countedBody, int& count)
 {
-    const CLayOut& layout = *pDocument->m_pLayOut;
     const int separation = Separation(a, b);
-    for (int k = 0; k < 11; ++k) {
+    for (int s = 0; s < orbs.shownCount; ++s) {
+        const int k = orbs.shown[s];
         // The larger orb of the two bodies counts.
         const int orb = std::max(orbs.orb[bodyA][k], orbs.orb[bodyB][k]);
-        if (!layout.IsAspectShown(k) || !WithinOrb(separation, k, orb))
+        if (!WithinOrb(separation, k, orb))
             continue;
         if (count >= kAspectListSize)
             return false;
@@ -111,7 +137,7 @@ void CAspect::FindAspects(CChartDocument* pDocument, UINT kind, BOOL pairsOnce)
     const CPlanet& planet = *pDocument->m_pPlanet;
     const bool twoCharts = HasSecondChart(kind);
     const bool natalFirst = !HasMovingChart(kind);
-    const OrbTable orbs = OrbsOf(kind);
+    const OrbTable orbs = OrbsOf(kind, layout);
     int count = 0;
     bool room = true;
     for (int i = 0; i < 16 && room; ++i) {
@@ -143,7 +169,7 @@ void CAspect::FindAspectsToList(CChartDocument* pDocument)
     const CLayOut& layout = *pDocument->m_pLayOut;
     const CPlanet& planet = *pDocument->m_pPlanet;
     const int moving = pDocument->m_pAstroCalc->GetBodyCount();
-    const OrbTable orbs = OrbsOf(pDocument->ChartKind);
+    const OrbTable orbs = OrbsOf(pDocument->ChartKind, layout);
     int count = 0;
     bool room = true;
     for (int k = 0; k < moving && room; ++k) {
@@ -160,11 +186,10 @@ void CAspect::FindAspectsToList(CChartDocument* pDocument)
 
 void CAspect::CalculatePoints(CChartDocument* pDocument, int count)
 {
-    const double r = pDocument->m_pLayOut->m_dAspectCircle;
-    const PositionSet& first = pDocument->m_pPlanet->m_chart1;
+    BodyPoints first(pDocument->m_pPlanet->m_chart1, pDocument->m_pLayOut->m_dAspectCircle);
     for (int n = 0; n < std::min(count, kAspectListSize); ++n) {
-        m_ptA[n] = LinePoint(first.nLongitude[m_nBodyA[n]], r);
-        m_ptB[n] = LinePoint(first.nLongitude[m_nBodyB[n]], r);
+        m_ptA[n] = first[m_nBodyA[n]];
+        m_ptB[n] = first[m_nBodyB[n]];
     }
 }
 
@@ -172,9 +197,10 @@ void CAspect::CalculatePointsTwoCharts(CChartDocument* pDocument, int count)
 {
     const double r = pDocument->m_pLayOut->m_dAspectCircle;
     const CPlanet& planet = *pDocument->m_pPlanet;
+    BodyPoints first(planet.m_chart1, r), second(planet.m_chart2, r);
     for (int n = 0; n < std::min(count, kAspectListSize); ++n) {
-        m_ptA2[n] = LinePoint(planet.m_chart1.nLongitude[m_nBodyA[n]], r);
-        m_ptB2[n] = LinePoint(planet.m_chart2.nLongitude[m_nBodyB[n]], r);
+        m_ptA2[n] = first[m_nBodyA[n]];
+        m_ptB2[n] = second[m_nBodyB[n]];
     }
 }
 
@@ -182,8 +208,9 @@ void CAspect::CalculatePointsReversed(CChartDocument* pDocument, int count)
 {
     const double r = pDocument->m_pLayOut->m_dAspectCircle;
     const CPlanet& planet = *pDocument->m_pPlanet;
+    BodyPoints first(planet.m_chart1, r), second(planet.m_chart2, r);
     for (int n = 0; n < std::min(count, kAspectListSize); ++n) {
-        m_ptA2[n] = LinePoint(planet.m_chart2.nLongitude[m_nBodyA[n]], r);
-        m_ptB2[n] = LinePoint(planet.m_chart1.nLongitude[m_nBodyB[n]], r);
+        m_ptA2[n] = second[m_nBodyA[n]];
+        m_ptB2[n] = first[m_nBodyB[n]];
     }
 }

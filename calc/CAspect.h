@@ -49,11 +49,14 @@ public:
     KzPoint m_ptB2[kAspectListSize] = {};
 
 private:
-    // The orbs of a kind in arc seconds, body by aspect.
+    // The orbs of a kind in arc seconds, body by aspect, and the aspects the layout
+    // shows in index order.
     struct OrbTable {
         int orb[16][11];
+        int shown[11];
+        int shownCount;
     };
-    static OrbTable OrbsOf(UINT kind);
+    static OrbTable OrbsOf(UINT kind, const class CLayOut& layout);
     void Reset(CChartDocument* pDocument);
     // The pair's hit for every aspect within the orb; false once the list is full.
     bool TestPair(CChartDocument* pDocument, const OrbTable& orbs, int a, int b, int bodyA,

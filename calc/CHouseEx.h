@@ -17,6 +17,9 @@ public:
     // The letter of the system the cusps were computed with: the one asked for, or 'O'
     // for Porphyry.
     char GetHouseSystemUsed() const { return m_cHouseSystemUsed; }
+    // The next calculation asks the library again, also for the moment and place of the
+    // last one: after the ephemeris files changed (a system may take the Sun from them).
+    static void ForgetLastHouses();
 
     // Cusp of house 1 to 12, unchecked; see CKosmosEx::GetCusp for the wrapping rule.
     double Cusp(int house) const { return m_dCusps[house]; }

@@ -20,11 +20,13 @@ namespace {
 // position; calculators are built per body, so the path goes over only when it changed.
 void UseEphemerisPath()
 {
-    static std::string pathInUse;
+    // The library keeps its files per thread.
+    thread_local std::string pathInUse;
     std::string path = GetEphemerisPathList();
     if (path == pathInUse)
         return;
     swe_set_ephe_path(path.c_str());
+    CHouseEx::ForgetLastHouses();
     pathInUse = std::move(path);
 }
 
@@ -139,6 +141,16 @@ double CKosmosEx::GetLongitude(int body, BOOL absolute, int coordinate)
     }
     return absolute ? value : value - GetAsc();
 }
+
+bool CKosmosEx::GetLongitudeQuietly(int body, double& longitude)
+{
+    double values[6] = {};
+    const bool computed = CalcBodyValuesQuietly(GetJulianDayET(), LibraryBody(body), m_nEphemerisFlags, values);
+    longitude = values[0];
+    return computed;
+}
+
+void CKosmosEx::NoteLongitudeOutcome(int body, bool computed) { NoteOutcome(LibraryBody(body), computed); }
 
 CKosmosEx::Motion CKosmosEx::GetLongitudeAndSpeed(int body, BOOL absolute)
 {

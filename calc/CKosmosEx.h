@@ -61,6 +61,11 @@ public:
         double speed = 0.0;
     };
     Motion GetLongitudeAndSpeed(int body, BOOL absolute);
+    // The absolute longitude of library body 0 to 12 as GetLongitude gives it, but false
+    // instead of telling the user when the library fails: for a thread of its own. The
+    // window's thread then hands the outcome to NoteLongitudeOutcome.
+    bool GetLongitudeQuietly(int body, double& longitude);
+    static void NoteLongitudeOutcome(int body, bool computed);
     // Overwrite one Julian day without touching the moment.
     virtual void SetJulianDayET(double julianDay);
     virtual void SetJulianDayUT(double julianDay);

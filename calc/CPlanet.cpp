@@ -119,7 +119,8 @@ void CPlanet::CalculateSecondChart(CChartDocument* pDocument)
     const int offset = pDocument->m_pZodiak->ZodiacOffset();
     CKosmosEx calculator;
     SetMomentAndPlace(calculator, pDocument->m_mrChart, place);
-    calculator.Calculate();
+    // Absolute longitudes need the Julian days only: the houses come from the house pass.
+    calculator.CPlaceEx::Calculate();
     for (int i = 0; i < kLibraryBodies; ++i)
         m_nBodyIndex[i] = i;
     TakeBodies(calculator, m_chart2, offset, TRUE);

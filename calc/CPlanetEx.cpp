@@ -34,7 +34,7 @@ int CPlanetEx::SweCalc(double julianDayET, int body, int flags, double* values, 
     return swe_calc(julianDayET, body, flags, values, error);
 }
 
-bool CPlanetEx::CalcBodyValues(double julianDayET, int body, int flags, double* values)
+bool CPlanetEx::CalcBodyValuesQuietly(double julianDayET, int body, int flags, double* values)
 {
     char error[256] = "";
     // Only a negative result is a failure. The error text alone may be a warning,
@@ -42,11 +42,24 @@ bool CPlanetEx::CalcBodyValues(double julianDayET, int body, int flags, double* 
     if (SweCalc(julianDayET, body, flags, values, error) < 0) {
         for (int i = 0; i < 6; ++i)
             values[i] = 0.0;
-        ReportFailure(body);
         return false;
     }
-    FailingBodies().erase(body);
     return true;
+}
+
+void CPlanetEx::NoteOutcome(int body, bool computed)
+{
+    if (computed)
+        FailingBodies().erase(body);
+    else
+        ReportFailure(body);
+}
+
+bool CPlanetEx::CalcBodyValues(double julianDayET, int body, int flags, double* values)
+{
+    const bool computed = CalcBodyValuesQuietly(julianDayET, body, flags, values);
+    NoteOutcome(body, computed);
+    return computed;
 }
 
 double CPlanetEx::CalcBody(double julianDayET, int body, int flags, int coordinate)

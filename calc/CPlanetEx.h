@@ -11,6 +11,11 @@ public:
     virtual double CalcBody(double julianDayET, int body, int flags, int coordinate);
     // All six values at once; false (and zeros) when the library cannot compute the body.
     bool CalcBodyValues(double julianDayET, int body, int flags, double* values);
+    // The same without telling the user of a failure: for a thread of its own, whose
+    // caller hands the outcome to NoteOutcome afterwards, on the window's thread.
+    bool CalcBodyValuesQuietly(double julianDayET, int body, int flags, double* values);
+    // The user is told of a body that failed, once until every failing body came back.
+    static void NoteOutcome(int body, bool computed);
     // The library's position call: six values and an error text of 256 bytes.
     virtual int SweCalc(double julianDayET, int body, int flags, double* values, char* error);
 };

@@ -1,14 +1,20 @@
 #include "CTransitExtender.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
+#include <optional>
+#include <thread>
+
+#include <swephexp.h>
 
 #include "ArcSeconds.h"
 #include "CAspect.h"
 #include "CAstroCalc.h"
 #include "CDateTime.h"
 #include "CHouse.h"
+#include "CKosmosEx.h"
 #include "CLayOut.h"
 #include "CPerson.h"
 #include "CPlanet.h"
@@ -73,6 +79,92 @@ private:
 };
 
 const std::string kParagraph = "\r\n\\par ";
+
+// Days that one thread computes at least: below this a thread costs more than it saves
+// (each opens the ephemeris files for itself).
+constexpr size_t kDaysPerThread = 48;
+constexpr unsigned kMaxThreads = 4;
+// Days a thread computes before it hands them on.
+constexpr size_t kDaysPerBlock = 8;
+
+}  // namespace
+
+// The moving bodies' absolute longitudes at 00:00 of one day.
+struct DayLongitudes {
+    double longitude[kMovingBodies] = {};
+    bool computed[kMovingBodies] = {};
+};
+
+namespace {
+
+void ComputeLongitudes(const std::vector<MomentRecord>& days, size_t begin, size_t end, const PlaceRecord& place,
+                       const bool* shown, std::vector<DayLongitudes>& out)
+{
+    CKosmosEx calculator;
+    for (size_t d = begin; d < end; ++d) {
+        SetMomentAndPlace(calculator, days[d], place);
+        calculator.CPlaceEx::Calculate();
+        for (int i = 0; i < kMovingBodies; ++i)
+            if (shown[i])
+                out[d].computed[i] = calculator.GetLongitudeQuietly(i, out[d].longitude[i]);
+    }
+}
+
+// The longitudes of many days, computed on threads of their own while the caller takes
+// the days in order as they are ready. The ephemeris library keeps its state per thread
+// and a day's positions depend on the day alone, so they are the ones a single thread
+// would compute. Failures are noted by the caller, in the days' order. A few days are
+// computed at once on the caller's thread.
+class DaysInFlight {
+public:
+    DaysInFlight(const std::vector<MomentRecord>& days, const PlaceRecord& place, const bool* shown)
+        : m_days(days), m_place(place), m_out(days.size()), m_ready(days.size())
+    {
+        std::copy_n(shown, kMovingBodies, m_shown);
+        const size_t threads = std::min<size_t>({days.size() / kDaysPerThread, kMaxThreads,
+                                                 std::max(1u, std::thread::hardware_concurrency())});
+        if (threads < 2) {
+            ComputeLongitudes(m_days, 0, m_days.size(), m_place, m_shown, m_out);
+            for (std::atomic<bool>& ready : m_ready)
+                ready.store(true, std::memory_order_relaxed);
+            return;
+        }
+        // The blocks go round the threads, so the first days are ready first.
+        for (size_t t = 0; t < threads; ++t)
+            m_threads.emplace_back([this, t, threads] {
+                for (size_t begin = t * kDaysPerBlock; begin < m_days.size(); begin += threads * kDaysPerBlock) {
+                    const size_t end = std::min(m_days.size(), begin + kDaysPerBlock);
+                    ComputeLongitudes(m_days, begin, end, m_place, m_shown, m_out);
+                    for (size_t d = begin; d < end; ++d) {
+                        m_ready[d].store(true, std::memory_order_release);
+                        m_ready[d].notify_one();
+                    }
+                }
+                swe_close();  // the thread's files and tables go with it
+            });
+    }
+    ~DaysInFlight()
+    {
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+    DaysInFlight(const DaysInFlight&) = delete;
+    DaysInFlight& operator=(const DaysInFlight&) = delete;
+
+    const DayLongitudes& Wait(size_t day)
+    {
+        m_ready[day].wait(false, std::memory_order_acquire);
+        return m_out[day];
+    }
+
+private:
+    const std::vector<MomentRecord>& m_days;
+    const PlaceRecord m_place;
+    bool m_shown[kMovingBodies];
+    std::vector<DayLongitudes> m_out;
+    std::vector<std::atomic<bool>> m_ready;
+    std::vector<std::thread> m_threads;
+};
 
 }  // namespace
 
@@ -170,26 +262,29 @@ BOOL CTransitExtender::RecalcForFind()
     return FALSE;
 }
 
-// The records need only the library bodies' longitudes, not the houses nor the speeds
-// (the retrograde marks): one ephemeris call per shown body.
-// The moving chart's place is the one the second-chart pass takes.
-void CTransitExtender::ComputeMovingBodiesOfDay(const MomentRecord& midnight)
+void CTransitExtender::ComputeSecondChartOfDay(const MomentRecord& midnight)
 {
     CChartDocument& doc = *m_pDocument;
     m_mrMoment = midnight;
     doc.m_mrChart = midnight;
-    if (!HasMovingChart(doc.ChartKind)) {
-        doc.m_pPlanet->CalculateSecondChart(&doc);
-        return;
-    }
-    CKosmosEx calculator;
-    SetMomentAndPlace(calculator, midnight, doc.m_pPerson->m_prResidence);
-    calculator.CPlaceEx::Calculate();
+    doc.m_pPlanet->CalculateSecondChart(&doc);
+}
+
+// The records need only the library bodies' longitudes, not the houses nor the speeds
+// (the retrograde marks): one ephemeris call per shown body, at the place the
+// second-chart pass takes.
+void CTransitExtender::TakeMovingBodiesOfDay(const MomentRecord& midnight, const DayLongitudes& day)
+{
+    CChartDocument& doc = *m_pDocument;
+    m_mrMoment = midnight;
+    doc.m_mrChart = midnight;
     const int offset = doc.m_pZodiak->ZodiacOffset();
     int* longitudes = doc.m_pPlanet->m_chart2.nLongitude;
     for (int i = 0; i < kMovingBodies; ++i)
-        if (doc.m_pLayOut->IsSecondBodyShown(i))
-            longitudes[i] = ToArcSeconds(calculator.GetLongitude(i, TRUE, 0)) - offset;
+        if (doc.m_pLayOut->IsSecondBodyShown(i)) {
+            CKosmosEx::NoteLongitudeOutcome(i, day.computed[i]);
+            longitudes[i] = ToArcSeconds(day.longitude[i]) - offset;
+        }
 }
 
 void CTransitExtender::FillRecord(CEphemeride& record, double scale) const
@@ -232,21 +327,45 @@ void CTransitExtender::ComputeDays(CChartDocument* pDocument, double scale)
         steps = kMaxSteps;
     }
     m_records.reserve(static_cast<size_t>(steps));
-    ProgressShown progress(doc.m_pProgressSink, steps);
+    std::vector<COleDateTime> moments;
     for (int n = 0; n < steps && running.GetStatus() == COleDateTime::valid; ++n) {
-        const MomentRecord midnight = MidnightOf(running);
-        // Records of one date share the positions of its 00:00: the first of them is
-        // computed, the others copy it.
+        moments.push_back(running);
+        running += doc.m_tsTimeStep;
+    }
+    // Records of one date share the positions of its 00:00: the first of them is
+    // computed, the others copy it.
+    std::vector<MomentRecord> days;
+    for (const COleDateTime& moment : moments) {
+        const MomentRecord midnight = MidnightOf(moment);
+        if (days.empty() || !SameDate(midnight, days.back()))
+            days.push_back(midnight);
+    }
+    // The moving chart's bodies of the days, computed ahead on threads of their own where
+    // they need no chart of their own.
+    const bool moving = HasMovingChart(doc.ChartKind);
+    bool shown[kMovingBodies];
+    for (int i = 0; i < kMovingBodies; ++i)
+        shown[i] = doc.m_pLayOut->IsSecondBodyShown(i);
+    ProgressShown progress(doc.m_pProgressSink, steps);
+    std::optional<DaysInFlight> longitudes;
+    if (moving)
+        longitudes.emplace(days, doc.m_pPerson->m_prResidence, shown);
+    size_t day = 0;
+    for (size_t n = 0; n < moments.size(); ++n) {
+        const MomentRecord midnight = MidnightOf(moments[n]);
         if (m_records.empty() || !SameDate(midnight, m_mrMoment)) {
             m_records.emplace_back();
-            ComputeMovingBodiesOfDay(midnight);
+            if (moving)
+                TakeMovingBodiesOfDay(midnight, longitudes->Wait(day));
+            else
+                ComputeSecondChartOfDay(midnight);
+            ++day;
             FillRecord(m_records.back(), scale);
         } else {
             m_records.push_back(m_records.back());
         }
-        m_records.back().dtDate = running;
-        progress.At(n);
-        running += doc.m_tsTimeStep;
+        m_records.back().dtDate = moments[n];
+        progress.At(static_cast<int>(n));
     }
 }
 

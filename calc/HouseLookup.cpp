@@ -6,6 +6,14 @@ namespace {
 
 double Wrap(double value, double circle)
 {
+    // Most values lie within a circle either side of the circle: one exact subtraction
+    // or addition gives what the remainder would, at a fraction of its cost.
+    if (value >= 0.0 && value < circle)
+        return value;
+    if (value >= circle && value < 2.0 * circle)
+        return value - circle;
+    if (value < 0.0 && value > -circle)
+        return value + circle;
     value = std::fmod(value, circle);
     return value < 0.0 ? value + circle : value;
 }

@@ -15,9 +15,24 @@ struct FontKey {
     bool operator==(const FontKey&) const = default;
 };
 
-FontKey FontOf(const RtfCharStyle& style)
+bool HoldsGlyphCodes(std::string_view text)
 {
-    return {style.faceName, style.IsSymbolFont() ? kRtfSymbolCharset : style.charset};
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = NextUtf8Char(text, i);
+        if (c >= kGlyphCodeBase && c <= kGlyphCodeBase + 0xFF)
+            return true;
+    }
+    return false;
+}
+
+// A run of the program's own font that holds only standard characters (its symbols as
+// Unicode) is named with its face but as ordinary text: other programs then draw the
+// symbols from any font that has them instead of reading the bytes as glyph codes.
+FontKey FontOf(const RtfRun& run)
+{
+    const RtfCharStyle& style = run.style;
+    const bool symbol = style.IsSymbolFont() && (style.faceName != kGlyphFaceName || HoldsGlyphCodes(run.text));
+    return {style.faceName, symbol ? kRtfSymbolCharset : style.charset == kRtfSymbolCharset ? 0 : style.charset};
 }
 
 bool IsDefaultFont(const FontKey& font) { return font == FontKey{}; }
@@ -39,8 +54,8 @@ public:
         // Fonts count from 1: a run without a face takes the reader's default font, and
         // no \deff names one.
         for (const auto& run : document.runs) {
-            if (!IsDefaultFont(FontOf(run.style)))
-                IndexOf(m_fonts, FontOf(run.style));
+            if (!IsDefaultFont(FontOf(run)))
+                IndexOf(m_fonts, FontOf(run));
             if (!run.style.colour.automatic)
                 IndexOf(m_colours, run.style.colour);
         }
@@ -85,17 +100,18 @@ private:
     void WriteRun(const RtfRun& run)
     {
         const std::string& text = run.text;
+        const FontKey font = FontOf(run);
         for (size_t i = 0; i < text.size();) {
             if (m_atParagraphStart)
                 OpenParagraph(run.alignment);
-            if (!m_styleWritten || !(m_written == run.style))
-                WriteStyle(run.style);
+            if (!m_styleWritten || !(m_written == run.style) || !(m_writtenFont == font))
+                WriteStyle(run.style, font);
             const char32_t c = NextUtf8Char(text, i);
             if (c == U'\n') {
                 m_out += "\\par\r\n";
                 m_atParagraphStart = true;
             } else if (c != U'\r') {
-                WriteChar(c, run.style.IsSymbolFont());
+                WriteChar(c, font.charset == kRtfSymbolCharset);
             }
         }
     }
@@ -109,11 +125,11 @@ private:
         m_atParagraphStart = false;
     }
 
-    void WriteStyle(const RtfCharStyle& style)
+    void WriteStyle(const RtfCharStyle& style, const FontKey& font)
     {
         m_out += "\\plain";
-        if (!IsDefaultFont(FontOf(style)))
-            Format("\\f%zu", IndexOf(m_fonts, FontOf(style)) + 1);
+        if (!IsDefaultFont(font))
+            Format("\\f%zu", IndexOf(m_fonts, font) + 1);
         Format("\\fs%d", style.halfPoints);
         if (style.bold)
             m_out += "\\b";
@@ -127,6 +143,7 @@ private:
             Format("\\cf%zu", IndexOf(m_colours, style.colour) + 1);
         m_out += ' ';
         m_written = style;
+        m_writtenFont = font;
         m_styleWritten = true;
     }
 
@@ -171,6 +188,7 @@ private:
     std::string m_out;
     bool m_atParagraphStart = true;
     RtfCharStyle m_written;
+    FontKey m_writtenFont;
     bool m_styleWritten = false;
 };
 

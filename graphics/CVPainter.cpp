@@ -1,17 +1,16 @@
 #include "CVPainter.h"
 
 #include "CVElement.h"
-#include "ColorPrint.h"
 #include "DrawStyledLine.h"
 
-CVPainter::CVPainter(CDrawSurface& dc, const CVScreenMap& map, int penMultiplier,
-                     COLORREF background)
-    : m_dc(dc), m_map(map), m_nPenMultiplier(penMultiplier), m_crBackground(background),
+CVPainter::CVPainter(CDrawSurface& dc, const CVScreenMap& map, int penMultiplier, COLORREF paper,
+                     ChartInk ink)
+    : m_dc(dc), m_map(map), m_nPenMultiplier(penMultiplier), m_crPaper(paper), m_ink(ink),
       m_nDevice(DeviceFactor(dc))
 {
 }
 
-bool CVPainter::KeepsColours() const { return m_nDevice == 1 || g_bColorPrint; }
+bool CVPainter::KeepsColours() const { return m_ink != ChartInk::PrintBlackWhite; }
 
 COLORREF CVPainter::InkColour(const CVElement& e) const
 {
@@ -42,13 +41,17 @@ void CVPainter::EnsureCircleCentre(CVElement& e)
     e.m_bGeometryCached = 1;
 }
 
-void CVPainter::DrawLine(CVElement& e)
+void CVPainter::DrawLine(CVElement& e, double from, double to)
 {
     EnsureLineGeometry(e);
     const int style = e.GetLineStyle();
     const int pattern = style > 0 ? style - 1 : 0;
-    DrawStyledLine(&m_dc, m_map.ToScreenX(e.m_dCachedX1), m_map.ToScreenY(e.m_dCachedY1),
-                   m_map.ToScreenX(e.m_dCachedX2), m_map.ToScreenY(e.m_dCachedY2), pattern,
+    // The whole line's ends are taken as they are, not recomputed with rounding.
+    auto at = [](double t, double a, double b) { return t <= 0.0 ? a : t >= 1.0 ? b : a + (b - a) * t; };
+    DrawStyledLine(&m_dc, m_map.ToScreenX(at(from, e.m_dCachedX1, e.m_dCachedX2)),
+                   m_map.ToScreenY(at(from, e.m_dCachedY1, e.m_dCachedY2)),
+                   m_map.ToScreenX(at(to, e.m_dCachedX1, e.m_dCachedX2)),
+                   m_map.ToScreenY(at(to, e.m_dCachedY1, e.m_dCachedY2)), pattern,
                    e.GetPenWidth() * m_nPenMultiplier, InkColour(e));
 }
 
@@ -73,10 +76,10 @@ void CVPainter::DrawCentreCircle(CVElement& e)
     EnsureCircleCentre(e);
     COLORREF fill = 0xFFFFFF;
     if (e.IsHollow())
-        fill = m_crBackground;
+        fill = m_crPaper;
     else if (KeepsColours())
         fill = e.GetFillColor();
-    m_dc.DrawEllipse(CircleBox(e), e.GetPenColor(),
+    m_dc.DrawEllipse(CircleBox(e), InkColour(e),
                      e.GetPenWidth() * m_nDevice * m_nPenMultiplier, &fill);
 }
 

@@ -1,17 +1,20 @@
 #pragma once
-// Draws single vector elements onto a surface with the colour rules of the device: on a
-// screen every element keeps its colours; on a printer (192 dpi or more) without colour
-// printing, lines and text come out black and discs unfilled.
+// Draws single vector elements onto a surface in the chosen ink: in colour every element
+// keeps its colours; in black and white lines, outlines and text come out black and discs
+// unfilled. Pens, dashes and fonts grow with the device's resolution.
 #include "CDrawSurface.h"
 #include "CVScreenMap.h"
+#include "ChartInk.h"
 
 class CVElement;
 
 class CVPainter {
 public:
-    CVPainter(CDrawSurface& dc, const CVScreenMap& map, int penMultiplier, COLORREF background);
+    // paper: what a hollow centre circle masks with.
+    CVPainter(CDrawSurface& dc, const CVScreenMap& map, int penMultiplier, COLORREF paper, ChartInk ink);
 
-    void DrawLine(CVElement& e);
+    // The part of the line between the fractions from and to of its length.
+    void DrawLine(CVElement& e, double from = 0.0, double to = 1.0);
     void DrawCircle(CVElement& e);
     void DrawLabel(CVElement& e);
     // The disc at the centre, drawn over everything: a hollow one masks what lies under
@@ -33,6 +36,7 @@ private:
     CDrawSurface& m_dc;
     CVScreenMap m_map;
     int m_nPenMultiplier;
-    COLORREF m_crBackground;
+    COLORREF m_crPaper;
+    ChartInk m_ink;
     int m_nDevice;
 };

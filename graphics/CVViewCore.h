@@ -16,6 +16,7 @@
 #include "CVElement.h"
 #include "CVScreenMap.h"
 #include "CVScrollBar.h"
+#include "ChartInk.h"
 #include "KzTypes.h"
 #include "LabelCell.h"
 
@@ -147,8 +148,8 @@ public:
     void SetBackgroundColor(COLORREF colour) { m_crBackground = colour; }
     int GetPenMultiplier() const { return m_nPenMultiplier; }
     void SetPenMultiplier(int multiplier) { m_nPenMultiplier = multiplier; }
-    BOOL IsPrinting() const { return m_bPrinting; }
-    void SetPrinting(BOOL printing) { m_bPrinting = printing; }
+    ChartInk GetInk() const { return m_ink; }
+    void SetInk(ChartInk ink) { m_ink = ink; }
     BOOL LastHit() const { return m_bLastHit; }
     BOOL IsPanning() const { return m_bPanning; }
     BOOL IsDraggingLabel() const { return m_bLabelDrag; }
@@ -178,7 +179,11 @@ private:
     void LayoutLabel(CVElement* element, CDrawSurface* dc);
     bool Hits(CVElement& element, double px, double py) const;
     void DrawOne(CVPainter& painter, CVElement& element);
+    static bool IsAxis(const CVElement& element);
+    void DrawAxis(CVPainter& painter, CVElement& axis);
+    static bool ClipToBox(double a, double d, double low, double high, double& from, double& to);
     CVPainter PainterFor(CDrawSurface& dc) const;
+    COLORREF Paper() const;
     void DrawLayer(CVPainter& painter, bool moving);
     void DrawOnTop(CVPainter& painter);
     void DrawWithKeptWheel(CDrawSurface& dc, const KzRect& area, COLORREF paper);
@@ -213,7 +218,7 @@ private:
     COLORREF m_crBackground = 0xFFFFFF;
     BOOL m_bDoubleBuffer = TRUE;
     int m_nPenMultiplier = 1;
-    BOOL m_bPrinting = FALSE;
+    ChartInk m_ink = ChartInk::Screen;
     BOOL m_bLastHit = FALSE;
     BOOL m_bPanning = FALSE;
     KzPoint m_pressPoint;

@@ -18,6 +18,9 @@ bool ComputeForecast(CChartDocument& doc, int range)
     ForecastGrid grid;
     if (!GetGridSize(range, DateOnly(doc.m_dtPeriodStart), grid))
         return false;
+    // The list's cells begin at midnight: the engine's steps begin there too, or every bar
+    // would start at the hour the period was set and none would reach back to the start.
+    doc.m_dtPeriodStart = DateOnly(doc.m_dtPeriodStart);
     doc.m_dtPeriodEnd = doc.m_dtPeriodStart + COleDateTimeSpan(0, grid.PeriodHours(), 0, 0);
     const int days = static_cast<int>((doc.m_dtPeriodEnd - doc.m_dtPeriodStart).GetTotalDays() + 1e-9);
     // The day range draws with the bodies of the eight-day range.

@@ -18,6 +18,13 @@ int PeriodDays(int mode, const COleDateTime& date)
     }
 }
 
+// The days the forecast list of a range shows from a start; 0 for an unknown range.
+int ListDays(int mode, const COleDateTime& start)
+{
+    ForecastGrid grid;
+    return GetGridSize(mode, DateOnly(start), grid) ? grid.PeriodHours() / 24 : 0;
+}
+
 }  // namespace
 
 ForecastSettings::ForecastSettings() : m_nMode(g_nForecastRange)
@@ -69,11 +76,19 @@ void ForecastSettings::SetMode(CChartDocument& doc, int mode, const COleDateTime
 
 ForecastSettings::Dates ForecastSettings::FromChanged(int mode, const COleDateTime& from)
 {
-    return {from, from + COleDateTimeSpan(PeriodDays(mode, from), 0, 0, 0), from};
+    const int days = ListDays(mode, from);
+    return {from, from + COleDateTimeSpan(days > 0 ? days : PeriodDays(mode, from), 0, 0, 0), from};
 }
 
 ForecastSettings::Dates ForecastSettings::ToChanged(int mode, const COleDateTime& to)
 {
+    // The start whose list ends on the day typed, where there is one (no month of 28 to
+    // 31 days ends on some days); else the range's length before it.
+    for (int days : {PeriodDays(mode, to), 28, 29, 30, 31, 365, 366}) {
+        const COleDateTime from = to - COleDateTimeSpan(days, 0, 0, 0);
+        if (days > 0 && ListDays(mode, from) == days)
+            return {from, to, to};
+    }
     return {to - COleDateTimeSpan(PeriodDays(mode, to), 0, 0, 0), to, to};
 }
 

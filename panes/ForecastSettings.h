@@ -32,7 +32,8 @@ public:
     // A new range starts a new period in the document at once: from today ("PrActualDay")
     // or from the first of the month ("8 Tage", "1 Monat") or of the year ("1 Jahr").
     static void SetMode(CChartDocument& doc, int mode, const COleDateTime& now);
-    // Dates follow "von:" or "bis:" by the range's length; the current day goes along.
+    // Dates follow "von:" or "bis:" so that the list of the range covers them; the current
+    // day goes along.
     static Dates FromChanged(int mode, const COleDateTime& from);
     static Dates ToChanged(int mode, const COleDateTime& to);
     // The current day kept inside the period.

@@ -20,3 +20,11 @@ void MarkStatisticHit(CChartDocument& doc, int mode, int selectedRow)
     if (mode != StatisticCriteria::kAspect)
         doc.m_nDesignerAspect = -1;
 }
+
+void MarkStatisticAspect(CChartDocument& doc, int first, int second, int aspect)
+{
+    doc.m_pLayOut->m_nSelectedBody = -1;
+    doc.m_nSelectedBodyA = first;
+    doc.m_nSelectedBodyB = second;
+    doc.m_nSelectedAspectKind = aspect;
+}

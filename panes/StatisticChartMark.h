@@ -7,3 +7,6 @@ class CChartDocument;
 void MarkStatisticBody(CChartDocument& doc, int mode, int selectedRow);
 // The same for the chart a hit opens in; a marked body also ends the designer's aspect.
 void MarkStatisticHit(CChartDocument& doc, int mode, int selectedRow);
+// The aspect of a criteria cell marked in the chart as a click on its line marks it; the
+// marked body goes.
+void MarkStatisticAspect(CChartDocument& doc, int first, int second, int aspect);

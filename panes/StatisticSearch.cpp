@@ -1,17 +1,21 @@
 #include "StatisticSearch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "ArcSeconds.h"
 #include "CDaoException.h"
 #include "CDaoGebDataInfo.h"
 #include "CHouse.h"
+#include "CKosmosEx.h"
 #include "CPerson.h"
 #include "CPlanet.h"
 #include "CZodiak.h"
 #include "CRadix.h"
+#include "ChartCalculator.h"
 #include "ChartDocument.h"
 #include "DaoErrorReason.h"
 #include "PersonRowFields.h"
@@ -20,6 +24,40 @@
 #include "CLayOut.h"
 
 namespace {
+
+// A chart stores a body as whole arc seconds from the Ascendant and the Ascendant as
+// whole arc seconds, both truncated: the sign it reads from their sum lies less than two
+// arc seconds from the body's own longitude. (It also asks the library for the speeds,
+// which moves the longitude by some 1e-9 arc seconds.) Farther from a sign boundary than
+// this, the body's own longitude tells the chart's sign.
+constexpr double kSignMargin = 3.0;  // arc seconds
+
+constexpr int kLibraryBodies = 13;  // Sonne to Mondknoten
+
+// Sign 0 (Widder) to 11 of an ecliptic longitude in degrees, or -1 when the longitude
+// lies within the margin of a boundary and only the whole chart can tell.
+int ClearSign(double degrees)
+{
+    double value = std::fmod(degrees * 3600.0, static_cast<double>(kArcCircle));
+    if (value < 0.0)
+        value += kArcCircle;
+    const double intoSign = std::fmod(value, static_cast<double>(kArcSign));
+    if (intoSign < kSignMargin || intoSign > kArcSign - kSignMargin)
+        return -1;
+    return static_cast<int>(value / kArcSign);
+}
+
+// Whether every body the sign criteria ask of is a body of the ephemeris library (the
+// Glückspunkt and the angles need the houses).
+bool AsksLibraryBodySignsOnly(const StatisticCriteria& criteria)
+{
+    if (criteria.GetMode() != StatisticCriteria::kSign || !criteria.HasCriterion())
+        return false;
+    for (int b = kLibraryBodies; b < StatisticCriteria::kBodies; ++b)
+        if (criteria.GetSign(b) >= 0)
+            return false;
+    return true;
+}
 
 std::string HitName(const CDaoGebDataInfo& row)
 {
@@ -80,6 +118,30 @@ bool StatisticSearch::TestPerson(const Person& p, const StatisticCriteria& crite
     return criteria.Matches(doc);
 }
 
+// The bodies are the chart's (its moment and birth place), without the houses and the
+// speeds, so a body clear of a boundary has the chart's sign. One that is not leaves the
+// decision to the whole chart.
+bool StatisticSearch::TestPersonQuickly(const Person& p, const StatisticCriteria& criteria)
+{
+    if (!AsksLibraryBodySignsOnly(criteria))
+        return TestPerson(p, criteria);
+    CKosmosEx calculator;
+    SetMomentAndPlace(calculator, p.row.moment, p.row.birth);
+    calculator.CPlaceEx::Calculate();
+    bool undecided = false;
+    for (int b = 0; b < kLibraryBodies; ++b) {
+        const int wanted = criteria.GetSign(b);
+        if (wanted < 0)
+            continue;
+        const int sign = ClearSign(calculator.GetLongitude(b, TRUE, 0));
+        if (sign < 0)
+            undecided = true;
+        else if (sign != wanted)
+            return false;
+    }
+    return undecided ? TestPerson(p, criteria) : true;
+}
+
 // The wanted persons in the order of their names, as the hits are listed.
 template <typename Wanted>
 std::vector<StatisticSearch::Person> StatisticSearch::ReadPersons(Wanted wanted)
@@ -125,11 +187,13 @@ StatisticResult StatisticSearch::Run(const StatisticCriteria& criteria, Wanted w
         std::vector<int> met;
         int position = 0;
         for (int i : order) {
-            if (TestPerson(persons[i], criteria))
+            if (TestPersonQuickly(persons[i], criteria))
                 met.push_back(i);
             ++position;
             if (begun && !progress->Step(position)) {
                 result.stopped = true;
+                for (size_t k = static_cast<size_t>(position); k < order.size(); ++k)
+                    result.untested.push_back(persons[order[k]].row.id);
                 break;
             }
         }
@@ -165,10 +229,13 @@ StatisticResult StatisticSearch::SearchWithinHits(const StatisticCriteria& crite
     std::unordered_map<long, StatisticHit> byId;
     for (StatisticHit& hit : found.hits)
         byId.emplace(hit.id, std::move(hit));
+    // A stopped narrowing has not tested the rest: they stay hits as they were.
+    for (long id : found.untested)
+        byId.emplace(id, StatisticHit{});
     found.hits.clear();
     for (const StatisticHit& hit : hits)
         if (auto it = byId.find(hit.id); it != byId.end()) {
-            found.hits.push_back(std::move(it->second));
+            found.hits.push_back(it->second.id == 0 ? hit : std::move(it->second));
             byId.erase(it);
         }
     return found;

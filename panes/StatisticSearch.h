@@ -31,6 +31,7 @@ public:
 struct StatisticResult {
     std::vector<StatisticHit> hits;
     bool stopped = false;  // the user stopped it: the hits found so far
+    std::vector<long> untested;  // stopped: the persons not tested
     std::string error;     // a database failure, in German with the file's name
 };
 
@@ -44,12 +45,14 @@ public:
     // Every person of the persons database, sorted by name.
     StatisticResult SearchAllPersons(const StatisticCriteria& criteria, StatisticProgress* progress = nullptr);
     // The given hits tested again, in their order; a hit whose person is gone is dropped.
+    // Stopped, the hits not tested yet stay.
     StatisticResult SearchWithinHits(const StatisticCriteria& criteria, const std::vector<StatisticHit>& hits,
                                      StatisticProgress* progress = nullptr);
     // The person of that ID computed and tested; false when there is no such person.
     bool TestPerson(const StatisticCriteria& criteria, long id);
 
-    // The chart the search computed last; its aspect list only after an aspect search.
+    // The chart TestPerson computed last; its aspect list only after an aspect search.
+    // A search over the persons may decide a person from fewer bodies than a chart.
     const CChartDocument& Document() const { return *m_pDoc; }
 
 private:
@@ -65,6 +68,9 @@ private:
     static std::vector<Person> ReadPersons(Wanted wanted);
     static Person ReadPerson(const CDaoGebDataInfo& row);
     bool TestPerson(const Person& person, const StatisticCriteria& criteria);
+    // The person's whole chart computed and tested, or for sign criteria of the library
+    // bodies only those bodies where they decide it as the chart would.
+    bool TestPersonQuickly(const Person& person, const StatisticCriteria& criteria);
 
     std::unique_ptr<CChartDocument> m_pDoc;
 };

@@ -5,7 +5,6 @@
 #include "CPrintChart.h"
 #include "CPrintHost.h"
 #include "ChartKind.h"
-#include "ColorPrint.h"
 #include "FormatText.h"
 #include "PrintOptions.h"
 #include "StringTable.h"
@@ -131,8 +130,6 @@ bool CPrint::PreparePages(PrintInfo* pInfo)
     BuildTextPages();
     PrintText();
     PrintContents();
-    // The job's own options: a dialog confirmed while this job runs is for the next one.
-    g_bColorPrint = (m_dwOptions & PrintOption::kColour) ? 1 : 0;
     EndLayout();
     return true;
 }

@@ -68,9 +68,10 @@ void CPrintOptionsModel::Open(DWORD storedWord)
     // A lunar return has no cover page, whatever an older word says.
     if (m_nChartKind == kChartLunar)
         m_dwOptions &= ~kCover;
+    // The data block belongs to the chart page: without it the box shows unchecked.
+    if (!(m_dwOptions & kChartPage))
+        m_dwOptions &= ~kChartData;
     SetSize(static_cast<int>(storedWord >> 16));
-    m_bChartDataChecked = g_bPrintChartData;
-    m_bChartDataEnabled = true;
     m_nChartScaleShown = std::clamp(g_nChartScale, 1, 3);
     g_bDialogColour = IsColour();
 }
@@ -90,8 +91,8 @@ DWORD CPrintOptionsModel::BitOf(Box box)
     case Box::Contents: return kContents;
     case Box::ShortForm: return kShortForm;
     case Box::Frame: return kFrame;
-    case Box::All:
-    case Box::ChartData: return 0;
+    case Box::ChartData: return kChartData;
+    case Box::All: return 0;
     }
     return 0;
 }
@@ -118,7 +119,7 @@ bool CPrintOptionsModel::IsShown(Box box) const
 bool CPrintOptionsModel::IsEnabled(Box box) const
 {
     if (box == Box::ChartData)
-        return m_bChartDataEnabled;
+        return (m_dwOptions & kChartPage) != 0;
     if (box == Box::Frame || box == Box::All)
         return true;
     if (IsChapterBox(box)) {
@@ -132,8 +133,6 @@ bool CPrintOptionsModel::IsEnabled(Box box) const
 
 bool CPrintOptionsModel::IsChecked(Box box) const
 {
-    if (box == Box::ChartData)
-        return m_bChartDataChecked;
     if (box == Box::All) {
         if (m_dwOptions & kShortForm)
             return (m_dwOptions & (kCover | kDataSheet | kChartPage)) == (kCover | kDataSheet | kChartPage);
@@ -153,11 +152,6 @@ void CPrintOptionsModel::Click(Box box, bool checked)
     if (!IsEnabled(box) || !IsShown(box))
         return;
     switch (box) {
-    case Box::ChartData:
-        // Only the box itself changes the choice; the other boxes just show it.
-        m_bChartDataChecked = checked;
-        g_bPrintChartData = checked;
-        return;
     case Box::ShortForm:
         if (checked)
             m_dwOptions |= kShortFormChapters;
@@ -169,25 +163,29 @@ void CPrintOptionsModel::Click(Box box, bool checked)
             m_dwOptions |= m_kind.enabledMask & ~kShortForm;
         else
             m_dwOptions &= ~m_kind.enabledMask;
-        m_bChartDataChecked = m_bChartDataEnabled = IsChecked(Box::Chart);
+        // The data block goes with the chart page, as the box shows it.
+        SetBits(kChartData, IsChecked(Box::Chart));
         return;
     default:
         break;
     }
-    if (checked)
-        m_dwOptions |= BitOf(box);
-    else
-        m_dwOptions &= ~BitOf(box);
+    SetBits(BitOf(box), checked);
+    // Ticking the chart page ticks its data block; what the box then shows prints.
     if (box == Box::Chart)
-        m_bChartDataChecked = m_bChartDataEnabled = checked;
+        SetBits(kChartData, checked);
+}
+
+void CPrintOptionsModel::SetBits(DWORD bits, bool on)
+{
+    if (on)
+        m_dwOptions |= bits;
+    else
+        m_dwOptions &= ~bits;
 }
 
 void CPrintOptionsModel::SetColour(bool colour)
 {
-    if (colour)
-        m_dwOptions |= kColour;
-    else
-        m_dwOptions &= ~kColour;
+    SetBits(kColour, colour);
     g_bDialogColour = colour;
 }
 

@@ -32,7 +32,7 @@ DWORD StoredPrintOptions(UINT chartKind);
 
 class CPrintOptionsModel {
 public:
-    // The boxes of the dialog, each with the bit it carries (none for the last three).
+    // The boxes of the dialog, each with the bit it carries (none for "Alles").
     enum class Box {
         Cover, Chart, DataSheet, Prologue, Meaning, Signs, Houses, Aspects, Epilogue,
         Contents, ShortForm, Frame, All, ChartData
@@ -64,13 +64,12 @@ public:
 
 private:
     static bool IsChapterBox(Box box);
+    void SetBits(DWORD bits, bool on);
     bool ChaptersForcedOn() const;
 
     UINT m_nChartKind;
     PrintDialogKind m_kind;
     DWORD m_dwOptions = 0;  // low word only while the dialog is open
     int m_nSize = PrintOption::kMaxSize;
-    bool m_bChartDataChecked = false;
-    bool m_bChartDataEnabled = true;
     int m_nChartScaleShown = 1;
 };

@@ -12,7 +12,6 @@
 #include "CPlanet.h"
 #include "CPrintChartDocument.h"
 #include "ChartDocument.h"
-#include "ColorPrint.h"
 #include "ColorTables.h"
 #include "PrintOptions.h"
 #include "PrintoutStrings.h"
@@ -49,13 +48,15 @@ void CPrintRadix::Prepare(CAdvancedGridCtrl& grid, int cols, int rows, DWORD fla
 
 COLORREF CPrintRadix::Coloured(COLORREF colour) const
 {
-    return g_bColorPrint ? colour : 0;
+    return (m_dwOptions & PrintOption::kColour) ? colour : 0;
 }
 
 COLORREF CPrintRadix::Shade(COLORREF colour) const
 {
-    return g_bColorPrint ? PrintColor(colour) : 0;
+    return (m_dwOptions & PrintOption::kColour) ? PrintColor(colour) : 0;
 }
+
+COLORREF CPrintRadix::BodyColour(int body) const { return Shade(g_crPlanetColors[body]); }
 
 void CPrintRadix::DrawGrid(CAdvancedGridCtrl& grid, int x, int y)
 {
@@ -130,7 +131,7 @@ void CPrintRadix::PrintChartPage()
 {
     DrawPageFrame();
     DrawChartGraphic();
-    if (!g_bPrintChartData || !ChartDoc())
+    if (!(m_dwOptions & PrintOption::kChartData) || !ChartDoc())
         return;
     PrintChartData();
     PrintPositionTable();

@@ -48,6 +48,8 @@ protected:
     // Shade also greys it on a device without colours.
     COLORREF Coloured(COLORREF colour) const;
     COLORREF Shade(COLORREF colour) const;
+    // A body's glyph in the body's colour as the printout prints glyphs.
+    virtual COLORREF BodyColour(int body) const;
     // The one-line table of 16u x 2u rows that heads the data sheet and its sections.
     void DrawTitleRows(std::initializer_list<std::string> rows, int y, DWORD cellFlags, DWORD gridFlags);
     // The kind table below the place: the caption and the chart's house system.

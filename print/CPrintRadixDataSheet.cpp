@@ -241,7 +241,7 @@ void CPrintRadix::FillWeightings(CAdvancedGridCtrl& grid, const Weightings& coun
             grid.SetText(std::string(1, glyphs[i]));
             grid.SetCellFont(kPageGlyphFace, u, 400);
             grid.AlignRight();
-            grid.SetCellTextColor(body >= 0 && body < 16 ? Shade(g_crPlanetColors[body]) : 0);
+            grid.SetCellTextColor(body >= 0 && body < 16 ? BodyColour(body) : 0);
         }
     }
     for (int category = 0; category < kCategoryCount; ++category) {

@@ -68,11 +68,6 @@ std::string CPrintSynastrie::PartnerName() const
     return partner ? partner->m_strName : std::string();
 }
 
-COLORREF CPrintSynastrie::BodyColour(int body) const
-{
-    return Shade(g_crPlanetColors[body]);
-}
-
 COLORREF CPrintSynastrie::SignColour(int sign) const
 {
     return Shade(g_crSignColors[sign]);
@@ -105,7 +100,7 @@ void CPrintSynastrie::PrintChartPage()
 {
     DrawPageFrame();
     DrawChartGraphic();
-    if (!g_bPrintChartData || !ChartDoc())
+    if (!(m_dwOptions & PrintOption::kChartData) || !ChartDoc())
         return;
     PrintChartData();
     PrintPositionTable();
@@ -471,7 +466,8 @@ void CPrintSynastrie::FillAspectLegend(CAdvancedGridCtrl& legend, int rows, int 
     for (int x = 0; x < 11; ++x) {
         legend.SetCurCell(0, first + x);
         legend.SetText(LoadKzString(617 + x));
-        legend.SetCellTextColor(Coloured(g_crAspectColors[x]));
+        // The moving-chart printouts keep the aspects' colours in black and white too.
+        legend.SetCellTextColor(MovingChart() ? g_crAspectColors[x] : Coloured(g_crAspectColors[x]));
         legend.SetCurCell(1, first + x);
         legend.SetText(LoadKzString(606 + x));
         legend.SetCellFont(Face(), u, 400);

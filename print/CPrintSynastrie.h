@@ -43,8 +43,7 @@ protected:
     // The nine sign counts of a chart (qualities, elements, energies) as the count table
     // prints them, over the shown bodies of the chart or over all 16.
     void FillCountTable(CAdvancedGridCtrl& grid, int chart, bool shownOnly);
-    // A body's glyph, in the body's colour as the printout prints glyphs.
-    virtual COLORREF BodyColour(int body) const;
+    // A sign's glyph, in the sign's colour as the printout prints glyphs.
     virtual COLORREF SignColour(int sign) const;
     // The house a body's row names in the position tables: the other chart's house.
     virtual int PositionHouse(int chart, int body) const;

@@ -38,7 +38,7 @@ std::string CPrintTransit::KindName() const
 }
 
 // Every glyph of the moving-chart printout is printed as the device prints colours,
-// grey on a black-and-white printer.
+// grey in black and white, the weightings' glyphs too.
 COLORREF CPrintTransit::BodyColour(int body) const
 {
     return PrintColor(g_crPlanetColors[body]);
@@ -171,7 +171,8 @@ void CPrintTransit::FillMovingPlanets(CAdvancedGridCtrl& grid)
         cell(0, row, doc.m_pPlanet->m_chart2.strGlyph[body], true, BodyColour(body), false);
         cell(1, row, LoadKzString(164 + body), false, 0, true);
         cell(2, row, calc.GetPlanetDegreeText2(body), false, 0, false);
-        cell(3, row, std::string(1, static_cast<char>(0x50 + sign)), true, Coloured(g_crSignColors[sign]), false);
+        // The sign glyphs keep the signs' colours in black and white too.
+        cell(3, row, std::string(1, static_cast<char>(0x50 + sign)), true, g_crSignColors[sign], false);
         cell(4, row, LoadKzString(152 + sign), false, 0, true);
         cell(5, row, PrintoutString(7186), false, 0, true);
         cell(6, row, std::to_string(calc.GetHouse2(body)), false, 0, false);

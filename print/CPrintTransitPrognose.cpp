@@ -12,7 +12,6 @@
 #include "CPrintPrognose.h"
 #include "CTransitExtender.h"
 #include "ChartDocument.h"
-#include "ColorPrint.h"
 #include "ColorTables.h"
 #include "FormatText.h"
 #include "PrintOptions.h"
@@ -85,7 +84,6 @@ bool CPrintTransitPrognose::PreparePages(PrintInfo* pInfo)
     BuildTextPages();
     PrintText();
     PrintContents();
-    g_bColorPrint = (m_dwOptions & PrintOption::kColour) ? 1 : 0;
     EndLayout();
     return true;
 }
@@ -158,7 +156,8 @@ void CPrintTransitPrognose::DrawForecastGraphic()
     if (!doc || !m_pDC || !(m_dwOptions & PrintOption::kChartPage))
         return;
     const int u = m_nUnit;
-    CPrintPrognose forecast(*doc, m_PrinterFont.ToPageFont(m_nFontHeight), g_bColorPrint && m_pDC->GetColorCount() > 2);
+    CPrintPrognose forecast(*doc, m_PrinterFont.ToPageFont(m_nFontHeight),
+                            (m_dwOptions & PrintOption::kColour) && m_pDC->GetColorCount() > 2);
     forecast.Print(*m_pDC, PageRect{Left() + 2 * u, Top() - 5 * u, Left() + 58 * u, Top() - 70 * u});
 }
 

@@ -21,6 +21,9 @@ constexpr DWORD kCover = 0x400;
 constexpr DWORD kFrame = 0x800;
 constexpr DWORD kByPlanet = 0x1000;
 constexpr DWORD kShortForm = 0x2000;
+// The chart page's data block and tables ("Chartdaten"), kept in the word with the other
+// choices so that the next print, from the dialog or the command line, prints them too.
+constexpr DWORD kChartData = 0x4000;
 // 100 %, chart page, data sheet, colour, cover and frame.
 constexpr DWORD kDefault = 0x640C13;
 constexpr int kMinSize = 20;

@@ -11,7 +11,6 @@ PrinterLogFont g_lfPrinterFont;
 PageRect g_rcPaperMargins{1500, 1500, 1500, 1500};
 PageRect g_rcPrintable;
 BOOL g_bDialogColour = FALSE;
-BOOL g_bPrintChartData = FALSE;
 int g_nChartScale = 1;
 
 namespace {

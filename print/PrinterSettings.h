@@ -43,10 +43,8 @@ extern PrinterLogFont g_lfPrinterFont;
 // Hundredths of a millimetre: left, top, right, bottom margin.
 extern PageRect g_rcPaperMargins;
 extern PageRect g_rcPrintable;
-// The colour choice, the "Chartdaten" box and the line-width slider (1..3) of the last
-// print-option dialog.
+// The colour choice and the line-width slider (1..3) of the last print-option dialog.
 extern BOOL g_bDialogColour;
-extern BOOL g_bPrintChartData;
 extern int g_nChartScale;
 
 inline void SetPrintOptions(DWORD options) { g_dwPrintOptions = options; }

@@ -1,10 +1,10 @@
 #include "CExportOptions.h"
 
-#include <cstdio>
-
 #include "CDaoException.h"
-#include "RtfEscape.h"
+#include "GlyphSymbols.h"
 #include "RtfReader.h"
+#include "RtfWriter.h"
+#include "TextEncoding.h"
 #include "TextSource.h"
 #include "TextsStrings.h"
 
@@ -16,24 +16,55 @@ CExportOptions* g_pExportOptions = &s_exportOptions;
 
 namespace {
 
-// f0 the text face, f1 the symbol font of the glyph lines. \ansicpg1252 tells readers
-// how to read the \'hh escapes of the texts.
-constexpr const char* kHeader =
-    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deftab720{\\fonttbl{\\f0\\froman Times New Roman;}"
-    "{\\f1\\fnil\\fcharset2 Glyphwerk;}{\\f2\\fswiss Arial;}}\r\n"
-    "{\\colortbl\\red0\\green0\\blue0;}\r\n\\deflang1031\r\n";
-
-std::string Plain(const std::string& value)
+// The export's own layout: a serif text face, the glyph line's symbols in the program's
+// symbol font (where it is not installed, any font with the symbols draws them).
+RtfCharStyle Face(const char* face, int halfPoints, bool bold = false)
 {
-    return IsRtfText(value) ? RtfToPlainText(value) : value;
+    RtfCharStyle style;
+    style.faceName = face;
+    style.halfPoints = halfPoints;
+    style.bold = bold;
+    return style;
 }
 
-// Text without its closing line ends: the paragraph mark after it is the writer's.
-std::string WithoutTrailingLineEnds(std::string text)
+const RtfCharStyle kTitlePageStyle = Face("Times New Roman", 44);
+const RtfCharStyle kListHeadingStyle = Face("Arial", 32, true);
+const RtfCharStyle kListStyle = Face("Arial", 24);
+const RtfCharStyle kRecordTitleStyle = Face("Times New Roman", 32, true);
+const RtfCharStyle kLineStyle = Face("Times New Roman", 32);
+const RtfCharStyle kGlyphStyle = Face(std::string(kGlyphFaceName).c_str(), 32);
+const RtfCharStyle kDateLineStyle = Face("Times New Roman", 22);
+const RtfCharStyle kTextStyle = Face("Times New Roman", 24);
+
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+// A stored value as runs: RTF with its own formatting, plain text (UTF-8 or the older
+// texts' Windows-1252) in the given style. The closing line ends are dropped: the
+// paragraph mark after it is the writer's.
+void AppendStored(RtfDocument& document, const std::string& value, const RtfCharStyle& plainStyle,
+                  RtfAlignment plainAlignment)
 {
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.pop_back();
-    return text;
+    RtfDocument stored;
+    if (IsRtfText(value)) {
+        for (const RtfRun& run : ReadRtf(value).runs)
+            AppendWithStandardGlyphs(stored, run, kTextStyle);
+    } else {
+        stored.Append(ToUtf8(value), plainStyle, plainAlignment);
+    }
+    while (!stored.runs.empty()) {
+        std::string& text = stored.runs.back().text;
+        while (!text.empty() && IsLineEnd(text.back()))
+            text.pop_back();
+        if (!text.empty())
+            break;
+        stored.runs.pop_back();
+    }
+    if (stored.runs.empty())
+        return;
+    for (const RtfRun& run : stored.runs)
+        document.Append(run.text, run.style, run.alignment);
+    const RtfRun& last = stored.runs.back();
+    document.Append("\n", last.style, last.alignment);
 }
 
 class ExportWriter {
@@ -45,81 +76,49 @@ public:
         if (m_chart.titleLines.empty())
             return;
         for (const std::string& line : m_chart.titleLines)
-            m_rtf += "\\pard\\qc\\plain\\f0\\fs44 " + CExportOptions::EscapePlain(line) + "\\par\r\n";
-        m_rtf += "\\pard\\par\r\n";
+            m_document.Append(line + "\n", kTitlePageStyle, RtfAlignment::Centre);
+        m_document.Append("\n", kTitlePageStyle, RtfAlignment::Centre);
     }
 
     void List(const char* heading, const std::vector<std::string>& lines)
     {
-        m_rtf += "\\pard\\qc\\plain\\f2\\fs32\\b " + CExportOptions::EscapePlain(heading) + "\\par\r\n";
-        m_rtf += "\\pard\\plain\\f2\\fs24 ";
+        m_document.Append(std::string(heading) + "\n", kListHeadingStyle, RtfAlignment::Centre);
         for (const std::string& line : lines)
-            m_rtf += CExportOptions::EscapePlain(line) + "\\par\r\n";
-        m_rtf += "\\par\r\n";
+            m_document.Append(line + "\n", kListStyle, RtfAlignment::Left);
+        m_document.Append("\n", kListStyle, RtfAlignment::Left);
     }
 
+    // The title as stored, with its formatting, then the factor's glyph line whatever
+    // form the title has, then the text as stored.
     void Record(const ExportEntry& entry)
     {
         const std::optional<TextRecord> found = m_texts.Find(m_chart.textKind, entry.textId);
         if (!found)
             return;  // a text the database lacks is left out
-        const bool rtfTitle = IsRtfText(found->title);
-        m_rtf += "\\pard\\qc\\plain\\f0\\fs32\\b " +
-                 CExportOptions::EscapePlain(WithoutTrailingLineEnds(Plain(found->title))) +
-                 "\\par\r\n";
-        // A title the user formatted stands on its own, as in the text window.
-        if (!rtfTitle && !entry.line.empty()) {
+        AppendStored(m_document, found->title, kRecordTitleStyle, RtfAlignment::Centre);
+        if (!entry.line.empty()) {
             if (entry.lineIsGlyphs)
-                m_rtf += "\\pard\\qc\\plain\\f1\\fs32 " + CExportOptions::EscapeGlyphs(entry.line);
+                AppendGlyphCodes(m_document, entry.line, kGlyphStyle, kLineStyle, RtfAlignment::Centre);
             else
-                m_rtf += "\\pard\\qc\\plain\\f0\\fs22 " + CExportOptions::EscapePlain(entry.line);
-            m_rtf += "\\par\r\n";
+                m_document.Append(entry.line, kDateLineStyle, RtfAlignment::Centre);
+            m_document.Append("\n", kLineStyle, RtfAlignment::Centre);
         }
-        m_rtf += "\\pard\\plain\\f0\\fs24 " +
-                 CExportOptions::EscapePlain(WithoutTrailingLineEnds(Plain(found->text))) +
-                 "\\par\r\n\\par\r\n";
+        AppendStored(m_document, found->text, kTextStyle, RtfAlignment::Left);
+        m_document.Append("\n", kTextStyle, RtfAlignment::Left);
         ++m_nRecords;
     }
 
-    std::string Finish() { return kHeader + m_rtf + "}"; }
+    std::string Finish() { return WriteRtf(m_document); }
     int Records() const { return m_nRecords; }
 
 private:
     const ExportChart& m_chart;
     TextSource& m_texts;
-    std::string m_rtf;
+    RtfDocument m_document;
     int m_nRecords = 0;
 };
 
 }  // namespace
-
-std::string CExportOptions::EscapePlain(const std::string& utf8)
-{
-    std::string out;
-    AppendRtfText(out, utf8);
-    return out;
-}
-
-std::string CExportOptions::EscapeGlyphs(const std::string& bytes)
-{
-    // The symbol font's codes are bytes, not characters: 0xC5 0x8B is a digit and a
-    // closing mark, never one UTF-8 letter.
-    std::string out;
-    for (const char ch : bytes) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (byte == '\\' || byte == '{' || byte == '}') {
-            out += '\\';
-            out += ch;
-        } else if (byte >= 0x80 || byte < 0x20) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\'%02x", byte);
-            out += hex;
-        } else {
-            out += ch;
-        }
-    }
-    return out;
-}
 
 ExportResult CExportOptions::Build(const ExportChart& chart, int mask, TextSource& texts)
 {

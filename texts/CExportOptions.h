@@ -1,9 +1,10 @@
 #pragma once
 // The interpretation export of a chart as one RTF document: the title page, the prologue
 // (051000000), per shown body its meaning, sign, house and aspects, and the epilogue
-// (052000000), each section by its bit of the section mask. Texts stored as RTF are taken
-// as their plain text; every text is escaped for RTF, so no stored character can break
-// the document.
+// (052000000), each section by its bit of the section mask. Texts stored as RTF come in
+// with their formatting (bold, italic, fonts, colours, alignment), plain texts in the
+// export's own layout; the positions under the titles are standard Unicode symbols and
+// digits, so the document reads in any word processor.
 #include <string>
 
 #include "ExportChart.h"
@@ -37,12 +38,6 @@ public:
     // The document for the chart with the sections of mask. A text the database lacks is
     // left out; a failing database gives an error and no document.
     static ExportResult Build(const ExportChart& chart, int mask, TextSource& texts);
-
-    // Plain UTF-8 text as an RTF paragraph body: "\", "{" and "}" escaped, characters
-    // beyond ASCII as \'hh (or \uN?), a \par per line.
-    static std::string EscapePlain(const std::string& utf8);
-    // Symbol-font bytes: every byte above 0x7F as \'hh, the RTF characters escaped.
-    static std::string EscapeGlyphs(const std::string& bytes);
 
     // The export mode: "Export Text" sets it so the new text window fills itself with
     // the export; closing any text window clears it.

@@ -10,7 +10,9 @@
 #include "CDaoException.h"
 #include "FormatText.h"
 #include "HtmlPageView.h"
+#include "HtmlPictures.h"
 #include "RtfReader.h"
+#include "TextEncoding.h"
 #include "TextSource.h"
 #include "TextsStrings.h"
 
@@ -24,14 +26,22 @@ constexpr const char* kPageHead =
 constexpr const char* kPageTail =
     "</FONT><BR><BR><BR></TD>\r\n</TR>\r\n</TABLE>\r\n</CENTER>\r\n</BODY>\r\n</HTML>\r\n";
 
+// The page is UTF-8: a plain text of the previous version (Windows-1252) is converted as
+// the rich-text view converts it.
 std::string Plain(const std::string& value)
 {
-    return IsRtfText(value) ? RtfToPlainText(value) : value;
+    return IsRtfText(value) ? RtfToPlainText(value) : ToUtf8(value);
 }
 
+// The picture of a factor; none for a text without one (the prologue and the epilogue),
+// whose page would otherwise show a broken picture.
 std::string Picture(const std::string& base, const char* name, int number)
 {
-    return FormatText("<IMG SRC=\"%s%s%d.gif\">", base, std::string(name), number);
+    static const std::vector<HtmlPicture> pictures = HtmlGlyphPictures();
+    const std::string file = FormatText("%s%d.gif", std::string(name), number);
+    if (std::none_of(pictures.begin(), pictures.end(), [&](const HtmlPicture& p) { return p.fileName == file; }))
+        return {};
+    return "<IMG SRC=\"" + base + file + "\">";
 }
 
 // The folder is made once per process, readable by its user only, with a name nobody

@@ -3,10 +3,10 @@
 #include "SettingValues.h"
 #include "ShellSettings.h"
 
-CAllgemeinesModel::CAllgemeinesModel(bool browserInstalled, bool chartShowsText)
+CAllgemeinesModel::CAllgemeinesModel(bool browserInstalled)
     : m_nLoadUser(LoadUser >= 0 && LoadUser <= 2 ? LoadUser : -1),
       m_bHtml(IE != 0 && browserInstalled),
-      m_bHtmlEnabled(browserInstalled && !chartShowsText)
+      m_bHtmlEnabled(browserInstalled)
 {
 }
 

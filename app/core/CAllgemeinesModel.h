@@ -3,8 +3,10 @@
 // kind as the radio buttons show them, applied to the settings only on OK.
 class CAllgemeinesModel {
 public:
-    // Reads "LoadUser" and "IE". Without a browser the HTML choice is not offered.
-    CAllgemeinesModel(bool browserInstalled, bool chartShowsText);
+    // Reads "LoadUser" and "IE". Without a browser the HTML choice is not offered. Both
+    // choices stay open while a chart shows its text: the chart keeps the text window it
+    // made and takes the new kind at its next switch into text mode.
+    explicit CAllgemeinesModel(bool browserInstalled);
 
     // -1 when "LoadUser" holds none of 0, 1, 2 (no start-up radio is checked).
     int StartupChoice() const { return m_nLoadUser; }

@@ -20,8 +20,8 @@ unsigned TitleNameId(UINT kind)
     case kChartKombin: return kKombinName;
     case kChartKomposit: return kKompositName;
     case kChartSynastrie: return kSynastrieName;
-    case kChartTransit:
-    case kChartPrognose: return kTransitName;
+    case kChartTransit: return kTransitName;
+    case kChartPrognose: return kPrognoseName;
     case kChartSekDirektion: return kChartSekDirektion;
     default: return 0;
     }
@@ -45,7 +45,6 @@ std::string ChartKindName(UINT kind, int lifeYearChoice)
 {
     switch (kind) {
     case kChartTransit: return LoadKzString(kTransitName);
-    case kChartPrognose: return LoadKzString(kPrognoseName);
     case kChartSekDirektion:
         return FormatText("%s  %d %s", LoadKzString(kLifeYear), lifeYearChoice + 1, LoadKzString(kOn));
     default: {

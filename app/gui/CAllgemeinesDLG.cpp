@@ -11,22 +11,9 @@
 #include "CKairoscopeView.h"
 #include "CRegistryDB.h"
 
-namespace {
-// A chart window that shows its texts keeps the text window it made for the setting.
-bool AnyChartShowsText()
-{
-    if (wxDocManager* manager = wxDocManager::GetDocumentManager())
-        for (wxDocument* doc : manager->GetDocumentsVector())
-            if (auto* chart = wxDynamicCast(doc, CKairoscopeDoc); chart && chart->m_pChartView &&
-                                                                    chart->m_pChartView->m_bShowsText)
-                return true;
-    return false;
-}
-}  // namespace
-
 CAllgemeinesDLG::CAllgemeinesDLG(wxWindow* parent)
     : wxDialog(parent, 221, "Allgemeines"),
-      m_model(std::make_unique<CAllgemeinesModel>(g_bBrowserInstalled != 0, AnyChartShowsText()))
+      m_model(std::make_unique<CAllgemeinesModel>(g_bBrowserInstalled != 0))
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* load = new wxStaticBoxSizer(wxVERTICAL, this, " Laden");

@@ -41,6 +41,23 @@ void CChartTabs::SideBySide()
     SetSelection(static_cast<size_t>(GetPageIndex(pages.front())));
 }
 
+bool CChartTabs::SetPageText(size_t page, const wxString& text)
+{
+    if (page >= m_tabs.GetPageCount())
+        return false;
+    wxAuiNotebookPage& info = m_tabs.GetPage(page);
+    if (info.caption == text)
+        return true;
+    info.caption = text;
+    wxAuiTabCtrl* column = nullptr;
+    int index = 0;
+    if (FindTab(info.window, &column, &index)) {
+        column->GetPage(static_cast<size_t>(index)).caption = text;
+        column->Refresh();
+    }
+    return true;
+}
+
 wxSize CChartTabs::CalculateNewSplitSize()
 {
     const wxSize area = GetClientSize();

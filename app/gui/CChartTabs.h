@@ -12,6 +12,11 @@ public:
     bool CanSideBySide();
     void SideBySide();
 
+    // The tab shows the new caption with the window's next paint. The notebook's own
+    // would paint at once, and with it the chart just invalidated by the same change,
+    // which is then drawn twice; an unchanged caption paints nothing.
+    bool SetPageText(size_t page, const wxString& text) override;
+
 protected:
     wxSize CalculateNewSplitSize() override;
 

@@ -8,6 +8,7 @@
 #include "KzMdi.h"
 #include <wx/docview.h>
 #include <wx/settings.h>
+#include <wx/wupdlock.h>
 
 #include "AppStringIds.h"
 #include "CAstroCalc.h"
@@ -317,9 +318,17 @@ CKairoscopeDoc* CKairoscopeApp::OpenChartOfId(const std::string& idText)
         return nullptr;
     }
     auto* view = wxDynamicCast(doc->GetFirstView(), CKairoscopeView);
-    view->InitialUpdate();
-    view->GetFrame()->Show();
-    view->Activate(true);
+    {
+        // The panes, bars and tab are built and laid out before anything is painted:
+        // each bar and tab change would otherwise paint the whole main window at once.
+        // The window is painted once, with the chart, when it thaws.
+        wxWindowUpdateLocker noPaintYet;
+        if (wxWindow* top = GetTopWindow())
+            noPaintYet.Lock(top);
+        view->InitialUpdate();
+        view->GetFrame()->Show();
+        view->Activate(true);
+    }
     return doc;
 }
 

@@ -685,15 +685,8 @@ void CKairoscopeDoc::OnSelectPartner()
         if (id <= 0)
             return;
         const bool otherPerson = id != m_pPerson->m_nID;
-        g_nCurrentPersonID = id;
         g_nLastPersonID = id;
-        ChartKind = static_cast<UINT>(-1);
-        // Person and partner together: the two-person kinds must not keep the partner of
-        // the person shown before.
-        m_pPerson->Load(std::to_string(id));
-        m_pPartner->m_strName.clear();
-        m_pPartner->Load();
-        OnRadix();
+        ShowPersonAsRadix(id);
         // Hits found for the person shown before mean nothing for this one.
         if (otherPerson && g_pMainFrame && g_pMainFrame->Statistik())
             g_pMainFrame->Statistik()->AttachDocument(false);
@@ -820,6 +813,18 @@ void CKairoscopeDoc::ApplyForecastRange(int range)
 }
 
 // ---- small commands the kinds use ----
+
+void CKairoscopeDoc::ShowPersonAsRadix(long id)
+{
+    g_nCurrentPersonID = id;
+    ChartKind = static_cast<UINT>(-1);
+    // Person and partner together: the two-person kinds must not keep the partner of
+    // the person shown before.
+    m_pPerson->Load(std::to_string(id));
+    m_pPartner->m_strName.clear();
+    m_pPartner->Load();
+    OnRadix();
+}
 
 void CKairoscopeDoc::OnShowAll()
 {

@@ -73,6 +73,9 @@ public:
     void OnForecastSettings();
     // The two-person kinds with the partner of that person ID, stored for the person.
     void SelectPartnerById(long partnerId);
+    // The person of that ID, without partner, as the chart's Radix; the program's current
+    // person.
+    void ShowPersonAsRadix(long id);
     void OnShowAll();
     void OnFindStop();
     // The transit search of the chart toolbar: its two modes, and "Start", which moves

@@ -536,10 +536,6 @@ void CKairoscopeView::DrawChartOnDC(wxDC& dc, const wxRect& rect, int ppi)
 {
     if (!m_pCanvas || rect.IsEmpty())
         return;
-    if (g_bPrintPreview) {
-        m_pCanvas->SetPrinting(TRUE);
-        m_pCanvas->SetPenMultiplier(g_nChartScale);
-    }
     // The window may paint while a preview is open: it keeps its own fitting.
     const std::optional<KzRect> target =
         m_pCanvas->HasDrawRect() ? std::optional<KzRect>(m_pCanvas->GetDrawRect()) : std::nullopt;
@@ -553,7 +549,6 @@ void CKairoscopeView::DrawChartOnDC(wxDC& dc, const wxRect& rect, int ppi)
     m_pCanvas->CenterExtents();
     CWxDrawSurface surface(dc, ppi);
     m_pCanvas->DrawPicture(surface, box, false);
-    m_pCanvas->SetPenMultiplier(1);
     m_pCanvas->SetZoom(zoom);
     m_pCanvas->SetOffsets(offsetX, offsetY);
     m_pCanvas->SetFitted(fitted);
@@ -565,33 +560,21 @@ std::unique_ptr<CPagePrintout> CKairoscopeView::MakePrintout()
     CKairoscopeDoc* doc = ChartDoc();
     if (!m_pCanvas || !doc)
         return nullptr;
-    return MakeChartPrintout(*doc, GetDocument()->GetUserReadableName(),
-                             [this](wxDC& dc, const wxRect& box, int ppi) { DrawChartOnDC(dc, box, ppi); },
-                             m_pForecastList && m_pForecastList->IsShown());
+    return MakeChartPrintout(*doc, GetDocument()->GetUserReadableName(), m_pForecastList && m_pForecastList->IsShown());
 }
 
+// The pages draw a picture of their own: the window keeps its picture, zoom and
+// highlight while it prints.
 void CKairoscopeView::BeginPrinting()
 {
     m_bPrinting = true;
-    m_pCanvas->SetPrinting(TRUE);
     g_bPrintPreview = true;
-    m_pCanvas->SetDoubleBuffer(FALSE);
 }
 
-// Back to the screen: the window's own rectangle, fitted and centred again.
 void CKairoscopeView::EndPrinting()
 {
     m_bPrinting = false;
     g_bPrintPreview = false;
-    if (!m_pCanvas)
-        return;
-    m_pCanvas->SetPrinting(FALSE);
-    m_pCanvas->SetDoubleBuffer(TRUE);
-    m_pCanvas->SetDrawRect(nullptr);
-    m_pCanvas->ZoomToFit();
-    m_pCanvas->CenterExtents();
-    m_pCanvas->UpdateScrollBars(CVViewCore::kBothBars);
-    Invalidate();
 }
 
 bool CKairoscopeView::StartPrint()

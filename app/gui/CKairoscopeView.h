@@ -89,8 +89,8 @@ public:
     CRichView* RichView() const { return m_pRichView; }
     CTextView* HtmlView() const { return m_pHtmlView; }
     BOOL m_bShowsText = FALSE;  // the text window is shown (set by the text/graphic switch)
-    // The chart drawn into a box of a printed page, fitted to it; the window keeps its
-    // own fitting. ppi: the page's resolution (0: the device's own).
+    // The chart as the window shows it, drawn into a box of another device and fitted to
+    // it; the window keeps its own fitting. ppi: the device's resolution (0: its own).
     void DrawChartOnDC(wxDC& dc, const wxRect& rect, int ppi = 0);
     // The chart as a GIF file of cx by cy pixels on that background; a failure is shown
     // to the user and leaves no file behind.

@@ -12,6 +12,7 @@
 #include "AppStringIds.h"
 #include "CExportOptions.h"
 #include "CExportRadix.h"
+#include "CRichEditFrame.h"
 #include "CRichEditView.h"
 #include "CUserExportMenu.h"
 #include "ChartTextSource.h"
@@ -26,9 +27,15 @@
 #include "CKairoscopeDoc.h"
 #include "PrintRoute.h"
 #include "PrintSetupDialogs.h"
+#include "TextWindowPrint.h"
 #include "CMainDesignerLink.h"
 #include "DeletedPersonWatch.h"
 #include "CDao.h"
+#include "CDaoException.h"
+#include "CDaoGebDataInfo.h"
+#include "CRegistryDB.h"
+#include "DaoErrorReason.h"
+#include "DataStringIds.h"
 #include "CInfoDlg.h"
 #include "CKairoscopeApp.h"
 #include "StatisticChartMark.h"
@@ -137,6 +144,8 @@ wxBEGIN_EVENT_TABLE(CMainFrame, KzMdiParentFrame)
     EVT_UPDATE_UI(ToWxId(ID_PRINTER_FONT), CMainFrame::OnUpdatePrint)
     EVT_UPDATE_UI(ToWxId(ID_PAGE_SETUP), CMainFrame::OnUpdatePrint)
     EVT_UPDATE_UI(ToWxId(ID_PRINTER_SETUP), CMainFrame::OnUpdatePrint)
+    EVT_MENU(ToWxId(ID_PRINT), CMainFrame::OnPrintText)
+    EVT_MENU(ToWxId(ID_PRINT_PREVIEW), CMainFrame::OnPrintText)
     EVT_MENU(ToWxId(ID_PRINTER_FONT), CMainFrame::OnPrinterFont)
     EVT_MENU(ToWxId(ID_PAGE_SETUP), CMainFrame::OnPageSetup)
     EVT_MENU(ToWxId(ID_PRINTER_SETUP), CMainFrame::OnPrinterSetup)
@@ -265,14 +274,31 @@ void CMainFrame::CreateStatistikBar()
         CKairoscopeDoc* doc = ActiveChartDoc();
         return doc ? static_cast<CChartDocument*>(doc) : nullptr;
     };
+    m_wndStatistikBar->m_searchStarting = [this] {
+        if (CChildFrame* frame = ActiveChartFrame())
+            m_statistikFrame = frame;
+    };
+    m_wndStatistikBar->m_showHit = [this](long id) { ShowStatistikHit(id); };
     m_wndStatistikBar->m_openHit = [this](long id) { OpenStatistikHit(id); };
     m_wndStatistikBar->m_markChart = [this](int mode, int row) {
-        CKairoscopeDoc* doc = ActiveChartDoc();
+        CKairoscopeDoc* doc = StatistikDoc();
         if (!doc)
             return;
         MarkStatisticBody(*doc, mode, row);
         if (doc->m_pChartView)
             doc->m_pChartView->Invalidate();
+    };
+    m_wndStatistikBar->m_markAspect = [this](int first, int second, int aspect) {
+        CKairoscopeDoc* doc = StatistikDoc();
+        if (!doc)
+            return;
+        MarkStatisticAspect(*doc, first, second, aspect);
+        if (doc->m_pChartView)
+            doc->m_pChartView->Invalidate();
+    };
+    m_wndStatistikBar->m_showAll = [this] {
+        if (CKairoscopeDoc* doc = StatistikDoc())
+            doc->OnShowAll();
     };
     m_aui.AddPane(tabs, wxAuiPaneInfo()
                             .Name(kStatistikPane)
@@ -500,14 +526,41 @@ void CMainFrame::OnUpdateChartDesigner(wxUpdateUIEvent& event)
     event.Check(PaneShown(kDesignerPane));
 }
 
+CRichEditView* CMainFrame::ActiveTextView()
+{
+    auto* frame = dynamic_cast<CRichEditFrame*>(GetActiveChild());
+    return frame ? dynamic_cast<CRichEditView*>(frame->GetView()) : nullptr;
+}
+
+// A chart's print commands belong to its document; those of the text window in front
+// come here.
+void CMainFrame::OnPrintText(wxCommandEvent& event)
+{
+    CRichEditView* view = ActiveTextView();
+    if (!view) {
+        event.Skip();
+        return;
+    }
+    if (FromWxId(event.GetId()) == ID_PRINT_PREVIEW)
+        PreviewTextWindow(this, *view);
+    else
+        PrintTextWindow(this, *view);
+}
+
 void CMainFrame::OnUpdatePrint(wxUpdateUIEvent& event)
 {
     const int command = FromWxId(event.GetId());
     const bool chartCommand = command == ID_PRINT || command == ID_PRINT_PREVIEW;
-    // The designer's chart is no chart to print, and a chart kind without a printout
-    // has nothing to print.
+    // The text window in front prints its text, whatever chart is open.
+    if (chartCommand && ActiveTextView()) {
+        event.Enable(true);
+        return;
+    }
+    // The designer's chart is no chart to print, a chart kind without a printout has
+    // nothing to print, and neither has another window in front (the tutorial, the orbs).
     event.Enable(g_bPrintPrepared &&
-                 (!chartCommand || (g_nOpenCharts >= 1 && !PaneShown(kDesignerPane) && g_pActiveChartDoc &&
+                 (!chartCommand || (g_nOpenCharts >= 1 && !PaneShown(kDesignerPane) && ActiveChartFrame() &&
+                                    g_pActiveChartDoc &&
                                     HasChartPrintout(g_pActiveChartDoc->ChartKind))));
 }
 
@@ -826,8 +879,17 @@ void CMainFrame::OnStatistik(wxCommandEvent&)
     StopStepping();
     HideDesignerBar();
     TogglePane(kStatistikPane);
-    if (StatistikShown())
+    if (StatistikShown()) {
+        m_statistikFrame = ActiveChartFrame();
         m_wndStatistikBar->AttachDocument(false);
+    }
+}
+
+// The chart window the search was started from, while it is open; else the active one.
+CKairoscopeDoc* CMainFrame::StatistikDoc()
+{
+    CChildFrame* frame = m_statistikFrame.get();
+    return frame && frame->ChartView() ? frame->ChartDoc() : ActiveChartDoc();
 }
 
 // For the Radix of a chart window in graphic mode; checked while the bar is shown.
@@ -838,9 +900,50 @@ void CMainFrame::OnUpdateStatistik(wxUpdateUIEvent& event)
     event.Check(StatistikShown());
 }
 
-// A hit in a chart window of its own: the window the search began from keeps its person.
+// A clicked hit as the Radix of the chart window the search was started from; with that
+// window closed, in a window of its own, where the next hits show.
+void CMainFrame::ShowStatistikHit(long id)
+{
+    // A hit whose person was deleted meanwhile changes nothing.
+    try {
+        CDaoGebDataInfo rs;
+        rs.SetFilter("[ID] = ? AND [Folder] = False", {COleVariant(id)});
+        rs.Open();
+        const bool exists = !rs.IsEOF();
+        rs.Close();
+        if (!exists)
+            return;
+    } catch (const CDaoException& e) {
+        KzMessageBox(DatabaseFailureText(IDS_PERSONS_NOT_READABLE, g_strPersonsDb, e), "Kairoscope",
+                     MB_OK | MB_ICONWARNING);
+        return;
+    }
+    CChildFrame* frame = m_statistikFrame.get();
+    CKairoscopeDoc* doc = frame && frame->ChartView() ? frame->ChartDoc() : nullptr;
+    if (!doc) {
+        OpenStatistikHit(id);
+        m_statistikFrame = ActiveChartFrame();
+        return;
+    }
+    if (doc->m_pPerson->m_nID != id || doc->ChartKind != kChartRadix)
+        doc->ShowPersonAsRadix(id);
+    MarkStatisticHit(*doc, m_wndStatistikBar->GetMode(), m_wndStatistikBar->Grid()->SelectedRow());
+    if (doc->m_pChartView)
+        doc->m_pChartView->Invalidate();
+}
+
+// A hit's Radix already shown in a chart window is brought forward; else it opens in a
+// window of its own.
 void CMainFrame::OpenStatistikHit(long id)
 {
+    for (wxDocument* open : static_cast<CKairoscopeApp*>(wxTheApp)->DocManager()->GetDocumentsVector()) {
+        auto* shown = wxDynamicCast(open, CKairoscopeDoc);
+        if (shown && shown->m_pChildFrame && shown->m_pPerson->m_nID == id && shown->ChartKind == kChartRadix) {
+            g_nCurrentPersonID = id;
+            shown->m_pChildFrame->Activate();
+            return;
+        }
+    }
     g_nCurrentPersonID = id;
     CKairoscopeDoc* doc = static_cast<CKairoscopeApp*>(wxTheApp)->OpenChartOfId(std::to_string(id));
     if (!doc)

@@ -7,6 +7,7 @@
 
 #include <wx/aui/framemanager.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include "CCoolMenuManager.h"
 #include "KzMdi.h"
@@ -17,6 +18,7 @@ class CChildFrame;
 class CDesignerBar;
 class CHelpCommand;
 class CKairoscopeDoc;
+class CRichEditView;
 class CRichView;
 class CalendarBarLink;
 class ChartBarLayouts;
@@ -133,6 +135,8 @@ private:
     void OnUpdateStep(wxUpdateUIEvent& event);
     void OnPaneClose(wxAuiManagerEvent& event);
     void OnUpdatePrint(wxUpdateUIEvent& event);
+    void OnPrintText(wxCommandEvent& event);
+    CRichEditView* ActiveTextView();
     void OnPrinterFont(wxCommandEvent& event);
     void OnPageSetup(wxCommandEvent& event);
     void OnPrinterSetup(wxCommandEvent& event);
@@ -145,7 +149,9 @@ private:
     void CreateStatistikBar();
     void OnStatistik(wxCommandEvent&);
     void OnUpdateStatistik(wxUpdateUIEvent& event);
+    void ShowStatistikHit(long id);
     void OpenStatistikHit(long id);
+    CKairoscopeDoc* StatistikDoc();
 
     wxAuiManager m_aui;
     CMainBar* m_pMainBar = nullptr;
@@ -155,6 +161,8 @@ private:
     CDesignerBar* m_pDesignerBar = nullptr;
     CUserKalenderBar* m_pKalenderBar = nullptr;
     CStatistik* m_wndStatistikBar = nullptr;
+    // The chart window the statistics search was started from: clicked hits show there.
+    wxWeakRef<CChildFrame> m_statistikFrame;
     wxGauge* m_wndProgress = nullptr;
     std::unique_ptr<CStatusProgress> m_pStatusProgress;
     wxTimer m_stepForward, m_stepBack, m_layoutTimer, m_kindBarsTimer;

@@ -89,9 +89,14 @@ CWarningPorgnose::CWarningPorgnose(wxWindow* parent, CChartDocument* doc, std::f
 
     m_pRange->Bind(wxEVT_CHOICE, &CWarningPorgnose::OnRangeChanged, this);
     m_pActualDay->Bind(wxEVT_CHECKBOX, &CWarningPorgnose::OnCurrentDate, this);
-    Bind(EVT_KZ_DATE_ENTERED, &CWarningPorgnose::OnFromChanged, this, IDC_FROM);
-    Bind(EVT_KZ_DATE_ENTERED, &CWarningPorgnose::OnToChanged, this, IDC_TO);
-    Bind(EVT_KZ_DATE_ENTERED, &CWarningPorgnose::OnDayChanged, this, IDC_DAY);
+    for (CEditDate* field : {m_pFrom, m_pTo, m_pDay}) {
+        Bind(EVT_KZ_DATE_ENTERED, [this, field](wxCommandEvent&) { Couple(field); }, field->GetId());
+        // After the field has completed a partly typed date on its own leaving.
+        field->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+            event.Skip();
+            CallAfter([this] { CoupleEdited(); });
+        });
+    }
     Bind(wxEVT_BUTTON, &CWarningPorgnose::OnApply, this, IDC_APPLY);
     Bind(wxEVT_BUTTON, &CWarningPorgnose::OnOK, this, wxID_OK);
     CentreOnParent();
@@ -104,6 +109,41 @@ void CWarningPorgnose::ShowDates(const ForecastSettings::Dates& dates)
     m_pFrom->SetDate(dates.from);
     m_pTo->SetDate(dates.to);
     m_pDay->SetDate(dates.day);
+    RememberShown();
+}
+
+void CWarningPorgnose::RememberShown()
+{
+    m_shown = {m_pFrom->GetValue(), m_pTo->GetValue(), m_pDay->GetValue()};
+}
+
+bool CWarningPorgnose::Edited(const CEditDate* field) const
+{
+    const wxString& shown = field == m_pFrom ? m_shown[0] : field == m_pTo ? m_shown[1] : m_shown[2];
+    return field->GetValue() != shown && field->Check().empty();
+}
+
+void CWarningPorgnose::CoupleEdited()
+{
+    for (CEditDate* field : {m_pFrom, m_pTo, m_pDay})
+        if (Edited(field))
+            Couple(field);
+}
+
+// A new start or end moves the other by the range's length and makes it the current
+// day; a new current day stays within the period.
+void CWarningPorgnose::Couple(CEditDate* field)
+{
+    if (!field->Check().empty())
+        return;
+    const ForecastSettings::Dates dates = PickerDates();
+    const int mode = m_pRange->GetSelection();
+    if (field == m_pFrom)
+        ShowDates(ForecastSettings::FromChanged(mode, dates.from));
+    else if (field == m_pTo)
+        ShowDates(ForecastSettings::ToChanged(mode, dates.to));
+    else
+        ShowDates({dates.from, dates.to, ForecastSettings::ClampDay(dates.day, dates.from, dates.to)});
 }
 
 ForecastSettings::Dates CWarningPorgnose::PickerDates() const
@@ -114,6 +154,8 @@ ForecastSettings::Dates CWarningPorgnose::PickerDates() const
 
 bool CWarningPorgnose::Apply()
 {
+    // A date typed and not yet left counts as left.
+    CoupleEdited();
     for (const CEditDate* field : {m_pFrom, m_pTo, m_pDay}) {
         if (const std::string problem = field->Check(); !problem.empty()) {
             KzMessageBox(problem, "Kairoscope", MB_OK | MB_ICONWARNING);
@@ -135,6 +177,7 @@ void CWarningPorgnose::OnRangeChanged(wxCommandEvent&)
     const ForecastSettings::Dates before = PickerDates();
     ForecastSettings::SetMode(*m_pDoc, mode, COleDateTime::GetCurrentTime());
     m_pTo->SetDate(m_pDoc->m_dtPeriodEnd);
+    RememberShown();
     // Start and current day keep what the pickers show; the new end stands.
     ForecastSettings::ApplyDates(*m_pDoc, {before.from, m_pDoc->m_dtPeriodEnd, before.day}, mode);
     m_pList->Refresh();
@@ -146,24 +189,6 @@ void CWarningPorgnose::OnCurrentDate(wxCommandEvent&)
     ForecastSettings::SetMode(*m_pDoc, m_pRange->GetSelection(), COleDateTime::GetCurrentTime());
     ShowDates({m_pDoc->m_dtPeriodStart, m_pDoc->m_dtPeriodEnd,
                PrActualDay ? m_pDoc->m_dtTransitMoment : m_pDoc->m_dtPeriodStart});
-}
-
-void CWarningPorgnose::OnFromChanged(wxCommandEvent&)
-{
-    const ForecastSettings::Dates dates = PickerDates();
-    ShowDates(ForecastSettings::FromChanged(m_pRange->GetSelection(), dates.from));
-}
-
-void CWarningPorgnose::OnToChanged(wxCommandEvent&)
-{
-    const ForecastSettings::Dates dates = PickerDates();
-    ShowDates(ForecastSettings::ToChanged(m_pRange->GetSelection(), dates.to));
-}
-
-void CWarningPorgnose::OnDayChanged(wxCommandEvent&)
-{
-    const ForecastSettings::Dates dates = PickerDates();
-    m_pDay->SetDate(ForecastSettings::ClampDay(dates.day, dates.from, dates.to));
 }
 
 void CWarningPorgnose::OnApply(wxCommandEvent&) { Apply(); }

@@ -4,10 +4,12 @@
 // and per range the moving bodies that take part. Choosing a range or "Aktuelles Datum"
 // sets the document's period at once; the bodies and the edited dates take effect with
 // "Übernehmen" or OK. The dates are typed in the locale's order and take effect on the
-// others with Enter.
+// others with Enter, when the field is left, and at "Übernehmen" or OK.
+#include <array>
 #include <functional>
 
 #include <wx/dialog.h>
+#include <wx/string.h>
 
 #include "ForecastSettings.h"
 
@@ -39,14 +41,17 @@ private:
     void LoadDates();
     ForecastSettings::Dates PickerDates() const;
     void ShowDates(const ForecastSettings::Dates& dates);
+    // The texts the fields show as the dialog set them, to tell a field the user edited.
+    void RememberShown();
+    bool Edited(const CEditDate* field) const;
+    // The other dates follow a field the user changed.
+    void Couple(CEditDate* field);
+    void CoupleEdited();
     // False, with a message naming the field, while a date field holds no date.
     bool Apply();
 
     void OnRangeChanged(wxCommandEvent& event);
     void OnCurrentDate(wxCommandEvent& event);
-    void OnFromChanged(wxCommandEvent& event);
-    void OnToChanged(wxCommandEvent& event);
-    void OnDayChanged(wxCommandEvent& event);
     void OnApply(wxCommandEvent& event);
     void OnOK(wxCommandEvent& event);
 
@@ -59,4 +64,5 @@ private:
     CEditDate* m_pDay = nullptr;
     wxCheckBox* m_pActualDay = nullptr;
     CWarningList* m_pList = nullptr;
+    std::array<wxString, 3> m_shown;
 };

@@ -2,14 +2,20 @@
 
 #include <algorithm>
 
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
 #include <wx/gauge.h>
 
+#include "CChartPrintPicture.h"
 #include "CDocumentPrintHost.h"
 #include "CMainFrame.h"
 #include "CPrintTransitPrognose.h"
+#include "CWxDrawSurface.h"
+#include "ChartDocument.h"
 #include "ChartPrintouts.h"
 #include "PrintSetupDialogs.h"
 #include "PrinterChoice.h"
+#include "PrinterSettings.h"
 
 namespace {
 
@@ -19,10 +25,21 @@ PrintRunner& Runner()
     return runner;
 }
 
+// The chart's picture made anew for the page, its labels measured as the window
+// measures them.
+void DrawPrintedChart(CChartDocument& doc, wxDC& dc, const wxRect& box, int ppi, ChartInk ink)
+{
+    wxBitmap measureBitmap(1, 1);
+    wxMemoryDC measureDc(measureBitmap);
+    CWxDrawSurface measure(measureDc);
+    CChartPrintPicture picture(doc, measure);
+    CWxDrawSurface device(dc, ppi);
+    picture.Draw(device, KzRect{box.x, box.y, box.GetRight() + 1, box.GetBottom() + 1}, ink, g_nChartScale);
+}
+
 }  // namespace
 
-std::unique_ptr<CPagePrintout> MakeChartPrintout(const CChartDocument& doc, const wxString& title,
-                                                 CWxPageCanvas::ChartDrawer chart, bool forecastShown)
+std::unique_ptr<CPagePrintout> MakeChartPrintout(CChartDocument& doc, const wxString& title, bool forecastShown)
 {
     const PrinterPaper paper = PaperOf(LoadStoredPrinter());
     // The layout of the text pages shows its progress in the main window's status bar.
@@ -40,7 +57,8 @@ std::unique_ptr<CPagePrintout> MakeChartPrintout(const CChartDocument& doc, cons
         return nullptr;
     if (auto* forecast = dynamic_cast<CPrintTransitPrognose*>(printout.get()))
         forecast->SetForecastShown(forecastShown);
-    return std::make_unique<CPagePrintout>(std::move(host), std::move(printout), paper, std::move(chart), title);
+    auto chart = [&doc](wxDC& dc, const wxRect& box, int ppi, ChartInk ink) { DrawPrintedChart(doc, dc, box, ppi, ink); };
+    return std::make_unique<CPagePrintout>(std::move(host), std::move(printout), paper, chart, title);
 }
 
 bool HasChartPrintout(UINT chartKind) { return CreateChartPrintout(chartKind, nullptr) != nullptr; }

@@ -12,10 +12,10 @@
 class CChartDocument;
 
 // The printout of the document's chart kind with the options confirmed last; null when
-// the kind has none. A forecast whose list is shown prints the list's graphic on its
-// chart page instead of the wheel.
-std::unique_ptr<CPagePrintout> MakeChartPrintout(const CChartDocument& doc, const wxString& title,
-                                                 CWxPageCanvas::ChartDrawer chart,
+// the kind has none. Its chart page shows the whole chart as the layout draws it, built
+// afresh for the page, with no factor highlighted. A forecast whose list is shown prints
+// the list's graphic on its chart page instead of the wheel.
+std::unique_ptr<CPagePrintout> MakeChartPrintout(CChartDocument& doc, const wxString& title,
                                                  bool forecastShown = false);
 // Whether the kind has a printout (the print commands are offered only then).
 bool HasChartPrintout(UINT chartKind);

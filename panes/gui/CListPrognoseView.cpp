@@ -120,29 +120,41 @@ void CListPrognoseView::OnScroll(wxScrollWinEvent& event)
         ScrollTo(event.GetPosition());
 }
 
+// A wheel notch scrolls three lines; a touch-pad sends parts of a notch, which add up.
 void CListPrognoseView::OnWheel(wxMouseEvent& event)
 {
-    ScrollTo(m_nScroll - event.GetWheelRotation() / std::max(event.GetWheelDelta(), 1) * 3 * kLineStep);
+    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL)
+        return;
+    m_dWheelPixels += event.GetWheelRotation() * 3.0 * kLineStep / std::max(event.GetWheelDelta(), 1);
+    const int pixels = static_cast<int>(m_dWheelPixels);
+    m_dWheelPixels -= pixels;
+    if (pixels != 0)
+        ScrollTo(m_nScroll - pixels);
 }
 
 void CListPrognoseView::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    DrawTo(dc, GetClientSize());
+    m_spots = Paint(dc, GetClientSize());
 }
 
-void CListPrognoseView::DrawTo(wxDC& dc, const wxSize& size)
+// Drawn elsewhere (the full-screen view, at its own size), the list keeps the bar spots of
+// its window for the tooltips.
+void CListPrognoseView::DrawTo(wxDC& dc, const wxSize& size) { Paint(dc, size); }
+
+std::vector<CListPrognoseView::BarSpot> CListPrognoseView::Paint(wxDC& dc, const wxSize& size)
 {
     dc.SetBackground(wxBrush(ToWx(g_crBackground)));
     dc.Clear();
-    DrawLines(dc, size);
+    std::vector<BarSpot> spots = DrawLines(dc, size);
     DrawHeader(dc, size);
+    return spots;
 }
 
-void CListPrognoseView::DrawLines(wxDC& dc, const wxSize& size)
+std::vector<CListPrognoseView::BarSpot> CListPrognoseView::DrawLines(wxDC& dc, const wxSize& size)
 {
     const ForecastHeader header = Header();
-    m_spots.clear();
+    std::vector<BarSpot> spots;
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     int y = ForecastHeader::kHeight + 10 - m_nScroll;
     for (int body = 0; body < ForecastLines::kBodies; ++body) {
@@ -159,7 +171,7 @@ void CListPrognoseView::DrawLines(wxDC& dc, const wxSize& size)
                 dc.DrawLine(x1, y, x2, y);
                 const int w = DrawPaneGlyphs(dc, GetAspectGlyph(bar.m_nAspect), x1, y, aspectColour, 15);
                 DrawPaneGlyphs(dc, BodyGlyph(bar.m_nSecond), x1 + w, y, g_crPlanetColors[bar.m_nSecond], 15);
-                m_spots.push_back({wxRect(wxPoint(x1 - 2, y - 2), wxPoint(x2 + 2, y + 2 + 15)), header.Tooltip(bar)});
+                spots.push_back({wxRect(wxPoint(x1 - 2, y - 2), wxPoint(x2 + 2, y + 2 + 15)), header.Tooltip(bar)});
             }
             y += ForecastLines::kLineHeight;
         }
@@ -168,6 +180,7 @@ void CListPrognoseView::DrawLines(wxDC& dc, const wxSize& size)
         dc.DrawLine(0, y, size.x, y);
         y += ForecastLines::kBlockGap;
     }
+    return spots;
 }
 
 void CListPrognoseView::DrawHeader(wxDC& dc, const wxSize& size)

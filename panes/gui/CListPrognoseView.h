@@ -54,7 +54,9 @@ private:
 
     void Compute(int selection);
     ForecastHeader Header() const;
-    void DrawLines(wxDC& dc, const wxSize& size);
+    // The drawing and the spots of its bars.
+    std::vector<BarSpot> Paint(wxDC& dc, const wxSize& size);
+    std::vector<BarSpot> DrawLines(wxDC& dc, const wxSize& size);
     void DrawHeader(wxDC& dc, const wxSize& size);
     void UpdateScrollBar();
     void ScrollTo(int position);
@@ -72,6 +74,7 @@ private:
     int m_nRange = kForecastMonth;
     COleDateTime m_dtStart;
     int m_nScroll = 0;
+    double m_dWheelPixels = 0.0;  // the part of a line a touch-pad scrolled, not yet moved
     std::vector<BarSpot> m_spots;  // the bars of the last painting, for the tooltips
     std::string m_strTip;
     std::function<void()> m_onMomentChosen;

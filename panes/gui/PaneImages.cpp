@@ -68,22 +68,65 @@ wxBitmap CentredGlyph(const std::string& codes, COLORREF colour, wxSize size)
 
 }  // namespace
 
-wxImageList* MakeFactorTreeImages()
+namespace {
+
+// One picture of the tree: glyph runs side by side, one glyph centred, or the house.
+struct TreePicture {
+    enum Form { kCentred, kRow, kHouse } form;
+    std::vector<std::pair<std::string, COLORREF>> runs;
+    bool operator==(const TreePicture&) const = default;
+};
+
+std::vector<TreePicture> FactorTreePictures()
 {
-    const wxSize size(32, 16);
-    auto* images = new wxImageList(size.x, size.y, true, FactorTreeModel::kImageCount);
+    std::vector<TreePicture> pictures;
     for (int body = 0; body < 16; ++body)
-        images->Add(CentredGlyph(std::string(1, kBodyGlyphs[body]), g_crPlanetColors[body], size));
+        pictures.push_back({TreePicture::kCentred, {{std::string(1, kBodyGlyphs[body]), g_crPlanetColors[body]}}});
     for (int sign = 0; sign < 12; ++sign)
-        images->Add(GlyphRow({{std::string(1, CKosmos::GetSignGlyphChar(sign)), g_crSignColors[sign]}}, size));
-    const wxBitmap house = DrawHouseImage(size);
+        pictures.push_back(
+            {TreePicture::kRow, {{std::string(1, CKosmos::GetSignGlyphChar(sign)), g_crSignColors[sign]}}});
     for (int i = 0; i < 15; ++i)  // twelve house rows and three unused pictures
-        images->Add(house);
+        pictures.push_back({TreePicture::kHouse, {}});
     for (int aspect = 0; aspect < 11; ++aspect)
         for (int body = 0; body < 16; ++body)
-            images->Add(GlyphRow({{GetAspectGlyph(aspect), g_crAspectColors[aspect]},
-                                  {std::string(1, kBodyGlyphs[body]), g_crPlanetColors[body]}},
-                                 size));
+            pictures.push_back({TreePicture::kRow,
+                                {{GetAspectGlyph(aspect), g_crAspectColors[aspect]},
+                                 {std::string(1, kBodyGlyphs[body]), g_crPlanetColors[body]}}});
+    return pictures;
+}
+
+wxBitmap Draw(const TreePicture& picture, wxSize size)
+{
+    switch (picture.form) {
+    case TreePicture::kCentred: return CentredGlyph(picture.runs.front().first, picture.runs.front().second, size);
+    case TreePicture::kRow: return GlyphRow(picture.runs, size);
+    default: return DrawHouseImage(size);
+    }
+}
+
+}  // namespace
+
+// Drawing the glyphs is most of the cost of opening a chart window: the pictures are
+// drawn again only when the colours or glyphs they show changed since the last window.
+wxImageList* MakeFactorTreeImages()
+{
+    struct Drawn {
+        std::vector<TreePicture> pictures;
+        std::vector<wxBitmap> bitmaps;
+    };
+    // Kept until the program ends, never destroyed after the toolkit.
+    static Drawn* const drawn = new Drawn;
+    const wxSize size(32, 16);
+    std::vector<TreePicture> pictures = FactorTreePictures();
+    if (pictures != drawn->pictures) {
+        drawn->bitmaps.clear();
+        for (const TreePicture& picture : pictures)
+            drawn->bitmaps.push_back(Draw(picture, size));
+        drawn->pictures = std::move(pictures);
+    }
+    auto* images = new wxImageList(size.x, size.y, true, FactorTreeModel::kImageCount);
+    for (const wxBitmap& bitmap : drawn->bitmaps)
+        images->Add(bitmap);
     return images;
 }
 

@@ -6,6 +6,7 @@
 #include <wx/tooltip.h>
 
 #include "CKosmos.h"
+#include "ColorTables.h"
 #include "CPlanet.h"
 #include "CommandIds.h"
 #include "FormatText.h"
@@ -25,9 +26,7 @@ constexpr const char* kAspectMenu[] = {"Konjunktionen", "Oppositionen", "Quadrat
                                        "Sextile", "Halbsextile", "Quincunx", "Halb-Quadrate",
                                        "Anderthalbquadrate", "Quintile", "Biquintil"};
 constexpr int kAspectCommands[] = {32835, 32905, 32837, 32838, 32839, 32840, 32906, 32907, 32908, 32844, 32845};
-const COLORREF kAspectColour = KzRgb(0, 0, 160);
-const COLORREF kBodyColour = KzRgb(0, 0, 0);
-// A light cell in every theme: a dark theme's tip colour would hide the black glyphs.
+// A light cell in every theme: a dark theme's tip colour would hide the glyphs.
 const wxColour kCellColour(255, 255, 225);
 const wxColour kSelectedRowColour(255, 236, 170);
 
@@ -102,11 +101,11 @@ void CStatistikGrid::DrawBodyRow(wxDC& dc, int row)
     for (int col = 1; col <= 12; ++col)
         dc.DrawRectangle(col * c, y, c + 1, c + 1);
     const std::string glyph(1, kBodyGlyphs[row]);
-    DrawPaneGlyphs(dc, glyph, 2, y + 1, kBodyColour, c - 2);
+    DrawPaneGlyphs(dc, glyph, 2, y + 1, g_crPlanetColors[row], c - 2);
     const int chosen = m_criteria.GetMode() == StatisticCriteria::kHouse ? m_criteria.GetHouse(row)
                                                                          : m_criteria.GetSign(row) + 1;
     if (chosen >= 1 && chosen <= 12)
-        DrawPaneGlyphs(dc, glyph, chosen * c + 2, y + 1, KzRgb(160, 0, 0), c - 2);
+        DrawPaneGlyphs(dc, glyph, chosen * c + 2, y + 1, g_crPlanetColors[row], c - 2);
 }
 
 void CStatistikGrid::DrawHeaderRow(wxDC& dc, int row)
@@ -118,7 +117,8 @@ void CStatistikGrid::DrawHeaderRow(wxDC& dc, int row)
         if (m_criteria.GetMode() == StatisticCriteria::kHouse)
             dc.DrawText(wxString::Format("%d", n), n * c + 2, y + 2);
         else
-            DrawPaneGlyphs(dc, std::string(1, CKosmos::GetSignGlyphChar(n - 1)), n * c + 2, y + 1, kBodyColour, c - 2);
+            DrawPaneGlyphs(dc, std::string(1, CKosmos::GetSignGlyphChar(n - 1)), n * c + 2, y + 1,
+                           g_crSignColors[n - 1], c - 2);
     }
 }
 
@@ -131,9 +131,10 @@ void CStatistikGrid::DrawAspectRow(wxDC& dc, int row)
         dc.DrawRectangle(col * c, y, c + 1, c + 1);
         const int aspect = m_criteria.GetAspect(col, row);
         if (aspect >= 0)
-            DrawPaneGlyphs(dc, LoadKzString(kAspectGlyphs + aspect), col * c + 2, y + 1, kAspectColour, c - 2);
+            DrawPaneGlyphs(dc, LoadKzString(kAspectGlyphs + aspect), col * c + 2, y + 1, g_crAspectColors[aspect],
+                           c - 2);
     }
-    DrawPaneGlyphs(dc, std::string(1, kBodyGlyphs[row]), row * c + 2, y + 1, kBodyColour, c - 2);
+    DrawPaneGlyphs(dc, std::string(1, kBodyGlyphs[row]), row * c + 2, y + 1, g_crPlanetColors[row], c - 2);
 }
 
 void CStatistikGrid::OnLeftDown(wxMouseEvent& event)
@@ -164,7 +165,13 @@ void CStatistikGrid::OnLeftDown(wxMouseEvent& event)
 void CStatistikGrid::OnRightDown(wxMouseEvent& event)
 {
     const int col = event.GetX() / m_nCell, row = event.GetY() / m_nCell;
-    if (m_criteria.GetMode() == StatisticCriteria::kAspect || col < 1 || col > 12 || row >= BodyRows())
+    if (m_criteria.GetMode() == StatisticCriteria::kAspect) {
+        // The cell's aspect is marked in the chart; an empty cell marks nothing.
+        if (row < StatisticCriteria::kBodies && col < row && m_criteria.GetAspect(col, row) >= 0 && m_onAspectChosen)
+            m_onAspectChosen(col, row, m_criteria.GetAspect(col, row));
+        return;
+    }
+    if (col < 1 || col > 12 || row >= BodyRows())
         return;
     if (m_criteria.GetMode() == StatisticCriteria::kHouse)
         m_criteria.SetHouse(row, 0);

@@ -1,7 +1,8 @@
 #pragma once
 // The criteria grid of the statistics search for its current mode: the bodies by the
 // twelve houses or signs (a left click chooses a body's cell, a right click clears it),
-// or the triangle of body pairs whose cells take an aspect from a menu.
+// or the triangle of body pairs whose cells take an aspect from a menu (a right click on
+// one marks its aspect in the chart). Glyphs in the colours of the chart's layout.
 #include <functional>
 
 #include <wx/window.h>
@@ -25,6 +26,8 @@ public:
     std::function<void()> m_onChanged;
     // Called after a left click chose a body's cell, with the body's row.
     std::function<void(int row)> m_onRowChosen;
+    // Called after a right click on an aspect cell that holds an aspect.
+    std::function<void(int first, int second, int aspect)> m_onAspectChosen;
 
 private:
     int Rows() const;

@@ -118,11 +118,17 @@ void CStatistik::CreateControls()
     captionRow->Add(m_pCount, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, FromDIP(8));
     m_pGrid = new CStatistikGrid(this, m_criteria);
     m_pGrid->m_onRowChosen = [this](int) { ShowSelection(); };
+    m_pGrid->m_onAspectChosen = [this](int first, int second, int aspect) {
+        if (m_markAspect)
+            m_markAspect(first, second, aspect);
+    };
     m_pHits = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(260, 160)), wxLC_REPORT | wxLC_SINGLE_SEL);
     m_pHits->AssignImageList(MakeHitImages(this), wxIMAGE_LIST_SMALL);
     m_pHits->InsertColumn(0, Text(IDS_STAT_COLUMN_NAME), wxLIST_FORMAT_LEFT, FromDIP(150));
     m_pHits->InsertColumn(1, Text(IDS_STAT_COLUMN_GROUP), wxLIST_FORMAT_LEFT, FromDIP(100));
     m_pHits->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CStatistik::OnHitActivated, this);
+    // The list hands its mouse events to its own handler first.
+    m_pHits->Bind(wxEVT_LEFT_UP, &CStatistik::OnHitClicked, this);
     // Each column half the list's width, the group's less the scroll bar.
     m_pHits->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         const int w = m_pHits->GetClientSize().x;
@@ -140,8 +146,15 @@ void CStatistik::CreateControls()
 
 void CStatistik::AttachDocument(bool keep)
 {
-    if (keep || m_bSearching) {
+    if (keep) {
         Refresh();
+        return;
+    }
+    if (m_bSearching) {
+        // What the search finds belongs to the person shown before: it ends, and then
+        // the bar starts from the new person.
+        m_bReattach = true;
+        RequestStop();
         return;
     }
     OnClearHits();
@@ -207,6 +220,8 @@ void CStatistik::OnModeMenu(wxCommandEvent& event)
 
 void CStatistik::OnNewSelection()
 {
+    if (m_showAll)
+        m_showAll();
     m_criteria.Clear();
     m_pGrid->Reset();
 }
@@ -231,15 +246,23 @@ void CStatistik::OnCalculate()
 {
     if (m_bSearching || !m_criteria.HasCriterion())
         return;
+    if (m_searchStarting)
+        m_searchStarting();
     ShowSelection();
     if (!m_pSearch)
         m_pSearch = std::make_unique<StatisticSearch>();
     m_bStopRequested = false;
+    m_bReattach = false;
     EnableDuringSearch(true);
     GaugeProgress progress(*this);
     const StatisticResult result = m_hits.empty() ? m_pSearch->SearchAllPersons(m_criteria, &progress)
                                                   : m_pSearch->SearchWithinHits(m_criteria, m_hits, &progress);
     EnableDuringSearch(false);
+    if (m_bReattach) {
+        m_bReattach = false;
+        AttachDocument(false);
+        return;
+    }
     if (!result.error.empty()) {
         KzMessageBox(result.error, "Kairoscope", MB_OK | MB_ICONWARNING);
         return;  // the hits listed before stay
@@ -266,6 +289,19 @@ void CStatistik::ShowHits(const StatisticResult& result)
     const int count = static_cast<int>(m_hits.size());
     m_pCount->SetLabel(wxString::FromUTF8(FormatText(LoadKzString(result.stopped ? IDS_STAT_STOPPED : IDS_STAT_HITS), count)));
     Layout();
+}
+
+// A click on a hit shows it: once the list has taken the click, the hit clicked is the
+// one selected (a click beside the rows selects none).
+void CStatistik::OnHitClicked(wxMouseEvent& event)
+{
+    event.Skip();
+    CallAfter([this] {
+        const long row = m_pHits->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        const long id = row >= 0 ? static_cast<long>(m_pHits->GetItemData(row)) : 0;
+        if (id > 0 && m_showHit && !m_bSearching)
+            m_showHit(id);
+    });
 }
 
 void CStatistik::OnHitActivated(wxListEvent& event)

@@ -1,8 +1,9 @@
 #pragma once
 // "Statistiker": the statistics search as the page of the main frame's bar. Its criteria
 // are preset from the active chart, "Berechnen" searches the persons database (or, with
-// hits listed, only the hits), and a hit opens as a chart of its own. The search computes
-// in a chart document of its own: no chart window changes while it runs.
+// hits listed, only the hits). A click on a hit shows its Radix in the chart window the
+// search was started from; a double click goes to that chart. The search computes in a
+// chart document of its own: no chart window changes while it runs.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -30,15 +31,24 @@ public:
 
     // The chart whose criteria a new selection starts from; null without a chart window.
     std::function<const CChartDocument*()> m_activeChart;
-    // Opens the person of that ID as a Radix in a chart window.
+    // Called as "Berechnen" starts a search, before it runs.
+    std::function<void()> m_searchStarting;
+    // Shows the person of that ID as a Radix in the chart window the search started from.
+    std::function<void(long)> m_showHit;
+    // Goes to the chart window that shows the person of that ID, or opens one.
     std::function<void(long)> m_openHit;
+    // "Alles anzeigen" in the chart the search works for.
+    std::function<void()> m_showAll;
+    // Marks an aspect (first body, second body, aspect) in that chart.
+    std::function<void(int, int, int)> m_markAspect;
     // Marks the body of the grid's chosen row (mode, row) in the active chart and
     // repaints it.
     std::function<void(int mode, int row)> m_markChart;
     // The status bar's progress bar; none: the search shows no progress.
     void SetProgressSink(ProgressSink* sink) { m_pProgress = sink; }
 
-    // Unless keep: the hits deleted and the criteria loaded from the active chart.
+    // Unless keep: the hits deleted and the criteria loaded from the active chart; during
+    // a search, the search is stopped and its hits are dropped.
     void AttachDocument(bool keep);
     void SetMode(int mode);
     int GetMode() const { return m_criteria.GetMode(); }
@@ -66,6 +76,7 @@ private:
     void OnConstellations(wxCommandEvent&);
     void OnModeMenu(wxCommandEvent& event);
     void OnHitActivated(wxListEvent& event);
+    void OnHitClicked(wxMouseEvent& event);
     void EnableDuringSearch(bool searching);
 
     StatisticCriteria m_criteria;
@@ -73,6 +84,7 @@ private:
     std::vector<StatisticHit> m_hits;
     bool m_bSearching = false;
     bool m_bStopRequested = false;
+    bool m_bReattach = false;  // the chart's person changed during the search
     ProgressSink* m_pProgress = nullptr;
     wxButton* m_pConstellations = nullptr;
     wxButton* m_pCalculate = nullptr;

@@ -9,8 +9,10 @@
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
 
+#include "PrintOptions.h"
+
 CPagePrintout::CPagePrintout(std::unique_ptr<CPrintHost> host, std::unique_ptr<CPrint> printout,
-                             const PrinterPaper& paper, CWxPageCanvas::ChartDrawer chart, const wxString& title)
+                             const PrinterPaper& paper, ChartDrawer chart, const wxString& title)
     : wxPrintout(title), m_pHost(std::move(host)), m_pPrint(std::move(printout)), m_paper(paper), m_chart(std::move(chart))
 {
 }
@@ -64,7 +66,13 @@ void CPagePrintout::DrawPage(wxDC& dc, int page, const wxRect& paperPixels)
     const KzSize paper = PaperSizeOf(m_paper);
     if (paper.cx <= 0 || !LayOut())
         return;
-    CWxPageCanvas canvas(dc, double(paperPixels.width) / paper.cx, paperPixels.GetPosition(), m_chart);
+    // The job's own choice: a dialog confirmed while this job runs is for the next one.
+    const ChartInk ink =
+        (m_pPrint->m_dwOptions & PrintOption::kColour) ? ChartInk::PrintColour : ChartInk::PrintBlackWhite;
+    CWxPageCanvas::ChartDrawer chart;
+    if (m_chart)
+        chart = [this, ink](wxDC& device, const wxRect& box, int ppi) { m_chart(device, box, ppi, ink); };
+    CWxPageCanvas canvas(dc, double(paperPixels.width) / paper.cx, paperPixels.GetPosition(), chart);
     m_info.m_nCurPage = page;
     m_pPrint->SetPrintContext(&m_info, &canvas);
     m_pPrint->PrintPage();

@@ -1,7 +1,9 @@
 #pragma once
 // The window library's printout of a chart printout: the pages are laid out once, then
 // each page the printer, the preview or the PDF file asks for is drawn on its device
-// through the page canvas, the chart graphic through the chart view's drawing.
+// through the page canvas, the chart graphic through the given drawing in the ink of the
+// job's colour or black-and-white choice.
+#include <functional>
 #include <memory>
 
 #include <wx/print.h>
@@ -9,13 +11,18 @@
 #include "CPrint.h"
 #include "CPrintHost.h"
 #include "CWxPageCanvas.h"
+#include "ChartInk.h"
 #include "PageLayout.h"
 
 class CPagePrintout : public wxPrintout {
 public:
+    // Draws the chart graphic into a rectangle in device pixels of the dc, ppi being the
+    // device's resolution on the paper.
+    using ChartDrawer = std::function<void(wxDC& dc, const wxRect& deviceBox, int ppi, ChartInk ink)>;
+
     // The printout draws for the host, which lives as long as it does.
     CPagePrintout(std::unique_ptr<CPrintHost> host, std::unique_ptr<CPrint> printout,
-                  const PrinterPaper& paper, CWxPageCanvas::ChartDrawer chart, const wxString& title);
+                  const PrinterPaper& paper, ChartDrawer chart, const wxString& title);
 
     // Lays out all pages; false when there is nothing to print.
     bool LayOut();
@@ -34,7 +41,7 @@ private:
     std::unique_ptr<CPrintHost> m_pHost;
     std::unique_ptr<CPrint> m_pPrint;
     PrinterPaper m_paper;
-    CWxPageCanvas::ChartDrawer m_chart;
+    ChartDrawer m_chart;
     PrintInfo m_info;
     bool m_bLaidOut = false;
 };

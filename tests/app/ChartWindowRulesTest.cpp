@@ -31,7 +31,7 @@ TEST(ChartTitle, EachKindNamesItsPersons)
         {32704, "[Koch] Komposit: Anna Weber und Lucía Fernández"},
         {32705, "[Koch] Synastrie: Anna Weber und Lucía Fernández"},
         {32706, "[Koch] Transit: Anna Weber"},
-        {32707, "[Koch] Transit: Anna Weber"},
+        {32707, "[Koch] Prognose: Anna Weber"},
         {32708, "[Koch] Sekundär-Direktionen: Anna Weber"},
         {static_cast<UINT>(-1), ""},
         {32709, ""},

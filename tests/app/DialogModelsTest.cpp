@@ -143,7 +143,7 @@ TEST_F(AllgemeinesTest, ChoicesReachTheSettingsOnlyOnOk)
     LoadUser = 2;
     IE = 1;
     {
-        CAllgemeinesModel dialog(true, false);
+        CAllgemeinesModel dialog(true);
         EXPECT_EQ(dialog.StartupChoice(), 2);
         EXPECT_TRUE(dialog.HtmlChosen());
         dialog.ChooseStartup(0);
@@ -152,7 +152,7 @@ TEST_F(AllgemeinesTest, ChoicesReachTheSettingsOnlyOnOk)
     EXPECT_EQ(LoadUser, 2);
     EXPECT_EQ(IE, 1);
 
-    CAllgemeinesModel dialog(true, false);
+    CAllgemeinesModel dialog(true);
     dialog.ChooseStartup(0);
     dialog.ChooseHtml(false);
     EXPECT_TRUE(dialog.Apply());
@@ -168,7 +168,7 @@ TEST_F(AllgemeinesTest, ChoicesReachTheSettingsOnlyOnOk)
 TEST_F(AllgemeinesTest, UnknownModeAndMissingBrowser)
 {
     LoadUser = 5;
-    CAllgemeinesModel dialog(false, false);
+    CAllgemeinesModel dialog(false);
     EXPECT_EQ(dialog.StartupChoice(), -1);
     EXPECT_FALSE(dialog.HtmlEnabled());
     EXPECT_FALSE(dialog.HtmlChosen());
@@ -177,9 +177,21 @@ TEST_F(AllgemeinesTest, UnknownModeAndMissingBrowser)
     dialog.Apply();
     EXPECT_EQ(LoadUser, 5);  // no radio chosen: kept
 
-    CAllgemeinesModel withText(true, true);
-    EXPECT_FALSE(withText.HtmlEnabled());
-    EXPECT_TRUE(withText.StandardEnabled());
+}
+
+// "Standard" chosen once leaves "HTML/Tutorama" open to be chosen again.
+TEST_F(AllgemeinesTest, EachTextViewKindCanBeChosenBack)
+{
+    IE = 1;
+    for (const bool html : {false, true, false}) {
+        CAllgemeinesModel dialog(true);
+        EXPECT_TRUE(dialog.HtmlEnabled());
+        EXPECT_TRUE(dialog.StandardEnabled());
+        EXPECT_NE(dialog.HtmlChosen(), html);
+        dialog.ChooseHtml(html);
+        EXPECT_TRUE(dialog.Apply());
+        EXPECT_EQ(IE, html ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include "AppTestSupport.h"
 
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 
 #include <gtest/gtest.h>
 #include <wx/docview.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/button.h>
 #include <wx/menu.h>
+#include <wx/print.h>
 #include <wx/uiaction.h>
 
 #include <filesystem>
@@ -17,6 +21,9 @@
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
 #include "CMainFrame.h"
+#include "CRichDoc.h"
+#include "CRichEditFrame.h"
+#include "CRichEditView.h"
 #include "HouseSystem.h"
 #include "CSettingsStore.h"
 #include "ShellSettings.h"
@@ -237,6 +244,63 @@ void PopupChooser::Tick()
     } else {
         sim.Char(WXK_DOWN);
     }
+}
+
+CRichEditView* TextWindow()
+{
+    for (wxDocument* doc : wxDocManager::GetDocumentManager()->GetDocumentsVector())
+        if (wxDynamicCast(doc, CRichDoc))
+            return wxDynamicCast(doc->GetFirstView(), CRichEditView);
+    return nullptr;
+}
+
+void ClickTextTool(CRichEditView* view, int command)
+{
+    wxButton* button = static_cast<CRichEditFrame*>(view->GetFrame())->Button(command);
+    ASSERT_NE(button, nullptr) << command;
+    ClickAt(button, wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
+}
+
+wxPreviewFrame* ShownPreviewFrame()
+{
+    wxPreviewFrame* frame = nullptr;
+    PumpUntil(
+        [&] {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* f = dynamic_cast<wxPreviewFrame*>(w); f && f->IsShown())
+                    frame = f;
+            return frame != nullptr;
+        },
+        3000);
+    return frame;
+}
+
+wxPrintPreviewBase* PreviewOf(wxPreviewFrame* frame)
+{
+    for (wxWindow* child : frame->GetChildren())
+        if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child))
+            return bar->GetPrintPreview();
+    return nullptr;
+}
+
+std::string PrintedPdfIn(const std::string& folder)
+{
+    // A PDF is complete once its end mark is written.
+    auto complete = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        const std::string content(std::istreambuf_iterator<char>(in), {});
+        return content.find("%%EOF", content.size() > 64 ? content.size() - 64 : 0) != std::string::npos;
+    };
+    std::string pdf;
+    PumpUntil(
+        [&] {
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                if (entry.path().extension() == ".pdf" && complete(entry.path()))
+                    pdf = entry.path().string();
+            return !pdf.empty();
+        },
+        5000);
+    return pdf;
 }
 
 }  // namespace kztest

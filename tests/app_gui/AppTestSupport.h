@@ -15,6 +15,9 @@
 
 class CKairoscopeApp;
 class CKairoscopeDoc;
+class CRichEditView;
+class wxPreviewFrame;
+class wxPrintPreviewBase;
 
 namespace kztest {
 
@@ -57,6 +60,19 @@ void ClickAt(wxWindow* window, const wxPoint& point);
 
 // The shown dialog of that title; null when none shows.
 wxDialog* FindDialog(const wxString& title);
+
+// The text window's view; null when no text window is open.
+CRichEditView* TextWindow();
+// A click on the text window's button of that command.
+void ClickTextTool(CRichEditView* view, int command);
+
+// The print preview window once it shows (waiting up to 3 s); null when none shows.
+wxPreviewFrame* ShownPreviewFrame();
+// The preview that window shows; null when it has none.
+wxPrintPreviewBase* PreviewOf(wxPreviewFrame* frame);
+// The PDF file a print wrote into the folder, once it is complete (waiting up to 5 s);
+// empty when none came.
+std::string PrintedPdfIn(const std::string& folder);
 
 // Acts on the modal dialog of that title once it shows, from inside its own loop.
 class DialogActor {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/aui/auibook.h>
 #include <wx/choice.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -115,6 +116,16 @@ protected:
     }
 
     static std::string Title(CKairoscopeDoc* doc) { return doc->m_pChildFrame->GetTitle().utf8_string(); }
+    // The caption the window's tab draws.
+    static std::string TabCaption(CKairoscopeDoc* doc)
+    {
+        auto* tabs = static_cast<wxAuiNotebook*>(g_pMainFrame->GetClientWindow());
+        wxAuiTabCtrl* column = nullptr;
+        int index = 0;
+        if (!tabs->FindTab(doc->m_pChildFrame, &column, &index))
+            return "(no tab)";
+        return column->GetPage(static_cast<size_t>(index)).caption.utf8_string();
+    }
     // The main window's title once the program fell idle, as its own event loop does
     // between the user's actions (the tests' pump dispatches events only).
     static std::string MainTitle()
@@ -282,13 +293,14 @@ TEST_F(ChartWindow, NineKindsTheirTitlesAndTheirPictures)
             {32704, "[Koch] Komposit: Anna Weber und Lucía Fernández", "komposit"},
             {32705, "[Koch] Synastrie: Anna Weber und Lucía Fernández", "synastrie"},
             {32706, "[Koch] Transit: Anna Weber", "transit"},
-            {32707, "[Koch] Transit: Anna Weber", "prognose"},
+            {32707, "[Koch] Prognose: Anna Weber", "prognose"},
             {32708, "[Koch] Sekundär-Direktionen: Anna Weber", "sekdirektion"},
         };
         for (const Kind& k : kinds) {
             Command(doc, static_cast<int>(k.id));
             EXPECT_EQ(doc->ChartKind, k.id);
             EXPECT_EQ(Title(doc), k.title);
+            EXPECT_EQ(TabCaption(doc), k.title);
             EXPECT_EQ(MainTitle(), std::string("Kairoscope - ") + k.title);
             EXPECT_TRUE(Element(doc, kKindBodyGlyph, 0)) << k.name;
             if (HasSecondChart(k.id)) {

@@ -4,8 +4,10 @@
 // chart there, and "Einstellungen" (also the planet toolbar's second ring button) opens
 // the settings, whose range choice and body list take effect with OK. Screenshots of
 // the list for each range at two sizes and of the dialog.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -31,6 +33,7 @@
 #include "ChartTestSupport.h"
 #include "ChartVisibilityCommands.h"
 #include "CommandIds.h"
+#include "CDateTime.h"
 #include "ForecastHeader.h"
 #include "KzCommandIds.h"
 #include "RadixBarPlanner.h"
@@ -86,6 +89,44 @@ protected:
         event.SetEventObject(combo);
         combo->GetEventHandler()->ProcessEvent(event);
         kztest::Pump(200);
+    }
+
+    // "Einstellungen" opened and worked by act, which ends it as a user does.
+    static void RunSettings(std::function<void(CWarningPorgnose&)> act)
+    {
+        kztest::DialogActor settings(wxString::FromUTF8("Einstellungen"), [&](wxDialog* d) {
+            auto* dialog = dynamic_cast<CWarningPorgnose*>(d);
+            ASSERT_NE(dialog, nullptr);
+            act(*dialog);
+        });
+        Command(ID_FORECAST_SETTINGS);
+        ASSERT_TRUE(settings.Done());
+    }
+
+    static CEditDate* DateField(wxDialog& d, int id) { return dynamic_cast<CEditDate*>(d.FindWindow(id)); }
+
+    // A date typed over the field's text, without Enter.
+    static void Type(CEditDate* field, const char* digits)
+    {
+        wxGetTopLevelParent(field)->Raise();
+        field->SetFocus();
+        kztest::Pump(150);
+        wxUIActionSimulator sim;
+        sim.Char(WXK_HOME);
+        sim.Text(digits);
+        kztest::Pump(200);
+    }
+
+    // A click that ends the dialog is left to the dialog's own loop: ending it from a
+    // nested loop would end only that one.
+    static void MouseClick(wxWindow* window, bool endsDialog = false)
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(window->ClientToScreen(wxPoint(window->GetClientSize().x / 2, window->GetClientSize().y / 2)));
+        kztest::Pump(100);
+        sim.MouseClick();
+        if (!endsDialog)
+            kztest::Pump(200);
     }
 
     static inline kztest::PersonsFixture s_ids;
@@ -168,9 +209,25 @@ TEST_F(ForecastListWindow, FullScreenShowsTheList)
     CListPrognoseView* list = doc->m_pChartView->ForecastList();
     ASSERT_NE(list, nullptr);
     const wxString title = doc->m_pChildFrame->GetTitle();
+    // The tooltip of the first line's last bar, which begins well into the period, before
+    // and after the presentation drew the list at the screen's size.
+    const auto* line = list->Lines().GetLineAt(0);
+    ASSERT_NE(line, nullptr);
+    const auto& last = *std::max_element(line->begin(), line->end(),
+                                         [](const auto& a, const auto& b) { return a.m_dtFrom < b.m_dtFrom; });
+    ASSERT_GT((last.m_dtFrom - list->Start()).GetTotalDays(), 2.0);
+    const ForecastHeader bars(list->Range(), list->Start(), list->Grid());
+    const wxPoint firstBar(bars.XOf(last.m_dtFrom, list->GetClientSize().x) + 2, 30 - list->ScrollPosition());
+    kztest::Idle();
+    const std::string tip = list->TooltipAt(firstBar);
+    ASSERT_NE(tip, "");
+    std::string tipDuring;
     wxColour header;
     kztest::DialogActor presentation(title, [&](wxDialog* d) {
         kztest::ShotOfWindow(d, kShots, "fullscreen-list");
+        // Where the window's own picture stays on the screen (a compositing desktop) it is
+        // not painted again afterwards: its tooltips must not have moved meanwhile.
+        tipDuring = list->TooltipAt(firstBar);
         // The list's header band stands at the top of the presentation.
         wxClientDC dc(d->GetChildren().front());
         dc.GetPixel(5, 5, &header);
@@ -181,6 +238,23 @@ TEST_F(ForecastListWindow, FullScreenShowsTheList)
     EXPECT_EQ(header, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     ASSERT_EQ(doc->m_pChartView->ForecastList(), list);
     EXPECT_EQ(list->GetSize(), doc->m_pChartView->Canvas()->GetClientSize());
+    EXPECT_EQ(tipDuring, tip);
+    EXPECT_EQ(list->TooltipAt(firstBar), tip);
+
+    // A touch-pad's third of a notch scrolls a third of a notch's three lines.
+    g_pMainFrame->SetSize(10, 10, 860, 360);
+    kztest::PumpUntil([&] { return list->GetSize() == doc->m_pChartView->Canvas()->GetClientSize(); }, 1500);
+    ASSERT_GT(list->Lines().ContentHeight(), list->GetClientSize().y + 30) << "the list scrolls";
+    for (int i = 0; i < 3; ++i) {
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.m_wheelRotation = -40;
+        wheel.m_wheelDelta = 120;
+        wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
+        list->GetEventHandler()->ProcessEvent(wheel);
+        EXPECT_EQ(list->ScrollPosition(), 10 * (i + 1));
+    }
+    g_pMainFrame->SetSize(10, 10, 1100, 760);
+    kztest::Pump(200);
 }
 
 TEST_F(ForecastListWindow, SettingsChangeRangeAndBodies)
@@ -248,6 +322,96 @@ TEST_F(ForecastListWindow, SettingsChangeRangeAndBodies)
     EXPECT_TRUE(cancel.Done());
     EXPECT_EQ(UserPlSettings[2], 8160 | 2);
     std::copy(std::begin(kDefaultUserPlSettings), std::end(kDefaultUserPlSettings), UserPlSettings);
+}
+
+// The dates typed take effect however the field is left: by Tab, by a click elsewhere,
+// or by OK straight away. The document's period and the list's first and last cells are
+// what was typed; the other dates follow by the range.
+TEST_F(ForecastListWindow, SettingsDatesCoupleWhenTheFieldIsLeft)
+{
+    CKairoscopeDoc* doc = OpenList();
+    ASSERT_NE(doc, nullptr);
+    struct Case {
+        const char* what;
+        int range;
+        int field;        // the field typed into
+        const char* typed;
+        const char* leave;  // "tab", "click" or "ok"
+        COleDateTime from, to, lastCell;
+    } const cases[] = {
+        {"von: and Tab, 1 Monat", 1, CWarningPorgnose::IDC_FROM, "01032027", "tab", COleDateTime(2027, 3, 1, 0, 0, 0),
+         COleDateTime(2027, 4, 1, 0, 0, 0), COleDateTime(2027, 3, 31, 0, 0, 0)},
+        {"bis: and a click on Atk. Tag, 8 Tage", 0, CWarningPorgnose::IDC_TO, "10032027", "click",
+         COleDateTime(2027, 3, 2, 0, 0, 0), COleDateTime(2027, 3, 10, 0, 0, 0), COleDateTime(2027, 3, 9, 0, 0, 0)},
+        {"bis: and Tab, 1 Monat", 1, CWarningPorgnose::IDC_TO, "01062027", "tab", COleDateTime(2027, 5, 1, 0, 0, 0),
+         COleDateTime(2027, 6, 1, 0, 0, 0), COleDateTime(2027, 5, 31, 0, 0, 0)},
+        {"von: and OK, 1 Monat", 1, CWarningPorgnose::IDC_FROM, "05052027", "ok", COleDateTime(2027, 5, 5, 0, 0, 0),
+         COleDateTime(2027, 6, 5, 0, 0, 0), COleDateTime(2027, 6, 4, 0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChooseRange(c.range);
+        wxString shownTo;
+        RunSettings([&](CWarningPorgnose& d) {
+            CEditDate* field = DateField(d, c.field);
+            Type(field, c.typed);
+            const std::string leave = c.leave;
+            if (leave == "tab") {
+                wxUIActionSimulator sim;
+                sim.Char(WXK_TAB);
+                kztest::Pump(300);
+            } else if (leave == "click") {
+                MouseClick(DateField(d, CWarningPorgnose::IDC_DAY));
+            }
+            shownTo = DateField(d, CWarningPorgnose::IDC_TO)->GetValue();
+            MouseClick(d.FindWindow(wxID_OK), true);
+        });
+        EXPECT_EQ(DateOnly(doc->m_dtPeriodStart), c.from);
+        EXPECT_EQ(DateOnly(doc->m_dtPeriodEnd), c.to);
+        if (std::string(c.leave) != "ok") {
+            EXPECT_EQ(shownTo, wxString::FromUTF8(CDateTime::DateString(c.to))) << "bis: followed on leaving";
+        }
+        CListPrognoseView* list = doc->m_pChartView->ForecastList();
+        ASSERT_NE(list, nullptr);
+        const auto cells = ForecastHeader(list->Range(), list->Start(), list->Grid()).Cells(doc->m_dtTransitMoment);
+        ASSERT_FALSE(cells.empty());
+        EXPECT_EQ(cells.front().dtDate, c.from);
+        EXPECT_EQ(cells.back().dtDate, c.lastCell);
+    }
+
+    // "Aktuelles Datum" starts the period today; Cancel after another range keeps the new
+    // period, as a range chosen takes effect at once, but not an edited body.
+    ChooseRange(1);
+    PrActualDay = 0;
+    const COleDateTime today = DateOnly(COleDateTime::GetCurrentTime());
+    const int yearMask = UserPlSettings[2];
+    RunSettings([&](CWarningPorgnose& d) {
+        MouseClick(d.FindWindow(CWarningPorgnose::IDC_ACTUAL_DAY));
+        EXPECT_EQ(PrActualDay, 1);
+        EXPECT_EQ(DateField(d, CWarningPorgnose::IDC_FROM)->GetValue(),
+                  wxString::FromUTF8(CDateTime::DateString(today)));
+        auto* range = dynamic_cast<wxChoice*>(d.FindWindow(CWarningPorgnose::IDC_RANGE));
+        range->SetSelection(2);
+        wxCommandEvent chosen(wxEVT_CHOICE, range->GetId());
+        chosen.SetInt(2);
+        chosen.SetEventObject(range);
+        range->GetEventHandler()->ProcessEvent(chosen);
+        d.BodyList()->SetSelection(1);
+        wxCommandEvent twice(wxEVT_LISTBOX_DCLICK, d.BodyList()->GetId());
+        twice.SetInt(1);
+        twice.SetEventObject(d.BodyList());
+        d.BodyList()->GetEventHandler()->ProcessEvent(twice);
+        MouseClick(d.FindWindow(wxID_CANCEL), true);
+    });
+    EXPECT_EQ(DateOnly(doc->m_dtPeriodEnd), today + COleDateTimeSpan(365, 0, 0, 0)) << "the year's period stays";
+    EXPECT_EQ(UserPlSettings[2], yearMask) << "the bodies are not taken over";
+    PrActualDay = 0;
+
+    // The chart toolbar's tool of the dialog names it.
+    EXPECT_EQ(g_pMainFrame->RadixBar()->GetToolShortHelp(ToWxId(ID_FORECAST_SETTINGS)), "Einstellungen");
+    // The window's tab names the chart kind shown.
+    EXPECT_NE(doc->m_pChildFrame->GetTitle().Find("Prognose:"), wxNOT_FOUND) << doc->m_pChildFrame->GetTitle();
+    kztest::ShotOfWindow(g_pMainFrame, kShots, "prognose-tab-title");
 }
 
 }  // namespace

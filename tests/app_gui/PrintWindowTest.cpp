@@ -2,7 +2,10 @@
 // chart kind driven with the mouse, its choices reaching the printout, "Drucken" into a
 // PDF file whose pages look as the preview draws them, and the PDF files of the five
 // chart kinds read back with the PDF tools.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -21,11 +24,15 @@
 #include "AppTestSupport.h"
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
+#include "CChartCanvas.h"
 #include "CKairoscopeView.h"
 #include "CListPrognoseView.h"
 #include "CMainFrame.h"
+#include "CMath.h"
+#include "ChartObjectKinds.h"
 #include "CPagePrintout.h"
 #include "CPrintDialogTemplate.h"
+#include "CPrintOptionsModel.h"
 #include "ChartKind.h"
 #include "CSettingsStore.h"
 #include "GtkDialogProbe.h"
@@ -85,6 +92,73 @@ std::vector<double> Blocks(const wxImage& image)
     return blocks;
 }
 
+// A page of a PDF file rendered at 144 pixels to the inch: two pixels a point.
+constexpr double kPixelsPerPoint = 2.0;
+wxImage RenderPage(const std::string& pdf, int page, const std::string& stem)
+{
+    RunTool("pdftoppm -r 144 -png -singlefile -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
+            pdf + "' '" + stem + "'");
+    wxImage image;
+    EXPECT_TRUE(image.LoadFile(stem + ".png")) << stem;
+    return image;
+}
+
+// Pixels whose red, green and blue differ: none on a black-and-white page, whose inks and
+// their smoothed edges are all grey.
+int ColouredPixels(const wxImage& image)
+{
+    int coloured = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+            coloured += std::max({r, g, b}) - std::min({r, g, b}) > 24;
+        }
+    return coloured;
+}
+
+// The words the PDF tools find on a page, with their boxes in points.
+struct PdfWord {
+    double x0, y0, x1, y1;
+    std::string text;
+};
+std::vector<PdfWord> PdfWords(const std::string& pdf, int page)
+{
+    const std::string html = RunTool("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                                     " '" + pdf + "' -");
+    std::vector<PdfWord> words;
+    for (std::size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
+        PdfWord w{};
+        if (std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &w.x0,
+                        &w.y0, &w.x1, &w.y1) == 4) {
+            const auto from = html.find('>', at) + 1;
+            w.text = html.substr(from, html.find('<', from) - from);
+            words.push_back(w);
+        }
+    }
+    return words;
+}
+
+// The words that show: dark ink in the middle of their box on the rendered page. A word
+// drawn in the paper's colour is found by the PDF tools all the same, but shows nothing.
+int InkedWords(const std::vector<PdfWord>& words, const wxImage& page)
+{
+    int inked = 0;
+    for (const PdfWord& w : words) {
+        const double cx = (w.x0 + w.x1) / 2 * kPixelsPerPoint, cy = (w.y0 + w.y1) / 2 * kPixelsPerPoint;
+        const double rx = std::max(1.0, (w.x1 - w.x0) * 0.4 * kPixelsPerPoint);
+        const double ry = std::max(1.0, (w.y1 - w.y0) * 0.35 * kPixelsPerPoint);
+        bool dark = false;
+        for (int y = int(cy - ry); y <= int(cy + ry) && !dark; ++y)
+            for (int x = int(cx - rx); x <= int(cx + rx) && !dark; ++x)
+                dark = x >= 0 && y >= 0 && x < page.GetWidth() && y < page.GetHeight() &&
+                       page.GetRed(x, y) + page.GetGreen(x, y) + page.GetBlue(x, y) < 3 * 110;
+        inked += dark;
+        if (!dark)
+            std::cout << "not shown: \"" << w.text << "\" at " << w.x0 << ", " << w.y0 << "\n";
+    }
+    return inked;
+}
+
 class PrintWindow : public kztest::MainWindowTest {
 protected:
     static void SetUpTestSuite()
@@ -96,6 +170,10 @@ protected:
 
     void TearDown() override
     {
+        // The next test's dialogs open with the default words again.
+        for (const char* value : {"PrintRadixDialogOptions", "PrintSynastrieDialogOptions",
+                                  "PrintTransitPrognoseDialogOptions"})
+            CSettingsStore::Get().DeleteValue(kProductKey, value);
         SetPrintRunner(nullptr);
         kztest::MainWindowTest::TearDown();
     }
@@ -137,6 +215,140 @@ protected:
     }
 
 };
+
+// The print dialog's "S/W" reaches every page and the chart graphic: no page of the
+// file has a coloured pixel, and the chart page shows as many glyphs and words as it
+// does in colour, for a one-chart, a two-chart and a forecast printout with its list.
+TEST_F(PrintWindow, BlackAndWhitePagesHaveNoColourAndShowEveryGlyph)
+{
+    const struct {
+        UINT kind;
+        const char* file;
+        bool list;
+    } cases[] = {{kChartRadix, "radix", false}, {kChartSynastrie, "synastrie", false}, {kChartPrognose, "prognose", true}};
+    for (const auto& c : cases) {
+        CKairoscopeDoc* doc = OpenKind(c.kind);
+        ASSERT_NE(doc, nullptr) << c.file;
+        if (c.list) {
+            wxCommandEvent list(wxEVT_MENU, ToWxId(ID_FORECAST_LIST));
+            g_pMainFrame->GetEventHandler()->ProcessEvent(list);
+            kztest::Pump(300);
+        }
+        std::map<bool, std::string> pdf;
+        std::map<bool, int> pages;
+        for (const bool colour : {true, false}) {
+            pdf[colour] = kShots + "/ink-" + c.file + (colour ? "-farbe" : "-sw") + ".pdf";
+            pages[colour] = PrintFromMenu(doc,
+                                          [&](wxDialog* d) {
+                                              MouseClick(d, colour ? Id::kIdColour : Id::kIdBlackWhite);
+                                              if (!static_cast<wxCheckBox*>(d->FindWindow(Id::kIdChartData))->GetValue())
+                                                  MouseClick(d, Id::kIdChartData);
+                                              MouseClick(d, wxID_OK, true);
+                                          },
+                                          pdf[colour]);
+        }
+        ASSERT_GE(pages[false], 3) << c.file;
+        EXPECT_EQ(pages[false], pages[true]) << c.file;
+        for (int page = 1; page <= pages[false]; ++page) {
+            const std::string stem = kShots + "/ink-" + c.file + "-sw-" + std::to_string(page);
+            EXPECT_EQ(ColouredPixels(RenderPage(pdf[false], page, stem)), 0) << c.file << " page " << page;
+        }
+        const std::vector<PdfWord> colourWords = PdfWords(pdf[true], 2);
+        const std::vector<PdfWord> words = PdfWords(pdf[false], 2);
+        EXPECT_EQ(words.size(), colourWords.size()) << c.file;
+        EXPECT_GT(words.size(), 40u) << c.file;
+        EXPECT_EQ(InkedWords(words, RenderPage(pdf[false], 2, kShots + "/ink-" + c.file + "-sw-2")),
+                  int(colourWords.size()))
+            << c.file << ": words drawn that do not show";
+        std::cout << "pages: " << kShots << "/ink-" << c.file << "-sw-*.png\n";
+        kztest::CloseCharts();
+    }
+}
+
+// The printout shows the whole chart: a factor highlighted in the window (the Sun's
+// glyph clicked) changes no pixel of the printed chart page, and the window keeps its
+// highlight.
+TEST_F(PrintWindow, AHighlightedFactorChangesNoPixelOfThePrintedChart)
+{
+    CKairoscopeDoc* doc = OpenKind(kChartRadix);
+    ASSERT_NE(doc, nullptr);
+    SetPrintOptions(PrintOption::kDefault);
+    std::string error;
+    const std::string plain = kShots + "/ohne-auswahl.pdf", chosen = kShots + "/mit-auswahl.pdf";
+    ASSERT_TRUE(doc->m_pChartView->PrintToPdf(plain, error)) << error;
+    CChartCanvas* canvas = doc->m_pChartView->Canvas();
+    const int sun = canvas->FindElementByTag(CMath::MakeTag(kKindBodyGlyph, 0, 0, 0));
+    ASSERT_GE(sun, 0);
+    const CVElement& glyph = *canvas->GetElementAt(sun);
+    const CVScreenMap map = canvas->WindowMap();
+    const wxPoint at(map.ToScreenX((glyph.m_dBoxX1 + glyph.m_dBoxX2) / 2), map.ToScreenY((glyph.m_dBoxY1 + glyph.m_dBoxY2) / 2));
+    ASSERT_EQ(canvas->HitTest(at.x, at.y), sun);
+    wxUIActionSimulator sim;
+    sim.MouseMove(canvas->ClientToScreen(at));
+    kztest::Pump(100);
+    sim.MouseClick();
+    kztest::Pump(300);
+    const std::size_t highlighted = canvas->GetHighlightList().size();
+    ASSERT_GT(highlighted, 0u) << "nothing chosen";
+    ASSERT_TRUE(doc->m_pChartView->PrintToPdf(chosen, error)) << error;
+    const wxImage a = RenderPage(plain, 2, kShots + "/ohne-auswahl-2");
+    const wxImage b = RenderPage(chosen, 2, kShots + "/mit-auswahl-2");
+    ASSERT_EQ(a.GetSize(), b.GetSize());
+    int differing = 0;
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x)
+            differing += a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
+                         a.GetBlue(x, y) != b.GetBlue(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(canvas->GetHighlightList().size(), highlighted);
+    kztest::CloseCharts();
+}
+
+// "Chartdaten" prints what its box shows, after "&Alles" and after "&Horoskopgrafik" was
+// unticked and ticked again, and the dialog keeps it with its other choices: the next
+// dialog opens with it, and the word the command line's print takes carries it.
+TEST_F(PrintWindow, ChartDataPrintsWhatItsBoxShowsAndIsKept)
+{
+    CKairoscopeDoc* doc = OpenKind(kChartRadix);
+    ASSERT_NE(doc, nullptr);
+    auto box = [](wxDialog* d, int id) { return static_cast<wxCheckBox*>(d->FindWindow(id))->GetValue(); };
+    const struct {
+        const char* name;
+        std::function<void(wxDialog*)> clicks;
+    } cases[] = {
+        {"alles",
+         [](wxDialog* d) {
+             if (static_cast<wxCheckBox*>(d->FindWindow(Id::kIdAll))->GetValue())
+                 MouseClick(d, Id::kIdAll);
+             MouseClick(d, Id::kIdAll);
+         }},
+        {"horoskopgrafik",
+         [](wxDialog* d) {
+             MouseClick(d, Id::kIdChart);
+             MouseClick(d, Id::kIdChart);
+         }},
+        {"wieder", [](wxDialog*) {}},  // the next dialog, confirmed as it opens
+    };
+    for (const auto& c : cases) {
+        bool shown = false;
+        const std::string pdf = kShots + "/chartdaten-" + c.name + ".pdf";
+        EXPECT_GT(PrintFromMenu(doc,
+                                [&](wxDialog* d) {
+                                    c.clicks(d);
+                                    shown = box(d, Id::kIdChartData) && box(d, Id::kIdChart);
+                                    MouseClick(d, wxID_OK, true);
+                                },
+                                pdf),
+                  0)
+            << c.name;
+        EXPECT_TRUE(shown) << c.name;
+        const std::string text = RunTool("pdftotext -f 2 -l 2 -layout '" + pdf + "' -");
+        for (const char* wanted : {"Länge:", "Breite:", "Zeit:", "Sternzeit:", "Kardinal:"})
+            EXPECT_NE(text.find(wanted), std::string::npos) << c.name << ": " << wanted << "\n" << text;
+    }
+    EXPECT_NE(StoredPrintOptions(kChartRadix) & PrintOption::kChartData, 0u);
+    kztest::CloseCharts();
+}
 
 // Each kind's dialog by mouse: the defaults give cover (not for a lunar return), chart
 // page and data sheet; leaving the data sheet out gives one page less; "Abbrechen"
@@ -199,15 +411,7 @@ TEST_F(PrintWindow, PrintDialogIntoAFileShowsThePagesOfThePreview)
     });
     kztest::ChooseFromMenu(ID_PRINT);
     kztest::PumpUntil([&] { return printDialog.Done() && !kztest::FindGtkDialog("GtkPrintUnixDialog"); }, 8000);
-    fs::path pdf;
-    kztest::PumpUntil(
-        [&] {
-            for (const auto& entry : fs::directory_iterator(folder))
-                if (entry.path().extension() == ".pdf" && PdfPages(entry.path().string()) > 0)
-                    pdf = entry.path();
-            return !pdf.empty();
-        },
-        5000);
+    const fs::path pdf = kztest::PrintedPdfIn(folder.string());
     wxSetWorkingDirectory(before);
     EXPECT_TRUE(chosen) << "no German print dialog";
     ASSERT_FALSE(pdf.empty()) << "the print dialog wrote no file";
@@ -215,20 +419,10 @@ TEST_F(PrintWindow, PrintDialogIntoAFileShowsThePagesOfThePreview)
 
     DialogActor ok(wxString::FromUTF8("Seitenansicht - Radix"), [](wxDialog* d) { MouseClick(d, wxID_OK, true); });
     kztest::ChooseFromMenu(ID_PRINT_PREVIEW);
-    wxPreviewFrame* frame = nullptr;
-    ASSERT_TRUE(kztest::PumpUntil(
-        [&] {
-            for (wxWindow* w : wxTopLevelWindows)
-                if (auto* f = dynamic_cast<wxPreviewFrame*>(w); f && f->IsShown())
-                    frame = f;
-            return frame != nullptr;
-        },
-        3000));
+    wxPreviewFrame* frame = kztest::ShownPreviewFrame();
+    ASSERT_NE(frame, nullptr);
     frame->SetSize(900, 1000);
-    wxPrintPreviewBase* preview = nullptr;
-    for (wxWindow* child : frame->GetChildren())
-        if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child))
-            preview = bar->GetPrintPreview();
+    wxPrintPreviewBase* preview = kztest::PreviewOf(frame);
     ASSERT_NE(preview, nullptr);
     // The preview lays out and draws its page in the program's idle time.
     for (int i = 0; i < 50 && preview->GetMaxPage() != 3; ++i)

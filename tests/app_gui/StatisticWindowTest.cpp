@@ -1,8 +1,10 @@
 // The statistics search in the program's main window, under Xvfb, driven as a user would:
 // "Statistiker" from the menu, a new selection, "Sonne in Widder" clicked into the grid,
 // "Berechnen"; the hits are the persons of a persons database made here whose Sun the
-// Swiss Ephemeris puts into Widder. A double click opens a hit as a Radix, and the chart
-// window the search began from still shows its own person. Another kind hides the bar.
+// Swiss Ephemeris puts into Widder. A click shows a hit as the Radix of the chart window
+// the search began from. Stopping a narrowing keeps the hits not yet tested; a person
+// changed during a search leaves no hit. Another kind hides the bar.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -30,6 +32,7 @@
 #include "CommandIds.h"
 #include "CRegistryDB.h"
 #include "MessageCapture.h"
+#include "ProgressSink.h"
 #include <wx/gauge.h>
 #include "StatisticGrid.h"
 #include "StatisticPersons.h"
@@ -83,11 +86,29 @@ protected:
         return nullptr;
     }
 
+    // The person's chart opened, the bar shown without hits, and Sonne in Widder its only
+    // criterion; null when that did not happen.
+    static CKairoscopeDoc* SunInAriesFrom(long personId)
+    {
+        CKairoscopeDoc* chart = kztest::OpenChart(personId);
+        if (!chart)
+            return nullptr;
+        if (!g_pMainFrame->StatistikShown())
+            kztest::ChooseFromMenu(ID_STATISTIK);
+        Click(Button("Treffer löschen"));
+        if (Bar().GetMode() != StatisticCriteria::kSign &&
+            !ChooseFromPopup(Button("Konstellationen"), wxPoint(10, 10), &Bar(), CStatistik::ID_MODE_SIGN))
+            return nullptr;
+        Click(Button("Neue Auswahl"));
+        Click(Bar().Grid(), Bar().Grid()->CellCentre(1, 0));
+        return Bar().Criteria().GetSign(0) == 0 ? chart : nullptr;
+    }
+
     static std::vector<kztest::GeneratedPerson> s_persons;
 };
 std::vector<kztest::GeneratedPerson> StatisticWindow::s_persons;
 
-TEST_F(StatisticWindow, SunInAriesIsFoundAndAHitOpensAsRadix)
+TEST_F(StatisticWindow, SunInAriesIsFoundAndAClickedHitShowsInTheStartingWindow)
 {
     const kztest::GeneratedPerson& own = s_persons[3];
     CKairoscopeDoc* chart = kztest::OpenChart(own.id);
@@ -113,6 +134,10 @@ TEST_F(StatisticWindow, SunInAriesIsFoundAndAHitOpensAsRadix)
     EXPECT_EQ(chart->m_nSelectedPlanet, 0);
     kztest::Pump(200);
     kztest::ShotOfWindow(chart->m_pChildFrame, kShots, "statistik_sonne_marked");
+    // "Neue Auswahl" shows all again: no body stays marked.
+    Click(newSelection);
+    EXPECT_EQ(chart->m_pLayOut->m_nSelectedBody, -1);
+    Click(grid, grid->CellCentre(1, 0));
     Click(calculate);
     kztest::PumpUntil([] { return !Bar().IsSearching(); }, 20000);
 
@@ -137,8 +162,11 @@ TEST_F(StatisticWindow, SunInAriesIsFoundAndAHitOpensAsRadix)
     kztest::SizeChartArea(860, 820);
     kztest::ShotOfWindow(Bar().GetParent(), kShots, "statistik_hits_large");
 
-    // The second hit, double-clicked, shows in a chart window of its own as Radix.
+    // A click on the second hit shows its Radix in the chart window the search began
+    // from; double clicks on it go to that window and open no other.
     const long hitId = static_cast<long>(hits->GetItemData(1));
+    const auto hit = std::find_if(s_persons.begin(), s_persons.end(), [&](const auto& p) { return p.id == hitId; });
+    ASSERT_NE(hit, s_persons.end());
     wxRect itemRect;
     ASSERT_TRUE(hits->GetItemRect(1, itemRect));
     wxGetTopLevelParent(hits)->Raise();
@@ -146,20 +174,23 @@ TEST_F(StatisticWindow, SunInAriesIsFoundAndAHitOpensAsRadix)
     wxUIActionSimulator sim;
     sim.MouseMove(hits->ClientToScreen(itemRect.GetPosition() + wxPoint(30, itemRect.height / 2)));
     kztest::Pump(100);
-    sim.MouseDblClick();
-    kztest::PumpUntil([&] { return App().DocManager()->GetDocumentsVector().size() == 2; }, 5000);
-    ASSERT_EQ(App().DocManager()->GetDocumentsVector().size(), 2u);
-    kztest::PumpUntil([&] { return g_pMainFrame->ActiveChartDoc() != chart; }, 3000);
-    CKairoscopeDoc* opened = g_pMainFrame->ActiveChartDoc();
-    ASSERT_NE(opened, nullptr);
-    ASSERT_NE(opened, chart);
-    EXPECT_EQ(opened->m_pPerson->m_nID, hitId);
-    EXPECT_EQ(opened->ChartKind, static_cast<UINT>(kChartRadix));
-    EXPECT_EQ(opened->m_pLayOut->m_nSelectedBody, 0);  // Sonne marked there too
-    // The chart the search began from keeps its person and its computed chart.
-    EXPECT_EQ(chart->m_pPerson->m_nID, own.id);
-    EXPECT_EQ(chart->m_pPerson->m_strName, ownName);
-    EXPECT_EQ(chart->m_pPlanet->m_chart1.nLongitude[0], ownSun);
+    sim.MouseClick();
+    kztest::PumpUntil([&] { return chart->m_pPerson->m_nID == hitId; }, 3000);
+    EXPECT_EQ(chart->m_pPerson->m_nID, hitId);
+    EXPECT_EQ(chart->ChartKind, static_cast<UINT>(kChartRadix));
+    EXPECT_NE(chart->m_pChildFrame->GetTitle().Find(wxString::FromUTF8(hit->name)), wxNOT_FOUND)
+        << chart->m_pChildFrame->GetTitle();
+    EXPECT_NE(chart->m_pPlanet->m_chart1.nLongitude[0], ownSun) << "the hit's chart is computed";
+    EXPECT_EQ(chart->m_pLayOut->m_nSelectedBody, 0);  // Sonne marked there
+    EXPECT_EQ(Bar().HitList()->GetItemCount(), hits->GetItemCount()) << "the hits stay";
+    for (int i = 0; i < 3; ++i) {
+        sim.MouseDblClick();
+        kztest::Pump(400);
+    }
+    EXPECT_EQ(App().DocManager()->GetDocumentsVector().size(), 1u);
+    EXPECT_EQ(g_pMainFrame->ActiveChartDoc(), chart);
+    EXPECT_EQ(chart->m_pPerson->m_nID, hitId);
+    EXPECT_NE(ownName, "");
 }
 
 // A persons database that cannot be read ends the search with a German message naming
@@ -232,6 +263,16 @@ TEST_F(StatisticWindow, AnAspectChosenByTheMenusIsSearched)
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(found, expected);
     kztest::ShotOfWindow(Bar().GetParent(), kShots, "statistik_aspects");
+
+    // A right click on the cell marks its opposition in the chart.
+    wxUIActionSimulator sim;
+    sim.MouseMove(grid->ClientToScreen(grid->CellCentre(0, 1)));
+    kztest::Pump(100);
+    sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    kztest::Pump(300);
+    EXPECT_EQ(chart->m_nSelectedBodyA, 0);
+    EXPECT_EQ(chart->m_nSelectedBodyB, 1);
+    EXPECT_EQ(chart->m_nSelectedAspectKind, 1);
 }
 
 // Another person chosen in the chart toolbar makes the hits stale: they are cleared and
@@ -267,6 +308,115 @@ TEST_F(StatisticWindow, AnotherPersonInTheChartToolbarClearsTheHits)
     EXPECT_EQ(Bar().HitList()->GetItemCount(), 0);
     EXPECT_TRUE(Bar().Hits().empty());
     EXPECT_NE(Bar().Criteria().GetSign(0), -1);  // preset from the new person's chart
+}
+
+// The status bar's progress, and once the search has begun, something the user does
+// while it runs.
+class DuringSearch : public ProgressSink {
+public:
+    explicit DuringSearch(std::function<void()> act) : m_act(std::move(act)) {}
+    void ShowProgress(int upper) override { m_upper = upper; }
+    void SetProgressPos(int position) override
+    {
+        last = position;
+        if (position > 0 && m_act)
+            std::exchange(m_act, nullptr)();
+    }
+    void HideProgress() override {}
+    int last = 0;
+
+private:
+    std::function<void()> m_act;
+    int m_upper = 0;
+};
+
+std::set<long> ListedIds()
+{
+    std::set<long> ids;
+    wxListCtrl* hits = g_pMainFrame->Statistik()->HitList();
+    for (long row = 0; row < hits->GetItemCount(); ++row)
+        ids.insert(static_cast<long>(hits->GetItemData(row)));
+    return ids;
+}
+
+// "Anhalten" clicked while the hits of Sonne in Widder are narrowed to those with the
+// Mond in Krebs: the hits tested so far are narrowed, the others all stay.
+TEST_F(StatisticWindow, StoppingANarrowingKeepsTheHitsNotYetTested)
+{
+    ASSERT_TRUE(SunInAriesFrom(s_persons[2].id));
+    CStatistikGrid* grid = Bar().Grid();
+    Click(Button("Berechnen"));
+    kztest::PumpUntil([] { return !Bar().IsSearching(); }, 20000);
+    const std::set<long> before = ListedIds();
+    ASSERT_GE(before.size(), 500u);
+
+    Click(Button("Neue Auswahl"));
+    Click(grid, grid->CellCentre(4, 1));  // Mond, Krebs
+    std::vector<StatisticHit> beforeHits = Bar().Hits();
+    StatisticSearch reference;
+    std::set<long> narrowed;
+    for (const StatisticHit& h : reference.SearchWithinHits(Bar().Criteria(), beforeHits).hits)
+        narrowed.insert(h.id);
+
+    wxButton* stop = Button("Anhalten");
+    ASSERT_NE(stop, nullptr);
+    DuringSearch user([stop] {
+        wxUIActionSimulator sim;
+        sim.MouseMove(stop->ClientToScreen(wxPoint(stop->GetClientSize().x / 2, stop->GetClientSize().y / 2)));
+        sim.MouseClick();
+    });
+    Bar().SetProgressSink(&user);
+    Click(Button("Berechnen"));
+    kztest::PumpUntil([] { return !Bar().IsSearching(); }, 20000);
+    Bar().SetProgressSink(g_pMainFrame->ProgressOfWork());
+    const std::set<long> after = ListedIds();
+    const int tested = user.last;
+    RecordProperty("hits_before", static_cast<int>(before.size()));
+    RecordProperty("hits_after", static_cast<int>(after.size()));
+    RecordProperty("tested", tested);
+    RecordProperty("narrowed_fully", static_cast<int>(narrowed.size()));
+    ASSERT_GT(tested, 0);
+    ASSERT_LT(tested, static_cast<int>(before.size())) << "stopped before the end";
+    EXPECT_TRUE(std::includes(before.begin(), before.end(), after.begin(), after.end()));
+    EXPECT_TRUE(std::includes(after.begin(), after.end(), narrowed.begin(), narrowed.end()));
+    // Only tested persons can have gone, and only those without the Mond in Krebs.
+    EXPECT_GE(after.size() + tested, before.size()) << before.size() << " before, " << after.size() << " after";
+    EXPECT_GT(after.size(), narrowed.size() + 100);
+    for (long id : before) {
+        if (!after.count(id))
+            EXPECT_EQ(narrowed.count(id), 0u) << id;
+    }
+    EXPECT_EQ(Bar().Hits().size(), after.size());
+}
+
+// Another person chosen in the chart toolbar while a search runs: the search ends, no hit
+// of the person shown before is listed, and the criteria start from the new person.
+TEST_F(StatisticWindow, APersonChangedDuringASearchLeavesNoHits)
+{
+    CKairoscopeDoc* chart = SunInAriesFrom(s_persons[4].id);
+    ASSERT_NE(chart, nullptr);
+    DuringSearch user([] {
+        auto* persons = g_pMainFrame->RadixBar()->Choice();
+        for (unsigned row = 0; row < persons->GetCount(); ++row) {
+            persons->SetSelection(static_cast<int>(row));
+            const long id = g_pMainFrame->RadixBar()->GetChoicePersonId();
+            if (id > 0 && id != s_persons[4].id) {
+                wxCommandEvent chosen(wxEVT_CHOICE, persons->GetId());
+                chosen.SetInt(static_cast<int>(row));
+                chosen.SetEventObject(persons);
+                persons->Command(chosen);
+                return;
+            }
+        }
+    });
+    Bar().SetProgressSink(&user);
+    Click(Button("Berechnen"));
+    kztest::PumpUntil([] { return !Bar().IsSearching(); }, 20000);
+    Bar().SetProgressSink(g_pMainFrame->ProgressOfWork());
+    EXPECT_NE(chart->m_pPerson->m_nID, s_persons[4].id);
+    EXPECT_EQ(Bar().HitList()->GetItemCount(), 0);
+    EXPECT_TRUE(Bar().Hits().empty());
+    EXPECT_NE(Bar().Criteria().GetSign(1), -1) << "preset from the new person's chart";
 }
 
 // The bar searches Radix charts: a chart of another kind hides it.

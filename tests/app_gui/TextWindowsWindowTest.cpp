@@ -252,20 +252,13 @@ protected:
         return Open() ? OpenTextWindow() : nullptr;
     }
 
-    static CRichEditView* TextWindow()
-    {
-        for (wxDocument* doc : wxDocManager::GetDocumentManager()->GetDocumentsVector())
-            if (wxDynamicCast(doc, CRichDoc))
-                return wxDynamicCast(doc->GetFirstView(), CRichEditView);
-        return nullptr;
-    }
+    static CRichEditView* TextWindow() { return kztest::TextWindow(); }
 
     // A click on the text window's button of that command.
     static void ClickTool(CRichEditView* view, int command)
     {
-        wxButton* button = static_cast<CRichEditFrame*>(view->GetFrame())->Button(command);
-        ASSERT_NE(button, nullptr) << command;
-        ClickAt(button, wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
+        kztest::ClickTextTool(view, command);
+        kztest::Pump(250);
     }
 
     // Titel and Text of the Sun's meaning as the text database holds them.
@@ -1418,9 +1411,13 @@ TEST_F(TextWindows, TheCommandsWaitOnTheProloguesOfTheLongLists)
         ++chosen;
         return std::optional<RichFile>(RichFile{file.string(), false});
     });
+    std::filesystem::remove(file);
     for (int round = 0; round < 2; ++round) {
+        // The second round replaces the file of the first, as the user agrees when asked.
+        const MessageBoxHandler old = SetMessageBoxHandler([](const MessageBoxRequest&) { return IDYES; });
         DialogActor format("Speichern", [](wxDialog* d) { d->EndModal(wxID_OK); });
         ClickTool(view, CRichEditView::kSave);
+        SetMessageBoxHandler(old);
         EXPECT_TRUE(format.Done());
         EXPECT_EQ(chosen, round + 1) << "the export goes into a file";
     }

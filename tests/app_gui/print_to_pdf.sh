@@ -31,6 +31,16 @@ sed -i 's/^\[Software\/Kairoscope\/Kairoscope40ger\]$/&\nPrintRadixDialogOptions
 pdfinfo "$dir/nocover.pdf" | grep -q "^Pages: *2$" || fail "saved options not used: $(pdfinfo "$dir/nocover.pdf" | grep Pages)"
 pdftotext "$dir/nocover.pdf" - | grep -q "Geburts-Horoskopdeutung" && fail "cover printed though left out"
 
+# "Chartdaten" ticked and confirmed once: the natal dialog's word carries it, and the
+# chart page shows the data block (coordinates, zone, sidereal time) and its tables.
+sed -i 's/^PrintRadixDialogOptions=.*$/PrintRadixDialogOptions=6573075/' "$dir/Kairoscope.ini"
+"$@" /pt 3 "$dir/chartdata.pdf" || fail "/pt with the data block ended with status $?"
+pdftotext -f 2 -l 2 -layout "$dir/chartdata.pdf" "$dir/chartdata.txt"
+for text in "Länge: " "Breite: " "Zeit: " "Sternzeit: " "Geburts-Horoskop" "Kardinal:"; do
+    has "$dir/chartdata.txt" "$text"
+done
+pdftotext -f 1 -l 1 "$dir/nocover.pdf" - | grep -q "Sternzeit" && fail "data block printed though not chosen"
+
 # A folder that does not exist: a German message naming the file, status not 0, no file.
 err=$("$@" /pt 3 "$dir/fehlt/radix.pdf" 2>&1 >/dev/null) && fail "unwritable file reported as printed"
 echo "$err" | grep -q "kann nicht geschrieben werden" || fail "no reason given: $err"

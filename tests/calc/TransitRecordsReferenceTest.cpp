@@ -320,6 +320,25 @@ TEST_F(TransitRecords, TheProgressBarShowsAbove120Steps)
     }
 }
 
+// The year 7000 has no planet files: Sonne to Chiron fail on every day of the period,
+// however many threads computed the days, and the user is told once. A period that
+// computes clears the failure, and the next failing period is told again.
+TEST_F(TransitRecords, FailingBodiesAreToldOnceForAWholePeriod)
+{
+    const int* moving = doc.m_pPlanet->m_chart2.nLongitude;
+    const int offset = doc.m_pZodiak->ZodiacOffset();
+    for (int year : {7000, 2024, 7000}) {
+        SCOPED_TRACE(year);
+        doc.m_dtPeriodStart = COleDateTime(year, 1, 1, 0, 0, 0);
+        doc.m_pTransit->ComputeDays(&doc, 1.0);
+        EXPECT_EQ(doc.m_pTransit->m_records.size(), 366u);
+        EXPECT_EQ(moving[0] == -offset, year == 7000) << "the Sun of the last day";
+        EXPECT_NE(moving[12], -offset) << "the lunar node computes";
+    }
+    ASSERT_EQ(boxes.Count(), 2u);
+    EXPECT_EQ(boxes.Messages()[0].text, "Can't calculate planet");
+}
+
 // More steps than the progress range holds are not computed; the user is told.
 TEST_F(TransitRecords, StepsBeyondTheLimitAreRefusedWithAMessage)
 {

@@ -1,9 +1,14 @@
-// Drawing the element list: order, highlight, colour rules per device, pen widths, the
-// centre circle, labels at the zoom, and the list operations the builders rely on.
+// Drawing the element list: order, highlight, the chosen ink, axes broken around glyphs,
+// pen widths, the centre circle, labels at the zoom, and the list operations the
+// builders rely on.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "CMath.h"
-#include "ColorPrint.h"
+#include "ChartObjectKinds.h"
 #include "TestVectorView.h"
 
 namespace {
@@ -12,15 +17,6 @@ using kztest::RecordingSurface;
 using kztest::TestVectorView;
 
 constexpr COLORREF kRed = 0x0000FF, kBlue = 0xFF0000, kGreen = 0x008000;
-
-class ColorPrintGuard {
-public:
-    explicit ColorPrintGuard(int value) : m_old(g_bColorPrint) { g_bColorPrint = value; }
-    ~ColorPrintGuard() { g_bColorPrint = m_old; }
-
-private:
-    int m_old;
-};
 
 void Draw(TestVectorView& view, RecordingSurface& dc, bool buffered = true)
 {
@@ -63,25 +59,29 @@ TEST(CVViewDraw, HighlightGreysTheRestAndDrawsItLastInItsOwnColours)
     EXPECT_EQ(dc.lines[2].colour, kBlue);
 }
 
-TEST(CVViewDraw, ScreenKeepsColoursAndPrinterDrawsBlackOnWhiteUnlessColourPrinting)
+// The ink is the caller's choice, whatever the device's resolution: a printout in black
+// and white on a coarse device (the preview, a PDF page) is as black as on a printer, and
+// a screen of high resolution keeps its colours. Pens grow with the resolution.
+TEST(CVViewDraw, InkIsChosenNotGuessedFromTheDevice)
 {
     struct Case {
         int ppi;
-        int colourPrint;
+        ChartInk ink;
         bool buffered;
-        COLORREF ink;
+        COLORREF colour;
         bool filled;
         COLORREF paper;
         int width;
     } const cases[] = {
-        {96, 0, true, kRed, true, kGreen, 1},
-        {96, 0, false, kRed, true, kGreen, 1},
-        {600, 0, false, 0x000000, false, 0xFFFFFF, 6},
-        {600, 1, false, kRed, true, 0xFFFFFF, 6},
-        {300, 0, true, 0x000000, false, kGreen, 3},
+        {96, ChartInk::Screen, true, kRed, true, kGreen, 1},
+        {96, ChartInk::Screen, false, kRed, true, kGreen, 1},
+        {192, ChartInk::Screen, true, kRed, true, kGreen, 2},
+        {72, ChartInk::PrintBlackWhite, false, 0x000000, false, 0xFFFFFF, 1},
+        {600, ChartInk::PrintBlackWhite, false, 0x000000, false, 0xFFFFFF, 6},
+        {72, ChartInk::PrintColour, false, kRed, true, 0xFFFFFF, 1},
+        {600, ChartInk::PrintColour, false, kRed, true, 0xFFFFFF, 6},
     };
     for (const Case& c : cases) {
-        ColorPrintGuard colour(c.colourPrint);
         TestVectorView view;
         view.SetBackgroundColor(kGreen);
         CVElement disc = kztest::Circle(60.0);
@@ -95,22 +95,58 @@ TEST(CVViewDraw, ScreenKeepsColoursAndPrinterDrawsBlackOnWhiteUnlessColourPrinti
         CVElement label = kztest::Label("p", 0.0, 40.0);
         label.m_crPen = kRed;
         view.AddElementCopy(&label, nullptr);
-        view.SetPrinting(TRUE);
+        view.SetInk(c.ink);
         RecordingSurface dc(c.ppi);
         Draw(view, dc, c.buffered);
+        const std::string which = std::to_string(c.ppi) + " ppi, ink " + std::to_string(int(c.ink));
         ASSERT_EQ(dc.fills.size(), 1u);
-        EXPECT_EQ(dc.fills[0].colour, c.paper) << c.ppi;
+        EXPECT_EQ(dc.fills[0].colour, c.paper) << which;
         ASSERT_EQ(dc.ellipses.size(), 1u);
-        EXPECT_EQ(dc.ellipses[0].pen, c.ink) << c.ppi;
-        EXPECT_EQ(dc.ellipses[0].filled, c.filled) << c.ppi;
-        EXPECT_EQ(dc.ellipses[0].width, c.width) << c.ppi;
+        EXPECT_EQ(dc.ellipses[0].pen, c.colour) << which;
+        EXPECT_EQ(dc.ellipses[0].filled, c.filled) << which;
+        EXPECT_EQ(dc.ellipses[0].width, c.width) << which;
         ASSERT_EQ(dc.lines.size(), 1u);
-        EXPECT_EQ(dc.lines[0].colour, c.ink) << c.ppi;
-        EXPECT_EQ(dc.lines[0].width, c.width) << c.ppi;
+        EXPECT_EQ(dc.lines[0].colour, c.colour) << which;
+        EXPECT_EQ(dc.lines[0].width, c.width) << which;
         ASSERT_EQ(dc.texts.size(), 1u);
-        EXPECT_EQ(dc.texts[0].colour, c.ink) << c.ppi;
-        EXPECT_EQ(view.IsPrinting(), c.ppi >= 192) << "a screen clears the printing flag";
+        EXPECT_EQ(dc.texts[0].colour, c.colour) << which;
     }
+}
+
+// The Ascendant's and the Medium Coeli's axes, of either chart, are broken around a
+// glyph they cross; a cusp line over the same glyph is drawn whole.
+TEST(CVViewDraw, AxesBreakAroundTheGlyphsTheyCross)
+{
+    TestVectorView view;
+    CVElement glyph = kztest::Label("P", 180.0, 50.0, -10.0);
+    view.AddElementCopy(&glyph, nullptr);
+    const std::uint32_t tags[] = {CMath::MakeTag(kKindCuspLine, 0, 0, 0), CMath::MakeTag(kKindBodyTick, 14, 0, 0),
+                                  CMath::MakeTag(kKindAxisOpposite, 15, 0, 0),
+                                  CMath::MakeTag(kKindSecondBodyTick, 14, 0, 0)};
+    for (const std::uint32_t tag : tags) {
+        CVElement line = kztest::Line(180.0, 10.0, 180.0, 90.0);
+        line.m_nTag = tag;
+        view.AddElementCopy(&line, nullptr);
+    }
+    view.ZoomToFit();
+    view.CenterExtents();
+    RecordingSurface dc;
+    Draw(view, dc);
+    ASSERT_EQ(dc.texts.size(), 1u);
+    const int h = std::abs(dc.texts[0].height);
+    const KzRect box{dc.texts[0].x + 1, dc.texts[0].y + 1, dc.texts[0].x + h - 1, dc.texts[0].y + h - 1};
+    auto crosses = [&](const kztest::DrawnLine& l) {
+        for (int i = 0; i <= 100; ++i) {
+            const int x = l.x1 + (l.x2 - l.x1) * i / 100, y = l.y1 + (l.y2 - l.y1) * i / 100;
+            if (x > box.left && x < box.right && y > box.top && y < box.bottom)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_EQ(dc.lines.size(), 1u + 3 * 2);
+    EXPECT_TRUE(crosses(dc.lines[0])) << "the cusp line runs through the glyph";
+    for (std::size_t i = 1; i < dc.lines.size(); ++i)
+        EXPECT_FALSE(crosses(dc.lines[i])) << "axis part " << i;
 }
 
 TEST(CVViewDraw, CentreCircleComesLastAndMasksWithTheBackgroundWhenHollow)
@@ -141,10 +177,13 @@ TEST(CVViewDraw, CentreCircleComesLastAndMasksWithTheBackgroundWhenHollow)
     dc.Clear();
     Draw(view, dc);
     EXPECT_EQ(dc.ellipses[1].fill, kBlue);
+    // In black and white its outline is black and it masks with the paper.
+    view.SetInk(ChartInk::PrintBlackWhite);
     RecordingSurface printer(600);
     Draw(view, printer, false);
     EXPECT_EQ(printer.ellipses[1].fill, 0xFFFFFFu);
-    EXPECT_EQ(printer.ellipses[1].pen, kRed);
+    EXPECT_EQ(printer.ellipses[1].pen, 0x000000u);
+    view.SetInk(ChartInk::Screen);
 
     view.GetElementAt(0)->m_bVisible = 0;
     dc.Clear();

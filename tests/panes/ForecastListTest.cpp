@@ -274,6 +274,11 @@ TEST_F(ForecastSettingsTest, CoupledDates)
     dates = ForecastSettings::ToChanged(kForecastYear, Date(2024, 6, 1));
     EXPECT_EQ(dates.from, Date(2023, 6, 2));
     EXPECT_EQ(dates.day, Date(2024, 6, 1));
+    // "bis:" typed gives the start whose list ends on it: May's 31 days end on 1 June.
+    EXPECT_EQ(ForecastSettings::ToChanged(kForecastMonth, Date(2027, 6, 1)).from, Date(2027, 5, 1));
+    EXPECT_EQ(ForecastSettings::ToChanged(kForecastEightDays, Date(2027, 6, 1)).from, Date(2027, 5, 24));
+    // The list of a year from a leap year's March has 366 days.
+    EXPECT_EQ(ForecastSettings::FromChanged(kForecastYear, Date(2028, 3, 1)).to, Date(2029, 3, 2));
     EXPECT_EQ(ForecastSettings::ClampDay(Date(2024, 7, 1), Date(2024, 5, 1), Date(2024, 6, 1)), Date(2024, 6, 1));
     EXPECT_EQ(ForecastSettings::ClampDay(Date(2024, 4, 1), Date(2024, 5, 1), Date(2024, 6, 1)), Date(2024, 5, 1));
 
@@ -318,4 +323,43 @@ TEST(ForecastComputationTest, BarsAgreeWithTheEnginesEvents)
     }
     EXPECT_GT(events, 10) << "a month of transits holds aspects";
     EXPECT_TRUE(lines.LinesOf(1).empty()) << "the month range leaves out the Moon";
+}
+
+// Settings made at 14:37 leave that time in the period's start: the engine still samples
+// from midnight, where the list's first cell begins, so a transit that held before the
+// start begins its bar there and says so.
+TEST(ForecastComputationTest, APeriodSetInTheAfternoonStartsAtMidnight)
+{
+    kztest::ChartSetup setup;
+    setup.InitChart();
+    CChartDocument& doc = setup.doc;
+    doc.m_dtPeriodStart = COleDateTime(2024, 2, 1, 14, 37, 0);
+    doc.m_dtTransitMoment = doc.m_dtPeriodStart;
+    ASSERT_TRUE(::ComputeForecast(doc, kForecastMonth));
+    ASSERT_FALSE(doc.m_pTransit->m_records.empty());
+    EXPECT_EQ(doc.m_pTransit->m_records.front().dtDate, Date(2024, 2, 1));
+    EXPECT_EQ(doc.m_dtPeriodEnd, Date(2024, 3, 1));
+
+    ForecastGrid grid;
+    ASSERT_TRUE(GetGridSize(kForecastMonth, DateOnly(doc.m_dtPeriodStart), grid));
+    const ForecastHeader header(kForecastMonth, DateOnly(doc.m_dtPeriodStart), grid);
+    EXPECT_EQ(header.Cells(doc.m_dtTransitMoment).front().dtDate, Date(2024, 2, 1));
+
+    ForecastLines lines;
+    lines.BuildLines(doc.m_pTransit->m_records);
+    int before = 0, after = 0;
+    for (int i = 0; const auto* line = lines.GetLineAt(i); ++i)
+        for (const auto& bar : *line) {
+            const std::string tip = header.Tooltip(bar);
+            if (bar.m_dtFrom == Date(2024, 2, 1)) {
+                ++before;
+                EXPECT_NE(tip.find("  <-"), std::string::npos) << tip;
+            }
+            if (bar.m_dtTo == Date(2024, 3, 1)) {
+                ++after;
+                EXPECT_NE(tip.find(" ->"), std::string::npos) << tip;
+            }
+        }
+    EXPECT_GT(before, 0) << "the slow bodies' aspects hold on the first day";
+    EXPECT_GT(after, 0);
 }

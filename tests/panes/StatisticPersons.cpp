@@ -56,13 +56,36 @@ std::vector<GeneratedPerson> MakeGeneratedPersons(const std::string& placesDb, i
     const std::vector<Place> places = SomePlaces(placesDb);
     std::mt19937 random(seed);
     auto pick = [&random](int upper) { return std::uniform_int_distribution<int>(0, upper - 1)(random); };
+    std::vector<GeneratedPerson> persons;
+    for (int i = 0; i < count; ++i) {
+        GeneratedPerson p;
+        const Place& place = places[pick(static_cast<int>(places.size()))];
+        p.year = 1900 + pick(121);
+        p.month = 1 + pick(12);
+        p.day = 1 + pick(28);
+        p.hour = pick(24);
+        p.minute = pick(60);
+        p.place = place.name;
+        p.longitude = place.longitude;
+        p.latitude = place.latitude;
+        p.zone = std::round(place.longitude / 54000.0);
+        p.male = pick(2) == 1;
+        p.name = kNames[pick(8)];
+        p.vorname = kVornamen[pick(8)] + std::to_string(i);
+        p.group = kGroups[pick(2)];
+        persons.push_back(p);
+    }
+    return MakePersonsDatabase(std::move(persons), std::to_string(seed));
+}
+
+std::vector<GeneratedPerson> MakePersonsDatabase(std::vector<GeneratedPerson> persons, const std::string& tag)
+{
     const std::string dir = (std::filesystem::temp_directory_path() /
-                             ("kz_statistic_" + std::to_string(::getpid()) + "_" + std::to_string(seed)))
+                             ("kz_statistic_" + std::to_string(::getpid()) + "_" + tag))
                                 .string();
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string path = dir + "/pStatistik.mdb";
-    std::vector<GeneratedPerson> persons;
     CDaoDatabase db;
     db.Create(path);
     CreatePersonsTable(db);
@@ -78,38 +101,22 @@ std::vector<GeneratedPerson> MakeGeneratedPersons(const std::string& placesDb, i
             rs.m_Name = kGroups[g];
             rs.Update();
         }
-        for (int i = 0; i < count; ++i) {
-            GeneratedPerson p;
-            const Place& place = places[pick(static_cast<int>(places.size()))];
-            p.year = 1900 + pick(121);
-            p.month = 1 + pick(12);
-            p.day = 1 + pick(28);
-            p.hour = pick(24);
-            p.minute = pick(60);
-            p.longitude = place.longitude;
-            p.latitude = place.latitude;
-            p.zone = std::round(place.longitude / 54000.0);
-            p.male = pick(2) == 1;
-            p.name = kNames[pick(8)];
-            p.vorname = kVornamen[pick(8)] + std::to_string(i);
-            const int group = pick(2);
-            p.group = kGroups[group];
+        for (GeneratedPerson& p : persons) {
             rs.AddNew();
             p.id = rs.m_ID;
             rs.m_Folder = FALSE;
-            rs.m_Parent = group + 1;
+            rs.m_Parent = p.group == kGroups[1] ? 2 : 1;
             rs.m_Child = 0;
             rs.m_Name = p.name;
             rs.m_Vorname = p.vorname;
             rs.m_Geburtsdatum.SetDate(p.year, p.month, p.day);
             rs.m_Zeit.SetTime(p.hour, p.minute, 0);
-            rs.m_Geburtsort = rs.m_Wohnort = place.name;
+            rs.m_Geburtsort = rs.m_Wohnort = p.place;
             rs.m_Lang = rs.m_WohnLang = p.longitude;
             rs.m_Lat = rs.m_WohnLat = p.latitude;
             rs.m_TimeZone = rs.m_WohnTimeZone = p.zone;
             rs.m_MW = p.male ? -1 : 0;
             rs.Update();
-            persons.push_back(p);
         }
         rs.Close();
         all.Commit();

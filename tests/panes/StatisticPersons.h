@@ -11,12 +11,16 @@ struct GeneratedPerson {
     long id = 0;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0;  // local civil time
     double zone = 0.0;                                       // hours east of Greenwich
+    std::string place;                                       // the birth place's name
     long longitude = 0, latitude = 0;                        // arc seconds, east and north positive
     bool male = false;
     std::string name, vorname, group;
 };
 
 std::vector<GeneratedPerson> MakeGeneratedPersons(const std::string& placesDb, int count, unsigned seed);
+// A persons database of the given persons (their ids filled in), in a fresh folder named
+// by the tag, installed as the persons database.
+std::vector<GeneratedPerson> MakePersonsDatabase(std::vector<GeneratedPerson> persons, const std::string& tag);
 
 // The universal time of the person's birth as a Julian day.
 double BirthJulianDay(const GeneratedPerson& p);

@@ -37,6 +37,21 @@ double LibraryLongitude(int body, const GeneratedPerson& p)
     return x[0];
 }
 
+// The house 1..12 whose cusp the body has passed and the next cusp not yet, with the
+// Placidus cusps of the library at the birth place.
+int LibraryHouse(int body, const GeneratedPerson& p)
+{
+    double cusps[13], angles[10];
+    swe_houses_ex(kztest::BirthJulianDay(p), 0, p.latitude / 3600.0, p.longitude / 3600.0, 'P', cusps, angles);
+    const double longitude = LibraryLongitude(body, p);
+    for (int house = 1; house <= 12; ++house) {
+        const double span = std::fmod(cusps[house == 12 ? 1 : house + 1] - cusps[house] + 360.0, 360.0);
+        if (std::fmod(longitude - cusps[house] + 360.0, 360.0) < span)
+            return house;
+    }
+    return 0;
+}
+
 std::set<long> Ids(const std::vector<StatisticHit>& hits)
 {
     std::set<long> ids;
@@ -104,6 +119,62 @@ TEST_F(StatisticSearchTest, SunInAriesIsWhatTheEphemerisSays)
     EXPECT_EQ(progress.last, kPersons);
     EXPECT_TRUE(progress.ended);
     EXPECT_FALSE(result.stopped);
+}
+
+// The first and the last house, where the count of houses wraps round: the hits are the
+// persons whose body the library's own cusps put there.
+TEST_F(StatisticSearchTest, HouseCriteriaAreWhatTheHouseCuspsSay)
+{
+    struct Case {
+        const char* what;
+        int body, house;
+    } const cases[] = {{"Mond im 12. Haus", kMoon, 12}, {"Sonne im 1. Haus", kSun, 1}};
+    StatisticSearch search;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StatisticCriteria criteria;
+        criteria.SetMode(StatisticCriteria::kHouse);
+        criteria.SetHouse(c.body, c.house);
+        const StatisticResult result = search.SearchAllPersons(criteria);
+        std::set<long> expected;
+        for (const GeneratedPerson& p : s_persons)
+            if (LibraryHouse(c.body == kMoon ? SE_MOON : SE_SUN, p) == c.house)
+                expected.insert(p.id);
+        EXPECT_GT(expected.size(), 300u);
+        EXPECT_EQ(Ids(result.hits), expected);
+    }
+}
+
+// Stopped while narrowing, the hits not tested yet stay, in the order they had.
+TEST_F(StatisticSearchTest, StoppingANarrowingKeepsTheUntestedHits)
+{
+    StatisticSearch search;
+    const std::vector<StatisticHit> aries = search.SearchAllPersons(SunInAries()).hits;
+    StatisticCriteria moonInSeventh;
+    moonInSeventh.SetMode(StatisticCriteria::kHouse);
+    moonInSeventh.SetHouse(kMoon, 7);
+    const std::set<long> narrowed = Ids(search.SearchWithinHits(moonInSeventh, aries).hits);
+    CountingProgress progress(100);
+    const StatisticResult part = search.SearchWithinHits(moonInSeventh, aries, &progress);
+    ASSERT_TRUE(part.stopped);
+    // 100 tested, of which some are no hits any more; every other stays.
+    int dropped = 0;
+    for (const StatisticHit& h : aries)
+        dropped += Ids(part.hits).count(h.id) ? 0 : 1;
+    EXPECT_GT(dropped, 0);
+    EXPECT_LE(dropped, 100);
+    EXPECT_EQ(part.hits.size() + dropped, aries.size());
+    const std::set<long> kept = Ids(part.hits);
+    EXPECT_TRUE(std::includes(kept.begin(), kept.end(), narrowed.begin(), narrowed.end()));
+    std::vector<long> order, listed;
+    for (const StatisticHit& h : aries)
+        if (kept.count(h.id))
+            order.push_back(h.id);
+    for (const StatisticHit& h : part.hits) {
+        listed.push_back(h.id);
+        EXPECT_FALSE(h.name.empty()) << h.id;
+    }
+    EXPECT_EQ(listed, order);
 }
 
 // The charts are computed in another order than the list's: the hits still come in the
@@ -326,6 +397,55 @@ TEST_F(StatisticSearchTest, CriteriaLoadedFromAChartMatchIt)
     EXPECT_TRUE(search.TestPerson(StatisticCriteria(), s_persons[0].id) == false);
 }
 
+// Persons born in the minutes around the Sun's and the Moon's entries into each sign: a
+// search decides them as their whole charts do, where the chart's sign can differ from
+// the body's own by its stored arc seconds.
+TEST(StatisticSearchSigns, BodiesAtASignBoundaryMatchAsTheirWholeCharts)
+{
+    COrbisDoc::LoadOrbTables(nullptr, -1, 0);
+    const std::string savedDb = g_strPersonsDb;
+    std::vector<GeneratedPerson> persons;
+    for (int body : {SE_SUN, SE_MOON}) {
+        double from = swe_julday(body == SE_SUN ? 1987 : 1990, 1, 1, 0.0, SE_GREG_CAL);
+        for (int sign = 0; sign < 12; ++sign) {
+            char error[256] = "";
+            const double entry = body == SE_SUN ? swe_solcross_ut(sign * 30.0, from, SEFLG_SWIEPH, error)
+                                                : swe_mooncross_ut(sign * 30.0, from, SEFLG_SWIEPH, error);
+            ASSERT_GT(entry, from) << error;
+            from = entry;
+            for (int minute = -2; minute <= 2; ++minute) {
+                GeneratedPerson p;
+                double hour = 0.0;
+                swe_revjul(std::round(entry * 1440.0 + minute) / 1440.0 + 1e-7, SE_GREG_CAL, &p.year, &p.month,
+                           &p.day, &hour);
+                p.hour = static_cast<int>(hour);
+                p.minute = static_cast<int>(std::round((hour - p.hour) * 60.0)) % 60;
+                p.place = "Greenwich";
+                p.latitude = 185318;
+                p.name = "Grenze";
+                p.vorname = std::to_string(persons.size());
+                p.group = "Freunde";
+                persons.push_back(p);
+            }
+        }
+    }
+    persons = kztest::MakePersonsDatabase(persons, "signs");
+    StatisticSearch search;
+    for (int body : {kSun, kMoon})
+        for (int sign = 0; sign < 12; ++sign) {
+            StatisticCriteria c;
+            c.SetMode(StatisticCriteria::kSign);
+            c.SetSign(body, sign);
+            std::set<long> expected;
+            for (const GeneratedPerson& p : persons)
+                if (search.TestPerson(c, p.id))
+                    expected.insert(p.id);
+            EXPECT_FALSE(expected.empty()) << body << " " << sign;
+            EXPECT_EQ(Ids(search.SearchAllPersons(c).hits), expected) << body << " " << sign;
+        }
+    g_strPersonsDb = savedDb;
+}
+
 }  // namespace
 
 // The grid's chosen row marks its body in house and sign modes; no row, a row past the
@@ -362,3 +482,4 @@ TEST(StatisticChartMark, AHitsChartMarksTheBodyAndEndsTheDesignerAspect)
     EXPECT_EQ(doc.m_pLayOut->m_nSelectedBody, 4);
     EXPECT_EQ(doc.m_nDesignerAspect, -1);
 }
+

@@ -96,6 +96,15 @@ TEST(GlyphwerkBuild, EachCodeAtTheGlyphRangeAndBelow0x80AlsoAtAscii)
         if (code < 0x80)
             expected.insert(code);
     }
+    // The symbols also at their standard code points: bodies Sun to node and the part of
+    // fortune, the retrograde mark, the twelve signs, the nine aspects with a symbol, the
+    // two chart markers.
+    for (const unsigned cp : {0x2609u, 0x263Du, 0x263Fu, 0x2640u, 0x2642u, 0x2643u, 0x2644u, 0x2645u, 0x2646u,
+                              0x2647u, 0x26B7u, 0x26B8u, 0x260Au, 0x2297u, 0x211Eu, 0x260Cu, 0x260Du, 0x25A1u,
+                              0x25B3u, 0x26B9u, 0x26BAu, 0x26BBu, 0x2220u, 0x26BCu, 0x2780u, 0x2781u})
+        expected.insert(cp);
+    for (unsigned cp = 0x2648; cp <= 0x2653; ++cp)
+        expected.insert(cp);
     const auto mapped = ParseCharset(
         RunAndRead("fc-query --format='%{charset}' '" KZ_DATA_BUILD_DIR "/Glyphwerk.ttf'"));
     for (const unsigned cp : expected)

@@ -2,6 +2,7 @@
 // each click does to the options word, when OK is offered, and the word kept per dialog.
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,6 @@ protected:
     {
         setenv("KAIROSCOPE_CONFIG", (kztest::MakeTempDir("printopts") + "/Kairoscope.ini").c_str(), 1);
         CSettingsStore::Reset();
-        g_bPrintChartData = false;
         g_nChartScale = 1;
     }
     void TearDown() override { CSettingsStore::Reset(); }
@@ -141,7 +141,8 @@ TEST_F(PrintOptionsModelTest, ShortFormSetsItsChaptersLocksThemAndLeavesThemOnRe
     EXPECT_TRUE(model.IsChecked(Box::All));
     model.Click(Box::ShortForm, false);
     EXPECT_EQ(model.Confirmed() & 0xFFFF,
-              kCover | kChartPage | kDataSheet | kContents | kPrologue | kPlanetMeaning | kPlanetInSign | kPlanetInHouse);
+              kCover | kChartPage | kChartData | kDataSheet | kContents | kPrologue | kPlanetMeaning | kPlanetInSign |
+                  kPlanetInHouse);
     EXPECT_TRUE(model.IsEnabled(Box::Epilogue));
     EXPECT_FALSE(model.IsChecked(Box::All));  // aspects and epilogue are still clear
 }
@@ -154,10 +155,11 @@ TEST_F(PrintOptionsModelTest, AllSetsAndClearsOnlyTheOfferedBits)
         DWORD afterAll;
         DWORD afterNone;
     } cases[] = {
-        {kChartRadix, 0x2810, 0x2FFF, 0x0810},  // the short form stays until "Alles" is cleared
-        {kChartKombin, 0x1010, 0x05FF | 0x1000, 0x1010},
-        {kChartSynastrie, 0x0800, 0x0D0F, 0x0800},
-        {kChartTransit, 0x0000, 0x05AF, 0x0000},
+        // The short form stays until "Alles" is cleared; the chart page brings its data block.
+        {kChartRadix, 0x2810, 0x2FFF | kChartData, 0x0810},
+        {kChartKombin, 0x1010, 0x05FF | 0x1000 | kChartData, 0x1010},
+        {kChartSynastrie, 0x0800, 0x0D0F | kChartData, 0x0800},
+        {kChartTransit, 0x0000, 0x05AF | kChartData, 0x0000},
     };
     for (const auto& c : cases) {
         CPrintOptionsModel model = Opened(c.kind, c.start | 0x500000);
@@ -169,24 +171,52 @@ TEST_F(PrintOptionsModelTest, AllSetsAndClearsOnlyTheOfferedBits)
     }
 }
 
-TEST_F(PrintOptionsModelTest, ChartDataFollowsTheChartBoxButOnlyItsOwnClickChangesTheChoice)
+// "Chartdaten" is part of the word: after every click the box shows what the confirmed
+// word prints, whether the click was on the box itself, on "Horoskopgrafik" or on "Alles",
+// and the next dialog opens with the confirmed choice.
+TEST_F(PrintOptionsModelTest, ChartDataPrintsWhatItsBoxShowsAndIsKeptInTheWord)
 {
-    CPrintOptionsModel model = Opened(kChartRadix, 0x640C13);
-    EXPECT_FALSE(model.IsChecked(Box::ChartData));
-    model.Click(Box::Chart, false);
-    EXPECT_FALSE(model.IsEnabled(Box::ChartData));
-    model.Click(Box::ChartData, true);  // disabled: nothing happens
-    EXPECT_FALSE(g_bPrintChartData);
-    model.Click(Box::Chart, true);
-    EXPECT_TRUE(model.IsEnabled(Box::ChartData));
-    EXPECT_TRUE(model.IsChecked(Box::ChartData));
-    EXPECT_FALSE(g_bPrintChartData);
-    model.Click(Box::ChartData, true);
-    EXPECT_TRUE(g_bPrintChartData);
-    model.Click(Box::All, false);
-    EXPECT_FALSE(model.IsChecked(Box::ChartData));
-    EXPECT_FALSE(model.IsEnabled(Box::ChartData));
-    EXPECT_TRUE(g_bPrintChartData);
+    struct Step {
+        Box box;
+        bool checked;
+        bool shown;    // the box checked, and the word carrying the data block
+        bool enabled;
+    };
+    const struct {
+        UINT kind;
+        DWORD stored;
+        std::vector<Step> steps;
+    } cases[] = {
+        // The default word has no data block; the box itself adds and removes it.
+        {kChartRadix, 0x640C13,
+         {{Box::ChartData, true, true, true}, {Box::ChartData, false, false, true}, {Box::ChartData, true, true, true}}},
+        // Unticking the chart page takes its data block along; the box is then locked;
+        // ticking it again brings both.
+        {kChartRadix, 0x640C13 | kChartData,
+         {{Box::Chart, false, false, false},
+          {Box::ChartData, true, false, false},
+          {Box::Chart, true, true, true}}},
+        // "Alles" ticks the chart page and with it the data block; cleared, neither.
+        {kChartSynastrie, 0x640000, {{Box::All, true, true, true}, {Box::All, false, false, false}}},
+        {kChartTransit, 0x640002, {{Box::All, true, true, true}}},
+        {kChartSolar, 0x640C13, {{Box::All, true, true, true}, {Box::ChartData, false, false, true}}},
+    };
+    for (const auto& c : cases) {
+        CPrintOptionsModel model = Opened(c.kind, c.stored);
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& s = c.steps[i];
+            model.Click(s.box, s.checked);
+            EXPECT_EQ(model.IsChecked(Box::ChartData), s.shown) << c.kind << " step " << i;
+            EXPECT_EQ((model.Confirmed() & kChartData) != 0, s.shown) << c.kind << " step " << i;
+            EXPECT_EQ(model.IsEnabled(Box::ChartData), s.enabled) << c.kind << " step " << i;
+            EXPECT_EQ(Opened(c.kind, model.Confirmed()).IsChecked(Box::ChartData), s.shown) << c.kind << " step " << i;
+        }
+    }
+    // A stored word without the chart page shows and prints no data block.
+    const CPrintOptionsModel bare = Opened(kChartRadix, 0x640002 | kChartData);
+    EXPECT_FALSE(bare.IsChecked(Box::ChartData));
+    EXPECT_FALSE(bare.IsEnabled(Box::ChartData));
+    EXPECT_EQ(bare.Confirmed() & kChartData, 0u);
 }
 
 TEST_F(PrintOptionsModelTest, BoxesOutsideTheMaskAreDisabledAndIgnoreClicks)

@@ -9,7 +9,6 @@
 
 #include "AspectTablePlan.h"
 #include "CKosmos.h"
-#include "ColorPrint.h"
 #include "ChartPrintouts.h"
 #include "CPrintCombin.h"
 #include "CPrintComposite.h"
@@ -126,7 +125,8 @@ TEST_F(RadixPrintout, TheChartPageHoldsTheDataBlockOnlyWhenChartDataIsChosen)
     EXPECT_TRUE(HasText(full, "Zeit: 07:30 "));
     EXPECT_TRUE(HasText(full, "Kardinal:"));
 
-    g_bPrintChartData = FALSE;
+    chartData = 0;
+    printout = Make<Radix>();
     const CPageRecord bare = Page(*printout, [](Radix& p) { p.PrintChartPage(); });
     EXPECT_TRUE(TextsOf(bare).empty());
     bool chartBox = false;
@@ -158,9 +158,8 @@ TEST_F(RadixPrintout, TheHouseTablesMarkTheAscendantAndTheMediumCoeli)
 
 TEST_F(RadixPrintout, BlackAndWhitePrintingPrintsEveryTextBlack)
 {
-    auto printout = Make<Radix>();
-    auto colours = [&](int colourPrint) {
-        g_bColorPrint = colourPrint;
+    auto colours = [&](DWORD colour) {
+        auto printout = Make<Radix>((PrintOption::kDefault & ~PrintOption::kColour) | colour);
         std::set<COLORREF> seen;
         for (auto draw : {+[](Radix& p) { p.PrintChartPage(); }, +[](Radix& p) { p.PrintDataSheetPage(); }}) {
             const CPageRecord page = Page(*printout, draw);
@@ -171,10 +170,9 @@ TEST_F(RadixPrintout, BlackAndWhitePrintingPrintsEveryTextBlack)
         return seen;
     };
     EXPECT_EQ(colours(0), (std::set<COLORREF>{0}));
-    const std::set<COLORREF> coloured = colours(1);
+    const std::set<COLORREF> coloured = colours(PrintOption::kColour);
     EXPECT_TRUE(coloured.count(g_crPlanetColors[0])) << "the Sun's colour";
     EXPECT_TRUE(coloured.count(g_crSignColors[0])) << "the first sign's colour";
-    g_bColorPrint = 0;
 }
 
 TEST_F(RadixPrintout, WithEveryBodySwitchedOffTheCountsAreZeroAndTheGridKeepsItsDiagonal)

@@ -5,7 +5,6 @@
 #include "CPageRecorder.h"
 #include "CSettingsStore.h"
 #include "CTextMeasure.h"
-#include "ColorPrint.h"
 #include "PrintOptions.h"
 #include "PrintTestSupport.h"
 
@@ -173,13 +172,11 @@ TEST_F(PrintJob, NothingIsLaidOutWithoutAPrintableChart)
     EXPECT_EQ(info.m_nMaxPage, 0);
 }
 
-TEST_F(PrintJob, ColourFlagAndColoursFollowTheJobsOptions)
+TEST_F(PrintJob, ColoursFollowTheJobsOptions)
 {
     kztest::TestPrint colour(host, 0x640013);
     PrintInfo info;
-    g_bColorPrint = 0;
     ASSERT_TRUE(colour.PreparePages(&info));
-    EXPECT_EQ(g_bColorPrint, 1);
 
     CPageRecord record;
     CPageRecorder device(record);
@@ -188,7 +185,6 @@ TEST_F(PrintJob, ColourFlagAndColoursFollowTheJobsOptions)
 
     kztest::TestPrint grey(host, 0x640003);
     ASSERT_TRUE(grey.PreparePages(&info));
-    EXPECT_EQ(g_bColorPrint, 0);
     grey.SetPrintContext(&info, &device);
     EXPECT_EQ(grey.PrintColor(KzRgb(255, 0, 0)), KzRgb(85, 85, 85));
 }

@@ -50,7 +50,6 @@ bool HasText(const CPageRecord& page, const std::string& text)
 void PrintoutTest::SetUp()
 {
     InitChart();
-    g_bPrintChartData = TRUE;
 }
 
 void PrintoutTest::TearDown()

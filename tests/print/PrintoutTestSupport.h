@@ -53,7 +53,8 @@ std::vector<std::string> StringsOf(const CPageRecord& page);
 bool HasText(const CPageRecord& page, const std::string& text);
 
 // A chart document with the factory layout and the printout of its kind, drawn page by
-// page on the A4 page model at 100 %.
+// page on the A4 page model at 100 %, its chart page with the data block unless a test
+// clears chartData.
 class PrintoutTest : public testing::Test, public ChartSetup {
 protected:
     void SetUp() override;
@@ -63,7 +64,7 @@ protected:
     template <class Printout>
     std::unique_ptr<Printout> Make(DWORD options = PrintOption::kDefault)
     {
-        g_dwPrintOptions = options;
+        g_dwPrintOptions = options | chartData;
         auto printout = std::make_unique<Printout>(&host);
         printout->ApplyPageLayout(kA4Area);
         printout->m_pDoc = &chart;
@@ -84,6 +85,7 @@ protected:
 
     static constexpr PageRect kA4Area{150, -150, 1950, -2820};
 
+    DWORD chartData = PrintOption::kChartData;
     CPrintChartDocument chart{doc};
     TestPrintHost host{&chart};
     PrintInfo info;

@@ -9,6 +9,7 @@
 #include "CPrintSynastrie.h"
 #include "CPrintTransit.h"
 #include "ChartPrintouts.h"
+#include "ColorTables.h"
 #include "HouseSystem.h"
 #include "PrintoutTestSupport.h"
 #include "StringTable.h"
@@ -202,4 +203,57 @@ TEST_F(TwoChartPrintout, TheTransitChartPageShowsRadixTablesLeftAndMovingTablesR
 }
 
 }  // namespace
+// Each glyph of a data sheet printed in black and white with the colour it was drawn in.
+std::vector<std::pair<std::string, COLORREF>> GlyphInks(const CPageRecord& page)
+{
+    std::vector<std::pair<std::string, COLORREF>> inks;
+    COLORREF colour = 0;
+    PageFont font;
+    for (const PageCommand& c : page.Commands()) {
+        if (c.kind == PageCommand::Kind::TextColor)
+            colour = c.colour;
+        else if (c.kind == PageCommand::Kind::Font)
+            font = c.font;
+        else if (c.kind == PageCommand::Kind::Text && font.face == kPageGlyphFace)
+            inks.emplace_back(c.text, colour);
+    }
+    return inks;
+}
+
+// In black and white the synastry's data sheet is black throughout; the moving-chart
+// printouts print every body glyph (planets table, aspectarium, weightings) grey, and
+// keep the colours of the planets table's sign glyphs and of the aspect legend.
+TEST_F(TwoChartPrintout, InBlackAndWhiteTheMovingChartsGlyphsAreGreyAndItsLegendKeepsItsColours)
+{
+    const DWORD blackWhite = PrintOption::kDefault & ~PrintOption::kColour;
+    ComputeSynastrie();
+    auto synastry = Make<CPrintSynastrie>(blackWhite);
+    for (const auto& [glyph, colour] : GlyphInks(Page(*synastry, [](CPrint& p) { p.PrintDataSheetPage(); })))
+        EXPECT_EQ(colour, 0u) << glyph;
+
+    for (const UINT kind : {kChartTransit, kChartSekDirektion}) {
+        ComputeTransit(kind);
+        auto printout = Make<CPrintTransit>(blackWhite);
+        const auto inks = GlyphInks(Page(*printout, [](CPrint& p) { p.PrintDataSheetPage(); }));
+        std::set<COLORREF> legend, signs;
+        int bodies = 0;
+        for (const auto& [glyph, colour] : inks) {
+            const auto body = std::string(kBodyGlyphs).find(glyph);
+            if (glyph.size() == 1 && body != std::string::npos && body < 16) {
+                ++bodies;
+                EXPECT_EQ(colour, PrintColorOf(g_crPlanetColors[body], blackWhite, 2)) << kind << " body " << body;
+            }
+            for (int x = 0; x < 11; ++x)
+                if (glyph == LoadKzString(617 + x) && colour == g_crAspectColors[x])
+                    legend.insert(colour);
+            if (glyph.size() == 1 && glyph[0] >= 0x50 && glyph[0] < 0x5C && colour == g_crSignColors[glyph[0] - 0x50])
+                signs.insert(colour);
+        }
+        EXPECT_GT(bodies, 40) << kind;
+        std::set<COLORREF> aspectColours(g_crAspectColors, g_crAspectColors + 11);
+        EXPECT_EQ(legend, aspectColours) << kind;
+        EXPECT_FALSE(signs.empty()) << kind;
+    }
+}
+
 }  // namespace kztest

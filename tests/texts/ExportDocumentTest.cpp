@@ -2,12 +2,14 @@
 // every stored character escaped, missing texts left out, failures reported.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "CExportOptions.h"
 #include "CExportRadixModel.h"
 #include "ChartKind.h"
+#include "GlyphSymbols.h"
 #include "RtfReader.h"
 #include "SettingValues.h"
 #include "TextsTestSupport.h"
@@ -40,7 +42,7 @@ ExportChart TwoBodyRadix()
     ExportChart chart;
     chart.textKind = 0;
     chart.titleLines = {"Geburts-Horoskopdeutung", "für", "Erika Muster"};
-    ExportBody sun{0, {"001000000", "p"}, {"001014000", "p \x8a\xC1\xC2 P\x8b"}, {{"001037000", "p"}},
+    ExportBody sun{0, {"001000000", "p"}, {"001014000", "p \x8a\xC1\xC2\xCC\xC3\xCD\xC4\xCD\xCD P\x8b"}, {{"001037000", "p"}},
                    {{"001028002", "p B 1"}}};
     ExportBody moon{1, {"002000000", "1"}, {"002015000", "1"}, {{"002040000", "1"}}, {}};
     chart.bodies = {sun, moon};
@@ -113,20 +115,17 @@ TEST(ExportDocument, StoredAndListTextsAreEscapedWhole)
 {
     MapTextSource texts;
     texts.Add(0, "001000000", "Sonne {fett} \\b", "Erste Zeile ä\nZweite Zeile }{");
-    texts.Add(0, "001014000", "{\\rtf1\\ansi Sonne im St\\'fcrmer\\par}", "Der Text.");
-    const ExportResult result = CExportOptions::Build(TwoBodyRadix(), kExportMeaning | kExportSigns, texts);
+    // The previous version's texts are Windows-1252.
+    texts.Add(0, "002000000", "Mond im Fr\xfchling", "Gef\xfchle");
+    const ExportResult result = CExportOptions::Build(TwoBodyRadix(), kExportMeaning, texts);
     ASSERT_TRUE(result.ok());
     EXPECT_TRUE(IsOneRtfGroup(result.rtf)) << result.rtf;
     EXPECT_NE(result.rtf.find("Sonne \\{fett\\} \\\\b"), std::string::npos);
     EXPECT_NE(result.rtf.find("Erste Zeile \\'e4\\par"), std::string::npos);
     const std::string plain = RtfToPlainText(result.rtf);
     EXPECT_NE(plain.find("Zweite Zeile }{"), std::string::npos) << plain;
-    // A title stored as RTF comes in as its text, and stands without the glyph line.
-    EXPECT_NE(plain.find("Sonne im Stürmer"), std::string::npos) << plain;
-    EXPECT_EQ(result.rtf.find("\\'8a\\'c1\\'c2"), std::string::npos);
-
-    // Symbol-font bytes are written byte by byte, never read as UTF-8.
-    EXPECT_EQ(CExportOptions::EscapeGlyphs("p \x8a\xC5\x8B{"), "p \\'8a\\'c5\\'8b\\{");
+    EXPECT_NE(plain.find("Mond im Frühling"), std::string::npos) << plain;
+    EXPECT_NE(plain.find("Gefühle"), std::string::npos) << plain;
 
     ExportChart forecast;
     forecast.textKind = 6;
@@ -136,6 +135,92 @@ TEST(ExportDocument, StoredAndListTextsAreEscapedWhole)
     const ExportResult list = CExportOptions::Build(forecast, kExportTitlePage | kExportHouses, texts);
     EXPECT_NE(list.rtf.find("M\\'e4rz"), std::string::npos) << list.rtf;
     EXPECT_NE(list.rtf.find("Die transitierenden Planeten in den Radixh\\'e4usern"), std::string::npos);
+}
+
+// The runs of the export that hold the piece, with their style.
+std::vector<RtfRun> RunsHolding(const RtfDocument& document, const std::string& piece)
+{
+    std::vector<RtfRun> found;
+    for (const RtfRun& run : document.runs)
+        if (run.text.find(piece) != std::string::npos)
+            found.push_back(run);
+    return found;
+}
+
+bool HoldsPrivateUse(const std::string& utf8)
+{
+    // U+E000..U+F8FF is EE 80 80 .. EF A3 BF in UTF-8.
+    for (size_t i = 0; i + 1 < utf8.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const auto next = static_cast<unsigned char>(utf8[i + 1]);
+        if (lead == 0xEE || (lead == 0xEF && next <= 0xA3))
+            return true;
+    }
+    return false;
+}
+
+TEST(ExportDocument, StoredFormattingAndGlyphLinesAreKept)
+{
+    MapTextSource texts;
+    // A title saved as RTF, and a text with a bold and an italic word, a colour, a centred
+    // paragraph and a glyph the author set in the symbol font.
+    texts.Add(0, "001014000", "{\\rtf1\\ansi Sonne in den Fischen\\par}",
+              "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Glyphwerk;}}{\\colortbl;\\red200\\green0\\blue0;}"
+              "\\f0 Ein {\\b fettes} und ein {\\i kursives} Wort,\\par\\qc {\\cf1 rot} {\\f1 p} M\\'e4rz\\par}");
+    texts.Add(0, "001000000", "Sonne", "Plain.");
+    const ExportResult result = CExportOptions::Build(TwoBodyRadix(), kExportMeaning | kExportSigns, texts);
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_TRUE(IsOneRtfGroup(result.rtf)) << result.rtf;
+    const RtfDocument document = ReadRtf(result.rtf);
+
+    const auto bold = RunsHolding(document, "fettes");
+    ASSERT_EQ(bold.size(), 1u) << result.rtf;
+    EXPECT_TRUE(bold[0].style.bold);
+    EXPECT_FALSE(bold[0].style.italic);
+    EXPECT_EQ(bold[0].style.faceName, "Arial");
+    const auto italic = RunsHolding(document, "kursives");
+    ASSERT_EQ(italic.size(), 1u);
+    EXPECT_TRUE(italic[0].style.italic);
+    EXPECT_FALSE(italic[0].style.bold);
+    const auto red = RunsHolding(document, "rot");
+    ASSERT_EQ(red.size(), 1u);
+    EXPECT_EQ(red[0].style.colour, RtfColour::Rgb(200, 0, 0));
+    EXPECT_EQ(red[0].alignment, RtfAlignment::Centre);
+
+    // The title saved as RTF keeps the factor's position line under it, written as
+    // standard symbols and digits: the Sun, its degree and its sign.
+    const std::string plain = document.PlainText();
+    const size_t title = plain.find("Sonne in den Fischen\n");
+    ASSERT_NE(title, std::string::npos) << plain;
+    EXPECT_EQ(plain.find("\u2609 [12\u00b03\u20324\u2033 \u2648]", title), title + 21) << plain;
+    EXPECT_NE(plain.find("\u2609 M\u00e4rz"), std::string::npos) << plain;
+    EXPECT_FALSE(HoldsPrivateUse(plain)) << plain;
+    // Symbols name the glyph font, digits and marks the text face.
+    for (const RtfRun& run : RunsHolding(document, "\u2648"))
+        EXPECT_EQ(run.style.faceName, kGlyphFaceName);
+    for (const RtfRun& run : RunsHolding(document, "12"))
+        EXPECT_NE(run.style.faceName, kGlyphFaceName);
+    // Written as ordinary text of that face, so no reader takes the symbols for bytes.
+    EXPECT_NE(result.rtf.find("\\fcharset0 Glyphwerk;"), std::string::npos) << result.rtf;
+    EXPECT_EQ(result.rtf.find("\\fcharset2"), std::string::npos) << result.rtf;
+}
+
+TEST(ExportDocument, GlyphCodesAsStandardText)
+{
+    const struct {
+        unsigned char code;
+        const char* text;
+        bool symbol;
+    } cases[] = {
+        {'p', "\u2609", true},   {'1', "\u263D", true},  {'?', "\u2297", true},  {'=', "AC", false},
+        {0x50, "\u2648", true},  {0x5B, "\u2653", true}, {0x6B, "\u2653", true}, {'C', "\u25B3", true},
+        {'J', "Q", false},       {0xC0, "0", false},      {0xC9, "9", false},      {0xCC, "\u00B0", false},
+        {0xCE, "\u2033", false}, {0x8A, "[", false},      {0x5E, "H", false},      {0x01, "", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GlyphCodeText(c.code), c.text) << int(c.code);
+        EXPECT_EQ(IsGlyphSymbolCode(c.code), c.symbol) << int(c.code);
+    }
 }
 
 TEST(ExportDocument, ForecastTitlePageWithoutListsAddsNothingAfterIt)

@@ -73,11 +73,24 @@ TEST(HtmlPages, TextIsShownLiterallyInUtf8)
     EXPECT_NE(page.find("file://" + fs::absolute("html/GER").generic_string() + "/bluestar.gif"),
               std::string::npos);
 
+    // A plain title and text of the previous version, in Windows-1252.
+    texts.Add(0, "002015000", "Mond im St\xfcrmer", "Gef\xfchle & Tr\xe4ume");
+    const std::string older = ReadFile(pages.WriteSignPage(0, 2, 15).path);
+    EXPECT_NE(older.find("<B>Mond im Stürmer</B>"), std::string::npos) << older;
+    EXPECT_NE(older.find("Gefühle &amp; Träume"), std::string::npos) << older;
+
     const HtmlPageResult missing = pages.WriteAspectPage(0, 1, 28, 2);
     const std::string none = ReadFile(missing.path);
     EXPECT_NE(none.find("<B>Kein Text vorhanden!</B>"), std::string::npos);
     EXPECT_NE(none.find("Planet1.gif\"><IMG SRC=\"file://"), std::string::npos);
     EXPECT_NE(none.find("Aspect28.gif"), std::string::npos);
+
+    // The prologue has no picture: its page names none rather than a broken one.
+    texts.Add(0, "051000000", "Einführung", "Diese Deutung beschreibt");
+    const std::string prologue = ReadFile(pages.WritePlanetPage(0, 51).path);
+    EXPECT_NE(prologue.find("<B>Einführung</B>"), std::string::npos) << prologue;
+    EXPECT_EQ(prologue.find("<IMG"), std::string::npos) << prologue;
+    EXPECT_NE(ReadFile(pages.WritePlanetPage(0, 1).path).find("Planet1.gif"), std::string::npos);
 }
 
 TEST(HtmlPages, EachViewKeepsItsOwnPagesAndDeletesOnlyThem)

@@ -105,6 +105,32 @@ TEST_F(TextStore, FailingDatabaseIsNamedAndKeepsItsRecord)
     EXPECT_EQ(Read(0, "001014000")->text, "alter Text");
 }
 
+// A save that fails after its transaction began is undone whole, and the open database
+// goes on: the next save through it reaches the file, the failed one does not.
+TEST_F(TextStore, AFailedSaveIsUndoneAndTheNextOneStays)
+{
+    CDaoDatabase database;
+    database.Open(m_path);
+    database.Execute("CREATE TRIGGER nein AFTER INSERT ON AstroTexte WHEN NEW.TextID = '001014000' "
+                     "BEGIN SELECT RAISE(ABORT, 'abgelehnt'); END");
+    const TextSaveResult refused =
+        TextRecordStore::Save(database, m_path, {0, "001014000", "Sonne im Widder", "Tatkraft.", false});
+    EXPECT_FALSE(refused.ok());
+    EXPECT_NE(refused.error.find(m_path), std::string::npos) << refused.error;
+    EXPECT_EQ(database.GetTransactionDepth(), 0) << "the failed save left its transaction open";
+
+    const TextSaveResult saved =
+        TextRecordStore::Save(database, m_path, {0, "002015000", "Mond im Stier", "Ruhe.", false});
+    EXPECT_TRUE(saved.ok()) << saved.error;
+    EXPECT_EQ(saved.action, TextSaveAction::Added);
+
+    // Read through a connection of its own: what is in the file.
+    EXPECT_FALSE(Read(0, "001014000"));
+    const auto stored = Read(0, "002015000");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->text, "Ruhe.");
+}
+
 TEST_F(TextStore, MissingFileIsReportedAndNotCreated)
 {
     const std::string missing = PathOf("fehlt.adb");

@@ -11,6 +11,7 @@
 
 #include <wx/richtext/richtextctrl.h>
 
+#include "GlyphSymbols.h"
 #include "RichTextRuns.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
@@ -100,11 +101,15 @@ bool ReplaceFile(const std::string& path, const std::string& data)
 {
     if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
         return false;  // a write-protected file stays as it is
+    struct stat old{};
+    const bool replacing = ::stat(path.c_str(), &old) == 0;
     const std::string temp = path + ".~" + std::to_string(::getpid()) + ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
-    const bool written = WriteAll(fd, data) && ::fsync(fd) == 0;
+    // A replaced file keeps the permissions the user gave the old one.
+    const bool kept = !replacing || ::fchmod(fd, old.st_mode & 07777) == 0;
+    const bool written = kept && WriteAll(fd, data) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (written && closed && std::rename(temp.c_str(), path.c_str()) == 0)
         return true;
@@ -166,5 +171,10 @@ long CRichConnect::ImportFile(wxRichTextCtrl& ctrl, int format, const wxString& 
 
 int CRichConnect::ExportFile(wxRichTextCtrl& ctrl, int format, const wxString& path)
 {
-    return ReplaceFile(std::string(path.fn_str()), SaveToBuffer(ctrl, format)) ? 0 : -2;
+    // A text file has no fonts: the symbol font's glyphs go out as the symbols, digits and
+    // marks they stand for, so the file reads in any editor.
+    std::string data = SaveToBuffer(ctrl, format);
+    if (!IsRtf(format))
+        data = WithStandardGlyphs(data);
+    return ReplaceFile(std::string(path.fn_str()), data) ? 0 : -2;
 }

@@ -47,13 +47,19 @@ void Fill(wxChoice* list, const SelectionComboFill& fill, int position)
     list->Enable(fill.enabled);
 }
 
-// The printout keeps its own copy of the text for as long as the printing runs.
+// The printout keeps its own copy of the text for as long as the printing runs. Each
+// page names the window above the text and its number below it.
 class CopyPrintout : public wxRichTextPrintout {
 public:
     CopyPrintout(const wxString& title, const wxRichTextBuffer& text)
         : wxRichTextPrintout(title), m_copy(text)
     {
         SetRichTextBuffer(&m_copy);
+        wxRichTextHeaderFooterData pages;
+        pages.SetHeaderText("@TITLE@", wxRICHTEXT_PAGE_ALL, wxRICHTEXT_PAGE_CENTRE);
+        pages.SetFooterText("Seite @PAGENUM@ von @PAGESCNT@", wxRICHTEXT_PAGE_ALL, wxRICHTEXT_PAGE_CENTRE);
+        pages.SetShowOnFirstPage(true);
+        SetHeaderFooterData(pages);
     }
 
 private:
@@ -188,7 +194,7 @@ bool CRichEditView::ExportToFile()
     const std::optional<RichFile> file = ChooseRichFile(GetFrame(), true);
     if (!file)
         return false;
-    const std::string path = CompleteExportName(file->path, file->plainText);
+    const std::string& path = file->path;
     long from = 0, to = 0;
     m_pEditor->GetSelection(&from, &to);
     const int format = (file->plainText ? kRichFormatText : kRichFormatRtf) | (to > from ? kRichSelectionOnly : 0);

@@ -1,6 +1,11 @@
 #include "RichFileChooser.h"
 
+#include <sys/stat.h>
+
 #include <wx/filedlg.h>
+
+#include "FormatText.h"
+#include "MessageBox.h"
 
 namespace {
 
@@ -12,7 +17,9 @@ RichFileChooser& Chooser()
 
 std::optional<RichFile> AskUser(wxWindow* parent, bool save)
 {
-    const long style = save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    // The dialog does not ask before replacing: it would ask about the name as typed,
+    // before the extension is added.
+    const long style = save ? wxFD_SAVE : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
     wxFileDialog dialog(parent, save ? "Exportieren" : "Importieren", "", "",
                         "RTF-Format (*.rtf)|*.rtf|Textdatei (*.txt)|*.txt", style);
     if (dialog.ShowModal() != wxID_OK)
@@ -33,7 +40,17 @@ std::string CompleteExportName(const std::string& path, bool plainText)
 
 std::optional<RichFile> ChooseRichFile(wxWindow* parent, bool save)
 {
-    return Chooser() ? Chooser()(parent, save) : AskUser(parent, save);
+    std::optional<RichFile> file = Chooser() ? Chooser()(parent, save) : AskUser(parent, save);
+    if (!file || !save)
+        return file;
+    // The name is completed first, so that the question names the file that would go.
+    file->path = CompleteExportName(file->path, file->plainText);
+    struct stat info{};
+    if (::stat(file->path.c_str(), &info) == 0 &&
+        KzMessageBox(FormatText("Die Datei\n%s\nbesteht bereits. Ersetzen?", file->path), "Exportieren",
+                     MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return std::nullopt;
+    return file;
 }
 
 RichFileChooser SetRichFileChooser(RichFileChooser chooser)

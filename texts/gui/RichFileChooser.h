@@ -18,7 +18,8 @@ std::string CompleteExportName(const std::string& path, bool plainText);
 
 using RichFileChooser = std::function<std::optional<RichFile>(wxWindow* parent, bool save)>;
 
-// None when the user cancelled.
+// None when the user cancelled. For an export the name is completed, and a file of that
+// name is replaced only when the user says so.
 std::optional<RichFile> ChooseRichFile(wxWindow* parent, bool save);
 // Replaces the chooser (an empty one restores the dialog); returns the previous one.
 RichFileChooser SetRichFileChooser(RichFileChooser chooser);

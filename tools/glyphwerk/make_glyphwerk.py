@@ -3,7 +3,9 @@
 
 The program draws every astrological glyph as a one-byte code in this font. Each code
 sits at U+F000 + code, the way symbol fonts are addressed, so that no code point is a
-control character; codes below 0x80 sit at their ASCII code point as well.
+control character; codes below 0x80 sit at their ASCII code point as well. The symbols of
+bodies, signs and aspects also sit at their standard code points (U+2609 for the Sun), so
+that a document naming this font for the symbols draws them with it where it is installed.
 
 Shapes come from DejaVu Sans; the four aspect signs DejaVu lacks (U+26B9..U+26BC) and
 the pictorial zodiac come from Symbola. Run with Debian's /usr/bin/python3: FontForge's
@@ -266,6 +268,18 @@ def licence_text(dejavu, symbola):
             % (name(dejavu, "License"), symbola.copyright.strip(), name(symbola, "License")))
 
 
+PICTURE_SIGNS = range(0x60, 0x6C)
+
+
+def standard_point(code, recipe):
+    """The standard code point of a symbol the glyph copies or fits (not the letters of a
+    monogram, not the pictures of the second sign style, which stand for no symbol)."""
+    if recipe[0] not in ("copy", "fit") or code in PICTURE_SIGNS:
+        return None
+    cp = recipe[1]
+    return cp if 0x2000 <= cp < 0x10000 else None
+
+
 def build(dejavu_path, symbola_path, output):
     with quiet_stderr():
         sources = {"D": fontforge.open(dejavu_path), "S": fontforge.open(symbola_path)}
@@ -279,7 +293,11 @@ def build(dejavu_path, symbola_path, output):
         glyph = font.createChar(0xF000 + code, name)
         place(glyph, layer, width)
         if code < 0x80:
-            glyph.altuni = ((code, -1, 0),)
+            points = [(code, -1, 0)]
+            standard = standard_point(code, recipe)
+            if standard:
+                points.append((standard, -1, 0))
+            glyph.altuni = tuple(points)
 
     check(font)
     # No FontForge time-stamp table and no hinting programs: the source fonts'

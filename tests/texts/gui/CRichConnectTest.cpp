@@ -179,10 +179,14 @@ TEST_F(RichConnect, FilesAreWrittenWholeAndReadBack)
     const std::string dir = kztest::MakeTempDir("richconnect");
     const std::string path = dir + "/Deutung.rtf";
     std::ofstream(path) << "ein alter Inhalt, viel länger als der neue, der ersetzt wird";
+    // Not what a new file gets: readable for the group only.
+    const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(path, shared);
     CRichConnect::LoadFromBuffer(Ctrl(), kRichFormatRtf, kStyledText);
 
     EXPECT_EQ(CRichConnect::ExportFile(Ctrl(), kRichFormatRtf, path), 0);
     EXPECT_EQ(FileText(path), CRichConnect::SaveToBuffer(Ctrl(), kRichFormatRtf));
+    EXPECT_EQ(fs::status(path).permissions(), shared) << "the replaced file keeps its permissions";
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
         << "no temporary file stays behind";
 
@@ -194,7 +198,8 @@ TEST_F(RichConnect, FilesAreWrittenWholeAndReadBack)
 
     const std::string txt = dir + "/Deutung.txt";
     EXPECT_EQ(CRichConnect::ExportFile(Ctrl(), kRichFormatText, txt), 0);
-    EXPECT_EQ(FileText(txt), "Die Sonne im Löwen\r\nZeichen: \uF041\uF042 und kursiv äöüß\r\nEnde");
+    // The glyphs of the symbol font as the symbols they stand for: a text file has no fonts.
+    EXPECT_EQ(FileText(txt), "Die Sonne im Löwen\r\nZeichen: \u260D\u25A1 und kursiv äöüß\r\nEnde");
 }
 
 }  // namespace

@@ -1,0 +1,156 @@
+// The program's start-up as a user sees it: the whole process started from nothing
+// (loading, linking, toolkit, settings, databases, main window) until the window
+// "Horoskop öffnen" appears on the screen, watched from outside through the X server.
+// The settings ask for that dialog at every start; the splash is suppressed (/nologo).
+// Each start is then killed. Target: under 250 ms. Run it under xvfb-run -a.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "SettingValues.h"
+#include "ShellSettings.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const char* const kDialogTitle = "Horoskop öffnen";
+
+Display* g_display = nullptr;
+
+// The window's title as the toolkit sets it (UTF-8), else its plain name.
+std::string TitleOf(Window w)
+{
+    static const Atom netName = XInternAtom(g_display, "_NET_WM_NAME", False);
+    static const Atom utf8 = XInternAtom(g_display, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(g_display, w, netName, 0, 256, False, utf8, &type, &format, &count, &after, &data) ==
+            Success &&
+        data) {
+        title.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+    }
+    return title;
+}
+
+// Whether a viewable window of that title stands on the screen, at most a few levels
+// below the root (a window manager puts a frame around it).
+bool TitleShown(Window w, int depth)
+{
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(g_display, w, &root, &parent, &children, &count))
+        return false;
+    bool found = false;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(g_display, children[i], &a) || a.map_state != IsViewable)
+            continue;
+        found = TitleOf(children[i]) == kDialogTitle || (depth > 0 && TitleShown(children[i], depth - 1));
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+bool DialogShown() { return TitleShown(DefaultRootWindow(g_display), 2); }
+
+// Polls every half millisecond until the answer is the one wanted or the time is up.
+bool WaitForDialog(bool shown, std::chrono::milliseconds limit)
+{
+    const auto end = Clock::now() + limit;
+    while (Clock::now() < end) {
+        if (DialogShown() == shown)
+            return true;
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return false;
+}
+
+// KZ_START_PROGRAM names another build of the program to compare with.
+pid_t Start()
+{
+    const char* other = std::getenv("KZ_START_PROGRAM");
+    std::string program = other && *other ? other : KZ_PROGRAM;
+    char nologo[] = "/nologo";
+    char* argv[] = {program.data(), nologo, nullptr};
+    pid_t pid = 0;
+    return posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) == 0 ? pid : 0;
+}
+
+void Stop(pid_t pid)
+{
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+void StartToOpenDialogProcess(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const pid_t pid = Start();
+        if (!pid) {
+            state.SkipWithError("the program did not start");
+            break;
+        }
+        const bool shown = WaitForDialog(true, std::chrono::seconds(10));
+        const auto t1 = Clock::now();
+        Stop(pid);
+        if (!shown) {
+            state.SkipWithError("\"Horoskop öffnen\" did not appear");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        WaitForDialog(false, std::chrono::seconds(5));
+    }
+}
+BENCHMARK(StartToOpenDialogProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kz-process-start-bench";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "common");
+    setenv("KAIROSCOPE_CONFIG", (dir / "Kairoscope.ini").c_str(), 1);
+    setenv("KAIROSCOPE_COMMON_FILES", (dir / "common").c_str(), 1);
+    g_display = XOpenDisplay(nullptr);
+    if (!g_display) {
+        std::fprintf(stderr, "kz_process_start_bench: no display. Run it under xvfb-run -a.\n");
+        return 1;
+    }
+    // The settings of a user who has the dialog shown at every start.
+    ResetSettingsToDefaults();
+    LoadUser = 1;
+    SaveSettings();
+    // The first start seeds the shared folder: it is not measured.
+    if (const pid_t pid = Start()) {
+        WaitForDialog(true, std::chrono::seconds(20));
+        Stop(pid);
+        WaitForDialog(false, std::chrono::seconds(5));
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    XCloseDisplay(g_display);
+    return 0;
+}

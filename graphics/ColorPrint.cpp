@@ -1,3 +1,0 @@
-#include "ColorPrint.h"
-
-int g_bColorPrint = 0;

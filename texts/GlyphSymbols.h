@@ -1,0 +1,25 @@
+#pragma once
+// The glyph codes of the symbol font "Glyphwerk" as standard Unicode text, so that a
+// document written for other programs reads without the program's font: the Sun's 'p'
+// is "☉", Pisces 0x5B is "♓", the digit 0xC5 is "5". Symbols keep the glyph font's name
+// in a document (it draws them where it is installed); digits, marks and letters belong
+// in the text's own face, where the glyph font would draw a body in place of a digit.
+#include <string>
+
+#include "RtfDocument.h"
+
+// The standard text of a glyph code; empty for a code the font leaves blank.
+std::string GlyphCodeText(unsigned char code);
+// Whether the code's standard text is an astrological symbol (and not a digit, mark or
+// letter).
+bool IsGlyphSymbolCode(unsigned char code);
+
+// Appends glyph codes (bytes of the symbol font) as standard text: symbols in glyphStyle,
+// all else in textStyle.
+void AppendGlyphCodes(RtfDocument& document, const std::string& codes, const RtfCharStyle& glyphStyle,
+                      const RtfCharStyle& textStyle, RtfAlignment alignment);
+// Plain UTF-8 text with every glyph code (U+F000 + code) as its standard text.
+std::string WithStandardGlyphs(const std::string& utf8);
+// Appends a run, turning the glyph codes of a run in "Glyphwerk" (U+F000 + code) into
+// standard text; any other run is appended as it is.
+void AppendWithStandardGlyphs(RtfDocument& document, const RtfRun& run, const RtfCharStyle& textStyle);
