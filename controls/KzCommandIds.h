@@ -104,6 +104,7 @@ enum KzTextCommand : int {
     ID_TEXT_KIND_RADIX = 32847,  // 32847..32852: Radix, Solar, Lunar, Kombin-Komposit, Synastrie, Transit
     ID_TEXT_KIND_TRANSIT = 32852,
     ID_TEXT_KIND_SEK_DIREKTION = 32879,
+    ID_TEXT_SAVE = 32773,  // "Speichern": the text into the text database
     ID_TEXT_LIST_BODY = 810,
     ID_TEXT_LIST_PARTNER = 811,
     ID_TEXT_LIST_SECOND = 812,

@@ -20,6 +20,9 @@ public:
     // The text/graphic switch: the chart view's text window is made and laid over the
     // picture (on), or taken away and the picture fitted again (off).
     virtual void ShowChartTextWindow(bool on) {}
+    // Before the pane turns the chart view's text window away from its text (another
+    // factor or page, the picture again): false when the user keeps a changed text.
+    virtual bool MayLeaveChartText() { return true; }
     // The interpretation text of that key in the chart view's text window, in the form
     // the user chose (HTML page or rich text).
     virtual void ShowTextInChartView(int textKind, const std::array<int, 3>& key) {}

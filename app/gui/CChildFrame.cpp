@@ -118,6 +118,8 @@ void CChildFrame::ShowChartTextWindow(bool on)
         m_pView->ShowTextWindow(on);
 }
 
+bool CChildFrame::MayLeaveChartText() { return !m_pView || m_pView->MayLeaveText(); }
+
 void CChildFrame::ShowTextInChartView(int textKind, const std::array<int, 3>& key)
 {
     if (m_pView)

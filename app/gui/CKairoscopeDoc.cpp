@@ -454,6 +454,8 @@ void CKairoscopeDoc::OnUpdateKind(wxUpdateUIEvent& event)
     event.Check(static_cast<int>(ChartKind) == FromWxId(event.GetId()));
 }
 
+bool CKairoscopeDoc::OnSaveModified() { return !m_pChartView || m_pChartView->MayLeaveText(); }
+
 void CKairoscopeDoc::OnFrameCommand(wxCommandEvent& event)
 {
     if (m_pChildFrame)

@@ -28,6 +28,9 @@ public:
     bool OnOpenDocument(const wxString& text) override;
     bool OnNewDocument() override;
     bool IsModified() const override { return false; }
+    // Closing the window (or the program) with a changed text in the text mode: asked
+    // first; "Abbrechen" keeps the window open.
+    bool OnSaveModified() override;
 
     // A freshly loaded chart as Radix: computed, titled, the bars told.
     void SetChartTitle();

@@ -369,7 +369,7 @@ void CKairoscopeView::ShowFactorText(int textKind, const std::array<int, 3>& key
             KzMessageBox(page.error, "Kairoscope", MB_OK | MB_ICONWARNING);
         return;
     }
-    if (!m_pRichView)
+    if (!m_pRichView || !MayLeaveText())
         return;
     try {
         m_pRichView->LoadText(*m_pTexts, textKind, CDao::MakeTextId(key[0], key[1], key[2]));
@@ -377,6 +377,8 @@ void CKairoscopeView::ShowFactorText(int textKind, const std::array<int, 3>& key
         KzMessageBox(TextsStrings::PageReadFailed(m_pTexts->Describe(), e), "Kairoscope", MB_OK | MB_ICONWARNING);
     }
 }
+
+bool CKairoscopeView::MayLeaveText() { return !m_pRichView || m_pRichView->MayLeave(); }
 
 // The page by the kind of the text number's second part: none a body, 14..25 a sign,
 // 37..48 a house, else an aspect.
@@ -462,7 +464,9 @@ void CKairoscopeView::OnActivateView(bool activate, wxView* activeView, wxView* 
 
 bool CKairoscopeView::OnClose(bool deleteWindow)
 {
-    if (!wxView::OnClose(deleteWindow))
+    // Closed with its document, the view asks nothing more: the document manager has
+    // asked about a changed text already, or closes regardless (the session ends).
+    if (!deleteWindow && !wxView::OnClose(deleteWindow))
         return false;
     // Closed, not destroyed: closing gives the other windows back their input.
     if (m_pPreviewFrame)

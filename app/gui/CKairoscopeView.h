@@ -69,8 +69,13 @@ public:
     void ShowTextWindow(bool on);
     // The interpretation text of that number in the text window: as an HTML page with the
     // HTML text setting, else as rich text. A text database that cannot be read is told
-    // the user; the window keeps what it showed.
+    // the user; the window keeps what it showed. A changed text is asked about first and
+    // stays when the user keeps it.
     void ShowFactorText(int textKind, const std::array<int, 3>& key);
+    // Before the text mode leaves the edited text (another factor or page, the picture
+    // again, the chart closed): saved, dropped or kept as the user answers; false when
+    // it stays.
+    bool MayLeaveText();
     CHTMLPrepare* HtmlPages() const { return m_pHtmlPages.get(); }
     // A page of the HTML text mode, and the tutorial's start page, in the HTML view.
     void ShowHtmlPage(const std::string& path);

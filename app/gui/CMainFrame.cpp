@@ -1,5 +1,7 @@
 #include "CMainFrame.h"
 
+#include <vector>
+
 #include <wx/app.h>
 #include <wx/display.h>
 #include <wx/gauge.h>
@@ -62,6 +64,8 @@
 #include "PenwrightCommand.h"
 #include "ProgramStarter.h"
 #include "RadixBarPlanner.h"
+#include "CRichView.h"
+#include "RichFormatCommands.h"
 #include "RecentFileList.h"
 #include "ProgramState.h"
 #include "SettingValues.h"
@@ -182,6 +186,15 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
     for (const int command : kAspectCommands)
         Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsChart, this, ToWxId(command));
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsChart, this, kAllBodiesCommand, kLastBodyCommand);
+    // "Speichern" and the formats act on the text of the chart's text mode; while the text
+    // window is in front, it answers for its own text first.
+    std::vector<int> textCommands = {ID_TEXT_SAVE};
+    textCommands.insert(textCommands.end(), RichFormatCommands::All().begin(), RichFormatCommands::All().end());
+    for (const int command : textCommands) {
+        Bind(wxEVT_MENU, &CMainFrame::OnChartTextCommand, this, RichFormatCommands::WxId(command));
+        Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(ChartTextEditor() != nullptr); },
+             RichFormatCommands::WxId(command));
+    }
     // The reset commands of the designer's "Standard" menus; "Alles" (32828) is the
     // active chart window's.
     for (const int command : {kCmdResetRadius, kCmdResetSize, kCmdResetColors, kCmdResetScale, kCmdResetHouses})
@@ -792,6 +805,19 @@ CDesignerBar* CMainFrame::ShownDesignerBar()
 }
 
 CChildFrame* CMainFrame::ActiveChartFrame() { return dynamic_cast<CChildFrame*>(GetActiveChild()); }
+
+CRichView* CMainFrame::ChartTextEditor()
+{
+    CKairoscopeDoc* doc = ActiveChartDoc();
+    CKairoscopeView* view = doc ? doc->m_pChartView : nullptr;
+    return view && view->m_bShowsText ? view->RichView() : nullptr;
+}
+
+void CMainFrame::OnChartTextCommand(wxCommandEvent& event)
+{
+    if (CRichView* text = ChartTextEditor())
+        text->RunChartCommand(RichFormatCommands::CommandOf(event.GetId()));
+}
 
 CKairoscopeDoc* CMainFrame::ActiveChartDoc()
 {

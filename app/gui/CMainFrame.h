@@ -19,6 +19,7 @@ class CDesignerBar;
 class CHelpCommand;
 class CKairoscopeDoc;
 class CRichEditView;
+class CRichView;
 class CalendarBarLink;
 class ChartBarLayouts;
 class CUserKalenderBar;
@@ -140,6 +141,10 @@ private:
     void OnPageSetup(wxCommandEvent& event);
     void OnPrinterSetup(wxCommandEvent& event);
     void OnUpdateTextManager(wxUpdateUIEvent& event);
+    // The editor of the active chart's text mode; null when the chart shows its picture,
+    // an HTML page or no chart is in front.
+    CRichView* ChartTextEditor();
+    void OnChartTextCommand(wxCommandEvent& event);
     void OnUpdateTutorial(wxUpdateUIEvent& event);
     void CreateStatistikBar();
     void OnStatistik(wxCommandEvent&);

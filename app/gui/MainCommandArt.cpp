@@ -36,6 +36,12 @@ constexpr struct {
     {32836, "go-home"},                {32835, "edit-find"},
     {32834, "process-stop"},           {32795, "preferences-system"},
     {32855, "x-office-spreadsheet"},
+    // Writing a text: its save and its formats.
+    {32773, "document-save"},          {57696, "preferences-desktop-font"},
+    {32793, "format-text-bold"},       {32794, "format-text-italic"},
+    {32796, "format-text-underline"},  {32797, "format-text-strikethrough"},
+    {32798, "color-select-symbolic"},      {32859, "format-justify-left"},
+    {32860, "format-justify-center"},  {32858, "format-justify-right"},
 };
 
 // Chart toolbar buttons that show a chart kind's picture: the kind menu's buttons the

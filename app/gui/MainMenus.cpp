@@ -5,6 +5,7 @@
 #include "ChartVisibilityCommands.h"
 #include "CommandIds.h"
 #include "KzCommandIds.h"
+#include "RichFormatCommands.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ wxMenu* HoroscopeMenu()
     auto* m = new wxMenu;
     m->Append(ToWxId(ID_FILE_NEW_CHART), L8("&Neu...\tCtrl+N"));
     m->Append(ToWxId(ID_OPEN_CHART), L8("Ö&ffnen...\tCtrl+O"));
+    // The text written in the chart's text mode or in the text window.
+    m->Append(ToWxId(ID_TEXT_SAVE), L8("&Speichern\tCtrl+S"));
     auto* exportMenu = new wxMenu;
     exportMenu->Append(ToWxId(ID_EXPORT_GRAPHIC), L8("Export &Graphik..."));
     exportMenu->Append(ToWxId(ID_EXPORT_TEXT), L8("E&xport &Text"));
@@ -36,6 +39,9 @@ wxMenu* EditMenu()
     auto* m = new wxMenu;
     m->Append(ToWxId(ID_EDIT_PERSON), L8("&Personendaten bearbeiten...\tCtrl+D"));
     m->Append(ToWxId(ID_PLACES), L8("&Orte eingeben/bearbeiten...\tCtrl+E"));
+    // The formats of the text being written.
+    m->AppendSeparator();
+    RichFormatCommands::AppendTo(*m);
     return m;
 }
 

@@ -8,7 +8,8 @@
 std::vector<ToolbarButton> MainChartButtons()
 {
     return {{ID_FILE_NEW_CHART, "Neu"},     {ID_OPEN_CHART, "Öffnen"},
-            {ID_EXPORT, "Export"},          {0, ""},
+            {ID_EXPORT, "Export"},          {ID_TEXT_SAVE, "Speichern"},
+            {0, ""},
             {ID_TEXT_MANAGER, "TextManager"}, {ID_TUTORAMA, "Tutorama"},
             {ID_CHART_DESIGNER, "ChartDesigner"}, {ID_TIMER_BAR, "Timer"},
             {ID_STATISTIK, "Statistiker"},  {ID_EDIT_PERSON, "Person bearbeiten", true},

@@ -90,6 +90,11 @@ void CChartDaten::OnSelect(wxCommandEvent& event)
 {
     const int row = m_pPersonList->GetSelection();
     const int item = m_pPersonList->GetItemData(row);
+    // The body of a changed text the user keeps in the chart view stays chosen.
+    if (row != 0 && (item & 0xF000) == kRowBody && !m_pHost->MayLeaveChartText()) {
+        m_pPersonList->SelectBody(m_pDoc->m_nSelectedPlanet);
+        return;
+    }
     if (row == 0) {
         m_pDoc->m_nSelectedPlanet = -1;
         m_pDoc->m_pLayOut->m_nSelectedBody = -1;

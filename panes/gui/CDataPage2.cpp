@@ -108,6 +108,11 @@ void CDataPage2::ShowChosenText() { ShowAspectText(m_pHost->ViewState().m_nSelec
 
 void CDataPage2::SelectEntry(int entry)
 {
+    // The aspect of a changed text the user keeps in the chart view stays chosen.
+    if (entry != m_pHost->ViewState().m_nSelectedAspect && !m_pHost->MayLeaveChartText()) {
+        m_pList->Refresh(m_pDoc, RowOfEntry(m_pHost->ViewState().m_nSelectedAspect));
+        return;
+    }
     m_pHost->ViewState().m_nSelectedAspect = entry;
     // The update writes the chosen aspect into the document before the chart window
     // (and the designer with it) reads it.

@@ -116,6 +116,8 @@ void CDataPageBase::RedrawPage()
     if (!m_pTextColumn || !m_pHost)
         return;
     const bool toText = !m_pHost->ChartViewShowsText();
+    if (!toText && !m_pHost->MayLeaveChartText())
+        return;
     m_pDoc->m_bTextMode = toText ? TRUE : FALSE;
     m_pHost->ShowChartTextWindow(toText);
     ShowColumnOrPicture();

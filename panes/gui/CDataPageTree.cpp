@@ -39,6 +39,7 @@ CDataPageTree::CDataPageTree(wxWindow* parent, CChartDocument* doc, DataPaneHost
                              wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE);
     m_pText = LayOutColumn(m_pTitle, m_pTree, 5, 3);
     m_pTree->AssignImageList(MakeFactorTreeImages());
+    m_pTree->Bind(wxEVT_TREE_SEL_CHANGING, &CDataPageTree::OnSelChanging, this);
     m_pTree->Bind(wxEVT_TREE_SEL_CHANGED, &CDataPageTree::OnSelChanged, this);
 
     m_pDoc->m_pLayOut->m_nSelectedBody = -1;
@@ -254,6 +255,13 @@ void CDataPageTree::ShowFactorText(ChartFactorCode code)
         m_pDoc->m_nSelectedPlanet = code;
     const auto key = code < 0 ? kPrologueKey : FactorTextKey(code, m_pDoc->ChartKind);
     ShowKeyText(key);
+}
+
+// The row stays chosen while the chart view keeps a changed text of its factor.
+void CDataPageTree::OnSelChanging(wxTreeEvent& event)
+{
+    if (m_bReady && !m_pHost->MayLeaveChartText())
+        event.Veto();
 }
 
 void CDataPageTree::OnSelChanged(wxTreeEvent& event)

@@ -44,6 +44,7 @@ private:
     void RefreshAspectRows(const wxTreeItemId& node, const FactorTreeModel& model);
     void Reselect();
     void ShowTitle();
+    void OnSelChanging(wxTreeEvent& event);
     void OnSelChanged(wxTreeEvent& event);
 
     wxStaticText* m_pTitle;

@@ -74,6 +74,9 @@ void CDataSheetWithTab::SetSelection(int index)
 {
     if (index < 0 || index >= kPageCount)
         return;
+    // A changed text in the chart view that the user keeps keeps its page too.
+    if (index != m_nActive && m_pHost && !m_pHost->MayLeaveChartText())
+        index = m_nActive;
     for (int i = 0; i < kPageCount; ++i)
         m_tabs[i]->SetValue(i == index);
     if (index == m_nActive)

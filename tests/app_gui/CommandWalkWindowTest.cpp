@@ -122,6 +122,9 @@ const std::vector<Disabled>& DisabledTable()
         {{ID_PLANETS_INNER, ID_PLANETS_OUTER}, {32705, 32706, 32707, 32708}, "the ring shown is no choice", false},
         {{ID_MAGNIFIER}, {32707}, "the forecast shows no picture to magnify"},
         {{ID_PLASP_ASPECTS}, kAllKinds, "the planet toolbar shows the aspects already"},
+        {{ID_TEXT_SAVE, FromWxId(wxID_SELECT_FONT), 32793, 32794, 32796, 32797, 32798, 32858, 32859, 32860},
+         {},
+         "no text is being written: the chart shows its picture"},
     };
     return table;
 }

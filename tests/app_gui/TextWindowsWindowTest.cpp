@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <fstream>
@@ -52,6 +53,7 @@
 #include "CWarningSaveMdb.h"
 #include "GtkDialogProbe.h"
 #include "RichFileChooser.h"
+#include "RichFormatCommands.h"
 #include "CTextView.h"
 #include "ChartTestSupport.h"
 #include "CommandIds.h"
@@ -326,6 +328,22 @@ protected:
     }
 
 
+    // The font chooser that open() shows: "Mono" typed into its search, its first match
+    // taken.
+    static void ChooseMonoFont(const std::function<void()>& open)
+    {
+        kztest::GtkDialogActor font("GtkFontChooserDialog", [](const kztest::GtkDialogSeen& d) {
+            wxUIActionSimulator keys;
+            keys.MouseMove(d.rect.GetPosition() + wxPoint(d.rect.width / 2, 10));
+            keys.Text("Mono");
+            keys.Char(WXK_DOWN);
+            keys.Char(WXK_RETURN);
+        });
+        open();
+        kztest::PumpUntil([&] { return font.Done(); }, 5000);
+        kztest::Pump(300);
+    }
+
     static CRichEditFrame* Frame(CRichEditView* view) { return static_cast<CRichEditFrame*>(view->GetFrame()); }
 
     // The text database the program ships in place of the tests' own, with one text of
@@ -350,10 +368,14 @@ protected:
 
     // The "Texte" title clicked in the menu bar: the menu that dropped down; null when the
     // bar has no "Texte" or the menu did not show.
-    static wxMenu* OpenTextMenu()
+    static wxMenu* OpenTextMenu() { return OpenMenu("Texte"); }
+
+    // The title clicked in the menu bar: the menu that dropped down; null when the bar has
+    // no such title or the menu did not show.
+    static wxMenu* OpenMenu(const char* titleText)
     {
         wxMenuBar* bar = g_pMainFrame->GetMenuBar();
-        const int at = bar->FindMenu("Texte");
+        const int at = bar->FindMenu(wxString::FromUTF8(titleText));
         if (at == wxNOT_FOUND)
             return nullptr;
         wxMenu* menu = bar->GetMenu(static_cast<size_t>(at));
@@ -624,17 +646,7 @@ TEST_F(TextWindows, ATextIsEditedSavedAndReopenedUnchanged)
     kztest::Pump(200);
     wxRichTextAttr start;
     ASSERT_TRUE(editor->GetStyle(10, start));
-    // "Mono" typed into the chooser's search, its first match taken.
-    kztest::GtkDialogActor font("GtkFontChooserDialog", [](const kztest::GtkDialogSeen& d) {
-        wxUIActionSimulator keys;
-        keys.MouseMove(d.rect.GetPosition() + wxPoint(d.rect.width / 2, 10));
-        keys.Text("Mono");
-        keys.Char(WXK_DOWN);
-        keys.Char(WXK_RETURN);
-    });
-    ClickTool(view, CRichEditView::kFont);
-    kztest::PumpUntil([&] { return font.Done(); }, 5000);
-    kztest::Pump(300);
+    ChooseMonoFont([&] { ClickTool(view, CRichEditView::kFont); });
     wxRichTextAttr body;
     ASSERT_TRUE(editor->GetStyle(10, body));
     EXPECT_EQ(body.GetFontWeight(), wxFONTWEIGHT_BOLD);
@@ -777,16 +789,18 @@ TEST_F(TextWindows, AChartViewSaveTheDatabaseRefusesIsToldAndKept)
     EXPECT_EQ(rich->GetValue(), typed);
     EXPECT_TRUE(rich->IsModified());
     EXPECT_FALSE(Stored(rich->TextId()));
+    rich->MarkSaved();  // given up: the chart closes without a question
 }
-// Closing a changed text asks "Exportieren in Datei?": Cancel keeps the window, Yes with
-// a cancelled or failing file keeps it too (told in German), Yes with a file writes it
-// and closes, No closes without writing.
-TEST_F(TextWindows, ClosingAChangedTextOffersTheExport)
+// Closing a changed export, which has no record, asks "Exportieren in Datei?": Cancel
+// keeps the window, Yes with a cancelled or failing file keeps it too (told in German),
+// Yes with a file writes it and closes, No closes without writing.
+TEST_F(TextWindows, ClosingAChangedExportOffersTheFile)
 {
     CKairoscopeDoc* doc = Open();
     ASSERT_NE(doc, nullptr);
     CRichEditView* view = OpenTextWindow();
     ASSERT_NE(view, nullptr);
+    view->ShowExport("{\\rtf1 Sonne\\par}", "Export: Anna");
     ClickAt(view->Editor(), wxPoint(30, 16));
     wxUIActionSimulator sim;
     sim.Char(WXK_HOME, wxMOD_CONTROL);
@@ -1119,6 +1133,262 @@ TEST_F(TextWindows, TurningFromAChangedTextAsksFirst)
     view->GetFrame()->Close();
     kztest::Pump(200);
     SetMessageBoxHandler(old);
+    MakeTexts();
+}
+
+// Every road out of an edited text, in the chart view's text mode and in the text window,
+// asks "Der Text wurde geändert. Soll er in der Text-Datenbank gespeichert werden?".
+// Abbrechen keeps the text, its caret, the chosen factor, page, mode and window (and the
+// program running); Ja stores the text under its number (read back with SQL) and goes on;
+// Nein goes on and leaves the record as it was.
+TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
+{
+    const std::string marsId = "005000000", sunId = "001000000";
+    struct Scene {
+        CKairoscopeDoc* doc = nullptr;
+        CRichEditView* window = nullptr;  // the text window, on text window roads
+        CRichView* editor = nullptr;
+    };
+    const struct Road {
+        const char* name;
+        bool inChart;
+        std::function<void(Scene&)> leave;
+        std::function<bool(Scene&)> left;  // the road was taken
+    } roads[] = {
+        {"Diagramm: anderer Faktor", true, [](Scene& s) { ClickTreeNode(s.doc, kSun); },
+         [&](Scene& s) { return s.editor->TextId() == sunId; }},
+        {"Diagramm: andere Seite", true, [](Scene& s) { ClickTab(s.doc, 1); },
+         [](Scene& s) { return s.doc->m_pDataView->GetActivePage() == 1; }},
+        {"Diagramm: Strg+T", true, [](Scene&) { PressCtrlT(); },
+         [](Scene& s) { return !s.doc->m_pChartView->m_bShowsText; }},
+        {"Diagramm: Fenster > Schließen", true, [](Scene&) { kztest::ChooseFromMenu(wxID_CLOSE); },
+         [](Scene&) { return wxDocManager::GetDocumentManager()->GetDocumentsVector().empty(); }},
+        {"Diagramm: Programm beenden", true, [](Scene&) { kztest::ChooseFromMenu(wxID_EXIT); },
+         [](Scene&) {
+             kztest::Idle();  // a closed main window goes at idle time
+             return g_pMainFrame == nullptr;
+         }},
+        {"Textfenster: anderer Text", false,
+         [](Scene& s) { ChooseInList(Frame(s.window)->List(ID_TEXT_LIST_BODY), "Mond"); },
+         [&](Scene& s) { return s.editor->TextId() == "002000000"; }},
+        {"Textfenster: Fenster > Schließen", false, [](Scene&) { kztest::ChooseFromMenu(wxID_CLOSE); },
+         [](Scene&) { return TextWindow() == nullptr; }},
+    };
+    for (const Road& road : roads) {
+        for (const int answer : {IDCANCEL, IDYES, IDNO}) {
+            SCOPED_TRACE(std::string(road.name) + (answer == IDYES ? ", Ja" : answer == IDNO ? ", Nein" : ", Abbrechen"));
+            MakeTexts();
+            Scene s;
+            IE = 0;
+            s.doc = Open();
+            ASSERT_NE(s.doc, nullptr);
+            std::string textId = sunId;
+            if (road.inChart) {
+                PressCtrlT();
+                s.editor = s.doc->m_pChartView->RichView();
+                ASSERT_NE(s.editor, nullptr);
+                ClickTreeNode(s.doc, kMars);
+                textId = marsId;
+            } else {
+                CRichEditView::Selection() = TextSelection();  // on the Sun's meaning again
+                s.window = OpenTextWindow();
+                ASSERT_NE(s.window, nullptr);
+                s.editor = s.window->Editor();
+            }
+            ASSERT_EQ(s.editor->TextId(), textId);
+            const auto before = Stored(textId);
+            ASSERT_TRUE(before);
+            ClickAt(s.editor, wxPoint(40, 16));
+            wxUIActionSimulator sim;
+            sim.Char(WXK_HOME, wxMOD_CONTROL);
+            sim.Text("Entwurf ");
+            kztest::Pump(200);
+            const wxString edited = s.editor->GetValue();
+            ASSERT_TRUE(edited.StartsWith("Entwurf "));
+            const long caret = s.editor->GetInsertionPoint();
+
+            std::vector<std::string> asked;
+            const MessageBoxHandler old = SetMessageBoxHandler([&](const MessageBoxRequest& r) {
+                asked.push_back(r.text);
+                return asked.size() == 1 ? answer : IDOK;
+            });
+            DialogActor format("Speichern", [](wxDialog* d) {
+                auto* dialog = static_cast<CWarningSaveMdb*>(d);
+                ClickAt(dialog->TextButton(), wxPoint(8, dialog->TextButton()->GetSize().y / 2));
+                d->EndModal(wxID_OK);
+            });
+            road.leave(s);
+            kztest::Pump(300);
+            SetMessageBoxHandler(old);
+
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0], "Der Text wurde geändert.\nSoll er in der Text-Datenbank gespeichert werden?");
+            EXPECT_EQ(format.Done(), answer == IDYES);
+            const auto after = Stored(textId);
+            ASSERT_TRUE(after);
+            if (answer == IDYES)
+                EXPECT_EQ(after->first, "Entwurf " + before->first);
+            else
+                EXPECT_EQ(after, before);
+            if (answer != IDCANCEL) {
+                EXPECT_TRUE(road.left(s));
+            } else {
+                EXPECT_FALSE(road.left(s));
+                EXPECT_EQ(s.editor->GetValue(), edited);
+                EXPECT_EQ(s.editor->GetInsertionPoint(), caret);
+                EXPECT_TRUE(s.editor->IsModified());
+                EXPECT_EQ(s.editor->TextId(), textId);
+                if (road.inChart) {
+                    EXPECT_TRUE(s.doc->m_pChartView->m_bShowsText);
+                    EXPECT_TRUE(s.doc->m_bTextMode);
+                    EXPECT_EQ(s.doc->m_pDataView->GetActivePage(), 0);
+                    EXPECT_FALSE(Sheet(s.doc).GetTab(1)->GetValue());
+                    EXPECT_EQ(Tree(s.doc).GetTree()->GetSelection(), Tree(s.doc).FindNode(kMars));
+                } else {
+                    EXPECT_EQ(Frame(s.window)->List(ID_TEXT_LIST_BODY)->GetStringSelection(), "Sonne");
+                }
+                // Left without a question once the change is dropped.
+                s.editor->MarkSaved();
+                if (s.window)
+                    s.window->GetDocument()->Modify(false);
+            }
+            if (!g_pMainFrame) {
+                ASSERT_TRUE(kztest::StartWithFreshSettings());
+                kztest::SizeChartArea(1000, 640);
+            }
+            kztest::CloseCharts();
+        }
+    }
+    MakeTexts();
+}
+
+// In text mode the chart window offers "Speichern" (Strg+S) in "Horoskop" and on the
+// toolbar, and the formats in "Bearbeiten"; they act on the chart view's text and are kept
+// by the save. Without a text to write they wait.
+TEST_F(TextWindows, TheChartTextModeOffersSaveAndEveryFormat)
+{
+    IE = 0;
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    wxAuiToolBar* toolbar = g_pMainFrame->MainBar();
+    const auto offered = [&](int command) {
+        wxMenu* menu = nullptr;
+        wxMenuItem* item = g_pMainFrame->GetMenuBar()->FindItem(RichFormatCommands::WxId(command), &menu);
+        if (item)
+            menu->UpdateUI(g_pMainFrame);
+        return item && item->IsEnabled();
+    };
+    const auto toolEnabled = [&] {
+        kztest::Idle();  // the bar updates its tools at idle time
+        return toolbar->GetToolEnabled(ToWxId(ID_TEXT_SAVE));
+    };
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_NE(toolbar->FindTool(ToWxId(ID_TEXT_SAVE)), nullptr);
+    EXPECT_FALSE(offered(ID_TEXT_SAVE));
+    EXPECT_FALSE(toolEnabled());
+    EXPECT_FALSE(offered(RichFormatCommands::kBold));
+
+    PressCtrlT();
+    CRichView* rich = doc->m_pChartView->RichView();
+    ASSERT_NE(rich, nullptr);
+    ClickTreeNode(doc, kMars);
+    ASSERT_EQ(rich->TextId(), "005000000");
+    const wxMenuItem* save = UpdatedMenuItem(ID_TEXT_SAVE);
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->GetItemLabelText(), "Speichern");
+    EXPECT_EQ(save->GetItemLabel().AfterFirst('\t'), "Ctrl+S");
+    EXPECT_TRUE(save->IsEnabled());
+    EXPECT_TRUE(toolEnabled());
+    for (const int command : RichFormatCommands::All())
+        EXPECT_TRUE(offered(command)) << command;
+
+    // "Tatkraft" chosen with the keys, then each format from the menu.
+    const long word = rich->GetValue().Find("Tatkraft");
+    ASSERT_NE(word, wxNOT_FOUND);
+    ClickAt(rich, wxPoint(40, 16));
+    rich->SetSelection(word, word + 8);
+    const auto choose = [](int command) {
+        wxMenu* menu = nullptr;
+        wxMenuItem* item = g_pMainFrame->GetMenuBar()->FindItem(RichFormatCommands::WxId(command), &menu);
+        ASSERT_TRUE(item && menu) << command;
+        menu->UpdateUI(g_pMainFrame);
+        ASSERT_TRUE(item->IsEnabled()) << command;
+        menu->SendEvent(item->GetId());
+        kztest::Pump(200);
+    };
+    for (const int command : {RichFormatCommands::kBold, RichFormatCommands::kItalic, RichFormatCommands::kUnderline,
+                              RichFormatCommands::kStrikeOut, RichFormatCommands::kAlignCentre})
+        choose(command);
+    // The colour chooser cancelled changes nothing; taken, its colour is the word's.
+    kztest::GtkDialogActor cancelled("GtkColorSelectionDialog",
+                                     [](const kztest::GtkDialogSeen& d) { kztest::PressKeyIn(d, WXK_ESCAPE); });
+    choose(RichFormatCommands::kColour);
+    kztest::PumpUntil([&] { return cancelled.Done(); }, 5000);
+    kztest::Pump(300);
+    wxRichTextAttr attr;
+    ASSERT_TRUE(rich->GetStyle(word + 2, attr));
+    EXPECT_FALSE(attr.HasTextColour() && attr.GetTextColour() == *wxBLACK);
+    kztest::GtkDialogActor taken("GtkColorSelectionDialog",
+                                 [](const kztest::GtkDialogSeen& d) { kztest::PressKeyIn(d, WXK_RETURN); });
+    choose(RichFormatCommands::kColour);
+    kztest::PumpUntil([&] { return taken.Done(); }, 5000);
+    kztest::Pump(300);
+    ChooseMonoFont([&] { choose(RichFormatCommands::kFont); });
+
+    attr = wxRichTextAttr();
+    ASSERT_TRUE(rich->GetStyle(word + 2, attr));
+    EXPECT_EQ(attr.GetFontWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(attr.GetFontStyle(), wxFONTSTYLE_ITALIC);
+    EXPECT_TRUE(attr.GetFontUnderlined());
+    EXPECT_TRUE(attr.GetTextEffects() & wxTEXT_ATTR_EFFECT_STRIKETHROUGH);
+    EXPECT_TRUE(attr.HasTextColour());
+    EXPECT_NE(attr.GetFontFaceName().Lower().Find("mono"), wxNOT_FOUND) << attr.GetFontFaceName();
+    EXPECT_EQ(attr.GetAlignment(), wxTEXT_ALIGNMENT_CENTRE);
+    EXPECT_TRUE(rich->IsModified());
+    wxRichTextAttr before;
+    ASSERT_TRUE(rich->GetStyle(1, before));
+    EXPECT_NE(before.GetFontWeight(), wxFONTWEIGHT_BOLD) << "only the chosen word";
+
+    // The screen: "Speichern" in the menu and on the bar, the formats under "Bearbeiten".
+    for (const wxSize size : {wxSize(1000, 640), wxSize(760, 520)}) {
+        kztest::SizeChartArea(size.x, size.y);
+        const std::string suffix = std::to_string(size.x) + "x" + std::to_string(size.y);
+        Shot("chart-text-mode-" + suffix);
+        ASSERT_NE(OpenMenu("Horoskop"), nullptr);
+        Shot("chart-text-save-" + suffix);
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+        kztest::Pump(300);
+        wxMenu* edit = OpenMenu("Bearbeiten");
+        ASSERT_NE(edit, nullptr);
+        // The pointer rests on "Format", whose submenu opens beside it.
+        const wxMenuItem* formats = edit->FindItemByPosition(edit->GetMenuItemCount() - 2);
+        const wxRect entry = ScreenRectOf(formats->GetMenuItem());
+        ASSERT_FALSE(entry.IsEmpty());
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(entry.GetPosition() + wxPoint(entry.width / 2, entry.height / 2));
+        kztest::PumpUntil([&] { return !ScreenRectOf(formats->GetSubMenu()->m_menu).IsEmpty(); }, 2000);
+        kztest::Pump(300);
+        Shot("chart-text-formats-" + suffix);
+        mouse.Char(WXK_ESCAPE);
+        mouse.Char(WXK_ESCAPE);
+        kztest::Pump(300);
+    }
+    kztest::SizeChartArea(1000, 640);
+
+    // "Speichern" from the menu stores the formats as RTF.
+    DialogActor format("Speichern", [](wxDialog* d) {
+        auto* dialog = static_cast<CWarningSaveMdb*>(d);
+        ClickAt(dialog->RtfButton(), wxPoint(8, dialog->RtfButton()->GetSize().y / 2));
+        d->EndModal(wxID_OK);
+    });
+    kztest::ChooseFromMenu(ID_TEXT_SAVE);
+    kztest::PumpUntil([&] { return format.Done(); }, 3000);
+    kztest::Pump(200);
+    EXPECT_FALSE(rich->IsModified());
+    const auto stored = Stored("005000000");
+    ASSERT_TRUE(stored);
+    for (const char* control : {"\\b", "\\i", "\\ul", "\\strike", "\\qc", "\\cf"})
+        EXPECT_NE(stored->second.find(control), std::string::npos) << control << "\n" << stored->second;
     MakeTexts();
 }
 

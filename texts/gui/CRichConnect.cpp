@@ -122,8 +122,14 @@ bool ReplaceFile(const std::string& path, const std::string& data)
 long CRichConnect::LoadFromBuffer(wxRichTextCtrl& ctrl, int format, std::string_view data)
 {
     ctrl.Freeze();
-    ctrl.BeginSuppressUndo();
-    if (!SelectionOnly(format)) {
+    // New content starts afresh; text put into the selection (an import) is one step
+    // that "Rückgängig" takes back whole.
+    const bool replaceAll = !SelectionOnly(format);
+    if (replaceAll)
+        ctrl.BeginSuppressUndo();
+    else
+        ctrl.BeginBatchUndo("Import");
+    if (replaceAll) {
         ctrl.Clear();
     } else if (ctrl.HasSelection()) {
         const long start = ctrl.GetSelectionRange().GetStart();
@@ -132,7 +138,12 @@ long CRichConnect::LoadFromBuffer(wxRichTextCtrl& ctrl, int format, std::string_
     }
     const long written = IsRtf(format) ? RichTextRuns::Write(ctrl, RtfDocumentOf(data))
                                        : WritePlainText(ctrl, data);
-    ctrl.EndSuppressUndo();
+    if (replaceAll) {
+        ctrl.EndSuppressUndo();
+        // The steps of the old content would undo into the new one.
+        ctrl.GetCommandProcessor()->ClearCommands();
+    } else
+        ctrl.EndBatchUndo();
     ctrl.Thaw();
     return written;
 }

@@ -16,7 +16,8 @@ inline constexpr int kRichSelectionOnly = 0x8000;
 class CRichConnect {
 public:
     // Replaces the control's content (or the selection) with the data; returns the number
-    // of characters that went into the control. Plain text may be UTF-8 or Windows-1252,
+    // of characters that went into the control. A whole new content leaves no undo step;
+    // data put into the selection is one undo step. Plain text may be UTF-8 or Windows-1252,
     // with CR LF, LF or CR line ends.
     static long LoadFromBuffer(wxRichTextCtrl& ctrl, int format, std::string_view data);
     // The control's content (or the selection): plain text in UTF-8 with CR LF line ends,

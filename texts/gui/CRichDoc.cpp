@@ -2,7 +2,6 @@
 
 #include "CRichEditView.h"
 #include "CRichView.h"
-#include "MessageBox.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRichDoc, wxDocument);
 
@@ -35,11 +34,9 @@ bool CRichDoc::OnSaveModified()
     if (!IsModified())
         return true;
     CRichEditView* view = View();
-    if (view && view->GetFrame())
+    if (!view)
+        return true;
+    if (view->GetFrame())
         view->GetFrame()->Raise();
-    switch (KzMessageBox("Exportieren in Datei?", "Kairoscope", MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDNO: Modify(false); return true;
-    case IDYES: return view && view->ExportToFile();
-    default: return false;
-    }
+    return view->MayLeaveText();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The document of the text window. It writes no file of its own: saving it writes the
-// shown text into the text database, and closing a changed one offers to export it to a
-// file instead.
+// shown text into the text database, and closing a changed one offers to save it there
+// (an export, which has no record, to export it to a file).
 #include <wx/docview.h>
 
 class CRichEditView;
@@ -12,8 +12,8 @@ public:
     // the user cancelled or the database refused it.
     bool Save() override;
     bool OnSaveDocument(const wxString& path) override;
-    // Closing a changed text: "Exportieren in Datei?" Yes exports (a cancelled or failed
-    // export keeps the window), No closes, Cancel keeps it.
+    // Closing a changed text: asked as when turning to another text; "Ja" saves (or
+    // exports) and closes only when that worked, "Nein" closes, "Abbrechen" keeps it.
     bool OnSaveModified() override;
     // Changed also by typing and formatting in the view.
     bool IsModified() const override;

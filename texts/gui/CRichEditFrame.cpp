@@ -7,6 +7,7 @@
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/wrapsizer.h>
 
 #include "CRichEditView.h"
 #include "CommandIds.h"
@@ -38,10 +39,17 @@ CRichEditFrame::CRichEditFrame(wxDocument* doc, wxView* view, wxAuiMDIParentFram
     m_pBar->SetSizer(new wxBoxSizer(wxVERTICAL));
     AddTools();
     AddLists();
+    // The wrapped buttons know their rows only once laid out at the new width: a second
+    // layout gives the rows below them their room.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter([this] { Layout(); });
+    });
     wxAcceleratorEntry keys[] = {{wxACCEL_CTRL, 'S', CRichEditView::WxId(CRichEditView::kSave)},
                                  {wxACCEL_CTRL, 'B', CRichEditView::WxId(CRichEditView::kBold)},
-                                 {wxACCEL_CTRL, 'I', CRichEditView::WxId(CRichEditView::kItalic)}};
-    SetAcceleratorTable(wxAcceleratorTable(3, keys));
+                                 {wxACCEL_CTRL, 'I', CRichEditView::WxId(CRichEditView::kItalic)},
+                                 {wxACCEL_CTRL, 'U', CRichEditView::WxId(CRichEditView::kUnderline)}};
+    SetAcceleratorTable(wxAcceleratorTable(4, keys));
 }
 
 CRichEditFrame::~CRichEditFrame()
@@ -56,7 +64,8 @@ CRichEditFrame::~CRichEditFrame()
 
 void CRichEditFrame::AddTools()
 {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    // A narrow window wraps the buttons onto a second row rather than cutting them off.
+    auto* row = new wxWrapSizer(wxHORIZONTAL);
     const struct {
         int command;
         const char* label;
@@ -70,6 +79,9 @@ void CRichEditFrame::AddTools()
         {CRichEditView::kFont, "Schrift", "preferences-desktop-font", "Die Schrift der Auswahl"},
         {CRichEditView::kBold, "Fett", "format-text-bold", "Die Auswahl fett"},
         {CRichEditView::kItalic, "Kursiv", "format-text-italic", "Die Auswahl kursiv"},
+        {CRichEditView::kUnderline, "Unterstrichen", "format-text-underline", "Die Auswahl unterstrichen"},
+        {CRichEditView::kStrikeOut, "Durchgestrichen", "format-text-strikethrough", "Die Auswahl durchgestrichen"},
+        {CRichEditView::kColour, "Farbe", "color-select-symbolic", "Die Farbe der Auswahl"},
         {0, nullptr, nullptr, nullptr},
         {CRichEditView::kAlignLeft, "Links", "format-justify-left", "Absatz links ausrichten"},
         {CRichEditView::kAlignCentre, "Zentriert", "format-justify-center", "Absatz zentrieren"},

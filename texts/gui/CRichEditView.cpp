@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/choice.h>
-#include <wx/fontdlg.h>
 #include <wx/richtext/richtextprint.h>
 #include <wx/sizer.h>
 #include <wx/panel.h>
 
 #include "CDao.h"
+#include "ChangedTextLeave.h"
 #include "CDaoException.h"
 #include "CRichConnect.h"
 #include "CRichEditFrame.h"
@@ -72,9 +73,9 @@ TextSelection& CRichEditView::Selection()
     return selection;
 }
 
-int CRichEditView::WxId(int command) { return command == kFont ? wxID_SELECT_FONT : ToWxId(command); }
+int CRichEditView::WxId(int command) { return RichFormatCommands::WxId(command); }
 
-int CRichEditView::CommandOf(int wxId) { return wxId == wxID_SELECT_FONT ? kFont : FromWxId(wxId); }
+int CRichEditView::CommandOf(int wxId) { return RichFormatCommands::CommandOf(wxId); }
 
 bool CRichEditView::OnCreate(wxDocument* doc, long flags)
 {
@@ -91,9 +92,13 @@ bool CRichEditView::OnCreate(wxDocument* doc, long flags)
     frame->SetSizer(sizer);
     SetFrame(frame);
     m_strDatabase = CDao::ActiveTextDatabasePath();
-    for (const int command : {kSave, kExport, kImport, kFont, kAlignLeft, kAlignCentre, kAlignRight, kBold, kItalic}) {
+    std::vector<int> commands = {kSave, kExport, kImport};
+    commands.insert(commands.end(), RichFormatCommands::All().begin(), RichFormatCommands::All().end());
+    for (const int command : commands) {
         Bind(wxEVT_MENU, &CRichEditView::OnCommand, this, WxId(command));
         Bind(wxEVT_BUTTON, &CRichEditView::OnCommand, this, WxId(command));
+        // Offered while the window is in front: the main window's menu has them too.
+        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, WxId(command));
     }
     for (const int command : kSectionCommands) {
         Bind(wxEVT_MENU, &CRichEditView::OnTextCommand, this, ToWxId(command));
@@ -117,7 +122,9 @@ bool CRichEditView::OnCreate(wxDocument* doc, long flags)
 
 bool CRichEditView::OnClose(bool deleteWindow)
 {
-    if (!GetDocument()->Close())
+    // Closed with its document, the view asks nothing more: the document manager has
+    // asked about a changed text already, or closes regardless (the session ends).
+    if (!deleteWindow && !GetDocument()->Close())
         return false;
     Activate(false);
     if (auto* frame = dynamic_cast<CRichEditFrame*>(GetFrame()))
@@ -222,10 +229,10 @@ void CRichEditView::OnCommand(wxCommandEvent& event)
     case kSave: SaveToDatabase(); break;
     case kExport: ExportToFile(); break;
     case kImport: ImportFromFile(); break;
-    case kFont: OnFont(); break;
-    case kBold: m_pEditor->ApplyBoldToSelection(); GetDocument()->Modify(true); break;
-    case kItalic: m_pEditor->ApplyItalicToSelection(); GetDocument()->Modify(true); break;
-    default: OnAlign(command); break;
+    default:
+        if (RichFormatCommands::Apply(*m_pEditor, command, GetFrame()))
+            GetDocument()->Modify(true);
+        break;
     }
 }
 
@@ -280,16 +287,12 @@ bool CRichEditView::TurnTo(const std::function<void(TextSelection&)>& change)
 
 bool CRichEditView::MayLeaveText()
 {
-    if (!GetDocument()->IsModified())
-        return true;
+    // An export has no record: it is kept in a file.
     const bool exported = m_bExportDocument || m_pEditor->TextId().empty();
-    const char* question = exported ? "Exportieren in Datei?"
-                                    : "Der Text wurde geändert.\nSoll er in der Text-Datenbank gespeichert werden?";
-    switch (KzMessageBox(question, "Kairoscope", MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES: return exported ? ExportToFile() : SaveToDatabase();
-    case IDNO: return true;
-    default: return false;
-    }
+    return ChangedTextLeave::MayLeave(
+        GetDocument()->IsModified(), exported ? ChangedTextLeave::Home::File : ChangedTextLeave::Home::Database,
+        {[this] { return SaveToDatabase(); }, [this] { return ExportToFile(); },
+         [this] { GetDocument()->Modify(false); }});
 }
 
 void CRichEditView::LayOutLists()
@@ -313,37 +316,6 @@ void CRichEditView::ShowChosenText()
     m_bExportDocument = false;
     if (auto* frame = dynamic_cast<CRichEditFrame*>(GetFrame()))
         frame->SetTitle(kTitle);
-}
-
-void CRichEditView::OnFont()
-{
-    wxRichTextAttr attr;
-    const long at = m_pEditor->HasSelection() ? m_pEditor->GetSelectionRange().GetStart() : m_pEditor->GetInsertionPoint();
-    m_pEditor->GetStyle(at, attr);
-    wxFontData data;
-    data.SetInitialFont(attr.GetFont().IsOk() ? attr.GetFont() : m_pEditor->GetFont());
-    data.SetColour(attr.GetTextColour());
-    wxFontDialog dialog(GetFrame(), data);
-    dialog.SetTitle("Schrift");
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    wxRichTextAttr chosen;
-    chosen.SetFont(dialog.GetFontData().GetChosenFont());
-    chosen.SetTextColour(dialog.GetFontData().GetColour());
-    if (m_pEditor->HasSelection())
-        m_pEditor->SetStyle(m_pEditor->GetSelectionRange(), chosen);
-    else
-        m_pEditor->SetDefaultStyle(chosen);
-    GetDocument()->Modify(true);
-}
-
-void CRichEditView::OnAlign(int command)
-{
-    const wxTextAttrAlignment alignment = command == kAlignCentre  ? wxTEXT_ALIGNMENT_CENTRE
-                                          : command == kAlignRight ? wxTEXT_ALIGNMENT_RIGHT
-                                                                   : wxTEXT_ALIGNMENT_LEFT;
-    m_pEditor->ApplyAlignmentToSelection(alignment);
-    GetDocument()->Modify(true);
 }
 
 void CRichEditView::OnStyleChanged(wxEvent& event)

@@ -10,6 +10,7 @@
 
 #include <wx/docview.h>
 
+#include "RichFormatCommands.h"
 #include "TextSelection.h"
 
 class CRichView;
@@ -21,12 +22,16 @@ public:
     static constexpr int kSave = 32773;
     static constexpr int kExport = 3066;
     static constexpr int kImport = 32842;
-    static constexpr int kFont = 57696;
-    static constexpr int kAlignLeft = 32859;
-    static constexpr int kAlignCentre = 32860;
-    static constexpr int kAlignRight = 32858;
-    static constexpr int kBold = 32793;
-    static constexpr int kItalic = 32794;
+    // The formatting commands are those of every text editor of the program.
+    static constexpr int kFont = RichFormatCommands::kFont;
+    static constexpr int kAlignLeft = RichFormatCommands::kAlignLeft;
+    static constexpr int kAlignCentre = RichFormatCommands::kAlignCentre;
+    static constexpr int kAlignRight = RichFormatCommands::kAlignRight;
+    static constexpr int kBold = RichFormatCommands::kBold;
+    static constexpr int kItalic = RichFormatCommands::kItalic;
+    static constexpr int kUnderline = RichFormatCommands::kUnderline;
+    static constexpr int kStrikeOut = RichFormatCommands::kStrikeOut;
+    static constexpr int kColour = RichFormatCommands::kColour;
     // The chart window's text/graphic switch: nothing to switch while this view is active.
     static constexpr int kTextGraphicMode = 32866;
 
@@ -66,8 +71,12 @@ public:
     // "Export": the text into a file the user chooses; false when cancelled or the file
     // could not be written (told the user). A written file leaves the text unmodified.
     bool ExportToFile();
-    // "Import": a file into the selection; a file that cannot be read is told the user.
+    // "Import": a file into the selection, one step of "Rückgängig"; a file that cannot
+    // be read is told the user.
     bool ImportFromFile();
+    // Before the text is left (another text, the window closed): a changed text saved,
+    // exported, dropped or kept as the user answers; false when it stays.
+    bool MayLeaveText();
 
 private:
     void OnCommand(wxCommandEvent& event);
@@ -77,12 +86,8 @@ private:
     // Turns to the text the changed choice names, once a changed text may be left; false
     // when the user keeps the text (the lists show it again).
     bool TurnTo(const std::function<void(TextSelection&)>& change);
-    // A changed text: saved, exported, dropped or kept as the user answers.
-    bool MayLeaveText();
     void LayOutLists();
     void ShowChosenText();
-    void OnFont();
-    void OnAlign(int command);
     void OnStyleChanged(wxEvent& event);
 
     CRichView* m_pEditor = nullptr;

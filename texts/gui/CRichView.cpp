@@ -2,10 +2,12 @@
 
 #include <optional>
 
+#include "ChangedTextLeave.h"
 #include "CRichConnect.h"
 #include "CWarningSaveMdb.h"
 #include "CommandIds.h"
 #include "MessageBox.h"
+#include "RichFormatCommands.h"
 #include "RtfReader.h"
 #include "SaveFormatChoice.h"
 #include "TextSource.h"
@@ -112,6 +114,26 @@ bool CRichView::SaveAsked()
     return m_databasePath && WriteToDatabase(m_databasePath());
 }
 
+bool CRichView::RunChartCommand(int command)
+{
+    if (command == kSaveCommand) {
+        SaveAsked();
+        return true;
+    }
+    if (!RichFormatCommands::IsFormatCommand(command))
+        return false;
+    RichFormatCommands::Apply(*this, command, wxGetTopLevelParent(this));
+    return true;
+}
+
+bool CRichView::MayLeave()
+{
+    // Nothing loaded: no record the text could go to, and nothing of the user's to lose.
+    const ChangedTextLeave::Home home = m_strTextId.empty() ? ChangedTextLeave::Home::Nowhere
+                                                            : ChangedTextLeave::Home::Database;
+    return ChangedTextLeave::MayLeave(IsModified(), home, {[this] { return SaveAsked(); }, {}, [this] { MarkSaved(); }});
+}
+
 void CRichView::OnChartKey(wxKeyEvent& event)
 {
     if (event.GetModifiers() != wxMOD_CONTROL) {
@@ -119,9 +141,10 @@ void CRichView::OnChartKey(wxKeyEvent& event)
         return;
     }
     switch (event.GetKeyCode()) {
-    case 'S': SaveAsked(); break;
-    case 'B': ApplyBoldToSelection(); break;
-    case 'I': ApplyItalicToSelection(); break;
+    case 'S': RunChartCommand(kSaveCommand); break;
+    case 'B': RunChartCommand(RichFormatCommands::kBold); break;
+    case 'I': RunChartCommand(RichFormatCommands::kItalic); break;
+    case 'U': RunChartCommand(RichFormatCommands::kUnderline); break;
     default: event.Skip(); break;
     }
 }

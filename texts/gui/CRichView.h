@@ -45,13 +45,20 @@ public:
     // the record left as it was).
     bool WriteToDatabase(const std::string& path);
 
-    // In the chart window: the shown text becomes editable; Ctrl+B and Ctrl+I set bold and
-    // italic, and Ctrl+S or the save command writes it into the database databasePath
-    // names at that moment (the chart's text database may change meanwhile).
+    // In the chart window: the shown text becomes editable; Ctrl+B, Ctrl+I and Ctrl+U set
+    // bold, italic and underline, and Ctrl+S or the save command writes it into the
+    // database databasePath names at that moment (the chart's text database may change
+    // meanwhile).
     void EditInChart(std::function<std::string()> databasePath);
     // "Speichern" of the chart window: the format asked (dialog 210), then the save;
     // false when cancelled, nothing was loaded or the database refused it.
     bool SaveAsked();
+    // A command of the chart window's menu or toolbar on this text: "Speichern" or one of
+    // the formatting commands; false for any other.
+    bool RunChartCommand(int command);
+    // Before the chart window leaves the text: a changed text saved, dropped or kept as
+    // the user answers; false when it stays.
+    bool MayLeave();
 
 private:
     std::string SaveRange(long from, long to, int format);

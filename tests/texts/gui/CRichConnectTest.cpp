@@ -119,6 +119,28 @@ TEST_F(RichConnect, LoadingIntoTheSelectionAddsWithoutReplacing)
     EXPECT_EQ(CRichConnect::SaveToBuffer(Ctrl(), kRichFormatText | kRichSelectionOnly), "Sonne\r\n\r\nG");
 }
 
+// A file read into the selection is one undo step: undone, the text is as before, the
+// replaced words included; redone, the import is back. A new content has nothing to undo.
+TEST_F(RichConnect, WhatIsPutIntoTheSelectionIsOneUndoStep)
+{
+    CRichConnect::LoadFromBuffer(Ctrl(), kRichFormatText, "Die Sonne im Widder");
+    EXPECT_FALSE(Ctrl().CanUndo());
+    for (const int format : {kRichFormatText, kRichFormatRtf}) {
+        SCOPED_TRACE(format);
+        Ctrl().SetSelection(4, 9);
+        const char* data = format == kRichFormatRtf ? "{\\rtf1{\\b Mond}\\par{\\i zweite}}" : "Mond\r\nzweite";
+        CRichConnect::LoadFromBuffer(Ctrl(), format | kRichSelectionOnly, data);
+        EXPECT_EQ(Text(), "Die Mond\nzweite im Widder");
+        ASSERT_TRUE(Ctrl().CanUndo());
+        Ctrl().Undo();
+        EXPECT_EQ(Text(), "Die Sonne im Widder");
+        EXPECT_FALSE(Ctrl().CanUndo());
+        Ctrl().Redo();
+        EXPECT_EQ(Text(), "Die Mond\nzweite im Widder");
+        Ctrl().Undo();
+    }
+}
+
 TEST_F(RichConnect, FilesThatCannotBeUsedLeaveEverythingAsItWas)
 {
     const std::string dir = kztest::MakeTempDir("richconnect");
