@@ -239,10 +239,16 @@ long CTimeZone::ParseCoordinate(const std::string& text)
     const long sign = (text[pos] == 'S' || text[pos] == 'W') ? -1 : 1;
     const long long degrees = std::strtoll(text.substr(0, pos).c_str(), nullptr, 10);
     const long long minutes = std::strtoll(text.substr(pos + 1).c_str(), nullptr, 10);
-    // Beyond the globe is no coordinate: read like a text without a direction.
+    // Beyond the globe is no coordinate: read like a text without a direction. That is
+    // more than 180° east or west, more than 90° north or south, minutes included.
+    const bool latitude = text[pos] == 'N' || text[pos] == 'S';
+    const long long limit = (latitude ? 90 : 180) * 3600LL;
     if (degrees < -180 || degrees > 180 || minutes < 0 || minutes >= 60)
         return 0;
-    return static_cast<long>((degrees * 3600 + minutes * 60) * sign);
+    const long long seconds = degrees * 3600 + minutes * 60;
+    if (seconds < -limit || seconds > limit)
+        return 0;
+    return static_cast<long>(seconds * sign);
 }
 
 int CTimeZone::GetLocalMeanTime(std::string& zoneText, const COleDateTime& /*moment*/,

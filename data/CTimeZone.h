@@ -50,7 +50,8 @@ public:
                               int* hours, int* minutes);
 
     // "52N31" or "013O24" as signed arc seconds (south and west negative); 0 for a text
-    // without a direction letter or with degrees beyond 180 or minutes beyond 59.
+    // without a direction letter, with minutes beyond 59, or beyond 180° of longitude or
+    // 90° of latitude.
     static long ParseCoordinate(const std::string& text);
 
     // "LMT (GMT + 00h 34m)" for a longitude in arc seconds; always 1.

@@ -21,6 +21,10 @@ char32_t Cp1252ToUnicode(unsigned char byte)
 
 void AppendUtf8(std::string& out, char32_t c)
 {
+    // A surrogate half or a number beyond Unicode is no character: it is written as the
+    // replacement character, never as bytes no UTF-8 reader accepts.
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+        c = 0xFFFD;
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -49,7 +53,15 @@ size_t Utf8SequenceLength(std::string_view text)
                    : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
     if (n == 0 || text.size() < n)
         return 0;
-    for (size_t i = 1; i < n; ++i)
+    // The second byte's range shuts out what only looks like a character: overlong forms
+    // (E0 80 BC would be a disguised '<'), the surrogates D800-DFFF and anything beyond
+    // U+10FFFF.
+    const auto second = static_cast<unsigned char>(text[1]);
+    const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    if (second < low || second > high)
+        return 0;
+    for (size_t i = 2; i < n; ++i)
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
             return 0;
     return n;

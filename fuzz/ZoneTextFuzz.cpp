@@ -1,6 +1,8 @@
-// Zone texts and coordinates as the places database stores them.
+// Zone texts and coordinates as the places database stores them: a coordinate read is
+// on the globe.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "CTimeZone.h"
@@ -11,5 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string code, inner;
     int hours = 0, minutes = 0;
     CTimeZone::ParseZoneText(text, &code, &inner, &hours, &minutes);
-    return CTimeZone::ParseCoordinate(text) == 1 && hours == minutes;
+    const long arcSeconds = CTimeZone::ParseCoordinate(text);
+    const std::size_t letter = text.find_first_of("NSOW");
+    const bool latitude = letter != std::string::npos && (text[letter] == 'N' || text[letter] == 'S');
+    if (std::labs(arcSeconds) > (latitude ? 90 : 180) * 3600L)
+        std::abort();
+    return 0;
 }

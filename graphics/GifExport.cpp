@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <sys/stat.h>
 
@@ -153,23 +154,28 @@ bool ReadImage(const PackedDib& dib, GifImage& image)
     if (!ReadDibHeader(dib, image.header) || image.header.bitCount != kGifColorBits)
         return false;
     const DibHeader& h = image.header;
+    // A table of more entries than 8 bits can index is a damaged header; checked before
+    // the count becomes a size.
+    if (h.clrUsed > (1u << kGifColorBits))
+        return false;
     image.entrySize = DibColorEntrySize(h);
     image.tableEntries = DibColorCount(h);
     const std::size_t bitsAt = DibBitsOffset(h);
-    const int height = h.height < 0 ? -h.height : h.height;
+    const std::int64_t height = h.height < 0 ? -std::int64_t(h.height) : h.height;
+    if (h.width < 0 || h.width > 0xFFFF || height > 0xFFFF || h.compression != 0)
+        return false;
     const std::size_t rowSize = DibRowSize(h.width, 8);
-    if (h.width < 0 || h.width > 0xFFFF || height > 0xFFFF || h.compression != 0 ||
-        dib.bytes.size() < bitsAt + rowSize * height)
+    if (dib.bytes.size() < bitsAt || dib.bytes.size() - bitsAt < rowSize * height)
         return false;
     image.table = dib.bytes.data() + h.size;
     const std::uint8_t* bits = dib.bytes.data() + bitsAt;
     image.pixels.width = h.width;
-    image.pixels.height = height;
+    image.pixels.height = static_cast<int>(height);
     if (h.height < 0) {
         image.pixels.topRow = bits;
         image.pixels.stride = static_cast<std::ptrdiff_t>(rowSize);
     } else {
-        image.pixels.topRow = height > 0 ? bits + rowSize * (height - 1) : bits;
+        image.pixels.topRow = height > 0 ? bits + rowSize * std::size_t(height - 1) : bits;
         image.pixels.stride = -static_cast<std::ptrdiff_t>(rowSize);
     }
     return true;

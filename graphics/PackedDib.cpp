@@ -1,5 +1,7 @@
 #include "PackedDib.h"
 
+#include <limits>
+
 namespace {
 
 std::uint32_t Get32(const std::uint8_t* p)
@@ -51,6 +53,10 @@ bool ReadDibHeader(const PackedDib& dib, DibHeader& header)
 
 int DibColorCount(const DibHeader& header)
 {
+    // A count read from a file may be any 32-bit number: one beyond int is no table
+    // that fits in memory, and must not turn negative.
+    if (header.clrUsed > static_cast<std::uint32_t>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
     if (header.clrUsed != 0)
         return static_cast<int>(header.clrUsed);
     switch (header.bitCount) {

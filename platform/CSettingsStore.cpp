@@ -23,10 +23,12 @@ std::unique_ptr<CSettingsStore>& Instance()
 }
 
 // wxFileConfig needs the library's application traits; a headless process has no
-// application object of its own, so the base library is initialised once here.
+// application object of its own, so the base library is initialised once here. Asked as
+// the base class: the object made here is no window application, and wxTheApp would
+// take it for one.
 void EnsureWxBase()
 {
-    if (!wxTheApp) {
+    if (!wxAppConsole::GetInstance()) {
         static wxInitializer initializer;
     }
 }

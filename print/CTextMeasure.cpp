@@ -9,9 +9,7 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
-#ifndef KZ_DATA_BUILD_DIR
-#define KZ_DATA_BUILD_DIR ""
-#endif
+#include "BundledData.h"
 
 namespace {
 
@@ -35,12 +33,10 @@ std::string FaceKey(const PageFont& font)
 
 bool IsGlyphFace(const PageFont& font) { return font.face == kPageGlyphFace; }
 
-// The file the program loads the symbol font from: $KAIROSCOPE_DATA_DIR when set, else
-// the data folder of the build.
+// The file the program loads the symbol font from, in the bundled data folder.
 std::string GlyphFontFile()
 {
-    const char* dir = std::getenv("KAIROSCOPE_DATA_DIR");
-    const std::string folder = (dir && *dir) ? dir : KZ_DATA_BUILD_DIR;
+    const std::string folder = BundledDataFolder();
     const std::filesystem::path path = std::filesystem::path(folder) / "Glyphwerk.ttf";
     std::error_code error;
     return !folder.empty() && std::filesystem::is_regular_file(path, error) ? path.string()

@@ -17,7 +17,7 @@ FUZZ_PACKAGES=(
 )
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth giflib-tools imagemagick unrtf sqlite3 poppler-utils
+  xvfb xauth giflib-tools imagemagick unrtf sqlite3 poppler-utils python3-xlib
 )
 
 want=("${PACKAGES[@]}")

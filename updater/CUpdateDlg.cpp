@@ -26,7 +26,7 @@ CUpdateDlg::CUpdateDlg()
 bool CUpdateDlg::Start()
 {
     if (!m_steps.FindDatabases()) {
-        s_exitStatus = 2;
+        s_exitStatus = 1;
         return false;
     }
     m_pProgress->SetValue(0);

@@ -14,7 +14,7 @@ public:
     CUpdateDlg();
     // Starts the chain; FALSE when a database is missing (the window then closes).
     bool Start();
-    // 0 after all steps, 1 when a database could not be converted, 2 when one is missing.
+    // 0 after all steps, 1 when a database could not be converted or one is missing.
     static int GetExitStatus() { return s_exitStatus; }
 
 private:

@@ -15,22 +15,27 @@ public:
         if (!wxGetEnv("KZ_MESSAGES_TO_STDERR", nullptr))
             InstallWxMessageBoxHandler();
         m_pDlg = new CUpdateDlg;
-        if (!m_pDlg->Start()) {
+        // A refused start still ends through the toolkit's ordinary end (a false here
+        // would end with status 255), with nothing to run.
+        m_bRefused = !m_pDlg->Start();
+        if (m_bRefused)
             m_pDlg->Destroy();
-            return false;
-        }
-        m_pDlg->Show();
+        else
+            m_pDlg->Show();
         return true;
     }
 
     int OnRun() override
     {
+        if (m_bRefused)
+            return 1;
         wxApp::OnRun();
         return CUpdateDlg::GetExitStatus();
     }
 
 private:
     CUpdateDlg* m_pDlg = nullptr;
+    bool m_bRefused = false;
 };
 
 wxIMPLEMENT_APP(CUpdateApp);

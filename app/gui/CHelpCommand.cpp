@@ -7,6 +7,7 @@
 #include <wx/filename.h>
 #include <wx/filesys.h>
 
+#include "BundledData.h"
 #include "CChildFrame.h"
 #include "CDataSheetWithTab.h"
 #include "CDesignerBar.h"

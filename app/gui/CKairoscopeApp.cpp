@@ -12,6 +12,7 @@
 
 #include "AppStringIds.h"
 #include "CAstroCalc.h"
+#include "BundledData.h"
 #include "CBaseTools.h"
 #include "CHGrenzeDlg.h"
 #include "CKairoscopeDoc.h"
@@ -55,13 +56,6 @@
 
 std::string g_strOpenCaption;
 
-std::string BundledDataFolder()
-{
-    if (const char* dir = std::getenv("KAIROSCOPE_DATA_DIR"); dir && *dir)
-        return dir;
-    return KZ_DATA_BUILD_DIR;
-}
-
 namespace {
 
 // The document manager with a recent-file list of four.
@@ -94,11 +88,21 @@ bool CKairoscopeApp::OnInit()
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.push_back(argv[i].utf8_string());
-    return StartUp(args);
+    // A refused start ends through the toolkit's ordinary end with status 1 (a false
+    // here would end with status 255 and skip the clean-up).
+    m_bStartRefused = !StartUp(args);
+    return true;
 }
 
 int CKairoscopeApp::OnExit()
 {
+    // Windows still standing or waiting to be deleted ask the document manager for its
+    // views while they go (the chart tabs do): they go before it.
+    const std::vector<wxWindow*> windows(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+    for (wxWindow* window : windows)
+        if (!IsScheduledForDestruction(window))
+            window->Destroy();
+    DeletePendingObjects();
     delete m_docManager;
     m_docManager = nullptr;
     return wxApp::OnExit();
@@ -252,6 +256,27 @@ void CKairoscopeApp::PrintFromCommandLine()
 {
     std::string error;
     bool printed = false;
+    try {
+        printed = PrintChartOfCommandLine(error);
+    } catch (const std::exception& e) {
+        // A database that cannot be read: the reason goes where the other ones go, and
+        // the program ends as after any other failed print.
+        error = FormatText("Die Person %s wurde nicht gedruckt: ihre Daten lassen sich nicht lesen (%s).",
+                           m_commandId, std::string(e.what()));
+    }
+    if (!printed) {
+        std::fprintf(stderr, "Kairoscope40: %s\n", error.c_str());
+        m_nExitCode = 1;
+    }
+    // The program ends as it came: the window placement the user saved stays as it was.
+    m_docManager->CloseDocuments(true);
+    if (wxWindow* top = GetTopWindow())
+        top->Destroy();
+}
+
+bool CKairoscopeApp::PrintChartOfCommandLine(std::string& error)
+{
+    bool printed = false;
     CKairoscopeDoc* doc = OpenChartOfId(m_commandId);
     CKairoscopeView* view = doc ? doc->m_pChartView : nullptr;
     if (!view) {
@@ -274,18 +299,13 @@ void CKairoscopeApp::PrintFromCommandLine()
                                          m_commandId, m_commandPrinter);
         }
     }
-    if (!printed) {
-        std::fprintf(stderr, "Kairoscope40: %s\n", error.c_str());
-        m_nExitCode = 1;
-    }
-    // The program ends as it came: the window placement the user saved stays as it was.
-    m_docManager->CloseDocuments(true);
-    if (wxWindow* top = GetTopWindow())
-        top->Destroy();
+    return printed;
 }
 
 int CKairoscopeApp::OnRun()
 {
+    if (m_bStartRefused)
+        return 1;
     const int code = wxApp::OnRun();
     return m_nExitCode != 0 ? m_nExitCode : code;
 }
@@ -314,7 +334,15 @@ CKairoscopeDoc* CKairoscopeApp::OpenChartOfId(const std::string& idText)
     auto* doc = wxDynamicCast(chart->CreateDocument(wxString::FromUTF8(idText), wxDOC_SILENT), CKairoscopeDoc);
     if (!doc)
         return nullptr;
-    if (!doc->OnOpenDocument(wxString::FromUTF8(idText))) {
+    bool opened = false;
+    try {
+        opened = doc->OnOpenDocument(wxString::FromUTF8(idText));
+    } catch (...) {
+        // A database error on the way: the half-made document and its window go too.
+        doc->DeleteAllViews();
+        throw;
+    }
+    if (!opened) {
         doc->DeleteAllViews();
         return nullptr;
     }

@@ -67,6 +67,7 @@ private:
     // /p and /pt: the person's chart printed with the saved options of its kind, then
     // the program ends.
     void PrintFromCommandLine();
+    bool PrintChartOfCommandLine(std::string& error);
     void OpenOrActivate(const wxString& documentName, const char* missingMessage);
 
     wxDocManager* m_docManager = nullptr;
@@ -78,6 +79,7 @@ private:
     std::string m_commandPrinter;  // /pt: the printer or the PDF file
     bool m_bPrintToPdf = false;
     int m_nExitCode = 0;
+    bool m_bStartRefused = false;
 
     wxDECLARE_EVENT_TABLE();
 };
@@ -86,6 +88,3 @@ wxDECLARE_APP(CKairoscopeApp);
 
 extern std::string g_strOpenCaption;
 
-// Where the program's own data files lie (font, initial databases, tutorial pages):
-// KAIROSCOPE_DATA_DIR, else the build's folder.
-std::string BundledDataFolder();

@@ -8,6 +8,7 @@
 #include <wx/frame.h>
 #include <wx/print.h>
 
+#include "BundledData.h"
 #include "CChartCanvas.h"
 #include "CPagePrintout.h"
 #include "PrintRoute.h"

@@ -9,6 +9,7 @@
 #include <wx/menu.h>
 #include <wx/sysopt.h>
 
+#include "BundledData.h"
 #include "AppStringIds.h"
 #include "CKairoscopeApp.h"
 #include "CommandIds.h"

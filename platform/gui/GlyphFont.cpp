@@ -8,12 +8,9 @@
 #include <wx/fontenum.h>
 #include <wx/log.h>
 
+#include "BundledData.h"
 #include "MessageBox.h"
 #include "StringTable.h"
-
-#ifndef KZ_DATA_BUILD_DIR
-#error "KZ_DATA_BUILD_DIR must name the build's data folder"
-#endif
 
 const char* const kGlyphFontFace = "Glyphwerk";
 
@@ -36,9 +33,7 @@ void Complain(unsigned id, const std::string& path)
 
 std::string GlyphFontPath()
 {
-    const char* dir = std::getenv("KAIROSCOPE_DATA_DIR");
-    const std::string folder = (dir && *dir) ? dir : KZ_DATA_BUILD_DIR;
-    return (std::filesystem::path(folder) / kFontFileName).string();
+    return (std::filesystem::path(BundledDataFolder()) / kFontFileName).string();
 }
 
 bool IsGlyphFontUsable()

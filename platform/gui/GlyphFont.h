@@ -5,8 +5,7 @@
 // The face name to ask for when creating a glyph font.
 extern const char* const kGlyphFontFace;
 
-// Where the font file is looked for: $KAIROSCOPE_DATA_DIR/Glyphwerk.ttf when that
-// variable is set, else the data folder of the build the program was made in.
+// Where the font file is looked for: Glyphwerk.ttf in the bundled data folder.
 std::string GlyphFontPath();
 
 // Makes the font file known to this process, once per file. Returns whether

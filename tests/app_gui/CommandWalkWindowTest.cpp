@@ -641,18 +641,23 @@ int CommandWalk::s_fileChoosers = 0;
 
 TEST_F(CommandWalk, WithNoChartOpen) { Walk(kNoChart, nullptr); }
 
-TEST_F(CommandWalk, WithAChartOfEachKind)
+// One walk per chart kind, so that the kinds can be walked by programs side by side.
+class CommandWalkOfKind : public CommandWalk, public testing::WithParamInterface<int> {};
+
+TEST_P(CommandWalkOfKind, WithAChartOfTheKind)
 {
-    for (const int kind : kAllKinds) {
-        const wxLongLong start = wxGetLocalTimeMillis();
-        CKairoscopeDoc* chart = OpenOfKind(kind);
-        ASSERT_NE(chart, nullptr) << kind;
-        ASSERT_EQ(chart->ChartKind, static_cast<UINT>(kind));
-        Walk(kind, chart);
-        CloseEverything();
-        std::cout << "kind " << kind << " walked in " << (wxGetLocalTimeMillis() - start).ToLong() << " ms\n";
-    }
+    const int kind = GetParam();
+    const wxLongLong start = wxGetLocalTimeMillis();
+    CKairoscopeDoc* chart = OpenOfKind(kind);
+    ASSERT_NE(chart, nullptr) << kind;
+    ASSERT_EQ(chart->ChartKind, static_cast<UINT>(kind));
+    Walk(kind, chart);
+    CloseEverything();
+    std::cout << "kind " << kind << " walked in " << (wxGetLocalTimeMillis() - start).ToLong() << " ms\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CommandWalkOfKind, testing::ValuesIn(kAllKinds),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
 
 }  // namespace
 

@@ -148,7 +148,8 @@ TEST(TimeZoneText, FixedWidthTextsSortLikeTheirCoordinates)
 TEST(TimeZoneText, CoordinateWithoutDirectionLetterOrBeyondTheGlobeReadsZero)
 {
     for (const char* text : {"", "5231", "52E31", "99999999999999999N", "181O00", "52N60",
-                             "52N-1", "-99999999999999999999S00"})
+                             "52N-1", "-99999999999999999999S00", "180O01", "180W59",
+                             "91N00", "90N01", "90S01", "120S00"})
         EXPECT_EQ(CTimeZone::ParseCoordinate(text), 0) << text;
 }
 

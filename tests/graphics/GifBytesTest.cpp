@@ -104,6 +104,32 @@ TEST(GifBytes, OnlyEightBitBitmapsAreWrittenAndNoFileOtherwise)
     EXPECT_FALSE(SaveDibAsGif(dir + "/no/such/folder/x.gif", *dib));
 }
 
+// Headers a damaged bitmap could bring: a colour count that would turn negative or
+// reach far beyond the block, an 8-bit table of more than 256 entries, the one height
+// that has no positive counterpart. Each is refused, and no file is made.
+TEST(GifBytes, DamagedHeaderCountsAreRefused)
+{
+    const std::string dir = kztest::MakeTempDir("gif");
+    const PackedDib good = *BitmapToDib(White(4, 4), 4, 8);
+    const struct {
+        std::size_t at;
+        std::uint32_t value;
+    } damages[] = {
+        {32, 0x80000000u}, {32, 0xFFFFFFFFu}, {32, 0x40000000u}, {32, 257}, {8, 0x80000000u},
+    };
+    for (const auto& d : damages) {
+        PackedDib dib = good;
+        for (int i = 0; i < 4; ++i)
+            dib.bytes[d.at + i] = static_cast<std::uint8_t>(d.value >> (8 * i));
+        EXPECT_FALSE(SaveDibAsGif(dir + "/damaged.gif", dib)) << d.at << " " << d.value;
+    }
+    EXPECT_TRUE(fs::is_empty(dir));
+    // A full table of 256 entries, stated as such, is the normal case.
+    PackedDib full = good;
+    full.bytes[33] = 1;  // clrUsed = 256
+    EXPECT_TRUE(SaveDibAsGif(dir + "/full.gif", full));
+}
+
 // A disk that fills up in the middle of the file: the export fails, no partial file
 // is left, and a picture saved there before stays as it was.
 TEST(GifBytes, FailedWriteLeavesNoPartialFileAndKeepsTheOldOne)

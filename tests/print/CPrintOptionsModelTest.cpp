@@ -10,6 +10,7 @@
 #include "CSettingsStore.h"
 #include "ChartKind.h"
 #include "MessageCapture.h"
+#include "ScopedEnv.h"
 
 namespace {
 
@@ -27,11 +28,12 @@ class PrintOptionsModelTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        setenv("KAIROSCOPE_CONFIG", (kztest::MakeTempDir("printopts") + "/Kairoscope.ini").c_str(), 1);
         CSettingsStore::Reset();
         g_nChartScale = 1;
     }
     void TearDown() override { CSettingsStore::Reset(); }
+
+    kztest::ScopedEnv m_config{"KAIROSCOPE_CONFIG", kztest::MakeTempDir("printopts") + "/Kairoscope.ini"};
 };
 
 TEST_F(PrintOptionsModelTest, EachChartKindHasItsDialogAndOthersNone)

@@ -5,6 +5,7 @@
 
 #include "CSettingsStore.h"
 #include "MessageCapture.h"
+#include "ScopedEnv.h"
 #include "PrinterChoice.h"
 
 namespace {
@@ -13,10 +14,11 @@ class PrinterChoiceTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        setenv("KAIROSCOPE_CONFIG", (kztest::MakeTempDir("printer") + "/Kairoscope.ini").c_str(), 1);
         CSettingsStore::Reset();
     }
     void TearDown() override { CSettingsStore::Reset(); }
+
+    kztest::ScopedEnv m_config{"KAIROSCOPE_CONFIG", kztest::MakeTempDir("printer") + "/Kairoscope.ini"};
 };
 
 TEST_F(PrinterChoiceTest, PrinterAndPaperSurviveTheProgramAndNonsenseFallsBackToA4)

@@ -49,7 +49,7 @@ TEST(KzUpdateProgram, AMissingDatabaseEndsWithAnError)
     std::filesystem::remove(shared + "wOrte.mdb");
     const auto before = kzupdate::Snapshot(shared);
     const ProgramRun run = RunProgram();
-    EXPECT_NE(run.status, 0);
+    EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.messages.find("Orte-Datenbank (w*.mdb)"), std::string::npos) << run.messages;
     EXPECT_EQ(kzupdate::Snapshot(shared), before);
 }
