@@ -15,6 +15,7 @@
 #include <wx/uiaction.h>
 
 #include "AppTestSupport.h"
+#include "BundledData.h"
 #include "CAdvancedListCtrl.h"
 #include "CDaoDatabase.h"
 #include "CDaoGebDataInfo.h"
