@@ -12,7 +12,7 @@ std::string FormatChartTitle(UINT kind, const std::string& houseSystem, const st
 
 // The text of the chart window's tab: the title, cut to at most maxChars characters with
 // "…" at the end, so that a long name leaves room for the other windows' tabs.
-std::string ChartTabText(const std::string& title, size_t maxChars = 40);
+std::string ChartTabText(const std::string& title, size_t maxChars = 64);
 
 // The kind's name for exports, print dialogs and the presentation; Sekundär-Direktionen
 // names its life year (the chart toolbar's choice, counted from 0). Empty for no kind.

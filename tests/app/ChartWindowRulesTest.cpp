@@ -53,7 +53,10 @@ TEST(ChartTitle, TabTextIsCutAtACharacter)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ChartTabText(c.title, 10), c.tab) << c.title;
-    EXPECT_EQ(ChartTabText("[Placidus] Radix: Anna Weber"), "[Placidus] Radix: Anna Weber");
+    // Two persons with ordinary names keep their whole title on the tab.
+    const std::string two = "[Regiomontanus] Synastrie: Anna Weber und Lucía Fernández";
+    EXPECT_EQ(ChartTabText(two), two);
+    EXPECT_EQ(ChartTabText(std::string(200, 'X')).size(), 63u + std::string("…").size());
 }
 
 TEST(ChartTitle, KindNames)
