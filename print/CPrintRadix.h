@@ -70,14 +70,18 @@ protected:
     void DrawKindTable(const std::string& caption, int y, DWORD cellFlags = 0);
     void DrawGrid(CAdvancedGridCtrl& grid, int x, int y);
     // The chart data block at the page's top: the name at the left; the place over a table
-    // of two columns, right-aligned at rightUnits; the place's height, below which the
-    // kind table goes. The name and the place keep within their room.
+    // of two columns, right-aligned at rightUnits; the height of the place or of the
+    // wrapped name, below which the kind table goes. The name and the place keep within their room.
     void PrepareTextCell(CAdvancedGridCtrl& grid, const std::string& text, int weight) const;
     void PrepareDataTable(CAdvancedGridCtrl& grid, int rows) const;
     int DrawPlaceBlock(const std::string& name, CAdvancedGridCtrl& place, CAdvancedGridCtrl& data, int rightUnits);
     // The font of the text in column 0 of the row made smaller where the text is wider
-    // than room.
+    // than room, and the text wrapped as FitCellText does.
     void FitTextCell(CAdvancedGridCtrl& grid, int row, int weight, int room);
+    // A cell's text within room: in a smaller font where it is wider, down to a size that
+    // stays readable; a text still wider (a very long name) is wrapped onto further lines
+    // at that size, and its row grows by those lines.
+    void FitCellText(CAdvancedGridCtrl& grid, int col, int row, int height, int weight, int room) const;
     // The name in bold over the place, above the data table, at the page's left or
     // right; the block's height.
     int DrawBirthBlock(const std::string& name, const std::string& place, CAdvancedGridCtrl& data, bool right);

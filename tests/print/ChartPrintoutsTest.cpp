@@ -146,7 +146,9 @@ TEST_F(RadixPrintout, TheWeightingsStayOnThePageUnderTheLongestAspectTable)
 
 // A 200-character surname, and a name of quotes, markup, umlauts, a CJK character and an
 // emoji: on the cover, the chart page and the data sheet of each kind every text stays
-// within the page's frame and the name overprints no other line.
+// within the page's frame and the name overprints no other line. On the cover and the
+// chart page a long name wraps rather than shrinking below three fifths of the size a
+// short name gets there.
 TEST_F(RadixPrintout, LongNamesStayWithinTheFrameAndOverprintNothing)
 {
     std::string surname;
@@ -157,11 +159,13 @@ TEST_F(RadixPrintout, LongNamesStayWithinTheFrameAndOverprintNothing)
         std::string name;
         std::string part;
     } names[] = {
+        {"Anna Weber", "Weber"},  // the size a name has when it fits
         {"Anna " + surname, "Hohenberg"},
         {"O'Brien \"Zitat\" & Söhne {\\rtf1} <b>fett</b> Äöüß 山田 😀", "O'Brien"},
     };
     const UINT kinds[] = {kChartRadix, kChartSolar, kChartKombin, kChartSynastrie, kChartTransit};
     g_dwPrintOptions = PrintOption::kDefault;
+    std::map<std::pair<UINT, std::string>, int> shortNameHeight;  // per kind and page
     for (const auto& n : names)
         for (const UINT kind : kinds) {
             doc.m_pPerson->m_strName = n.name;
@@ -186,8 +190,23 @@ TEST_F(RadixPrintout, LongNamesStayWithinTheFrameAndOverprintNothing)
                 // The lines of text; the cover's large sign glyph keeps its own place.
                 std::vector<TextBox> boxes = TextBoxesOf(page);
                 std::erase_if(boxes, [](const TextBox& b) { return b.face == kPageGlyphFace; });
-                EXPECT_TRUE(BoxesWithin(boxes, printout->m_rcPage)) << kind << " " << what << " " << n.part;
-                EXPECT_TRUE(NoneOverlaps(boxes, n.part, 2)) << kind << " " << what << " " << n.part;
+                if (n.part != "Weber") {
+                    EXPECT_TRUE(BoxesWithin(boxes, printout->m_rcPage)) << kind << " " << what << " " << n.part;
+                    EXPECT_TRUE(NoneOverlaps(boxes, n.part, 2)) << kind << " " << what << " " << n.part;
+                }
+                if (std::string(what) == "data sheet")
+                    continue;
+                int smallest = 0;
+                for (const TextBox& b : boxes)
+                    if (b.text.find(n.part) != std::string::npos) {
+                        const int height = b.box.top - b.box.bottom;
+                        smallest = smallest ? std::min(smallest, height) : height;
+                    }
+                // Not every kind names the person on its chart page.
+                const auto reference = shortNameHeight.try_emplace({kind, what}, smallest).first;
+                if (!reference->second)
+                    continue;
+                EXPECT_GE(smallest * 5, reference->second * 3 - 10) << kind << " " << what << " " << n.part;
             }
         }
 }
@@ -485,7 +504,8 @@ TEST_F(PartnershipPrintout, TheBirthLinesStandLeftAndTheNamesCentred)
 TEST_F(PartnershipPrintout, OnlyThePartnersNameWidensTheCoverTable)
 {
     doc.ChartKind = kChartKombin;
-    const std::string longName = "Maximiliane Friederike Charlotte von Hohenberg-Wartenstein";
+    // Wider than the birth lines, yet short enough to stay on one line.
+    const std::string longName = "Maximiliane Friederike von Hohenberg-Wartenstein";
     // x of the left-aligned birth lines: the table's left edge.
     auto tableLeft = [&] {
         auto printout = Make<CPrintCombin>();
