@@ -59,12 +59,12 @@ void CPrintRadix::Prepare(CAdvancedGridCtrl& grid, int cols, int rows, DWORD fla
 
 COLORREF CPrintRadix::Coloured(COLORREF colour) const
 {
-    return (m_dwOptions & PrintOption::kColour) ? colour : 0;
+    return Job().colour ? colour : 0;
 }
 
 COLORREF CPrintRadix::Shade(COLORREF colour) const
 {
-    return (m_dwOptions & PrintOption::kColour) ? PrintColor(colour) : 0;
+    return Job().colour ? PrintColor(colour) : 0;
 }
 
 COLORREF CPrintRadix::BodyColour(int body) const { return Shade(g_crPlanetColors[body]); }
