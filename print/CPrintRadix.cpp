@@ -390,7 +390,7 @@ void CPrintRadix::PrintCountTable(const CChartDocument& doc, int width)
                            counts.elements[3].m_nValue, counts.energies[0].m_nValue,
                            counts.energies[1].m_nValue};
     CAdvancedGridCtrl grid;
-    Prepare(grid, 2, 9, 0);
+    Prepare(grid, 2, 9, GridFlag::kWidenColumns);
     grid.SetAllRowHeights(u + u / 2);
     // A gap after the qualities and after the elements.
     grid.SetRowHeight(2, u + u / 2 + u / 2);

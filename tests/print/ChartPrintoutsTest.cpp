@@ -251,6 +251,13 @@ TEST_F(RadixPrintout, TheHouseTablesMarkTheAscendantAndTheMediumCoeli)
     auto printout = Make<Radix>();
     // The chart page: the house table's houses 1 and 10, and the aspect grid's diagonal.
     const CPageRecord chart = Page(*printout, [](Radix& p) { p.PrintChartPage(); });
+    // A two-digit house number, a degree or a count stays clear of its neighbours: texts
+    // side by side on one line do not touch.
+    const std::vector<TextBox> boxes = TextBoxesOf(chart);
+    for (const TextBox& a : boxes)
+        for (const TextBox& b : boxes)
+            if (&a != &b && a.box.top == b.box.top && a.box.left <= b.box.left)
+                EXPECT_LT(a.box.right, b.box.left) << "\"" << a.text << "\" runs into \"" << b.text << "\"";
     std::map<std::string, int> axes;
     for (const PrintedText& t : TextsOf(chart))
         if (t.face == kPageGlyphFace && (t.text == "=" || t.text == ">"))
