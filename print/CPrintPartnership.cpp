@@ -50,10 +50,11 @@ void CPrintPartnership::PrintCoverPage()
 int CPrintPartnership::PrintPageHeader(int y)
 {
     const Birth person = Person(), partner = Partner();
-    DrawTitleRows({PrintoutString(m_captions.headerWord) + "-" + PrintoutString(7170), PrintoutString(7171),
-                   person.name + " " + PrintoutString(7166) + " " + partner.name, ""},
-                  y, 0x6014, 0);
-    return y - (8 * m_nUnit + m_nUnit);
+    const int height = DrawTitleRows({PrintoutString(m_captions.headerWord) + "-" + PrintoutString(7170),
+                                      PrintoutString(7171), person.name + " " + PrintoutString(7166) + " " + partner.name,
+                                      ""},
+                                     y, 0x6014, 0);
+    return y - (height + m_nUnit);
 }
 
 void CPrintPartnership::PrintBirthTables(const Birth& birth, bool right, int& height)

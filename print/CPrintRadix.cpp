@@ -76,7 +76,7 @@ void CPrintRadix::DrawGrid(CAdvancedGridCtrl& grid, int x, int y)
         grid.Draw(*m_pDC);
 }
 
-void CPrintRadix::DrawTitleRows(std::initializer_list<std::string> rows, int y, DWORD cellFlags, DWORD gridFlags)
+int CPrintRadix::DrawTitleRows(std::initializer_list<std::string> rows, int y, DWORD cellFlags, DWORD gridFlags)
 {
     CAdvancedGridCtrl grid;
     Prepare(grid, 1, static_cast<int>(rows.size()), gridFlags);
@@ -84,13 +84,13 @@ void CPrintRadix::DrawTitleRows(std::initializer_list<std::string> rows, int y, 
     grid.SetAllSizes(16 * m_nUnit, 2 * m_nUnit);
     grid.SetDefaultFont(Face(), m_nFontHeight, 700);
     int row = 0;
-    // A row wider than the page (a long name) gets a smaller font.
+    // A row wider than the page (a long name) gets a smaller font or further lines.
     for (const std::string& text : rows) {
-        grid.SetCurCell(0, row++);
-        grid.SetText(text);
-        grid.SetCellFont(Face(), FittedHeight(text, m_nFontHeight, 700, TextRoom()), 700);
+        grid.SetCellText(0, row, text);
+        FitCellText(grid, 0, row++, m_nFontHeight, 700, TextRoom());
     }
     DrawGrid(grid, CentreX() - 8 * m_nUnit, y);
+    return grid.GetHeight();
 }
 
 void CPrintRadix::DrawKindTable(const std::string& caption, int y, DWORD cellFlags)
@@ -274,8 +274,10 @@ int CPrintRadix::DrawPlaceBlock(const std::string& name, CAdvancedGridCtrl& plac
     const int placeHeight = place.GetFrameHeight(true);
     DrawGrid(place, x, Top() - u);
     DrawGrid(data, x, Top() - u - placeHeight);
-    // The kind table goes under the name, which a long name wraps onto further lines.
-    return std::max(placeHeight, line.GetFrameHeight(true));
+    // The kind table goes under the name, which a long name wraps onto further lines: then
+    // half a unit below them, clear of a glyph the device draws taller than the line.
+    const int nameHeight = line.GetFrameHeight(true);
+    return nameHeight > placeHeight ? nameHeight + m_nHalfUnit : placeHeight;
 }
 
 void CPrintRadix::PrintPositionTable()

@@ -64,8 +64,9 @@ protected:
     COLORREF Shade(COLORREF colour) const;
     // A body's glyph in the body's colour as the printout prints glyphs.
     virtual COLORREF BodyColour(int body) const;
-    // The one-line table of 16u x 2u rows that heads the data sheet and its sections.
-    void DrawTitleRows(std::initializer_list<std::string> rows, int y, DWORD cellFlags, DWORD gridFlags);
+    // The one-column table of 16u x 2u rows that heads the data sheet and its sections; a
+    // long name wraps onto further lines of its row. The table's height.
+    int DrawTitleRows(std::initializer_list<std::string> rows, int y, DWORD cellFlags, DWORD gridFlags);
     // The kind table below the place: the caption and the chart's house system.
     void DrawKindTable(const std::string& caption, int y, DWORD cellFlags = 0);
     void DrawGrid(CAdvancedGridCtrl& grid, int x, int y);
