@@ -334,7 +334,7 @@ void CPrintSynastrie::FillPlanetsInHouses(CAdvancedGridCtrl& grid, int chart, bo
     // A name or degree wider than its column widens it rather than running into the next.
     Prepare(grid, 7, rows, GridFlag::kWidenColumns);
     if (narrow)
-        grid.SetMarginX(m_nTextMargin / 3);
+        grid.SetMarginX(m_nTextMargin / 2);
     grid.SetDefaultFont(Face(), u, 400);
     grid.SetAllCellFlags(kCentred);
     // Narrow columns that the texts widen: two tables of every body side by side still
