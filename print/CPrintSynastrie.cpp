@@ -135,10 +135,11 @@ void CPrintSynastrie::PrintBirthBlock(int chart, bool right, int& height)
 
 void CPrintSynastrie::PrintChartData()
 {
-    int height = 0;
-    PrintBirthBlock(0, false, height);
-    PrintBirthBlock(1, true, height);
-    DrawKindTable(LoadKzString(135), Top() - m_nUnit - height, CellFlag::kLeft);
+    // The kind table goes below the taller of the two blocks (a long name wraps).
+    int personHeight = 0, partnerHeight = 0;
+    PrintBirthBlock(0, false, personHeight);
+    PrintBirthBlock(1, true, partnerHeight);
+    DrawKindTable(LoadKzString(135), Top() - m_nUnit - std::max(personHeight, partnerHeight), CellFlag::kLeft);
 }
 
 void CPrintSynastrie::FillCountTable(CAdvancedGridCtrl& grid, int chart, bool shownOnly)
@@ -343,6 +344,8 @@ void CPrintSynastrie::FillPlanetsInHouses(CAdvancedGridCtrl& grid, int chart, bo
     for (int col = 0; col < 7; ++col)
         grid.SetColWidth(col, widths[col]);
     grid.SetAllRowHeights(u);
+    // The first caption's line keeps its descenders above the second caption.
+    grid.SetRowHeight(0, u + u / 4);
     grid.SetRowHeight(1, u + u / 2);
     const std::string own = first ? PersonName() : PartnerName();
     const std::string other = first ? PartnerName() : PersonName();

@@ -166,48 +166,60 @@ TEST_F(RadixPrintout, LongNamesStayWithinTheFrameAndOverprintNothing)
     const UINT kinds[] = {kChartRadix, kChartSolar, kChartKombin, kChartSynastrie, kChartTransit};
     g_dwPrintOptions = PrintOption::kDefault;
     std::map<std::pair<UINT, std::string>, int> shortNameHeight;  // per kind and page
-    for (const auto& n : names)
-        for (const UINT kind : kinds) {
-            doc.m_pPerson->m_strName = n.name;
-            doc.m_pPartner->m_strName = n.name;
-            if (kind == kChartSynastrie)
-                ComputeSynastrie();
-            else if (kind == kChartTransit)
-                ComputeTransit();
-            else {
-                ComputeRadix();
-                doc.ChartKind = kind;
+    for (const auto &n : names)
+      for (const UINT kind : kinds)
+        // The partner named alike, or short: a block below the two names keeps
+        // clear of the taller one.
+        for (const std::string &partner : {n.name, std::string("Paul Berg")}) {
+          doc.m_pPerson->m_strName = n.name;
+          doc.m_pPartner->m_strName = partner;
+          if (kind == kChartSynastrie)
+            ComputeSynastrie();
+          else if (kind == kChartTransit)
+            ComputeTransit();
+          else {
+            ComputeRadix();
+            doc.ChartKind = kind;
+          }
+          std::unique_ptr<CPrint> printout = CreateChartPrintout(kind, &host);
+          ASSERT_TRUE(printout);
+          printout->ApplyPageLayout(kA4Area);
+          printout->m_pDoc = &chart;
+          const std::pair<const char *, void (CPrint::*)()> pages[] = {
+              {"cover", &CPrint::PrintCoverPage},
+              {"chart page", &CPrint::PrintChartPage},
+              {"data sheet", &CPrint::PrintDataSheetPage}};
+          for (const auto &[what, draw] : pages) {
+            const CPageRecord page =
+                Page(*printout, [draw = draw](CPrint &p) { (p.*draw)(); });
+            // The lines of text; the cover's large sign glyph keeps its own
+            // place.
+            std::vector<TextBox> boxes = TextBoxesOf(page);
+            std::erase_if(boxes, [](const TextBox &b) {
+              return b.face == kPageGlyphFace;
+            });
+            if (n.part != "Weber") {
+              EXPECT_TRUE(BoxesWithin(boxes, printout->m_rcPage))
+                  << kind << " " << what << " " << n.part;
+              EXPECT_TRUE(NoneOverlaps(boxes, n.part, 2))
+                  << kind << " " << what << " " << n.part;
             }
-            std::unique_ptr<CPrint> printout = CreateChartPrintout(kind, &host);
-            ASSERT_TRUE(printout);
-            printout->ApplyPageLayout(kA4Area);
-            printout->m_pDoc = &chart;
-            const std::pair<const char*, void (CPrint::*)()> pages[] = {{"cover", &CPrint::PrintCoverPage},
-                                                                       {"chart page", &CPrint::PrintChartPage},
-                                                                       {"data sheet", &CPrint::PrintDataSheetPage}};
-            for (const auto& [what, draw] : pages) {
-                const CPageRecord page = Page(*printout, [draw = draw](CPrint& p) { (p.*draw)(); });
-                // The lines of text; the cover's large sign glyph keeps its own place.
-                std::vector<TextBox> boxes = TextBoxesOf(page);
-                std::erase_if(boxes, [](const TextBox& b) { return b.face == kPageGlyphFace; });
-                if (n.part != "Weber") {
-                    EXPECT_TRUE(BoxesWithin(boxes, printout->m_rcPage)) << kind << " " << what << " " << n.part;
-                    EXPECT_TRUE(NoneOverlaps(boxes, n.part, 2)) << kind << " " << what << " " << n.part;
-                }
-                if (std::string(what) == "data sheet")
-                    continue;
-                int smallest = 0;
-                for (const TextBox& b : boxes)
-                    if (b.text.find(n.part) != std::string::npos) {
-                        const int height = b.box.top - b.box.bottom;
-                        smallest = smallest ? std::min(smallest, height) : height;
-                    }
-                // Not every kind names the person on its chart page.
-                const auto reference = shortNameHeight.try_emplace({kind, what}, smallest).first;
-                if (!reference->second)
-                    continue;
-                EXPECT_GE(smallest * 5, reference->second * 3 - 10) << kind << " " << what << " " << n.part;
-            }
+            if (std::string(what) == "data sheet")
+              continue;
+            int smallest = 0;
+            for (const TextBox &b : boxes)
+              if (b.text.find(n.part) != std::string::npos) {
+                const int height = b.box.top - b.box.bottom;
+                smallest = smallest ? std::min(smallest, height) : height;
+              }
+            // Not every kind names the person on its chart page.
+            const auto reference =
+                shortNameHeight.try_emplace({kind, what}, smallest).first;
+            if (!reference->second)
+              continue;
+            EXPECT_GE(smallest * 5, reference->second * 3 - 10)
+                << kind << " " << what << " " << n.part;
+          }
         }
 }
 
