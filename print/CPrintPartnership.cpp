@@ -1,5 +1,6 @@
 #include "CPrintPartnership.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "CAstroCalc.h"
@@ -77,9 +78,10 @@ void CPrintPartnership::PrintBirthTables(const Birth& birth, bool right, int& he
 
 void CPrintPartnership::PrintChartData()
 {
-    int height = 0;
-    PrintBirthTables(Person(), false, height);
-    // The caption stands below the partner's block, whose height it follows.
-    PrintBirthTables(Partner(), true, height);
-    DrawKindTable(PrintoutString(m_captions.dataCaption), Top() - m_nUnit - height, CellFlag::kLeft);
+    // The caption stands below the taller of the two blocks (a long name wraps).
+    int personHeight = 0, partnerHeight = 0;
+    PrintBirthTables(Person(), false, personHeight);
+    PrintBirthTables(Partner(), true, partnerHeight);
+    DrawKindTable(PrintoutString(m_captions.dataCaption), Top() - m_nUnit - std::max(personHeight, partnerHeight),
+                  CellFlag::kLeft);
 }
