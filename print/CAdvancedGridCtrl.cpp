@@ -19,6 +19,17 @@ constexpr COLORREF kWhite = 0xFFFFFF;
 // height exactly.
 int CeilOf(double value) { return static_cast<int>(std::ceil(value - 1e-7)); }
 
+// A cell's text broken at its line feeds: a wrapped name stands on several lines.
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
 }  // namespace
 
 CAdvancedGridCtrl::CAdvancedGridCtrl() { Resize(kDefaultCols, kDefaultRows); }
@@ -284,9 +295,17 @@ KzSize CAdvancedGridCtrl::CellTextSize(const Cell& cell, KzPoint* offset) const
     if (cell.text.empty())
         return KzSize{};
     const bool ownFont = (cell.flags & CellFlag::kOwnFont) && cell.font;
-    const KzSize size = MeasurePageText(ownFont ? *cell.font : m_DefaultFont, cell.text);
-    if (!(cell.flags & CellFlag::kRotated) || !ownFont)
+    const PageFont& font = ownFont ? *cell.font : m_DefaultFont;
+    if (!(cell.flags & CellFlag::kRotated) || !ownFont) {
+        KzSize size;
+        for (const std::string& line : LinesOf(cell.text)) {
+            const KzSize part = MeasurePageText(font, line.empty() ? " " : line);
+            size.cx = std::max(size.cx, part.cx);
+            size.cy += part.cy;
+        }
         return size;
+    }
+    const KzSize size = MeasurePageText(font, cell.text);
     KzSize extent;
     KzPoint corner;
     CalcRotatedExtent(size, cell.escapement, extent, corner);
@@ -431,14 +450,33 @@ void CAdvancedGridCtrl::DrawCellText(CPageCanvas& dc, const Cell& cell, int x0, 
         px -= corner.x;
         py -= corner.y;
     }
-    if (f & CellFlag::kShadow) {
-        dc.SetTextColor(m_crShadow);
-        dc.DrawText(px - 2, py + 2, cell.text, HAlign::Left, VAlign::Top, angle);
+    if (angle) {
+        DrawTextLine(dc, cell, px, py, cell.text, angle);
+    } else {
+        // Each line of a several-line text is placed in the block as the cell aligns it.
+        const PageFont& font = ownFont ? *cell.font : m_DefaultFont;
+        for (const std::string& line : LinesOf(cell.text)) {
+            const KzSize part = MeasurePageText(font, line.empty() ? " " : line);
+            const int lx = (f & (CellFlag::kCenter | CellFlag::kCenterOnGrid)) ? px + (size.cx - part.cx) / 2
+                           : (f & CellFlag::kRight)                           ? px + size.cx - part.cx
+                                                                              : px;
+            DrawTextLine(dc, cell, lx, py, line, 0);
+            py -= part.cy;
+        }
     }
-    dc.SetTextColor(cell.textColour);
-    dc.DrawText(px, py, cell.text, HAlign::Left, VAlign::Top, angle);
     if (ownFont)
         dc.SetFont(m_DefaultFont);
+}
+
+void CAdvancedGridCtrl::DrawTextLine(CPageCanvas& dc, const Cell& cell, int x, int y, const std::string& text,
+                                     int angle)
+{
+    if (cell.flags & CellFlag::kShadow) {
+        dc.SetTextColor(m_crShadow);
+        dc.DrawText(x - 2, y + 2, text, HAlign::Left, VAlign::Top, angle);
+    }
+    dc.SetTextColor(cell.textColour);
+    dc.DrawText(x, y, text, HAlign::Left, VAlign::Top, angle);
 }
 
 void CAdvancedGridCtrl::DrawCellLines(CPageCanvas& dc)

@@ -106,6 +106,7 @@ public:
     int GetCurCol() const { return m_nCurCol; }
     int GetCurRow() const { return m_nCurRow; }
 
+    // A line feed in a cell's text starts a further line (not in a turned cell).
     void SetText(const std::string& text);
     void SetTextRes(unsigned id);
     void SetCellText(int col, int row, const std::string& text);
@@ -165,6 +166,7 @@ private:
     void DrawFrame(CPageCanvas& dc, int width, int height);
     void DrawCells(CPageCanvas& dc);
     void DrawCellText(CPageCanvas& dc, const Cell& cell, int x0, int y0, int w, int h);
+    void DrawTextLine(CPageCanvas& dc, const Cell& cell, int x, int y, const std::string& text, int angle);
     void DrawCellLines(CPageCanvas& dc);
 
     CPageCanvas* m_pDC = nullptr;

@@ -154,7 +154,7 @@ void CPrint::PrintPage()
 
 COLORREF CPrint::PrintColor(COLORREF colour) const
 {
-    return PrintColorOf(colour, m_dwOptions, m_pDC ? m_pDC->GetColorCount() : 2);
+    return PrintColorOf(colour, m_job.colour ? PrintOption::kColour : 0, m_pDC ? m_pDC->GetColorCount() : 2);
 }
 
 void CPrint::DrawChartGraphic()

@@ -31,10 +31,10 @@ int CPrintLunar::PrintPageHeader(int y)
     char last[80];
     std::snprintf(last, sizeof last, "%s %s %04d", PrintoutString(7156).c_str(),
                   ReturnMoments::MonthAbbreviation(moment.nMonth).c_str(), moment.nYear);
-    DrawTitleRows({PrintoutString(6517) + "-" + PrintoutString(7170), PrintoutString(7171), doc.m_pPerson->m_strName,
-                   last},
-                  y, 0x6014, 0);
-    return y - (8 * m_nUnit + m_nUnit);
+    const int height = DrawTitleRows(
+        {PrintoutString(6517) + "-" + PrintoutString(7170), PrintoutString(7171), doc.m_pPerson->m_strName, last}, y,
+        0x6014, 0);
+    return y - (height + m_nUnit);
 }
 
 void CPrintLunar::PrintChartData()

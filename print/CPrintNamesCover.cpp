@@ -25,7 +25,7 @@ void CPrintRadix::DrawNamesCover(const std::string& title, const std::vector<Cov
         const std::string& text = rows[static_cast<size_t>(row)].text;
         names.SetCurCell(0, row);
         names.SetText(text);
-        names.SetCellFont(Face(), FittedHeight(text, fh * 15 / 8, 600, TextRoom()), 600);
+        FitCellText(names, 0, row, fh * 15 / 8, 600, TextRoom());
         if (rows[static_cast<size_t>(row)].left)
             names.AlignLeft();
     }

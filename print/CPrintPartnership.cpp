@@ -1,5 +1,6 @@
 #include "CPrintPartnership.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "CAstroCalc.h"
@@ -50,10 +51,11 @@ void CPrintPartnership::PrintCoverPage()
 int CPrintPartnership::PrintPageHeader(int y)
 {
     const Birth person = Person(), partner = Partner();
-    DrawTitleRows({PrintoutString(m_captions.headerWord) + "-" + PrintoutString(7170), PrintoutString(7171),
-                   person.name + " " + PrintoutString(7166) + " " + partner.name, ""},
-                  y, 0x6014, 0);
-    return y - (8 * m_nUnit + m_nUnit);
+    const int height = DrawTitleRows({PrintoutString(m_captions.headerWord) + "-" + PrintoutString(7170),
+                                      PrintoutString(7171), person.name + " " + PrintoutString(7166) + " " + partner.name,
+                                      ""},
+                                     y, 0x6014, 0);
+    return y - (height + m_nUnit);
 }
 
 void CPrintPartnership::PrintBirthTables(const Birth& birth, bool right, int& height)
@@ -76,9 +78,10 @@ void CPrintPartnership::PrintBirthTables(const Birth& birth, bool right, int& he
 
 void CPrintPartnership::PrintChartData()
 {
-    int height = 0;
-    PrintBirthTables(Person(), false, height);
-    // The caption stands below the partner's block, whose height it follows.
-    PrintBirthTables(Partner(), true, height);
-    DrawKindTable(PrintoutString(m_captions.dataCaption), Top() - m_nUnit - height, CellFlag::kLeft);
+    // The caption stands below the taller of the two blocks (a long name wraps).
+    int personHeight = 0, partnerHeight = 0;
+    PrintBirthTables(Person(), false, personHeight);
+    PrintBirthTables(Partner(), true, partnerHeight);
+    DrawKindTable(PrintoutString(m_captions.dataCaption), Top() - m_nUnit - std::max(personHeight, partnerHeight),
+                  CellFlag::kLeft);
 }

@@ -18,11 +18,21 @@
 #include "PrintoutStrings.h"
 #include "StringTable.h"
 #include "WeightingCounts.h"
+#include "LineWrapper.h"
 
 namespace {
 
 constexpr DWORD kBoxedCentred = 0x1E14;
 constexpr const char* kGlyphFace = kPageGlyphFace;
+// A text that does not fit shrinks to three fifths of its size at the most, then wraps.
+constexpr int kReadableShrink = 60;
+
+// A name typed with line ends or tabs is laid out as one line of words.
+std::string OnOneLine(std::string text)
+{
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+    return text;
+}
 
 std::string Number(int value)
 {
@@ -49,12 +59,12 @@ void CPrintRadix::Prepare(CAdvancedGridCtrl& grid, int cols, int rows, DWORD fla
 
 COLORREF CPrintRadix::Coloured(COLORREF colour) const
 {
-    return (m_dwOptions & PrintOption::kColour) ? colour : 0;
+    return Job().colour ? colour : 0;
 }
 
 COLORREF CPrintRadix::Shade(COLORREF colour) const
 {
-    return (m_dwOptions & PrintOption::kColour) ? PrintColor(colour) : 0;
+    return Job().colour ? PrintColor(colour) : 0;
 }
 
 COLORREF CPrintRadix::BodyColour(int body) const { return Shade(g_crPlanetColors[body]); }
@@ -66,7 +76,7 @@ void CPrintRadix::DrawGrid(CAdvancedGridCtrl& grid, int x, int y)
         grid.Draw(*m_pDC);
 }
 
-void CPrintRadix::DrawTitleRows(std::initializer_list<std::string> rows, int y, DWORD cellFlags, DWORD gridFlags)
+int CPrintRadix::DrawTitleRows(std::initializer_list<std::string> rows, int y, DWORD cellFlags, DWORD gridFlags)
 {
     CAdvancedGridCtrl grid;
     Prepare(grid, 1, static_cast<int>(rows.size()), gridFlags);
@@ -74,13 +84,13 @@ void CPrintRadix::DrawTitleRows(std::initializer_list<std::string> rows, int y, 
     grid.SetAllSizes(16 * m_nUnit, 2 * m_nUnit);
     grid.SetDefaultFont(Face(), m_nFontHeight, 700);
     int row = 0;
-    // A row wider than the page (a long name) gets a smaller font.
+    // A row wider than the page (a long name) gets a smaller font or further lines.
     for (const std::string& text : rows) {
-        grid.SetCurCell(0, row++);
-        grid.SetText(text);
-        grid.SetCellFont(Face(), FittedHeight(text, m_nFontHeight, 700, TextRoom()), 700);
+        grid.SetCellText(0, row, text);
+        FitCellText(grid, 0, row++, m_nFontHeight, 700, TextRoom());
     }
     DrawGrid(grid, CentreX() - 8 * m_nUnit, y);
+    return grid.GetHeight();
 }
 
 void CPrintRadix::DrawKindTable(const std::string& caption, int y, DWORD cellFlags)
@@ -128,7 +138,7 @@ void CPrintRadix::DrawCoverTable(const std::vector<std::string>& rows)
         const int weight = row == 0 ? 700 : 400;
         grid.SetCurCell(0, row);
         grid.SetText(rows[static_cast<size_t>(row)]);
-        grid.SetCellFont(Face(), FittedHeight(rows[static_cast<size_t>(row)], 2 * fh, weight, TextRoom()), weight);
+        FitCellText(grid, 0, row, 2 * fh, weight, TextRoom());
     }
     DrawGrid(grid, CentreX() - grid.GetFrameWidth(true) / 2, Top() - 3 * fh);
     DrawCoverSignGlyph();
@@ -202,9 +212,30 @@ void CPrintRadix::PrepareDataTable(CAdvancedGridCtrl& grid, int rows) const
 
 void CPrintRadix::FitTextCell(CAdvancedGridCtrl& grid, int row, int weight, int room)
 {
-    const std::string text = grid.GetCellText(0, row);
-    grid.SetCurCell(0, row);
-    grid.SetCellFont(Face(), FittedHeight(text, m_nFontHeight, weight, room - 2 * m_nTextMargin), weight);
+    FitCellText(grid, 0, row, m_nFontHeight, weight, room - 2 * m_nTextMargin);
+}
+
+void CPrintRadix::FitCellText(CAdvancedGridCtrl& grid, int col, int row, int height, int weight, int room) const
+{
+    const std::string text = OnOneLine(grid.GetCellText(col, row));
+    grid.SetCurCell(col, row);
+    const int fitted = FittedHeight(text, height, weight, room);
+    const int readable = std::max(1, height * kReadableShrink / 100);
+    if (fitted >= readable) {
+        grid.SetText(text);
+        grid.SetCellFont(Face(), fitted, weight);
+        return;
+    }
+    const PageFont font{Face(), -readable, weight};
+    std::string wrapped;
+    const std::vector<std::string> lines = WrapWords(font, text, room);
+    for (const std::string& line : lines)
+        wrapped += (wrapped.empty() ? "" : "\n") + WithoutTrailingSpaces(line);
+    grid.SetText(wrapped);
+    grid.SetCellFont(Face(), readable, weight);
+    const int lineHeight = MeasurePageText(font, "Ag").cy;
+    const int rowHeight = grid.GetRowHeight(row);
+    grid.SetRowHeight(row, std::max(rowHeight, readable) + static_cast<int>(lines.size() - 1) * lineHeight);
 }
 
 int CPrintRadix::DrawBirthBlock(const std::string& name, const std::string& place, CAdvancedGridCtrl& data, bool right)
@@ -243,7 +274,10 @@ int CPrintRadix::DrawPlaceBlock(const std::string& name, CAdvancedGridCtrl& plac
     const int placeHeight = place.GetFrameHeight(true);
     DrawGrid(place, x, Top() - u);
     DrawGrid(data, x, Top() - u - placeHeight);
-    return placeHeight;
+    // The kind table goes under the name, which a long name wraps onto further lines: then
+    // half a unit below them, clear of a glyph the device draws taller than the line.
+    const int nameHeight = line.GetFrameHeight(true);
+    return nameHeight > placeHeight ? nameHeight + m_nHalfUnit : placeHeight;
 }
 
 void CPrintRadix::PrintPositionTable()
@@ -260,7 +294,7 @@ void CPrintRadix::PrintBodyTable(const CChartDocument& doc, int& width)
     const int u = m_nUnit;
     const CAstroCalc& calc = *doc.m_pAstroCalc;
     CAdvancedGridCtrl grid;
-    Prepare(grid, 4, 14, 0);
+    Prepare(grid, 4, 14, GridFlag::kWidenColumns);
     grid.SetAllRowHeights(u + u / 2);
     const int widths[] = {u, 4 * u, u, u};
     for (int col = 0; col < 4; ++col)
@@ -300,7 +334,8 @@ void CPrintRadix::PrintHouseTable(const CChartDocument& doc, int& width)
     const CAstroCalc& calc = *doc.m_pAstroCalc;
     const char letter = CAstroCalc::GetHouseSystemLetter();
     CAdvancedGridCtrl grid;
-    Prepare(grid, 3, CAstroCalc::GetHouseSystemCode(), 0);
+    // Columns widen to their texts: a two-digit house number stays clear of its degrees.
+    Prepare(grid, 3, CAstroCalc::GetHouseSystemCode(), GridFlag::kWidenColumns);
     grid.SetAllRowHeights(u + u / 2);
     const int widths[] = {u, 4 * u, u};
     for (int col = 0; col < 3; ++col)
@@ -357,7 +392,7 @@ void CPrintRadix::PrintCountTable(const CChartDocument& doc, int width)
                            counts.elements[3].m_nValue, counts.energies[0].m_nValue,
                            counts.energies[1].m_nValue};
     CAdvancedGridCtrl grid;
-    Prepare(grid, 2, 9, 0);
+    Prepare(grid, 2, 9, GridFlag::kWidenColumns);
     grid.SetAllRowHeights(u + u / 2);
     // A gap after the qualities and after the elements.
     grid.SetRowHeight(2, u + u / 2 + u / 2);

@@ -64,20 +64,25 @@ protected:
     COLORREF Shade(COLORREF colour) const;
     // A body's glyph in the body's colour as the printout prints glyphs.
     virtual COLORREF BodyColour(int body) const;
-    // The one-line table of 16u x 2u rows that heads the data sheet and its sections.
-    void DrawTitleRows(std::initializer_list<std::string> rows, int y, DWORD cellFlags, DWORD gridFlags);
+    // The one-column table of 16u x 2u rows that heads the data sheet and its sections; a
+    // long name wraps onto further lines of its row. The table's height.
+    int DrawTitleRows(std::initializer_list<std::string> rows, int y, DWORD cellFlags, DWORD gridFlags);
     // The kind table below the place: the caption and the chart's house system.
     void DrawKindTable(const std::string& caption, int y, DWORD cellFlags = 0);
     void DrawGrid(CAdvancedGridCtrl& grid, int x, int y);
     // The chart data block at the page's top: the name at the left; the place over a table
-    // of two columns, right-aligned at rightUnits; the place's height, below which the
-    // kind table goes. The name and the place keep within their room.
+    // of two columns, right-aligned at rightUnits; the height of the place or of the
+    // wrapped name, below which the kind table goes. The name and the place keep within their room.
     void PrepareTextCell(CAdvancedGridCtrl& grid, const std::string& text, int weight) const;
     void PrepareDataTable(CAdvancedGridCtrl& grid, int rows) const;
     int DrawPlaceBlock(const std::string& name, CAdvancedGridCtrl& place, CAdvancedGridCtrl& data, int rightUnits);
     // The font of the text in column 0 of the row made smaller where the text is wider
-    // than room.
+    // than room, and the text wrapped as FitCellText does.
     void FitTextCell(CAdvancedGridCtrl& grid, int row, int weight, int room);
+    // A cell's text within room: in a smaller font where it is wider, down to a size that
+    // stays readable; a text still wider (a very long name) is wrapped onto further lines
+    // at that size, and its row grows by those lines.
+    void FitCellText(CAdvancedGridCtrl& grid, int col, int row, int height, int weight, int room) const;
     // The name in bold over the place, above the data table, at the page's left or
     // right; the block's height.
     int DrawBirthBlock(const std::string& name, const std::string& place, CAdvancedGridCtrl& data, bool right);

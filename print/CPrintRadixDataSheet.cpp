@@ -58,8 +58,9 @@ int CPrintRadix::WeightingsHeight()
 
 int CPrintRadix::PrintPageHeader(int y)
 {
-    DrawTitleRows({PrintoutString(7170), PrintoutString(7171), ChartDoc()->m_pPerson->m_strName}, y, 0x6014, 0);
-    return y - (6 * m_nUnit + m_nUnit);
+    return y - (DrawTitleRows({PrintoutString(7170), PrintoutString(7171), ChartDoc()->m_pPerson->m_strName}, y,
+                              0x6014, 0) +
+                m_nUnit);
 }
 
 int CPrintRadix::PrintPlanetsInSignsAndHouses(int y)

@@ -39,10 +39,11 @@ int CPrintSolar::PrintPageHeader(int y)
 {
     const CChartDocument& doc = *ChartDoc();
     const MomentRecord universal = ReturnMoments::Universal(doc, ReturnMoments::Solar(doc));
-    DrawTitleRows({PrintoutString(6505) + "-" + PrintoutString(7170), PrintoutString(7171), doc.m_pPerson->m_strName,
-                   PrintoutString(7156) + " " + std::to_string(universal.nYear)},
-                  y, 0x6014, 0);
-    return y - (8 * m_nUnit + m_nUnit);
+    const int height =
+        DrawTitleRows({PrintoutString(6505) + "-" + PrintoutString(7170), PrintoutString(7171), doc.m_pPerson->m_strName,
+                       PrintoutString(7156) + " " + std::to_string(universal.nYear)},
+                      y, 0x6014, 0);
+    return y - (height + m_nUnit);
 }
 
 void CPrintSolar::PrintChartData()

@@ -135,10 +135,11 @@ void CPrintSynastrie::PrintBirthBlock(int chart, bool right, int& height)
 
 void CPrintSynastrie::PrintChartData()
 {
-    int height = 0;
-    PrintBirthBlock(0, false, height);
-    PrintBirthBlock(1, true, height);
-    DrawKindTable(LoadKzString(135), Top() - m_nUnit - height, CellFlag::kLeft);
+    // The kind table goes below the taller of the two blocks (a long name wraps).
+    int personHeight = 0, partnerHeight = 0;
+    PrintBirthBlock(0, false, personHeight);
+    PrintBirthBlock(1, true, partnerHeight);
+    DrawKindTable(LoadKzString(135), Top() - m_nUnit - std::max(personHeight, partnerHeight), CellFlag::kLeft);
 }
 
 void CPrintSynastrie::FillCountTable(CAdvancedGridCtrl& grid, int chart, bool shownOnly)
@@ -310,7 +311,7 @@ int CPrintSynastrie::DrawSectionTitle(const std::string& title, int y)
     return y - (2 * m_nUnit + m_nUnit);
 }
 
-void CPrintSynastrie::FillPlanetsInHouses(CAdvancedGridCtrl& grid, int chart)
+void CPrintSynastrie::FillPlanetsInHouses(CAdvancedGridCtrl& grid, int chart, bool narrow)
 {
     const CChartDocument& doc = *ChartDoc();
     const CAstroCalc& calc = *doc.m_pAstroCalc;
@@ -333,6 +334,8 @@ void CPrintSynastrie::FillPlanetsInHouses(CAdvancedGridCtrl& grid, int chart)
     const int rows = std::max(axesListed ? 19 : 18, 3 + static_cast<int>(listed.size() + axes.size()));
     // A name or degree wider than its column widens it rather than running into the next.
     Prepare(grid, 7, rows, GridFlag::kWidenColumns);
+    if (narrow)
+        grid.SetMarginX(m_nTextMargin / 2);
     grid.SetDefaultFont(Face(), u, 400);
     grid.SetAllCellFlags(kCentred);
     // Narrow columns that the texts widen: two tables of every body side by side still
@@ -341,6 +344,8 @@ void CPrintSynastrie::FillPlanetsInHouses(CAdvancedGridCtrl& grid, int chart)
     for (int col = 0; col < 7; ++col)
         grid.SetColWidth(col, widths[col]);
     grid.SetAllRowHeights(u);
+    // The first caption's line keeps its descenders above the second caption.
+    grid.SetRowHeight(0, u + u / 4);
     grid.SetRowHeight(1, u + u / 2);
     const std::string own = first ? PersonName() : PartnerName();
     const std::string other = first ? PartnerName() : PersonName();
@@ -379,15 +384,20 @@ void CPrintSynastrie::FillPlanetsInHouses(CAdvancedGridCtrl& grid, int chart)
 int CPrintSynastrie::PrintPlanetsInHouses(int y)
 {
     const int u = m_nUnit;
-    DrawTitleRows({TwoChartString(7120) + "-" + PrintoutString(7170), PrintoutString(7171),
-                   PersonName() + " " + PrintoutString(7166) + " " + PartnerName()},
-                  y, kCentred, GridFlag::kCellLines);
-    const int y1 = y - (6 * u + u);
+    const int y1 = y - (DrawTitleRows({TwoChartString(7120) + "-" + PrintoutString(7170), PrintoutString(7171),
+                                       PersonName() + " " + PrintoutString(7166) + " " + PartnerName()},
+                                      y, kCentred, GridFlag::kCellLines) +
+                        u);
     CAdvancedGridCtrl person, partner;
     FillPlanetsInHouses(person, 0);
     FillPlanetsInHouses(partner, 1);
     // Side by side a unit apart about the centre line; where widened columns would push
-    // the pair over an edge of the frame, it moves inwards.
+    // the pair over an edge of the frame, it moves inwards, and where the pair is wider
+    // than the frame its columns keep less room beside their texts.
+    if (person.GetWidth(true) + u + partner.GetWidth(true) > 60 * u - 2 * m_nHalfUnit) {
+        FillPlanetsInHouses(person = CAdvancedGridCtrl(), 0, true);
+        FillPlanetsInHouses(partner = CAdvancedGridCtrl(), 1, true);
+    }
     const int pair = person.GetWidth(true) + u + partner.GetWidth(true);
     const int x = std::max(std::min(CentreX() - person.GetWidth(true) - u / 2, Left() + 60 * u - m_nHalfUnit - pair),
                            Left() + m_nHalfUnit);

@@ -26,7 +26,8 @@ public:
     // The chart's bodies in the other chart's houses, for chart 0 (the person) or 1 (the
     // partner): the two caption rows, a free row and one row per shown body; every body
     // keeps its row, however many are shown.
-    void FillPlanetsInHouses(CAdvancedGridCtrl& grid, int chart);
+    // narrow: the columns keep less room beside their texts.
+    void FillPlanetsInHouses(CAdvancedGridCtrl& grid, int chart, bool narrow = false);
     // The cross aspectarium: the partner's bodies down the first column, the person's
     // along the bottom row, each shown aspect where the two meet; cells of that size
     // (0: the font height).

@@ -146,8 +146,9 @@ int CPrintTransit::PrintPlanetsInHouses(int y)
 {
     const int u = m_nUnit;
     const std::string heading = Directed() ? PrintoutString(32708) : TwoChartString(7124);
-    DrawTitleRows({heading + " " + PrintoutString(7156) + " " + PersonName()}, y, kCentred, GridFlag::kCellLines);
-    const int y1 = y - (2 * u + u);
+    const int y1 =
+        y - (DrawTitleRows({heading + " " + PrintoutString(7156) + " " + PersonName()}, y, kCentred, GridFlag::kCellLines) +
+             u);
     CAdvancedGridCtrl grid;
     FillMovingPlanets(grid);
     DrawGrid(grid, CentreX() - grid.GetFrameWidth(true) / 2 - m_nHalfUnit / 2, y1);

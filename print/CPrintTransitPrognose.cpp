@@ -157,8 +157,10 @@ void CPrintTransitPrognose::DrawForecastGraphic()
         return;
     const int u = m_nUnit;
     CPrintPrognose forecast(*doc, m_PrinterFont.ToPageFont(m_nFontHeight),
-                            (m_dwOptions & PrintOption::kColour) && m_pDC->GetColorCount() > 2);
-    forecast.Print(*m_pDC, PageRect{Left() + 2 * u, Top() - 5 * u, Left() + 58 * u, Top() - 70 * u});
+                            Job().colour && m_pDC->GetColorCount() > 2);
+    // The graphic fills the chart's box down to half a unit above the aspects' heading.
+    const int bottom = std::max(Top() - 70 * u, AspectHeadingTop(0) + m_nHalfUnit);
+    forecast.Print(*m_pDC, PageRect{Left() + 2 * u, Top() - 5 * u, Left() + 58 * u, bottom});
 }
 
 void CPrintTransitPrognose::PrintChartHeading()
@@ -245,20 +247,41 @@ void CPrintTransitPrognose::PrintTransitAspects(int aspectPage)
     CAdvancedGridCtrl legend;
     FillLegend(legend);
     CAdvancedGridCtrl heading;
+    FillAspectHeading(heading);
+
+    const int w = table.GetFrameWidth(true) + legend.GetFrameWidth(true) - u;
+    const int legendTop = AspectLegendTop(aspectPage);
+    DrawGrid(legend, CentreX() - w / 2, legendTop);
+    DrawGrid(table, CentreX() + w / 2 - table.GetFrameWidth(true), legendTop - fh);
+    DrawGrid(heading, CentreX() - heading.GetFrameWidth(true) / 2, AspectHeadingTop(aspectPage));
+}
+
+void CPrintTransitPrognose::FillAspectHeading(CAdvancedGridCtrl& heading)
+{
+    const int u = m_nUnit;
     Prepare(heading, 1, 1, GridFlag::kCellLines);
     heading.SetAllCellFlags(kCentred);
     heading.SetAllSizes(16 * u, 2 * u);
-    heading.SetDefaultFont(Face(), fh, 700);
-    heading.SetCellText(0, 0, FormatText(TwoChartString(7242), DateText(doc->m_dtTransitMoment)));
+    heading.SetDefaultFont(Face(), m_nFontHeight, 700);
+    heading.SetCellText(0, 0, FormatText(TwoChartString(7242), DateText(ChartDoc()->m_dtTransitMoment)));
+}
 
-    const int w = table.GetFrameWidth(true) + legend.GetFrameWidth(true) - u;
-    const int headingHeight = heading.GetFrameHeight(true);
+int CPrintTransitPrognose::AspectLegendTop(int aspectPage)
+{
+    CAdvancedGridCtrl legend, heading;
+    FillLegend(legend);
+    FillAspectHeading(heading);
     // On the chart page the table stands on the page's foot below the chart; a further
     // aspect page carries it under its heading at the top.
-    const int legendTop = aspectPage == 0 ? Bottom() + legend.GetFrameHeight(true) : Top() - u - headingHeight + fh;
-    DrawGrid(legend, CentreX() - w / 2, legendTop);
-    DrawGrid(table, CentreX() + w / 2 - table.GetFrameWidth(true), legendTop - fh);
-    DrawGrid(heading, CentreX() - heading.GetFrameWidth(true) / 2, legendTop + headingHeight - fh);
+    return aspectPage == 0 ? Bottom() + legend.GetFrameHeight(true)
+                           : Top() - m_nUnit - heading.GetFrameHeight(true) + m_nFontHeight;
+}
+
+int CPrintTransitPrognose::AspectHeadingTop(int aspectPage)
+{
+    CAdvancedGridCtrl heading;
+    FillAspectHeading(heading);
+    return AspectLegendTop(aspectPage) + heading.GetFrameHeight(true) - m_nFontHeight;
 }
 
 void CPrintTransitPrognose::FillListGrid(CAdvancedGridCtrl& grid, const TransitListPlan& plan, int k)

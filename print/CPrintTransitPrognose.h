@@ -35,6 +35,11 @@ public:
     // Builds the aspect table of one aspect page and the legend of all aspects.
     void FillAspectGrid(CAdvancedGridCtrl& grid, int aspectPage);
     void FillLegend(CAdvancedGridCtrl& legend);
+    // The heading "Transit-Aspekte am ..." over the aspect table.
+    void FillAspectHeading(CAdvancedGridCtrl& heading);
+    // The y of the legend's and of the heading's top row on an aspect page.
+    int AspectLegendTop(int aspectPage);
+    int AspectHeadingTop(int aspectPage);
 
     // The layout's parts, known after PreparePages.
     const TransitAspectPages& AspectPages() const { return *m_pAspects; }

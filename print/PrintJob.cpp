@@ -48,5 +48,6 @@ PrintJob MakePrintJob(const PrinterPaper& paper, const PageRect& margins, DWORD 
     job.paper = paper;
     job.margins = margins;
     job.sizePercent = PrintSizePercent(options);
+    job.colour = (options & PrintOption::kColour) != 0;
     return job;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What one print job prints on: the paper as it lies in the printer, the margins and the
-// size of the page model. It is made once from the page setup and the option dialog,
+// What one print job prints on: the paper as it lies in the printer, the margins, the
+// size of the page model and whether it prints in colour or in black and white. It is made once from the page setup and the option dialog,
 // takes the paper and orientation the print dialog chose, and is handed alike to the
 // layout, the preview, the printer and the PDF file, so that all of them see the same
 // pages.
@@ -12,6 +12,7 @@ struct PrintJob {
     bool landscape = false;
     PageRect margins{1500, 1500, 1500, 1500};  // hundredths of a millimetre
     int sizePercent = 100;
+    bool colour = true;
 
     // Width and height of the paper as it lies, in tenths of a millimetre.
     KzSize PaperSize() const;
@@ -25,5 +26,6 @@ struct PrintJob {
     bool operator==(const PrintJob&) const = default;
 };
 
-// The job of the page setup's paper and margins and the option dialog's options word.
+// The job of the page setup's paper and margins and the option dialog's options word
+// (its size and its colour or black-and-white choice).
 PrintJob MakePrintJob(const PrinterPaper& paper, const PageRect& marginsHundredths, DWORD options);

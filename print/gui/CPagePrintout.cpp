@@ -96,8 +96,7 @@ void CPagePrintout::DrawPage(wxDC& dc, int page, const wxRect& paperPixels)
     if (paper.cx <= 0 || !LayOut())
         return;
     // The job's own choice: a dialog confirmed while this job runs is for the next one.
-    const ChartInk ink =
-        (m_pPrint->m_dwOptions & PrintOption::kColour) ? ChartInk::PrintColour : ChartInk::PrintBlackWhite;
+    const ChartInk ink = Job().colour ? ChartInk::PrintColour : ChartInk::PrintBlackWhite;
     CWxPageCanvas::ChartDrawer chart;
     if (m_chart)
         chart = [this, ink](wxDC& device, const wxRect& box, int ppi) { m_chart(device, box, ppi, ink); };

@@ -146,7 +146,9 @@ TEST_F(RadixPrintout, TheWeightingsStayOnThePageUnderTheLongestAspectTable)
 
 // A 200-character surname, and a name of quotes, markup, umlauts, a CJK character and an
 // emoji: on the cover, the chart page and the data sheet of each kind every text stays
-// within the page's frame and the name overprints no other line.
+// within the page's frame and the name overprints no other line. On the cover and the
+// chart page a long name wraps rather than shrinking below three fifths of the size a
+// short name gets there.
 TEST_F(RadixPrintout, LongNamesStayWithinTheFrameAndOverprintNothing)
 {
     std::string surname;
@@ -157,39 +159,66 @@ TEST_F(RadixPrintout, LongNamesStayWithinTheFrameAndOverprintNothing)
         std::string name;
         std::string part;
     } names[] = {
+        {"Anna Weber", "Weber"},  // the size a name has when it fits
         {"Anna " + surname, "Hohenberg"},
         {"O'Brien \"Zitat\" & Söhne {\\rtf1} <b>fett</b> Äöüß 山田 😀", "O'Brien"},
     };
     const UINT kinds[] = {kChartRadix, kChartSolar, kChartKombin, kChartSynastrie, kChartTransit};
-    g_dwPrintOptions = PrintOption::kDefault;
+    // The chart page with its data block: the name over the place, the date and the
+    // tables.
+    g_dwPrintOptions = PrintOption::kDefault | chartData;
+    std::map<std::pair<UINT, std::string>, int> shortNameHeight;  // per kind and page
     for (const auto& n : names)
-        for (const UINT kind : kinds) {
-            doc.m_pPerson->m_strName = n.name;
-            doc.m_pPartner->m_strName = n.name;
-            if (kind == kChartSynastrie)
-                ComputeSynastrie();
-            else if (kind == kChartTransit)
-                ComputeTransit();
-            else {
-                ComputeRadix();
-                doc.ChartKind = kind;
+        for (const UINT kind : kinds)
+            // The partner named alike, or short: a block below the two names keeps clear
+            // of the taller one.
+            for (const std::string& partner : {n.name, std::string("Paul Berg")}) {
+                doc.m_pPerson->m_strName = n.name;
+                doc.m_pPartner->m_strName = partner;
+                if (kind == kChartSynastrie)
+                    ComputeSynastrie();
+                else if (kind == kChartTransit)
+                    ComputeTransit();
+                else {
+                    ComputeRadix();
+                    doc.ChartKind = kind;
+                }
+                std::unique_ptr<CPrint> printout = CreateChartPrintout(kind, &host);
+                ASSERT_TRUE(printout);
+                printout->ApplyPageLayout(kA4Area);
+                printout->m_pDoc = &chart;
+                const std::pair<const char*, void (CPrint::*)()> pages[] = {
+                    {"cover", &CPrint::PrintCoverPage},
+                    {"chart page", &CPrint::PrintChartPage},
+                    {"data sheet", &CPrint::PrintDataSheetPage}};
+                for (const auto& [what, draw] : pages) {
+                    const CPageRecord page = Page(*printout, [draw = draw](CPrint& p) { (p.*draw)(); });
+                    const std::string where = std::to_string(kind) + " " + what + " " + n.part + " / " + partner;
+                    // The lines of text; the cover's large sign glyph keeps its own place.
+                    std::vector<TextBox> boxes = TextBoxesOf(page);
+                    std::erase_if(boxes, [](const TextBox& b) { return b.face == kPageGlyphFace; });
+                    if (n.part != "Weber") {
+                        EXPECT_TRUE(BoxesWithin(boxes, printout->m_rcPage)) << where;
+                        EXPECT_TRUE(NoneOverlaps(boxes, n.part, 2)) << where;
+                    }
+                    if (std::string(what) == "data sheet")
+                        continue;
+                    // No line of the cover or the chart page runs over another (lines as
+                    // high as their font share the boxes' leading).
+                    EXPECT_TRUE(NoneOverlaps(boxes, "", printout->m_nFontHeight / 4)) << where;
+                    int smallest = 0;
+                    for (const TextBox& b : boxes)
+                        if (b.text.find(n.part) != std::string::npos) {
+                            const int height = b.box.top - b.box.bottom;
+                            smallest = smallest ? std::min(smallest, height) : height;
+                        }
+                    // Not every kind names the person on its chart page.
+                    const auto reference = shortNameHeight.try_emplace({kind, what}, smallest).first;
+                    if (!reference->second)
+                        continue;
+                    EXPECT_GE(smallest * 5, reference->second * 3 - 10) << where;
+                }
             }
-            std::unique_ptr<CPrint> printout = CreateChartPrintout(kind, &host);
-            ASSERT_TRUE(printout);
-            printout->ApplyPageLayout(kA4Area);
-            printout->m_pDoc = &chart;
-            const std::pair<const char*, void (CPrint::*)()> pages[] = {{"cover", &CPrint::PrintCoverPage},
-                                                                       {"chart page", &CPrint::PrintChartPage},
-                                                                       {"data sheet", &CPrint::PrintDataSheetPage}};
-            for (const auto& [what, draw] : pages) {
-                const CPageRecord page = Page(*printout, [draw = draw](CPrint& p) { (p.*draw)(); });
-                // The lines of text; the cover's large sign glyph keeps its own place.
-                std::vector<TextBox> boxes = TextBoxesOf(page);
-                std::erase_if(boxes, [](const TextBox& b) { return b.face == kPageGlyphFace; });
-                EXPECT_TRUE(BoxesWithin(boxes, printout->m_rcPage)) << kind << " " << what << " " << n.part;
-                EXPECT_TRUE(NoneOverlaps(boxes, n.part, 2)) << kind << " " << what << " " << n.part;
-            }
-        }
 }
 
 TEST_F(RadixPrintout, TheCoverNamesThePersonAndTheShortFormSwitchesTheTitle)
@@ -232,6 +261,13 @@ TEST_F(RadixPrintout, TheHouseTablesMarkTheAscendantAndTheMediumCoeli)
     auto printout = Make<Radix>();
     // The chart page: the house table's houses 1 and 10, and the aspect grid's diagonal.
     const CPageRecord chart = Page(*printout, [](Radix& p) { p.PrintChartPage(); });
+    // A two-digit house number, a degree or a count stays clear of its neighbours: texts
+    // side by side on one line do not touch.
+    const std::vector<TextBox> boxes = TextBoxesOf(chart);
+    for (const TextBox& a : boxes)
+        for (const TextBox& b : boxes)
+            if (&a != &b && a.box.top == b.box.top && a.box.left <= b.box.left)
+                EXPECT_LT(a.box.right, b.box.left) << "\"" << a.text << "\" runs into \"" << b.text << "\"";
     std::map<std::string, int> axes;
     for (const PrintedText& t : TextsOf(chart))
         if (t.face == kPageGlyphFace && (t.text == "=" || t.text == ">"))
@@ -485,7 +521,8 @@ TEST_F(PartnershipPrintout, TheBirthLinesStandLeftAndTheNamesCentred)
 TEST_F(PartnershipPrintout, OnlyThePartnersNameWidensTheCoverTable)
 {
     doc.ChartKind = kChartKombin;
-    const std::string longName = "Maximiliane Friederike Charlotte von Hohenberg-Wartenstein";
+    // Wider than the birth lines, yet short enough to stay on one line.
+    const std::string longName = "Maximiliane Friederike von Hohenberg-Wartenstein";
     // x of the left-aligned birth lines: the table's left edge.
     auto tableLeft = [&] {
         auto printout = Make<CPrintCombin>();

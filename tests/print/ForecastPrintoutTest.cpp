@@ -15,6 +15,7 @@
 #include "ForecastComputation.h"
 #include "ForecastGrid.h"
 #include "PaneTestSupport.h"
+#include "PrintTestSupport.h"
 #include "PrintoutTestSupport.h"
 #include "StringTable.h"
 #include "TransitAspectPages.h"
@@ -244,6 +245,19 @@ TEST_F(ForecastPrintout, ThePrintedForecastLabelsItsCellsOverTheBarsScale)
     ASSERT_EQ(xs.size(), 8u);
     EXPECT_TRUE(std::is_sorted(xs.begin(), xs.end()));
     EXPECT_TRUE(TextsWithin(page, kA4Area.left, kA4Area.right));
+
+    // The graphic's box and every line in it end above the aspects' heading and legend.
+    int headingTop = 0;
+    for (const TextBox& b : TextBoxesOf(page))
+        if (b.text == "Transit-Aspekte am 01.05.2024")
+            headingTop = b.box.top;
+    ASSERT_NE(headingTop, 0);
+    int graphicBottom = 0;
+    for (const PageCommand& c : page.Commands())
+        if (c.kind == PageCommand::Kind::Rectangle)
+            graphicBottom = c.y2;
+    ASSERT_NE(graphicBottom, 0);
+    EXPECT_GT(graphicBottom, headingTop);
 }
 
 // The position of the first line at or after `from` that ends with the text.

@@ -187,6 +187,14 @@ TEST_F(PrintJob, ColoursFollowTheJobsOptions)
     ASSERT_TRUE(grey.PreparePages(&info));
     grey.SetPrintContext(&info, &device);
     EXPECT_EQ(grey.PrintColor(KzRgb(255, 0, 0)), KzRgb(85, 85, 85));
+
+    // The job decides, not the options word: a job handed over in black and white
+    // prints grey and black though the word still asks for colour.
+    ::PrintJob blackWhite = colour.Job();
+    EXPECT_TRUE(blackWhite.colour);
+    blackWhite.colour = false;
+    colour.SetJob(blackWhite);
+    EXPECT_EQ(colour.PrintColor(KzRgb(255, 0, 0)), KzRgb(85, 85, 85));
 }
 
 TEST_F(PrintJob, ChartGoesIntoItsBoxAndTheFrameAroundThePage)
