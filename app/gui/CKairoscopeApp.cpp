@@ -83,6 +83,15 @@ wxBEGIN_EVENT_TABLE(CKairoscopeApp, wxApp)
     EVT_MENU(wxID_EXIT, CKairoscopeApp::OnExit)
 wxEND_EVENT_TABLE()
 
+bool CKairoscopeApp::Initialize(int& argc, wxChar** argv)
+{
+    // The program draws nothing through OpenGL: without this the toolkit loads the GL
+    // driver at start only to rank the display's visuals, a good part of the start-up on
+    // a display without a graphics card. A setting of the user's own is kept.
+    setenv("GDK_GL", "disable", 0);
+    return wxApp::Initialize(argc, argv);
+}
+
 bool CKairoscopeApp::OnInit()
 {
     std::vector<std::string> args;
@@ -331,7 +340,14 @@ CKairoscopeDoc* CKairoscopeApp::OpenChartOfId(const std::string& idText)
     wxDocTemplate* chart = FindTemplate("Kairos");
     if (!chart)
         return nullptr;
-    auto* doc = wxDynamicCast(chart->CreateDocument(wxString::FromUTF8(idText), wxDOC_SILENT), CKairoscopeDoc);
+    CKairoscopeDoc* doc = nullptr;
+    {
+        // The new tab would otherwise paint the tab row and the bars at once.
+        wxWindowUpdateLocker noPaintYet;
+        if (wxWindow* top = GetTopWindow())
+            noPaintYet.Lock(top);
+        doc = wxDynamicCast(chart->CreateDocument(wxString::FromUTF8(idText), wxDOC_SILENT), CKairoscopeDoc);
+    }
     if (!doc)
         return nullptr;
     bool opened = false;

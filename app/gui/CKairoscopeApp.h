@@ -14,6 +14,7 @@ class wxDocTemplate;
 
 class CKairoscopeApp : public wxApp {
 public:
+    bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     int OnRun() override;
     int OnExit() override;

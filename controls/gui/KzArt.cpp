@@ -1,6 +1,9 @@
 #include "KzArt.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
 
 #include <wx/vector.h>
 
@@ -100,6 +103,64 @@ wxBitmap Coloured(const wxBitmap& canvas, COLORREF colour)
     return wxBitmap(image);
 }
 
+// The image at 100, 150 and 200 percent, each drawn only when the toolkit first asks
+// for it: a bar at the usual screen scale never draws the two larger ones. Which size
+// the toolkit picks, and how it scales to a size between, is that of the bundle of all
+// three drawn at once.
+class DrawnOnDemand : public wxBitmapBundleImpl {
+public:
+    using Draw = std::function<wxBitmap(wxSize)>;
+
+    DrawnOnDemand(Draw draw, wxSize size) : m_draw(std::move(draw))
+    {
+        for (size_t i = 0; i < m_sizes.size(); ++i)
+            m_sizes[i] = size * kPercents[i] / 100;
+    }
+
+    wxSize GetDefaultSize() const override { return m_sizes[0]; }
+    wxSize GetPreferredBitmapSizeAtScale(double scale) const override { return DoGetPreferredSize(scale); }
+
+    wxBitmap GetBitmap(const wxSize& size) override
+    {
+        for (size_t i = 0; i < m_sizes.size(); ++i)
+            if (size == m_sizes[i])
+                return Drawn(i);
+        if (!m_all.IsOk()) {
+            wxVector<wxBitmap> scales;
+            for (size_t i = 0; i < m_sizes.size(); ++i)
+                scales.push_back(Drawn(i));
+            m_all = wxBitmapBundle::FromBitmaps(scales);
+        }
+        return m_all.GetBitmap(size);
+    }
+
+protected:
+    double GetNextAvailableScale(size_t& i) const override
+    {
+        return i < m_sizes.size() ? static_cast<double>(m_sizes[i++].y) / m_sizes[0].y : 0.0;
+    }
+
+private:
+    static constexpr std::array<int, 3> kPercents = {100, 150, 200};
+
+    const wxBitmap& Drawn(size_t i)
+    {
+        if (!m_drawn[i].IsOk())
+            m_drawn[i] = m_draw(m_sizes[i]);
+        return m_drawn[i];
+    }
+
+    Draw m_draw;
+    std::array<wxSize, 3> m_sizes;
+    std::array<wxBitmap, 3> m_drawn;
+    wxBitmapBundle m_all;
+};
+
+wxBitmapBundle OnDemand(DrawnOnDemand::Draw draw, wxSize size)
+{
+    return wxBitmapBundle::FromImpl(new DrawnOnDemand(std::move(draw), size));
+}
+
 }  // namespace
 
 namespace KzArt {
@@ -108,10 +169,7 @@ wxBitmapBundle Glyph(const std::string& codes, COLORREF colour, wxSize size)
 {
     static bool fontLoaded = LoadGlyphFont();
     (void)fontLoaded;
-    wxVector<wxBitmap> scales;
-    for (const int percent : {100, 150, 200})
-        scales.push_back(GlyphBitmap(codes, colour, size * percent / 100));
-    return wxBitmapBundle::FromBitmaps(scales);
+    return OnDemand([codes, colour](wxSize at) { return GlyphBitmap(codes, colour, at); }, size);
 }
 
 wxBitmapBundle Theme(const wxArtID& id, wxSize size)
@@ -121,12 +179,8 @@ wxBitmapBundle Theme(const wxArtID& id, wxSize size)
 
 wxBitmapBundle FromArt(const CommandArt& art, wxSize size)
 {
-    if (art.IsDrawing()) {
-        wxVector<wxBitmap> scales;
-        for (const int percent : {100, 150, 200})
-            scales.push_back(DrawnBitmap(art, size * percent / 100));
-        return wxBitmapBundle::FromBitmaps(scales);
-    }
+    if (art.IsDrawing())
+        return OnDemand([art](wxSize at) { return DrawnBitmap(art, at); }, size);
     if (art.IsGlyph())
         return Glyph(art.glyphs, art.colour, size);
     if (!art.themeIcon.empty())
