@@ -94,8 +94,7 @@ void CChildFrame::DetachView()
         return;
     CDataSheetWithTab* sheet = m_pDataPane->GetSheet();
     for (size_t i = 0; i < sheet->GetPageCount(); ++i)
-        if (CDataPageBase* page = sheet->BuiltPage(static_cast<int>(i)))
-            page->DestroyChildren();
+        sheet->GetPage(i)->DestroyChildren();
 }
 
 ChartViewState& CChildFrame::ViewState() { return m_pView->State(); }
