@@ -250,16 +250,11 @@ void CMainFrame::CreateBars()
                                     .LeftDockable(false)
                                     .RightDockable(false));
     // Hidden until command 7076 or a saved bar layout shows it; its close button hides it.
+    // The bar itself is costly to build and seldom used: an empty window holds its pane,
+    // so a saved bar layout places it, until it is first shown.
     m_designerLink = std::make_unique<CMainDesignerLink>(*this);
-    m_pDesignerBar = new CDesignerBar(this, *m_designerLink);
-    m_aui.AddPane(m_pDesignerBar, wxAuiPaneInfo()
-                                      .Name(kDesignerPane)
-                                      .Caption(kDesignerPane)
-                                      .Right()
-                                      .BestSize(m_pDesignerBar->GetBestSize())
-                                      // AUI caps a dock's best width; the tab row must fit.
-                                      .MinSize(wxSize(m_pDesignerBar->GetBestSize().x, FromDIP(300)))
-                                      .Hide());
+    m_aui.AddPane(new wxWindow(this, wxID_ANY),
+                  wxAuiPaneInfo().Name(kDesignerPane).Caption(kDesignerPane).Right().Hide());
     m_pKalenderBar = new CUserKalenderBar(this, m_aui);
     CreateStatistikBar();
 }
@@ -309,6 +304,34 @@ void CMainFrame::CreateStatistikBar()
                             .Hide());
 }
 
+// Puts the designer bar into its pane in place of the window that held it, with the
+// pane's place, state and position among the panes (that order also orders a shared dock).
+void CMainFrame::BuildDesignerBar()
+{
+    if (m_pDesignerBar)
+        return;
+    wxAuiPaneInfoArray& panes = m_aui.GetAllPanes();
+    size_t at = 0;
+    while (panes[at].name != kDesignerPane)
+        ++at;
+    wxAuiPaneInfo pane = panes[at];
+    wxWindow* holder = pane.window;
+    m_aui.DetachPane(holder);
+    holder->Destroy();
+    pane.window = nullptr;
+    pane.frame = nullptr;
+    m_pDesignerBar = new CDesignerBar(this, *m_designerLink);
+    // Shown by the manager like any pane, so the bar's own show handler runs.
+    m_pDesignerBar->Hide();
+    pane.BestSize(m_pDesignerBar->GetBestSize())
+        // AUI caps a dock's best width; the tab row must fit.
+        .MinSize(wxSize(m_pDesignerBar->GetBestSize().x, FromDIP(300)));
+    m_aui.AddPane(m_pDesignerBar, pane);
+    const wxAuiPaneInfo added = panes.Last();
+    panes.RemoveAt(panes.GetCount() - 1);
+    panes.Insert(added, at);
+}
+
 // Every button set of the main toolbar lends its images to the menus, the set shown
 // or not.
 void CMainFrame::LoadMenuImages()
@@ -356,8 +379,13 @@ bool CMainFrame::RestoreLayout()
         return false;
     }
     std::string perspective;
-    if (store.ReadString(SectionKey(kBarStateSection), kBarStateEntry, perspective))
-        m_aui.LoadPerspective(wxString::FromUTF8(perspective), true);
+    if (store.ReadString(SectionKey(kBarStateSection), kBarStateEntry, perspective)) {
+        // A layout that shows the designer bar needs the bar before the panes are laid out.
+        m_aui.LoadPerspective(wxString::FromUTF8(perspective), false);
+        if (PaneShown(kDesignerPane))
+            BuildDesignerBar();
+        m_aui.Update();
+    }
     const WindowPlacement fitted = placement->FittedTo(screen.width, screen.height);
     SetSize(fitted.left, fitted.top, fitted.Width(), fitted.Height());
     if (placement->IsMaximized())
@@ -480,6 +508,8 @@ void CMainFrame::OnPlanetBar(wxCommandEvent&) { TogglePane(kPlanetBarPane); }
 void CMainFrame::OnChartDesigner(wxCommandEvent&)
 {
     StopStepping();
+    if (!PaneShown(kDesignerPane))
+        BuildDesignerBar();
     TogglePane(kDesignerPane);
     if (CDesignerBar* bar = ShownDesignerBar())
         bar->ActivePageChartChanged();

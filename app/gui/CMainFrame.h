@@ -60,6 +60,7 @@ public:
     CRadixBar* RadixBar() { return m_pRadixBar; }
     // The chart toolbar as the chart documents lay it out.
     ChartBarLayouts* GetChartBar();
+    // The designer bar once it has been shown, else nullptr.
     CDesignerBar* DesignerBar() { return m_pDesignerBar; }
     // The statistics search, the page of the "Statistiker" bar.
     CStatistik* Statistik() { return m_wndStatistikBar; }
@@ -99,6 +100,7 @@ private:
     void OnChartMomentChanged(const ChartMomentChange& change);
     void OnChartBarDate(wxCommandEvent& event);
     void CreateBars();
+    void BuildDesignerBar();
     void LoadMenuImages();
     void CreateStatusBarWithProgress();
     void TogglePane(const char* name);

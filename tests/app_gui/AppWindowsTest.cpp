@@ -205,6 +205,35 @@ TEST_F(AppRun, FirstRunSecondRunAndNoLogo)
     EXPECT_TRUE(DesignerChecked());
     ASSERT_EQ(Frame()->GetDocumentManager()->GetHistoryFilesCount(), 1u);
     EXPECT_EQ(Frame()->GetDocumentManager()->GetHistoryFile(0), "/tmp/Kairoscope Notiz.rtf");
+    ASSERT_NE(Frame()->DesignerBar(), nullptr);
+    EXPECT_TRUE(Frame()->DesignerBar()->IsShownOnScreen());
+    EXPECT_EQ(Frame()->DesignerBar()->Tabs()->GetPageCount(), 4u);
+
+    // The user floats the designer bar, hides it and ends: at the next start the bar is
+    // built only when its command shows it, and it comes back floating where it was left.
+    const wxPoint floated(120, 140);
+    Frame()->Aui().GetPane("ChartDesigner").Float().FloatingPosition(floated);
+    Frame()->Aui().Update();
+    kztest::Pump(200);
+    Command(ID_CHART_DESIGNER);
+    kztest::Pump(200);
+    EXPECT_FALSE(DesignerShown());
+    CloseFrame();
+    Start({"/nologo"});
+    EXPECT_EQ(Frame()->DesignerBar(), nullptr);
+    EXPECT_FALSE(DesignerShown());
+    Command(ID_CHART_DESIGNER);
+    kztest::Pump(300);
+    ASSERT_TRUE(DesignerShown());
+    EXPECT_TRUE(DesignerChecked());
+    ASSERT_NE(Frame()->DesignerBar(), nullptr);
+    EXPECT_TRUE(Frame()->Aui().GetPane("ChartDesigner").IsFloating());
+    EXPECT_TRUE(Frame()->DesignerBar()->IsShownOnScreen());
+    wxWindow* floating = wxGetTopLevelParent(Frame()->DesignerBar());
+    ASSERT_NE(floating, Frame());
+    EXPECT_NEAR(floating->GetScreenPosition().x, floated.x, 40);
+    EXPECT_NEAR(floating->GetScreenPosition().y, floated.y, 40);
+    Shot(Frame(), "main_window_designer_floating");
     CloseFrame();
     EXPECT_EQ(capture.Count(), 0u);
 }
