@@ -186,7 +186,7 @@ void Idle()
     }
 }
 
-void TypeInto(wxWindow* edit, const char* keys)
+void TypeInto(wxWindow* edit, const char* keys, bool enter)
 {
     wxGetTopLevelParent(edit)->Raise();
     edit->SetFocus();
@@ -194,7 +194,8 @@ void TypeInto(wxWindow* edit, const char* keys)
     wxUIActionSimulator sim;
     sim.Char(WXK_HOME);
     sim.Text(keys);
-    sim.Char(WXK_RETURN);
+    if (enter)
+        sim.Char(WXK_RETURN);
     Pump(300);
 }
 

@@ -41,9 +41,9 @@ void MakeTextDatabase(std::initializer_list<std::array<const char*, 3>> rows);
 // The program's idle time, when the bars and menus update their items.
 void Idle();
 
-// The user clicks into an edit, goes to its start, types the keys and presses Enter; its
-// window is raised first.
-void TypeInto(wxWindow* edit, const char* keys);
+// The user clicks into an edit, goes to its start, types the keys and presses Enter (or,
+// with enter false, leaves the field as typed); its window is raised first.
+void TypeInto(wxWindow* edit, const char* keys, bool enter = true);
 
 // A click on the item of the main menu: the menu sends the command as it does for a
 // click (a check item with its new state). The item must be enabled.

@@ -105,18 +105,6 @@ protected:
 
     static CEditDate* DateField(wxDialog& d, int id) { return dynamic_cast<CEditDate*>(d.FindWindow(id)); }
 
-    // A date typed over the field's text, without Enter.
-    static void Type(CEditDate* field, const char* digits)
-    {
-        wxGetTopLevelParent(field)->Raise();
-        field->SetFocus();
-        kztest::Pump(150);
-        wxUIActionSimulator sim;
-        sim.Char(WXK_HOME);
-        sim.Text(digits);
-        kztest::Pump(200);
-    }
-
     // A click that ends the dialog is left to the dialog's own loop: ending it from a
     // nested loop would end only that one.
     static void MouseClick(wxWindow* window, bool endsDialog = false)
@@ -354,7 +342,7 @@ TEST_F(ForecastListWindow, SettingsDatesCoupleWhenTheFieldIsLeft)
         wxString shownTo;
         RunSettings([&](CWarningPorgnose& d) {
             CEditDate* field = DateField(d, c.field);
-            Type(field, c.typed);
+            kztest::TypeInto(field, c.typed, false);  // typed over, without Enter
             const std::string leave = c.leave;
             if (leave == "tab") {
                 wxUIActionSimulator sim;

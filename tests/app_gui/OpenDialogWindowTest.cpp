@@ -314,18 +314,6 @@ TEST_F(OpenDialogWindow, AReadOnlyOrLockedDatabaseIsReportedAndLeftAsItWas)
     ASSERT_NE(g_pMainFrame, nullptr);
 }
 
-// The user types the keys into the edit from its start (a masked edit overwrites).
-void TypeKeys(wxWindow* edit, const char* keys)
-{
-    wxGetTopLevelParent(edit)->Raise();
-    edit->SetFocus();
-    kztest::Pump(150);
-    wxUIActionSimulator sim;
-    sim.Char(WXK_HOME);
-    sim.Text(keys);
-    kztest::Pump(300);
-}
-
 // OK pressed (the button's own event: the other copy's windows share the screen).
 void PressOK(wxWindow* dialog)
 {
@@ -352,8 +340,8 @@ TEST_F(OpenDialogWindow, LocalMeanTimeOfANewPersonIsExactToTheSecond)
     DialogActor enter("Neu", [&](wxDialog* dialog) {
         auto* d = static_cast<CDialogNew*>(dialog);
         text(d, CDialogNew::IDC_LASTNAME)->SetValue("Hanseat");
-        TypeKeys(d->FindWindow(CDialogNew::IDC_DATE), "03101890");
-        TypeKeys(d->FindWindow(CDialogNew::IDC_TIME), "0605");
+        kztest::TypeInto(d->FindWindow(CDialogNew::IDC_DATE), "03101890", false);
+        kztest::TypeInto(d->FindWindow(CDialogNew::IDC_TIME), "0605", false);
         text(d, CDialogNew::IDC_BIRTHPLACE)->SetValue("Hamburg");
         // Seven places of that name: the user takes the one in Germany, for the birth
         // place and then for the residence that follows it.
@@ -506,7 +494,7 @@ TEST_F(OpenDialogWindow, TwoCopiesDoNotUndoEachOthersEdits)
     DialogActor change(wxString::FromUTF8("Ändern"), [&](wxDialog* d) {
         // B saves while A's dialog on Freud is open.
         EXPECT_EQ(std::system(second.c_str()), 0) << std::ifstream(dir + "/log").rdbuf();
-        TypeKeys(d->FindWindow(CDialogNew::IDC_TIME), "0635");
+        kztest::TypeInto(d->FindWindow(CDialogNew::IDC_TIME), "0635", false);
         PressOK(d);
         kztest::Pump(300);
         EXPECT_FALSE(d->IsModal());
