@@ -94,7 +94,8 @@ void CChildFrame::DetachView()
         return;
     CDataSheetWithTab* sheet = m_pDataPane->GetSheet();
     for (size_t i = 0; i < sheet->GetPageCount(); ++i)
-        sheet->GetPage(i)->DestroyChildren();
+        if (CDataPageBase* page = sheet->BuiltPage(static_cast<int>(i)))
+            page->DestroyChildren();
 }
 
 ChartViewState& CChildFrame::ViewState() { return m_pView->State(); }

@@ -22,7 +22,7 @@ const char* const kCaptions[CDataSheetWithTab::kPageCount] = {"Baum", "Chart Dat
 }  // namespace
 
 CDataSheetWithTab::CDataSheetWithTab(wxWindow* parent, CChartDocument* doc, DataPaneHost* host)
-    : wxPanel(parent, wxID_ANY), m_pHost(host)
+    : wxPanel(parent, wxID_ANY), m_pDoc(doc), m_pHost(host)
 {
     const std::unique_ptr<wxImageList> images(MakeDataTabImages());
     auto* tabRow = new wxWrapSizer(wxHORIZONTAL);
@@ -34,24 +34,43 @@ CDataSheetWithTab::CDataSheetWithTab(wxWindow* parent, CChartDocument* doc, Data
         tabRow->Add(m_tabs[i], 0, wxALL, 1);
     }
     m_pBook = new wxSimplebook(this, wxID_ANY);
-    m_pages = {new CDataPageTree(m_pBook, doc, host), new CChartDaten(m_pBook, doc, host),
-               new CDataPage2(m_pBook, doc, host), new CDataPage3(m_pBook, doc, host)};
-    for (int i = 0; i < kPageCount; ++i)
-        m_pBook->AddPage(m_pages[i], wxString::FromUTF8(kCaptions[i]), i == 0);
     m_tabs[0]->SetValue(true);
-    for (CDataPageBase* page : m_pages)
-        page->BindContextMenu();
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(tabRow, 0, wxEXPAND);
     sizer->Add(m_pBook, 1, wxEXPAND);
     SetSizer(sizer);
     Bind(wxEVT_CHAR_HOOK, &CDataSheetWithTab::OnCharHook, this);
+    BuildPage(0);
 }
 
-CDataPageBase* CDataSheetWithTab::GetPage(int index) const
+CDataPageBase* CDataSheetWithTab::GetPage(int index)
+{
+    if (index < 0 || index >= kPageCount)
+        return nullptr;
+    return m_pages[index] ? m_pages[index] : BuildPage(index);
+}
+
+CDataPageBase* CDataSheetWithTab::BuiltPage(int index) const
 {
     return index >= 0 && index < kPageCount ? m_pages[index] : nullptr;
+}
+
+// The book holds only the pages built so far, in the order they were built.
+CDataPageBase* CDataSheetWithTab::BuildPage(int index)
+{
+    CDataPageBase* page = nullptr;
+    switch (index) {
+    case 0: page = new CDataPageTree(m_pBook, m_pDoc, m_pHost); break;
+    case 1: page = new CChartDaten(m_pBook, m_pDoc, m_pHost); break;
+    case 2: page = new CDataPage2(m_pBook, m_pDoc, m_pHost); break;
+    default: page = new CDataPage3(m_pBook, m_pDoc, m_pHost); break;
+    }
+    m_pages[index] = page;
+    m_bookPos[index] = m_pBook->GetPageCount();
+    m_pBook->AddPage(page, wxString::FromUTF8(kCaptions[index]));
+    page->BindContextMenu();
+    return page;
 }
 
 int CDataSheetWithTab::MinUsableWidth() const
@@ -82,19 +101,20 @@ void CDataSheetWithTab::SetSelection(int index)
     if (index == m_nActive)
         return;
     m_nActive = index;
-    m_pBook->ChangeSelection(index);
-    m_pages[index]->Activate();
+    CDataPageBase* page = GetPage(index);
+    m_pBook->ChangeSelection(m_bookPos[index]);
+    page->Activate();
 }
 
 void CDataSheetWithTab::UpdateActivePage(int hint)
 {
-    if (CDataPageBase* page = GetPage(m_nActive))
+    if (CDataPageBase* page = BuiltPage(m_nActive))
         page->UpdatePage(hint);
 }
 
 void CDataSheetWithTab::RedrawActivePage()
 {
-    if (CDataPageBase* page = GetPage(m_nActive))
+    if (CDataPageBase* page = BuiltPage(m_nActive))
         page->RedrawPage();
 }
 
@@ -109,7 +129,7 @@ void CDataSheetWithTab::OnTab(wxCommandEvent& event)
 void CDataSheetWithTab::OnCharHook(wxKeyEvent& event)
 {
     if (event.GetKeyCode() == WXK_F1 || event.GetKeyCode() == WXK_HELP) {
-        if (CDataPageBase* page = GetPage(m_nActive); page && m_pHost)
+        if (CDataPageBase* page = BuiltPage(m_nActive); page && m_pHost)
             m_pHost->ShowHelp(kHelpDialogBase + page->DialogId());
         return;
     }

@@ -3,8 +3,9 @@
 // and the weightings, in this order, each tab with its picture. The tab row wraps onto a
 // second line when the pane is narrow, so that every tab stays in sight (the toolkit's
 // own tab row would scroll them out of it). Only the active page is refreshed when the
-// chart changes; a page turned to reads the document itself. F1 asks for the help of
-// the active page.
+// chart changes; a page turned to reads the document itself. A page is built when it is
+// first asked for (the first one at once), so that a chart window opens without laying
+// out pages nobody looked at. F1 asks for the help of the active page.
 #include <array>
 
 #include <wx/panel.h>
@@ -29,7 +30,10 @@ public:
     int GetActivePage() const { return m_nActive; }
     // Turns to the page as a click on its tab does; nothing for an index outside 0..3.
     void SetSelection(int index);
-    CDataPageBase* GetPage(int index) const;
+    // The page, built now if it was not yet; nullptr for an index outside 0..3.
+    CDataPageBase* GetPage(int index);
+    // The page if it was built already, else nullptr.
+    CDataPageBase* BuiltPage(int index) const;
     size_t GetPageCount() const { return kPageCount; }
     // The least width at which the pane is of use: every tab whole (the row wraps, a tab
     // is not cut), the tree's body names and the heading's lines whole.
@@ -40,10 +44,14 @@ public:
 private:
     void OnTab(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
+    CDataPageBase* BuildPage(int index);
 
     wxSimplebook* m_pBook;
     std::array<CDataPageBase*, kPageCount> m_pages{};
     std::array<wxToggleButton*, kPageCount> m_tabs{};
+    // Where each built page stands in the book.
+    std::array<size_t, kPageCount> m_bookPos{};
+    CChartDocument* m_pDoc;
     DataPaneHost* m_pHost;
     int m_nActive = 0;
 };
