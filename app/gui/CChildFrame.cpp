@@ -9,7 +9,6 @@
 
 #include "CChartCanvas.h"
 #include "CChartSplitter.h"
-#include "CDataPageBase.h"
 #include "CDataSheetWithTab.h"
 #include "CDataView.h"
 #include "CChartdesignerAspect.h"
@@ -92,10 +91,7 @@ void CChildFrame::DetachView()
     m_pView = nullptr;
     if (!m_pDataPane)
         return;
-    CDataSheetWithTab* sheet = m_pDataPane->GetSheet();
-    for (size_t i = 0; i < sheet->GetPageCount(); ++i)
-        if (CDataPageBase* page = sheet->BuiltPage(static_cast<int>(i)))
-            page->DestroyChildren();
+    m_pDataPane->GetSheet()->EmptyPages();
 }
 
 ChartViewState& CChildFrame::ViewState() { return m_pView->State(); }

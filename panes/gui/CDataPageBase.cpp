@@ -64,6 +64,10 @@ wxStaticText* CDataPageBase::MakeTitle()
 
 void CDataPageBase::SetTitleText(const std::string& text)
 {
+    // The same title stays as it is broken: breaking and laying out again costs a chart
+    // window's opening and every refresh of the page.
+    if (text == m_strTitle && m_nWrappedAt >= 0)
+        return;
     m_strTitle = text;
     m_nWrappedAt = -1;
     WrapTitle();

@@ -139,6 +139,14 @@ void CDataPageTree::ReplacePlacementRows(const wxTreeItemId& node, const FactorT
         m_pTree->PrependItem(node, wxString::FromUTF8(it->text), it->image, -1, new CodeData(it->code));
 }
 
+// The tree measures a row again on every new text: a refresh that leaves the text as it
+// was (most rows, most of the time) measures nothing.
+void CDataPageTree::SetRowText(const wxTreeItemId& item, const wxString& text)
+{
+    if (m_pTree->GetItemText(item) != text)
+        m_pTree->SetItemText(item, text);
+}
+
 void CDataPageTree::RefreshAspectRows(const wxTreeItemId& node, const FactorTreeModel& model)
 {
     std::set<ChartFactorCode> wanted;
@@ -150,7 +158,7 @@ void CDataPageTree::RefreshAspectRows(const wxTreeItemId& node, const FactorTree
             if (GetItemCode(c) == row.code)
                 found = c;
         if (found.IsOk())
-            m_pTree->SetItemText(found, wxString::FromUTF8(row.text));
+            SetRowText(found, wxString::FromUTF8(row.text));
         else
             InsertAspectRow(node, row);
     }

@@ -41,6 +41,7 @@ private:
     wxTreeItemId InsertNode(const FactorTreeNode& node);
     void InsertAspectRow(const wxTreeItemId& node, const FactorTreeRow& row);
     void ReplacePlacementRows(const wxTreeItemId& node, const FactorTreeModel& model);
+    void SetRowText(const wxTreeItemId& item, const wxString& text);
     void RefreshAspectRows(const wxTreeItemId& node, const FactorTreeModel& model);
     void Reselect();
     void ShowTitle();

@@ -48,12 +48,20 @@ CDataPageBase* CDataSheetWithTab::GetPage(int index)
 {
     if (index < 0 || index >= kPageCount)
         return nullptr;
-    return m_pages[index] ? m_pages[index] : BuildPage(index);
+    return m_pages[index] || m_bEmptied ? m_pages[index] : BuildPage(index);
 }
 
 CDataPageBase* CDataSheetWithTab::BuiltPage(int index) const
 {
     return index >= 0 && index < kPageCount ? m_pages[index] : nullptr;
+}
+
+void CDataSheetWithTab::EmptyPages()
+{
+    m_bEmptied = true;
+    for (CDataPageBase* page : m_pages)
+        if (page)
+            page->DestroyChildren();
 }
 
 // The book holds only the pages built so far, in the order they were built.
@@ -93,17 +101,17 @@ void CDataSheetWithTab::SetSelection(int index)
 {
     if (index < 0 || index >= kPageCount)
         return;
-    // A changed text in the chart view that the user keeps keeps its page too.
-    if (index != m_nActive && m_pHost && !m_pHost->MayLeaveChartText())
+    // A changed text in the chart view that the user keeps keeps its page too; a closing
+    // chart builds no page.
+    if (index != m_nActive && ((m_pHost && !m_pHost->MayLeaveChartText()) || !GetPage(index)))
         index = m_nActive;
     for (int i = 0; i < kPageCount; ++i)
         m_tabs[i]->SetValue(i == index);
     if (index == m_nActive)
         return;
     m_nActive = index;
-    CDataPageBase* page = GetPage(index);
     m_pBook->ChangeSelection(m_bookPos[index]);
-    page->Activate();
+    m_pages[index]->Activate();
 }
 
 void CDataSheetWithTab::UpdateActivePage(int hint)

@@ -34,6 +34,9 @@ public:
     CDataPageBase* GetPage(int index);
     // The page if it was built already, else nullptr.
     CDataPageBase* BuiltPage(int index) const;
+    // The chart window's view goes before its panes do: the built pages drop their
+    // windows, and no page is built any more for a chart that is closing.
+    void EmptyPages();
     size_t GetPageCount() const { return kPageCount; }
     // The least width at which the pane is of use: every tab whole (the row wraps, a tab
     // is not cut), the tree's body names and the heading's lines whole.
@@ -54,4 +57,5 @@ private:
     CChartDocument* m_pDoc;
     DataPaneHost* m_pHost;
     int m_nActive = 0;
+    bool m_bEmptied = false;
 };
