@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/textctrl.h>
+#include <wx/tglbtn.h>
 #include <wx/uiaction.h>
 
 #include "CAspect.h"
@@ -121,6 +122,35 @@ TEST_F(PaneWindow, ChartChangedRefreshesOnlyTheActivePage)
     wxUIActionSimulator().Char(WXK_F1);
     kztest::Pump(200);
     EXPECT_EQ(m_frame->m_nLastHelp, 0x20089);
+}
+
+// A chart window opens with only the tree built; a page is built when first turned to,
+// keeps its place in the book when the pages are built out of order, and none is built
+// any more once the chart window has emptied its pages on closing.
+TEST_F(PaneWindow, APageIsBuiltWhenFirstTurnedToAndNoneForAClosingChart)
+{
+    Open();
+    for (int p = 1; p < CDataSheetWithTab::kPageCount; ++p)
+        EXPECT_EQ(Sheet().BuiltPage(p), nullptr) << p;
+    for (int p : {3, 1, 2, 0, 3}) {
+        ASSERT_TRUE(m_frame->m_pPane->SetActivePage(p));
+        kztest::Pump(50);
+        CDataPageBase* page = Sheet().BuiltPage(p);
+        ASSERT_NE(page, nullptr) << p;
+        EXPECT_TRUE(page->IsShownOnScreen()) << p;
+        for (int other = 0; other < CDataSheetWithTab::kPageCount; ++other)
+            if (other != p && Sheet().BuiltPage(other))
+                EXPECT_FALSE(Sheet().BuiltPage(other)->IsShown()) << p << " " << other;
+    }
+
+    CloseFrame();
+    Open();
+    Sheet().EmptyPages();
+    m_frame->m_pPane->SetActivePage(2);
+    EXPECT_EQ(Sheet().BuiltPage(2), nullptr);
+    EXPECT_EQ(m_frame->m_pPane->GetActivePage(), 0);
+    EXPECT_TRUE(Sheet().GetTab(0)->GetValue());
+    EXPECT_FALSE(Sheet().GetTab(2)->GetValue());
 }
 
 TEST_F(PaneWindow, TreeAndWheelChooseTheSameBody)
