@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include <wx/vector.h>
 
@@ -20,7 +21,7 @@ wxBitmap Coloured(const wxBitmap& canvas, COLORREF colour);
 // The glyphs are drawn white on black: their coverage becomes the transparency, so the
 // edges blend with any background (a memory bitmap on this toolkit cannot draw text into
 // an alpha channel).
-wxBitmap GlyphBitmap(const std::string& codes, COLORREF colour, wxSize size)
+wxBitmap DrawGlyphBitmap(const std::string& codes, COLORREF colour, wxSize size)
 {
     wxBitmap canvas(size, 24);
     wxMemoryDC dc(canvas);
@@ -42,6 +43,21 @@ wxBitmap GlyphBitmap(const std::string& codes, COLORREF colour, wxSize size)
     dc.DrawText(text, (size.x - extent.x) / 2, (size.y - extent.y) / 2);
     dc.SelectObject(wxNullBitmap);
     return Coloured(canvas, colour);
+}
+
+// Finding the pixel height makes the toolkit measure the font over and over, which is
+// most of the cost of a chart window's tab and bar images: a glyph drawn once in a colour
+// and size is kept and handed out again (the toolkit's bitmaps share their pixels).
+wxBitmap GlyphBitmap(const std::string& codes, COLORREF colour, wxSize size)
+{
+    using Key = std::tuple<std::string, COLORREF, int, int>;
+    // Kept until the program ends, never destroyed after the toolkit.
+    static auto* const drawn = new std::map<Key, wxBitmap>;
+    const Key key{codes, colour, size.x, size.y};
+    auto found = drawn->find(key);
+    if (found == drawn->end())
+        found = drawn->emplace(key, DrawGlyphBitmap(codes, colour, size)).first;
+    return found->second;
 }
 
 // A wheel: its rim and the horizon and meridian; the letter in a clear middle. Or two
