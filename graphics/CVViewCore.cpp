@@ -766,33 +766,18 @@ void CVViewCore::DrawPicture(CDrawSurface& dc, const KzRect& area, bool intoBuff
     DrawElements(dc);
 }
 
-// The wheel's calls are taken down rather than drawn; the same calls as last time give
-// the same pixels, which are put back instead. Stepping through time, dragging a body
-// or selecting one changes only what is drawn over the wheel.
+// The wheel's calls are taken down rather than drawn; the same calls as a wheel drawn
+// before give the same pixels, which are put back instead. Stepping through time,
+// dragging a body or selecting one changes only what is drawn over the wheel.
 void CVViewCore::DrawWithKeptWheel(CDrawSurface& dc, const KzRect& area, COLORREF paper)
 {
     auto wheel = std::make_unique<CVDrawList>(dc);
-    if (m_pWheelCalls)
-        wheel->ReserveLike(*m_pWheelCalls);
+    if (const CVDrawList* latest = m_keptWheels.Latest())
+        wheel->ReserveLike(*latest);
     wheel->FillRect(area, paper);
     CVPainter recorder = PainterFor(*wheel);
     DrawLayer(recorder, false);
-    const bool same = m_pWheelCalls && m_wheelArea == area && wheel->SameCalls(*m_pWheelCalls);
-    if (!same || !m_bWheelPixelsKept || !dc.PutSnapshot(*m_pWheelPixels, area)) {
-        wheel->DrawOnto(dc);
-        // Copied once the wheel has come out the same twice, or when a wheel that stayed
-        // the same changes once (a stepped chart refitted, a body selected): the next
-        // paints show it again. A wheel that changes at every paint (zooming, dragging a
-        // glyph of a fitted chart) would pay for a copy it never uses.
-        m_bWheelPixelsKept = false;
-        if (same || m_bWheelSteady) {
-            m_pWheelPixels = dc.RetakeSnapshot(std::move(m_pWheelPixels), area);
-            m_bWheelPixelsKept = m_pWheelPixels != nullptr;
-        }
-        m_pWheelCalls = std::move(wheel);
-        m_wheelArea = area;
-    }
-    m_bWheelSteady = same;
+    m_keptWheels.Draw(dc, std::move(wheel), area);
     CVPainter painter = PainterFor(dc);
     DrawLayer(painter, true);
     DrawOnTop(painter);

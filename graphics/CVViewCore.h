@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "CDrawSurface.h"
-#include "CVDrawList.h"
+#include "CVKeptWheels.h"
 #include "CVElement.h"
 #include "CVScreenMap.h"
 #include "CVScrollBar.h"
@@ -231,12 +231,5 @@ private:
     double m_dDragStartRadius = 0.0;
     KzRect m_rcLastTooltip;
     CVScrollBar m_bars[2];
-    // The wheel as last drawn into a buffer: its drawing calls and its pixels. The copy's
-    // storage is kept for the next copy while it does not hold the wheel.
-    std::unique_ptr<CVDrawList> m_pWheelCalls;
-    std::unique_ptr<CSurfaceSnapshot> m_pWheelPixels;
-    bool m_bWheelPixelsKept = false;
-    KzRect m_wheelArea;
-    // The wheel came out the same at the last drawing into a buffer.
-    bool m_bWheelSteady = false;
+    CVKeptWheels m_keptWheels;
 };

@@ -377,7 +377,7 @@ void CKairoscopeDoc::UpdateBarsForKind()
 // ---- chart kinds ----
 
 template <typename Calc>
-void CKairoscopeDoc::Finish(Calc calc)
+void CKairoscopeDoc::BuildKind(Calc calc)
 {
     if (m_pChartView)
         m_pChartView->RemoveAllElements();
@@ -385,6 +385,12 @@ void CKairoscopeDoc::Finish(Calc calc)
     if (m_pChartView)
         m_pChartView->RebuildObjects();
     ScheduleBarsForKind();
+}
+
+template <typename Calc>
+void CKairoscopeDoc::Finish(Calc calc)
+{
+    BuildKind(calc);
     RefreshAll(0);
 }
 
@@ -617,7 +623,7 @@ void CKairoscopeDoc::OnTransit()
     CopyPlanetLayout();
     LoadChart2Visibility();
     ChartKind = kChartTransit;
-    Finish([this] { m_pRadix->StartTransit(); });
+    BuildKind([this] { m_pRadix->StartTransit(); });
     ShowCalendar(m_dtTransitMoment);
     m_nLastShownKind = -1;
     PComVisibleSaved = g_layoutMirror.nPComVisible;
@@ -654,7 +660,7 @@ void CKairoscopeDoc::OnSekDirektion()
     m_nLifeYearIndex = ThisYear() - m_pPerson->m_dtBirth.GetYear();
     m_dtTransitMoment = m_pPerson->m_dtBirth + COleDateTimeSpan(m_nLifeYearIndex, 0, 0, 0);
     ShowCalendar(m_dtTransitMoment);
-    Finish([this] { m_pRadix->CalcSekDirektion(); });
+    BuildKind([this] { m_pRadix->CalcSekDirektion(); });
     RefreshAll(1);
 }
 

@@ -173,6 +173,10 @@ private:
     // bars scheduled, title, view and pane refreshed.
     template <typename Calc>
     void Finish(Calc calc);
+    // The same without the refresh, for a kind whose command refreshes at its end: the
+    // data pane's page is built once, for the finished chart.
+    template <typename Calc>
+    void BuildKind(Calc calc);
     // Kombin and Komposit: the partner first, then the chart of both.
     void RunPartnerKind(UINT kind);
     void LoadChart2Visibility();

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include <wx/bitmap.h>
+#include <cairo.h>
 #include <wx/brush.h>
 #include <wx/dcmemory.h>
 #include <wx/pen.h>
@@ -21,10 +21,21 @@ namespace {
 // Zooming makes new sizes; past this many the kept fonts or measures start afresh.
 constexpr std::size_t kMaxKept = 20000;
 
+// The pixels in memory of their own, in the format of the bitmap they came from.
 class CWxSurfaceSnapshot : public CSurfaceSnapshot {
 public:
-    explicit CWxSurfaceSnapshot(const wxBitmap& pixels) : bitmap(pixels) {}
-    wxBitmap bitmap;
+    explicit CWxSurfaceSnapshot(cairo_surface_t* made) : pixels(made) {}
+    ~CWxSurfaceSnapshot() override { cairo_surface_destroy(pixels); }
+    CWxSurfaceSnapshot(const CWxSurfaceSnapshot&) = delete;
+    CWxSurfaceSnapshot& operator=(const CWxSurfaceSnapshot&) = delete;
+
+    bool Fits(const KzRect& area) const
+    {
+        return cairo_image_surface_get_width(pixels) == area.Width() &&
+               cairo_image_surface_get_height(pixels) == area.Height();
+    }
+
+    cairo_surface_t* pixels;
 };
 
 void Mix(std::size_t& seed, std::size_t value) { seed ^= value + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2); }
@@ -239,35 +250,57 @@ void CWxDrawSurface::DrawText(const LogFont& font, const std::string& text, int 
         m_dc.DrawText(ToWxText(font, text), x, y);
 }
 
-bool CWxDrawSurface::CopyArea(const KzRect& area, wxBitmap& into)
+cairo_t* CWxDrawSurface::NativeCairo() const
 {
-    auto* memory = dynamic_cast<wxMemoryDC*>(&m_dc);
-    if (!memory || area.IsEmpty())
+    if (!dynamic_cast<wxMemoryDC*>(&m_dc))
+        return nullptr;
+    wxGraphicsContext* gc = m_dc.GetGraphicsContext();
+    if (!gc || !gc->GetRenderer() || gc->GetRenderer()->GetName() != "cairo")
+        return nullptr;
+    return static_cast<cairo_t*>(gc->GetNativeContext());
+}
+
+// Copied straight between the cairo surfaces: the device's own blit between bitmaps
+// makes a new bitmap on the way, and new memory costs more to touch than the wheel
+// costs to draw.
+bool CWxDrawSurface::CopyArea(const KzRect& area, cairo_surface_t* into)
+{
+    cairo_t* device = NativeCairo();
+    if (!device)
         return false;
-    wxMemoryDC copy(into);
-    const bool copied = copy.Blit(0, 0, area.Width(), area.Height(), memory, area.left, area.top);
-    copy.SelectObject(wxNullBitmap);
-    ForgetPenAndBrush();
+    cairo_t* copy = cairo_create(into);
+    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(copy, cairo_get_target(device), -area.left, -area.top);
+    cairo_paint(copy);
+    const bool copied = cairo_status(copy) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(copy);
+    cairo_surface_flush(into);
     return copied;
 }
 
 std::unique_ptr<CSurfaceSnapshot> CWxDrawSurface::TakeSnapshot(const KzRect& area)
 {
-    if (!dynamic_cast<wxMemoryDC*>(&m_dc) || area.IsEmpty())
+    cairo_t* device = NativeCairo();
+    if (!device || area.IsEmpty())
         return nullptr;
-    wxBitmap pixels(area.Width(), area.Height());
-    if (!CopyArea(area, pixels))
+    cairo_surface_t* target = cairo_get_target(device);
+    const cairo_format_t format = cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE
+                                      ? cairo_image_surface_get_format(target)
+                                      : CAIRO_FORMAT_ARGB32;
+    auto kept = std::make_unique<CWxSurfaceSnapshot>(
+        cairo_surface_create_similar_image(target, format, area.Width(), area.Height()));
+    if (cairo_surface_status(kept->pixels) != CAIRO_STATUS_SUCCESS || !CopyArea(area, kept->pixels))
         return nullptr;
-    return std::make_unique<CWxSurfaceSnapshot>(pixels);
+    return kept;
 }
 
 std::unique_ptr<CSurfaceSnapshot> CWxDrawSurface::RetakeSnapshot(std::unique_ptr<CSurfaceSnapshot> earlier,
                                                                  const KzRect& area)
 {
     auto* kept = dynamic_cast<CWxSurfaceSnapshot*>(earlier.get());
-    if (!kept || kept->bitmap.GetWidth() != area.Width() || kept->bitmap.GetHeight() != area.Height())
+    if (!kept || !kept->Fits(area))
         return TakeSnapshot(area);
-    if (!CopyArea(area, kept->bitmap))
+    if (!CopyArea(area, kept->pixels))
         return nullptr;
     return earlier;
 }
@@ -275,12 +308,16 @@ std::unique_ptr<CSurfaceSnapshot> CWxDrawSurface::RetakeSnapshot(std::unique_ptr
 bool CWxDrawSurface::PutSnapshot(const CSurfaceSnapshot& snapshot, const KzRect& area)
 {
     const auto* kept = dynamic_cast<const CWxSurfaceSnapshot*>(&snapshot);
-    if (!kept || kept->bitmap.GetWidth() != area.Width() || kept->bitmap.GetHeight() != area.Height())
+    cairo_t* device = NativeCairo();
+    if (!kept || !kept->Fits(area) || !device)
         return false;
-    wxMemoryDC source;
-    source.SelectObjectAsSource(kept->bitmap);
-    const bool put = m_dc.Blit(area.left, area.top, area.Width(), area.Height(), &source, 0, 0);
-    source.SelectObject(wxNullBitmap);
+    cairo_save(device);
+    cairo_identity_matrix(device);
+    cairo_set_operator(device, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(device, kept->pixels, area.left, area.top);
+    cairo_rectangle(device, area.left, area.top, area.Width(), area.Height());
+    cairo_fill(device);
+    cairo_restore(device);
     ForgetPenAndBrush();
-    return put;
+    return cairo_status(device) == CAIRO_STATUS_SUCCESS;
 }

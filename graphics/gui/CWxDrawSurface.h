@@ -13,6 +13,9 @@
 
 #include "CDrawSurface.h"
 
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
 class CWxDrawSurface : public CDrawSurface {
 public:
     // ppi 0 takes the device's own resolution; a memory bitmap that stands in for
@@ -56,8 +59,10 @@ private:
     void UseNoPen();
     void UseBrush(const COLORREF* fill);
     void ForgetPenAndBrush();
-    // The area's pixels into the bitmap, which has its size.
-    bool CopyArea(const KzRect& area, wxBitmap& into);
+    // The cairo context a memory bitmap is drawn through, or null.
+    cairo_t* NativeCairo() const;
+    // The area's pixels into the image, which has its size.
+    bool CopyArea(const KzRect& area, cairo_surface_t* into);
     // The font and colour of a text as the device's graphics context draws it.
     const wxGraphicsFont& GraphicsFontFor(wxGraphicsContext& gc, const LogFont& font,
                                           const wxFont& made, COLORREF colour);

@@ -215,12 +215,12 @@ TEST_F(DataPaneWindow, AChartChangeRefreshesOnlyTheActivePage)
             EXPECT_EQ(after[p] - before[p], p == page ? 1 : 0) << "active " << page << ", page " << p;
     }
 
-    // The weightings follow a new kind while they are shown ...
+    // The weightings follow a new kind while they are shown, built once for it ...
     const auto before = UpdateCounts(doc);
     Command(doc, 32706);
     ASSERT_EQ(doc->ChartKind, kChartTransit);
     const auto after = UpdateCounts(doc);
-    EXPECT_GT(after[3], before[3]);
+    EXPECT_EQ(after[3] - before[3], 1);
     for (int p = 0; p < 3; ++p)
         EXPECT_EQ(after[p], before[p]) << p;
     auto* weightings = static_cast<CDataPage3*>(Sheet(doc).GetPage(3));

@@ -1,7 +1,7 @@
 // Drawing into a buffer keeps the wheel: while the wheel would be drawn the same, its
 // pixels are put back and only the bodies and aspect lines are drawn over them; any
-// change of what the wheel shows draws it again. Either way the picture is the one a
-// plain drawing makes.
+// change of what the wheel shows draws it again, unless it changes back to a wheel shown
+// shortly before. Either way the picture is the one a plain drawing makes.
 #include <functional>
 #include <memory>
 
@@ -128,7 +128,8 @@ TEST_F(KeptWheel, OnlyWhatTheWheelShowsDrawsItAgain)
         {"a sign glyph highlighted",
          [this] { view.SetHighlight(Find(kKindSignGlyph, 3)); }, false},
         {"the highlight kept", [] {}, true},
-        {"the highlight gone", [this] { view.ClearHighlight(); }, false},
+        // The wheel without the highlight was shown before and comes back from its copy.
+        {"the highlight gone", [this] { view.ClearHighlight(); }, true},
         {"zoomed", [this] { view.SetZoom(view.GetZoom() * 1.1); }, false},
         {"the background", [this] { view.SetBackgroundColor(0x102030); }, false},
     };
@@ -175,6 +176,44 @@ TEST_F(KeptWheel, TheWheelIsCopiedWhenItIsLikelyToBeShownAgain)
     DrawBoth(large);
     EXPECT_EQ(buffer.taken, 3);
     EXPECT_EQ(buffer.put, 2);
+}
+
+// Switching between kinds and back: a wheel shown before is put back from its copy once
+// it has come out the same twice, whatever was shown in between; only a few wheels are
+// kept, so that going round more of them copies none.
+TEST_F(KeptWheel, AWheelShownAgainAfterOthersIsPutBack)
+{
+    const std::function<void()> kinds[] = {
+        [this] { ComputeTransit(); },
+        [this] { ComputeSynastrie(); },
+        [this] { ComputeRadix(); },
+    };
+    auto show = [this](const std::function<void()>& compute) {
+        view.RemoveAllElements();
+        compute();
+        Build();
+        Fit();
+        DrawBoth();
+    };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const int put = buffer.put;
+        for (const auto& kind : kinds)
+            show(kind);
+        // First seen, then drawn again and copied, then put back.
+        EXPECT_EQ(buffer.put - put, round < 2 ? 0 : 3);
+    }
+
+    // Zoomed one step further each time: more wheels than are kept, going round.
+    const double zoom = view.GetZoom();
+    const int put = buffer.put, taken = buffer.taken;
+    for (int round = 0; round < 3; ++round)
+        for (int step = 0; step < 5; ++step) {
+            view.SetZoom(zoom * (1.05 + 0.05 * step));
+            DrawBoth();
+        }
+    EXPECT_EQ(buffer.put, put);
+    EXPECT_LE(buffer.taken - taken, 1);
 }
 
 }  // namespace

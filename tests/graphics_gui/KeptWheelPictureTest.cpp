@@ -1,6 +1,6 @@
 // The wheel put back from its copy gives the very pixels a plain drawing gives: a Transit
 // stepped on a picture zoomed by hand (the wheel stays put), a Synastrie with a body
-// highlighted, each at 1000 x 800 through wx.
+// highlighted, a Radix shown again after a Synastrie, each at 1000 x 800 through wx.
 #include <memory>
 #include <string>
 
@@ -62,14 +62,8 @@ protected:
         return bitmap.ConvertToImage();
     }
 
-    // Drawn buffered until the wheel comes from its copy, then compared with a plain
-    // drawing pixel for pixel.
-    void ExpectPutBackWheelIsExact(const std::string& name)
+    static void ExpectSamePixels(const wxImage& kept, const wxImage& plain)
     {
-        Draw(true);
-        Draw(true);
-        const wxImage kept = Draw(true);
-        const wxImage plain = Draw(false);
         ASSERT_TRUE(kept.IsOk() && plain.IsOk());
         ASSERT_EQ(kept.GetSize(), plain.GetSize());
         const size_t bytes = static_cast<size_t>(kept.GetWidth()) * kept.GetHeight() * 3;
@@ -77,6 +71,16 @@ protected:
         for (size_t i = 0; i < bytes; ++i)
             differing += kept.GetData()[i] != plain.GetData()[i];
         EXPECT_EQ(differing, 0);
+    }
+
+    // Drawn buffered until the wheel comes from its copy, then compared with a plain
+    // drawing pixel for pixel.
+    void ExpectPutBackWheelIsExact(const std::string& name)
+    {
+        Draw(true);
+        Draw(true);
+        const wxImage kept = Draw(true);
+        ExpectSamePixels(kept, Draw(false));
         kept.SaveFile(std::string(KZ_TEST_OUTPUT_DIR) + "/kept-wheel-" + name + ".png", wxBITMAP_TYPE_PNG);
     }
 
@@ -111,6 +115,26 @@ TEST_F(KeptWheelPicture, SynastrieWithAHighlightedBody)
     ASSERT_GE(sun, 0);
     m_view->SetHighlight(m_view->GetElementAt(sun));
     ExpectPutBackWheelIsExact("synastrie");
+}
+
+// Radix and Synastrie in turn: the Radix's wheel comes back from the copy kept from
+// before the Synastrie.
+TEST_F(KeptWheelPicture, RadixAndSynastrieInTurn)
+{
+    ComputeRadix();
+    BuildAndFit();
+    Draw(true);
+    for (int turn = 0; turn < 3; ++turn) {
+        ComputeSynastrie();
+        BuildAndFit();
+        Draw(true);
+        ComputeRadix();
+        BuildAndFit();
+        if (turn < 2)
+            Draw(true);
+    }
+    const wxImage kept = Draw(true);
+    ExpectSamePixels(kept, Draw(false));
 }
 
 }  // namespace
