@@ -240,6 +240,18 @@ TEST_F(AppRun, FirstRunSecondRunAndNoLogo)
     EXPECT_EQ(capture.Count(), 0u);
 }
 
+// Command "Statistiker" on a start that has not built the bar: it is built and shown.
+void ShowUnbuiltStatistikBar()
+{
+    EXPECT_EQ(Frame()->Statistik(), nullptr);
+    EXPECT_FALSE(Frame()->StatistikShown());
+    Command(ID_STATISTIK);
+    kztest::Pump(300);
+    ASSERT_TRUE(Frame()->StatistikShown());
+    ASSERT_NE(Frame()->Statistik(), nullptr);
+    EXPECT_TRUE(Frame()->Statistik()->IsShownOnScreen());
+}
+
 bool StatistikFloatsNear(wxPoint where)
 {
     wxWindow* floating = wxGetTopLevelParent(Frame()->Statistik());
@@ -257,13 +269,7 @@ TEST_F(AppRun, TheStatisticsBarIsBuiltWhenFirstShownAndComesBackWhereItWasLeft)
     CSettingsStore::Reset();
     ResetSettingsToDefaults();
     Start({"/nologo"});
-    EXPECT_EQ(Frame()->Statistik(), nullptr);
-    EXPECT_FALSE(Frame()->StatistikShown());
-    Command(ID_STATISTIK);
-    kztest::Pump(300);
-    ASSERT_TRUE(Frame()->StatistikShown());
-    ASSERT_NE(Frame()->Statistik(), nullptr);
-    EXPECT_TRUE(Frame()->Statistik()->IsShownOnScreen());
+    ASSERT_NO_FATAL_FAILURE(ShowUnbuiltStatistikBar());
     const wxRect docked = Frame()->Statistik()->GetScreenRect();
     EXPECT_GT(docked.x, Frame()->GetScreenRect().GetRight() - docked.width - 60);
     EXPECT_GE(docked.width, Frame()->FromDIP(280) - 20);
@@ -289,13 +295,8 @@ TEST_F(AppRun, TheStatisticsBarIsBuiltWhenFirstShownAndComesBackWhereItWasLeft)
     EXPECT_FALSE(Frame()->StatistikShown());
     CloseFrame();
     Start({"/nologo"});
-    EXPECT_EQ(Frame()->Statistik(), nullptr);
-    EXPECT_FALSE(Frame()->StatistikShown());
     // Shown again, it is built where the layout of the last run keeps it.
-    Command(ID_STATISTIK);
-    kztest::Pump(300);
-    ASSERT_NE(Frame()->Statistik(), nullptr);
-    EXPECT_TRUE(Frame()->Statistik()->IsShownOnScreen());
+    ASSERT_NO_FATAL_FAILURE(ShowUnbuiltStatistikBar());
     EXPECT_TRUE(StatistikFloatsNear(floated));
     CloseFrame();
     EXPECT_EQ(capture.Count(), 0u);
