@@ -10,6 +10,7 @@
 #include <wx/settings.h>
 #include <wx/wupdlock.h>
 
+#include "AccessibilityBridge.h"
 #include "AppStringIds.h"
 #include "CAstroCalc.h"
 #include "BundledData.h"
@@ -89,6 +90,8 @@ bool CKairoscopeApp::Initialize(int& argc, wxChar** argv)
     // driver at start only to rank the display's visuals, a good part of the start-up on
     // a display without a graphics card. A setting of the user's own is kept.
     setenv("GDK_GL", "disable", 0);
+    // Nor does it fork itself in vain looking for a bus that screen readers listen on.
+    const SkipUnreachableAccessibilityBridge bridge;
     return wxApp::Initialize(argc, argv);
 }
 

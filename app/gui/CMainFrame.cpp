@@ -259,9 +259,22 @@ void CMainFrame::CreateBars()
     CreateStatistikBar();
 }
 
-// One tab, "Statistiker"; hidden until its command shows it.
+// One tab, "Statistiker"; hidden until its command or a saved bar layout shows it. Like
+// the designer bar it is built the first time it is shown: an empty window holds its pane.
 void CMainFrame::CreateStatistikBar()
 {
+    m_aui.AddPane(new wxWindow(this, wxID_ANY), wxAuiPaneInfo()
+                                                    .Name(kStatistikPane)
+                                                    .Caption(wxString::FromUTF8(LoadKzString(IDS_STATISTIK)))
+                                                    .Right()
+                                                    .MinSize(FromDIP(wxSize(280, 300)))
+                                                    .Hide());
+}
+
+void CMainFrame::BuildStatistikBar()
+{
+    if (m_wndStatistikBar)
+        return;
     auto* tabs = new wxNotebook(this, ToWxId(kStatistikBarId));
     m_wndStatistikBar = new CStatistik(tabs);
     tabs->AddPage(m_wndStatistikBar, wxString::FromUTF8(LoadKzString(IDS_STATISTIK)));
@@ -295,24 +308,27 @@ void CMainFrame::CreateStatistikBar()
         if (CKairoscopeDoc* doc = StatistikDoc())
             doc->OnShowAll();
     };
-    m_aui.AddPane(tabs, wxAuiPaneInfo()
-                            .Name(kStatistikPane)
-                            .Caption(wxString::FromUTF8(LoadKzString(IDS_STATISTIK)))
-                            .Right()
-                            .BestSize(tabs->GetBestSize())
-                            .MinSize(FromDIP(wxSize(280, 300)))
-                            .Hide());
+    m_wndStatistikBar->SetProgressSink(m_pStatusProgress.get());
+    PutIntoPane(kStatistikPane, tabs, tabs->GetBestSize(), FromDIP(wxSize(280, 300)));
 }
 
-// Puts the designer bar into its pane in place of the window that held it, with the
-// pane's place, state and position among the panes (that order also orders a shared dock).
 void CMainFrame::BuildDesignerBar()
 {
     if (m_pDesignerBar)
         return;
+    m_pDesignerBar = new CDesignerBar(this, *m_designerLink);
+    // AUI caps a dock's best width; the tab row must fit.
+    PutIntoPane(kDesignerPane, m_pDesignerBar, m_pDesignerBar->GetBestSize(),
+                wxSize(m_pDesignerBar->GetBestSize().x, FromDIP(300)));
+}
+
+// Puts a bar built late into its pane in place of the window that held it, with the
+// pane's place, state and position among the panes (that order also orders a shared dock).
+void CMainFrame::PutIntoPane(const char* name, wxWindow* bar, wxSize best, wxSize min)
+{
     wxAuiPaneInfoArray& panes = m_aui.GetAllPanes();
     size_t at = 0;
-    while (panes[at].name != kDesignerPane)
+    while (panes[at].name != name)
         ++at;
     wxAuiPaneInfo pane = panes[at];
     wxWindow* holder = pane.window;
@@ -320,13 +336,10 @@ void CMainFrame::BuildDesignerBar()
     holder->Destroy();
     pane.window = nullptr;
     pane.frame = nullptr;
-    m_pDesignerBar = new CDesignerBar(this, *m_designerLink);
     // Shown by the manager like any pane, so the bar's own show handler runs.
-    m_pDesignerBar->Hide();
-    pane.BestSize(m_pDesignerBar->GetBestSize())
-        // AUI caps a dock's best width; the tab row must fit.
-        .MinSize(wxSize(m_pDesignerBar->GetBestSize().x, FromDIP(300)));
-    m_aui.AddPane(m_pDesignerBar, pane);
+    bar->Hide();
+    pane.BestSize(best).MinSize(min);
+    m_aui.AddPane(bar, pane);
     const wxAuiPaneInfo added = panes.Last();
     panes.RemoveAt(panes.GetCount() - 1);
     panes.Insert(added, at);
@@ -359,8 +372,6 @@ void CMainFrame::CreateStatusBarWithProgress()
     m_wndProgress = new wxGauge(bar, kProgressId, 100, wxPoint(2, 2), wxSize(300, 16));
     m_wndProgress->Hide();
     m_pStatusProgress = std::make_unique<CStatusProgress>(m_wndProgress);
-    if (m_wndStatistikBar)
-        m_wndStatistikBar->SetProgressSink(m_pStatusProgress.get());
 }
 
 ProgressSink* CMainFrame::ProgressOfWork() { return m_pStatusProgress.get(); }
@@ -380,10 +391,12 @@ bool CMainFrame::RestoreLayout()
     }
     std::string perspective;
     if (store.ReadString(SectionKey(kBarStateSection), kBarStateEntry, perspective)) {
-        // A layout that shows the designer bar needs the bar before the panes are laid out.
+        // A layout that shows a bar built late needs the bar before the panes are laid out.
         m_aui.LoadPerspective(wxString::FromUTF8(perspective), false);
         if (PaneShown(kDesignerPane))
             BuildDesignerBar();
+        if (PaneShown(kStatistikPane))
+            BuildStatistikBar();
         m_aui.Update();
     }
     const WindowPlacement fitted = placement->FittedTo(screen.width, screen.height);
@@ -908,6 +921,8 @@ void CMainFrame::OnStatistik(wxCommandEvent&)
 {
     StopStepping();
     HideDesignerBar();
+    if (!StatistikShown())
+        BuildStatistikBar();
     TogglePane(kStatistikPane);
     if (StatistikShown()) {
         m_statistikFrame = ActiveChartFrame();

@@ -62,7 +62,8 @@ public:
     ChartBarLayouts* GetChartBar();
     // The designer bar once it has been shown, else nullptr.
     CDesignerBar* DesignerBar() { return m_pDesignerBar; }
-    // The statistics search, the page of the "Statistiker" bar.
+    // The statistics search, the page of the "Statistiker" bar, once the bar has been
+    // shown, else nullptr.
     CStatistik* Statistik() { return m_wndStatistikBar; }
     bool StatistikShown();
     // The statistics bar searches Radix charts only: another kind hides it.
@@ -101,6 +102,8 @@ private:
     void OnChartBarDate(wxCommandEvent& event);
     void CreateBars();
     void BuildDesignerBar();
+    void BuildStatistikBar();
+    void PutIntoPane(const char* name, wxWindow* bar, wxSize best, wxSize min);
     void LoadMenuImages();
     void CreateStatusBarWithProgress();
     void TogglePane(const char* name);

@@ -1,6 +1,7 @@
 // The program's windows as a user meets them, under Xvfb: the first start, the main
 // window, its dialogs, the orb editor and the tutorial. Screenshots are left in the
 // build folder.
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -46,6 +47,7 @@
 #include "MessageCapture.h"
 #include "ProgramState.h"
 #include "SettingValues.h"
+#include "StatisticView.h"
 #include "ShellSettings.h"
 #include "AppTestSupport.h"
 #include "WxTestLoop.h"
@@ -234,6 +236,68 @@ TEST_F(AppRun, FirstRunSecondRunAndNoLogo)
     EXPECT_NEAR(floating->GetScreenPosition().x, floated.x, 40);
     EXPECT_NEAR(floating->GetScreenPosition().y, floated.y, 40);
     Shot(Frame(), "main_window_designer_floating");
+    CloseFrame();
+    EXPECT_EQ(capture.Count(), 0u);
+}
+
+// Command "Statistiker" on a start that has not built the bar: it is built and shown.
+void ShowUnbuiltStatistikBar()
+{
+    EXPECT_EQ(Frame()->Statistik(), nullptr);
+    EXPECT_FALSE(Frame()->StatistikShown());
+    Command(ID_STATISTIK);
+    kztest::Pump(300);
+    ASSERT_TRUE(Frame()->StatistikShown());
+    ASSERT_NE(Frame()->Statistik(), nullptr);
+    EXPECT_TRUE(Frame()->Statistik()->IsShownOnScreen());
+}
+
+bool StatistikFloatsNear(wxPoint where)
+{
+    wxWindow* floating = wxGetTopLevelParent(Frame()->Statistik());
+    return floating != Frame() && std::abs(floating->GetScreenPosition().x - where.x) < 40 &&
+           std::abs(floating->GetScreenPosition().y - where.y) < 40;
+}
+
+// The "Statistiker" bar is built the first time its command shows it, on the right. Left
+// shown when the program ends, it is there again at the next start, where it was left;
+// left hidden, the next start does not build it.
+TEST_F(AppRun, TheStatisticsBarIsBuiltWhenFirstShownAndComesBackWhereItWasLeft)
+{
+    kztest::MessageCapture capture;
+    std::filesystem::remove(CSettingsStore::Get().FilePath());
+    CSettingsStore::Reset();
+    ResetSettingsToDefaults();
+    Start({"/nologo"});
+    ASSERT_NO_FATAL_FAILURE(ShowUnbuiltStatistikBar());
+    const wxRect docked = Frame()->Statistik()->GetScreenRect();
+    EXPECT_GT(docked.x, Frame()->GetScreenRect().GetRight() - docked.width - 60);
+    EXPECT_GE(docked.width, Frame()->FromDIP(280) - 20);
+    Shot(Frame(), "main_window_statistik");
+
+    const wxPoint floated(150, 160);
+    Frame()->Aui().GetPane("Statistiker").Float().FloatingPosition(floated);
+    Frame()->Aui().Update();
+    kztest::Pump(200);
+    CloseFrame();
+    Start({"/nologo"});
+    ASSERT_NE(Frame()->Statistik(), nullptr);
+    EXPECT_TRUE(Frame()->StatistikShown());
+    EXPECT_TRUE(Frame()->Aui().GetPane("Statistiker").IsFloating());
+    EXPECT_TRUE(Frame()->Statistik()->IsShownOnScreen());
+    EXPECT_TRUE(StatistikFloatsNear(floated));
+    // Without a window manager the main window, shown after it, stands over it.
+    wxGetTopLevelParent(Frame()->Statistik())->Raise();
+    Shot(wxGetTopLevelParent(Frame()->Statistik()), "statistik_floating_again");
+
+    Command(ID_STATISTIK);
+    kztest::Pump(200);
+    EXPECT_FALSE(Frame()->StatistikShown());
+    CloseFrame();
+    Start({"/nologo"});
+    // Shown again, it is built where the layout of the last run keeps it.
+    ASSERT_NO_FATAL_FAILURE(ShowUnbuiltStatistikBar());
+    EXPECT_TRUE(StatistikFloatsNear(floated));
     CloseFrame();
     EXPECT_EQ(capture.Count(), 0u);
 }
