@@ -5,7 +5,6 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
-#include <thread>
 
 #include <swephexp.h>
 
@@ -22,6 +21,7 @@
 #include "ChartCalculator.h"
 #include "ChartDocument.h"
 #include "FormatText.h"
+#include "HelperThreads.h"
 #include "KindsStringIds.h"
 #include "MessageBox.h"
 #include "ProgressSink.h"
@@ -80,11 +80,10 @@ private:
 
 const std::string kParagraph = "\r\n\\par ";
 
-// Days that one thread computes at least: below this a thread costs more than it saves
-// (each opens the ephemeris files for itself).
-constexpr size_t kDaysPerThread = 48;
-constexpr unsigned kMaxThreads = 4;
-// Days a thread computes before it hands them on.
+// Days a period needs per helper thread: below this a helper's wake-up costs more than
+// its share saves.
+constexpr size_t kDaysPerHelper = 48;
+// Days a thread takes at once; the blocks go out in the days' order.
 constexpr size_t kDaysPerBlock = 8;
 
 }  // namespace
@@ -110,60 +109,66 @@ void ComputeLongitudes(const std::vector<MomentRecord>& days, size_t begin, size
     }
 }
 
-// The longitudes of many days, computed on threads of their own while the caller takes
-// the days in order as they are ready. The ephemeris library keeps its state per thread
-// and a day's positions depend on the day alone, so they are the ones a single thread
-// would compute. Failures are noted by the caller, in the days' order. A few days are
-// computed at once on the caller's thread.
+// The longitudes of many days, computed by the helper threads and the caller together
+// while the caller takes the days in order as they are ready: a caller whose next day
+// is not ready yet computes the next block no one has taken. The ephemeris library keeps
+// its state per thread and a day's positions depend on the day alone, so they are the
+// ones a single thread would compute. Failures are noted by the caller, in the days'
+// order.
 class DaysInFlight {
 public:
     DaysInFlight(const std::vector<MomentRecord>& days, const PlaceRecord& place, const bool* shown)
         : m_days(days), m_place(place), m_out(days.size()), m_ready(days.size())
     {
         std::copy_n(shown, kMovingBodies, m_shown);
-        const size_t threads = std::min<size_t>({days.size() / kDaysPerThread, kMaxThreads,
-                                                 std::max(1u, std::thread::hardware_concurrency())});
-        if (threads < 2) {
-            ComputeLongitudes(m_days, 0, m_days.size(), m_place, m_shown, m_out);
-            for (std::atomic<bool>& ready : m_ready)
-                ready.store(true, std::memory_order_relaxed);
-            return;
-        }
-        // The blocks go round the threads, so the first days are ready first.
-        for (size_t t = 0; t < threads; ++t)
-            m_threads.emplace_back([this, t, threads] {
-                for (size_t begin = t * kDaysPerBlock; begin < m_days.size(); begin += threads * kDaysPerBlock) {
-                    const size_t end = std::min(m_days.size(), begin + kDaysPerBlock);
-                    ComputeLongitudes(m_days, begin, end, m_place, m_shown, m_out);
-                    for (size_t d = begin; d < end; ++d) {
-                        m_ready[d].store(true, std::memory_order_release);
-                        m_ready[d].notify_one();
-                    }
-                }
-                swe_close();  // the thread's files and tables go with it
-            });
+        const size_t wanted = days.size() / kDaysPerHelper;
+        if (wanted > 0)
+            m_helpers = HelperThreads::Shared().Start([this] { ComputeBlocks(); }, static_cast<int>(wanted));
     }
     ~DaysInFlight()
     {
-        for (std::thread& thread : m_threads)
-            thread.join();
+        if (m_helpers > 0)
+            HelperThreads::Shared().Finish();
     }
     DaysInFlight(const DaysInFlight&) = delete;
     DaysInFlight& operator=(const DaysInFlight&) = delete;
 
     const DayLongitudes& Wait(size_t day)
     {
-        m_ready[day].wait(false, std::memory_order_acquire);
+        while (!m_ready[day].load(std::memory_order_acquire))
+            if (!ComputeNextBlock())  // every block is taken: the day is under way
+                m_ready[day].wait(false, std::memory_order_acquire);
         return m_out[day];
     }
 
 private:
+    // False when no block is left.
+    bool ComputeNextBlock()
+    {
+        const size_t begin = m_nextDay.fetch_add(kDaysPerBlock, std::memory_order_relaxed);
+        if (begin >= m_days.size())
+            return false;
+        const size_t end = std::min(m_days.size(), begin + kDaysPerBlock);
+        ComputeLongitudes(m_days, begin, end, m_place, m_shown, m_out);
+        for (size_t d = begin; d < end; ++d) {
+            m_ready[d].store(true, std::memory_order_release);
+            m_ready[d].notify_one();
+        }
+        return true;
+    }
+    void ComputeBlocks()
+    {
+        while (ComputeNextBlock()) {
+        }
+    }
+
     const std::vector<MomentRecord>& m_days;
     const PlaceRecord m_place;
     bool m_shown[kMovingBodies];
     std::vector<DayLongitudes> m_out;
     std::vector<std::atomic<bool>> m_ready;
-    std::vector<std::thread> m_threads;
+    std::atomic<size_t> m_nextDay{0};
+    int m_helpers = 0;
 };
 
 }  // namespace
