@@ -15,7 +15,7 @@
 class HelperThreads {
 public:
     // At most this many helpers, whatever the machine has.
-    static constexpr int kMaxHelpers = 4;
+    static constexpr int kMaxHelpers = 6;
 
     // The program's helpers, started at the first call: one fewer than the processors
     // the program may run on, at most kMaxHelpers (none on a single processor).
