@@ -108,8 +108,13 @@ void CAspect::Reset(CChartDocument* pDocument)
     std::fill(std::begin(m_nAspect), std::end(m_nAspect), -1);
 }
 
-bool CAspect::TestPair(CChartDocument* pDocument, const OrbTable& orbs, int a, int b, int bodyA,
-                       int bodyB, int countedBody, int& count)
+CAspect::HitList CAspect::OwnList(CChartDocument* pDocument)
+{
+    return {m_nBodyA, m_nBodyB, m_nAspect, m_nDeviation, pDocument->m_pPlanet->m_nAspectCount};
+}
+
+bool CAspect::TestPair(const OrbTable& orbs, int a, int b, int bodyA, int bodyB, int countedBody,
+                       HitList& hits)
 {
     const int separation = Separation(a, b);
     for (int s = 0; s < orbs.shownCount; ++s) {
@@ -118,14 +123,14 @@ bool CAspect::TestPair(CChartDocument* pDocument, const OrbTable& orbs, int a, i
         const int orb = std::max(orbs.orb[bodyA][k], orbs.orb[bodyB][k]);
         if (!WithinOrb(separation, k, orb))
             continue;
-        if (count >= kAspectListSize)
+        if (hits.count >= kAspectListSize)
             return false;
-        m_nBodyA[count] = bodyA;
-        m_nBodyB[count] = bodyB;
-        m_nAspect[count] = k;
-        m_nDeviation[count] = separation - kAspectAngleArc[k];
-        ++pDocument->m_pPlanet->m_nAspectCount[countedBody];
-        ++count;
+        hits.bodyA[hits.count] = bodyA;
+        hits.bodyB[hits.count] = bodyB;
+        hits.aspect[hits.count] = k;
+        hits.deviation[hits.count] = separation - kAspectAngleArc[k];
+        ++hits.perBody[countedBody];
+        ++hits.count;
     }
     return true;
 }
@@ -138,7 +143,7 @@ void CAspect::FindAspects(CChartDocument* pDocument, UINT kind, BOOL pairsOnce)
     const bool twoCharts = HasSecondChart(kind);
     const bool natalFirst = !HasMovingChart(kind);
     const OrbTable orbs = OrbsOf(kind, layout);
-    int count = 0;
+    HitList hits = OwnList(pDocument);
     bool room = true;
     for (int i = 0; i < 16 && room; ++i) {
         for (int j = 0; j < 16 && room; ++j) {
@@ -152,36 +157,37 @@ void CAspect::FindAspects(CChartDocument* pDocument, UINT kind, BOOL pairsOnce)
                                                   : planet.m_chart1.nLongitude[j];
             // The transit kinds list the moving body first, the one-chart kinds and
             // Synastrie the body of the first chart.
-            room = natalFirst ? TestPair(pDocument, orbs, a, b, i, j, i, count)
-                              : TestPair(pDocument, orbs, a, b, j, i, j, count);
+            room = natalFirst ? TestPair(orbs, a, b, i, j, i, hits) : TestPair(orbs, a, b, j, i, j, hits);
         }
     }
-    pDocument->m_nAspectCount = count;
+    pDocument->m_nAspectCount = hits.count;
     if (twoCharts)
-        CalculatePointsTwoCharts(pDocument, count);
+        CalculatePointsTwoCharts(pDocument, hits.count);
     else
-        CalculatePoints(pDocument, count);
+        CalculatePoints(pDocument, hits.count);
 }
 
 void CAspect::FindAspectsToList(CChartDocument* pDocument)
 {
     Reset(pDocument);
-    const CLayOut& layout = *pDocument->m_pLayOut;
-    const CPlanet& planet = *pDocument->m_pPlanet;
-    const int moving = pDocument->m_pAstroCalc->GetBodyCount();
-    const OrbTable orbs = OrbsOf(pDocument->ChartKind, layout);
-    int count = 0;
+    HitList hits = OwnList(pDocument);
+    FindMovingToNatal(OrbsOf(pDocument->ChartKind, *pDocument->m_pLayOut), *pDocument->m_pLayOut,
+                      pDocument->m_pAstroCalc->GetBodyCount(), pDocument->m_pPlanet->m_chart1.nLongitude,
+                      pDocument->m_pPlanet->m_chart2.nLongitude, hits);
+    pDocument->m_nAspectCount = hits.count;
+}
+
+void CAspect::FindMovingToNatal(const OrbTable& orbs, const CLayOut& layout, int moving, const int* natal,
+                                const int* movingLongitudes, HitList& hits)
+{
     bool room = true;
     for (int k = 0; k < moving && room; ++k) {
         for (int l = 0; l < 16 && room; ++l) {
             if (!layout.IsBodyShown(l) || !layout.IsSecondBodyShown(k))
                 continue;
-            const int a = planet.m_chart2.nLongitude[k];
-            const int b = planet.m_chart1.nLongitude[l];
-            room = TestPair(pDocument, orbs, a, b, l, k, k, count);
+            room = TestPair(orbs, movingLongitudes[k], natal[l], l, k, k, hits);
         }
     }
-    pDocument->m_nAspectCount = count;
 }
 
 void CAspect::CalculatePoints(CChartDocument* pDocument, int count)

@@ -38,6 +38,31 @@ public:
     static std::string GetEntryLongText(int aspect);
     static std::string GetEntryShortText(int aspect);
 
+    // The orbs of a kind in arc seconds, body by aspect, and the aspects the layout
+    // shows in index order.
+    struct OrbTable {
+        int orb[16][11];
+        int shown[11];
+        int shownCount;
+    };
+    static OrbTable OrbsOf(UINT kind, const class CLayOut& layout);
+
+    // Where a search writes its hits: the list's columns, kAspectListSize entries each,
+    // and the hits per counted body (16 counters). The search fills them from `count` on.
+    struct HitList {
+        int* bodyA;
+        int* bodyB;
+        int* aspect;
+        int* deviation;
+        int* perBody;
+        int count = 0;
+    };
+    // FindAspectsToList's search over given longitudes (16 natal, `moving` moving ones)
+    // into a list cleared beforehand. It reads nothing else, so a thread of its own may
+    // run it.
+    static void FindMovingToNatal(const OrbTable& orbs, const class CLayOut& layout, int moving,
+                                  const int* natal, const int* movingLongitudes, HitList& hits);
+
     CChartDocument* m_pDocument;
     int m_nBodyA[kAspectListSize];
     int m_nBodyB[kAspectListSize];
@@ -49,16 +74,9 @@ public:
     KzPoint m_ptB2[kAspectListSize] = {};
 
 private:
-    // The orbs of a kind in arc seconds, body by aspect, and the aspects the layout
-    // shows in index order.
-    struct OrbTable {
-        int orb[16][11];
-        int shown[11];
-        int shownCount;
-    };
-    static OrbTable OrbsOf(UINT kind, const class CLayOut& layout);
     void Reset(CChartDocument* pDocument);
+    HitList OwnList(CChartDocument* pDocument);
     // The pair's hit for every aspect within the orb; false once the list is full.
-    bool TestPair(CChartDocument* pDocument, const OrbTable& orbs, int a, int b, int bodyA,
-                  int bodyB, int countedBody, int& count);
+    static bool TestPair(const OrbTable& orbs, int a, int b, int bodyA, int bodyB, int countedBody,
+                         HitList& hits);
 };

@@ -88,6 +88,12 @@ int ApplyHouseThreshold(int house, int longitude, const int* cusps, int threshol
     return house;
 }
 
+int FindHouseWithThreshold(int longitude, const int* cusps)
+{
+    const int house = FindHouseAmongCusps(longitude, cusps);
+    return ApplyHouseThreshold(house, longitude, cusps, HausGrenze);
+}
+
 CAstroCalc::CAstroCalc(CChartDocument* pDocument) : m_pDocument(pDocument)
 {
     if (m_pDocument)
@@ -173,20 +179,14 @@ int CAstroCalc::GetCuspSign2(int cusp) const
     return IsCusp(cusp) ? CuspSign(Cusps(true)[cusp] + Offset()) : -1;
 }
 
-int CAstroCalc::HouseWithThreshold(int longitude, const int* cusps) const
-{
-    const int house = FindHouseAmongCusps(longitude, cusps);
-    return ApplyHouseThreshold(house, longitude, cusps, HausGrenze);
-}
-
 int CAstroCalc::GetHouse(int body) const
 {
-    return IsBody(body) ? HouseWithThreshold(Longitudes(false)[body], Cusps(true)) : -1;
+    return IsBody(body) ? FindHouseWithThreshold(Longitudes(false)[body], Cusps(true)) : -1;
 }
 
 int CAstroCalc::GetHouse2(int body) const
 {
-    return IsBody(body) ? HouseWithThreshold(Longitudes(true)[body], Cusps(false)) : -1;
+    return IsBody(body) ? FindHouseWithThreshold(Longitudes(true)[body], Cusps(false)) : -1;
 }
 
 int CAstroCalc::GetHouseOfPlanet(int body, int /*unused*/) const

@@ -120,8 +120,6 @@ public:
     CChartDocument* m_pDocument;
 
 private:
-    // The house among the cusps, moved on by HausGrenze.
-    int HouseWithThreshold(int longitude, const int* cusps) const;
     int Offset() const;
     const int* Longitudes(bool second) const;
     const int* Cusps(bool second) const;
@@ -133,3 +131,5 @@ int FindHouseAmongCusps(int longitude, const int* cusps);
 // The house after a found one when the longitude is closer than the threshold before
 // the cusp that ends it.
 int ApplyHouseThreshold(int house, int longitude, const int* cusps, int threshold);
+// The house among the cusps, moved on by HausGrenze.
+int FindHouseWithThreshold(int longitude, const int* cusps);

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
-#include <thread>
 
 #include <swephexp.h>
 
@@ -22,6 +21,7 @@
 #include "ChartCalculator.h"
 #include "ChartDocument.h"
 #include "FormatText.h"
+#include "HelperThreads.h"
 #include "KindsStringIds.h"
 #include "MessageBox.h"
 #include "ProgressSink.h"
@@ -80,14 +80,11 @@ private:
 
 const std::string kParagraph = "\r\n\\par ";
 
-// Days that one thread computes at least: below this a thread costs more than it saves
-// (each opens the ephemeris files for itself).
-constexpr size_t kDaysPerThread = 48;
-constexpr unsigned kMaxThreads = 4;
-// Days a thread computes before it hands them on.
+// Days a period needs per helper thread: below this a helper's wake-up costs more than
+// its share saves.
+constexpr size_t kDaysPerHelper = 48;
+// Days a thread takes at once; the blocks go out in the days' order.
 constexpr size_t kDaysPerBlock = 8;
-
-}  // namespace
 
 // The moving bodies' absolute longitudes at 00:00 of one day.
 struct DayLongitudes {
@@ -95,8 +92,79 @@ struct DayLongitudes {
     bool computed[kMovingBodies] = {};
 };
 
-namespace {
+static_assert(kTransitListSize == kAspectListSize, "a record holds a whole aspect list");
 
+// What the records of a period are filled from besides the moving bodies: the natal
+// chart, its cusps, the layout and the orbs as the period found them. Filling reads
+// nothing else, so threads of their own fill records from one frame.
+class RecordFrame {
+public:
+    RecordFrame(const CChartDocument& doc, double scale)
+        : m_layout(*doc.m_pLayOut),
+          m_orbs(CAspect::OrbsOf(doc.ChartKind, *doc.m_pLayOut)),
+          m_bodies(doc.m_pAstroCalc->GetBodyCount()),
+          m_offset(doc.m_pZodiak->ZodiacOffset()),
+          m_scale(scale)
+    {
+        std::copy_n(doc.m_pPlanet->m_chart1.nLongitude, 16, m_natal);
+        std::copy_n(doc.m_pPlanet->m_chart2.nLongitude, 16, m_moving);
+        std::copy_n(doc.m_pHouse->m_nCusps, 13, m_cusps);
+    }
+
+    // The second chart's longitudes of a day: those of the library bodies the layout
+    // shows from the day, the others as the chart model held them.
+    void TakeDay(const DayLongitudes& day, int* longitudes) const;
+    // A record from the second chart's longitudes, all but its date: the moving bodies'
+    // natal houses, glyph points and aspects to the natal chart.
+    void Fill(const int* longitudes, CEphemeride& record) const;
+
+private:
+    const CLayOut& m_layout;
+    const CAspect::OrbTable m_orbs;
+    const int m_bodies;  // moving bodies the aspect search takes
+    const int m_offset;
+    const double m_scale;
+    int m_natal[16];
+    int m_moving[16];
+    int m_cusps[13];
+};
+
+void RecordFrame::TakeDay(const DayLongitudes& day, int* longitudes) const
+{
+    std::copy_n(m_moving, 16, longitudes);
+    for (int i = 0; i < kMovingBodies; ++i)
+        if (m_layout.IsSecondBodyShown(i))
+            longitudes[i] = ToArcSeconds(day.longitude[i]) - m_offset;
+}
+
+void RecordFrame::Fill(const int* longitudes, CEphemeride& record) const
+{
+    std::fill(std::begin(record.nHouse), std::end(record.nHouse), 0);
+    for (int i = 0; i < std::min(m_bodies, kMovingBodies); ++i) {
+        if (!m_layout.m_bShowSecond[i])
+            continue;
+        const double a = ArcSecondsToRadians(longitudes[i]);
+        const double r = m_layout.m_dSecondPlanetRing;
+        record.ptBody[i] = {static_cast<int>(-r * std::cos(a) * m_scale),
+                            static_cast<int>(r * std::sin(a) * m_scale)};
+        record.nHouse[i] = FindHouseWithThreshold(longitudes[i], m_cusps);
+    }
+    std::fill(std::begin(record.nFirstBody), std::end(record.nFirstBody), -1);
+    std::fill(std::begin(record.nSecondBody), std::end(record.nSecondBody), -1);
+    std::fill(std::begin(record.nAspect), std::end(record.nAspect), -1);
+    std::fill(std::begin(record.nAspectCount), std::end(record.nAspectCount), 0);
+    int deviation[kAspectListSize];
+    CAspect::HitList hits{record.nFirstBody, record.nSecondBody, record.nAspect, deviation, record.nAspectCount};
+    CAspect::FindMovingToNatal(m_orbs, m_layout, m_bodies, m_natal, longitudes, hits);
+    // The last entry always ends the list, even after a full search.
+    record.nFirstBody[kTransitListSize - 1] = -1;
+    record.nSecondBody[kTransitListSize - 1] = -1;
+    record.nAspect[kTransitListSize - 1] = -1;
+}
+
+// The records need only the library bodies' longitudes, not the houses nor the speeds
+// (the retrograde marks): one ephemeris call per shown body, at the place the
+// second-chart pass takes.
 void ComputeLongitudes(const std::vector<MomentRecord>& days, size_t begin, size_t end, const PlaceRecord& place,
                        const bool* shown, std::vector<DayLongitudes>& out)
 {
@@ -110,60 +178,74 @@ void ComputeLongitudes(const std::vector<MomentRecord>& days, size_t begin, size
     }
 }
 
-// The longitudes of many days, computed on threads of their own while the caller takes
-// the days in order as they are ready. The ephemeris library keeps its state per thread
-// and a day's positions depend on the day alone, so they are the ones a single thread
-// would compute. Failures are noted by the caller, in the days' order. A few days are
-// computed at once on the caller's thread.
+// The longitudes and records of many days, computed by the helper threads and the
+// caller together while the caller takes the days in order as they are ready: a caller
+// whose next day is not ready yet computes the next day no one has taken. The ephemeris
+// library keeps its state per thread and a day's positions depend on the day alone, so
+// they are the ones a single thread would compute. Failures are noted by the caller, in
+// the days' order.
 class DaysInFlight {
 public:
-    DaysInFlight(const std::vector<MomentRecord>& days, const PlaceRecord& place, const bool* shown)
-        : m_days(days), m_place(place), m_out(days.size()), m_ready(days.size())
+    DaysInFlight(const std::vector<MomentRecord>& days, const PlaceRecord& place, const bool* shown,
+                 const RecordFrame& frame, const std::vector<CEphemeride*>& records)
+        : m_days(days), m_place(place), m_frame(frame), m_records(records), m_out(days.size()),
+          m_ready(days.size())
     {
         std::copy_n(shown, kMovingBodies, m_shown);
-        const size_t threads = std::min<size_t>({days.size() / kDaysPerThread, kMaxThreads,
-                                                 std::max(1u, std::thread::hardware_concurrency())});
-        if (threads < 2) {
-            ComputeLongitudes(m_days, 0, m_days.size(), m_place, m_shown, m_out);
-            for (std::atomic<bool>& ready : m_ready)
-                ready.store(true, std::memory_order_relaxed);
-            return;
-        }
-        // The blocks go round the threads, so the first days are ready first.
-        for (size_t t = 0; t < threads; ++t)
-            m_threads.emplace_back([this, t, threads] {
-                for (size_t begin = t * kDaysPerBlock; begin < m_days.size(); begin += threads * kDaysPerBlock) {
-                    const size_t end = std::min(m_days.size(), begin + kDaysPerBlock);
-                    ComputeLongitudes(m_days, begin, end, m_place, m_shown, m_out);
-                    for (size_t d = begin; d < end; ++d) {
-                        m_ready[d].store(true, std::memory_order_release);
-                        m_ready[d].notify_one();
-                    }
-                }
-                swe_close();  // the thread's files and tables go with it
-            });
+        const size_t wanted = days.size() / kDaysPerHelper;
+        if (wanted > 0)
+            m_helpers = HelperThreads::Shared().Start([this] { ComputeBlocks(); }, static_cast<int>(wanted));
     }
     ~DaysInFlight()
     {
-        for (std::thread& thread : m_threads)
-            thread.join();
+        if (m_helpers > 0)
+            HelperThreads::Shared().Finish();
     }
     DaysInFlight(const DaysInFlight&) = delete;
     DaysInFlight& operator=(const DaysInFlight&) = delete;
 
+    // The day's longitudes once its record is filled.
     const DayLongitudes& Wait(size_t day)
     {
-        m_ready[day].wait(false, std::memory_order_acquire);
+        while (!m_ready[day].load(std::memory_order_acquire))
+            if (!ComputeNextDays(1))  // every day is taken: this one is under way
+                m_ready[day].wait(false, std::memory_order_acquire);
         return m_out[day];
     }
 
 private:
+    // The next `count` days no one has taken; false when none is left.
+    bool ComputeNextDays(size_t count)
+    {
+        const size_t begin = m_nextDay.fetch_add(count, std::memory_order_relaxed);
+        if (begin >= m_days.size())
+            return false;
+        const size_t end = std::min(m_days.size(), begin + count);
+        ComputeLongitudes(m_days, begin, end, m_place, m_shown, m_out);
+        for (size_t d = begin; d < end; ++d) {
+            int longitudes[16];
+            m_frame.TakeDay(m_out[d], longitudes);
+            m_frame.Fill(longitudes, *m_records[d]);
+            m_ready[d].store(true, std::memory_order_release);
+            m_ready[d].notify_one();
+        }
+        return true;
+    }
+    void ComputeBlocks()
+    {
+        while (ComputeNextDays(kDaysPerBlock)) {
+        }
+    }
+
     const std::vector<MomentRecord>& m_days;
     const PlaceRecord m_place;
+    const RecordFrame& m_frame;
+    const std::vector<CEphemeride*>& m_records;
     bool m_shown[kMovingBodies];
     std::vector<DayLongitudes> m_out;
     std::vector<std::atomic<bool>> m_ready;
-    std::vector<std::thread> m_threads;
+    std::atomic<size_t> m_nextDay{0};
+    int m_helpers = 0;
 };
 
 }  // namespace
@@ -270,50 +352,6 @@ void CTransitExtender::ComputeSecondChartOfDay(const MomentRecord& midnight)
     doc.m_pPlanet->CalculateSecondChart(&doc);
 }
 
-// The records need only the library bodies' longitudes, not the houses nor the speeds
-// (the retrograde marks): one ephemeris call per shown body, at the place the
-// second-chart pass takes.
-void CTransitExtender::TakeMovingBodiesOfDay(const MomentRecord& midnight, const DayLongitudes& day)
-{
-    CChartDocument& doc = *m_pDocument;
-    m_mrMoment = midnight;
-    doc.m_mrChart = midnight;
-    const int offset = doc.m_pZodiak->ZodiacOffset();
-    int* longitudes = doc.m_pPlanet->m_chart2.nLongitude;
-    for (int i = 0; i < kMovingBodies; ++i)
-        if (doc.m_pLayOut->IsSecondBodyShown(i)) {
-            CKosmosEx::NoteLongitudeOutcome(i, day.computed[i]);
-            longitudes[i] = ToArcSeconds(day.longitude[i]) - offset;
-        }
-}
-
-void CTransitExtender::FillRecord(CEphemeride& record, double scale) const
-{
-    CChartDocument& doc = *m_pDocument;
-    const CLayOut& layout = *doc.m_pLayOut;
-    const int* longitudes = doc.m_pPlanet->m_chart2.nLongitude;
-    const int bodies = std::min(doc.m_pAstroCalc->GetBodyCount(), kMovingBodies);
-    std::fill(std::begin(record.nHouse), std::end(record.nHouse), 0);
-    for (int i = 0; i < bodies; ++i) {
-        if (!layout.m_bShowSecond[i])
-            continue;
-        const double a = ArcSecondsToRadians(longitudes[i]);
-        const double r = layout.m_dSecondPlanetRing;
-        record.ptBody[i] = {static_cast<int>(-r * std::cos(a) * scale),
-                            static_cast<int>(r * std::sin(a) * scale)};
-        record.nHouse[i] = doc.m_pAstroCalc->GetHouse2(i);
-    }
-    doc.m_pAspect->FindAspectsToList(&doc);
-    const CAspect& aspects = *doc.m_pAspect;
-    std::copy_n(aspects.m_nBodyA, kTransitListSize - 1, record.nFirstBody);
-    std::copy_n(aspects.m_nBodyB, kTransitListSize - 1, record.nSecondBody);
-    std::copy_n(aspects.m_nAspect, kTransitListSize - 1, record.nAspect);
-    record.nFirstBody[kTransitListSize - 1] = -1;
-    record.nSecondBody[kTransitListSize - 1] = -1;
-    record.nAspect[kTransitListSize - 1] = -1;
-    std::copy_n(doc.m_pPlanet->m_nAspectCount, 16, record.nAspectCount);
-}
-
 void CTransitExtender::ComputeDays(CChartDocument* pDocument, double scale)
 {
     CChartDocument& doc = *pDocument;
@@ -335,38 +373,57 @@ void CTransitExtender::ComputeDays(CChartDocument* pDocument, double scale)
     // Records of one date share the positions of its 00:00: the first of them is
     // computed, the others copy it.
     std::vector<MomentRecord> days;
-    for (const COleDateTime& moment : moments) {
-        const MomentRecord midnight = MidnightOf(moment);
-        if (days.empty() || !SameDate(midnight, days.back()))
+    std::vector<size_t> firstOfDay;
+    for (size_t n = 0; n < moments.size(); ++n) {
+        const MomentRecord midnight = MidnightOf(moments[n]);
+        if (days.empty() || !SameDate(midnight, days.back())) {
             days.push_back(midnight);
+            firstOfDay.push_back(n);
+        }
     }
-    // The moving chart's bodies of the days, computed ahead on threads of their own where
-    // they need no chart of their own.
+    m_records.resize(moments.size());
+    std::vector<CEphemeride*> dayRecords;
+    for (size_t first : firstOfDay)
+        dayRecords.push_back(&m_records[first]);
+    // The moving chart's bodies and the records of the days, computed ahead on threads of
+    // their own where they need no chart of their own.
     const bool moving = HasMovingChart(doc.ChartKind);
     bool shown[kMovingBodies];
     for (int i = 0; i < kMovingBodies; ++i)
         shown[i] = doc.m_pLayOut->IsSecondBodyShown(i);
     ProgressShown progress(doc.m_pProgressSink, steps);
-    std::optional<DaysInFlight> longitudes;
+    const RecordFrame frame(doc, scale);
+    std::optional<DaysInFlight> inFlight;
     if (moving)
-        longitudes.emplace(days, doc.m_pPerson->m_prResidence, shown);
+        inFlight.emplace(days, doc.m_pPerson->m_prResidence, shown, frame, dayRecords);
     size_t day = 0;
     for (size_t n = 0; n < moments.size(); ++n) {
-        const MomentRecord midnight = MidnightOf(moments[n]);
-        if (m_records.empty() || !SameDate(midnight, m_mrMoment)) {
-            m_records.emplace_back();
-            if (moving)
-                TakeMovingBodiesOfDay(midnight, longitudes->Wait(day));
-            else
-                ComputeSecondChartOfDay(midnight);
+        if (day < days.size() && n == firstOfDay[day]) {
+            if (moving) {
+                const DayLongitudes& longitudes = inFlight->Wait(day);
+                for (int i = 0; i < kMovingBodies; ++i)
+                    if (shown[i])
+                        CKosmosEx::NoteLongitudeOutcome(i, longitudes.computed[i]);
+            } else {
+                ComputeSecondChartOfDay(days[day]);
+                RecordFrame(doc, scale).Fill(doc.m_pPlanet->m_chart2.nLongitude, m_records[n]);
+            }
             ++day;
-            FillRecord(m_records.back(), scale);
         } else {
-            m_records.push_back(m_records.back());
+            m_records[n] = m_records[n - 1];
         }
-        m_records.back().dtDate = moments[n];
+        m_records[n].dtDate = moments[n];
         progress.At(static_cast<int>(n));
     }
+    if (days.empty())
+        return;
+    // The chart model ends at the last day, as a walk through the days leaves it.
+    if (moving) {
+        m_mrMoment = days.back();
+        doc.m_mrChart = days.back();
+        frame.TakeDay(inFlight->Wait(days.size() - 1), doc.m_pPlanet->m_chart2.nLongitude);
+    }
+    doc.m_pAspect->FindAspectsToList(&doc);
 }
 
 bool CTransitExtender::HoldsEntry(const CEphemeride& record, int natal, int moving,

@@ -19,7 +19,6 @@
 #include "PlaceRecord.h"
 
 class CChartDocument;
-struct DayLongitudes;
 
 constexpr int kTransitListSize = 200;  // entries of a record's aspect list and of the events
 constexpr int kMovingBodies = 13;      // Sonne to Mondknoten
@@ -118,10 +117,5 @@ private:
     void MoveTo(const MomentRecord& moment);
     // The second chart at 00:00 of a day, for a kind without a moving chart.
     void ComputeSecondChartOfDay(const MomentRecord& midnight);
-    // The second chart's library bodies 0..12 that the layout shows, at 00:00 of a day,
-    // from their longitudes computed beforehand (absolute degrees, with the library's
-    // outcome per body).
-    void TakeMovingBodiesOfDay(const MomentRecord& midnight, const DayLongitudes& day);
-    void FillRecord(CEphemeride& record, double scale) const;
     bool HoldsEntry(const CEphemeride& record, int natal, int moving, int aspect) const;
 };
