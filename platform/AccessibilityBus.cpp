@@ -26,6 +26,17 @@ bool LauncherFound(const AccessibilityBusClues& clues)
     return false;
 }
 
+// The display's root window may name a bus that nothing else here shows when it is a
+// display of another machine or one named for the bridge alone. A display of this
+// machine names only the bus of a session that has its socket and address here.
+bool DisplayMayNameBus(const AccessibilityBusClues& clues)
+{
+    if (!clues.environment("AT_SPI_DISPLAY").empty())
+        return true;
+    const std::string display = clues.environment("DISPLAY");
+    return display.rfind(':', 0) != 0 && display.rfind("unix:", 0) != 0;
+}
+
 }  // namespace
 
 bool AccessibilityBusWithinReach(const AccessibilityBusClues& clues)
@@ -35,5 +46,5 @@ bool AccessibilityBusWithinReach(const AccessibilityBusClues& clues)
     const std::string runtime = clues.environment("XDG_RUNTIME_DIR");
     if (!runtime.empty() && clues.socket(runtime + "/bus"))
         return true;
-    return LauncherFound(clues);
+    return LauncherFound(clues) || DisplayMayNameBus(clues);
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   libwxgtk3.2-dev wx3.2-i18n libswe-dev swe-standard-data swetest
-  libsqlite3-dev libicu-dev libcairo2-dev libx11-dev
+  libsqlite3-dev libicu-dev libcairo2-dev
   python3-fontforge fonts-dejavu-core fonts-symbola
   locales tzdata
   libgeonames-common unicode-cldr-core nodejs

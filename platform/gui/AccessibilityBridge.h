@@ -1,7 +1,7 @@
 #pragma once
 // The toolkit's accessibility bridge, started with the toolkit, is left off for a start
-// on which it could reach no bus: neither the environment, the session bus's socket, a
-// launcher for it nor the display's root window names one (see AccessibilityBus.h).
+// on which it could reach no bus: neither the environment, the session bus's socket nor
+// a launcher for it names one, on a display of this machine (see AccessibilityBus.h).
 // Screen readers could not meet the program there anyway; the bridge would only fork
 // the program in vain. Where a bus is within reach, the bridge starts as always.
 //
