@@ -75,7 +75,6 @@ CDataPageBase* CDataSheetWithTab::BuildPage(int index)
     default: page = new CDataPage3(m_pBook, m_pDoc, m_pHost); break;
     }
     m_pages[index] = page;
-    m_bookPos[index] = m_pBook->GetPageCount();
     m_pBook->AddPage(page, wxString::FromUTF8(kCaptions[index]));
     page->BindContextMenu();
     return page;
@@ -110,7 +109,7 @@ void CDataSheetWithTab::SetSelection(int index)
     if (index == m_nActive)
         return;
     m_nActive = index;
-    m_pBook->ChangeSelection(m_bookPos[index]);
+    m_pBook->ChangeSelection(static_cast<size_t>(m_pBook->FindPage(m_pages[index])));
     m_pages[index]->Activate();
 }
 

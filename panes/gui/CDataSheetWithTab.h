@@ -52,8 +52,6 @@ private:
     wxSimplebook* m_pBook;
     std::array<CDataPageBase*, kPageCount> m_pages{};
     std::array<wxToggleButton*, kPageCount> m_tabs{};
-    // Where each built page stands in the book.
-    std::array<size_t, kPageCount> m_bookPos{};
     CChartDocument* m_pDoc;
     DataPaneHost* m_pHost;
     int m_nActive = 0;
