@@ -383,8 +383,9 @@ TEST_F(StatisticWindow, StoppingANarrowingKeepsTheHitsNotYetTested)
     EXPECT_GE(after.size() + tested, before.size()) << before.size() << " before, " << after.size() << " after";
     EXPECT_GT(after.size(), narrowed.size() + 100);
     for (long id : before) {
-        if (!after.count(id))
+        if (!after.count(id)) {
             EXPECT_EQ(narrowed.count(id), 0u) << id;
+        }
     }
     EXPECT_EQ(Bar().Hits().size(), after.size());
 }

@@ -845,11 +845,13 @@ TEST_F(TextWindows, ClosingAChangedExportOffersTheFile)
         EXPECT_EQ(asked[0].text, "Exportieren in Datei?");
         EXPECT_EQ(asked[0].style & MB_BUTTONS_MASK, MB_YESNOCANCEL);
         EXPECT_EQ(asked.size() == 2, c.toldFailure);
-        if (c.toldFailure)
+        if (c.toldFailure) {
             EXPECT_NE(asked[1].text.find("ließ sich nicht schreiben"), std::string::npos) << asked[1].text;
+        }
         EXPECT_EQ(TextWindow() == nullptr, c.closes);
-        if (!c.closes)
+        if (!c.closes) {
             EXPECT_TRUE(view->GetDocument()->IsModified());
+        }
         if (c.written) {
             std::ifstream in(folder / c.written);
             std::stringstream content;
