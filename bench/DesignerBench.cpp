@@ -75,7 +75,7 @@ private:
 void PlanetsSliderStep(benchmark::State& state)
 {
     COrbisDoc::LoadOrbTables(nullptr, -1, 0);
-    g_strHouseSystem = "P";
+    g_strHouseSystem.assign(1, 'P');
     CChartDocument doc;
     doc.m_pLayOut->SetDefaults();
     kztest::SetPerson(doc, kztest::kAnna);

@@ -34,16 +34,6 @@ int WithinSign(int value)
     return value;
 }
 
-// A value below zero is taken a circle up, then one above a circle a circle down.
-int IntoSearchCircle(int value)
-{
-    if (value < 0)
-        value += kArcCircle;
-    if (value > kArcCircle)
-        value -= kArcCircle;
-    return value;
-}
-
 int CuspSign(int value)
 {
     if (value > kArcCircle)

@@ -152,5 +152,6 @@ void ResetSettingsToDefaults()
     g_bSettingsPristine = 1;
     g_bLayoutValuesRead = 0;
     g_strTxtDbName.clear();
-    g_strHouseSystem = "P";
+    // Assigned as one character: GCC 12 gives a false -Wrestrict for the literal here.
+    g_strHouseSystem.assign(1, 'P');
 }

@@ -49,7 +49,7 @@ void CWarningList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
     const bool checked = m_pSettings->IsSelected(m_pSettings->Mode(), body);
     wxRendererNative::Get().DrawCheckBox(const_cast<CWarningList*>(this), dc,
                                          wxRect(rect.x + 2, rect.y + (rect.height - box) / 2, box, box),
-                                         checked ? wxCONTROL_CHECKED : 0);
+                                         checked ? wxCONTROL_CHECKED : wxCONTROL_NONE);
     DrawPaneGlyphs(dc, std::string(1, kBodyGlyphs[body]), rect.x + FromDIP(20), rect.y + 1,
                    g_crPlanetColors[body], FromDIP(16));
     dc.SetFont(PaneTextFont());

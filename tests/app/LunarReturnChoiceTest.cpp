@@ -9,7 +9,7 @@ namespace {
 
 MomentRecord Row(int day, int month, int year, int hour, int minute)
 {
-    return {.nDay = day, .nMonth = month, .nYear = year, .nHour = hour, .nMinute = minute};
+    return {.nDay = day, .nMonth = month, .nYear = year, .nHour = hour, .nMinute = minute, .dtValue = {}};
 }
 
 TEST(LunarReturnChoice, TheWantedReturnStartsItsSearchADayBefore)

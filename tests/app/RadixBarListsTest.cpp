@@ -127,7 +127,7 @@ TEST(RadixBarLists, LunarReturnsStopAtTheFirstEmptyRowAndAtFourteen)
 {
     MomentRecord rows[16];
     for (int i = 0; i < 16; ++i)
-        rows[i] = {3 + i % 20, 1 + i % 12, 2024, 7, 5};
+        rows[i] = {3 + i % 20, 1 + i % 12, 2024, 7, 5, {}};
     const ChoiceList full = RadixBarLists::LunarReturns(rows, 16, 2);
     ASSERT_EQ(full.texts.size(), 14u);
     EXPECT_EQ(full.texts[0], "03.01.2024 07:05");
@@ -191,8 +191,9 @@ TEST(RadixSelectionLists, EachTextSectionFillsTheCombosItNeeds)
         EXPECT_EQ(count(fill.body), c.body);
         EXPECT_EQ(count(fill.aspect), c.aspect);
         EXPECT_EQ(count(fill.secondBody), c.second);
-        if (c.body > 0)
+        if (c.body > 0) {
             EXPECT_EQ(fill.body.texts.back(), c.lastBody);
+        }
     }
     const SelectionFill houses = RadixSelectionLists::For(SelectionTexts::Houses, 0);
     EXPECT_EQ(houses.aspect.texts.front(), "1. Haus");
@@ -212,8 +213,9 @@ TEST(RadixSelectionLists, AspectTextsOfferOnlyTheBodiesAfterTheFirst)
         const SelectionComboFill second =
             RadixSelectionLists::For(SelectionTexts::AspectTexts, c.first).secondBody;
         ASSERT_EQ(second.texts.size(), c.count) << c.first;
-        if (c.count > 0)
+        if (c.count > 0) {
             EXPECT_EQ(second.texts.front(), c.head) << c.first;
+        }
     }
     EXPECT_EQ(RadixSelectionLists::PrologEntry(), "Prolog (K.D.)");
 }

@@ -66,7 +66,7 @@ public:
         m_doc.m_nSolarYear = 2024;
         m_doc.m_nLunarYear = 2024;
         for (int i = 0; i < 13; ++i)
-            m_doc.m_pKosmos->m_mrLunarReturns[i] = {5 + i, 1 + i % 12, 2024, 3, 30};
+            m_doc.m_pKosmos->m_mrLunarReturns[i] = {5 + i, 1 + i % 12, 2024, 3, 30, {}};
         m_doc.m_nLunarReturnIndex = 4;
         m_doc.m_dtTransitMoment = m_doc.m_pPerson->m_dtBirth + COleDateTimeSpan(36.25);
         g_nForecastRange = 2;

@@ -617,8 +617,9 @@ protected:
             const bool changed = Seen() != before;
             dirty = dirty || changed;
             EXPECT_TRUE(processed) << "no window takes it";
-            if (!kNothingToDoHere.count(offer.command))
+            if (!kNothingToDoHere.count(offer.command)) {
                 EXPECT_TRUE(changed) << "it changes nothing a user can see";
+            }
         }
         if (close) {
             Restore(chart, state);

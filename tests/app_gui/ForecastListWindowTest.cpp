@@ -138,8 +138,9 @@ TEST_F(ForecastListWindow, RangesRowsAndHeaderClick)
         ChooseRange(range);
         ASSERT_EQ(doc->m_pChartView->ForecastList(), list) << "the list stays for another range";
         EXPECT_EQ(list->Range(), range);
-        if (expectedCells[range] > 0)
+        if (expectedCells[range] > 0) {
             EXPECT_EQ(list->Grid().Cells(), expectedCells[range]);
+        }
         EXPECT_GT(list->Lines().LineCount(), 0) << "a person's transits give rows";
         // The first bar answers the mouse with its tooltip.
         const auto* line = list->Lines().GetLineAt(0);

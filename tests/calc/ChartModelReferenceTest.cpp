@@ -259,8 +259,9 @@ TEST_F(ChartModelReference, RetrogradeMarksAnHourBeforeAndAfterAStation)
             EXPECT_LT(std::fabs(r.speed[body]), 0.01) << "not at a station";
             const int flag = doc.m_pPlanet->m_chart1.nRetrograde[body];
             EXPECT_EQ(flag, r.speed[body] < 0.0 ? 1 : 0);
-            if (before >= 0)
+            if (before >= 0) {
                 EXPECT_NE(flag, before) << "the station lies between the two charts";
+            }
             before = flag;
         }
     }

@@ -45,7 +45,7 @@ protected:
         COrbisDoc::LoadOrbTables(nullptr, -1, 0);
         doc.m_pLayOut->SetDefaults();
     }
-    void TearDown() override { g_strHouseSystem = "P"; }
+    void TearDown() override { g_strHouseSystem.assign(1, 'P'); }
 
     void Compute(const BirthData& b, char system)
     {

@@ -24,8 +24,9 @@ void Check(const Keys& keys, const KeyCase& c)
         keys.Type(edit, *k);
     EXPECT_EQ(edit.text, std::wstring(c.text)) << "keys " << testing::PrintToString(std::wstring(c.keys))
                                                << " on " << testing::PrintToString(std::wstring(c.start));
-    if (c.caretAfter >= 0)
+    if (c.caretAfter >= 0) {
         EXPECT_EQ(edit.caret, c.caretAfter) << "keys on " << testing::PrintToString(std::wstring(c.start));
+    }
 }
 
 TEST(DateKeys, GermanOrderFillsInWhatWasLeftOut)

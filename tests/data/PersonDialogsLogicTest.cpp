@@ -200,8 +200,9 @@ TEST_F(PersonForm, RowChangedSinceLoadIsNotOverwrittenUnasked)
         const std::string problem = a.Save(*db, ask);
         EXPECT_EQ(asked, 1) << c.name;
         EXPECT_NE(question.find("„Sigmund Freud“"), std::string::npos) << question;
-        if (!c.deletedByB)
+        if (!c.deletedByB) {
             EXPECT_NE(question.find("Vorname: „Sigmund“ → „Sigi“"), std::string::npos) << question;
+        }
         if (*c.problem == '\0')
             EXPECT_EQ(problem, "") << c.name;
         else

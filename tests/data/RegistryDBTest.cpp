@@ -90,8 +90,9 @@ TEST_F(RegistryDBTest, FileExistsOnlyForReadableFiles)
     EXPECT_FALSE(registry.FileExists(m_shared));
     EXPECT_FALSE(registry.FileExists(m_shared + "/none.mdb"));
     EXPECT_FALSE(registry.FileExists(""));
-    if (geteuid() != 0)  // the superuser reads any file
+    if (geteuid() != 0) {  // the superuser reads any file
         EXPECT_FALSE(registry.FileExists(m_shared + "/locked.mdb"));
+    }
 }
 
 }  // namespace

@@ -138,8 +138,9 @@ TEST(TimeZoneText, FixedWidthTextsSortLikeTheirCoordinates)
     std::string previousText;
     for (long v = 0; v <= 90 * 3600; v += 60 * 7) {
         const std::string text = PlacesTables::FormatCoordinate(v, false);
-        if (previous >= 0)
+        if (previous >= 0) {
             EXPECT_LT(previousText, text) << v;
+        }
         previous = v;
         previousText = text;
     }

@@ -33,8 +33,9 @@ TEST_F(AspectPage, SliderPositionIsValueLessOne)
     EXPECT_EQ(rules.StyleSlider().range.nMin, 0);
     EXPECT_EQ(rules.StyleSlider().range.nMax, 3);
     for (int k = 0; k < 11; ++k)
-        if (k != 3)
+        if (k != 3) {
             EXPECT_EQ(layout().m_nAspectWidth[k], 1) << k;
+        }
 }
 
 TEST_F(AspectPage, MarkClickTogglesOnlyThatAspectAndSelectsIt)
@@ -50,8 +51,9 @@ TEST_F(AspectPage, MarkClickTogglesOnlyThatAspectAndSelectsIt)
     EXPECT_EQ(rules.WidthSlider().nPos, 1);
     EXPECT_TRUE(link.Called("rebuild"));
     for (int k = 0; k < 11; ++k)
-        if (k != 6)
+        if (k != 6) {
             EXPECT_EQ(layout().IsAspectShown(k), k < 5) << k;
+        }
 
     // A click beside the mark selects without toggling.
     ASSERT_TRUE(rules.Click(1, false));

@@ -36,7 +36,7 @@ struct ChartSetup {
     void InitChart()
     {
         COrbisDoc::LoadOrbTables(nullptr, -1, 0);
-        g_strHouseSystem = "P";
+        g_strHouseSystem.assign(1, 'P');
         g_bTransparentRings = 0;
         doc.m_pLayOut->SetDefaults();
         SetPerson(doc, kAnna);

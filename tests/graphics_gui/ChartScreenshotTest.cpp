@@ -150,9 +150,10 @@ protected:
                 } else {
                     ++empty;
                     for (int k = 0; k < 11; ++k)
-                        if (g_crAspectColors[k] != 0 && g_crAspectColors[k] != 0xFFFFFF)
+                        if (g_crAspectColors[k] != 0 && g_crAspectColors[k] != 0xFFFFFF) {
                             EXPECT_EQ(InkInBox(image, x + 2, y + 2, x + c - 2, y + c - 2, g_crAspectColors[k]), 0)
                                 << "cell " << a << "/" << b << ", colour of aspect " << k;
+                        }
                 }
             }
         }

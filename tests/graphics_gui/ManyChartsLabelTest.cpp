@@ -135,7 +135,7 @@ protected:
         g_bTransparentRings = 0;
         doc.m_pLayOut->SetDefaults();
     }
-    void TearDown() override { g_strHouseSystem = "P"; }
+    void TearDown() override { g_strHouseSystem.assign(1, 'P'); }
 
     // Placidus and Koch have no houses beyond the polar circles (their cusps fold onto
     // each other there), so their charts are drawn for places within them.

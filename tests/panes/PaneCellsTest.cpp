@@ -135,8 +135,9 @@ TEST_F(PaneCells, HotSpotsOfTheSelectedRow)
     for (const auto& c : cases) {
         HoverMode mode = HoverMode::Body;
         EXPECT_EQ(ChartDataRows::HotSpotAt(c.x, mode), c.hit) << c.x;
-        if (c.hit)
+        if (c.hit) {
             EXPECT_EQ(mode, c.mode) << c.x;
+        }
     }
     const ChartDataRows rows(doc, false);
     EXPECT_EQ(rows.TextCode(4, HoverMode::Body), 4);

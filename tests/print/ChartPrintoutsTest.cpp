@@ -266,8 +266,9 @@ TEST_F(RadixPrintout, TheHouseTablesMarkTheAscendantAndTheMediumCoeli)
     const std::vector<TextBox> boxes = TextBoxesOf(chart);
     for (const TextBox& a : boxes)
         for (const TextBox& b : boxes)
-            if (&a != &b && a.box.top == b.box.top && a.box.left <= b.box.left)
+            if (&a != &b && a.box.top == b.box.top && a.box.left <= b.box.left) {
                 EXPECT_LT(a.box.right, b.box.left) << "\"" << a.text << "\" runs into \"" << b.text << "\"";
+            }
     std::map<std::string, int> axes;
     for (const PrintedText& t : TextsOf(chart))
         if (t.face == kPageGlyphFace && (t.text == "=" || t.text == ">"))

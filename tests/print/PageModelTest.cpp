@@ -73,8 +73,9 @@ TEST(PageModel, PageOnThePaperAndOrientationOfTheJob)
     };
     for (const Case& c : cases) {
         PrintJob job = MakePrintJob(c.paper, kDefaultMargins, PrintOption::kDefault);
-        if (c.device.cx > 0)
+        if (c.device.cx > 0) {
             EXPECT_EQ(job.TakeDevicePaper(c.device.cx, c.device.cy), c.changed) << c.name;
+        }
         EXPECT_EQ(job.PaperSize().cx, c.paperSize.cx) << c.name;
         EXPECT_EQ(job.PaperSize().cy, c.paperSize.cy) << c.name;
         const PageLayout layout = CalcPageLayoutAt(job.Area(), job.sizePercent);

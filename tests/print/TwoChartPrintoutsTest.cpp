@@ -70,7 +70,7 @@ protected:
     }
     void TearDown() override
     {
-        g_strHouseSystem = "P";
+        g_strHouseSystem.assign(1, 'P');
         PrintoutTest::TearDown();
     }
 };

@@ -102,8 +102,9 @@ TEST_F(ExportReading, ForecastListsHouseStaysAndAspectEvents)
         EXPECT_LE(NumberAt(h.textId, 1), 48);
     }
     for (const ExportBody& b : chart.bodies)
-        if (b.body >= 13)
+        if (b.body >= 13) {
             EXPECT_TRUE(b.houses.empty() && b.aspects.empty()) << b.body;
+        }
 }
 
 }  // namespace

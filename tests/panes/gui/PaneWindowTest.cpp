@@ -139,8 +139,9 @@ TEST_F(PaneWindow, APageIsBuiltWhenFirstTurnedToAndNoneForAClosingChart)
         ASSERT_NE(page, nullptr) << p;
         EXPECT_TRUE(page->IsShownOnScreen()) << p;
         for (int other = 0; other < CDataSheetWithTab::kPageCount; ++other)
-            if (other != p && Sheet().BuiltPage(other))
+            if (other != p && Sheet().BuiltPage(other)) {
                 EXPECT_FALSE(Sheet().BuiltPage(other)->IsShown()) << p << " " << other;
+            }
     }
 
     CloseFrame();
