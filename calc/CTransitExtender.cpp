@@ -406,7 +406,7 @@ void CTransitExtender::ComputeDays(CChartDocument* pDocument, double scale)
                         CKosmosEx::NoteLongitudeOutcome(i, longitudes.computed[i]);
             } else {
                 ComputeSecondChartOfDay(days[day]);
-                RecordFrame(doc, scale).Fill(doc.m_pPlanet->m_chart2.nLongitude, m_records[n]);
+                frame.Fill(doc.m_pPlanet->m_chart2.nLongitude, m_records[n]);
             }
             ++day;
         } else {
