@@ -65,6 +65,14 @@ void ComputeRadix(CChartDocument& doc)
     doc.m_pAspect->FindAspects(&doc, kChartRadix, FALSE);
 }
 
+void SetPeriod(CChartDocument& doc, const COleDateTime& start, int stepHours, int steps)
+{
+    doc.m_dtPeriodStart = start;
+    doc.m_tsTimeStep = COleDateTimeSpan(0, stepHours, 0, 0);
+    doc.m_nStepCount = steps;
+    doc.m_dtPeriodEnd = start + COleDateTimeSpan(0, stepHours * steps, 0, 0);
+}
+
 void ComputeForecast(CChartDocument& doc, const COleDateTime& start, int days, int interval)
 {
     doc.m_dtPeriodStart = start;

@@ -33,6 +33,9 @@ void SetPartner(CChartDocument& doc, const BirthData& b);
 // with the Radix orbs: the Radix passes.
 void ComputeRadix(CChartDocument& doc);
 
+// A transit period of `steps` records, `stepHours` apart, from its start.
+void SetPeriod(CChartDocument& doc, const COleDateTime& start, int stepHours, int steps);
+
 // A forecast period from its start, one ring a day and a table row every interval days,
 // as the chart toolbar's ranges set it up; the moving chart at the document's transit
 // moment and the table's rows.

@@ -52,10 +52,7 @@ TEST(TransitHelpers, ThePeriodIsTheSameWithAndWithoutHelpers)
     doc.ChartKind = kChartTransit;
     doc.m_dtTransitMoment = COleDateTime(2024, 6, 1, 12, 0, 0);
     // Seven-hour steps: most dates hold several records, a few only one.
-    doc.m_dtPeriodStart = COleDateTime(2023, 11, 20, 5, 0, 0);
-    doc.m_tsTimeStep = COleDateTimeSpan(0, 7, 0, 0);
-    doc.m_nStepCount = 700;
-    doc.m_dtPeriodEnd = doc.m_dtPeriodStart + COleDateTimeSpan(0, 7 * 700, 0, 0);
+    kztest::SetPeriod(doc, COleDateTime(2023, 11, 20, 5, 0, 0), 7, 700);
     doc.m_pTransit->Recalculate(FALSE);
 
     // The helpers are held by a job of their own: the caller computes every day.

@@ -25,10 +25,7 @@ TEST(TransitOwnChartDays, EachRecordHoldsTheChartOfItsDate)
     doc.ChartKind = kChartRadix;
     doc.m_dtTransitMoment = COleDateTime(2024, 6, 1, 12, 0, 0);
     // Ten-hour steps over two months: some dates hold two records, some three.
-    doc.m_dtPeriodStart = COleDateTime(2024, 3, 1, 3, 0, 0);
-    doc.m_tsTimeStep = COleDateTimeSpan(0, 10, 0, 0);
-    doc.m_nStepCount = 150;
-    doc.m_dtPeriodEnd = doc.m_dtPeriodStart + COleDateTimeSpan(0, 10 * 150, 0, 0);
+    kztest::SetPeriod(doc, COleDateTime(2024, 3, 1, 3, 0, 0), 10, 150);
     doc.m_pTransit->Recalculate(FALSE);
     doc.m_pTransit->ComputeDays(&doc, 1.0);
     const std::vector<CEphemeride> records = doc.m_pTransit->m_records;

@@ -141,10 +141,7 @@ protected:
         doc.m_pLayOut->SetDefaults();
         doc.ChartKind = kChartTransit;
         doc.m_dtTransitMoment = COleDateTime(2024, 6, 1, 12, 0, 0);
-        doc.m_dtPeriodStart = COleDateTime(2024, 1, 1, 14, 30, 0);
-        doc.m_tsTimeStep = COleDateTimeSpan(1, 0, 0, 0);
-        doc.m_nStepCount = 366;
-        doc.m_dtPeriodEnd = doc.m_dtPeriodStart + COleDateTimeSpan(366, 0, 0, 0);
+        kztest::SetPeriod(doc, COleDateTime(2024, 1, 1, 14, 30, 0), 24, 366);
         doc.m_pProgressSink = &progress;
     }
 
