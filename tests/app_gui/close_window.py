@@ -2,6 +2,7 @@
 # Closes a program's window as its close button does: waits until a window whose title
 # starts with the given text is shown, then sends it the window manager's request to
 # close (WM_DELETE_WINDOW). Fails when no such window shows within the time given.
+# Waits until the window goes; one that stays half a minute gets the request once more.
 #   close_window.py TITLE-START [seconds]
 import sys
 import time
@@ -42,3 +43,25 @@ event = protocol.event.ClientMessage(window=window, client_type=protocols,
                                      data=(32, [delete, X.CurrentTime, 0, 0, 0]))
 window.send_event(event)
 d.flush()
+
+
+def still_shown():
+    try:
+        return window.get_attributes().map_state == X.IsViewable
+    except Exception:
+        return False  # the window is gone
+
+
+# A request the program did not take within half a minute is sent once more, as a user
+# would click again, and reported: the caller then sees a program that ends all the same.
+gone_by = time.monotonic() + 30
+while still_shown() and time.monotonic() < gone_by:
+    time.sleep(0.2)
+if still_shown():
+    print("the close request was not taken within 30 s; it was sent once more")
+    sys.stdout.flush()
+    try:
+        window.send_event(event)
+        d.flush()
+    except Exception:
+        pass  # it went meanwhile

@@ -59,6 +59,7 @@ ends damaged 1 "$main" /pt 3 "$dir/damaged/radix.pdf"
 closer=$!
 ends closed 0 "$main" /nologo 3
 wait $closer || { echo "closed: $(cat "$dir/closer.txt")"; failed=1; }
+[ -s "$dir/closer.txt" ] && echo "closed: $(cat "$dir/closer.txt")"
 
 # KzUpdate on the current databases: nothing to do, status 0; without the places
 # database: refused, status 1.
