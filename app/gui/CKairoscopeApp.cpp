@@ -92,6 +92,8 @@ bool CKairoscopeApp::Initialize(int& argc, wxChar** argv)
     setenv("GDK_GL", "disable", 0);
     // Nor does it fork itself in vain looking for a bus that screen readers listen on.
     const SkipUnreachableAccessibilityBridge bridge;
+    // The symbol font joins the system's font list before the toolkit reads that list.
+    AddGlyphFontBeforeToolkit();
     return wxApp::Initialize(argc, argv);
 }
 

@@ -7,6 +7,7 @@
 #include <wx/font.h>
 #include <wx/fontenum.h>
 #include <wx/log.h>
+#include <fontconfig/fontconfig.h>
 
 #include "BundledData.h"
 #include "MessageBox.h"
@@ -19,6 +20,19 @@ namespace {
 constexpr unsigned IDS_GLYPH_FONT_MISSING = 9650;
 constexpr unsigned IDS_GLYPH_FONT_UNUSABLE = 9651;
 constexpr const char* kFontFileName = "Glyphwerk.ttf";
+
+// The font files this process has made known.
+std::set<std::string>& AddedFiles()
+{
+    static std::set<std::string> added;
+    return added;
+}
+
+bool IsFontFile(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
 
 void Complain(unsigned id, const std::string& path)
 {
@@ -44,12 +58,25 @@ bool IsGlyphFontUsable()
     return faces.Index(kGlyphFontFace, false) != wxNOT_FOUND;
 }
 
+bool AddGlyphFontBeforeToolkit()
+{
+    const std::string path = GlyphFontPath();
+    if (AddedFiles().count(path) || !IsFontFile(path))
+        return false;
+    // The font list the toolkit reads is made here, on this thread; the toolkit then
+    // finds it made instead of making it again beside a list of the program's own.
+    FcConfig* fonts = FcConfigGetCurrent();
+    if (!fonts || !FcConfigAppFontAddFile(fonts, reinterpret_cast<const FcChar8*>(path.c_str())))
+        return false;
+    AddedFiles().insert(path);
+    return true;
+}
+
 bool LoadGlyphFont()
 {
-    static std::set<std::string> added;
+    std::set<std::string>& added = AddedFiles();
     const std::string path = GlyphFontPath();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    if (!IsFontFile(path)) {
         Complain(IDS_GLYPH_FONT_MISSING, path);
         return false;
     }
