@@ -1,6 +1,7 @@
 #include "CKairoscopeView.h"
 
 #include <optional>
+#include <utility>
 
 #include <wx/app.h>
 #include <wx/filename.h>
@@ -91,6 +92,7 @@ void CKairoscopeView::InitialUpdate()
     m_pCanvas->Bind(wxEVT_KEY_DOWN, &CKairoscopeView::OnCanvasKey, this);
     m_pObjects = std::make_unique<CObjects>(m_pCanvas, &m_state, &doc);
     RebuildObjects();
+    m_bJustBuilt = true;
     // The chart toolbar's person chooser once the window stands.
     wxTheApp->CallAfter([] {
         if (ChartBarLayouts* bar = ChartBar(); bar && g_nOpenCharts > 0)
@@ -445,6 +447,9 @@ void CKairoscopeView::OnActivateView(bool activate, wxView* activeView, wxView* 
     if (!doc || !m_pObjects)
         return;
     g_pActiveChartDoc = doc;
+    // The window opened a moment ago shows the chart and the pane it was built with; a
+    // window activated again recomputes both, as the settings may have changed meanwhile.
+    const bool justBuilt = activate && std::exchange(m_bJustBuilt, false);
     if (!activate || doc == g_pLastActivatedDoc)
         return;
     g_bSettingsPristine = 0;
@@ -453,10 +458,11 @@ void CKairoscopeView::OnActivateView(bool activate, wxView* activeView, wxView* 
         calendar->SetFromChart(doc, doc->m_pPerson->m_dtBirth);
     if (ChartBarLayouts* bar = ChartBar())
         bar->SetDocument(doc);
-    RecalcChart(TRUE);
+    if (!justBuilt)
+        RecalcChart(TRUE);
     doc->UpdateBarsForKind();
     g_pLastActivatedDoc = doc;
-    if (doc->m_pDataView)
+    if (doc->m_pDataView && !justBuilt)
         doc->m_pDataView->OnChartChanged(1);
     g_nCurrentPersonID = doc->m_pPerson->m_nID;
     g_pActiveChartDoc = doc;

@@ -136,6 +136,8 @@ private:
     ChartViewState m_state;
     std::unique_ptr<CObjects> m_pObjects;
     bool m_bPrinting = false;
+    // Built and computed, not yet activated: the first activation has nothing to redo.
+    bool m_bJustBuilt = false;
     std::unique_ptr<ChartTextSource> m_pTexts;
     std::unique_ptr<CHTMLPrepare> m_pHtmlPages;
     // The open preview, closed with the view: its printouts call back into the view.

@@ -44,10 +44,8 @@ CDataPageTree::CDataPageTree(wxWindow* parent, CChartDocument* doc, DataPaneHost
 
     m_pDoc->m_pLayOut->m_nSelectedBody = -1;
     m_pDoc->m_nSelectedBodyA = m_pDoc->m_nSelectedBodyB = m_pDoc->m_nSelectedAspectKind = -1;
-    ShowTitle();
-    BuildTree();
-    m_bReady = true;
-    ShowFactorText(kNoFactor);
+    // The heading, the rows and the text are made when the page is turned to, which the
+    // pane does as soon as it has built the page.
 }
 
 void CDataPageTree::ShowTitle()
