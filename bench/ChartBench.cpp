@@ -3,7 +3,7 @@
 // needs at least: the houses once and the thirteen library bodies once with their speeds
 // (the other three come from those). A new day for every chart, so the library cannot
 // answer from its last position. BM_RadixOverBareCalls times both on the same charts and
-// reports their ratio as the counter "ratio".
+// reports their ratio as the counter "ratio"; the target is at most 1.3.
 #include <chrono>
 
 #include <benchmark/benchmark.h>

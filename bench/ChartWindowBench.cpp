@@ -2,8 +2,9 @@
 // the wheel), switching its kind Radix -> Transit -> Synastrie, each with its drawing,
 // one tick of the stepping of a Transit at a 1000 x 800 picture, and the GIF export of
 // the chart at 1000 by 800.
-// Targets: under 150 ms per open, under 50 ms per switch and under 5 ms per tick, so
-// that stepping and dragging the calendar stay smooth. Needs a display.
+// Targets: under 50 ms per open, under 24 ms for the three switches (8 ms each) and
+// under 5 ms per tick, so that stepping and dragging the calendar stay smooth. Needs a
+// display.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>

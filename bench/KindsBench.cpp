@@ -1,6 +1,6 @@
 // The transit engine and the transit finder at the sizes the program asks of them.
 // BM_TransitYear: a year of daily transit records for one chart (Transit kind), then the
-// aspect events and house stays of all thirteen moving bodies; the target is under 50 ms.
+// aspect events and house stays of all thirteen moving bodies; the target is under 5 ms.
 // BM_FarPlutoIngress: Pluto's ingress into the natal house whose cusp lies farthest ahead
 // of it, decades away; the target is under 5 s (or the search's bound with its message).
 // BM_SolarReturn and BM_LunarYear: the return searches of the Solar and Lunar kinds.

@@ -1,5 +1,6 @@
 // The statistics search over a persons database of 10,000 generated persons: every
-// natal chart computed and tested, the progress told on every person.
+// natal chart computed and tested, the progress told on every person. Target for "Sonne
+// in Widder" (the first): under 150 ms.
 #include <benchmark/benchmark.h>
 
 #include "COrbisDoc.h"

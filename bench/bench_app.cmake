@@ -10,7 +10,7 @@ if(TARGET kz_app_gui)
 endif()
 
 # The chart window: open for a person with the first drawing, kind switches, a stepping
-# tick, GIF export. Targets: under 150 ms per open, under 50 ms per switch, under 5 ms
+# tick, GIF export. Targets: under 50 ms per open, under 8 ms per switch, under 5 ms
 # per tick. Run under xvfb-run.
 if(TARGET kz_app_gui AND TARGET kz_chart_test_support)
   add_executable(kz_chartwin_bench ${CMAKE_CURRENT_LIST_DIR}/ChartWindowBench.cpp
