@@ -1,10 +1,12 @@
 #include "COleVariant.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -170,16 +172,60 @@ std::string COleVariant::FormatIsoDate(const COleDateTime& date)
     return buf;
 }
 
-bool COleVariant::ParseIsoDate(const std::string& text, COleDateTime& date)
+namespace {
+
+// The number written by `count` digits at `at`, or -1 where any of them is no digit.
+int DigitsAt(const std::string& text, std::size_t at, std::size_t count)
 {
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    char sep = 0;
+    if (at + count > text.size())
+        return -1;
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+// The form this program writes, "2024-03-05" or "2024-03-05 14:30:00" ('T' for the
+// space too), read without the C library's scanner: a search reads thousands of them.
+bool ReadWrittenIsoDate(const std::string& text, int (&parts)[6])
+{
+    if ((text.size() != 10 && text.size() != 19) || text[4] != '-' || text[7] != '-')
+        return false;
+    parts[0] = DigitsAt(text, 0, 4);
+    parts[1] = DigitsAt(text, 5, 2);
+    parts[2] = DigitsAt(text, 8, 2);
+    if (text.size() == 19) {
+        if ((text[10] != ' ' && text[10] != 'T') || text[13] != ':' || text[16] != ':')
+            return false;
+        parts[3] = DigitsAt(text, 11, 2);
+        parts[4] = DigitsAt(text, 14, 2);
+        parts[5] = DigitsAt(text, 17, 2);
+    }
+    for (const int part : parts)
+        if (part < 0)
+            return false;
+    return true;
+}
+
+// Any other spelling the C library's scanner takes: one-digit fields, signs, a time
+// without seconds, fractions of a second (dropped).
+bool ReadLooseIsoDate(const std::string& text, int (&parts)[6])
+{
+    int& y = parts[0];
+    int& mo = parts[1];
+    int& d = parts[2];
+    int& h = parts[3];
+    int& mi = parts[4];
+    int& s = parts[5];
     int used = 0;
     if (std::sscanf(text.c_str(), "%4d-%2d-%2d%n", &y, &mo, &d, &used) != 3 || used != 10)
         return false;
     std::size_t pos = static_cast<std::size_t>(used);
     if (pos < text.size()) {
-        sep = text[pos];
+        const char sep = text[pos];
         if (sep != ' ' && sep != 'T')
             return false;
         int n = 0;
@@ -192,6 +238,20 @@ bool COleVariant::ParseIsoDate(const std::string& text, COleDateTime& date)
         if (pos != text.size())
             return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool COleVariant::ParseIsoDate(const std::string& text, COleDateTime& date)
+{
+    int parts[6] = {};
+    if (!ReadWrittenIsoDate(text, parts)) {
+        std::fill(std::begin(parts), std::end(parts), 0);
+        if (!ReadLooseIsoDate(text, parts))
+            return false;
+    }
+    const auto [y, mo, d, h, mi, s] = parts;
     const COleDateTime value(y, mo, d, h, mi, s);
     if (value.GetStatus() != COleDateTime::valid)
         return false;
