@@ -72,12 +72,9 @@ bool HasTable(CDaoDatabase& db, const std::string& name)
 
 bool HasField(CDaoTableDef& table, const std::string& name)
 {
-    CDaoFieldInfo info;
-    for (short i = 0; i < table.GetFieldCount(); ++i) {
-        table.GetFieldInfo(i, info);
+    for (const CDaoFieldInfo& info : table.GetAllFieldInfo())
         if (info.m_strName == name)
             return true;
-    }
     return false;
 }
 

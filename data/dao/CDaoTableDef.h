@@ -35,6 +35,9 @@ public:
     long GetRecordCount();
 
     short GetFieldCount();
+    // Every field in its place, read from the database at once: a loop over the numbers
+    // would read the whole list again for each of them.
+    std::vector<CDaoFieldInfo> GetAllFieldInfo() { return ReadFields(); }
     void GetFieldInfo(int index, CDaoFieldInfo& info, unsigned long options = AFX_DAO_PRIMARY_INFO);
     // Throws DaoError::kItemNotFound when the table has no such field.
     void GetFieldInfo(const std::string& name, CDaoFieldInfo& info,
