@@ -242,7 +242,8 @@ protected:
     void ExpectGridRows(const std::string& name, int rows)
     {
         m_script.Then(
-            "grid shown", [this] { return Presentation()->Menu().m_bShowAspectarium && m_script.Elapsed() > 400; },
+            // A display busy with other tests may take a while to show the grid's lines.
+            "grid shown", [this] { return Presentation()->Menu().m_bShowAspectarium && m_script.Elapsed() > 1000; },
             [this, name, rows] {
                 EXPECT_EQ(m_checks, std::make_pair(false, true)) << "check marks as the menu opened";
                 const FoolScreenGrid grid = Presentation()->Grid();

@@ -5,6 +5,8 @@
 // pages for Radix, Synastrie and Transit at two sizes.
 #include <iostream>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
@@ -58,12 +60,16 @@ protected:
     // since a paint may still reach the view before the frame is deleted.
     void CloseFrame()
     {
-        if (m_frame) {
-            m_frame->m_pView->RemoveAllElements();
-            m_frame->Destroy();
+        PaneTestFrame* frame = std::exchange(m_frame, nullptr);
+        if (frame) {
+            frame->m_pView->RemoveAllElements();
+            frame->Destroy();
         }
-        m_frame = nullptr;
         kztest::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 3000);
+        // On a busy display the idle time that deletes the frame may not have come yet;
+        // its pages must not outlive the chart they paint, which goes with the test.
+        if (frame && wxTopLevelWindows.Find(frame))
+            delete frame;
     }
 
     CDataSheetWithTab& Sheet() { return *m_frame->m_pPane->GetSheet(); }
