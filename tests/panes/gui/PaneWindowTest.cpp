@@ -4,7 +4,6 @@
 // chosen factor's text shows, F1 asks for the page's help; and photographs of the four
 // pages for Radix, Synastrie and Transit at two sizes.
 #include <iostream>
-
 #include <utility>
 
 #include <gtest/gtest.h>
