@@ -1453,4 +1453,61 @@ TEST_F(TextWindows, TheCommandsWaitOnTheProloguesOfTheLongLists)
     MakeTexts();
 }
 
+// The Sun's text in the text window: its body line made bold with Ctrl+B and centred with
+// "Zentriert", saved as RTF, then another body chosen in the list and the Sun again: the
+// line comes back centred and bold, the title as it was.
+TEST_F(TextWindows, ACentredBoldParagraphComesBackAsSaved)
+{
+    MakeTexts();  // the Sun's text as plain text, whatever the tests before saved
+    ASSERT_NE(Open(), nullptr);
+    CRichEditView* view = OpenTextWindow();
+    ASSERT_NE(view, nullptr);
+    CRichView* editor = view->Editor();
+    ClickAt(editor, wxPoint(30, 16));
+    wxUIActionSimulator sim;
+    sim.Char(WXK_HOME, wxMOD_CONTROL);
+    sim.Char(WXK_DOWN);
+    sim.Char(WXK_DOWN);
+    sim.Char(WXK_END, wxMOD_SHIFT);
+    kztest::Pump(150);
+    ASSERT_EQ(editor->GetStringSelection(), "Ich & Du <immer> \"zusammen\".");
+    sim.Char('b', wxMOD_CONTROL);
+    kztest::Pump(200);
+    ClickTool(view, CRichEditView::kAlignCentre);
+    wxRichTextAttr edited;
+    ASSERT_TRUE(editor->GetStyle(10, edited));
+    ASSERT_EQ(edited.GetFontWeight(), wxFONTWEIGHT_BOLD);
+    ASSERT_EQ(edited.GetAlignment(), wxTEXT_ALIGNMENT_CENTRE);
+    DialogActor save("Speichern", [](wxDialog* d) {
+        auto* dialog = static_cast<CWarningSaveMdb*>(d);
+        ClickAt(dialog->RtfButton(), wxPoint(8, dialog->RtfButton()->GetSize().y / 2));
+        d->EndModal(wxID_OK);
+    });
+    ClickTool(view, CRichEditView::kSave);
+    ASSERT_TRUE(save.Done());
+    const std::string stored = StoredSun().second;
+    EXPECT_NE(stored.find("\\qc"), std::string::npos) << stored;
+
+    wxChoice* bodies = Frame(view)->List(ID_TEXT_LIST_BODY);
+    ASSERT_TRUE(ChooseInList(bodies, "Mars"));
+    EXPECT_EQ(editor->GetValue(), RecordShown("005000000"));
+    ASSERT_TRUE(ChooseInList(bodies, "Sonne"));
+    EXPECT_EQ(editor->GetValue(), wxString::FromUTF8("Sonne\n\nIch & Du <immer> \"zusammen\"."));
+    wxRichTextAttr title, body;
+    ASSERT_TRUE(editor->GetStyle(1, title));
+    ASSERT_TRUE(editor->GetStyle(10, body));
+    EXPECT_EQ(body.GetAlignment(), wxTEXT_ALIGNMENT_CENTRE);
+    EXPECT_EQ(body.GetFontWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_NE(title.GetAlignment(), wxTEXT_ALIGNMENT_CENTRE);
+    EXPECT_NE(title.GetFontWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_FALSE(view->GetDocument()->IsModified());
+    Shot("textwindow-centred-1000x640");
+    kztest::SizeChartArea(760, 520);
+    Shot("textwindow-centred-760x520");
+    kztest::SizeChartArea(1000, 640);
+    view->GetFrame()->Close();
+    kztest::Pump(200);
+    MakeTexts();
+}
+
 }  // namespace
