@@ -1453,9 +1453,9 @@ TEST_F(TextWindows, TheCommandsWaitOnTheProloguesOfTheLongLists)
     MakeTexts();
 }
 
-// The Sun's text in the text window: its body line made bold with Ctrl+B and centred with
-// "Zentriert", saved as RTF, then another body chosen in the list and the Sun again: the
-// line comes back centred and bold, the title as it was.
+// The Sun's text in the text window: its last line made bold with Ctrl+B and centred with
+// "Zentriert", saved as RTF with Ctrl+S, then another body chosen in the list and the Sun
+// again: the line comes back centred and bold, the title as it was.
 TEST_F(TextWindows, ACentredBoldParagraphComesBackAsSaved)
 {
     MakeTexts();  // the Sun's text as plain text, whatever the tests before saved
@@ -1464,30 +1464,23 @@ TEST_F(TextWindows, ACentredBoldParagraphComesBackAsSaved)
     ASSERT_NE(view, nullptr);
     CRichView* editor = view->Editor();
     ClickAt(editor, wxPoint(30, 16));
-    wxUIActionSimulator sim;
-    sim.Char(WXK_HOME, wxMOD_CONTROL);
-    sim.Char(WXK_DOWN);
-    sim.Char(WXK_DOWN);
-    sim.Char(WXK_END, wxMOD_SHIFT);
-    kztest::Pump(150);
-    ASSERT_EQ(editor->GetStringSelection(), "Ich & Du <immer> \"zusammen\".");
-    sim.Char('b', wxMOD_CONTROL);
+    wxUIActionSimulator keys;
+    keys.Char(WXK_END, wxMOD_CONTROL);
+    keys.Char(WXK_HOME, wxMOD_SHIFT);
+    keys.Char('b', wxMOD_CONTROL);
     kztest::Pump(200);
+    ASSERT_EQ(editor->GetStringSelection(), "Ich & Du <immer> \"zusammen\".");
     ClickTool(view, CRichEditView::kAlignCentre);
     wxRichTextAttr edited;
     ASSERT_TRUE(editor->GetStyle(10, edited));
     ASSERT_EQ(edited.GetFontWeight(), wxFONTWEIGHT_BOLD);
     ASSERT_EQ(edited.GetAlignment(), wxTEXT_ALIGNMENT_CENTRE);
-    DialogActor save("Speichern", [](wxDialog* d) {
-        auto* dialog = static_cast<CWarningSaveMdb*>(d);
-        ClickAt(dialog->RtfButton(), wxPoint(8, dialog->RtfButton()->GetSize().y / 2));
-        d->EndModal(wxID_OK);
-    });
-    ClickTool(view, CRichEditView::kSave);
-    ASSERT_TRUE(save.Done());
+    Shot("textwindow-centred-1000x640");
+    ASSERT_TRUE(PressCtrlSAndSave(true));
     const std::string stored = StoredSun().second;
     EXPECT_NE(stored.find("\\qc"), std::string::npos) << stored;
 
+    kztest::SizeChartArea(760, 520);
     wxChoice* bodies = Frame(view)->List(ID_TEXT_LIST_BODY);
     ASSERT_TRUE(ChooseInList(bodies, "Mars"));
     EXPECT_EQ(editor->GetValue(), RecordShown("005000000"));
@@ -1501,9 +1494,7 @@ TEST_F(TextWindows, ACentredBoldParagraphComesBackAsSaved)
     EXPECT_NE(title.GetAlignment(), wxTEXT_ALIGNMENT_CENTRE);
     EXPECT_NE(title.GetFontWeight(), wxFONTWEIGHT_BOLD);
     EXPECT_FALSE(view->GetDocument()->IsModified());
-    Shot("textwindow-centred-1000x640");
-    kztest::SizeChartArea(760, 520);
-    Shot("textwindow-centred-760x520");
+    Shot("textwindow-centred-again-760x520");
     kztest::SizeChartArea(1000, 640);
     view->GetFrame()->Close();
     kztest::Pump(200);
