@@ -46,10 +46,15 @@ struct RtfRun {
     bool operator==(const RtfRun&) const = default;
 };
 
+// Whether UTF-8 text holds a glyph code of the program's symbol font (U+F000..U+F0FF).
+bool HoldsGlyphCodes(std::string_view utf8);
+
 struct RtfDocument {
     std::vector<RtfRun> runs;
 
     // Adds text at the end; it joins the last run when style and alignment are the same.
+    // A run in the program's own font has the symbol charset exactly when it holds glyph
+    // codes: its ordinary characters are letters like any other, however they were read.
     void Append(std::string_view text, const RtfCharStyle& style, RtfAlignment alignment);
     // The text of all runs, each paragraph end written as lineEnd. The last paragraph
     // end of the document closes it and adds no empty line.

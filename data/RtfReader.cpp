@@ -233,8 +233,8 @@ private:
             CommitFont();
             m_fontNumber = param;
             m_fontName.clear();
-            m_fontCharset = 0;
-        } else if (word == "fcharset") {
+            m_fontCharset = -1;
+        } else if (word == "fcharset" && hasParam && param >= 0) {
             m_fontCharset = param;
         }
     }
@@ -247,8 +247,12 @@ private:
         const size_t last = m_fontName.find_last_not_of(' ');
         FontEntry& entry = m_fonts[m_fontNumber];
         entry.name = first == std::string::npos ? std::string() : m_fontName.substr(first, last - first + 1);
-        // The program's own font is a symbol font even where a writer forgot to say so.
-        entry.charset = entry.name == kGlyphFaceName ? kRtfSymbolCharset : m_fontCharset;
+        // The program's own font is a symbol font where a writer did not say otherwise; named
+        // as ordinary text (\fcharset0), its bytes are letters like those of any other font.
+        if (m_fontCharset >= 0)
+            entry.charset = m_fontCharset;
+        else
+            entry.charset = entry.name == kGlyphFaceName ? kRtfSymbolCharset : 0;
         m_fontNumber = INT_MIN;
         m_fontName.clear();
         m_styleValid = false;
@@ -505,7 +509,7 @@ private:
     int m_defaultFont = INT_MIN;
     int m_fontNumber = INT_MIN;  // the font table entry being read
     std::string m_fontName;
-    int m_fontCharset = 0;
+    int m_fontCharset = -1;  // -1: the entry names no charset
     std::vector<RtfColour> m_colours;
     RtfColour m_pendingColour;
 
@@ -520,5 +524,16 @@ private:
 bool IsRtfText(std::string_view value) { return !value.empty() && value.front() == '{'; }
 
 RtfDocument ReadRtf(std::string_view rtf) { return RtfStyledReader(rtf).Read(); }
+
+RtfDocument ReadStoredRtf(std::string_view rtf)
+{
+    RtfDocument document = ReadRtf(rtf);
+    if (!document.runs.empty() && document.runs.back().text.ends_with('\n')) {
+        document.runs.back().text.pop_back();
+        if (document.runs.back().text.empty())
+            document.runs.pop_back();
+    }
+    return document;
+}
 
 std::string RtfToPlainText(std::string_view rtf) { return ReadRtf(rtf).PlainText("\n"); }

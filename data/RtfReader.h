@@ -17,6 +17,9 @@
 bool IsRtfText(std::string_view value);
 
 RtfDocument ReadRtf(std::string_view rtf);
+// RTF as a stored text or a file has it: the last paragraph mark closes the document and
+// adds no empty paragraph (WriteStoredRtf writes it so).
+RtfDocument ReadStoredRtf(std::string_view rtf);
 
 // The plain text a reader sees, in UTF-8, paragraphs separated by "\n" (the line end of
 // the program's text controls and HTML pages).

@@ -15,16 +15,6 @@ struct FontKey {
     bool operator==(const FontKey&) const = default;
 };
 
-bool HoldsGlyphCodes(std::string_view text)
-{
-    for (size_t i = 0; i < text.size();) {
-        const char32_t c = NextUtf8Char(text, i);
-        if (c >= kGlyphCodeBase && c <= kGlyphCodeBase + 0xFF)
-            return true;
-    }
-    return false;
-}
-
 // A run of the program's own font that holds only standard characters (its symbols as
 // Unicode) is named with its face but as ordinary text: other programs then draw the
 // symbols from any font that has them instead of reading the bytes as glyph codes.
@@ -195,3 +185,12 @@ private:
 }  // namespace
 
 std::string WriteRtf(const RtfDocument& document) { return RtfDocumentWriter(document).Write(); }
+
+std::string WriteStoredRtf(RtfDocument document)
+{
+    if (!document.runs.empty()) {
+        const RtfRun& last = document.runs.back();
+        document.Append("\n", last.style, last.alignment);
+    }
+    return WriteRtf(document);
+}

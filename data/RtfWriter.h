@@ -9,3 +9,7 @@
 #include "RtfDocument.h"
 
 std::string WriteRtf(const RtfDocument& document);
+// As a stored text or a file has it: the last paragraph is closed by a paragraph mark, as
+// word processors write it, which ReadStoredRtf takes off again, so that every paragraph,
+// the empty ones at the end too, comes back.
+std::string WriteStoredRtf(RtfDocument document);

@@ -1,5 +1,5 @@
 // Interpretation texts stored as RTF: read into styled runs and plain text, and what the
-// writer makes of the runs reads back to the same runs.
+// writer makes of the runs reads back to the same runs, also in the form texts are stored.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (RtfToPlainText(input) != document.PlainText())
         std::abort();
     if (ReadRtf(WriteRtf(document)) != document)
+        std::abort();
+    // A stored text keeps every paragraph, the empty ones at its end too.
+    if (ReadStoredRtf(WriteStoredRtf(document)) != document)
         std::abort();
     return 0;
 }

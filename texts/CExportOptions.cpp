@@ -36,29 +36,17 @@ const RtfCharStyle kGlyphStyle = Face(std::string(kGlyphFaceName).c_str(), 32);
 const RtfCharStyle kDateLineStyle = Face("Times New Roman", 22);
 const RtfCharStyle kTextStyle = Face("Times New Roman", 24);
 
-bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
-
-// A stored value as runs: RTF with its own formatting, plain text (UTF-8 or the older
-// texts' Windows-1252) in the given style. The closing line ends are dropped: the
-// paragraph mark after it is the writer's.
+// A stored value as runs, paragraph for paragraph as the text window shows it: RTF with
+// its own formatting (its closing paragraph mark is the writer's, below), plain text
+// (UTF-8 or the older texts' Windows-1252) in the given style.
 void AppendStored(RtfDocument& document, const std::string& value, const RtfCharStyle& plainStyle,
                   RtfAlignment plainAlignment)
 {
     RtfDocument stored;
-    if (IsRtfText(value)) {
-        for (const RtfRun& run : ReadRtf(value).runs)
-            AppendWithStandardGlyphs(stored, run, kTextStyle);
-    } else {
+    if (IsRtfText(value))
+        stored = WithStandardGlyphs(ReadStoredRtf(value), kTextStyle);
+    else
         stored.Append(ToUtf8(value), plainStyle, plainAlignment);
-    }
-    while (!stored.runs.empty()) {
-        std::string& text = stored.runs.back().text;
-        while (!text.empty() && IsLineEnd(text.back()))
-            text.pop_back();
-        if (!text.empty())
-            break;
-        stored.runs.pop_back();
-    }
     if (stored.runs.empty())
         return;
     for (const RtfRun& run : stored.runs)

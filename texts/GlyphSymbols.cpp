@@ -99,6 +99,14 @@ void AppendWithStandardGlyphs(RtfDocument& document, const RtfRun& run, const Rt
     }
 }
 
+RtfDocument WithStandardGlyphs(const RtfDocument& document, const RtfCharStyle& textStyle)
+{
+    RtfDocument out;
+    for (const RtfRun& run : document.runs)
+        AppendWithStandardGlyphs(out, run, textStyle);
+    return out;
+}
+
 std::string WithStandardGlyphs(const std::string& utf8)
 {
     std::string out;

@@ -23,3 +23,5 @@ std::string WithStandardGlyphs(const std::string& utf8);
 // Appends a run, turning the glyph codes of a run in "Glyphwerk" (U+F000 + code) into
 // standard text; any other run is appended as it is.
 void AppendWithStandardGlyphs(RtfDocument& document, const RtfRun& run, const RtfCharStyle& textStyle);
+// The document with every run appended so: what is no symbol takes textStyle's face.
+RtfDocument WithStandardGlyphs(const RtfDocument& document, const RtfCharStyle& textStyle);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <fstream>
 #include <sstream>
@@ -54,6 +55,7 @@
 #include "GtkDialogProbe.h"
 #include "RichFileChooser.h"
 #include "RichFormatCommands.h"
+#include "RtfReader.h"
 #include "CTextView.h"
 #include "ChartTestSupport.h"
 #include "CommandIds.h"
@@ -1448,6 +1450,84 @@ TEST_F(TextWindows, TheCommandsWaitOnTheProloguesOfTheLongLists)
     EXPECT_TRUE(TextCommandEnabled(ID_TEXT_SECTION_HOUSES));
     EXPECT_TRUE(TextCommandEnabled(ID_TEXT_KIND_RADIX));
 
+    view->GetFrame()->Close();
+    kztest::Pump(200);
+    MakeTexts();
+}
+
+// The Sun's text in the text window: its last line made bold with Ctrl+B and centred with
+// "Zentriert", saved as RTF with Ctrl+S, then another body chosen in the list and the Sun
+// again: the line comes back centred and bold, the title as it was.
+TEST_F(TextWindows, ACentredBoldParagraphComesBackAsSaved)
+{
+    MakeTexts();  // the Sun's text as plain text, whatever the tests before saved
+    ASSERT_NE(Open(), nullptr);
+    CRichEditView* view = OpenTextWindow();
+    ASSERT_NE(view, nullptr);
+    CRichView* editor = view->Editor();
+    ClickAt(editor, wxPoint(30, 16));
+    wxUIActionSimulator keys;
+    keys.Char(WXK_END, wxMOD_CONTROL);
+    keys.Char(WXK_HOME, wxMOD_SHIFT);
+    keys.Char('b', wxMOD_CONTROL);
+    kztest::Pump(200);
+    ASSERT_EQ(editor->GetStringSelection(), "Ich & Du <immer> \"zusammen\".");
+    ClickTool(view, CRichEditView::kAlignCentre);
+    wxRichTextAttr edited;
+    ASSERT_TRUE(editor->GetStyle(10, edited));
+    ASSERT_EQ(edited.GetFontWeight(), wxFONTWEIGHT_BOLD);
+    ASSERT_EQ(edited.GetAlignment(), wxTEXT_ALIGNMENT_CENTRE);
+    Shot("textwindow-centred-1000x640");
+    ASSERT_TRUE(PressCtrlSAndSave(true));
+    const std::string stored = StoredSun().second;
+    EXPECT_NE(stored.find("\\qc"), std::string::npos) << stored;
+
+    kztest::SizeChartArea(760, 520);
+    wxChoice* bodies = Frame(view)->List(ID_TEXT_LIST_BODY);
+    ASSERT_TRUE(ChooseInList(bodies, "Mars"));
+    EXPECT_EQ(editor->GetValue(), RecordShown("005000000"));
+    ASSERT_TRUE(ChooseInList(bodies, "Sonne"));
+    EXPECT_EQ(editor->GetValue(), wxString::FromUTF8("Sonne\n\nIch & Du <immer> \"zusammen\"."));
+    wxRichTextAttr title, body;
+    ASSERT_TRUE(editor->GetStyle(1, title));
+    ASSERT_TRUE(editor->GetStyle(10, body));
+    EXPECT_EQ(body.GetAlignment(), wxTEXT_ALIGNMENT_CENTRE);
+    EXPECT_EQ(body.GetFontWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_NE(title.GetAlignment(), wxTEXT_ALIGNMENT_CENTRE);
+    EXPECT_NE(title.GetFontWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_FALSE(view->GetDocument()->IsModified());
+    Shot("textwindow-centred-again-760x520");
+    kztest::SizeChartArea(1000, 640);
+    view->GetFrame()->Close();
+    kztest::Pump(200);
+    MakeTexts();
+}
+
+// The Sun's text stored as RTF with glyphs of the symbol font and an umlaut in that font,
+// exported from the text window with "Export" as RTF: the file names no symbol charset,
+// so other programs show the standard symbols whether or not the font is installed.
+TEST_F(TextWindows, TheTextWindowsRtfExportWritesStandardSymbols)
+{
+    kztest::MakeTextDatabase(
+        {{"001000000", "Sonne",
+          "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Glyphwerk;}{\\f2\\fcharset0 Glyphwerk;}}"
+          "\\f0 Zeichen: {\\f1\\'70\\'41\\'31} im {\\f2 M\\'e4rz}\\par}"}});
+    ASSERT_NE(Open(), nullptr);
+    CRichEditView* view = OpenTextWindow();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Editor()->GetValue(), wxString::FromUTF8("Sonne\n\nZeichen: \uF070\uF041\uF031 im M\u00E4rz"));
+
+    const std::string path = std::string(KZ_TEST_OUTPUT_DIR) + "/textwin/sonne-symbole.rtf";
+    std::filesystem::remove(path);
+    const RichFileChooser old = SetRichFileChooser(
+        [&](wxWindow*, bool save) { return save ? std::optional<RichFile>(RichFile{path, false}) : std::nullopt; });
+    ClickTool(view, CRichEditView::kExport);
+    SetRichFileChooser(old);
+    std::ifstream in(path, std::ios::binary);
+    const std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_TRUE(file.starts_with("{\\rtf1")) << path;
+    EXPECT_EQ(file.find("\\fcharset2"), std::string::npos) << file;
+    EXPECT_EQ(RtfToPlainText(file), "Sonne\n\nZeichen: \u2609\u260D\u263D im M\u00E4rz");
     view->GetFrame()->Close();
     kztest::Pump(200);
     MakeTexts();

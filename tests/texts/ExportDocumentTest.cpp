@@ -137,6 +137,18 @@ TEST(ExportDocument, StoredAndListTextsAreEscapedWhole)
     EXPECT_NE(list.rtf.find("Die transitierenden Planeten in den Radixh\\'e4usern"), std::string::npos);
 }
 
+// An older text whose Windows-1252 bytes happen to form UTF-8 sequences ("\xDF\x93" would
+// be U+07D3) is still read as Windows-1252 as a whole.
+TEST(ExportDocument, OlderTextsAreWindows1252WhereTheyLookLikeUtf8)
+{
+    MapTextSource texts;
+    texts.Add(0, "001000000", "\x84" "Fu\xDF\x93", "Der \x84" "Fu\xDF\x93 der Sonne");
+    const ExportResult result = CExportOptions::Build(TwoBodyRadix(), kExportMeaning, texts);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(RtfToPlainText(result.rtf), "\u201EFu\u00DF\u201C\n\u2609\nDer \u201EFu\u00DF\u201C der Sonne\n")
+        << result.rtf;
+}
+
 // The runs of the export that hold the piece, with their style.
 std::vector<RtfRun> RunsHolding(const RtfDocument& document, const std::string& piece)
 {

@@ -46,17 +46,14 @@ long WritePlainText(wxRichTextCtrl& ctrl, std::string_view data)
     return static_cast<long>(text.length());
 }
 
-// RTF as a stored text or file has it; the last paragraph mark closes the document and
-// adds no empty paragraph.
-RtfDocument RtfDocumentOf(std::string_view data)
+// The runs of the content, or of the selection.
+RtfDocument RunsOf(wxRichTextCtrl& ctrl, bool selection)
 {
-    RtfDocument document = ReadRtf(data);
-    if (!document.runs.empty() && document.runs.back().text.ends_with('\n')) {
-        document.runs.back().text.pop_back();
-        if (document.runs.back().text.empty())
-            document.runs.pop_back();
-    }
-    return document;
+    if (!selection)
+        return RichTextRuns::Read(ctrl);
+    if (!ctrl.HasSelection())
+        return RtfDocument{};
+    return RichTextRuns::Read(ctrl, ctrl.GetInternalSelectionRange());
 }
 
 std::string CrLf(const wxString& text)
@@ -136,7 +133,7 @@ long CRichConnect::LoadFromBuffer(wxRichTextCtrl& ctrl, int format, std::string_
         ctrl.DeleteSelection();
         ctrl.SetInsertionPoint(start);
     }
-    const long written = IsRtf(format) ? RichTextRuns::Write(ctrl, RtfDocumentOf(data))
+    const long written = IsRtf(format) ? RichTextRuns::Write(ctrl, ReadStoredRtf(data))
                                        : WritePlainText(ctrl, data);
     if (replaceAll) {
         ctrl.EndSuppressUndo();
@@ -153,11 +150,7 @@ std::string CRichConnect::SaveToBuffer(wxRichTextCtrl& ctrl, int format)
     const bool selection = SelectionOnly(format);
     if (!IsRtf(format))
         return CrLf(selection ? ctrl.GetStringSelection() : ctrl.GetValue());
-    if (!selection)
-        return WriteRtf(RichTextRuns::Read(ctrl));
-    if (!ctrl.HasSelection())
-        return WriteRtf(RtfDocument{});
-    return WriteRtf(RichTextRuns::Read(ctrl, ctrl.GetInternalSelectionRange()));
+    return WriteStoredRtf(RunsOf(ctrl, selection));
 }
 
 long CRichConnect::ImportFile(wxRichTextCtrl& ctrl, int format, const wxString& path)
@@ -171,10 +164,11 @@ long CRichConnect::ImportFile(wxRichTextCtrl& ctrl, int format, const wxString& 
 
 int CRichConnect::ExportFile(wxRichTextCtrl& ctrl, int format, const wxString& path)
 {
-    // A text file has no fonts: the symbol font's glyphs go out as the symbols, digits and
-    // marks they stand for, so the file reads in any editor.
-    std::string data = SaveToBuffer(ctrl, format);
-    if (!IsRtf(format))
-        data = WithStandardGlyphs(data);
+    // A file goes to other programs, where the symbol font may be missing: its glyphs go
+    // out as the symbols, digits and marks they stand for, so the file reads in any editor
+    // and word processor.
+    const std::string data = IsRtf(format)
+        ? WriteStoredRtf(WithStandardGlyphs(RunsOf(ctrl, SelectionOnly(format)), RtfCharStyle{}))
+        : WithStandardGlyphs(SaveToBuffer(ctrl, format));
     return ReplaceFile(std::string(path.fn_str()), data) ? 0 : -2;
 }

@@ -143,6 +143,21 @@ long BuildFragment(const RtfDocument& document, wxRichTextParagraphLayoutBox& fr
 
 }  // namespace
 
+namespace {
+
+void Align(wxRichTextCtrl& ctrl, long position, RtfAlignment alignment)
+{
+    const wxRichTextParagraph* paragraph = ctrl.GetFocusObject()->GetParagraphAtPosition(position);
+    if (!paragraph)
+        return;
+    wxRichTextAttr attr;
+    attr.SetAlignment(kAlignments[static_cast<int>(alignment)]);
+    ctrl.SetStyleEx(paragraph->GetRange(), attr,
+                    wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_PARAGRAPHS_ONLY);
+}
+
+}  // namespace
+
 long RichTextRuns::Write(wxRichTextCtrl& ctrl, const RtfDocument& document)
 {
     wxRichTextParagraphLayoutBox fragment;
@@ -150,7 +165,17 @@ long RichTextRuns::Write(wxRichTextCtrl& ctrl, const RtfDocument& document)
     if (characters == 0)
         return 0;
     const long position = ctrl.GetInsertionPoint();
+    const wxRichTextParagraph* host = ctrl.GetFocusObject()->GetParagraphAtPosition(position);
+    // Text that goes into a paragraph holding text of its own joins it in its format; an
+    // empty paragraph (a new content, the end of a text put together piece by piece)
+    // takes the format of the paragraphs that come in, the first and the last as well.
+    const bool hostEmpty = host && host->GetRange().GetLength() <= 1;
     ctrl.GetFocusObject()->InsertParagraphsWithUndo(&ctrl.GetBuffer(), position, fragment, &ctrl);
+    if (hostEmpty) {
+        Align(ctrl, position, document.runs.front().alignment);
+        if (!document.runs.back().text.ends_with('\n'))
+            Align(ctrl, position + characters, document.runs.back().alignment);
+    }
     ctrl.SetInsertionPoint(position + characters);
     return characters;
 }

@@ -81,10 +81,8 @@ TEST_F(RichConnect, StyledTextGoesInAndComesOutWithItsRuns)
     EXPECT_TRUE(end.GetFontUnderlined());
     EXPECT_EQ(end.GetTextColour(), wxColour(128, 0, 0));
 
-    // What comes out reads as what went in, less the closing paragraph mark.
-    RtfDocument expected = ReadRtf(kStyledText);
-    expected.runs.back().text.pop_back();
-    EXPECT_EQ(ReadRtf(CRichConnect::SaveToBuffer(Ctrl(), kRichFormatRtf)), expected);
+    // What comes out reads as what went in, the closing paragraph mark included.
+    EXPECT_EQ(ReadRtf(CRichConnect::SaveToBuffer(Ctrl(), kRichFormatRtf)), ReadRtf(kStyledText));
     EXPECT_EQ(CRichConnect::SaveToBuffer(Ctrl(), kRichFormatText),
               "Die Sonne im Löwen\r\nZeichen: \uF041\uF042 und kursiv äöüß\r\nEnde");
 }
@@ -185,16 +183,24 @@ TEST_F(RichConnect, FilesAreWrittenWholeAndReadBack)
     CRichConnect::LoadFromBuffer(Ctrl(), kRichFormatRtf, kStyledText);
 
     EXPECT_EQ(CRichConnect::ExportFile(Ctrl(), kRichFormatRtf, path), 0);
-    EXPECT_EQ(FileText(path), CRichConnect::SaveToBuffer(Ctrl(), kRichFormatRtf));
+    // The file is the text with its formats, the glyphs as the symbols they stand for.
+    const std::string file = FileText(path);
+    RtfDocument expected = ReadRtf(CRichConnect::SaveToBuffer(Ctrl(), kRichFormatRtf));
+    for (RtfRun& run : expected.runs) {
+        if (run.text == "\uF041\uF042") {
+            run.text = "\u260D\u25A1";
+            run.style.charset = 0;
+        }
+    }
+    EXPECT_EQ(ReadRtf(file), expected) << file;
     EXPECT_EQ(fs::status(path).permissions(), shared) << "the replaced file keeps its permissions";
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
         << "no temporary file stays behind";
 
-    const std::string before = CRichConnect::SaveToBuffer(Ctrl(), kRichFormatRtf);
     Ctrl().Clear();
     EXPECT_EQ(CRichConnect::ImportFile(Ctrl(), kRichFormatRtf, path),
               static_cast<long>(fs::file_size(path)));
-    EXPECT_EQ(CRichConnect::SaveToBuffer(Ctrl(), kRichFormatRtf), before);
+    EXPECT_EQ(CRichConnect::SaveToBuffer(Ctrl(), kRichFormatRtf), file) << "the file reads back as written";
 
     const std::string txt = dir + "/Deutung.txt";
     EXPECT_EQ(CRichConnect::ExportFile(Ctrl(), kRichFormatText, txt), 0);
