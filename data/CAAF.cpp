@@ -8,6 +8,7 @@
 
 #include "CDaoGebDataInfo.h"
 #include "CDaoTransaction.h"
+#include "DaoErrorReason.h"
 #include "DataStringIds.h"
 #include "FormatText.h"
 #include "MessageBox.h"
@@ -242,6 +243,7 @@ BOOL CAAF::StoreAll()
 {
     if (m_nCount == 0)
         return TRUE;
+    std::string storing;  // the person being stored, for the message
     try {
         CDaoGebDataInfo rs;
         CDaoTransaction transaction(*rs.GetDatabase());
@@ -250,6 +252,7 @@ BOOL CAAF::StoreAll()
         rs.SetFilter("[ID] = 0");
         rs.Open();
         for (const CAafRecord& record : GetRecords()) {
+            storing = record.strFirstName + " " + record.strName;
             rs.AddNew();
             FillRow(rs, record);
             rs.Update();
@@ -258,8 +261,8 @@ BOOL CAAF::StoreAll()
         transaction.Commit();
         return TRUE;
     } catch (const CDaoException& e) {
-        KzMessageBox(FormatText(LoadKzString(IDS_AAF_STORE_FAILED), e.GetDescription()),
-                     "Kairoscope", MB_OK | MB_ICONERROR);
+        const std::string reason = storing.empty() ? GermanDaoReason(e) : "„" + storing + "“: " + GermanDaoReason(e);
+        KzMessageBox(FormatText(LoadKzString(IDS_AAF_STORE_FAILED), reason), "Kairoscope", MB_OK | MB_ICONERROR);
         return FALSE;
     }
 }

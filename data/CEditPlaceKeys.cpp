@@ -9,6 +9,15 @@ void CEditPlaceKeys::Type(MaskedText& edit, wchar_t ch) const
         Apply(edit, edit.caret, ch);
 }
 
+std::string CEditPlaceKeys::RefusedSeconds(const MaskedText& edit, wchar_t ch, const std::string& field) const
+{
+    const int minuteEnd = (m_longitude ? 3 : 2) + 3;
+    if (m_seconds || !IsDigitChar(ch) || edit.caret < minuteEnd)
+        return {};
+    return field + ": Sekunden lassen sich hier nicht eingeben, ein Ort wird auf ganze Minuten "
+                   "gespeichert. Runden Sie auf ganze Minuten (zum Beispiel 7°35'40\" zu 7°36').";
+}
+
 void CEditPlaceKeys::WriteMinuteMark(MaskedText& edit) const
 {
     if (m_seconds)

@@ -21,6 +21,9 @@ public:
 
     bool Accepts(wchar_t ch) const { return IsDigitChar(ch) || ch == L'.'; }
     void Type(MaskedText& edit, wchar_t ch) const;
+    // A digit typed past the minutes of a layout without seconds is no part of the value:
+    // the German message that says so, naming the field; empty for any other key.
+    std::string RefusedSeconds(const MaskedText& edit, wchar_t ch, const std::string& field) const;
 
     // The sign follows the value; the text is the layout's form of its absolute value.
     std::wstring SetValue(long arcSeconds);

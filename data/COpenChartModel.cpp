@@ -11,6 +11,9 @@
 const std::vector<OpenChartItem>& COpenChartModel::Fill()
 {
     m_items.clear();
+    // Another copy of the program may have renamed the group meanwhile.
+    if (GroupRow shown; m_level != 0 && CGroupRows::FindByNumber(m_db, m_group, shown))
+        m_groupName = shown.name;
     if (m_level != 0) {
         OpenChartItem up;
         up.up = up.group = true;

@@ -20,6 +20,7 @@ std::string GermanDaoReason(const CDaoException& e)
     case DaoError::kNoSuchTable:
     case DaoError::kTooFewParameters: return LoadKzString(IDS_DB_REASON_NOT_PERSONS);
     case DaoError::kDiskFull: return LoadKzString(IDS_DB_REASON_DISK_FULL);
+    case DaoError::kFieldTooSmall: return e.GetDescription();  // German, naming the field
     default: return FormatText(LoadKzString(IDS_DB_REASON_OTHER), static_cast<int>(e.GetErrorCode()));
     }
 }

@@ -58,7 +58,9 @@ COleDateTime COleDateTime::GetCurrentTime()
 
 void COleDateTime::CheckRange()
 {
-    m_status = (std::isfinite(m_dt) && m_dt >= kMinDate && m_dt <= kMaxDate) ? valid : invalid;
+    // On the time line, as SetDateTime counts: before 1899 the time of day is subtracted
+    // from the day, so 1 January 100 at noon is stored as -657434.5.
+    m_status = (std::isfinite(m_dt) && Linear() >= kMinDate && Linear() <= kMaxDate) ? valid : invalid;
 }
 
 int COleDateTime::SetDateTime(int year, int month, int day, int hour, int minute, int second)

@@ -18,6 +18,7 @@ FUZZ_PACKAGES=(
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth giflib-tools imagemagick unrtf sqlite3 poppler-utils python3-xlib
+  openbox x11-utils
 )
 
 want=("${PACKAGES[@]}")

@@ -36,7 +36,12 @@ CDaoDatabase& TextDatabaseSource::Database()
 
 std::optional<TextRecord> TextDatabaseSource::Find(int textKind, const std::string& textId)
 {
-    CDao rs(&Database());
+    return FindIn(Database(), textKind, textId);
+}
+
+std::optional<TextRecord> TextDatabaseSource::FindIn(CDaoDatabase& database, int textKind, const std::string& textId)
+{
+    CDao rs(&database);
     rs.SetKind(textKind);
     rs.SetFilter("TextID = ?", {COleVariant(textId)});
     rs.Open();

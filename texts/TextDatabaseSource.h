@@ -15,6 +15,8 @@ public:
     ~TextDatabaseSource() override;
 
     std::optional<TextRecord> Find(int textKind, const std::string& textId) override;
+    // The same on a database already open.
+    static std::optional<TextRecord> FindIn(CDaoDatabase& database, int textKind, const std::string& textId);
     std::string Describe() const override { return m_path; }
 
 private:

@@ -37,11 +37,29 @@ std::string Reason(const CDaoException& e)
     return GermanDaoReason(e);
 }
 
-std::string SaveFailed(const std::string& textId, const std::string& path, const CDaoException& e)
+std::string SaveFailed(const std::string& textName, const std::string& path, const CDaoException& e)
 {
-    return FormatText("Der Text %s konnte nicht in der Text-Datenbank\n%s\ngespeichert werden: "
+    return FormatText("Der Text „%s“ konnte nicht in der Text-Datenbank\n%s\ngespeichert werden: "
                       "%s.\nDie Datenbank bleibt unverändert.",
-                      textId, path, Reason(e));
+                      textName, path, Reason(e));
+}
+
+std::string TextChanged(const std::string& textName, const std::string& changes)
+{
+    return FormatText("Der Text „%s“ wurde geändert, seit Sie ihn geöffnet haben (von einer zweiten "
+                      "Kairoscope oder einem anderen Programm):\n\n%s\nSoll Ihr Text diese Änderungen "
+                      "überschreiben?\n\nJa: der Text wird so gespeichert, wie Sie ihn sehen.\n"
+                      "Nein: diese Änderungen bleiben; Ihre übrigen Änderungen werden gespeichert.",
+                      textName, changes);
+}
+
+std::string TextDeleted(const std::string& textName)
+{
+    return FormatText("Der Text „%s“ wurde gelöscht, seit Sie ihn geöffnet haben (von einer zweiten "
+                      "Kairoscope oder einem anderen Programm).\n\nSoll er mit Ihrem Text neu "
+                      "gespeichert werden?\n\nJa: der Text wird so gespeichert, wie Sie ihn sehen.\n"
+                      "Nein: er bleibt gelöscht.",
+                      textName);
 }
 
 std::string ExportReadFailed(const std::string& path, const CDaoException& e)

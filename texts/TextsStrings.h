@@ -30,8 +30,13 @@ extern const char* const kDateRange;          // "vom %s bis %s"
 
 // Why a step on a text database failed, for the middle of a message.
 std::string Reason(const CDaoException& e);
-// "Der Text ... ließ sich nicht in der Text-Datenbank <path> speichern: <reason>. ..."
-std::string SaveFailed(const std::string& textId, const std::string& path, const CDaoException& e);
+// "Der Text „<title>“ konnte nicht in der Text-Datenbank <path> gespeichert werden: <reason>. ..."
+std::string SaveFailed(const std::string& textName, const std::string& path, const CDaoException& e);
+// Another copy changed the text since it was read: the question before a save, with one
+// line per field that changed ("Text: „…“ → „…“").
+std::string TextChanged(const std::string& textName, const std::string& changes);
+// Another copy deleted it: the question before it is stored anew.
+std::string TextDeleted(const std::string& textName);
 // The texts of the export could not be read.
 std::string ExportReadFailed(const std::string& path, const CDaoException& e);
 // A text of an HTML page could not be read.

@@ -1,11 +1,13 @@
 #include "CKairoscopeApp.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
 #include <wx/cmndata.h>
 #include "KzMdi.h"
+#include <wx/dialog.h>
 #include <wx/docview.h>
 #include <wx/settings.h>
 #include <wx/wupdlock.h>
@@ -15,6 +17,8 @@
 #include "CAstroCalc.h"
 #include "BundledData.h"
 #include "CBaseTools.h"
+#include "CDaoException.h"
+#include "DaoErrorReason.h"
 #include "CHGrenzeDlg.h"
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
@@ -207,8 +211,31 @@ bool CKairoscopeApp::StartUp(const std::vector<std::string>& args)
         frame->Show();
         frame->Update();
     }
+    m_nShowWaits = 0;
+    m_showWait.Unbind(wxEVT_TIMER, &CKairoscopeApp::OnShowWait, this);
+    m_showWait.Bind(wxEVT_TIMER, &CKairoscopeApp::OnShowWait, this);
     CallAfter([this] { ActOnCommandLine(); });
+    if (!m_bPrintToPdf)
+        SetSignalHandler(SIGTERM, [](int) { static_cast<CKairoscopeApp*>(wxTheApp)->EndOnSignal(); });
     return true;
+}
+
+void CKairoscopeApp::OnShowWait(wxTimerEvent&) { ActOnCommandLine(); }
+
+void CKairoscopeApp::EndOnSignal()
+{
+    // A modal dialog is left as with "Abbrechen" first: the main window closes once it is gone.
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* dialog = wxDynamicCast(window, wxDialog); dialog && dialog->IsModal()) {
+            dialog->EndModal(wxID_CANCEL);
+            CallAfter([this] { EndOnSignal(); });
+            return;
+        }
+    }
+    if (wxWindow* top = GetTopWindow())
+        top->Close(true);
+    else
+        ExitMainLoop();
 }
 
 void CKairoscopeApp::RegisterTemplates()
@@ -241,6 +268,15 @@ wxDocTemplate* CKairoscopeApp::FindTemplate(const wxString& documentName)
 
 void CKairoscopeApp::ActOnCommandLine()
 {
+    // A dialog shown before the main window is on the screen belongs to a window the window
+    // manager does not know yet: it may then put the main window over it. The wait ends
+    // after two seconds whatever happens.
+    auto* frame = wxDynamicCast(GetTopWindow(), CMainFrame);
+    if (frame && frame->IsShowPending() && m_nShowWaits < 100) {
+        ++m_nShowWaits;
+        m_showWait.StartOnce(20);  // through the main loop, which takes the window in
+        return;
+    }
     switch (static_cast<CommandLine::Action>(m_commandAction)) {
     case CommandLine::Action::Open:
         g_nCurrentPersonID = std::atol(m_commandId.c_str());
@@ -253,6 +289,10 @@ void CKairoscopeApp::ActOnCommandLine()
     default:
         break;
     }
+    // Without a usable persons database the start checks have said why; the open dialog
+    // would only say it again and end.
+    if (g_strPersonsDb.empty())
+        return;
     switch (ResolveLastChart(DecideStartupOpen(LoadUser, g_bPlacementSaved))) {
     case StartupOpen::OpenDialog:
         g_nCurrentPersonID = 0;
@@ -272,6 +312,14 @@ void CKairoscopeApp::PrintFromCommandLine()
     bool printed = false;
     try {
         printed = PrintChartOfCommandLine(error);
+    } catch (const CDaoException& e) {
+        // The data layer's own words are English: the reason in German, with the file.
+        error = g_strPersonsDb.empty()
+                    ? FormatText("Die Person %s wurde nicht gedruckt: es wurde keine Personen-Datenbank gefunden.",
+                                 m_commandId)
+                    : FormatText("Die Person %s wurde nicht gedruckt: die Personen-Datenbank\n%s\nlässt sich "
+                                 "nicht lesen (%s).",
+                                 m_commandId, g_strPersonsDb, GermanDaoReason(e));
     } catch (const std::exception& e) {
         // A database that cannot be read: the reason goes where the other ones go, and
         // the program ends as after any other failed print.
@@ -291,6 +339,13 @@ void CKairoscopeApp::PrintFromCommandLine()
 bool CKairoscopeApp::PrintChartOfCommandLine(std::string& error)
 {
     bool printed = false;
+    // Without the symbol font every body, sign and aspect would print as an empty box.
+    if (!IsGlyphFontUsable()) {
+        error = FormatText("Die Person %s wurde nicht gedruckt: die Symbolschrift „%s“ fehlt:\n%s\n"
+                           "Ohne sie lassen sich die astrologischen Zeichen nicht drucken.",
+                           m_commandId, std::string(kGlyphFontFace), GlyphFontPath());
+        return false;
+    }
     CKairoscopeDoc* doc = OpenChartOfId(m_commandId);
     CKairoscopeView* view = doc ? doc->m_pChartView : nullptr;
     if (!view) {

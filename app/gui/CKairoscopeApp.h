@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/timer.h>
 
 class CKairoscopeDoc;
 class CRichEditView;
@@ -65,6 +66,9 @@ public:
 private:
     void RegisterTemplates();
     void ActOnCommandLine();
+    // SIGTERM: the program ends as through its close button, storing what that stores.
+    void EndOnSignal();
+    void OnShowWait(wxTimerEvent& event);
     // /p and /pt: the person's chart printed with the saved options of its kind, then
     // the program ends.
     void PrintFromCommandLine();
@@ -74,6 +78,8 @@ private:
     wxDocManager* m_docManager = nullptr;
     std::vector<std::string> m_args;
     int m_lastOpenResult = 0;
+    int m_nShowWaits = 0;  // turns the start waited for the main window to be on the screen
+    wxTimer m_showWait;
     bool m_bDialogBoxes = true;
     int m_commandAction = 0;
     std::string m_commandId;

@@ -1,5 +1,7 @@
 #include "CMainFrame.h"
 
+#include <dlfcn.h>
+
 #include <vector>
 
 #include <wx/app.h>
@@ -207,6 +209,26 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
     LoadMenuImages();
     CreateStatusBarWithProgress();
     m_aui.Update();
+}
+
+bool CMainFrame::IsShowPending() const
+{
+#ifdef __WXGTK__
+    // The window is on the screen once the X server told GTK it is mapped, which under a
+    // window manager happens only after the manager took it in. The two GTK calls are
+    // looked up in the running process, as the menu images' are.
+    using WindowOf = void* (*)(void*);
+    using StateOf = int (*)(void*);
+    static const auto windowOf = reinterpret_cast<WindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto stateOf = reinterpret_cast<StateOf>(dlsym(RTLD_DEFAULT, "gdk_window_get_state"));
+    constexpr int kWithdrawn = 1;  // GDK_WINDOW_STATE_WITHDRAWN
+    if (!IsShown() || !windowOf || !stateOf)
+        return false;
+    void* window = windowOf(GetHandle());
+    return !window || (stateOf(window) & kWithdrawn) != 0;
+#else
+    return false;
+#endif
 }
 
 CMainFrame::~CMainFrame()

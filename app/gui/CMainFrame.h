@@ -42,6 +42,9 @@ public:
     // run: the window then covers the screen's width).
     bool RestoreLayout();
     void SaveLayout();
+    // Shown, but not yet on the screen: under a window manager the window appears only once
+    // the manager has taken it in.
+    bool IsShowPending() const;
 
     // Stops the chart stepping: both step timers killed, mode 0.
     void StopStepping();

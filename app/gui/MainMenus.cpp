@@ -97,7 +97,7 @@ wxMenu* ViewMenu()
     auto* bars = new wxMenu;
     bars->AppendCheckItem(ToWxId(ID_VIEW_CHART_BAR), L8("&Horoskoparten"));
     bars->AppendCheckItem(ToWxId(ID_VIEW_PLANET_BAR), L8("&Aspekte/Planeten/Häuser"));
-    m->AppendSubMenu(bars, L8("&Toolbars"));
+    m->AppendSubMenu(bars, L8("Sym&bolleisten"));
     m->AppendSeparator();
     m->AppendCheckItem(ToWxId(ID_TEXT_GRAPHIC_MODE), L8("Te&xt/Graphikmodus\tCtrl+T"));
     m->Append(ToWxId(ID_FULL_SCREEN), L8("&Vollbild\tCtrl+F11"));

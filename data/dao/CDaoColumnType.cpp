@@ -279,10 +279,10 @@ COleVariant CDaoColumnType::ToStorage(const COleVariant& value, short type, long
             ConversionError(value, field);
         std::string text = value.AsText();
         if (type == dbText && size > 0 && CodePoints(text) > static_cast<std::size_t>(size))
+            // Said in German: the reason reaches the user as it stands.
             throw CDaoException(DaoError::kFieldTooSmall,
-                                "The field '" + field + "' is too small for the " +
-                                    std::to_string(CodePoints(text)) + " characters given (" +
-                                    std::to_string(size) + " at most).");
+                                "das Feld „" + field + "“ fasst höchstens " + std::to_string(size) +
+                                    " Zeichen, der Text hat " + std::to_string(CodePoints(text)));
         return COleVariant(std::move(text));
     }
     case dbBinary:

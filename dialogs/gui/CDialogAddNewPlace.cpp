@@ -123,6 +123,8 @@ CDialogAddNewPlace::CDialogAddNewPlace(wxWindow* parent)
 
     m_edtLatitude->SetShowSeconds(false);
     m_edtLongitude->SetShowSeconds(false);
+    m_edtLatitude->SetFieldName("Breite");
+    m_edtLongitude->SetFieldName("Länge");
     m_edtLongitude->SetLongitude();
     north->SetValue(true);
     east->SetValue(true);

@@ -21,6 +21,7 @@
 #include "CRegistryDB.h"
 #include "DaoErrorReason.h"
 #include "MessageBox.h"
+#include "PlaceSummary.h"
 #include "WxText.h"
 
 namespace {
@@ -36,16 +37,16 @@ void ShowProblem(const std::string& text)
 
 // The controls of one place: its edit, coordinates with their letters, zone name, offset.
 struct PlaceIds {
-    int edit, lon, lonSign, lat, latSign, zoneName, zone;
+    int edit, lon, lonSign, lat, latSign, zoneName, zone, info;
 };
 constexpr PlaceIds kBirth{CDialogNew::IDC_BIRTHPLACE, CDialogNew::IDC_BIRTHLON,
                           CDialogNew::IDC_BIRTHLONSIGN, CDialogNew::IDC_BIRTHLAT,
                           CDialogNew::IDC_BIRTHLATSIGN, CDialogNew::IDC_BIRTHZONENAME,
-                          CDialogNew::IDC_BIRTHZONE};
+                          CDialogNew::IDC_BIRTHZONE, CDialogNew::IDC_BIRTHPLACEINFO};
 constexpr PlaceIds kResidence{CDialogNew::IDC_RESIDENCE, CDialogNew::IDC_RESLON,
                               CDialogNew::IDC_RESLONSIGN, CDialogNew::IDC_RESLAT,
                               CDialogNew::IDC_RESLATSIGN, CDialogNew::IDC_RESZONENAME,
-                              CDialogNew::IDC_RESZONE};
+                              CDialogNew::IDC_RESZONE, CDialogNew::IDC_RESPLACEINFO};
 
 std::unique_ptr<CDaoDatabase> OpenPersons()
 {
@@ -99,6 +100,10 @@ void CDialogNew::Build()
         auto* grid = new wxFlexGridSizer(4, 6, 8);
         grid->Add(label(placeLabel), 0, wxALIGN_CENTER_VERTICAL);
         grid->Add(edit(ids.edit), 1, wxEXPAND);
+        grid->AddSpacer(0);
+        grid->AddSpacer(0);
+        grid->AddSpacer(0);
+        grid->Add(new wxStaticText(this, ids.info, wxEmptyString), 1, wxEXPAND);
         grid->AddSpacer(0);
         grid->AddSpacer(0);
         grid->Add(label("Länge:"), 0, wxALIGN_CENTER_VERTICAL);
@@ -256,6 +261,11 @@ void CDialogNew::ShowPlace(const PersonPlace& place, int which)
     FindWindow(ids.latSign)->SetLabel(found ? KzText(place.latitude > 0 ? IDS_NORTH : IDS_SOUTH) : "");
     Text(ids.zoneName)->ChangeValue(Kz(place.zoneName));
     Text(ids.zone)->ChangeValue(Kz(place.zoneOffset));
+    // Which of the places of that name was taken, seen before the person is stored.
+    FindWindow(ids.info)->SetLabel(Kz(PlaceSummary(place)));
+    if (GetBestSize().x > GetSize().x)
+        SetSize(wxSize(GetBestSize().x, GetSize().y));
+    Layout();
 }
 
 bool CDialogNew::Lookup(PersonPlace& place, wxTextCtrl* edit, const COleDateTime& moment)

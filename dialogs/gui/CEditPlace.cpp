@@ -1,5 +1,7 @@
 #include "CEditPlace.h"
 
+#include "MessageBox.h"
+
 CEditPlace::CEditPlace(wxWindow* parent, wxWindowID id, long style)
     : CMaskedEdit(parent, id, style)
 {
@@ -18,4 +20,16 @@ bool CEditPlace::IsComplete() const
 std::string CEditPlace::Check() const
 {
     return CCoordinateCheck::Check(m_keys, GetValue().ToStdWstring());
+}
+
+void CEditPlace::Apply(MaskedText& edit, wchar_t ch) const
+{
+    // Dropped without a word, 7°35'40" would be stored as 7°35'.
+    if (!m_strField.empty()) {
+        if (const std::string refused = m_keys.RefusedSeconds(edit, ch, m_strField); !refused.empty()) {
+            KzMessageBox(refused, "Kairoscope", MB_OK | MB_ICONWARNING);
+            return;
+        }
+    }
+    m_keys.Type(edit, ch);
 }

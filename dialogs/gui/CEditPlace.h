@@ -22,11 +22,14 @@ public:
     bool IsComplete() const;
     // Empty when the text is a coordinate on the globe, else the German message.
     std::string Check() const;
+    // The field's name in the message that refuses seconds where the edit keeps none.
+    void SetFieldName(const std::string& name) { m_strField = name; }
 
 protected:
     bool Accepts(wchar_t ch) const override { return m_keys.Accepts(ch); }
-    void Apply(MaskedText& edit, wchar_t ch) const override { m_keys.Type(edit, ch); }
+    void Apply(MaskedText& edit, wchar_t ch) const override;
 
 private:
     CEditPlaceKeys m_keys;
+    std::string m_strField;
 };

@@ -34,8 +34,12 @@ bool IsFontFile(const std::string& path)
     return std::filesystem::is_regular_file(path, ec);
 }
 
+// Told once per file and kind: every window that draws glyphs asks for the font.
 void Complain(unsigned id, const std::string& path)
 {
+    static std::set<std::pair<unsigned, std::string>> told;
+    if (!told.emplace(id, path).second)
+        return;
     std::string text = LoadKzString(id);
     const auto at = text.find("%s");
     if (at != std::string::npos)

@@ -3,6 +3,7 @@
 // build folder.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 
@@ -42,11 +43,15 @@
 #include "CSternpultFrame.h"
 #include "CTextView.h"
 #include "ChartBarLayouts.h"
+#include "BundledData.h"
+#include "CRegistryDB.h"
 #include "CommandIds.h"
 #include "KzCommandIds.h"
 #include "MessageCapture.h"
 #include "ProgramState.h"
 #include "SettingValues.h"
+#include "SharedDataSeed.h"
+#include "SharedFolder.h"
 #include "StatisticView.h"
 #include "ShellSettings.h"
 #include "AppTestSupport.h"
@@ -794,6 +799,30 @@ TEST_F(AppRun, TheLastChartOpensAgainAtTheNextStart)
     EXPECT_EQ(g_nLastPersonID, 0);
     EXPECT_EQ(capture.Count(), 0u);
     CloseFrame();
+}
+
+// A damaged persons database: the start tells it once, naming the file, and shows no open
+// dialog that could only tell it again; the file stays as it was.
+TEST_F(AppRun, ADamagedPersonsDatabaseIsToldOnceAtTheStart)
+{
+    kztest::MessageCapture capture;
+    std::filesystem::remove(CSettingsStore::Get().FilePath());
+    SeedSharedDataFolder(BundledDataFolder());
+    const std::string persons = GetSharedDataFolder() + "pKairoscope.mdb";
+    const std::string kept = persons + ".heil";
+    std::filesystem::rename(persons, kept);
+    struct Back {
+        std::string from, to;
+        ~Back() { std::filesystem::rename(from, to); }
+    } back{kept, persons};
+    std::ofstream(persons) << std::string(4000, 'x');
+
+    EXPECT_EQ(StartAgain(), 0);
+    ASSERT_EQ(capture.Count(), 1u);
+    EXPECT_NE(capture.Messages()[0].text.find(persons), std::string::npos) << capture.Messages()[0].text;
+    EXPECT_EQ(std::filesystem::file_size(persons), 4000u);
+    CloseFrame();
+    g_strPersonsDbProblem.clear();
 }
 
 // An error that no command caught, in a command of the main window: the user reads it

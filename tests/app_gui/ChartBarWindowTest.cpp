@@ -160,7 +160,16 @@ TEST_F(ChartBarWindow, EveryKindGetsItsLayoutAndItsListsAtTwoWidths)
     ASSERT_TRUE(pane.IsOk());
     EXPECT_TRUE(pane.IsShown());
     EXPECT_GT(m_bar->GetScreenRect().y, m_frame->MainBar()->GetScreenRect().y);
-    // "Ansicht > Toolbars > Horoskoparten" hides and shows it; the check mark follows.
+    // "Ansicht > Symbolleisten > Horoskoparten" hides and shows it; the check mark follows.
+    wxMenu* bars = nullptr;
+    ASSERT_NE(m_frame->GetMenuBar()->FindItem(ToWxId(32853), &bars), nullptr);
+    wxMenu* view = m_frame->GetMenuBar()->GetMenu(m_frame->GetMenuBar()->FindMenu("Ansicht"));
+    ASSERT_NE(view, nullptr);
+    wxString caption;
+    for (const wxMenuItem* item : view->GetMenuItems())
+        if (item->GetSubMenu() == bars)
+            caption = item->GetItemLabelText();
+    EXPECT_EQ(caption, "Symbolleisten");
     for (const bool shown : {false, true}) {
         wxCommandEvent toggle(wxEVT_MENU, ToWxId(32853));
         m_frame->GetEventHandler()->ProcessEvent(toggle);

@@ -38,6 +38,7 @@
 #include "CChartPicture.h"
 #include "CDao.h"
 #include "CDaoDatabase.h"
+#include "CDaoRecordset.h"
 #include "CDataPageTree.h"
 #include "CExportRadix.h"
 #include "CMainBar.h"
@@ -65,6 +66,7 @@
 #include "HtmlPictures.h"
 #include "KzCommandIds.h"
 #include "MessageBox.h"
+#include "MessageCapture.h"
 #include "SettingValues.h"
 #include "ShellSettings.h"
 #include "StringTable.h"
@@ -302,6 +304,32 @@ protected:
         if (rich)
             ChooseMarsInItsSign(doc);
         return rich;
+    }
+
+    // A chart in text mode, the Sun's meaning chosen in the data pane: the chart view's
+    // editor, or null when the chart or its editor did not open.
+    static CRichView* EditorOnTheSun()
+    {
+        IE = 0;
+        CKairoscopeDoc* doc = Open();
+        CRichView* rich = nullptr;
+        if (doc) {
+            PressCtrlT();
+            rich = doc->m_pChartView->RichView();
+        }
+        if (rich)
+            ClickTreeNode(doc, kSun);
+        return rich && rich->TextId() == "001000000" ? rich : nullptr;
+    }
+
+    // Typed at the end of the editor's text.
+    static void TypeAtTheEnd(CRichView* rich, const char* text)
+    {
+        ClickAt(rich, wxPoint(40, 20));
+        wxUIActionSimulator sim;
+        sim.Char(WXK_END, wxMOD_CONTROL);
+        sim.Text(text);
+        kztest::Pump(200);
     }
 
     // The sign row under Mars in the tree, chosen with the keys: open the node, one down.
@@ -757,6 +785,78 @@ TEST_F(TextWindows, TheChartViewSavesTheTextOfTheChosenFactor)
     ASSERT_TRUE(PressCtrlSAndSave(true));
     EXPECT_FALSE(Stored(textId));
     EXPECT_TRUE(Stored("001000000")) << "only that factor's record goes";
+}
+
+// The second copy of the program on the same data folder: the Sun's text in the chart
+// view, a sentence added at its end, saved as plain text.
+class TextSecondCopy : public TextWindows {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(kztest::StartWithFreshSettings());
+        s_ids.firstId = std::atol(std::getenv("KZ_PERSON_ID"));
+        kztest::SizeChartArea(1000, 640);
+    }
+};
+
+TEST_F(TextSecondCopy, DISABLED_AddsASentenceToTheSun)
+{
+    kztest::MessageCapture boxes;
+    CRichView* rich = EditorOnTheSun();
+    ASSERT_NE(rich, nullptr);
+    TypeAtTheEnd(rich, " Satz von B.");
+    ASSERT_TRUE(PressCtrlSAndSave(false));
+    EXPECT_FALSE(rich->IsModified());
+    EXPECT_EQ(boxes.Count(), 0u) << (boxes.Count() ? boxes.Messages()[0].text : "");
+}
+
+// Two copies of the program show the Sun's text; the second copy saves its sentence while
+// this one's view is open, then this one saves another. It is asked, with the text's title
+// and the other copy's change named; "Nein" keeps the other copy's text in the database and
+// on screen.
+TEST_F(TextWindows, ATextSavedInTwoCopiesAsksAndNeinKeepsTheOthers)
+{
+    struct Restore {
+        ~Restore() { MakeTexts(); }
+    } restore;
+    CRichView* rich = EditorOnTheSun();
+    ASSERT_NE(rich, nullptr);
+
+    const std::string dir = kztest::MakeTempDir("textcopy");
+    const std::string second = "KAIROSCOPE_CONFIG=" + dir + "/Kairoscope.ini KZ_PERSON_ID=" +
+                               std::to_string(s_ids.firstId) + " '" +
+                               std::filesystem::read_symlink("/proc/self/exe").string() +
+                               "' --gtest_also_run_disabled_tests --gtest_filter=TextSecondCopy.* >" + dir +
+                               "/log 2>&1";
+    ASSERT_EQ(std::system(second.c_str()), 0) << std::ifstream(dir + "/log").rdbuf();
+    const auto storedText = [] {
+        CDaoDatabase db;
+        db.Open(CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_TXTDB_DEFAULT_FEMALE)), FALSE, TRUE);
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenSnapshot, "SELECT Titel, Text FROM AstroTexte WHERE TextID = '001000000'");
+        return rs.IsEOF() ? std::string("(kein Datensatz)") : rs.GetFieldValue(1).AsText();
+    };
+    const std::string byB = storedText();
+    ASSERT_NE(byB.find("Satz von B."), std::string::npos) << byB;
+
+    TypeAtTheEnd(rich, " Satz von A.");
+    kztest::MessageCapture boxes(IDNO);
+    ASSERT_TRUE(PressCtrlSAndSave(false));
+    ASSERT_EQ(boxes.Count(), 1u);
+    const std::string& question = boxes.Messages()[0].text;
+    EXPECT_NE(question.find("Der Text „Sonne“ wurde geändert"), std::string::npos) << question;
+    EXPECT_NE(question.find("Text: „Ich & Du <immer> \"zusammen\".“ → „Ich & Du <immer> \"zusammen\". Satz von B.“"),
+              std::string::npos)
+        << question;
+    EXPECT_EQ(storedText(), byB) << "Nein keeps the other copy's text";
+    EXPECT_EQ(rich->GetValue(), wxString::FromUTF8("Sonne\n\nIch & Du <immer> \"zusammen\". Satz von B."));
+    EXPECT_FALSE(rich->IsModified());
+
+    // The view now knows the stored text: the next save of its own asks nothing.
+    TypeAtTheEnd(rich, " Und A.");
+    ASSERT_TRUE(PressCtrlSAndSave(false));
+    EXPECT_EQ(boxes.Count(), 1u);
+    EXPECT_NE(storedText().find("Satz von B. Und A."), std::string::npos) << storedText();
 }
 
 // A text database that refuses the save: a German message with the file's name, no file

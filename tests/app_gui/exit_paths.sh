@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every way the two programs end, each with the status it should have (0 or 1), no crash
 # and, in a build under the address and undefined-behaviour sanitizers, no report: a
-# normal close with a chart open, a refused start, /pt done and failed, a data folder
+# normal close with a chart open, SIGTERM with a chart open, a refused start, /pt done and failed, a data folder
 # that is missing, a damaged persons database at the start, KzUpdate done and refused.
 # Arguments: a work folder, the program Kairoscope40, the program KzUpdate. Needs a display.
 dir=$1
@@ -60,6 +60,42 @@ closer=$!
 ends closed 0 "$main" /nologo 3
 wait $closer || { echo "closed: $(cat "$dir/closer.txt")"; failed=1; }
 [ -s "$dir/closer.txt" ] && echo "closed: $(cat "$dir/closer.txt")"
+
+# Ended by SIGTERM (as when the session ends) while a chart is open: status 0, and the
+# settings file holds what the close button stores.
+mkdir -p "$dir/terminated"
+KAIROSCOPE_CONFIG="$dir/terminated/Kairoscope.ini" KAIROSCOPE_COMMON_FILES="$dir/terminated/common" \
+    "$main" /nologo 3 >"$dir/terminated/out.txt" 2>&1 &
+pid=$!
+/usr/bin/python3 - <<'WAIT'
+import sys, time
+from Xlib import X, display
+root = display.Display().screen().root
+end = time.monotonic() + 300
+while time.monotonic() < end:
+    for w in root.query_tree().children:
+        try:
+            name = w.get_wm_name()
+            name = name.decode("utf-8", "replace") if isinstance(name, bytes) else name
+            if name and name.startswith("Kairoscope - [") and w.get_attributes().map_state == X.IsViewable:
+                time.sleep(2)
+                sys.exit(0)
+        except Exception:
+            pass
+    time.sleep(0.2)
+sys.exit("no chart window shown")
+WAIT
+kill -TERM "$pid"
+wait "$pid"
+status=$?
+keys() { grep -o '^[^=]*=' "$1" | sort; }
+if [ "$status" != 0 ]; then
+    echo "terminated: ended with status $status, not 0"; tail -40 "$dir/terminated/out.txt"; failed=1
+elif [ "$(keys "$dir/terminated/Kairoscope.ini")" != "$(keys "$dir/closed/Kairoscope.ini")" ]; then
+    echo "terminated: settings stored differ from a close:"
+    diff <(keys "$dir/closed/Kairoscope.ini") <(keys "$dir/terminated/Kairoscope.ini")
+    failed=1
+fi
 
 # KzUpdate on the current databases: nothing to do, status 0; without the places
 # database: refused, status 1.

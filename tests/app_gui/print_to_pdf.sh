@@ -50,4 +50,17 @@ echo "$err" | grep -qF "$dir/fehlt/radix.pdf" || fail "file not named: $err"
 err=$("$@" /pt 999999 "$dir/niemand.pdf" 2>&1 >/dev/null) && fail "a missing person reported as printed"
 echo "$err" | grep -q "999999 wurde nicht gedruckt" || fail "no reason given: $err"
 [ ! -e "$dir/niemand.pdf" ] || fail "a file was written for nobody"
+# Without the program's data folder the symbol font is missing: that is no printout, with
+# the user's folders in place and on a first start alike. The reason is German and names
+# the font file; nothing of the toolkit's or the data layer's English shows.
+mkdir -p "$dir/fresh"
+for home in "$dir/common" "$dir/fresh"; do
+    err=$(KAIROSCOPE_DATA_DIR="$dir/nodata" KAIROSCOPE_COMMON_FILES="$home" \
+          KAIROSCOPE_CONFIG="$home/Kairoscope.ini" "$@" /pt 3 "$dir/ohne.pdf" 2>&1 >/dev/null) &&
+        fail "printed without the symbol font ($home)"
+    echo "$err" | grep -q "3 wurde nicht gedruckt: die Symbolschrift" || fail "no reason given ($home): $err"
+    echo "$err" | grep -qF "$dir/nodata/Glyphwerk.ttf" || fail "font file not named ($home): $err"
+    echo "$err" | grep -qiE "couldn't|find file|not found|no such|cannot|failed" && fail "English ($home): $err"
+    [ ! -e "$dir/ohne.pdf" ] || fail "a file was left behind ($home)"
+done
 echo "1 passed, 0 failed"

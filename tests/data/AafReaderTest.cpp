@@ -213,4 +213,22 @@ TEST_F(AafReader, ADatabaseFailureStoresNothingAndSaysSo)
     EXPECT_EQ(CountRows("1 = 1"), 0);  // not even the first row
 }
 
+// A birth place longer than its column: refused whole, in German, naming the person and
+// the field, with no sentence of the data layer's own.
+TEST_F(AafReader, ATooLongBirthPlaceIsNamedInGerman)
+{
+    const std::string path = WriteAaf(
+        "#A93:Eins,A,m,1.1.1900,12:00,Ort,D,\n#B93:0,48n24,9e59,1he00,\n"
+        "#A93:Lang,Berta,f,1.1.1900,12:00," + std::string(300, 'o') + ",D,\n#B93:0,48n24,9e59,1he00,\n");
+    kztest::MessageCapture capture;
+    EXPECT_EQ(CAAF().Import(path), 0);
+    ASSERT_EQ(capture.Count(), 1u);
+    const std::string& text = capture.Messages()[0].text;
+    EXPECT_NE(text.find("„Berta Lang“: das Feld „Geburtsort“ fasst höchstens 255 Zeichen, der Text hat 300"),
+              std::string::npos) << text;
+    for (const char* english : {"The field", "too small", "characters given"})
+        EXPECT_EQ(text.find(english), std::string::npos) << text;
+    EXPECT_EQ(CountRows("1 = 1"), 0);
+}
+
 }  // namespace

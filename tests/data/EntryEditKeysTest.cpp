@@ -174,4 +174,34 @@ TEST(PlaceKeys, TypingLatitudesAndLongitudes)
     Check(noSeconds, {L"008\u00B047", 6, L"1", L"008\u00B047", 6});
 }
 
+// Seconds typed where the edit keeps none are refused in words, naming the field; keys
+// that change the value or do nothing by design are not.
+TEST(PlaceKeys, SecondsWithoutTheirFieldAreRefusedInWords)
+{
+    struct Case {
+        bool longitude, seconds;
+        const wchar_t* text;
+        int caret;
+        wchar_t ch;
+        bool refused;
+    };
+    const Case cases[] = {
+        {true, false, L"007\u00B035", 6, L'4', true},
+        {false, false, L"47\u00B035", 5, L'0', true},
+        {false, false, L"47\u00B035", 4, L'0', false},  // the last minute digit
+        {true, false, L"007\u00B035", 6, L'.', false},
+        {true, true, L"007\u00B035'00", 7, L'4', false},
+    };
+    for (const Case& c : cases) {
+        CEditPlaceKeys keys;
+        if (c.longitude)
+            keys.SetLongitude();
+        keys.SetShowSeconds(c.seconds);
+        const std::string message = keys.RefusedSeconds({c.text, c.caret}, c.ch, "Länge");
+        EXPECT_EQ(!message.empty(), c.refused) << c.caret << " " << static_cast<char>(c.ch);
+        if (c.refused)
+            EXPECT_EQ(message.rfind("Länge: Sekunden", 0), 0u) << message;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 // What the person dialogs write: the new/edit chart form with its group, the group list,
 // and the open-chart dialog's browsing, moving, deleting and renaming.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "CDaoGebDataInfo.h"
@@ -14,6 +17,8 @@
 namespace {
 
 using kzpersons::PersonsDbTest;
+
+constexpr long kBerlin = 2950159;  // OrtsNummer of Berlin
 
 class PersonForm : public PersonsDbTest {
 protected:
@@ -30,6 +35,18 @@ protected:
         places.Open(kzplaces::PlacesDbPath());
         EXPECT_TRUE(CPersonForm::LookupPlace(places, 2886242, form.BirthMoment(), form.birth));
         return form;
+    }
+
+    // Sigmund Freud, alone in the persons table: his form as stored.
+    CPersonForm StoredFreud(CDaoDatabase& db)
+    {
+        db.Execute("DELETE FROM Data");
+        CPersonForm freud = Filled();
+        freud.lastName = "Freud";
+        freud.firstName = "Sigmund";
+        freud.timeText = "18:30";
+        EXPECT_EQ(freud.Save(db), "");
+        return freud;
     }
 };
 
@@ -172,13 +189,7 @@ TEST_F(PersonForm, RowChangedSinceLoadIsNotOverwrittenUnasked)
     };
     for (const Case& c : cases) {
         auto db = Persons();
-        db->Execute("DELETE FROM Data");
-        CPersonForm freud = Filled();
-        freud.lastName = "Freud";
-        freud.firstName = "Sigmund";
-        freud.timeText = "18:30";
-        ASSERT_EQ(freud.Save(*db), "");
-        const long id = freud.personID;
+        const long id = StoredFreud(*db).personID;
         CPersonForm a, b;
         ASSERT_TRUE(a.Load(*db, id));
         ASSERT_TRUE(b.Load(*db, id));
@@ -220,6 +231,66 @@ TEST_F(PersonForm, RowChangedSinceLoadIsNotOverwrittenUnasked)
         EXPECT_EQ(rs.m_Name, "Freud") << c.name;
         rs.MoveNext();
         EXPECT_TRUE(rs.IsEOF()) << c.name << ": one person row";
+    }
+}
+
+// Field by field: copy B changes one field, copy A another. A is asked once, about B's
+// field alone, and "Nein" keeps B's value beside A's.
+TEST_F(PersonForm, RowChangedQuestionNamesOnlyTheFieldTheOtherCopyChanged)
+{
+    struct Field {
+        const char* label;  // as the question names it
+        void (*change)(CPersonForm&);
+        std::string (*stored)(const CDaoGebDataInfo&);
+        const char* changed;  // stored after the change
+    };
+    const Field fields[] = {
+        {"Name", [](CPersonForm& f) { f.lastName = "Freund"; },
+         [](const CDaoGebDataInfo& r) { return r.m_Name; }, "Freund"},
+        {"Vorname", [](CPersonForm& f) { f.firstName = "Sigi"; },
+         [](const CDaoGebDataInfo& r) { return r.m_Vorname; }, "Sigi"},
+        {"Datum", [](CPersonForm& f) { f.dateText = "07.05.1857"; },
+         [](const CDaoGebDataInfo& r) { return CDateTime::DateString(r.m_Geburtsdatum); }, "07.05.1857"},
+        {"Zeit", [](CPersonForm& f) { f.timeText = "06:35"; },
+         [](const CDaoGebDataInfo& r) { return CDateTime::TimeString(r.m_Zeit); }, "06:35"},
+        {"Geburtsort",
+         [](CPersonForm& f) {
+             CDaoDatabase places;
+             places.Open(kzplaces::PlacesDbPath());
+             EXPECT_TRUE(CPersonForm::LookupPlace(places, kBerlin, f.BirthMoment(), f.birth));
+         },
+         [](const CDaoGebDataInfo& r) { return r.m_Geburtsort; }, "Berlin"},
+    };
+    for (const Field& byB : fields) {
+        for (const Field& byA : fields) {
+            if (&byA == &byB)
+                continue;
+            const std::string name = std::string("B: ") + byB.label + ", A: " + byA.label;
+            auto db = Persons();
+            const CPersonForm freud = StoredFreud(*db);
+            CPersonForm a, b;
+            ASSERT_TRUE(a.Load(*db, freud.personID));
+            ASSERT_TRUE(b.Load(*db, freud.personID));
+            byB.change(b);
+            ASSERT_EQ(b.Save(*db), "") << name;
+            byA.change(a);
+            std::vector<std::string> questions;
+            ASSERT_EQ(a.Save(*db, [&](const std::string& q) {
+                questions.push_back("\n" + q);
+                return RowChangedAnswer::KeepTheirs;
+            }), "") << name;
+            ASSERT_EQ(questions.size(), 1u) << name;
+            for (const Field& f : fields) {
+                const bool named = questions[0].find("\n" + std::string(f.label) + ": „") != std::string::npos;
+                EXPECT_EQ(named, &f == &byB) << name << ", field " << f.label << ":" << questions[0];
+            }
+            CDaoGebDataInfo rs(db.get());
+            rs.SetFilter("ID = ?", {COleVariant(freud.personID)});
+            rs.Open();
+            ASSERT_FALSE(rs.IsEOF()) << name;
+            EXPECT_EQ(byB.stored(rs), byB.changed) << name << ": B's value kept";
+            EXPECT_EQ(byA.stored(rs), byA.changed) << name << ": A's value written";
+        }
     }
 }
 
@@ -267,6 +338,11 @@ TEST_F(OpenChart, BrowseMoveDeleteRenameWithLargeIds)
     EXPECT_EQ(inside[2].id, 70000);
     EXPECT_EQ(inside[2].image, 2);
     EXPECT_EQ(COpenChartModel::DisplayName(inside[2].columns[0]), "Erika Muster");
+    // Renamed by another copy while shown: the next fill names it as it is now.
+    EXPECT_EQ(model.GroupName(), "Freunde");
+    Persons()->Execute("UPDATE Data SET Name = 'Freundeskreis' WHERE Child = -2");
+    model.Fill();
+    EXPECT_EQ(model.GroupName(), "Freundeskreis");
 
     // Dropped on "..": to the top level; a person dropped on a person stays.
     EXPECT_FALSE(model.MovePerson(70000, inside[1]));

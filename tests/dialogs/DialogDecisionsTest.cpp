@@ -11,6 +11,8 @@
 #include "NewGroupRequest.h"
 #include "NewPlaceButtons.h"
 #include "OpenChartColumns.h"
+#include "CPersonForm.h"
+#include "PlaceSummary.h"
 #include "PersonRowFields.h"
 #include "PersonsTestSupport.h"
 #include "PlacesTestSupport.h"
@@ -127,6 +129,28 @@ TEST(NewPlaceButtonStates, FollowCountryZoneAndForm)
     EXPECT_FALSE(NewPlaceButtons::For(s).takeZone);
     s.continent = -1;  // a continent chosen: nothing to edit
     EXPECT_FALSE(NewPlaceButtons::For(s).editing);
+}
+
+// Beside a looked-up place the person dialog names its country and where it lies, in the
+// coordinate edits' degrees and whole minutes; a place not found shows nothing.
+TEST(PlaceSummaryText, CountryAndHemispheres)
+{
+    struct Case {
+        long lon, lat;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {16 * 3600 + 7 * 60 + 59, 48 * 3600 + 35 * 60, "Österreich, 16°07' O, 48°35' N"},
+        {-(74 * 3600 + 0 * 60 + 21), -(3 * 3600 + 5 * 60), "Österreich, 74°00' W, 3°05' S"},
+        {0, 0, "Österreich, 0°00' O, 0°00' N"},
+    };
+    for (const Case& c : cases) {
+        PersonPlace place{"Königsberg", "Österreich", "Europa", c.lon, c.lat, "CET", "GMT+01h00m", 1.0, 1};
+        EXPECT_EQ(PlaceSummary(place), c.shown);
+    }
+    PersonPlace typed;
+    typed.name = "Königsberg";  // typed, not found
+    EXPECT_EQ(PlaceSummary(typed), "");
 }
 
 TEST(OpenChartList, ColumnWidths)

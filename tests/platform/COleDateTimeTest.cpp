@@ -34,6 +34,28 @@ TEST(COleDateTime, DayCountsOfKnownDates)
     }
 }
 
+// The first and last days of the range with any time of day: made from their parts or from
+// their stored day count (as a field value reads them), they are the same valid moment; a
+// count a moment beyond either end is not.
+TEST(COleDateTime, TheRangesEndsHoldWithAnyTimeOfDay)
+{
+    const int ends[][6] = {{100, 1, 1, 0, 0, 0},       {100, 1, 1, 12, 0, 0}, {100, 1, 1, 23, 59, 59},
+                           {9999, 12, 31, 0, 0, 0},    {9999, 12, 31, 12, 30, 0}, {9999, 12, 31, 23, 59, 59}};
+    for (const auto& e : ends) {
+        const COleDateTime made(e[0], e[1], e[2], e[3], e[4], e[5]);
+        ASSERT_EQ(made.GetStatus(), COleDateTime::valid) << e[0] << " " << e[3];
+        const COleDateTime read(made.GetValue());
+        ASSERT_EQ(read.GetStatus(), COleDateTime::valid) << e[0] << " " << e[3] << ": " << made.GetValue();
+        EXPECT_EQ(read.GetYear(), e[0]);
+        EXPECT_EQ(read.GetDay(), e[2]);
+        EXPECT_EQ(read.GetHour(), e[3]);
+        EXPECT_EQ(read.GetMinute(), e[4]);
+    }
+    // 31 December 99, 06:00 and 1 January 10000, 00:00.
+    for (const double beyond : {-657435.25, 2958466.0})
+        EXPECT_EQ(COleDateTime(beyond).GetStatus(), COleDateTime::invalid) << beyond;
+}
+
 TEST(COleDateTime, InvalidValuesReadMinusOne)
 {
     COleDateTime dt;

@@ -1,5 +1,9 @@
 // Saving a shown text into its text table: changed, added, deleted when emptied, in one
 // transaction, and a failing database named in German with nothing written.
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "CAstroDataBase.h"
@@ -99,7 +103,7 @@ TEST_F(TextStore, FailingDatabaseIsNamedAndKeepsItsRecord)
         EXPECT_EQ(result.action, TextSaveAction::Nothing);
         EXPECT_NE(result.error.find(m_path), std::string::npos) << result.error;
         EXPECT_NE(result.error.find("schreibgeschützt"), std::string::npos) << result.error;
-        EXPECT_NE(result.error.find("001014000"), std::string::npos) << result.error;
+        EXPECT_NE(result.error.find("„Neu“"), std::string::npos) << "named by its title: " << result.error;
     }
     EXPECT_EQ(kzfaults::FileChecksum(m_path), before);
     EXPECT_EQ(Read(0, "001014000")->text, "alter Text");
@@ -129,6 +133,67 @@ TEST_F(TextStore, AFailedSaveIsUndoneAndTheNextOneStays)
     const auto stored = Read(0, "002015000");
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->text, "Ruhe.");
+}
+
+// Two copies read the Sun in Taurus; B saves first, then A. A is asked only when B's save
+// changed the record, with the title and B's change named; "Nein" keeps what B changed and
+// writes the rest of A's text.
+TEST_F(TextStore, ARecordAnotherCopyChangedIsNotOverwrittenUnasked)
+{
+    struct Case {
+        const char* name;
+        std::optional<TextRecord> byB;  // the record after B's save; nullopt: B deleted it
+        RowChangedAnswer answer;
+        const char* question;           // part of A's question; nullptr: none asked
+        std::optional<TextRecord> stored;
+    };
+    const TextRecord read{"Sonne im Stier", "Beständig."};
+    const TextRecord byA{"Sonne im Stier", "Beständig und treu."};
+    const Case cases[] = {
+        {"B unchanged", read, RowChangedAnswer::KeepTheirs, nullptr, byA},
+        {"same edit", byA, RowChangedAnswer::KeepTheirs, nullptr, byA},
+        {"text, Nein", TextRecord{read.title, "Beständig, genussvoll."}, RowChangedAnswer::KeepTheirs,
+         "Text: „Beständig.“ → „Beständig, genussvoll.“", TextRecord{read.title, "Beständig, genussvoll."}},
+        {"text, Ja", TextRecord{read.title, "Beständig, genussvoll."}, RowChangedAnswer::Overwrite,
+         "Text: „Beständig.“ → „Beständig, genussvoll.“", byA},
+        {"title, Nein", TextRecord{"{\\rtf1 Sonne im Stier (2)}", read.text}, RowChangedAnswer::KeepTheirs,
+         "Titel: „Sonne im Stier“ → „Sonne im Stier (2)“",
+         TextRecord{"{\\rtf1 Sonne im Stier (2)}", byA.text}},
+        {"deleted, Nein", std::nullopt, RowChangedAnswer::KeepTheirs, "gelöscht", std::nullopt},
+        {"deleted, Ja", std::nullopt, RowChangedAnswer::Overwrite, "gelöscht", byA},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Save(0, read.title, read.text).ok());
+        const auto loaded = Read(0, "001014000");
+        ASSERT_TRUE(loaded);
+        if (c.byB)
+            ASSERT_TRUE(Save(0, c.byB->title, c.byB->text).ok());
+        else
+            ASSERT_TRUE(Save(0, "", "", true).ok());
+        std::vector<std::string> questions;
+        const TextSaveResult result = TextRecordStore::Save(m_path, {0, "001014000", byA.title, byA.text, false},
+                                                            &loaded, [&](const std::string& q) {
+            questions.push_back(q);
+            return c.answer;
+        });
+        ASSERT_TRUE(result.ok()) << c.name << ": " << result.error;
+        const auto stored = Read(0, "001014000");
+        if (!c.question) {
+            EXPECT_TRUE(questions.empty()) << c.name;
+        } else {
+            ASSERT_EQ(questions.size(), 1u) << c.name;
+            EXPECT_NE(questions[0].find("„Sonne im Stier"), std::string::npos) << c.name << ": " << questions[0];
+            EXPECT_NE(questions[0].find(c.question), std::string::npos) << c.name << ": " << questions[0];
+        }
+        ASSERT_EQ(stored.has_value(), c.stored.has_value()) << c.name;
+        ASSERT_EQ(result.stored.has_value(), c.stored.has_value()) << c.name;
+        if (stored) {
+            EXPECT_EQ(stored->title, c.stored->title) << c.name;
+            EXPECT_EQ(stored->text, c.stored->text) << c.name;
+            EXPECT_EQ(result.stored->text, c.stored->text) << c.name << ": what the view shows next";
+        }
+        EXPECT_EQ(result.keptTheirs, c.question && c.answer == RowChangedAnswer::KeepTheirs) << c.name;
+    }
 }
 
 TEST_F(TextStore, MissingFileIsReportedAndNotCreated)

@@ -39,6 +39,12 @@ void CRichView::LoadText(TextSource& texts, int textKind, const std::string& tex
     const std::optional<TextRecord> row = texts.Find(textKind, textId);
     m_nTextKind = textKind;
     m_strTextId = textId;
+    ShowRecord(row);
+}
+
+void CRichView::ShowRecord(const std::optional<TextRecord>& row)
+{
+    m_loaded = row;
     Freeze();
     Clear();
     SetDefaultStyle(GetBasicStyle());
@@ -86,11 +92,19 @@ bool CRichView::WriteToDatabase(const std::string& path)
 {
     if (m_strTextId.empty())
         return false;  // nothing was loaded: there is no record to write
-    const TextSaveResult result = TextRecordStore::Save(path, MakeSaveRequest(SaveFormatChoice::IsPlainText()));
+    const TextSaveRequest request = MakeSaveRequest(SaveFormatChoice::IsPlainText());
+    const TextSaveResult result = TextRecordStore::Save(path, request, &m_loaded, [](const std::string& question) {
+        return KzMessageBox(question, "Kairoscope", MB_YESNO | MB_ICONQUESTION) == IDYES
+                   ? RowChangedAnswer::Overwrite
+                   : RowChangedAnswer::KeepTheirs;
+    });
     if (!result.ok()) {
         KzMessageBox(result.error, "Kairoscope", MB_OK | MB_ICONWARNING);
         return false;
     }
+    if (result.keptTheirs)
+        ShowRecord(result.stored);  // what is shown is what is stored
+    m_loaded = result.stored;
     MarkSaved();
     return true;
 }

@@ -5,6 +5,7 @@
 // there; in the text window it is the editor whose text is saved back into the text
 // database or exported to a file.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <wx/richtext/richtextctrl.h>
@@ -42,7 +43,8 @@ public:
     void MarkSaved();
     // The shown text into the text database at path under its text kind and number;
     // false when nothing was loaded or the database refused it (told the user in German,
-    // the record left as it was).
+    // the record left as it was). When another copy changed the record since it was
+    // shown, the user is asked first; kept, the other copy's text is shown.
     bool WriteToDatabase(const std::string& path);
 
     // In the chart window: the shown text becomes editable; Ctrl+B, Ctrl+I and Ctrl+U set
@@ -62,10 +64,15 @@ public:
 
 private:
     std::string SaveRange(long from, long to, int format);
+    // The record's title, an empty line and its text; an empty view for none.
+    void ShowRecord(const std::optional<TextRecord>& row);
     void OnChartKey(wxKeyEvent& event);
 
     CChartDocument* m_pDoc = nullptr;
     int m_nTextKind = 0;
     std::string m_strTextId;
     std::function<std::string()> m_databasePath;
+    // The record as last read or saved: a save asks before it overwrites another copy's
+    // change made since.
+    std::optional<TextRecord> m_loaded;
 };

@@ -6,6 +6,7 @@
 // in a message with the file left as it was. The rows are checked after every step.
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -272,6 +273,45 @@ TEST_F(PersonDialogs, NewGroupDialogRefusesAnExistingName)
     EXPECT_EQ(answer, IDCANCEL);
     EXPECT_EQ(g_strNewGroupName, "");
     EXPECT_EQ(CountRows("Folder = True AND Name = 'Familie'"), 1);
+}
+
+// A name with a single match is taken without the chooser: the dialog says at once which
+// place that is, its country and coordinates under the birth place, before anything is
+// stored; a name found nowhere shows none.
+TEST_F(PersonDialogs, TheTakenPlaceShowsItsCountryAndCoordinates)
+{
+    CDialogNew dialog(nullptr);
+    RunModal<CDialogNew>(dialog, [&](CDialogNew& d) {
+        static_cast<wxTextCtrl*>(d.FindWindow(CDialogNew::IDC_LASTNAME))->SetValue("Kant");
+        TypeKeys(d.FindWindow(CDialogNew::IDC_DATE), "22041724");
+        TypeKeys(d.FindWindow(CDialogNew::IDC_TIME), "0500");
+        auto* info = static_cast<wxStaticText*>(d.FindWindow(CDialogNew::IDC_BIRTHPLACEINFO));
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->GetLabel(), "");
+        static_cast<wxTextCtrl*>(d.FindWindow(CDialogNew::IDC_BIRTHPLACE))->SetValue(wxString::FromUTF8("Königsberg"));
+        kzdialogs::PressKey(d.FindWindow(CDialogNew::IDC_BIRTHPLACE), WXK_TAB);
+        kztest::PumpUntil([&] { return d.Form().birth.IsFound(); }, 3000);
+        ASSERT_TRUE(d.Form().birth.IsFound()) << "a single match, taken without the chooser";
+        const PersonPlace& taken = d.Form().birth;
+        EXPECT_EQ(taken.country, "Österreich");
+        EXPECT_EQ(taken.longitude / 60, 16 * 60 + 7);
+        const std::string shown = info->GetLabel().utf8_string();
+        EXPECT_EQ(shown.rfind("Österreich, 16°07' O, ", 0), 0u) << shown;
+        EXPECT_NE(shown.find("' N"), std::string::npos) << shown;
+        // The whole line is on screen, inside the dialog.
+        EXPECT_GE(info->GetSize().x, info->GetBestSize().x);
+        EXPECT_TRUE(d.GetClientRect().Contains(d.ScreenToClient(info->GetScreenRect().GetBottomRight())));
+        kzdialogs::ScreenshotsAtTwoSizes(&d, "dialog-new-place-country");
+
+        static_cast<wxTextCtrl*>(d.FindWindow(CDialogNew::IDC_BIRTHPLACE))->SetValue("Xyzzyqwert");
+        kztest::MessageCapture boxes;
+        d.LookupBirthPlace();
+        EXPECT_FALSE(d.Form().birth.IsFound());
+        EXPECT_EQ(info->GetLabel(), "") << "the place before is no longer the one taken";
+        EXPECT_EQ(boxes.Count(), 1u) << "not found, told";
+        Click(&d, wxID_CANCEL);
+    });
+    EXPECT_EQ(CountRows("Folder = False"), 0);
 }
 
 TEST_F(PersonDialogs, RefusedDateKeepsTheDialogOpen)
