@@ -79,7 +79,9 @@ void CPrint::SetPrintContext(PrintInfo* pInfo, CPageCanvas* pDC)
 
 void CPrint::ApplyPageLayout(const PageRect& area)
 {
-    const PageLayout layout = CalcPageLayoutAt(area, m_job.sizePercent);
+    // Always the page of 100 %: the job's size scales the drawn page (Placement), so a
+    // smaller page holds the same lines in smaller type.
+    const PageLayout layout = CalcPageLayoutAt(area, 100);
     m_nUnit = layout.unit;
     m_nFontHeight = layout.fontHeight;
     m_nTextMargin = layout.textMargin;
