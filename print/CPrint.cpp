@@ -1,5 +1,6 @@
 #include "CPrint.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "CPrintChart.h"
@@ -185,7 +186,7 @@ void CPrint::DrawPageFrame()
     grid.DrawOnOwnDC();
 }
 
-void CPrint::DrawCoverSignGlyph()
+void CPrint::DrawCoverSignGlyph(int contentBottom)
 {
     CPrintChart* chart = m_pHost ? m_pHost->FindActiveChart() : nullptr;
     if (!chart || !m_pDC)
@@ -196,9 +197,21 @@ void CPrint::DrawCoverSignGlyph()
     std::string text(1, chart->GetSignGlyph(0, 0));
     if (chart->GetChartKind() == kChartSynastrie)
         text += std::string(" ") + chart->GetSignGlyph(1, 0);
+    // Below the cover's last line, within the page: a glyph taller than that room (long
+    // names wrapped over many lines, a small page) is set smaller, and none is drawn
+    // where no room is left.
+    const int top = std::min(m_rcPage.top - 64 * m_nUnit, contentBottom - m_nHalfUnit);
+    const int room = top - m_rcPage.bottom;
+    const int width = m_rcPage.right - m_rcPage.left;
+    const KzSize size = MeasurePageText(font, text);
+    if (room < m_nUnit)
+        return;
+    if (size.cy > room || size.cx > width) {
+        const double shrink = std::min(double(room) / size.cy, double(width) / std::max(1, size.cx));
+        font.height = std::min(-1, static_cast<int>(font.height * shrink));
+    }
     const PageFont previous = m_pDC->GetFont();
     m_pDC->SetFont(font);
-    const int top = m_rcPage.top - 64 * m_nUnit;
     m_pDC->DrawText((m_rcPage.left + m_rcPage.right) / 2, (top + m_rcPage.bottom) / 2, text,
                     HAlign::Center, VAlign::Middle);
     m_pDC->SetFont(previous);

@@ -221,6 +221,45 @@ TEST_F(RadixPrintout, LongNamesStayWithinTheFrameAndOverprintNothing)
             }
 }
 
+// A name of 200 letters without a space, on portrait and landscape A4: every cover keeps
+// its lines inside the frame, and the large sign glyph overprints no line.
+TEST_F(RadixPrintout, CoversKeepALongUnbrokenNameInsideTheFrameOnEitherPaper)
+{
+    std::string name;
+    while (name.size() < 200)
+        name += "Hohenberg";
+    name.resize(200);
+    for (const bool landscape : {false, true})
+        for (const UINT kind : {kChartRadix, kChartKombin, kChartSynastrie, kChartTransit}) {
+            doc.m_pPerson->m_strName = name;
+            doc.m_pPartner->m_strName = name;
+            if (kind == kChartSynastrie)
+                ComputeSynastrie();
+            else if (kind == kChartTransit)
+                ComputeTransit();
+            else {
+                ComputeRadix();
+                doc.ChartKind = kind;
+            }
+            g_dwPrintOptions = PrintOption::kDefault;
+            std::unique_ptr<CPrint> printout = CreateChartPrintout(kind, &host);
+            ASSERT_TRUE(printout);
+            PrintJob job = printout->Job();
+            if (landscape)
+                job.TakeDevicePaper(2970, 2100);
+            printout->SetJob(job);
+            printout->ApplyPageLayout(job.Area());
+            printout->m_pDoc = &chart;
+            const CPageRecord cover = Page(*printout, [](CPrint& p) { p.PrintCoverPage(); });
+            const PageRect& page = printout->m_rcPage;
+            const int gap = printout->m_nHalfUnit;
+            const std::string where = std::to_string(kind) + (landscape ? " quer" : " hoch");
+            EXPECT_TRUE(InkWithin(cover, PageRect{page.left - gap, page.top + gap, page.right + gap, page.bottom - gap}))
+                << where;
+            EXPECT_TRUE(NoneOverlaps(TextBoxesOf(cover), "", printout->m_nFontHeight / 4)) << where;
+        }
+}
+
 TEST_F(RadixPrintout, TheCoverNamesThePersonAndTheShortFormSwitchesTheTitle)
 {
     for (const auto& [options, title] : {std::pair{PrintOption::kDefault, "Geburts-Horoskopdeutung"},
