@@ -206,8 +206,10 @@ void CPrint::DrawCoverSignGlyph(int contentBottom)
     const KzSize size = MeasurePageText(font, text);
     if (room < m_nUnit)
         return;
-    if (size.cy > room || size.cx > width) {
-        const double shrink = std::min(double(room) / size.cy, double(width) / std::max(1, size.cx));
+    // The glyph's letters fill its em, not the line the font's leading makes of it.
+    const int em = std::abs(font.height);
+    if (em > room || size.cx > width) {
+        const double shrink = std::min(double(room) / std::max(1, em), double(width) / std::max(1, size.cx));
         font.height = std::min(-1, static_cast<int>(font.height * shrink));
     }
     const PageFont previous = m_pDC->GetFont();

@@ -254,9 +254,29 @@ TEST_F(RadixPrintout, CoversKeepALongUnbrokenNameInsideTheFrameOnEitherPaper)
             const PageRect& page = printout->m_rcPage;
             const int gap = printout->m_nHalfUnit;
             const std::string where = std::to_string(kind) + (landscape ? " quer" : " hoch");
-            EXPECT_TRUE(InkWithin(cover, PageRect{page.left - gap, page.top + gap, page.right + gap, page.bottom - gap}))
-                << where;
-            EXPECT_TRUE(NoneOverlaps(TextBoxesOf(cover), "", printout->m_nFontHeight / 4)) << where;
+            const PageRect frame{page.left - gap, page.top + gap, page.right + gap, page.bottom - gap};
+            // The glyph's letters fill its em: its box is the em around its middle.
+            CPageRecord lines;
+            PageFont font;
+            std::vector<TextBox> boxes;
+            for (const PageCommand& c : cover.Commands()) {
+                if (c.kind == PageCommand::Kind::Font)
+                    font = c.font;
+                if (c.kind == PageCommand::Kind::Text && font.face == kPageGlyphFace) {
+                    const int em = std::abs(font.height), width = MeasurePageText(font, c.text).cx;
+                    boxes.push_back({c.text, font.face,
+                                     PageRect{c.x1 - width / 2, c.y1 + em / 2, c.x1 + width / 2, c.y1 - em / 2}});
+                    continue;
+                }
+                lines.Add(c);
+            }
+            // None where two long names fill the page.
+            ASSERT_LE(boxes.size(), 1u) << where;
+            EXPECT_TRUE(BoxesWithin(boxes, frame)) << where;
+            EXPECT_TRUE(InkWithin(lines, frame)) << where;
+            const std::vector<TextBox> texts = TextBoxesOf(lines);
+            boxes.insert(boxes.end(), texts.begin(), texts.end());
+            EXPECT_TRUE(NoneOverlaps(boxes, "", printout->m_nFontHeight / 4)) << where;
         }
 }
 
