@@ -2,6 +2,7 @@
 // and the preview's bitmap gives text the width the layout measured at every zoom.
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,12 +11,18 @@
 #include <wx/image.h>
 #include <wx/imagpng.h>
 
+#include "COrbisDoc.h"
 #include "CPagePrintout.h"
+#include "CPrintTransitPrognose.h"
+#include "ChartKind.h"
+#include "ForecastComputation.h"
+#include "ForecastGrid.h"
 #include "CTextMeasure.h"
 #include "CWxPageCanvas.h"
 #include "MessageCapture.h"
 #include "PrintOptions.h"
 #include "PrintTestSupport.h"
+#include "PrintoutTestSupport.h"
 #include "WxTestLoop.h"
 
 namespace {
@@ -48,7 +55,7 @@ public:
     }
 };
 
-std::string Run(const std::string& command)
+std::string RunTool(const std::string& command)
 {
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return command;
@@ -56,7 +63,7 @@ std::string Run(const std::string& command)
 
 wxImage Render(const std::string& pdf, const std::string& stem)
 {
-    Run("pdftoppm -r 72 -png -singlefile '" + pdf + "' '" + stem + "'");
+    RunTool("pdftoppm -r 72 -png -singlefile '" + pdf + "' '" + stem + "'");
     wxImage image;
     EXPECT_TRUE(image.LoadFile(stem + ".png"));
     return image;
@@ -132,6 +139,54 @@ TEST_F(PrinterSurface, ThePrintedPageIsTheSizesShareOfTheFullPage)
             EXPECT_NEAR(box.y + box.height / 2.0, full.y + full.height / 2.0, 6) << name;
         }
     }
+}
+
+// Wide orbs give some seventy aspects at the transit moment: on the rendered chart page
+// of the forecast no ink lies outside the frame.
+class RenderedForecast : public kztest::PrintoutTest {};
+
+TEST_F(RenderedForecast, SeventyAspectsPrintInsideTheFrame)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    double saved[kOrbTableCount][kOrbTableSize];
+    std::copy(&g_dOrbTables[0][0], &g_dOrbTables[0][0] + kOrbTableCount * kOrbTableSize, &saved[0][0]);
+    std::fill(&g_dOrbTables[0][0], &g_dOrbTables[0][0] + kOrbTableCount * kOrbTableSize, 10.0);
+    doc.ChartKind = kChartPrognose;
+    doc.m_dtTransitMoment = kTransitMoment;
+    doc.m_dtPeriodStart = kTransitMoment;
+    ASSERT_TRUE(ComputeForecast(doc, kForecastMonth));
+    g_dwPrintOptions = PrintOption::kChartPage | PrintOption::kFrame | PrintOption::kColour | 0x640000;
+    auto host = std::make_unique<kztest::TestPrintHost>(&chart);
+    auto print = std::make_unique<CPrintTransitPrognose>(host.get());
+    print->SetTextSource(std::make_unique<kztest::FakeTexts>());  // the chart page only
+    CPrintTransitPrognose* forecast = print.get();
+    CPagePrintout printout(std::move(host), std::move(print), CPagePrintout::ChartDrawer{}, "Prognose");
+    const std::string dir = kztest::MakeTempDir("renderedforecast");
+    std::string error;
+    const bool written = PrintToPdf(printout, dir + "/prognose.pdf", error);
+    std::copy(&saved[0][0], &saved[0][0] + kOrbTableCount * kOrbTableSize, &g_dOrbTables[0][0]);
+    ASSERT_TRUE(written) << error;
+    ASSERT_GE(forecast->AspectPages().EntryCount(), 70);
+    RunTool("pdftoppm -r 72 -png -singlefile -f 1 -l 1 '" + dir + "/prognose.pdf' '" + dir + "/prognose'");
+    wxImage image;
+    ASSERT_TRUE(image.LoadFile(dir + "/prognose.png"));
+    // Kept for looking at.
+    std::filesystem::create_directories("/tmp/shots/print");
+    image.SaveFile("/tmp/shots/print/prognose-70-aspekte.png", wxBITMAP_TYPE_PNG);
+    // The frame's outer line in points: page units are tenths of a millimetre.
+    const PageRect& page = forecast->m_rcPage;
+    const int gap = forecast->m_nHalfUnit;
+    const double toPoints = 72.0 / 254.0;
+    const wxRect frame(wxPoint(int((page.left - gap) * toPoints) - 1, int(-(page.top + gap) * toPoints) - 1),
+                       wxPoint(int((page.right + gap) * toPoints) + 2, int(-(page.bottom - gap) * toPoints) + 2));
+    int outside = 0, inside = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (Ink(image, x, y))
+                ++(frame.Contains(x, y) ? inside : outside);
+    EXPECT_GT(inside, 1000);
+    EXPECT_EQ(outside, 0) << "frame " << frame.x << "," << frame.y << " " << frame.width << "x" << frame.height;
 }
 
 // The preview's bitmap at small zooms: a line of text ends where the layout measured it,
