@@ -175,14 +175,7 @@ TEST_F(RadixPrintout, LongNamesStayWithinTheFrameAndOverprintNothing)
             for (const std::string& partner : {n.name, std::string("Paul Berg")}) {
                 doc.m_pPerson->m_strName = n.name;
                 doc.m_pPartner->m_strName = partner;
-                if (kind == kChartSynastrie)
-                    ComputeSynastrie();
-                else if (kind == kChartTransit)
-                    ComputeTransit();
-                else {
-                    ComputeRadix();
-                    doc.ChartKind = kind;
-                }
+                ComputeKind(kind);
                 std::unique_ptr<CPrint> printout = CreateChartPrintout(kind, &host);
                 ASSERT_TRUE(printout);
                 printout->ApplyPageLayout(kA4Area);
@@ -233,14 +226,7 @@ TEST_F(RadixPrintout, CoversKeepALongUnbrokenNameInsideTheFrameOnEitherPaper)
         for (const UINT kind : {kChartRadix, kChartKombin, kChartSynastrie, kChartTransit}) {
             doc.m_pPerson->m_strName = name;
             doc.m_pPartner->m_strName = name;
-            if (kind == kChartSynastrie)
-                ComputeSynastrie();
-            else if (kind == kChartTransit)
-                ComputeTransit();
-            else {
-                ComputeRadix();
-                doc.ChartKind = kind;
-            }
+            ComputeKind(kind);
             g_dwPrintOptions = PrintOption::kDefault;
             std::unique_ptr<CPrint> printout = CreateChartPrintout(kind, &host);
             ASSERT_TRUE(printout);
