@@ -74,6 +74,24 @@ void CPagePrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* 
     *pageTo = count;
 }
 
+void MovePaperToSurfaceCorner(cairo_t* cr, double width, double height)
+{
+    double left = 0, top = 0;
+    bool first = true;
+    for (const auto& [x0, y0] : {std::pair<double, double>{0, 0}, {width, 0}, {0, height}, {width, height}}) {
+        double x = x0, y = y0;
+        cairo_user_to_device(cr, &x, &y);
+        left = first ? x : std::min(left, x);
+        top = first ? y : std::min(top, y);
+        first = false;
+    }
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    matrix.x0 -= left;
+    matrix.y0 -= top;
+    cairo_set_matrix(cr, &matrix);
+}
+
 // The system's printer context draws with its own cairo state, which keeps the colour of
 // an earlier fill or text for the next line and offsets the paper by margins of its
 // own. The page is drawn through the same graphics context as the PDF file and the
@@ -87,21 +105,7 @@ bool CPagePrintout::DrawOnPrinterSurface(wxDC& dc, int page)
     if (!cr || width <= 0 || height <= 0 || cairo_status(cr) != CAIRO_STATUS_SUCCESS)
         return false;
     cairo_save(cr);
-    double left = 0, top = 0;
-    bool first = true;
-    for (const auto& [x0, y0] : {std::pair<double, double>{0, 0}, {double(width), 0}, {0, double(height)},
-                                 {double(width), double(height)}}) {
-        double x = x0, y = y0;
-        cairo_user_to_device(cr, &x, &y);
-        left = first ? x : std::min(left, x);
-        top = first ? y : std::min(top, y);
-        first = false;
-    }
-    cairo_matrix_t matrix;
-    cairo_get_matrix(cr, &matrix);
-    matrix.x0 -= left;
-    matrix.y0 -= top;
-    cairo_set_matrix(cr, &matrix);
+    MovePaperToSurfaceCorner(cr, width, height);
     cairo_reset_clip(cr);
     {
         wxGraphicsContext* gc = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr);

@@ -1,6 +1,10 @@
 // Pages on the devices: the PDF file scales the whole page with the size on every paper,
 // and the preview's bitmap gives text the width the layout measured at every zoom.
+#include <cairo/cairo.h>
+
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -187,6 +191,57 @@ TEST_F(RenderedForecast, SeventyAspectsPrintInsideTheFrame)
                 ++(frame.Contains(x, y) ? inside : outside);
     EXPECT_GT(inside, 1000);
     EXPECT_EQ(outside, 0) << "frame " << frame.x << "," << frame.y << " " << frame.width << "x" << frame.height;
+}
+
+// The printing system hands its drawing context with margins of its own undone by the
+// window library and, for landscape, the sheet turned; where the two disagree (the
+// bottom margin of A4 and Letter is not the top one) the page landed 8 mm off. Undone
+// by the surface's own corner, the paper starts there in every case.
+TEST(PaperOnTheSurface, TheSheetsCornerIsThePapersCorner)
+{
+    constexpr double kWidth = 595.0, kHeight = 842.0;  // A4 in points
+    constexpr double kPixels = 600.0 / 72.0;            // the printer's pixels a point
+    struct Case {
+        const char* name;
+        bool turned;
+        double marginLeft, marginTop, undoneLeft, undoneTop;
+    } cases[] = {
+        {"hoch", false, 18, 18, 18, 18},
+        {"hoch, Ränder ungleich", false, 18, 40.3, 18, 18},
+        {"quer", true, 18, 18, 18, 18},
+        {"quer, Ränder ungleich", true, 18, 18, 40.3, 18},
+    };
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    for (const Case& c : cases) {
+        cairo_t* cr = cairo_create(surface);
+        // As the printing system sets it up: the turn, its margins, then the window
+        // library's own undoing and its printer pixels.
+        if (c.turned) {
+            cairo_translate(cr, 0, kHeight);
+            cairo_rotate(cr, -M_PI / 2);
+        }
+        cairo_translate(cr, c.marginLeft, c.marginTop);
+        cairo_translate(cr, -c.undoneLeft, -c.undoneTop);
+        cairo_scale(cr, 1 / kPixels, 1 / kPixels);
+        const double width = (c.turned ? kHeight : kWidth) * kPixels;
+        const double height = (c.turned ? kWidth : kHeight) * kPixels;
+        MovePaperToSurfaceCorner(cr, width, height);
+        double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+        for (const auto& [x0, y0] : {std::pair<double, double>{0, 0}, {width, 0}, {0, height}, {width, height}}) {
+            double x = x0, y = y0;
+            cairo_user_to_device(cr, &x, &y);
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+        }
+        EXPECT_NEAR(left, 0, 1e-6) << c.name;
+        EXPECT_NEAR(top, 0, 1e-6) << c.name;
+        EXPECT_NEAR(right, kWidth, 1e-6) << c.name;
+        EXPECT_NEAR(bottom, kHeight, 1e-6) << c.name;
+        cairo_destroy(cr);
+    }
+    cairo_surface_destroy(surface);
 }
 
 // The preview's bitmap at small zooms: a line of text ends where the layout measured it,
