@@ -29,7 +29,9 @@ struct PageLayout {
     PageRect page;        // 60 x 88 units
 };
 
-// The page model for the printable area at the size percentage of the options word.
+// The page model for the printable area at the size percentage of the options word. The
+// printouts lay their pages out at 100 % and let the job's placement scale the whole
+// drawn page (PrintJob::Placement).
 PageLayout CalcPageLayout(const PageRect& area, DWORD options);
 // The same at a size percentage of 20..100. A smaller page stays in the middle of the
 // printable area.

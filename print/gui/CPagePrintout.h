@@ -46,12 +46,20 @@ public:
     void DrawPage(wxDC& dc, int page, const wxRect& paperPixels);
 
 private:
+    bool DrawOnPrinterSurface(wxDC& dc, int page);
+
     std::unique_ptr<CPrintHost> m_pHost;
     std::unique_ptr<CPrint> m_pPrint;
     ChartDrawer m_chart;
     PrintInfo m_info;
     bool m_bLaidOut = false;
 };
+
+// Moves the drawing of a cairo context so that the paper, width x height in its current
+// units, has its top-left corner at the surface's own corner, whatever margins, turns
+// and offsets the printing system put before it: a sheet's surface starts at the
+// sheet's corner.
+void MovePaperToSurfaceCorner(struct _cairo* cr, double width, double height);
 
 // Writes all pages of the printout into a PDF file. The pages go into a new file beside
 // the target, which replaces the target only when it is whole: a failed print leaves no

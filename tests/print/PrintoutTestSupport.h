@@ -13,6 +13,7 @@
 #include "CPrint.h"
 #include "CPrintChartDocument.h"
 #include "CPrintHost.h"
+#include "ChartKind.h"
 #include "PrintOptions.h"
 #include "PrinterSettings.h"
 #include "ChartPictureFixture.h"
@@ -69,6 +70,20 @@ protected:
         printout->ApplyPageLayout(kA4Area);
         printout->m_pDoc = &chart;
         return printout;
+    }
+
+    // The document's chart of the kind: Synastrie and Transit computed their own way,
+    // every other kind from the natal chart.
+    void ComputeKind(UINT kind)
+    {
+        if (kind == kChartSynastrie)
+            ComputeSynastrie();
+        else if (kind == kChartTransit)
+            ComputeTransit();
+        else {
+            ComputeRadix();
+            doc.ChartKind = kind;
+        }
     }
 
     // A page drawn by one of the printout's page operations.
