@@ -1,5 +1,7 @@
 #include "StatisticView.h"
 
+#include <chrono>
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/evtloop.h>
@@ -63,11 +65,10 @@ public:
     }
     bool Step(int position) override
     {
-        if (position % 64 == 0 || position == m_total) {
+        if (Due() || position == m_total) {
             if (m_view.m_pProgress)
                 m_view.m_pProgress->SetProgressPos(position);
-            if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
-                loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
+            Tell(FormatText(LoadKzString(IDS_STAT_RUNNING), position, m_total, m_hits));
         }
         return !m_view.m_bStopRequested;
     }
@@ -76,10 +77,33 @@ public:
         if (m_view.m_pProgress)
             m_view.m_pProgress->HideProgress();
     }
+    bool Reading(int rows) override
+    {
+        if (rows == 0 || Due())
+            Tell(FormatText(LoadKzString(IDS_STAT_READING), rows));
+        return !m_view.m_bStopRequested;
+    }
+    void Found(int hits) override { m_hits = hits; }
 
 private:
+    // Some twenty times a second: often enough for a bar that answers at once, seldom
+    // enough to cost the search nothing worth naming.
+    bool Due() const { return std::chrono::steady_clock::now() - m_told >= std::chrono::milliseconds(50); }
+
+    // The count shown beside the caption, and the user's clicks and the repaints handled.
+    void Tell(const std::string& text)
+    {
+        m_view.m_pCount->SetLabel(wxString::FromUTF8(text));
+        m_view.Layout();
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+            loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
+        m_told = std::chrono::steady_clock::now();
+    }
+
     CStatistik& m_view;
+    std::chrono::steady_clock::time_point m_told;
     int m_total = 0;
+    int m_hits = 0;
 };
 
 CStatistik::CStatistik(wxWindow* parent) : wxPanel(parent, wxID_ANY)
@@ -143,6 +167,8 @@ void CStatistik::CreateControls()
     top->Add(m_pHits, 1, wxEXPAND | wxALL, FromDIP(2));
     SetSizer(top);
 }
+
+wxString CStatistik::CountText() const { return m_pCount->GetLabel(); }
 
 void CStatistik::AttachDocument(bool keep)
 {

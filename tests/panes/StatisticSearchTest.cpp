@@ -177,6 +177,45 @@ TEST_F(StatisticSearchTest, StoppingANarrowingKeepsTheUntestedHits)
     EXPECT_EQ(listed, order);
 }
 
+// Narrowed by a criterion no hit passes ("Sonne in Stier" among the Sonne-in-Widder hits)
+// and stopped after 100: exactly the untested hits remain, each one of them, in the list's
+// order; stopped while the persons are read, before any test, every hit remains.
+TEST_F(StatisticSearchTest, StoppingANarrowingDropsExactlyTheTestedHits)
+{
+    StatisticSearch search;
+    const std::vector<StatisticHit> aries = search.SearchAllPersons(SunInAries()).hits;
+    ASSERT_GT(aries.size(), 300u);
+    StatisticCriteria sunInTaurus;
+    sunInTaurus.SetMode(StatisticCriteria::kSign);
+    sunInTaurus.SetSign(kSun, 1);
+    ASSERT_TRUE(search.SearchWithinHits(sunInTaurus, aries).hits.empty()) << "nobody passes";
+
+    CountingProgress progress(100);
+    const StatisticResult part = search.SearchWithinHits(sunInTaurus, aries, &progress);
+    ASSERT_TRUE(part.stopped);
+    EXPECT_EQ(part.hits.size(), aries.size() - 100);
+    EXPECT_EQ(part.untested.size(), aries.size() - 100);
+    std::vector<long> expected;
+    const std::set<long> untested(part.untested.begin(), part.untested.end());
+    for (const StatisticHit& h : aries)
+        if (untested.count(h.id))
+            expected.push_back(h.id);
+    std::vector<long> listed;
+    for (const StatisticHit& h : part.hits)
+        listed.push_back(h.id);
+    EXPECT_EQ(listed, expected);
+
+    class StopWhileReading : public CountingProgress {
+    public:
+        bool Reading(int rows) override { return rows < 1024; }
+    } reading;
+    const StatisticResult early = search.SearchWithinHits(sunInTaurus, aries, &reading);
+    EXPECT_TRUE(early.stopped);
+    EXPECT_EQ(reading.upper, -1) << "no person was tested";
+    EXPECT_EQ(Ids(early.hits), Ids(aries));
+    EXPECT_EQ(early.hits.size(), aries.size());
+}
+
 // The charts are computed in another order than the list's: the hits still come in the
 // order of the names, as the persons table sorts them.
 TEST_F(StatisticSearchTest, HitsAreListedByName)
