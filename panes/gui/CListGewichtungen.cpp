@@ -37,7 +37,10 @@ void CListGewichtungen::SetGlyphs(const std::array<std::string, kCategoryCount>&
 {
     m_strGlyphs = glyphs;
     m_nContentWidth = std::max(WeightingGlyphsWidth(glyphs), NamesWidth());
-    SetRowColumnCount(kWeightingRowCount, (m_nContentWidth + kColumnWidth - 1) / kColumnWidth);
+    // The toolkit scrolls no further than leaves the width of the vertical scroll bar
+    // unseen: that much more room brings the rows' ends into sight.
+    const int room = m_nContentWidth + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) + kColumnWidth;
+    SetRowColumnCount(kWeightingRowCount, (room + kColumnWidth - 1) / kColumnWidth);
     Refresh(false);
 }
 

@@ -510,7 +510,7 @@ TEST_F(DataPaneWindow, TheDrawnHouseOfTheSelectedRowPicksTheHouseText)
                                                     {"007000000", "Saturn", "Der Saturn steht für Grenzen."}};
     std::vector<std::string> keys, titles;
     for (int h = 1; h <= 12; ++h) {
-        keys.push_back("007" + std::to_string(36 + h) + "000");
+        keys.push_back("0070" + std::to_string(36 + h) + "000");  // Saturn, house h
         titles.push_back("Saturn im " + std::to_string(h) + ". Haus");
     }
     for (int h = 0; h < 12; ++h)
@@ -587,9 +587,12 @@ TEST_F(DataPaneWindow, TheWeightingsOfASynastrieScrollSideways)
     Shot("gewichtungen-synastrie-links");
     // Clicks into the scroll bar's trough near its right end, as a user pages along.
     const wxSize size = list->GetSize();
-    for (int i = 0; i < 12 && list->GetVisibleColumnsEnd() < list->GetColumnCount(); ++i)
+    const auto rowsEnd = [&] {
+        return list->ContentWidth() - static_cast<int>(list->GetVisibleColumnsBegin()) * CListGewichtungen::kColumnWidth;
+    };
+    for (int i = 0; i < 12 && rowsEnd() > list->GetClientSize().x; ++i)
         ClickAt(list->GetScreenPosition() + wxPoint(size.x - 20, size.y - 6));
-    EXPECT_EQ(list->GetVisibleColumnsEnd(), list->GetColumnCount()) << "scrolled to the rows' end";
+    EXPECT_LE(rowsEnd(), list->GetClientSize().x) << "scrolled to the rows' end";
     EXPECT_GT(list->GetVisibleColumnsBegin(), 0u);
     Shot("gewichtungen-synastrie-rechts");
 }

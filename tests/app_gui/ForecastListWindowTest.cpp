@@ -459,15 +459,29 @@ TEST_F(ForecastListWindow, TheExportedGifShowsTheList)
     list->Update();
     kztest::Pump(300);
     const wxPoint at = list->GetScreenPosition();
-    const std::string screen = folder + "/screen.png";
+    const std::string screen = kShots + "/prognose-list-screen.png";
     ASSERT_TRUE(kztest::ScreenShot(at.x, at.y, size.x, size.y, screen));
     const std::vector<bool> shown = DarkPixels(DecodedRgb(screen), size.x, ForecastHeader::kHeight);
     const std::vector<bool> written = DarkPixels(DecodedRgb(gif), size.x, ForecastHeader::kHeight);
     ASSERT_EQ(shown.size(), written.size());
+    // A dark pixel agrees when the other picture has one at most a pixel away: the GIF's
+    // few colours put the edges of the letters a little differently.
+    const auto darkNear = [&](const std::vector<bool>& dark, int i) {
+        const int x = i % size.x, y = i / size.x;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx >= 0 && nx < size.x && ny >= 0 && ny < ForecastHeader::kHeight && dark[ny * size.x + nx])
+                    return true;
+            }
+        return false;
+    };
     int both = 0, either = 0;
-    for (size_t i = 0; i < shown.size(); ++i) {
-        both += shown[i] && written[i];
-        either += shown[i] || written[i];
+    for (int i = 0; i < static_cast<int>(shown.size()); ++i) {
+        if (!shown[i] && !written[i])
+            continue;
+        ++either;
+        both += shown[i] ? darkNear(written, i) : darkNear(shown, i);
     }
     RecordProperty("header_dark_pixels", either);
     EXPECT_GT(both, 150) << "the header's dates are drawn";
