@@ -1,7 +1,5 @@
 #include "StatisticView.h"
 
-#include <chrono>
-
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/evtloop.h>
@@ -52,8 +50,10 @@ wxImageList* MakeHitImages(wxWindow* window)
 
 }  // namespace
 
-// The status bar's gauge, and between every few persons the user's clicks and the
-// repaints handled, so that "Anhalten" can end a long search.
+// The status bar's gauge and the count beside the caption (the persons read, then those
+// tested and the hits found); between every few rows read and every few persons tested
+// the user's clicks and the repaints are handled, so that "Anhalten" ends a long search
+// from its first moment on.
 class CStatistik::GaugeProgress : public StatisticProgress {
 public:
     explicit GaugeProgress(CStatistik& view) : m_view(view) {}
@@ -65,7 +65,7 @@ public:
     }
     bool Step(int position) override
     {
-        if (Due() || position == m_total) {
+        if (position % 64 == 0 || position == m_total) {
             if (m_view.m_pProgress)
                 m_view.m_pProgress->SetProgressPos(position);
             Tell(FormatText(LoadKzString(IDS_STAT_RUNNING), position, m_total, m_hits));
@@ -79,17 +79,12 @@ public:
     }
     bool Reading(int rows) override
     {
-        if (rows == 0 || Due())
-            Tell(FormatText(LoadKzString(IDS_STAT_READING), rows));
+        Tell(FormatText(LoadKzString(IDS_STAT_READING), rows));
         return !m_view.m_bStopRequested;
     }
     void Found(int hits) override { m_hits = hits; }
 
 private:
-    // Some twenty times a second: often enough for a bar that answers at once, seldom
-    // enough to cost the search nothing worth naming.
-    bool Due() const { return std::chrono::steady_clock::now() - m_told >= std::chrono::milliseconds(50); }
-
     // The count shown beside the caption, and the user's clicks and the repaints handled.
     void Tell(const std::string& text)
     {
@@ -97,11 +92,9 @@ private:
         m_view.Layout();
         if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
             loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
-        m_told = std::chrono::steady_clock::now();
     }
 
     CStatistik& m_view;
-    std::chrono::steady_clock::time_point m_told;
     int m_total = 0;
     int m_hits = 0;
 };
@@ -137,9 +130,11 @@ void CStatistik::CreateControls()
     m_pCaption = new wxStaticText(this, wxID_ANY, Text(IDS_STAT_MODE_SIGN));
     m_pCaption->SetFont(m_pCaption->GetFont().Bold());
     m_pCount = new wxStaticText(this, wxID_ANY, "");
-    auto* captionRow = new wxBoxSizer(wxHORIZONTAL);
-    captionRow->Add(m_pCaption, 1, wxALIGN_CENTER_VERTICAL);
-    captionRow->Add(m_pCount, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, FromDIP(8));
+    // The count under the caption: while a search runs it tells the persons tested and
+    // the hits, which would squeeze the caption beside it.
+    auto* captionRow = new wxBoxSizer(wxVERTICAL);
+    captionRow->Add(m_pCaption, 0, wxEXPAND);
+    captionRow->Add(m_pCount, 0, wxEXPAND);
     m_pGrid = new CStatistikGrid(this, m_criteria);
     m_pGrid->m_onRowChosen = [this](int) { ShowSelection(); };
     m_pGrid->m_onAspectChosen = [this](int first, int second, int aspect) {
