@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,15 @@ protected:
     }
 
     static CStatistik& Bar() { return *g_pMainFrame->Statistik(); }
+
+    // "Berechnen" with the sink in the status bar's place until the search has ended.
+    static void CalculateWith(ProgressSink& sink)
+    {
+        Bar().SetProgressSink(&sink);
+        Click(Button("Berechnen"));
+        kztest::PumpUntil([] { return !Bar().IsSearching(); }, 20000);
+        Bar().SetProgressSink(g_pMainFrame->ProgressOfWork());
+    }
 
     static void Click(wxWindow* window, wxPoint point)
     {
@@ -351,6 +361,16 @@ private:
     int m_upper = 0;
 };
 
+// A click on the button, as a user makes it while the search runs.
+std::function<void()> ClickOn(wxButton* button)
+{
+    return [button] {
+        wxUIActionSimulator sim;
+        sim.MouseMove(button->ClientToScreen(wxPoint(button->GetClientSize().x / 2, button->GetClientSize().y / 2)));
+        sim.MouseClick();
+    };
+}
+
 std::set<long> ListedIds()
 {
     std::set<long> ids;
@@ -381,15 +401,8 @@ TEST_F(StatisticWindow, StoppingANarrowingKeepsTheHitsNotYetTested)
 
     wxButton* stop = Button("Anhalten");
     ASSERT_NE(stop, nullptr);
-    DuringSearch user([stop] {
-        wxUIActionSimulator sim;
-        sim.MouseMove(stop->ClientToScreen(wxPoint(stop->GetClientSize().x / 2, stop->GetClientSize().y / 2)));
-        sim.MouseClick();
-    });
-    Bar().SetProgressSink(&user);
-    Click(Button("Berechnen"));
-    kztest::PumpUntil([] { return !Bar().IsSearching(); }, 20000);
-    Bar().SetProgressSink(g_pMainFrame->ProgressOfWork());
+    DuringSearch user(ClickOn(stop));
+    CalculateWith(user);
     const std::set<long> after = ListedIds();
     const int tested = user.last;
     RecordProperty("hits_before", static_cast<int>(before.size()));
@@ -418,15 +431,8 @@ TEST_F(StatisticWindow, StoppingASearchGivesTheHitsFoundSoFar)
     ASSERT_TRUE(SunInAriesFrom(s_persons[6].id));
     wxButton* stop = Button("Anhalten");
     ASSERT_NE(stop, nullptr);
-    DuringSearch user([stop] {
-        wxUIActionSimulator sim;
-        sim.MouseMove(stop->ClientToScreen(wxPoint(stop->GetClientSize().x / 2, stop->GetClientSize().y / 2)));
-        sim.MouseClick();
-    });
-    Bar().SetProgressSink(&user);
-    Click(Button("Berechnen"));
-    kztest::PumpUntil([] { return !Bar().IsSearching(); }, 20000);
-    Bar().SetProgressSink(g_pMainFrame->ProgressOfWork());
+    DuringSearch user(ClickOn(stop));
+    CalculateWith(user);
     EXPECT_NE(user.whileReading.find("Personen gelesen"), std::string::npos) << user.whileReading;
     int tested = -1, total = -1, found = -1;
     ASSERT_EQ(std::sscanf(user.whileTesting.c_str(), "%d von %d Personen geprüft, %d Treffer", &tested, &total, &found), 3)

@@ -52,6 +52,16 @@ int LibraryHouse(int body, const GeneratedPerson& p)
     return 0;
 }
 
+// The IDs of the hits that are among keep, in the hits' order.
+std::vector<long> IdsAmong(const std::vector<StatisticHit>& hits, const std::set<long>& keep)
+{
+    std::vector<long> ids;
+    for (const StatisticHit& h : hits)
+        if (keep.count(h.id))
+            ids.push_back(h.id);
+    return ids;
+}
+
 std::set<long> Ids(const std::vector<StatisticHit>& hits)
 {
     std::set<long> ids;
@@ -195,15 +205,8 @@ TEST_F(StatisticSearchTest, StoppingANarrowingDropsExactlyTheTestedHits)
     ASSERT_TRUE(part.stopped);
     EXPECT_EQ(part.hits.size(), aries.size() - 100);
     EXPECT_EQ(part.untested.size(), aries.size() - 100);
-    std::vector<long> expected;
     const std::set<long> untested(part.untested.begin(), part.untested.end());
-    for (const StatisticHit& h : aries)
-        if (untested.count(h.id))
-            expected.push_back(h.id);
-    std::vector<long> listed;
-    for (const StatisticHit& h : part.hits)
-        listed.push_back(h.id);
-    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(IdsAmong(part.hits, Ids(part.hits)), IdsAmong(aries, untested)) << "each untested hit, in order";
 
     class StopWhileReading : public CountingProgress {
     public:
