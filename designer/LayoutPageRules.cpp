@@ -258,7 +258,7 @@ bool LayoutPageRules::ApplyColour(COLORREF colour)
     }
     Mirror(*chart);
     Link().RepaintChart();
-    m_nTarget = 0;
+    // The target stays the one the radio buttons show: the next pick colours it again.
     Link().UpdateAllCharts();
     return true;
 }

@@ -61,7 +61,7 @@ public:
     void SetTarget(int target);
     bool ChooseBackground(bool transparent);
     bool SetTransparent(bool transparent);
-    // The colour dialog's choice for the current target; the target returns to 0.
+    // The colour dialog's choice for the current target, which stays chosen.
     bool ApplyColour(COLORREF colour);
     // The scale colour that slider and strip set: 0 the scale, 1 its background.
     void SetScaleColourTarget(int which);

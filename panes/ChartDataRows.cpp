@@ -144,13 +144,25 @@ std::vector<ChartDataCell> ChartDataRows::HouseCells(int house) const
     return cells;
 }
 
-bool ChartDataRows::HotSpotAt(int x, HoverMode& mode)
+ChartDataRows::HouseText ChartDataRows::HouseTextOf(int body) const
 {
-    if (x > 0 && x < 20)
+    const std::vector<ChartDataCell> cells = BodyCells(body);
+    if (cells.size() < 4)
+        return {};
+    const ChartDataCell& house = cells[3];
+    const size_t at = house.text.rfind(LoadKzString(kTextHouseShort));
+    if (at == std::string::npos)
+        return {};
+    return {house.x, house.text, at};
+}
+
+bool ChartDataRows::HotSpotAt(int x, const HotSpots& spots, HoverMode& mode)
+{
+    if (x > spots.bodyFrom && x < spots.bodyTo)
         mode = HoverMode::Body;
-    else if (x > 110 && x < 130)
+    else if (x > spots.signFrom && x < spots.signTo)
         mode = HoverMode::Sign;
-    else if (x > 200 && x < 220)
+    else if (x > spots.houseFrom && x < spots.houseTo)
         mode = HoverMode::House;
     else
         return false;

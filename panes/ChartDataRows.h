@@ -43,8 +43,28 @@ public:
     // The cells of a row; houses are the last twelve rows of the list.
     std::vector<ChartDataCell> Cells(int itemData) const;
 
+    // Where on a body row the pointer picks a text, as the row is drawn: the body's glyph,
+    // the sign's glyph and the house ("H. n"). The house stands behind the distance text,
+    // so its place follows the width the row's font gives that text.
+    struct HotSpots {
+        int bodyFrom = 0, bodyTo = 20;
+        int signFrom = 110, signTo = 130;
+        int houseFrom = 0, houseTo = 0;  // none on a row without a house
+    };
+    // measure: the width a text of the row takes in the font it is drawn in.
+    template <typename Measure>
+    HotSpots HotSpotsOf(int body, Measure measure) const
+    {
+        HotSpots spots;
+        const HouseText house = HouseTextOf(body);
+        if (!house.text.empty()) {
+            spots.houseFrom = house.x + measure(house.text.substr(0, house.labelAt));
+            spots.houseTo = house.x + measure(house.text);
+        }
+        return spots;
+    }
     // The hover mode the pointer at x sets on the selected row, or none.
-    static bool HotSpotAt(int x, HoverMode& mode);
+    static bool HotSpotAt(int x, const HotSpots& spots, HoverMode& mode);
     // The text code of a body row clicked in a hover mode: the body; 0x1000 + sign;
     // 0x2000 + house number shown in the row.
     int TextCode(int body, HoverMode mode) const;
@@ -52,6 +72,13 @@ public:
     int HouseOfRow(int body) const;
 
 private:
+    // A body row's house text, where it is drawn and where its "H." begins.
+    struct HouseText {
+        int x = 0;
+        std::string text;
+        size_t labelAt = 0;
+    };
+    HouseText HouseTextOf(int body) const;
     bool Transit() const;
     bool BodyShown(int body) const;
     std::vector<ChartDataCell> BodyCells(int body) const;

@@ -100,6 +100,15 @@ COleDateTime ForecastSettings::ClampDay(const COleDateTime& day, const COleDateT
     return day > to ? to : day;
 }
 
+ForecastSettings::Dates ForecastSettings::CoupleOne(int mode, const Dates& typed, const Dates& dates, Field field)
+{
+    switch (field) {
+    case Field::From: return FromChanged(mode, typed.from);
+    case Field::To: return ToChanged(mode, typed.to);
+    default: return {dates.from, dates.to, ClampDay(typed.day, dates.from, dates.to)};
+    }
+}
+
 ForecastSettings::Dates ForecastSettings::DatesOf(const CChartDocument& doc)
 {
     return {doc.m_dtPeriodStart, doc.m_dtPeriodEnd, doc.m_dtTransitMoment};

@@ -38,11 +38,25 @@ public:
     static Dates ToChanged(int mode, const COleDateTime& to);
     // The current day kept inside the period.
     static COleDateTime ClampDay(const COleDateTime& day, const COleDateTime& from, const COleDateTime& to);
+    // The dates after the user changed several fields before any was coupled: each field
+    // couples in the order it was changed, with the date typed into it, so that the one
+    // changed last wins.
+    enum class Field { From, To, Day };
+    template <typename Fields>
+    static Dates CoupleInOrder(int mode, const Dates& typed, const Fields& changed)
+    {
+        Dates dates = typed;
+        for (const Field field : changed)
+            dates = CoupleOne(mode, typed, dates, field);
+        return dates;
+    }
     static Dates DatesOf(const CChartDocument& doc);
     // The pickers' dates and the range's bodies into the document.
     static void ApplyDates(CChartDocument& doc, const Dates& dates, int selection);
 
 private:
+    static Dates CoupleOne(int mode, const Dates& typed, const Dates& dates, Field field);
+
     int m_nMode = 1;
     bool m_bFlags[kRanges][kBodies] = {};
 };

@@ -144,16 +144,28 @@ bool StatisticSearch::TestPersonQuickly(const Person& p, const StatisticCriteria
 
 // The wanted persons in the order of their names, as the hits are listed.
 template <typename Wanted>
-std::vector<StatisticSearch::Person> StatisticSearch::ReadPersons(Wanted wanted)
+std::vector<StatisticSearch::Person> StatisticSearch::ReadPersons(Wanted wanted, StatisticProgress* progress,
+                                                                  bool& stopped)
 {
+    // Reading a large table takes seconds: the user may stop it from the first moment.
+    constexpr int kRowsBetweenReports = 512;
+    stopped = progress && !progress->Reading(0);
     std::vector<Person> persons;
+    if (stopped)
+        return persons;
     CDaoGebDataInfo rs;
     rs.SetFilter("[Child] = 0 AND [Folder] = False");
     rs.m_strSort = "[Folder], [Name], [Vorname]";
     rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext())
+    int rows = 0;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
         if (wanted(rs.m_ID))
             persons.push_back(ReadPerson(rs));
+        if (progress && ++rows % kRowsBetweenReports == 0 && !progress->Reading(rows)) {
+            stopped = true;
+            break;
+        }
+    }
     rs.Close();
     return persons;
 }
@@ -166,7 +178,12 @@ StatisticResult StatisticSearch::Run(const StatisticCriteria& criteria, Wanted w
         return result;
     bool begun = false;
     try {
-        const std::vector<Person> persons = ReadPersons(wanted);
+        bool stoppedReading = false;
+        const std::vector<Person> persons = ReadPersons(wanted, progress, stoppedReading);
+        if (stoppedReading) {
+            result.stopped = result.unread = true;
+            return result;
+        }
         const auto groups = GroupNames();
         // The charts computed in the order of birth: the ephemeris then mostly reads
         // the coefficients it has loaded for the person before, which halves the cost
@@ -187,8 +204,11 @@ StatisticResult StatisticSearch::Run(const StatisticCriteria& criteria, Wanted w
         std::vector<int> met;
         int position = 0;
         for (int i : order) {
-            if (TestPersonQuickly(persons[i], criteria))
+            if (TestPersonQuickly(persons[i], criteria)) {
                 met.push_back(i);
+                if (progress)
+                    progress->Found(static_cast<int>(met.size()));
+            }
             ++position;
             if (begun && !progress->Step(position)) {
                 result.stopped = true;
@@ -226,6 +246,11 @@ StatisticResult StatisticSearch::SearchWithinHits(const StatisticCriteria& crite
     for (const StatisticHit& hit : hits)
         ids.insert(hit.id);
     StatisticResult found = Run(criteria, [&ids](long id) { return ids.count(id) != 0; }, progress);
+    // Stopped before any was tested: every hit stays.
+    if (found.unread) {
+        found.hits = hits;
+        return found;
+    }
     std::unordered_map<long, StatisticHit> byId;
     for (StatisticHit& hit : found.hits)
         byId.emplace(hit.id, std::move(hit));

@@ -19,19 +19,26 @@ struct StatisticHit {
     bool male = false;
 };
 
-// Told how far a search is; Step answering false stops the search.
+// Told how far a search is; Step (or Reading) answering false stops the search.
 class StatisticProgress {
 public:
     virtual ~StatisticProgress() = default;
     virtual void Begin(int count) = 0;
+    // After each person tested: how many are.
     virtual bool Step(int position) = 0;
     virtual void End() = 0;
+    // While the persons are read, before the first is tested (from the first moment on,
+    // and every few hundred rows): how many rows are read.
+    virtual bool Reading(int rows) { return true; }
+    // A person passed the criteria: the hits found so far.
+    virtual void Found(int hits) {}
 };
 
 struct StatisticResult {
     std::vector<StatisticHit> hits;
     bool stopped = false;  // the user stopped it: the hits found so far
-    std::vector<long> untested;  // stopped: the persons not tested
+    std::vector<long> untested;  // stopped: the persons read but not tested
+    bool unread = false;   // stopped while the persons were read: nobody was tested
     std::string error;     // a database failure, in German with the file's name
 };
 
@@ -64,8 +71,9 @@ private:
     // Tests the persons that wanted() accepts; the hits in the order of the names.
     template <typename Wanted>
     StatisticResult Run(const StatisticCriteria& criteria, Wanted wanted, StatisticProgress* progress);
+    // The wanted persons; stopped (the progress answering false) with those read so far.
     template <typename Wanted>
-    static std::vector<Person> ReadPersons(Wanted wanted);
+    static std::vector<Person> ReadPersons(Wanted wanted, StatisticProgress* progress, bool& stopped);
     static Person ReadPerson(const CDaoGebDataInfo& row);
     bool TestPerson(const Person& person, const StatisticCriteria& criteria);
     // The person's whole chart computed and tested, or for sign criteria of the library

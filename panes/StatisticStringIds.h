@@ -16,3 +16,5 @@ constexpr unsigned IDS_STAT_MENU_ASPECT = 9562;    // "Planetenaspekte"
 constexpr unsigned IDS_STAT_DB_FAILED = 9563;      // the persons database failed during a search
 constexpr unsigned IDS_STAT_HITS = 9564;           // "%d Treffer"
 constexpr unsigned IDS_STAT_STOPPED = 9565;        // "%d Treffer (angehalten)"
+constexpr unsigned IDS_STAT_READING = 9566;        // "%d Personen gelesen …"
+constexpr unsigned IDS_STAT_RUNNING = 9567;        // "%d von %d Personen geprüft, %d Treffer"

@@ -1,5 +1,7 @@
 #include "WeightingRows.h"
 
+#include <algorithm>
+
 #include "StringTable.h"
 
 namespace {
@@ -34,4 +36,13 @@ WeightingRow GetWeightingRow(int row)
         return {};
     const RowSpec& spec = kRows[row];
     return {spec.category < 0, LoadKzString(spec.text), spec.colour, spec.category};
+}
+
+int WeightingGlyphsWidth(const std::array<std::string, kCategoryCount>& glyphs)
+{
+    size_t longest = 0;
+    for (const std::string& row : glyphs)
+        longest = std::max(longest, row.size());
+    // The last glyph is drawn from its step's start and takes a step and a bit.
+    return kWeightingGlyphX + static_cast<int>(longest + 1) * kWeightingGlyphStep + 4;
 }

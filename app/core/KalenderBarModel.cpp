@@ -89,9 +89,11 @@ COleDateTime MomentOf(const CChartDocument& doc)
     return doc.m_pPerson ? doc.m_pPerson->m_dtChart : Invalid();
 }
 
+COleDateTime FirstDateTaken() { return COleDateTime(1700, 12, 20, 0, 0, 0); }
+
 bool DatePickerTakes(const COleDateTime& date)
 {
-    return IsValid(date) && date >= COleDateTime(1752, 9, 14, 0, 0, 0);
+    return IsValid(date) && date >= FirstDateTaken();
 }
 
 COleDateTime ChooseDate(CChartDocument& doc, const COleDateTime& date)

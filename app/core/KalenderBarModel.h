@@ -25,8 +25,10 @@ std::optional<Shown> ShownFor(UINT chartKind, const COleDateTime& t);
 // Synastrie, otherwise the person's moment in use (invalid without a person).
 COleDateTime MomentOf(const CChartDocument& doc);
 
-// The date picker reaches no further back than 14 September 1752; earlier dates it
-// reports are not taken.
+// The first date the date field and the month calendar take: 20 December 1700.
+COleDateTime FirstDateTaken();
+// Whether the bar takes that date (its time of day does not count); both controls take
+// the same dates.
 bool DatePickerTakes(const COleDateTime& date);
 
 // The user chose a date (the time of `date` is ignored). Returns the chart's new moment,

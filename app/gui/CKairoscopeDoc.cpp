@@ -822,7 +822,8 @@ void CKairoscopeDoc::ApplyForecastRange(int range)
 
 void CKairoscopeDoc::ShowPersonAsRadix(long id)
 {
-    g_nCurrentPersonID = id;
+    // The person shown is the one the start-up's "last person" opens.
+    g_nCurrentPersonID = g_nLastPersonID = id;
     ChartKind = static_cast<UINT>(-1);
     // Person and partner together: the two-person kinds must not keep the partner of
     // the person shown before.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <wx/app.h>
+#include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/frame.h>
@@ -446,6 +447,8 @@ void CKairoscopeView::OnActivateView(bool activate, wxView* activeView, wxView* 
     CKairoscopeDoc* doc = ChartDoc();
     if (!doc || !m_pObjects)
         return;
+    if (activate && g_pMainFrame)
+        g_pMainFrame->ActiveWindowIs(OrbEditorChartBar::Active::Chart);
     g_pActiveChartDoc = doc;
     // The window opened a moment ago shows the chart and the pane it was built with; a
     // window activated again recomputes both, as the settings may have changed meanwhile.
@@ -533,6 +536,17 @@ BOOL CKairoscopeView::RenderToGif(const std::string& path, int cx, int cy, COLOR
 {
     if (!m_pCanvas)
         return FALSE;
+    // A Prognose showing its list exports the list, at the size it shows.
+    if (m_pForecastList && m_pForecastList->IsShown()) {
+        const wxSize size = m_pForecastList->GetClientSize();
+        wxBitmap picture;
+        if (size.x > 0 && size.y > 0) {
+            picture.Create(size, 24);
+            wxMemoryDC dc(picture);
+            m_pForecastList->DrawTo(dc, size);
+        }
+        return ExportBitmapAsGif(picture, path);
+    }
     const BOOL written = ExportViewAsGif(*m_pCanvas, path, cx, cy, background);
     // The picture was drawn with the window's own fitting: the window shows it unchanged.
     Invalidate();

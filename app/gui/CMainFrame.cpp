@@ -537,7 +537,22 @@ void CMainFrame::OnStatusBar(wxCommandEvent&)
 }
 
 void CMainFrame::OnToolbar(wxCommandEvent&) { TogglePane(kMainBarPane); }
-void CMainFrame::OnChartBar(wxCommandEvent&) { TogglePane(kChartBarPane); }
+void CMainFrame::OnChartBar(wxCommandEvent&)
+{
+    m_orbChartBar.UserToggled();
+    TogglePane(kChartBarPane);
+}
+
+void CMainFrame::ActiveWindowIs(OrbEditorChartBar::Active active)
+{
+    // Not while the program ends: the bars are going away.
+    if (g_nOpenCharts < 0)
+        return;
+    if (const std::optional<bool> show = m_orbChartBar.Follow(active, PaneShown(kChartBarPane))) {
+        m_aui.GetPane(kChartBarPane).Show(*show);
+        m_aui.Update();
+    }
+}
 void CMainFrame::OnPlanetBar(wxCommandEvent&) { TogglePane(kPlanetBarPane); }
 // Shown again, the bar's page reads the chart that is active now.
 void CMainFrame::OnChartDesigner(wxCommandEvent&)
@@ -1006,7 +1021,7 @@ void CMainFrame::OpenStatistikHit(long id)
     for (wxDocument* open : static_cast<CKairoscopeApp*>(wxTheApp)->DocManager()->GetDocumentsVector()) {
         auto* shown = wxDynamicCast(open, CKairoscopeDoc);
         if (shown && shown->m_pChildFrame && shown->m_pPerson->m_nID == id && shown->ChartKind == kChartRadix) {
-            g_nCurrentPersonID = id;
+            g_nCurrentPersonID = g_nLastPersonID = id;
             shown->m_pChildFrame->Activate();
             return;
         }

@@ -11,6 +11,7 @@
 
 #include "CCoolMenuManager.h"
 #include "KzMdi.h"
+#include "OrbEditorChartBar.h"
 
 class COleDateTime;
 class CChartTabs;
@@ -98,6 +99,9 @@ public:
     void ShowChartMoment(const COleDateTime& moment, CKairoscopeDoc* doc, bool dateChanged);
     // A date typed into the chart toolbar: to the active chart window.
     void DateEntered(const COleDateTime& date);
+    // A window of that kind became the active one (or none is left): the chart toolbar
+    // goes while the orb editor is in front and comes back after it.
+    void ActiveWindowIs(OrbEditorChartBar::Active active);
 
 private:
     // The calendar toolbar moved a chart's moment: its window recomputes and redraws.
@@ -176,6 +180,7 @@ private:
     wxTimer m_stepForward, m_stepBack, m_layoutTimer, m_kindBarsTimer;
     int m_nPlanetBarSet = -1;
     int m_nStepMode = 0;
+    OrbEditorChartBar m_orbChartBar;
     // Puts the toolbar buttons' images on the menu items of the same commands.
     CCoolMenuManager m_menus;
     std::unique_ptr<CHelpCommand> m_help;

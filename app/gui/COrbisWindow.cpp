@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 
 #include "AppStringIds.h"
+#include "CMainFrame.h"
 #include "COrbisDoc.h"
 #include "COrbisPropertyPage.h"
 #include "OrbTableDefaults.h"
@@ -56,12 +57,21 @@ bool COrbisView::OnClose(bool deleteWindow)
         return false;
     if (g_pOrbisFrame == m_frame)
         g_pOrbisFrame = nullptr;
+    if (g_pMainFrame)
+        g_pMainFrame->ActiveWindowIs(OrbEditorChartBar::Active::None);
     if (deleteWindow && m_frame) {
         m_frame->Destroy();
         m_frame = nullptr;
         m_sheet = nullptr;
     }
     return true;
+}
+
+void COrbisView::OnActivateView(bool activate, wxView* activeView, wxView* deactiveView)
+{
+    if (activate && g_pMainFrame)
+        g_pMainFrame->ActiveWindowIs(OrbEditorChartBar::Active::OrbEditor);
+    wxView::OnActivateView(activate, activeView, deactiveView);
 }
 
 void COrbisView::OnPageChanging(wxBookCtrlEvent& event)

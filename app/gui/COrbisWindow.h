@@ -22,6 +22,8 @@ public:
     bool OnCreate(wxDocument* doc, long flags) override;
     void OnDraw(wxDC*) override {}
     bool OnClose(bool deleteWindow) override;
+    // In front, the orb editor hides the chart toolbar, which has no chart to act on.
+    void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
     wxNotebook* Sheet() { return m_sheet; }
 
 private:

@@ -77,6 +77,7 @@ void CSternpultExView::OnActivateView(bool activate, wxView* activeView, wxView*
 {
     if (activate) {
         if (g_pMainFrame) {
+            g_pMainFrame->ActiveWindowIs(OrbEditorChartBar::Active::Other);
             if (ChartBarLayouts* bar = g_pMainFrame->GetChartBar())
                 bar->EnableChoice(false);
             g_pMainFrame->ShowMainBarSet(true);

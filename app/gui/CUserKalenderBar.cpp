@@ -156,7 +156,8 @@ void CUserKalenderBar::DateChosen(const COleDateTime& date, bool fromDatePicker)
     CChartDocument* doc = ActiveChart();
     if (!doc)
         return;
-    if (fromDatePicker && !KalenderBarModel::DatePickerTakes(date)) {
+    // The date field and the month calendar take the same dates.
+    if (!KalenderBarModel::DatePickerTakes(date)) {
         const COleDateTime kept = KalenderBarModel::MomentOf(*doc);
         SetFromChart(doc, kept);
         KzMessageBox(FormatText(LoadKzString(IDS_DATE_BEFORE_PICKER), kept.Format("%d.%m.%Y")),

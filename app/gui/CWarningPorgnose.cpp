@@ -1,5 +1,7 @@
 #include "CWarningPorgnose.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -91,6 +93,10 @@ CWarningPorgnose::CWarningPorgnose(wxWindow* parent, CChartDocument* doc, std::f
     m_pActualDay->Bind(wxEVT_CHECKBOX, &CWarningPorgnose::OnCurrentDate, this);
     for (CEditDate* field : {m_pFrom, m_pTo, m_pDay}) {
         Bind(EVT_KZ_DATE_ENTERED, [this, field](wxCommandEvent&) { Couple(field); }, field->GetId());
+        field->Bind(wxEVT_TEXT, [this, field](wxCommandEvent& event) {
+            event.Skip();
+            OnTyped(field);
+        });
         // After the field has completed a partly typed date on its own leaving.
         field->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
             event.Skip();
@@ -115,6 +121,13 @@ void CWarningPorgnose::ShowDates(const ForecastSettings::Dates& dates)
 void CWarningPorgnose::RememberShown()
 {
     m_shown = {m_pFrom->GetValue(), m_pTo->GetValue(), m_pDay->GetValue()};
+    m_changed.clear();
+}
+
+void CWarningPorgnose::OnTyped(CEditDate* field)
+{
+    m_changed.erase(std::remove(m_changed.begin(), m_changed.end(), field), m_changed.end());
+    m_changed.push_back(field);
 }
 
 bool CWarningPorgnose::Edited(const CEditDate* field) const
@@ -125,9 +138,16 @@ bool CWarningPorgnose::Edited(const CEditDate* field) const
 
 void CWarningPorgnose::CoupleEdited()
 {
-    for (CEditDate* field : {m_pFrom, m_pTo, m_pDay})
+    if (!m_changed.empty() && !m_changed.back()->Check().empty())
+        return;
+    std::vector<ForecastSettings::Field> order;
+    for (CEditDate* field : m_changed)
         if (Edited(field))
-            Couple(field);
+            order.push_back(field == m_pFrom ? ForecastSettings::Field::From
+                            : field == m_pTo ? ForecastSettings::Field::To
+                                             : ForecastSettings::Field::Day);
+    if (!order.empty())
+        ShowDates(ForecastSettings::CoupleInOrder(m_pRange->GetSelection(), PickerDates(), order));
 }
 
 // A new start or end moves the other by the range's length and makes it the current

@@ -7,6 +7,7 @@
 // others with Enter, when the field is left, and at "Übernehmen" or OK.
 #include <array>
 #include <functional>
+#include <vector>
 
 #include <wx/dialog.h>
 #include <wx/string.h>
@@ -46,7 +47,11 @@ private:
     bool Edited(const CEditDate* field) const;
     // The other dates follow a field the user changed.
     void Couple(CEditDate* field);
+    // The fields the user changed since the dates were last shown couple in the order he
+    // changed them: the one changed last wins. Nothing while the field changed last holds
+    // a date not yet complete (he is typing there).
     void CoupleEdited();
+    void OnTyped(CEditDate* field);
     // False, with a message naming the field, while a date field holds no date.
     bool Apply();
 
@@ -65,4 +70,6 @@ private:
     wxCheckBox* m_pActualDay = nullptr;
     CWarningList* m_pList = nullptr;
     std::array<wxString, 3> m_shown;
+    // The fields changed since the dates were last shown, the one changed last at the end.
+    std::vector<CEditDate*> m_changed;
 };

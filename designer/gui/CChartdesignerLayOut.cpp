@@ -139,13 +139,14 @@ void CChartdesignerLayOut::RefreshControls()
     RefreshRadios();
 }
 
-// Transparent rings leave only the background to colour.
+// Transparent rings leave only the background to colour. The button checked is the
+// target "Farben" colours.
 void CChartdesignerLayOut::RefreshRadios()
 {
     const bool transparent = g_bTransparentRings != 0;
     for (int t = 0; t < 5; ++t)
         m_pTargets[t]->Enable(!transparent);
-    m_pTargets[transparent ? 5 : 0]->SetValue(true);
+    m_pTargets[m_rules.Target()]->SetValue(true);
 }
 
 void CChartdesignerLayOut::OnCheck(wxCommandEvent& event)

@@ -70,7 +70,11 @@ BOOL ExportViewAsGif(CVViewCore& view, const std::string& path)
 
 BOOL ExportViewAsGif(CVViewCore& view, const std::string& path, int cx, int cy, COLORREF background)
 {
-    const wxBitmap picture = DrawViewPicture(view, cx, cy, background);
+    return ExportBitmapAsGif(DrawViewPicture(view, cx, cy, background), path);
+}
+
+BOOL ExportBitmapAsGif(const wxBitmap& picture, const std::string& path)
+{
     std::optional<PackedDib> dib;
     if (picture.IsOk())
         dib = BitmapToDib(picture, static_cast<UINT>(picture.GetHeight()), 8);

@@ -27,3 +27,5 @@ wxBitmap DrawViewPicture(CVViewCore& view, int cx, int cy, COLORREF background);
 // file of that name is left behind (an older one stays as it was).
 BOOL ExportViewAsGif(CVViewCore& view, const std::string& path);
 BOOL ExportViewAsGif(CVViewCore& view, const std::string& path, int cx, int cy, COLORREF background);
+// Saves a picture drawn elsewhere (a list that stands in the view's place) the same way.
+BOOL ExportBitmapAsGif(const wxBitmap& picture, const std::string& path);

@@ -66,10 +66,23 @@ void CChartDaten::OnSetActive()
     if (m_pDoc->m_nSelectedPlanet < 0)
         m_pDoc->m_nSelectedPlanet = 0;
     m_pPersonList->SelectBody(m_pDoc->m_nSelectedPlanet);
-    ShowFactorText(m_pDoc->m_nSelectedPlanet);
+    ChooseText(m_pDoc->m_nSelectedPlanet);
 }
 
-void CChartDaten::ShowChosenText() { ShowFactorText(m_pDoc->m_nSelectedPlanet); }
+// The text chosen for the body in its sign or house stays chosen; a body chosen since
+// elsewhere (on the chart picture) shows its own text.
+void CChartDaten::ShowChosenText()
+{
+    const int body = m_pDoc->m_nSelectedPlanet;
+    ShowFactorText(body >= 0 && body == m_nTextBody ? m_nTextCode : body);
+}
+
+void CChartDaten::ChooseText(int code)
+{
+    m_nTextBody = m_pDoc->m_nSelectedPlanet;
+    m_nTextCode = code;
+    ShowFactorText(code);
+}
 
 void CChartDaten::ShowFactorText(int code)
 {
@@ -102,7 +115,7 @@ void CChartDaten::OnSelect(wxCommandEvent& event)
         const int body = item & 0xFFF;
         m_pDoc->m_nSelectedPlanet = body;
         m_pDoc->m_pLayOut->m_nSelectedBody = body;
-        ShowFactorText(ChartDataRows(*m_pDoc, false).TextCode(body, m_pPersonList->GetHoverMode()));
+        ChooseText(ChartDataRows(*m_pDoc, false).TextCode(body, m_pPersonList->GetHoverMode()));
     } else {
         return;  // headings, separators and houses choose nothing
     }

@@ -36,6 +36,8 @@ protected:
 private:
     void ShowTabs();
     void OnSelect(wxCommandEvent& event);
+    // Shows the text of the code and remembers it as the chosen one.
+    void ChooseText(int code);
 
     wxStaticText* m_pTitle;
     wxNotebook* m_pTabs;
@@ -43,4 +45,7 @@ private:
     CComChartList* m_pPartnerList;
     wxTextCtrl* m_pText;
     bool m_bPartnerTab = false;
+    // The text chosen last: the body, and the body, sign or house code of its text.
+    int m_nTextBody = -1;
+    int m_nTextCode = -1;
 };

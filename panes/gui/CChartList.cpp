@@ -1,6 +1,7 @@
 #include "CChartList.h"
 
 #include <wx/dc.h>
+#include <wx/dcclient.h>
 #include <wx/settings.h>
 
 #include "CLayOut.h"
@@ -76,9 +77,16 @@ void CChartList::OnMotion(wxMouseEvent& event)
     if (m_bPartner || selected == wxNOT_FOUND)
         return;
     const wxRect row = GetItemRect(selected);
+    const int item = GetItemData(selected);
     HoverMode mode;
-    const bool onRow = event.GetY() > row.GetTop() && event.GetY() < row.GetBottom();
-    if (onRow && ChartDataRows::HotSpotAt(event.GetX(), mode)) {
+    const bool onRow = (item & 0xF000) == kRowBody && event.GetY() > row.GetTop() && event.GetY() < row.GetBottom();
+    // The house's hot spot lies where the house is drawn, in the font it is drawn in.
+    wxClientDC dc(this);
+    dc.SetFont(PaneTextFont(false));
+    const auto spots = ChartDataRows(*m_pDoc, m_bPartner).HotSpotsOf(item & 0xFFF, [&dc](const std::string& text) {
+        return dc.GetTextExtent(wxString::FromUTF8(text)).x;
+    });
+    if (onRow && ChartDataRows::HotSpotAt(event.GetX() - row.x, spots, mode)) {
         m_hoverMode = mode;
         SetCursor(wxCursor(wxCURSOR_HAND));
     } else {

@@ -57,6 +57,4 @@ void CDataPage3::ComputeWeightings()
         m_graphs[i]->Refresh(false);
     }
     m_pList->SetGlyphs(w.glyphs);
-    m_pList->SetItemCount(kWeightingRowCount);
-    m_pList->Refresh(false);
 }

@@ -50,8 +50,10 @@ wxImageList* MakeHitImages(wxWindow* window)
 
 }  // namespace
 
-// The status bar's gauge, and between every few persons the user's clicks and the
-// repaints handled, so that "Anhalten" can end a long search.
+// The status bar's gauge and the count beside the caption (the persons read, then those
+// tested and the hits found); between every few rows read and every few persons tested
+// the user's clicks and the repaints are handled, so that "Anhalten" ends a long search
+// from its first moment on.
 class CStatistik::GaugeProgress : public StatisticProgress {
 public:
     explicit GaugeProgress(CStatistik& view) : m_view(view) {}
@@ -66,8 +68,7 @@ public:
         if (position % 64 == 0 || position == m_total) {
             if (m_view.m_pProgress)
                 m_view.m_pProgress->SetProgressPos(position);
-            if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
-                loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
+            Tell(FormatText(LoadKzString(IDS_STAT_RUNNING), position, m_total, m_hits));
         }
         return !m_view.m_bStopRequested;
     }
@@ -76,10 +77,26 @@ public:
         if (m_view.m_pProgress)
             m_view.m_pProgress->HideProgress();
     }
+    bool Reading(int rows) override
+    {
+        Tell(FormatText(LoadKzString(IDS_STAT_READING), rows));
+        return !m_view.m_bStopRequested;
+    }
+    void Found(int hits) override { m_hits = hits; }
 
 private:
+    // The count shown beside the caption, and the user's clicks and the repaints handled.
+    void Tell(const std::string& text)
+    {
+        m_view.m_pCount->SetLabel(wxString::FromUTF8(text));
+        m_view.Layout();
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+            loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
+    }
+
     CStatistik& m_view;
     int m_total = 0;
+    int m_hits = 0;
 };
 
 CStatistik::CStatistik(wxWindow* parent) : wxPanel(parent, wxID_ANY)
@@ -113,9 +130,11 @@ void CStatistik::CreateControls()
     m_pCaption = new wxStaticText(this, wxID_ANY, Text(IDS_STAT_MODE_SIGN));
     m_pCaption->SetFont(m_pCaption->GetFont().Bold());
     m_pCount = new wxStaticText(this, wxID_ANY, "");
-    auto* captionRow = new wxBoxSizer(wxHORIZONTAL);
-    captionRow->Add(m_pCaption, 1, wxALIGN_CENTER_VERTICAL);
-    captionRow->Add(m_pCount, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, FromDIP(8));
+    // The count under the caption: while a search runs it tells the persons tested and
+    // the hits, which would squeeze the caption beside it.
+    auto* captionRow = new wxBoxSizer(wxVERTICAL);
+    captionRow->Add(m_pCaption, 0, wxEXPAND);
+    captionRow->Add(m_pCount, 0, wxEXPAND);
     m_pGrid = new CStatistikGrid(this, m_criteria);
     m_pGrid->m_onRowChosen = [this](int) { ShowSelection(); };
     m_pGrid->m_onAspectChosen = [this](int first, int second, int aspect) {
@@ -143,6 +162,8 @@ void CStatistik::CreateControls()
     top->Add(m_pHits, 1, wxEXPAND | wxALL, FromDIP(2));
     SetSizer(top);
 }
+
+wxString CStatistik::CountText() const { return m_pCount->GetLabel(); }
 
 void CStatistik::AttachDocument(bool keep)
 {

@@ -65,6 +65,9 @@ public:
     CStatistikGrid* Grid() { return m_pGrid; }
     wxListCtrl* HitList() { return m_pHits; }
     wxButton* StopButton() { return m_pStop; }
+    // The count beside the caption: the persons read or tested and the hits while a
+    // search runs, the hits after it.
+    wxString CountText() const;
 
 private:
     class GaugeProgress;

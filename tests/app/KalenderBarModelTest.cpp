@@ -180,17 +180,18 @@ TEST(KalenderBarModel, WhatTheBarShows)
     EXPECT_EQ(MomentOf(radix), At(2026, 12, 12, 9, 0));
 }
 
-// The date picker's lower limit is a date: each whole date before 14 September 1752 is
-// refused, each one from then on taken, whatever its day and month numbers.
+// The bar's lower limit is a date: each whole date before 20 December 1700 is refused,
+// each one from then on taken (the years before the Gregorian reform in Britain among
+// them), whatever its day and month numbers.
 TEST(KalenderBarModel, DatePickerLimitComparesWholeDates)
 {
     const struct {
         COleDateTime date;
         bool taken;
     } cases[] = {
-        {At(1700, 1, 1), false},  {At(1700, 12, 20), false}, {At(1752, 1, 15), false},
-        {At(1752, 9, 13, 23, 59), false}, {At(1752, 9, 14), true}, {At(1752, 10, 1), true},
-        {At(1753, 1, 1), true},   {At(2026, 3, 9), true},    {InvalidMoment(), false},
+        {At(1700, 1, 1), false},          {At(1700, 12, 19, 23, 59), false}, {At(1699, 12, 31), false},
+        {At(1700, 12, 20), true},         {At(1701, 1, 1), true},            {At(1752, 9, 13), true},
+        {At(1752, 9, 14), true},          {At(2026, 3, 9), true},            {InvalidMoment(), false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DatePickerTakes(c.date), c.taken) << c.date.Format("%d.%m.%Y");

@@ -218,15 +218,29 @@ TEST_F(CalendarBarTest, TransitChartFollowsTheCalendar)
     EXPECT_EQ(m_chart.m_dtTransitMoment, At(2027, 1, 3, 9, 15));
     EXPECT_EQ(CalendarShown(), At(2027, 1, 3));
 
-    // A date before 14.09.1752 in the date field is refused with a message; the chart
-    // and the controls keep their moment.
+    // The date field takes the dates the month calendar takes, from 20.12.1700 on: early
+    // in the 18th century the chart moves and the calendar follows.
+    TypeInto(m_bar->DatePicker(), "01011701");
+    EXPECT_EQ(capture.Count(), 0u);
+    EXPECT_EQ(m_chart.m_dtTransitMoment, At(1701, 1, 1, 9, 15));
+    EXPECT_EQ(CalendarShown(), At(1701, 1, 1));
+    TypeInto(m_bar->DatePicker(), "03012027");
+    ASSERT_EQ(m_chart.m_dtTransitMoment, At(2027, 1, 3, 9, 15));
+
+    // The day before is refused in German, naming the field and the first date taken;
+    // the chart and both controls keep their moment. So does the month calendar.
     const COleDateTime kept = m_chart.m_dtTransitMoment;
-    TypeInto(m_bar->DatePicker(), "20121700");
+    TypeInto(m_bar->DatePicker(), "19121700");
     ASSERT_EQ(capture.Count(), 1u);
-    EXPECT_NE(capture.Messages()[0].text.find("vor dem 14.09.1752"), std::string::npos);
-    EXPECT_NE(capture.Messages()[0].text.find("03.01.2027"), std::string::npos);
+    EXPECT_EQ(capture.Messages()[0].text,
+              "Datum: nur Daten ab dem 20.12.1700 sind möglich; das Horoskop behält sein Datum 03.01.2027.");
     EXPECT_EQ(m_chart.m_dtTransitMoment, kept);
     EXPECT_EQ(DateShown(), At(2027, 1, 3));
+    EXPECT_EQ(CalendarShown(), At(2027, 1, 3));
+    PickDayInCalendar(wxDateTime(31, wxDateTime::Jan, 1700));
+    EXPECT_EQ(capture.Count(), 2u);
+    EXPECT_EQ(m_chart.m_dtTransitMoment, kept);
+    EXPECT_EQ(CalendarShown(), At(2027, 1, 3));
 
     // "Vor" clicked on the floating bar reaches the frame: the chart steps forward.
     ClickTool(ID_STEP_FORWARD);

@@ -14,6 +14,7 @@
 #include <wx/choice.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/notebook.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -31,6 +32,8 @@
 #include "CMainFrame.h"
 #include "CMath.h"
 #include "COpenDialog.h"
+#include "COrbisPropertyPage.h"
+#include "COrbisWindow.h"
 #include "CPartner.h"
 #include "CPerson.h"
 #include "CSettingsStore.h"
@@ -271,6 +274,43 @@ TEST_F(ChartWindow, CtrlF4ClosesTheActiveChartWindow)
     sim.Char(WXK_F4, wxMOD_CONTROL);
     kztest::PumpUntil([] { return g_nOpenCharts == 0; }, 2000);
     EXPECT_EQ(g_nOpenCharts, 0);
+}
+
+// The chart toolbar has no chart to act on while the orb editor is in front: it goes when
+// the editor opens, comes back with a click on the chart's tab, goes again with the
+// editor's tab and is back when "Abbrechen" closes the editor.
+TEST_F(ChartWindow, TheChartToolbarStepsAsideForTheOrbEditor)
+{
+    CKairoscopeDoc* doc = Open(s_ids.firstId);
+    ASSERT_NE(doc, nullptr);
+    const auto barShown = [] { return g_pMainFrame->Aui().GetPane("ChartBar").IsShown(); };
+    ASSERT_TRUE(barShown());
+    const auto clickTab = [](wxWindow* page) {
+        auto* tabs = static_cast<wxAuiNotebook*>(g_pMainFrame->GetClientWindow());
+        wxAuiTabCtrl* column = nullptr;
+        int index = 0;
+        ASSERT_TRUE(tabs->FindTab(page, &column, &index));
+        const wxRect r = column->GetPage(static_cast<size_t>(index)).rect;
+        ClickAt(column->ClientToScreen(wxPoint(r.x + 12, r.y + r.height / 2)));
+    };
+
+    kztest::ChooseFromMenu(ID_ORBS);
+    ASSERT_TRUE(kztest::PumpUntil([] { return g_pOrbisFrame != nullptr; }, 2000));
+    EXPECT_TRUE(kztest::PumpUntil([&] { return !barShown(); }, 2000)) << "hidden while the orb editor is in front";
+    Shot(doc, "orb-editor-without-chart-toolbar");
+    clickTab(doc->m_pChildFrame);
+    EXPECT_EQ(g_pMainFrame->ActiveChartDoc(), doc);
+    EXPECT_TRUE(barShown()) << "back with the chart";
+    clickTab(g_pOrbisFrame);
+    EXPECT_FALSE(barShown());
+    auto* sheet = dynamic_cast<wxNotebook*>(g_pOrbisFrame->FindWindow(12320));
+    ASSERT_NE(sheet, nullptr);
+    wxWindow* cancel = sheet->GetPage(0)->FindWindow(COrbisPropertyPage::ID_CANCEL);
+    ASSERT_NE(cancel, nullptr);
+    ClickAt(cancel->ClientToScreen(wxPoint(cancel->GetClientSize().x / 2, cancel->GetClientSize().y / 2)));
+    ASSERT_TRUE(kztest::PumpUntil([] { return g_pOrbisFrame == nullptr; }, 2000));
+    EXPECT_TRUE(kztest::PumpUntil(barShown, 2000)) << "back once the orb editor is gone";
+    Shot(doc, "chart-toolbar-after-orb-editor");
 }
 
 TEST_F(ChartWindow, NineKindsTheirTitlesAndTheirPictures)

@@ -14,6 +14,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -36,6 +37,7 @@
 #include "CDaoDatabase.h"
 #include "CDataPage2.h"
 #include "CDataPage3.h"
+#include "CListGewichtungen.h"
 #include "CDataPageTree.h"
 #include "CDataSheetWithTab.h"
 #include "CDataView.h"
@@ -476,6 +478,123 @@ TEST_F(DataPaneWindow, ChartDataSelectsTheRowOfTheTextShown)
     EXPECT_EQ(doc->m_nSelectedPlanet, 0);
     ASSERT_GE(list->GetSelection(), 0);
     EXPECT_EQ(list->GetItemData(list->GetSelection()), 0x1000) << "Sonne's row";
+}
+
+// The left edges of the runs of dark pixels (text) of a row of a picture from x on,
+// with the gaps before them: the widest gap of a body row's house column lies between
+// the distance and "H. n".
+std::vector<std::pair<int, int>> TextRuns(const wxImage& image, int x0)
+{
+    std::vector<std::pair<int, int>> runs;  // (start, gap before it)
+    int gap = 0;
+    bool inRun = false;
+    for (int x = x0; x < image.GetWidth(); ++x) {
+        bool dark = false;
+        for (int y = 0; y < image.GetHeight() && !dark; ++y)
+            dark = image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 300;
+        if (dark && !inRun)
+            runs.emplace_back(x, gap);
+        gap = dark ? 0 : gap + 1;
+        inRun = dark;
+    }
+    return runs;
+}
+
+// The pointer on the "H. n" drawn in the selected row (found on the screen, in whatever
+// font the system draws it) picks the house: the next row clicked shows its body's text
+// in its house, and that chosen text stays through "Text/Graphikmodus" and back.
+TEST_F(DataPaneWindow, TheDrawnHouseOfTheSelectedRowPicksTheHouseText)
+{
+    std::vector<std::array<const char*, 3>> rows = {{"005000000", "Mars", "Der Mars steht für Tatkraft."},
+                                                    {"051000000", "Einleitung", "Die Deutung beginnt hier."},
+                                                    {"007000000", "Saturn", "Der Saturn steht für Grenzen."}};
+    std::vector<std::string> keys, titles;
+    for (int h = 1; h <= 12; ++h) {
+        keys.push_back("0070" + std::to_string(36 + h) + "000");  // Saturn, house h
+        titles.push_back("Saturn im " + std::to_string(h) + ". Haus");
+    }
+    for (int h = 0; h < 12; ++h)
+        rows.push_back({keys[h].c_str(), titles[h].c_str(), "Grenzen im Haus."});
+    kztest::MakeTextDatabase({rows[0], rows[1], rows[2], rows[3], rows[4], rows[5], rows[6], rows[7], rows[8],
+                              rows[9], rows[10], rows[11], rows[12], rows[13], rows[14]});
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    ClickTab(doc, 1);
+    auto* page = static_cast<CChartDaten*>(Sheet(doc).GetPage(1));
+    CChartList* list = page->GetPersonList();
+    const auto rowOf = [&](int body) { return ChartDataRows::RowOfBody(list->GetRows(), body); };
+    const auto clickRow = [&](int body, int x) {
+        const wxRect r = list->GetItemRect(static_cast<size_t>(rowOf(body)));
+        ClickAt(list->ClientToScreen(wxPoint(r.x + x, r.y + r.height / 2)));
+    };
+    clickRow(kMars, 8);  // on Mars's glyph: its own text
+    ASSERT_EQ(doc->m_nSelectedPlanet, kMars);
+    EXPECT_NE(page->GetTextView()->GetValue().Find("Tatkraft"), wxNOT_FOUND);
+
+    // Mars's row as the screen shows it; its house column's widest gap precedes "H. n".
+    const wxRect row = list->GetItemRect(static_cast<size_t>(rowOf(kMars)));
+    const wxPoint at = list->ClientToScreen(row.GetPosition());
+    const std::string path = kShots + "/chartdaten-mars-row.png";
+    ASSERT_TRUE(kztest::ScreenShot(at.x, at.y, row.width, row.height, path));
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage picture;
+    ASSERT_TRUE(picture.LoadFile(path, wxBITMAP_TYPE_PNG));
+    const auto runs = TextRuns(picture, 150);
+    ASSERT_GE(runs.size(), 2u);
+    const auto house = std::max_element(runs.begin() + 1, runs.end(),
+                                        [](const auto& a, const auto& b) { return a.second < b.second; });
+    wxUIActionSimulator sim;
+    sim.MouseMove(at + wxPoint(house->first + 2, row.height / 2));
+    kztest::Pump(200);
+    sim.MouseMove(at + wxPoint(house->first + 3, row.height / 2));
+    kztest::Pump(200);
+    EXPECT_EQ(list->GetHoverMode(), HoverMode::House) << "pointer at x " << house->first + 3;
+
+    const int saturnHouse = ChartDataRows(*doc, false).HouseOfRow(kSaturn);
+    ASSERT_GE(saturnHouse, 1);
+    clickRow(kSaturn, 60);
+    ASSERT_EQ(doc->m_nSelectedPlanet, kSaturn);
+    const wxString houseText = wxString::FromUTF8(titles[saturnHouse - 1]);
+    EXPECT_NE(page->GetTextView()->GetValue().Find(houseText), wxNOT_FOUND) << page->GetTextView()->GetValue();
+    Shot("chartdaten-saturn-im-haus");
+
+    Command(doc, ID_TEXT_GRAPHIC_MODE);
+    ASSERT_TRUE(doc->m_bTextMode);
+    Shot("chartdaten-textmodus");
+    Command(doc, ID_TEXT_GRAPHIC_MODE);
+    ASSERT_FALSE(doc->m_bTextMode);
+    EXPECT_NE(page->GetTextView()->GetValue().Find(houseText), wxNOT_FOUND)
+        << "the house text stays chosen: " << page->GetTextView()->GetValue();
+    MakeTexts();
+}
+
+// In a Synastrie the weightings list is as wide as its longest row, both charts' glyphs
+// and their marks; narrower, the pane scrolls sideways, with the mouse, to the row's end.
+TEST_F(DataPaneWindow, TheWeightingsOfASynastrieScrollSideways)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    Command(doc, 32705);
+    ASSERT_EQ(doc->ChartKind, static_cast<UINT>(32705));
+    ClickTab(doc, 3);
+    CListGewichtungen* list = static_cast<CDataPage3*>(Sheet(doc).GetPage(3))->GetList();
+    size_t longest = 0;
+    for (const std::string& glyphs : list->GetGlyphs())
+        longest = std::max(longest, glyphs.size());
+    EXPECT_GE(list->ContentWidth(), 100 + static_cast<int>(longest + 1) * 16) << "the longest row whole";
+    ASSERT_GT(list->ContentWidth(), list->GetClientSize().x) << "a Synastrie's rows reach past the pane";
+    Shot("gewichtungen-synastrie-links");
+    // Clicks into the scroll bar's trough near its right end, as a user pages along.
+    const wxSize size = list->GetSize();
+    const auto rowsEnd = [&] {
+        return list->ContentWidth() - static_cast<int>(list->GetVisibleColumnsBegin()) * CListGewichtungen::kColumnWidth;
+    };
+    for (int i = 0; i < 12 && rowsEnd() > list->GetClientSize().x; ++i)
+        ClickAt(list->GetScreenPosition() + wxPoint(size.x - 20, size.y - 6));
+    EXPECT_LE(rowsEnd(), list->GetClientSize().x) << "scrolled to the rows' end";
+    EXPECT_GT(list->GetVisibleColumnsBegin(), 0u);
+    Shot("gewichtungen-synastrie-rechts");
 }
 
 // The four pages of Radix, Synastrie and Transit, Mars chosen, at two window sizes.

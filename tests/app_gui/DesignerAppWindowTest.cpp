@@ -21,6 +21,7 @@
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
+#include <wx/radiobut.h>
 #include <wx/slider.h>
 #include <wx/timer.h>
 #include <wx/tglbtn.h>
@@ -55,6 +56,7 @@
 #include "ColorTables.h"
 #include "CommandIds.h"
 #include "DesignerIds.h"
+#include "GtkDialogProbe.h"
 #include "HouseSystem.h"
 #include "KzCommandIds.h"
 #include "LayoutMirror.h"
@@ -543,6 +545,81 @@ TEST_F(DesignerApp, AnAspectChosenInThePaneIsTheOneThePageEdits)
     for (size_t d = 0; d < before.size(); ++d)
         EXPECT_EQ(layout.m_nAspectStyle[d] != before[d], static_cast<int>(d) == chosen) << "aspect " << d;
     Shot("designer-app-aspect-from-pane");
+    g_pMainFrame->HideDesignerBar();
+    App().DocManager()->CloseDocument(doc, true);
+    kztest::Pump(300);
+}
+
+// "Aspekte" chosen on the LayOut page, then "Farben" twice with a colour typed into the
+// toolkit's colour chooser each time: the aspect disc takes both colours (in the chart's
+// layout and its stored mirror), the zodiac band keeps its own, and the radio button
+// still shows "Aspekte".
+TEST_F(DesignerApp, FarbenColoursWhatTheRadioButtonShows)
+{
+    CKairoscopeDoc* doc = Open(s_ids.firstId);
+    ASSERT_NE(doc, nullptr);
+    ChooseDesignerFromMenu();
+    ClickTab(DesignerPage::LayOut);
+    wxWindow* page = Bar()->LayOutPage();
+    auto* aspects = Child<wxRadioButton>(page, CChartdesignerLayOut::kTargetIds[3]);
+    auto* colours = Child<wxWindow>(page, CChartdesignerLayOut::ID_COLOURS);
+    ASSERT_TRUE(aspects && colours);
+    Click(aspects, wxPoint(8, aspects->GetClientSize().y / 2));
+    ASSERT_TRUE(aspects->GetValue());
+    const COLORREF zodiac = g_crRingColors[4];
+    const COLORREF disc = g_crRingColors[2], discStored = g_layoutMirror.crBkColorScale[3];
+    const struct {
+        const char* typed;
+        COLORREF colour;
+    } picks[] = {{"#00C000", KzRgb(0, 0xC0, 0)}, {"#C00000", KzRgb(0xC0, 0, 0)}};
+    for (const auto& pick : picks) {
+        SCOPED_TRACE(pick.typed);
+        bool typed = false;
+        wxTimer confirm;
+        kztest::GtkDialogActor chooser("GtkColorSelectionDialog", [&](const kztest::GtkDialogSeen& dialog) {
+            const wxRect ok = dialog.LabelRect("Auswählen");
+            const wxRect name = dialog.LabelRect("Farbname:");
+            // The field beside "Farbname:".
+            wxRect entry;
+            for (const wxRect& e : dialog.entries)
+                if (e.x > name.x && std::abs(e.GetTop() + e.height / 2 - (name.GetTop() + name.height / 2)) < e.height)
+                    entry = e;
+            if (entry.IsEmpty() || ok.IsEmpty() || name.IsEmpty()) {
+                kztest::PressKeyIn(dialog, WXK_ESCAPE);
+                return;
+            }
+            // The colour's name typed into its field, which takes it when left; then
+            // "Auswählen".
+            typed = true;
+            wxUIActionSimulator sim;
+            sim.MouseMove(entry.GetPosition() + wxPoint(entry.width / 2, entry.height / 2));
+            sim.MouseClick();
+            sim.Char(WXK_HOME);
+            sim.Char(WXK_END, wxMOD_SHIFT);
+            sim.Text(pick.typed);
+            sim.Char(WXK_RETURN);
+            // Once the dialog has taken the colour, "Auswählen".
+            confirm.Bind(wxEVT_TIMER, [ok, entry](wxTimerEvent&) {
+                kztest::ScreenShot(entry.x - 300, entry.y - 300, 600, 420, std::string(KZ_TEST_OUTPUT_DIR) + "/designer-app-farbwahl.png");
+                wxUIActionSimulator click;
+                click.MouseMove(ok.GetPosition() + wxPoint(ok.width / 2, ok.height / 2));
+                click.MouseClick();
+            });
+            confirm.StartOnce(500);
+        });
+        Click(colours, wxPoint(colours->GetClientSize().x / 2, colours->GetClientSize().y / 2));
+        ASSERT_TRUE(kztest::PumpUntil([&] { return chooser.Done() && !kztest::FindGtkDialog("GtkColorSelectionDialog"); }, 5000));
+        kztest::Pump(300);
+        ASSERT_TRUE(typed) << "the chooser's colour field and OK button were found";
+        EXPECT_EQ(g_crRingColors[2], pick.colour) << "the aspect disc";
+        EXPECT_EQ(g_layoutMirror.crBkColorScale[3], pick.colour);
+        EXPECT_EQ(g_crRingColors[4], zodiac) << "the zodiac band keeps its colour";
+        EXPECT_TRUE(aspects->GetValue()) << "the radio button still shows Aspekte";
+    }
+    Shot("designer-app-layout-aspektfarbe");
+    // The next tests start from the colours they know.
+    g_crRingColors[2] = disc;
+    g_layoutMirror.crBkColorScale[3] = discStored;
     g_pMainFrame->HideDesignerBar();
     App().DocManager()->CloseDocument(doc, true);
     kztest::Pump(300);

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -38,6 +41,9 @@
 #include "KzCommandIds.h"
 #include "RadixBarPlanner.h"
 #include "SettingValues.h"
+#include "GifFileChooser.h"
+#include "GifTestSupport.h"
+#include "MessageCapture.h"
 #include "WxTestLoop.h"
 
 namespace {
@@ -401,6 +407,119 @@ TEST_F(ForecastListWindow, SettingsDatesCoupleWhenTheFieldIsLeft)
     // The window's tab names the chart kind shown.
     EXPECT_NE(doc->m_pChildFrame->GetTitle().Find("Prognose:"), wxNOT_FOUND) << doc->m_pChildFrame->GetTitle();
     kztest::ShotOfWindow(g_pMainFrame, kShots, "prognose-tab-title");
+}
+
+// The raw red, green and blue of a picture file as ImageMagick decodes it, at its size.
+std::string DecodedRgb(const std::string& path)
+{
+    std::string out;
+    EXPECT_EQ(std::system(("convert '" + path + "' -alpha off '" + path + ".rgb'").c_str()), 0) << path;
+    std::ifstream in(path + ".rgb", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The dark pixels (text and lines) of a band of rows of a raw picture of that width.
+std::vector<bool> DarkPixels(const std::string& rgb, int width, int rows)
+{
+    std::vector<bool> dark;
+    for (int i = 0; i < width * rows && 3 * static_cast<size_t>(i) + 2 < rgb.size(); ++i) {
+        const int sum = static_cast<unsigned char>(rgb[3 * i]) + static_cast<unsigned char>(rgb[3 * i + 1]) +
+                        static_cast<unsigned char>(rgb[3 * i + 2]);
+        dark.push_back(sum < 300);
+    }
+    return dark;
+}
+
+// "Export Graphik" of a Prognose showing its list writes the list: decoded by ImageMagick,
+// the GIF is the list's size and its header band holds the dates the screen shows there.
+TEST_F(ForecastListWindow, TheExportedGifShowsTheList)
+{
+    CKairoscopeDoc* doc = OpenList();
+    ASSERT_NE(doc, nullptr);
+    ChooseRange(0);
+    CListPrognoseView* list = doc->m_pChartView->ForecastList();
+    ASSERT_NE(list, nullptr);
+    const std::string folder = kztest::MakeTempDir("forecast-gif");
+    SetGifFileAsker([&](wxWindow*, const std::string&) -> std::optional<std::string> { return folder + "/prognose"; });
+    kztest::ChooseFromMenu(ID_EXPORT_GRAPHIC);
+    SetGifFileAsker({});
+    const std::string gif = folder + "/prognose.gif";
+    ASSERT_TRUE(std::filesystem::exists(gif));
+    std::filesystem::copy_file(gif, kShots + "/prognose-list-export.gif", std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(std::system(("convert '" + gif + "' '" + kShots + "/prognose-list-export.png'").c_str()), 0);
+
+    const wxSize size = list->GetClientSize();
+    std::string identified;
+    ASSERT_TRUE(kztest::RunCapture("identify -format '%w %h' '" + gif + "'", identified));
+    EXPECT_EQ(identified, std::to_string(size.x) + " " + std::to_string(size.y));
+
+    // The list on the screen, its header band compared with the file's.
+    wxGetTopLevelParent(list)->Raise();
+    list->Refresh();
+    list->Update();
+    kztest::Pump(300);
+    const wxPoint at = list->GetScreenPosition();
+    const std::string screen = kShots + "/prognose-list-screen.png";
+    ASSERT_TRUE(kztest::ScreenShot(at.x, at.y, size.x, size.y, screen));
+    const std::vector<bool> shown = DarkPixels(DecodedRgb(screen), size.x, ForecastHeader::kHeight);
+    const std::vector<bool> written = DarkPixels(DecodedRgb(gif), size.x, ForecastHeader::kHeight);
+    ASSERT_EQ(shown.size(), written.size());
+    // A dark pixel agrees when the other picture has one at most a pixel away: the GIF's
+    // few colours put the edges of the letters a little differently.
+    const auto darkNear = [&](const std::vector<bool>& dark, int i) {
+        const int x = i % size.x, y = i / size.x;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx >= 0 && nx < size.x && ny >= 0 && ny < ForecastHeader::kHeight && dark[ny * size.x + nx])
+                    return true;
+            }
+        return false;
+    };
+    int both = 0, either = 0;
+    for (int i = 0; i < static_cast<int>(shown.size()); ++i) {
+        if (!shown[i] && !written[i])
+            continue;
+        ++either;
+        both += shown[i] ? darkNear(written, i) : darkNear(shown, i);
+    }
+    RecordProperty("header_dark_pixels", either);
+    EXPECT_GT(both, 150) << "the header's dates are drawn";
+    EXPECT_GE(both * 10, either * 9) << both << " of " << either << " dark pixels of the header agree";
+}
+
+// "von:" typed, Tab, "bis:" typed and OK at once, before anything was coupled: the field
+// typed last wins, and the other way round.
+TEST_F(ForecastListWindow, TheDateTypedLastWins)
+{
+    CKairoscopeDoc* doc = OpenList();
+    ASSERT_NE(doc, nullptr);
+    ChooseRange(1);
+    const struct {
+        const char* what;
+        int first, second;
+        const char *firstTyped, *secondTyped;
+        COleDateTime from, to;
+    } cases[] = {
+        {"von: then bis:", CWarningPorgnose::IDC_FROM, CWarningPorgnose::IDC_TO, "10062027", "01062027",
+         COleDateTime(2027, 5, 1, 0, 0, 0), COleDateTime(2027, 6, 1, 0, 0, 0)},
+        {"bis: then von:", CWarningPorgnose::IDC_TO, CWarningPorgnose::IDC_FROM, "01062027", "10062027",
+         COleDateTime(2027, 6, 10, 0, 0, 0), COleDateTime(2027, 7, 10, 0, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunSettings([&](CWarningPorgnose& d) {
+            kztest::TypeInto(DateField(d, c.first), c.firstTyped, false);
+            // Tab (Shift+Tab back to "von:"), the second date typed and OK clicked in one go.
+            wxUIActionSimulator sim;
+            sim.Char(WXK_TAB, c.second == CWarningPorgnose::IDC_TO ? wxMOD_NONE : wxMOD_SHIFT);
+            sim.Char(WXK_HOME);
+            sim.Text(c.secondTyped);
+            MouseClick(d.FindWindow(wxID_OK), true);
+        });
+        EXPECT_EQ(DateOnly(doc->m_dtPeriodStart), c.from);
+        EXPECT_EQ(DateOnly(doc->m_dtPeriodEnd), c.to);
+    }
 }
 
 }  // namespace

@@ -44,6 +44,11 @@ struct Gtk {
     const char* (*windowTitle)(void*) = Symbol<const char* (*)(void*)>("gtk_window_get_title");
     void* (*gdkWindow)(void*) = Symbol<void* (*)(void*)>("gtk_widget_get_window");
     void (*frameExtents)(void*, GdkRect*) = Symbol<void (*)(void*, GdkRect*)>("gdk_window_get_frame_extents");
+    int (*translate)(void*, void*, int, int, int*, int*) =
+        Symbol<int (*)(void*, void*, int, int, int*, int*)>("gtk_widget_translate_coordinates");
+    int (*origin)(void*, int*, int*) = Symbol<int (*)(void*, int*, int*)>("gdk_window_get_origin");
+    int (*width)(void*) = Symbol<int (*)(void*)>("gtk_widget_get_allocated_width");
+    int (*height)(void*) = Symbol<int (*)(void*)>("gtk_widget_get_allocated_height");
 };
 
 const Gtk& G()
@@ -53,16 +58,30 @@ const Gtk& G()
 }
 
 struct Walk {
-    std::vector<std::string>* texts;
+    GtkDialogSeen* seen;
+    void* top;
+    wxPoint origin;  // of the top-level window on the screen
 };
+
+wxRect ScreenRect(const Walk& walk, void* widget)
+{
+    const Gtk& g = G();
+    int x = 0, y = 0;
+    g.translate(widget, walk.top, 0, 0, &x, &y);
+    return wxRect(walk.origin.x + x, walk.origin.y + y, g.width(widget), g.height(widget));
+}
 
 void CollectTexts(void* widget, void* data)
 {
     const Gtk& g = G();
-    auto* texts = static_cast<Walk*>(data)->texts;
+    auto& walk = *static_cast<Walk*>(data);
     if (g.isA(widget, g.labelType())) {
-        if (const char* text = g.labelText(widget); text && *text)
-            texts->push_back(text);
+        if (const char* text = g.labelText(widget); text && *text) {
+            walk.seen->texts.push_back(text);
+            walk.seen->labelRects.emplace_back(text, ScreenRect(walk, widget));
+        }
+    } else if (std::string(g.typeName(widget)) == "GtkEntry") {
+        walk.seen->entries.push_back(ScreenRect(walk, widget));
     } else if (g.isA(widget, g.containerType())) {
         g.forall(widget, CollectTexts, data);
     }
@@ -73,6 +92,14 @@ void CollectTexts(void* widget, void* data)
 bool GtkDialogSeen::Shows(const std::string& text) const
 {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+wxRect GtkDialogSeen::LabelRect(const std::string& text) const
+{
+    for (const auto& [label, rect] : labelRects)
+        if (label == text)
+            return rect;
+    return wxRect();
 }
 
 std::optional<GtkDialogSeen> FindGtkDialog(const std::string& type)
@@ -90,7 +117,8 @@ std::optional<GtkDialogSeen> FindGtkDialog(const std::string& type)
         GdkRect r{};
         g.frameExtents(g.gdkWindow(w->data), &r);
         seen.rect = wxRect(r.x, r.y, r.width, r.height);
-        Walk walk{&seen.texts};
+        Walk walk{&seen, w->data, wxPoint()};
+        g.origin(g.gdkWindow(w->data), &walk.origin.x, &walk.origin.y);
         g.forall(w->data, CollectTexts, &walk);
         found = seen;
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/gdicmn.h>
@@ -17,7 +18,13 @@ struct GtkDialogSeen {
     std::string title;
     wxRect rect;                     // on the screen
     std::vector<std::string> texts;  // every label in it, buttons' included, without mnemonics
+    // Where on the screen each label stands (a button's label lies inside the button),
+    // and the plain text entries (not spin buttons), in the order of the widget tree.
+    std::vector<std::pair<std::string, wxRect>> labelRects;
+    std::vector<wxRect> entries;
     bool Shows(const std::string& text) const;
+    // The screen rectangle of the label with that text; empty when there is none.
+    wxRect LabelRect(const std::string& text) const;
 };
 
 // The shown GTK dialog of that type; nothing when none shows.

@@ -6,7 +6,11 @@
 // changed during a search leaves no hit. Another kind hides the bar.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -31,6 +35,8 @@
 #include "KzCommandIds.h"
 #include "CommandIds.h"
 #include "CRegistryDB.h"
+#include "CSettingsStore.h"
+#include "SettingValues.h"
 #include "MessageCapture.h"
 #include "ProgressSink.h"
 #include <wx/gauge.h>
@@ -57,6 +63,15 @@ protected:
     }
 
     static CStatistik& Bar() { return *g_pMainFrame->Statistik(); }
+
+    // "Berechnen" with the sink in the status bar's place until the search has ended.
+    static void CalculateWith(ProgressSink& sink)
+    {
+        Bar().SetProgressSink(&sink);
+        Click(Button("Berechnen"));
+        kztest::PumpUntil([] { return !Bar().IsSearching(); }, 20000);
+        Bar().SetProgressSink(g_pMainFrame->ProgressOfWork());
+    }
 
     static void Click(wxWindow* window, wxPoint point)
     {
@@ -183,6 +198,8 @@ TEST_F(StatisticWindow, SunInAriesIsFoundAndAClickedHitShowsInTheStartingWindow)
     EXPECT_NE(chart->m_pPlanet->m_chart1.nLongitude[0], ownSun) << "the hit's chart is computed";
     EXPECT_EQ(chart->m_pLayOut->m_nSelectedBody, 0);  // Sonne marked there
     EXPECT_EQ(Bar().HitList()->GetItemCount(), hits->GetItemCount()) << "the hits stay";
+    // The hit shown is the last person's chart the next start opens.
+    EXPECT_EQ(g_nLastPersonID, hitId);
     for (int i = 0; i < 3; ++i) {
         sim.MouseDblClick();
         kztest::Pump(400);
@@ -191,6 +208,14 @@ TEST_F(StatisticWindow, SunInAriesIsFoundAndAClickedHitShowsInTheStartingWindow)
     EXPECT_EQ(g_pMainFrame->ActiveChartDoc(), chart);
     EXPECT_EQ(chart->m_pPerson->m_nID, hitId);
     EXPECT_NE(ownName, "");
+    // Closing the window writes it as "LastID" into the settings file.
+    kztest::CloseCharts();
+    std::vector<std::uint8_t> lastId;
+    ASSERT_TRUE(CSettingsStore(CSettingsStore::Get().FilePath()).ReadBinary(kProductKey, "LastID", lastId));
+    ASSERT_EQ(lastId.size(), 4u);
+    std::int32_t stored = 0;
+    std::memcpy(&stored, lastId.data(), sizeof stored);
+    EXPECT_EQ(stored, hitId);
 }
 
 // A persons database that cannot be read ends the search with a German message naming
@@ -315,20 +340,36 @@ TEST_F(StatisticWindow, AnotherPersonInTheChartToolbarClearsTheHits)
 class DuringSearch : public ProgressSink {
 public:
     explicit DuringSearch(std::function<void()> act) : m_act(std::move(act)) {}
-    void ShowProgress(int upper) override { m_upper = upper; }
+    void ShowProgress(int upper) override
+    {
+        m_upper = upper;
+        whileReading = g_pMainFrame->Statistik()->CountText().utf8_string();
+    }
     void SetProgressPos(int position) override
     {
         last = position;
         if (position > 0 && m_act)
             std::exchange(m_act, nullptr)();
     }
-    void HideProgress() override {}
+    void HideProgress() override { whileTesting = g_pMainFrame->Statistik()->CountText().utf8_string(); }
     int last = 0;
+    // What the bar told while the persons were read, and at the last person tested.
+    std::string whileReading, whileTesting;
 
 private:
     std::function<void()> m_act;
     int m_upper = 0;
 };
+
+// A click on the button, as a user makes it while the search runs.
+std::function<void()> ClickOn(wxButton* button)
+{
+    return [button] {
+        wxUIActionSimulator sim;
+        sim.MouseMove(button->ClientToScreen(wxPoint(button->GetClientSize().x / 2, button->GetClientSize().y / 2)));
+        sim.MouseClick();
+    };
+}
 
 std::set<long> ListedIds()
 {
@@ -360,15 +401,8 @@ TEST_F(StatisticWindow, StoppingANarrowingKeepsTheHitsNotYetTested)
 
     wxButton* stop = Button("Anhalten");
     ASSERT_NE(stop, nullptr);
-    DuringSearch user([stop] {
-        wxUIActionSimulator sim;
-        sim.MouseMove(stop->ClientToScreen(wxPoint(stop->GetClientSize().x / 2, stop->GetClientSize().y / 2)));
-        sim.MouseClick();
-    });
-    Bar().SetProgressSink(&user);
-    Click(Button("Berechnen"));
-    kztest::PumpUntil([] { return !Bar().IsSearching(); }, 20000);
-    Bar().SetProgressSink(g_pMainFrame->ProgressOfWork());
+    DuringSearch user(ClickOn(stop));
+    CalculateWith(user);
     const std::set<long> after = ListedIds();
     const int tested = user.last;
     RecordProperty("hits_before", static_cast<int>(before.size()));
@@ -388,6 +422,27 @@ TEST_F(StatisticWindow, StoppingANarrowingKeepsTheHitsNotYetTested)
         }
     }
     EXPECT_EQ(Bar().Hits().size(), after.size());
+}
+
+// "Anhalten" early in a search over all persons: while it ran the bar told the persons
+// read, then those tested and the hits found; stopped, it lists those hits.
+TEST_F(StatisticWindow, StoppingASearchGivesTheHitsFoundSoFar)
+{
+    ASSERT_TRUE(SunInAriesFrom(s_persons[6].id));
+    wxButton* stop = Button("Anhalten");
+    ASSERT_NE(stop, nullptr);
+    DuringSearch user(ClickOn(stop));
+    CalculateWith(user);
+    EXPECT_NE(user.whileReading.find("Personen gelesen"), std::string::npos) << user.whileReading;
+    int tested = -1, total = -1, found = -1;
+    ASSERT_EQ(std::sscanf(user.whileTesting.c_str(), "%d von %d Personen geprüft, %d Treffer", &tested, &total, &found), 3)
+        << user.whileTesting;
+    EXPECT_EQ(total, static_cast<int>(s_persons.size()));
+    EXPECT_EQ(tested, user.last);
+    EXPECT_LT(tested, total) << "stopped before the end";
+    EXPECT_EQ(Bar().HitList()->GetItemCount(), found);
+    EXPECT_EQ(Bar().CountText(), wxString::FromUTF8(std::to_string(found) + " Treffer (angehalten)"));
+    kztest::ShotOfWindow(Bar().GetParent(), kShots, "statistik_angehalten");
 }
 
 // Another person chosen in the chart toolbar while a search runs: the search ends, no hit

@@ -103,9 +103,17 @@ TEST_F(LayoutPage, ColourTargets)
             EXPECT_EQ(g_layoutMirror.crBkColorScale[t.slot], colour) << t.target;
         else
             EXPECT_EQ(g_layoutMirror.crBkColor, colour);
-        EXPECT_EQ(rules.Target(), 0) << "the next pick edits the zodiac band";
+        EXPECT_EQ(rules.Target(), t.target) << "the target shown stays chosen";
         EXPECT_TRUE(link.Called("all"));
     }
+    // A second pick without touching the radio buttons colours the same part again,
+    // not the zodiac band.
+    rules.SetTarget(3);
+    const COLORREF zodiac = g_crRingColors[4];
+    ASSERT_TRUE(rules.ApplyColour(0x0000FF));
+    ASSERT_TRUE(rules.ApplyColour(0x00FF00));
+    EXPECT_EQ(g_crRingColors[2], 0x00FF00u);
+    EXPECT_EQ(g_crRingColors[4], zodiac);
 }
 
 TEST_F(LayoutPage, TransparentRingsAndTheScaleColour)

@@ -288,6 +288,32 @@ TEST_F(ForecastSettingsTest, CoupledDates)
     EXPECT_EQ(doc.m_pLayOut->m_bShowSecond[0], 0);
 }
 
+// Several fields typed before any was coupled: the one changed last wins, whatever the
+// order of the fields on the dialog.
+TEST_F(ForecastSettingsTest, TheFieldChangedLastWins)
+{
+    using F = ForecastSettings::Field;
+    const ForecastSettings::Dates typed{Date(2027, 6, 10), Date(2027, 6, 1), Date(2027, 7, 20)};
+    const struct {
+        const char* what;
+        std::vector<F> order;
+        ForecastSettings::Dates expected;
+    } cases[] = {
+        {"von:, then bis:", {F::From, F::To}, {Date(2027, 5, 1), Date(2027, 6, 1), Date(2027, 6, 1)}},
+        {"bis:, then von:", {F::To, F::From}, {Date(2027, 6, 10), Date(2027, 7, 10), Date(2027, 6, 10)}},
+        {"von:, then Atk. Tag:", {F::From, F::Day}, {Date(2027, 6, 10), Date(2027, 7, 10), Date(2027, 7, 10)}},
+        {"Atk. Tag:, then bis:", {F::Day, F::To}, {Date(2027, 5, 1), Date(2027, 6, 1), Date(2027, 6, 1)}},
+        {"nothing changed", {}, typed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ForecastSettings::Dates dates = ForecastSettings::CoupleInOrder(kForecastMonth, typed, c.order);
+        EXPECT_EQ(dates.from, c.expected.from);
+        EXPECT_EQ(dates.to, c.expected.to);
+        EXPECT_EQ(dates.day, c.expected.day);
+    }
+}
+
 // The list's bars over a month of a reference person are the engine's own aspect events.
 TEST(ForecastComputationTest, BarsAgreeWithTheEnginesEvents)
 {

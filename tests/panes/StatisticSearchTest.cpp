@@ -52,6 +52,16 @@ int LibraryHouse(int body, const GeneratedPerson& p)
     return 0;
 }
 
+// The IDs of the hits that are among keep, in the hits' order.
+std::vector<long> IdsAmong(const std::vector<StatisticHit>& hits, const std::set<long>& keep)
+{
+    std::vector<long> ids;
+    for (const StatisticHit& h : hits)
+        if (keep.count(h.id))
+            ids.push_back(h.id);
+    return ids;
+}
+
 std::set<long> Ids(const std::vector<StatisticHit>& hits)
 {
     std::set<long> ids;
@@ -175,6 +185,38 @@ TEST_F(StatisticSearchTest, StoppingANarrowingKeepsTheUntestedHits)
         EXPECT_FALSE(h.name.empty()) << h.id;
     }
     EXPECT_EQ(listed, order);
+}
+
+// Narrowed by a criterion no hit passes ("Sonne in Stier" among the Sonne-in-Widder hits)
+// and stopped after 100: exactly the untested hits remain, each one of them, in the list's
+// order; stopped while the persons are read, before any test, every hit remains.
+TEST_F(StatisticSearchTest, StoppingANarrowingDropsExactlyTheTestedHits)
+{
+    StatisticSearch search;
+    const std::vector<StatisticHit> aries = search.SearchAllPersons(SunInAries()).hits;
+    ASSERT_GT(aries.size(), 300u);
+    StatisticCriteria sunInTaurus;
+    sunInTaurus.SetMode(StatisticCriteria::kSign);
+    sunInTaurus.SetSign(kSun, 1);
+    ASSERT_TRUE(search.SearchWithinHits(sunInTaurus, aries).hits.empty()) << "nobody passes";
+
+    CountingProgress progress(100);
+    const StatisticResult part = search.SearchWithinHits(sunInTaurus, aries, &progress);
+    ASSERT_TRUE(part.stopped);
+    EXPECT_EQ(part.hits.size(), aries.size() - 100);
+    EXPECT_EQ(part.untested.size(), aries.size() - 100);
+    const std::set<long> untested(part.untested.begin(), part.untested.end());
+    EXPECT_EQ(IdsAmong(part.hits, Ids(part.hits)), IdsAmong(aries, untested)) << "each untested hit, in order";
+
+    class StopWhileReading : public CountingProgress {
+    public:
+        bool Reading(int rows) override { return rows < 1024; }
+    } reading;
+    const StatisticResult early = search.SearchWithinHits(sunInTaurus, aries, &reading);
+    EXPECT_TRUE(early.stopped);
+    EXPECT_EQ(reading.upper, -1) << "no person was tested";
+    EXPECT_EQ(Ids(early.hits), Ids(aries));
+    EXPECT_EQ(early.hits.size(), aries.size());
 }
 
 // The charts are computed in another order than the list's: the hits still come in the

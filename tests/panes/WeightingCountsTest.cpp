@@ -125,6 +125,14 @@ TEST_F(WeightingsOfChart, SynastrieGivesABarPerChartAndMarksTheCharts)
     EXPECT_EQ(w.qualities[1].m_nValue + w.qualities[3].m_nValue + w.qualities[5].m_nValue, 16);
     EXPECT_EQ(w.glyphs[kCardinal].rfind("n", 0), 0u);
     EXPECT_NE(w.glyphs[kCardinal].find(" m"), std::string::npos);
+    // The list is as wide as the longest row: its last glyph (drawn a step and a bit
+    // wide) whole, past the width one chart's rows take.
+    const int width = WeightingGlyphsWidth(w.glyphs);
+    for (const std::string& row : w.glyphs)
+        EXPECT_GE(width, kWeightingGlyphX + static_cast<int>(row.size() + 1) * kWeightingGlyphStep) << row;
+    ComputeRadix();
+    EXPECT_GE(width, WeightingGlyphsWidth(ComputeWeightings(doc).glyphs) + 3 * kWeightingGlyphStep)
+        << "the second chart's glyphs and marks need more room";
 }
 
 TEST_F(WeightingsOfChart, TransitCountsTheMovingBodiesWithLetterCaptions)
