@@ -86,7 +86,23 @@ bool CPagePrintout::OnPrintPage(int page)
     const double fx = pageWidth > 0 ? double(width) / pageWidth : 1.0;
     const double fy = pageHeight > 0 ? double(height) / pageHeight : 1.0;
     const wxRect paper = GetPaperRectPixels();
-    DrawPage(*dc, page, wxRect(int(paper.x * fx), int(paper.y * fy), int(paper.width * fx), int(paper.height * fy)));
+    const wxRect paperPixels(int(paper.x * fx), int(paper.y * fy), int(paper.width * fx), int(paper.height * fy));
+    // The system's printer device draws with its own primitives, which lose their ink
+    // where one drawing restores the device's state under another (black texts after a
+    // white disc came out white). The page goes through a graphics context over the
+    // printer's own drawing surface instead, as it goes into the PDF file and the
+    // preview's bitmap: every route draws the same pages with the same ink.
+    if (!dc->GetGraphicsContext())
+        if (auto* cr = static_cast<cairo_t*>(dc->GetImpl()->GetCairoContext())) {
+            wxGraphicsContext* gc = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr);
+            if (gc) {
+                wxGCDC device(gc);
+                DrawPage(device, page, paperPixels);
+                gc->Flush();
+                return true;
+            }
+        }
+    DrawPage(*dc, page, paperPixels);
     return true;
 }
 
@@ -107,6 +123,10 @@ void CPagePrintout::DrawPage(wxDC& dc, int page, const wxRect& paperPixels)
     m_pPrint->SetPrintContext(&m_info, nullptr);
 }
 
+const char* const kNoPagesMessage =
+    "Die gew\xC3\xA4hlten Teile ergeben keine Seite: zu ihnen gibt es keinen Text. Bitte kreuzen Sie "
+    "weitere Teile an, etwa \xE2\x80\x9EHoroskopgrafik\xE2\x80\x9C oder \xE2\x80\x9E" "Deckblatt\xE2\x80\x9C.";
+
 namespace {
 
 std::string CannotWrite(const std::string& path)
@@ -120,7 +140,7 @@ bool PrintToPdf(CPagePrintout& printout, const std::string& path, std::string& e
 {
     namespace fs = std::filesystem;
     if (!printout.LayOut()) {
-        error = "Diese Grafik hat keine Seiten zum Drucken.";
+        error = kNoPagesMessage;
         return false;
     }
     const KzSize paper = printout.Job().PaperSize();

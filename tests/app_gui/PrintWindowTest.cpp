@@ -211,7 +211,7 @@ protected:
             std::string error;
             return pdf.empty() || PrintToPdf(pagePrintout, pdf, error);
         });
-        DialogActor actor(wxString::FromUTF8("Drucken - " + doc->GetChartKindName()), script);
+        DialogActor actor(wxString::FromUTF8("Drucken - " + doc->PrintDialogKindName()), script);
         kztest::ChooseFromMenu(ID_PRINT);
         kztest::PumpUntil([&] { return actor.Done(); }, 3000);
         kztest::Pump(100);
@@ -657,7 +657,7 @@ protected:
     // The option dialog of the command confirmed as it opens with the stored word.
     static void ConfirmOptions(CKairoscopeDoc* doc, const std::string& prefix, int command)
     {
-        kztest::DialogActor actor(wxString::FromUTF8(prefix + doc->GetChartKindName()),
+        kztest::DialogActor actor(wxString::FromUTF8(prefix + doc->PrintDialogKindName()),
                                   [](wxDialog* d) { EXPECT_TRUE(kztest::MouseClickIn(d, wxID_OK, true)); });
         kztest::ChooseFromMenu(command);
         kztest::PumpUntil([&] { return actor.Done(); }, 3000);
