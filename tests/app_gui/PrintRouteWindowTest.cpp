@@ -83,14 +83,43 @@ kztest::RgbImage ToRgb(const wxImage& image)
     return rgb;
 }
 
-// Page n of the PDF file rendered at kDpi.
-kztest::RgbImage RenderPdfPage(const std::string& pdf, int page, const std::string& stem)
+// Page n of the PDF file rendered at the resolution.
+kztest::RgbImage RenderPdfPage(const std::string& pdf, int page, const std::string& stem, int dpi = kDpi)
 {
-    Tool("pdftoppm -r " + std::to_string(kDpi) + " -png -singlefile -f " + std::to_string(page) + " -l " +
+    Tool("pdftoppm -r " + std::to_string(dpi) + " -png -singlefile -f " + std::to_string(page) + " -l " +
          std::to_string(page) + " '" + pdf + "' '" + stem + "'");
     wxImage image;
     EXPECT_TRUE(image.LoadFile(stem + ".png")) << stem;
     return image.IsOk() ? ToRgb(image) : kztest::RgbImage();
+}
+
+// Every page of the PDF file rendered at kDpi, by one run of the renderer.
+std::vector<kztest::RgbImage> RenderPdf(const std::string& pdf, const std::string& stem)
+{
+    const int count = PdfPages(pdf);
+    Tool("pdftoppm -r " + std::to_string(kDpi) + " -png '" + pdf + "' '" + stem + "'");
+    std::vector<kztest::RgbImage> pages;
+    // The renderer numbers the pages with as many digits as the last one has.
+    const int digits = static_cast<int>(std::to_string(count).size());
+    for (int page = 1; page <= count; ++page) {
+        std::string number = std::to_string(page);
+        number.insert(0, digits - number.size(), '0');
+        wxImage image;
+        EXPECT_TRUE(image.LoadFile(stem + "-" + number + ".png")) << stem << " page " << page;
+        pages.push_back(image.IsOk() ? ToRgb(image) : kztest::RgbImage());
+    }
+    return pages;
+}
+
+// The paper of the PDF file's pages in points, as "pdfinfo" reads it.
+std::pair<double, double> PdfPaper(const std::string& pdf)
+{
+    const std::string info = Tool("pdfinfo '" + pdf + "'");
+    double width = 0, height = 0;
+    const auto at = info.find("Page size:");
+    if (at != std::string::npos)
+        std::sscanf(info.c_str() + at + 10, "%lf x %lf", &width, &height);
+    return {width, height};
 }
 
 struct Paper {
@@ -177,7 +206,7 @@ protected:
         std::string title;
         kztest::GtkDialogActor actor(type, [&](const kztest::GtkDialogSeen& dialog) {
             title = dialog.title;
-            kztest::Pump(300);
+            kztest::Pump(150);
             chosen = kztest::ChoosePaperInPageSetup(type, paper.gtkName);
             kztest::Pump(150);
             const auto radio = kztest::FindGtkWidget(type, "GtkRadioButton", paper.landscape ? "Querformat" : "Hochformat");
@@ -244,26 +273,35 @@ protected:
 
     // "Drucken" from the menu, the option dialog, then the system's print dialog: "In
     // Datei drucken", the file's name typed, PDF, "Drucken". The file written.
-    static std::string PrintThroughTheSystemDialog(CKairoscopeDoc* doc, const Case& c, const fs::path& folder)
+    static std::string PrintThroughTheSystemDialog(CKairoscopeDoc* doc, const Case& c, const std::string& file,
+                                                   const fs::path& folder)
     {
         const std::string type = "GtkPrintUnixDialog";
-        const std::string file = c.Name() + ".pdf";
         bool typed = false, pdf = false, printed = false;
         kztest::GtkDialogActor printDialog(type, [&](const kztest::GtkDialogSeen& dialog) {
-            kztest::Pump(500);
+            kztest::Pump(300);
             // The only printer here is "In Datei drucken", first in the list.
             wxUIActionSimulator sim;
             sim.MouseMove(dialog.rect.x + 100, dialog.rect.y + 86);
             kztest::Pump(50);
             sim.MouseClick();
-            kztest::Pump(400);
-            if (const auto name = kztest::FindGtkWidget(type, "GtkEntry", ".pdf", true)) {
-                kztest::ClickGtkWidget(*name);
+            kztest::Pump(250);
+            // "Datei:" opens the system's file chooser, where the name is typed.
+            kztest::GtkDialogActor chooser("GtkFileChooserDialog", [&](const kztest::GtkDialogSeen& files) {
+                kztest::Pump(200);
+                wxUIActionSimulator keys;
+                keys.MouseMove(files.rect.GetPosition() + wxPoint(files.rect.width / 2, 10));
+                kztest::Pump(50);
+                keys.Char('a', wxMOD_CONTROL);
+                keys.Text(file.c_str());
                 kztest::Pump(100);
-                sim.Char('a', wxMOD_CONTROL);
-                sim.Text(file.c_str());
-                kztest::Pump(150);
-                typed = kztest::FindGtkWidget(type, "GtkEntry", file).has_value();
+                keys.Char(WXK_RETURN);
+            });
+            if (const auto name = kztest::FindGtkWidget(type, "GtkButton", ".pdf", true)) {
+                kztest::ClickGtkWidget(*name);
+                kztest::PumpUntil([&] { return chooser.Done() && !kztest::FindGtkDialog("GtkFileChooserDialog"); }, 5000);
+                kztest::Pump(100);
+                typed = chooser.Done();
             }
             if (const auto format = kztest::FindGtkWidget(type, "GtkRadioButton", "PDF")) {
                 kztest::ClickGtkWidget(*format);
@@ -287,7 +325,7 @@ protected:
         kztest::PumpUntil([&] { return printDialog.Done() && !kztest::FindGtkDialog(type); }, 15000);
         EXPECT_TRUE(options.Done()) << "no option dialog";
         EXPECT_TRUE(printDialog.Done()) << "no print dialog";
-        EXPECT_TRUE(typed) << "the file's name was not typed";
+        EXPECT_TRUE(typed) << "the file's name was not chosen";
         EXPECT_TRUE(pdf) << "no PDF format to choose";
         EXPECT_TRUE(printed) << "no \"Drucken\"";
         EXPECT_EQ(title.find(" am"), std::string::npos) << title;
@@ -315,7 +353,7 @@ protected:
         wxPrintPreviewBase* preview = frame ? kztest::PreviewOf(frame) : nullptr;
         if (!preview)
             return pages;
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < 3; ++i)
             kztest::Idle();
         for (int page = 1; page <= preview->GetMaxPage(); ++page) {
             // Drawn twice as large and brought down: the screen's fonts of a pixel or two
@@ -332,7 +370,8 @@ protected:
                 printout->SetDC(nullptr);
             }
             const wxImage image = bitmap.ConvertToImage().Scale(width, height, wxIMAGE_QUALITY_HIGH);
-            image.SaveFile(kShots + "/" + c.Name() + "-vorschau-" + std::to_string(page) + ".png", wxBITMAP_TYPE_PNG);
+            if (page <= 3)
+                image.SaveFile(kShots + "/" + c.Name() + "-vorschau-" + std::to_string(page) + ".png", wxBITMAP_TYPE_PNG);
             pages.push_back(ToRgb(image));
         }
         frame->Close(true);
@@ -369,7 +408,8 @@ TEST_F(PrintRoute, PrintedPagesAreThePreviewsOnEveryPaperSizeInkAndKind)
     const std::vector<Case> cases = Cases();
     CKairoscopeDoc* doc = nullptr;
     const Kind* open = nullptr;
-    for (const Case& c : cases) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.Name());
         if (open != c.kind) {
             kztest::CloseCharts();
@@ -378,20 +418,17 @@ TEST_F(PrintRoute, PrintedPagesAreThePreviewsOnEveryPaperSizeInkAndKind)
         }
         ASSERT_NE(doc, nullptr);
         ChoosePaper(*c.paper);
-        const std::string pdf = PrintThroughTheSystemDialog(doc, c, folder);
+        // A short name: it is typed key by key.
+        const std::string pdf = PrintThroughTheSystemDialog(doc, c, "f" + std::to_string(i + 1) + ".pdf", folder);
         ASSERT_FALSE(pdf.empty()) << "the print dialog wrote no file";
         EXPECT_EQ(GetPrintOptions() >> 16, DWORD(c.percent));
         EXPECT_EQ((GetPrintOptions() & PrintOption::kColour) != 0, c.colour);
-        const int count = PdfPages(pdf);
+        const std::vector<kztest::RgbImage> printed = RenderPdf(pdf, kShots + "/" + c.Name());
+        const int count = int(printed.size());
         ASSERT_GE(count, 3);
-        const std::string info = Tool("pdfinfo '" + pdf + "'");
-        EXPECT_NE(info.find(std::to_string(c.paper->widthPoints) + " x " + std::to_string(c.paper->heightPoints)),
-                  std::string::npos)
-            << info;
-
-        std::vector<kztest::RgbImage> printed;
-        for (int page = 1; page <= count; ++page)
-            printed.push_back(RenderPdfPage(pdf, page, kShots + "/" + c.Name() + "-" + std::to_string(page)));
+        const auto [width, height] = PdfPaper(pdf);
+        EXPECT_NEAR(width, c.paper->widthPoints, 1.0);
+        EXPECT_NEAR(height, c.paper->heightPoints, 1.0);
         const std::vector<kztest::RgbImage> shown = PreviewPages(doc, c, printed[0].width, printed[0].height);
         ASSERT_EQ(int(shown.size()), count) << "the preview has another page count";
         for (int page = 1; page <= count; ++page) {
@@ -404,11 +441,10 @@ TEST_F(PrintRoute, PrintedPagesAreThePreviewsOnEveryPaperSizeInkAndKind)
         SetPrintOptions(StoredPrintOptions(c.kind->kind));
         std::string error;
         ASSERT_TRUE(doc->m_pChartView->PrintToPdf(commandLine, error)) << error;
-        ASSERT_EQ(PdfPages(commandLine), count);
+        const std::vector<kztest::RgbImage> again = RenderPdf(commandLine, kShots + "/" + c.Name() + "-pt");
+        ASSERT_EQ(int(again.size()), count);
         for (int page = 1; page <= count; ++page) {
-            const kztest::PageDifference d = kztest::ComparePages(
-                printed[page - 1], RenderPdfPage(commandLine, page, kShots + "/" + c.Name() + "-pt-" + std::to_string(page)),
-                kReach);
+            const kztest::PageDifference d = kztest::ComparePages(printed[page - 1], again[page - 1], kReach);
             EXPECT_TRUE(d.Agree(kReach, kShare)) << "page " << page << " unlike the command line's: " << d.Describe();
         }
 
@@ -428,8 +464,10 @@ TEST_F(PrintRoute, PrintedPagesAreThePreviewsOnEveryPaperSizeInkAndKind)
             const auto colourWords = kztest::ParsePdfWords(Tool("pdftotext -bbox -f 2 -l 2 '" + colour + "' -"));
             EXPECT_GT(words.size(), 30u);
             EXPECT_EQ(words.size(), colourWords.size());
+            // Looked at twice as fine: the smallest figures of a page at 40 % are a pixel high.
+            const kztest::RgbImage fine = RenderPdfPage(pdf, 2, kShots + "/" + c.Name() + "-fein", 2 * 72);
             std::vector<std::string> hidden;
-            EXPECT_EQ(kztest::CountInkedWords(words, printed[1], kDpi / 72.0, &hidden), int(colourWords.size()))
+            EXPECT_EQ(kztest::CountInkedWords(words, fine, 2.0, &hidden), int(colourWords.size()))
                 << "words that do not show, the first: " << (hidden.empty() ? "" : hidden[0]);
         }
         std::cout << c.Name() << ": " << count << " pages, " << pdf << "\n";

@@ -8,10 +8,15 @@ namespace kztest {
 
 namespace {
 
-// Two pixels alike: no channel differs by more than black from a mid grey, so a dark
-// grey edge matches black, red does not.
+int Chroma(const std::uint8_t* p) { return std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}); }
+
+// Two pixels alike: grey ink matches grey ink of any weight (a thin line drawn lighter by
+// one renderer); a coloured pixel matches only one whose channels are near its own, so
+// red or light green do not pass for black.
 bool Alike(const std::uint8_t* a, const std::uint8_t* b)
 {
+    if (Chroma(a) <= 60 && Chroma(b) <= 60)
+        return IsInk(b);
     for (int i = 0; i < 3; ++i)
         if (std::abs(int(a[i]) - int(b[i])) > 120)
             return false;
@@ -90,7 +95,8 @@ InkBox FindInkBox(const RgbImage& image)
 PageDifference ComparePages(const RgbImage& a, const RgbImage& b, int reach)
 {
     PageDifference d;
-    if (a.width != b.width || a.height != b.height) {
+    // A size within the reach is the same paper rounded otherwise: compared where both are.
+    if (std::abs(a.width - b.width) > reach || std::abs(a.height - b.height) > reach) {
         d.unmatchedA = d.inkA = InkCount(a);
         d.unmatchedB = d.inkB = InkCount(b);
         d.boxA = FindInkBox(a);
