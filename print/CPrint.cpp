@@ -1,5 +1,6 @@
 #include "CPrint.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "CPrintChart.h"
@@ -79,7 +80,9 @@ void CPrint::SetPrintContext(PrintInfo* pInfo, CPageCanvas* pDC)
 
 void CPrint::ApplyPageLayout(const PageRect& area)
 {
-    const PageLayout layout = CalcPageLayoutAt(area, m_job.sizePercent);
+    // Always the page of 100 %: the job's size scales the drawn page (Placement), so a
+    // smaller page holds the same lines in smaller type.
+    const PageLayout layout = CalcPageLayoutAt(area, 100);
     m_nUnit = layout.unit;
     m_nFontHeight = layout.fontHeight;
     m_nTextMargin = layout.textMargin;
@@ -183,7 +186,7 @@ void CPrint::DrawPageFrame()
     grid.DrawOnOwnDC();
 }
 
-void CPrint::DrawCoverSignGlyph()
+void CPrint::DrawCoverSignGlyph(int contentBottom)
 {
     CPrintChart* chart = m_pHost ? m_pHost->FindActiveChart() : nullptr;
     if (!chart || !m_pDC)
@@ -194,9 +197,23 @@ void CPrint::DrawCoverSignGlyph()
     std::string text(1, chart->GetSignGlyph(0, 0));
     if (chart->GetChartKind() == kChartSynastrie)
         text += std::string(" ") + chart->GetSignGlyph(1, 0);
+    // Below the cover's last line, within the page: a glyph taller than that room (long
+    // names wrapped over many lines, a small page) is set smaller, and none is drawn
+    // where no room is left.
+    const int top = std::min(m_rcPage.top - 64 * m_nUnit, contentBottom - m_nHalfUnit);
+    const int room = top - m_rcPage.bottom;
+    const int width = m_rcPage.right - m_rcPage.left;
+    const KzSize size = MeasurePageText(font, text);
+    if (room < m_nUnit)
+        return;
+    // The glyph's letters fill its em, not the line the font's leading makes of it.
+    const int em = std::abs(font.height);
+    if (em > room || size.cx > width) {
+        const double shrink = std::min(double(room) / std::max(1, em), double(width) / std::max(1, size.cx));
+        font.height = std::min(-1, static_cast<int>(font.height * shrink));
+    }
     const PageFont previous = m_pDC->GetFont();
     m_pDC->SetFont(font);
-    const int top = m_rcPage.top - 64 * m_nUnit;
     m_pDC->DrawText((m_rcPage.left + m_rcPage.right) / 2, (top + m_rcPage.bottom) / 2, text,
                     HAlign::Center, VAlign::Middle);
     m_pDC->SetFont(previous);

@@ -43,7 +43,10 @@ public:
     void SetPrintContext(PrintInfo* pInfo, CPageCanvas* pDC);
 
     void DrawPageFrame();
-    void DrawCoverSignGlyph();
+    // The large sign glyph in the room between the cover's lines (their lowest y) and
+    // the page's foot, smaller where that room is short.
+    void DrawCoverSignGlyph(int contentBottom = kNoContent);
+    static constexpr int kNoContent = 1 << 30;
     void DrawChartGraphic();
     void DrawBar3D(CAdvancedGridCtrl& grid, int col, int n, COLORREF colour);
     COLORREF PrintColor(COLORREF colour) const;

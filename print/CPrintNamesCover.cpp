@@ -35,7 +35,7 @@ void CPrintRadix::DrawNamesCover(const std::string& title, const std::vector<Cov
     const int headingHeight = heading.GetFrameHeight(true);
     DrawGrid(heading, CentreX() - heading.GetFrameWidth(true) / 2, Top() - 3 * fh);
     DrawGrid(names, CentreX() - names.GetFrameWidth(true) / 2, Top() - 3 * fh - headingHeight);
-    DrawCoverSignGlyph();
+    DrawCoverSignGlyph(Top() - 3 * fh - headingHeight - names.GetFrameHeight(true));
 }
 
 std::vector<CPrintRadix::CoverRow> CPrintRadix::BirthCoverRows(const std::string& name, const COleDateTime& birth,

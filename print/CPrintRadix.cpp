@@ -141,7 +141,7 @@ void CPrintRadix::DrawCoverTable(const std::vector<std::string>& rows)
         FitCellText(grid, 0, row, 2 * fh, weight, TextRoom());
     }
     DrawGrid(grid, CentreX() - grid.GetFrameWidth(true) / 2, Top() - 3 * fh);
-    DrawCoverSignGlyph();
+    DrawCoverSignGlyph(Top() - 3 * fh - grid.GetFrameHeight(true));
 }
 
 void CPrintRadix::PrintCoverPage()

@@ -1,6 +1,7 @@
 // The text pages of a printout: tagged lines, word wrap, pagination, page numbers and
 // the contents.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -67,8 +68,11 @@ PageFont CPrint::FitFontToPage(PageFont font) const
 {
     const int room = (m_rcPage.top - m_rcPage.bottom) / 6;
     const int line = LineHeight(font);
-    if (room > 0 && line > room)
-        font.height = font.height < 0 ? std::min(-1, font.height * room / line) : std::max(1, font.height * room / line);
+    if (room > 0 && line > room) {
+        // In 64 bits: a stored font may be far taller than any page.
+        const auto height = static_cast<int>(std::int64_t{font.height} * room / line);
+        font.height = font.height < 0 ? std::min(-1, height) : std::max(1, height);
+    }
     return font;
 }
 
@@ -271,25 +275,25 @@ void CPrint::PrintTextPages()
                 return;
             y = 0;
         } else {
-            if (y - h - keep < limit) {
+            // A title's first line asks for room for the whole title and four lines
+            // after it, but never for more than an empty page offers; at the top of a
+            // page every line stays, so no page is left empty.
+            const int wanted = mode == Mode::Title && contentsDue ? std::min(keep, -limit - h) : 0;
+            if (y != 0 && y - h - wanted < limit) {
                 if (!StartNextTextPage(current))
                     return;
                 y = 0;
             }
             int x = m_rcPage.left;
+            // A wrapped line keeps the space it broke at: the space is not centred.
             if (mode != Mode::Left)
-                x = m_rcPage.left + (m_rcPage.right - m_rcPage.left) / 2 -
-                    MeasurePageText(current, line).cx / 2;
+                x = std::max(m_rcPage.left, m_rcPage.left + (m_rcPage.right - m_rcPage.left) / 2 -
+                                                MeasurePageText(current, WithoutTrailingSpaces(line)).cx / 2);
             m_pPageDC->DrawText(x, m_rcPage.top + y, line, HAlign::Left, VAlign::Top, 0);
-            if (mode == Mode::Title) {
-                if (contentsDue) {
-                    m_Contents.push_back(contentsText);
-                    m_Contents.push_back(std::to_string(m_nPageCount));
-                    contentsDue = false;
-                }
-                // What is left of the title still needs its room; the lines already
-                // drawn no longer do, so a title is never split over two pages.
-                keep = keep > h ? keep - h : 0;
+            if (mode == Mode::Title && contentsDue) {
+                m_Contents.push_back(contentsText);
+                m_Contents.push_back(std::to_string(m_nPageCount));
+                contentsDue = false;
             }
             y -= h;
         }
@@ -302,11 +306,23 @@ void CPrint::PrintContentsPages()
     const PageFont textFont = CreateTextFont();
     if (!StartNextTextPage(titleFont))
         return;
+    // The heading is one word: wider than the page, it is set smaller.
     const std::string heading = ContentsTitle();
-    const int width = MeasurePageText(titleFont, heading).cx;
-    m_pPageDC->DrawText(m_rcPage.left + (m_rcPage.right - m_rcPage.left) / 2 - width / 2,
-                        m_rcPage.top, heading, HAlign::Left, VAlign::Top, 0);
-    int y = -LineHeight(titleFont);
+    const int pageWidth = m_rcPage.right - m_rcPage.left;
+    PageFont headingFont = titleFont;
+    for (int width = MeasurePageText(headingFont, heading).cx; width > pageWidth && pageWidth > 0;
+         width = MeasurePageText(headingFont, heading).cx) {
+        const auto height = static_cast<int>(std::int64_t{headingFont.height} * pageWidth / width);
+        const int smaller = headingFont.height < 0 ? std::min(-1, height) : std::max(1, height);
+        headingFont.height = smaller == headingFont.height ? smaller + (smaller < 0 ? 1 : -1) : smaller;
+        if (headingFont.height == 0)
+            break;
+    }
+    m_pPageDC->SetFont(headingFont);
+    const int width = MeasurePageText(headingFont, heading).cx;
+    m_pPageDC->DrawText(std::max(m_rcPage.left, m_rcPage.left + pageWidth / 2 - width / 2), m_rcPage.top, heading,
+                        HAlign::Left, VAlign::Top, 0);
+    int y = -LineHeight(headingFont);
     m_pPageDC->SetFont(textFont);
     const int limit = m_rcPage.bottom - m_rcPage.top;
     const int h = LineHeight(textFont);
@@ -345,7 +361,9 @@ void CPrint::DrawPageNumber(int page, CPageCanvas* pDC)
     const KzSize size = MeasurePageText(font, text);
     const PageFont previous = dc->GetFont();
     dc->SetFont(font);
+    // Two lines above the page, but never above the paper's top edge (y 0): with a small
+    // top margin the number comes down onto the paper.
     dc->DrawText(m_rcPage.left + (m_rcPage.right - m_rcPage.left) / 2 - size.cx / 2,
-                 m_rcPage.top + 2 * size.cy, text, HAlign::Left, VAlign::Top, 0);
+                 std::min(m_rcPage.top + 2 * size.cy, 0), text, HAlign::Left, VAlign::Top, 0);
     dc->SetFont(previous);
 }

@@ -91,14 +91,23 @@ bool CPrintTransitPrognose::PreparePages(PrintInfo* pInfo)
 void CPrintTransitPrognose::PlanAspectPages(const std::vector<TransitAspectEntry>& entries)
 {
     // The legend and the table stand side by side within the page; where five blocks are
-    // too wide for it, fewer blocks (and more pages) take the entries.
+    // too wide for it, fewer blocks (and more pages) take the entries. On the chart page
+    // the table hangs from the legend's second row above the page's foot: a page takes
+    // no more rows than reach down to the foot, the rest go on the further pages.
     CAdvancedGridCtrl legend;
     FillLegend(legend);
+    const int room = legend.GetFrameHeight(true) - m_nFontHeight;
     for (int blocks = TransitAspectPages::kBlocks; blocks >= 1; --blocks) {
-        m_pAspects = std::make_unique<TransitAspectPages>(entries, blocks);
-        CAdvancedGridCtrl table;
-        FillAspectGrid(table, 0);
-        if (table.GetFrameWidth(true) + legend.GetFrameWidth(true) - m_nUnit <= (kPageColumns - 1) * m_nUnit)
+        int tableWidth = 0;
+        for (int rows = TransitAspectPages::kMaxRows; rows >= 1; --rows) {
+            m_pAspects = std::make_unique<TransitAspectPages>(entries, blocks, rows);
+            CAdvancedGridCtrl table;
+            FillAspectGrid(table, 0);
+            tableWidth = table.GetFrameWidth(true);
+            if (table.GetFrameHeight(true) <= room)
+                break;
+        }
+        if (tableWidth + legend.GetFrameWidth(true) - m_nUnit <= (kPageColumns - 1) * m_nUnit)
             break;
     }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -43,11 +44,30 @@ KzSize PaperSizeOf(const PrinterPaper& paper)
     return KzSize{paper.paperWidth, paper.paperLength};
 }
 
+namespace {
+
+// Two opposite margins in tenths of a millimetre. Margins that together leave less than
+// half the paper shrink in their proportion to half of it, so that every paper keeps
+// room for a page.
+std::pair<int, int> FittedMargins(int first, int second, int paper)
+{
+    first = std::max(0, first);
+    second = std::max(0, second);
+    const std::int64_t sum = std::int64_t{first} + second;
+    const int most = std::max(0, paper / 2);
+    if (sum <= most)
+        return {first, second};
+    return {static_cast<int>(first * std::int64_t{most} / sum), static_cast<int>(second * std::int64_t{most} / sum)};
+}
+
+}  // namespace
+
 PageRect PrintableArea(const PrinterPaper& paper, const PageRect& margins)
 {
     const KzSize size = PaperSizeOf(paper);
-    return PageRect{margins.left / 10, -(margins.top / 10), size.cx - margins.right / 10,
-                    -size.cy + margins.bottom / 10};
+    const auto [left, right] = FittedMargins(margins.left / 10, margins.right / 10, size.cx);
+    const auto [top, bottom] = FittedMargins(margins.top / 10, margins.bottom / 10, size.cy);
+    return PageRect{left, -top, size.cx - right, -size.cy + bottom};
 }
 
 PageLayout CalcPageLayout(const PageRect& area, DWORD options)
@@ -63,12 +83,14 @@ PageLayout CalcPageLayoutAt(const PageRect& area, int percent)
 
     // 94 % of the height in whole units, then one unit of 88; both rounded up. Whole
     // numbers throughout, so no rounding of 0.94 can add a unit.
-    const int usable = (94 * std::abs(h) + 99) / 100;
+    const std::int64_t usable = (94 * std::llabs(h) + 99) / 100;
     PageLayout layout;
-    layout.unit = (usable + 87) / 88;
     // On a paper wider than high the height decides; on a narrow one the 60 units and
-    // the frame beside them must still fit the width.
-    layout.unit = std::max(1, std::min(layout.unit, width / 62));
+    // the frame beside them must still fit the width. The page stands from 45 units
+    // above the middle of the area to 43 below it: rounding the unit up must not lift
+    // its top above the area, which on a paper without margins is the paper's edge.
+    const std::int64_t unit = std::min<std::int64_t>({(usable + 87) / 88, width / 62, std::llabs(height) / 90});
+    layout.unit = static_cast<int>(std::max<std::int64_t>(1, unit));
     const int u = layout.unit;
     layout.fontHeight = (166 * u + 99) / 100;
     // The page sits one unit left of and above the middle of the whole printable area

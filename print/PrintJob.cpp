@@ -42,6 +42,15 @@ bool PrintJob::TakeDevicePaper(int width, int height)
     return !(before == *this);
 }
 
+PagePlacement PrintJob::Placement() const
+{
+    const PageRect area = Area();
+    const double factor = std::clamp(sizePercent, 20, 100) / 100.0;
+    const double middleX = (area.left + area.right) / 2.0;
+    const double middleY = (area.top + area.bottom) / 2.0;
+    return PagePlacement{factor, middleX * (1 - factor), middleY * (1 - factor)};
+}
+
 PrintJob MakePrintJob(const PrinterPaper& paper, const PageRect& margins, DWORD options)
 {
     PrintJob job;

@@ -7,6 +7,14 @@
 #include "KzTypes.h"
 #include "PageLayout.h"
 
+// Where the page model lands on the paper: a point (x, y) of the page, in tenths of a
+// millimetre with y up, is printed at (offsetX + factor x, offsetY + factor y).
+struct PagePlacement {
+    double factor = 1;
+    double offsetX = 0;
+    double offsetY = 0;
+};
+
 struct PrintJob {
     PrinterPaper paper;  // portrait
     bool landscape = false;
@@ -22,6 +30,9 @@ struct PrintJob {
     // lies). A size within rounding of the job's own paper keeps that paper; true when
     // the job changed.
     bool TakeDevicePaper(int width, int height);
+    // The pages are laid out at 100 %; the size shrinks the whole page, its type, lines
+    // and chart alike, about the middle of the printable area.
+    PagePlacement Placement() const;
 
     bool operator==(const PrintJob&) const = default;
 };

@@ -18,6 +18,15 @@ namespace {
 constexpr const char* kPrinterFontValue = "PrinterFont";
 constexpr const char* kPaperMarginsValue = "PaperMargins";
 
+// What the settings file may hold is taken within what a printer can use: margins of
+// up to 10 cm, a font of up to 1000 units (about ten centimetres of text font) and a
+// weight the font tools know. A larger or negative value would otherwise overflow the
+// page model's arithmetic.
+constexpr int kMaxMargin = 10000;  // hundredths of a millimetre
+constexpr std::int32_t kMaxFontHeight = 1000;
+
+int StoredMargin(std::int32_t value) { return std::clamp<std::int32_t>(value, 0, kMaxMargin); }
+
 void PutInt(std::vector<std::uint8_t>& bytes, std::int32_t value)
 {
     const auto bits = static_cast<std::uint32_t>(value);
@@ -95,12 +104,14 @@ void LoadPrinterSettings()
 {
     const CSettingsStore& store = CSettingsStore::Get();
     std::vector<std::uint8_t> bytes;
-    if (store.ReadBinary(kProductKey, kPrinterFontValue, bytes))
-        g_lfPrinterFont.FromBytes(bytes);
+    if (store.ReadBinary(kProductKey, kPrinterFontValue, bytes) && g_lfPrinterFont.FromBytes(bytes)) {
+        g_lfPrinterFont.lfHeight = std::clamp(g_lfPrinterFont.lfHeight, -kMaxFontHeight, kMaxFontHeight);
+        g_lfPrinterFont.lfWeight = std::clamp<std::int32_t>(g_lfPrinterFont.lfWeight, 0, 1000);
+    }
     bytes.clear();
     if (store.ReadBinary(kProductKey, kPaperMarginsValue, bytes) && bytes.size() == 16)
-        g_rcPaperMargins = PageRect{GetInt(bytes, 0), GetInt(bytes, 4), GetInt(bytes, 8),
-                                    GetInt(bytes, 12)};
+        g_rcPaperMargins = PageRect{StoredMargin(GetInt(bytes, 0)), StoredMargin(GetInt(bytes, 4)),
+                                    StoredMargin(GetInt(bytes, 8)), StoredMargin(GetInt(bytes, 12))};
 }
 
 bool SavePrinterSettings()

@@ -7,8 +7,8 @@
 #include "ChartDocument.h"
 #include "ChartFactorCode.h"
 
-TransitAspectPages::TransitAspectPages(std::vector<TransitAspectEntry> entries, int blocks)
-    : m_entries(std::move(entries)), m_nBlocks(std::clamp(blocks, 1, kBlocks))
+TransitAspectPages::TransitAspectPages(std::vector<TransitAspectEntry> entries, int blocks, int rows)
+    : m_entries(std::move(entries)), m_nBlocks(std::clamp(blocks, 1, kBlocks)), m_nRows(std::clamp(rows, 1, kMaxRows))
 {
 }
 
@@ -39,7 +39,7 @@ int TransitAspectPages::CountOnPage(int page) const
 
 int TransitAspectPages::RowsOnPage(int page) const
 {
-    return std::min(CountOnPage(page) / m_nBlocks + 1, kMaxRows);
+    return std::min(CountOnPage(page) / m_nBlocks + 1, m_nRows);
 }
 
 std::vector<PlacedTransitAspect> TransitAspectPages::Page(int page) const

@@ -29,8 +29,10 @@ public:
     static constexpr int kColumnsPerBlock = 4;
     static constexpr int kMaxRows = 17;
 
-    // blocks: how many blocks stand side by side (1 to 5).
-    explicit TransitAspectPages(std::vector<TransitAspectEntry> entries, int blocks = kBlocks);
+    // blocks: how many blocks stand side by side (1 to 5); rows: the most rows a page
+    // holds (1 to 17), fewer where the table must stay within a smaller room.
+    explicit TransitAspectPages(std::vector<TransitAspectEntry> entries, int blocks = kBlocks,
+                                int rows = kMaxRows);
     // The document's aspect list at the transit moment, the shown aspects only.
     static std::vector<TransitAspectEntry> EntriesOf(const CChartDocument& doc);
 
@@ -40,7 +42,8 @@ public:
     std::vector<PlacedTransitAspect> Page(int page) const;
     int EntryCount() const { return static_cast<int>(m_entries.size()); }
     int BlockCount() const { return m_nBlocks; }
-    int PerPage() const { return m_nBlocks * kMaxRows; }
+    int PerPage() const { return m_nBlocks * m_nRows; }
+    int MaxRows() const { return m_nRows; }
 
     // "-1°02'05''" of -3725 arc seconds: the sign in front, also below one degree.
     static std::string FormatDeviation(int arcSeconds);
@@ -50,4 +53,5 @@ private:
 
     std::vector<TransitAspectEntry> m_entries;
     int m_nBlocks = kBlocks;
+    int m_nRows = kMaxRows;
 };

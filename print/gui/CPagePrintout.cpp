@@ -7,7 +7,11 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <algorithm>
+#include <utility>
+
 #include <wx/dcgraph.h>
+#include <wx/dcprint.h>
 #include <wx/graphics.h>
 
 #include "PrintOptions.h"
@@ -89,11 +93,52 @@ void CPagePrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* 
     *pageTo = count;
 }
 
+// The system's printer context draws with its own cairo state, which keeps the colour of
+// an earlier fill or text for the next line and offsets the paper by margins of its
+// own. The page is drawn through the same graphics context as the PDF file and the
+// preview instead, on the paper the printer's cairo surface holds: the paper's corners
+// are found in the surface's own coordinates, whose origin is the sheet's corner.
+bool CPagePrintout::DrawOnPrinterSurface(wxDC& dc, int page)
+{
+    auto* cr = static_cast<cairo_t*>(dc.GetHandle());
+    int width = 0, height = 0;
+    GetPageSizePixels(&width, &height);
+    if (!cr || width <= 0 || height <= 0 || cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+        return false;
+    cairo_save(cr);
+    double left = 0, top = 0;
+    bool first = true;
+    for (const auto& [x0, y0] : {std::pair<double, double>{0, 0}, {double(width), 0}, {0, double(height)},
+                                 {double(width), double(height)}}) {
+        double x = x0, y = y0;
+        cairo_user_to_device(cr, &x, &y);
+        left = first ? x : std::min(left, x);
+        top = first ? y : std::min(top, y);
+        first = false;
+    }
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    matrix.x0 -= left;
+    matrix.y0 -= top;
+    cairo_set_matrix(cr, &matrix);
+    cairo_reset_clip(cr);
+    {
+        wxGraphicsContext* gc = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr);
+        wxGCDC gcdc(gc);
+        DrawPage(gcdc, page, wxRect(0, 0, width, height));
+        gcdc.GetGraphicsContext()->Flush();
+    }
+    cairo_restore(cr);
+    return true;
+}
+
 bool CPagePrintout::OnPrintPage(int page)
 {
     wxDC* dc = GetDC();
     if (!dc || !LayOut())
         return false;
+    if (dynamic_cast<wxPrinterDC*>(dc) && DrawOnPrinterSurface(*dc, page))
+        return true;
     // The preview hands a smaller bitmap than the printer's page: its pixels are scaled.
     int pageWidth = 0, pageHeight = 0, width = 0, height = 0;
     GetPageSizePixels(&pageWidth, &pageHeight);
@@ -140,7 +185,12 @@ void CPagePrintout::DrawPage(wxDC& dc, int page, const wxRect& paperPixels)
     CWxPageCanvas::ChartDrawer chart;
     if (m_chart)
         chart = [this, ink](wxDC& device, const wxRect& box, int ppi) { m_chart(device, box, ppi, ink); };
-    CWxPageCanvas canvas(dc, double(paperPixels.width) / paper.cx, paperPixels.GetPosition(), chart);
+    // The page of 100 % scaled to the job's size: type, lines and chart shrink alike.
+    const PagePlacement place = Job().Placement();
+    const double pixelsPerUnit = double(paperPixels.width) / paper.cx;
+    const wxPoint origin(paperPixels.x + int(std::lround(pixelsPerUnit * place.offsetX)),
+                         paperPixels.y - int(std::lround(pixelsPerUnit * place.offsetY)));
+    CWxPageCanvas canvas(dc, pixelsPerUnit * place.factor, origin, chart);
     m_info.m_nCurPage = page;
     m_pPrint->SetPrintContext(&m_info, &canvas);
     m_pPrint->PrintPage();

@@ -46,6 +46,8 @@ public:
     void DrawPage(wxDC& dc, int page, const wxRect& paperPixels);
 
 private:
+    bool DrawOnPrinterSurface(wxDC& dc, int page);
+
     std::unique_ptr<CPrintHost> m_pHost;
     std::unique_ptr<CPrint> m_pPrint;
     ChartDrawer m_chart;

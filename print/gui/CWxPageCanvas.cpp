@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <cairo.h>
+
 #include <wx/brush.h>
 #include <wx/graphics.h>
 #include <wx/pen.h>
@@ -50,6 +52,18 @@ CWxPageCanvas::CWxPageCanvas(wxDC& dc, double pixelsPerUnit, wxPoint origin, Cha
     m_dc.SetUserScale(m_dScale, m_dScale);
     m_dc.SetDeviceOrigin(m_origin.x, m_origin.y);
     m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    // Letters advance by their true widths, not by whole pixels: on the preview's small
+    // bitmap pixel-rounded advances made every line wider than the layout measured it.
+    if (wxGraphicsContext* gc = m_dc.GetGraphicsContext())
+        if (auto* cr = static_cast<cairo_t*>(gc->GetNativeContext())) {
+            m_pSavedFontOptions = cairo_font_options_create();
+            cairo_get_font_options(cr, m_pSavedFontOptions);
+            cairo_font_options_t* linear = cairo_font_options_copy(m_pSavedFontOptions);
+            cairo_font_options_set_hint_metrics(linear, CAIRO_HINT_METRICS_OFF);
+            cairo_font_options_set_hint_style(linear, CAIRO_HINT_STYLE_NONE);
+            cairo_set_font_options(cr, linear);
+            cairo_font_options_destroy(linear);
+        }
     SetPen(0, 0, PenStyle::Solid);
     SetNullBrush();
     SetFont(m_font);
@@ -57,6 +71,12 @@ CWxPageCanvas::CWxPageCanvas(wxDC& dc, double pixelsPerUnit, wxPoint origin, Cha
 
 CWxPageCanvas::~CWxPageCanvas()
 {
+    if (m_pSavedFontOptions) {
+        if (wxGraphicsContext* gc = m_dc.GetGraphicsContext())
+            if (auto* cr = static_cast<cairo_t*>(gc->GetNativeContext()))
+                cairo_set_font_options(cr, m_pSavedFontOptions);
+        cairo_font_options_destroy(m_pSavedFontOptions);
+    }
     ResetClipping(m_dc);
     m_dc.SetUserScale(m_dSavedScaleX, m_dSavedScaleY);
     m_dc.SetDeviceOrigin(m_savedOrigin.x, m_savedOrigin.y);

@@ -60,4 +60,6 @@ private:
     PageFont m_font;
     COLORREF m_textColour = 0;
     std::map<std::tuple<std::string, int, int, bool>, wxFont> m_fonts;
+    // The drawing context's own font options, given back when the canvas ends.
+    struct _cairo_font_options* m_pSavedFontOptions = nullptr;
 };

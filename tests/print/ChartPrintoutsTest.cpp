@@ -221,6 +221,65 @@ TEST_F(RadixPrintout, LongNamesStayWithinTheFrameAndOverprintNothing)
             }
 }
 
+// A name of 200 letters without a space, on portrait and landscape A4: every cover keeps
+// its lines inside the frame, and the large sign glyph overprints no line.
+TEST_F(RadixPrintout, CoversKeepALongUnbrokenNameInsideTheFrameOnEitherPaper)
+{
+    std::string name;
+    while (name.size() < 200)
+        name += "Hohenberg";
+    name.resize(200);
+    for (const bool landscape : {false, true})
+        for (const UINT kind : {kChartRadix, kChartKombin, kChartSynastrie, kChartTransit}) {
+            doc.m_pPerson->m_strName = name;
+            doc.m_pPartner->m_strName = name;
+            if (kind == kChartSynastrie)
+                ComputeSynastrie();
+            else if (kind == kChartTransit)
+                ComputeTransit();
+            else {
+                ComputeRadix();
+                doc.ChartKind = kind;
+            }
+            g_dwPrintOptions = PrintOption::kDefault;
+            std::unique_ptr<CPrint> printout = CreateChartPrintout(kind, &host);
+            ASSERT_TRUE(printout);
+            PrintJob job = printout->Job();
+            if (landscape)
+                job.TakeDevicePaper(2970, 2100);
+            printout->SetJob(job);
+            printout->ApplyPageLayout(job.Area());
+            printout->m_pDoc = &chart;
+            const CPageRecord cover = Page(*printout, [](CPrint& p) { p.PrintCoverPage(); });
+            const PageRect& page = printout->m_rcPage;
+            const int gap = printout->m_nHalfUnit;
+            const std::string where = std::to_string(kind) + (landscape ? " quer" : " hoch");
+            const PageRect frame{page.left - gap, page.top + gap, page.right + gap, page.bottom - gap};
+            // The glyph's letters fill its em: its box is the em around its middle.
+            CPageRecord lines;
+            PageFont font;
+            std::vector<TextBox> boxes;
+            for (const PageCommand& c : cover.Commands()) {
+                if (c.kind == PageCommand::Kind::Font)
+                    font = c.font;
+                if (c.kind == PageCommand::Kind::Text && font.face == kPageGlyphFace) {
+                    const int em = std::abs(font.height), width = MeasurePageText(font, c.text).cx;
+                    boxes.push_back({c.text, font.face,
+                                     PageRect{c.x1 - width / 2, c.y1 + em / 2, c.x1 + width / 2, c.y1 - em / 2}});
+                    continue;
+                }
+                lines.Add(c);
+            }
+            // None where two long names fill the page.
+            ASSERT_LE(boxes.size(), 1u) << where;
+            EXPECT_TRUE(BoxesWithin(boxes, frame)) << where;
+            EXPECT_TRUE(InkWithin(lines, frame)) << where;
+            const std::vector<TextBox> texts = TextBoxesOf(lines);
+            boxes.insert(boxes.end(), texts.begin(), texts.end());
+            EXPECT_TRUE(NoneOverlaps(boxes, "", printout->m_nFontHeight / 4)) << where;
+        }
+}
+
 TEST_F(RadixPrintout, TheCoverNamesThePersonAndTheShortFormSwitchesTheTitle)
 {
     for (const auto& [options, title] : {std::pair{PrintOption::kDefault, "Geburts-Horoskopdeutung"},

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "CAstroCalc.h"
+#include "COrbisDoc.h"
 #include "CDaoDatabase.h"
 #include "COleVariant.h"
 
@@ -193,6 +194,37 @@ TEST_F(ForecastPrintout, TheAspectGridNamesTheMovingBodyFirstInEveryEntry)
         EXPECT_EQ(grid.GetCellText(c + 1, p.row), LoadKzString(617 + p.entry.aspect));
         EXPECT_EQ(grid.GetCellText(c + 2, p.row), std::string(1, kBodyGlyphs[p.entry.radix]));
         EXPECT_EQ(grid.GetCellText(c + 3, p.row), TransitAspectPages::FormatDeviation(p.entry.deviation));
+    }
+}
+
+// Wide orbs give some seventy aspects at the transit moment: the chart page's table
+// ends above the page's foot, what it cannot hold goes on the next aspect page, and
+// every line of every aspect page lies inside the frame.
+TEST_F(ForecastPrintout, SeventyAspectsStayInsideTheFrame)
+{
+    double saved[kOrbTableCount][kOrbTableSize];
+    std::copy(&g_dOrbTables[0][0], &g_dOrbTables[0][0] + kOrbTableCount * kOrbTableSize, &saved[0][0]);
+    std::fill(&g_dOrbTables[0][0], &g_dOrbTables[0][0] + kOrbTableCount * kOrbTableSize, 10.0);
+    Forecast(kForecastMonth);
+    auto printout = Make<CPrintTransitPrognose>(PrintOption::kChartPage | PrintOption::kFrame | 0x640000);
+    ASSERT_TRUE(printout->PreparePages(&info));
+    std::copy(&saved[0][0], &saved[0][0] + kOrbTableCount * kOrbTableSize, &g_dOrbTables[0][0]);
+    const TransitAspectPages& pages = printout->AspectPages();
+    ASSERT_GE(pages.EntryCount(), 70);
+    int placed = 0;
+    for (int p = 0; p < pages.PageCount(); ++p)
+        placed += static_cast<int>(pages.Page(p).size());
+    EXPECT_EQ(placed, pages.EntryCount());
+
+    const PageRect& page = printout->m_rcPage;
+    const int gap = printout->m_nHalfUnit;
+    const PageRect frame{page.left - gap, page.top + gap, page.right + gap, page.bottom - gap};
+    for (int p = 0; p < pages.PageCount(); ++p) {
+        info.m_nCurPage = p + 1;
+        const CPageRecord drawn = Page(*printout, [](CPrintTransitPrognose& print) { print.PrintPage(); });
+        EXPECT_TRUE(InkWithin(drawn, frame)) << "aspect page " << p;
+        EXPECT_TRUE(HasText(drawn, TransitAspectPages::FormatDeviation(pages.Page(p).back().entry.deviation)))
+            << "aspect page " << p;
     }
 }
 

@@ -100,6 +100,84 @@ TEST(PageModel, NarrowPaperKeepsThePageWithinItsWidth)
     EXPECT_LE(layout.page.right, area.right);
 }
 
+// Without margins the printable area is the paper: the page, whose unit is rounded up,
+// must still stand on it (a 150 mm square once had its top 1.5 mm above the paper).
+TEST(PageModel, PageStaysOnPapersWithoutMargins)
+{
+    const KzSize papers[] = {{1500, 1500}, {2100, 2970}, {1480, 2100}, {2794, 2159}, {1000, 2970}, {3000, 1000}};
+    for (const KzSize& paper : papers) {
+        const PageLayout layout = CalcPageLayoutAt(PrintableArea(PrinterPaper{0, paper.cx, paper.cy}, {}), 100);
+        EXPECT_GE(layout.page.left, 0) << paper.cx << " x " << paper.cy;
+        EXPECT_LE(layout.page.right, paper.cx) << paper.cx << " x " << paper.cy;
+        EXPECT_LE(layout.page.top, 0) << paper.cx << " x " << paper.cy;
+        EXPECT_GE(layout.page.bottom, -paper.cy) << paper.cx << " x " << paper.cy;
+    }
+}
+
+// Margins that would take the whole paper leave half of it, in their proportion; huge
+// areas compute without overflowing.
+TEST(PageModel, MarginsLeaveRoomForAPage)
+{
+    const PrinterPaper a5{11, 0, 0};
+    EXPECT_EQ(PrintableArea(a5, {10000, 10000, 10000, 10000}), (PageRect{370, -525, 1110, -1575}));
+    EXPECT_EQ(PrintableArea(a5, {10000, 0, 0, 30000}), (PageRect{740, 0, 1480, -1050}));
+    const PageLayout huge = CalcPageLayoutAt(PageRect{0, 0, 2000000000, -2000000000}, 100);
+    EXPECT_GT(huge.unit, 0);
+    EXPECT_LT(huge.page.bottom, huge.page.top);
+}
+
+// The pages are laid out at 100 % on every paper and the size shrinks the whole page
+// about the middle of the printable area: the printed page is the size's share of the
+// page of 100 % (A5 and Legal once gave 0.84 and 0.97 for 80 %) and stays on the paper.
+TEST(PageModel, TheSizeScalesTheWholePageOnEveryPaper)
+{
+    struct Paper {
+        const char* name;
+        PrinterPaper paper;
+        bool landscape;
+    } papers[] = {{"A5", {11, 0, 0}, false},     {"A4 quer", {9, 0, 0}, true}, {"Legal", {5, 0, 0}, false},
+                  {"Letter quer", {1, 0, 0}, true}, {"A3", {8, 0, 0}, false}};
+    for (const Paper& p : papers)
+        for (const int percent : {100, 80, 55, 40, 20}) {
+            PrintJob job = MakePrintJob(p.paper, kDefaultMargins, static_cast<DWORD>(percent) << 16 | 0x13);
+            if (p.landscape)
+                job.TakeDevicePaper(job.PaperSize().cy, job.PaperSize().cx);
+            const PageRect area = job.Area();
+            const PageRect page = CalcPageLayoutAt(area, 100).page;
+            const PagePlacement place = job.Placement();
+            const double left = place.offsetX + place.factor * page.left;
+            const double right = place.offsetX + place.factor * page.right;
+            const double top = place.offsetY + place.factor * page.top;
+            const double bottom = place.offsetY + place.factor * page.bottom;
+            const std::string name = std::string(p.name) + " " + std::to_string(percent) + " %";
+            EXPECT_NEAR((right - left) / page.Width(), percent / 100.0, 1e-9) << name;
+            EXPECT_NEAR((top - bottom) / page.Height(), percent / 100.0, 1e-9) << name;
+            // The middle of the printed page moves toward the middle of the area only.
+            const double middleX = (area.left + area.right) / 2.0, middleY = (area.top + area.bottom) / 2.0;
+            EXPECT_NEAR((left + right) / 2 - middleX, percent / 100.0 * ((page.left + page.right) / 2.0 - middleX), 1e-6)
+                << name;
+            EXPECT_NEAR((top + bottom) / 2 - middleY, percent / 100.0 * ((page.top + page.bottom) / 2.0 - middleY), 1e-6)
+                << name;
+            EXPECT_GE(left, 0) << name;
+            EXPECT_LE(right, job.PaperSize().cx) << name;
+            EXPECT_LE(top, 0) << name;
+            EXPECT_GE(bottom, -job.PaperSize().cy) << name;
+        }
+}
+
+// A printer that hands a portrait paper after a landscape one prints portrait again.
+TEST(PageModel, APortraitDeviceAfterALandscapeOneTurnsThePageBack)
+{
+    PrintJob job = MakePrintJob(PrinterPaper{9, 0, 0}, kDefaultMargins, PrintOption::kDefault);
+    EXPECT_TRUE(job.TakeDevicePaper(2970, 2100));
+    EXPECT_TRUE(job.landscape);
+    EXPECT_TRUE(job.TakeDevicePaper(2100, 2970));
+    EXPECT_FALSE(job.landscape);
+    EXPECT_EQ(job.PaperSize().cx, 2100);
+    EXPECT_EQ(job.PaperSize().cy, 2970);
+    EXPECT_EQ(CalcPageLayoutAt(job.Area(), 100).page, (PageRect{151, -180, 1891, -2732}));
+}
+
 TEST(PageModel, SizeOutsideTheSliderIsKeptWithinIt)
 {
     // A stored word without a size would make a page of no size: every line a page.

@@ -1,5 +1,8 @@
 // A printout from layout to page: the page store, the page order on the device, the
 // chart box, the stored printer settings and the reference that measures text.
+#include <array>
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "CPageRecorder.h"
@@ -283,6 +286,56 @@ TEST_F(PrintJob, PrinterSettingsAreKeptInTheSettingsFile)
     CSettingsStore::Get().DeleteValue(kProductKey, "PaperMargins");
     CSettingsStore::Get().DeleteValue(kProductKey, "PrinterFont");
     g_lfPrinterFont = PrinterLogFont{};
+}
+
+// A settings file is the user's to edit: what it holds is taken within what a page can
+// use, and a printout made from the most hostile values still keeps its lines on the page.
+TEST_F(PrintJob, StoredSettingsAreTakenWithinWhatAPageCanHold)
+{
+    struct Case {
+        std::int32_t height, weight;
+        std::array<std::int32_t, 4> margins;
+        std::int32_t keptHeight, keptWeight;
+        PageRect keptMargins;
+    } cases[] = {
+        {200000000, 400, {2147483647, -1, 2000000000, 1500}, 1000, 400, {10000, 0, 10000, 1500}},
+        {-200000000, -7, {-2147483647 - 1, 99999, 0, 0}, -1000, 0, {0, 10000, 0, 0}},
+        {-20, 2000000, {1000, 2000, 1100, 2500}, -20, 1000, {1000, 2000, 1100, 2500}},
+    };
+    for (const Case& c : cases) {
+        PrinterLogFont font;
+        font.lfHeight = c.height;
+        font.lfWeight = c.weight;
+        const std::vector<std::uint8_t> fontBytes = font.ToBytes();
+        std::vector<std::uint8_t> margins;
+        for (const std::int32_t m : c.margins)
+            for (int shift = 0; shift < 32; shift += 8)
+                margins.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(m) >> shift));
+        ASSERT_TRUE(CSettingsStore::Get().WriteBinary(kProductKey, "PrinterFont", fontBytes.data(), fontBytes.size()));
+        ASSERT_TRUE(CSettingsStore::Get().WriteBinary(kProductKey, "PaperMargins", margins.data(), margins.size()));
+        LoadPrinterSettings();
+        EXPECT_EQ(g_lfPrinterFont.lfHeight, c.keptHeight) << c.height;
+        EXPECT_EQ(g_lfPrinterFont.lfWeight, c.keptWeight) << c.weight;
+        EXPECT_EQ(g_rcPaperMargins, c.keptMargins) << c.height;
+
+        kztest::TestPrint print(host, 0x640004 | PrintOption::kPrologue);
+        print.texts->rows[{51, 0, 0}] = {"Ein Vorwort mit einem langen Titel", "Willkommen bei der Deutung."};
+        PrintInfo info;
+        ASSERT_TRUE(print.PreparePages(&info));
+        ASSERT_GT(print.m_nUnit, 0);
+        const PageRect& page = print.m_rcPage;
+        const KzSize paper = print.Job().PaperSize();
+        for (int p = 0; p < print.m_MetaFiles.GetPageCount(); ++p) {
+            // Every line within the page's width and on the paper (page numbers stand
+            // above the page).
+            EXPECT_TRUE(kztest::InkWithin(*print.m_MetaFiles.GetAt(p), PageRect{page.left, 0, page.right, -paper.cy}))
+                << c.height << ", page " << p;
+        }
+    }
+    CSettingsStore::Get().DeleteValue(kProductKey, "PaperMargins");
+    CSettingsStore::Get().DeleteValue(kProductKey, "PrinterFont");
+    g_lfPrinterFont = PrinterLogFont{};
+    g_rcPaperMargins = PageRect{1500, 1500, 1500, 1500};
 }
 
 TEST(DialogOptions, StoredPerDialogWithTheDefaultWordBeforehand)

@@ -1,6 +1,7 @@
 #include "PrintTestSupport.h"
 
 #include "CTextMeasure.h"
+#include "LineWrapper.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -83,14 +84,42 @@ std::vector<TextBox> TextBoxesOf(const CPageRecord& page)
         const PageFontMetrics metrics = CTextMeasure::Get().Metrics(font);
         const int width = MeasurePageText(font, c.text).cx;
         const int left = c.hAlign == HAlign::Center ? c.x1 - width / 2 : c.hAlign == HAlign::Right ? c.x1 - width : c.x1;
+        // A space a wrapped line keeps at its end leaves no ink.
+        const int inked = MeasurePageText(font, WithoutTrailingSpaces(c.text)).cx;
         const int down = c.vAlign == VAlign::Top        ? 0
                          : c.vAlign == VAlign::Baseline ? metrics.ascent
                          : c.vAlign == VAlign::Bottom   ? metrics.height
                                                         : metrics.height / 2;
         const int top = c.y1 + down;
-        boxes.push_back({c.text, font.face, PageRect{left, top, left + width, top - metrics.height}});
+        boxes.push_back({c.text, font.face, PageRect{left, top, left + inked, top - metrics.height}});
     }
     return boxes;
+}
+
+::testing::AssertionResult InkWithin(const CPageRecord& page, const PageRect& area)
+{
+    if (::testing::AssertionResult texts = BoxesWithin(TextBoxesOf(page), area); !texts)
+        return texts;
+    auto outside = [&](int x, int y) { return x < area.left || x > area.right || y > area.top || y < area.bottom; };
+    for (const PageCommand& c : page.Commands()) {
+        bool out = false;
+        switch (c.kind) {
+        case PageCommand::Kind::Line:
+        case PageCommand::Kind::Rectangle:
+        case PageCommand::Kind::Ellipse:
+        case PageCommand::Kind::Fill:
+        case PageCommand::Kind::ChartBox: out = outside(c.x1, c.y1) || outside(c.x2, c.y2); break;
+        case PageCommand::Kind::Polyline:
+            for (const KzPoint& p : c.points)
+                out = out || outside(p.x, p.y);
+            break;
+        default: break;
+        }
+        if (out)
+            return ::testing::AssertionFailure() << DumpCommand(c) << " leaves (" << area.left << ", " << area.top
+                                                 << ", " << area.right << ", " << area.bottom << ")";
+    }
+    return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult BoxesWithin(const std::vector<TextBox>& boxes, const PageRect& area)

@@ -93,6 +93,9 @@ struct TextBox {
 std::vector<TextBox> TextBoxesOf(const CPageRecord& page);
 // Whether every text box lies within the rectangle.
 ::testing::AssertionResult BoxesWithin(const std::vector<TextBox>& boxes, const PageRect& area);
+// Whether everything the page draws (texts, lines, shapes, fills) lies within the
+// rectangle; the failure names the first that does not.
+::testing::AssertionResult InkWithin(const CPageRecord& page, const PageRect& area);
 // Whether no box of a text that contains the part overlaps another box by more than
 // the tolerance.
 ::testing::AssertionResult NoneOverlaps(const std::vector<TextBox>& boxes, const std::string& part, int tolerance);

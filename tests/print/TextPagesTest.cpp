@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "CTextMeasure.h"
+#include "CPageRecorder.h"
+#include "LineWrapper.h"
 #include "PrintOptions.h"
 #include "PrintTestSupport.h"
 
@@ -362,6 +364,82 @@ TEST_F(TextPages, EveryLineLiesWithinThePageAtEverySizeAndFont)
         }
 }
 
+// A small paper (a page of 660 units) and large printer fonts: titles, texts and the
+// contents heading stay within the page's width, page numbers on the paper.
+TEST_F(TextPages, EveryLineLiesWithinASmallPageWithLargeFonts)
+{
+    host.paper = PrinterPaper{0, 1000, 1400};
+    for (const int fontHeight : {-16, -400, -1000}) {
+        g_lfPrinterFont.lfHeight = fontHeight;
+        g_lfPrinterFont.lfWeight = 900;
+        auto print = Begin(0x640004);
+        ASSERT_EQ(print->m_rcPage.right - print->m_rcPage.left, 660);
+        for (int i = 0; i < 3; ++i) {
+            print->AddText(1, "Kapitel " + std::to_string(i) + " mit einem langen Titel");
+            print->AddText(2, "Die Sonne steht im Zeichen des Widders und gibt Kraft.");
+        }
+        print->PrintText();
+        print->PrintContents();
+        print->EndLayout();
+        const PageRect& page = print->m_rcPage;
+        for (int p = 0; p < print->m_MetaFiles.GetPageCount(); ++p)
+            EXPECT_TRUE(kztest::InkWithin(*print->m_MetaFiles.GetAt(p), PageRect{page.left, 0, page.right, page.bottom}))
+                << "font " << fontHeight << ", page " << p;
+    }
+}
+
+// A title line is centred by its letters: the space the wrap kept at its end does not
+// push it to the left.
+TEST_F(TextPages, TitleLinesAreCentredWithoutTheirKeptSpace)
+{
+    auto print = Begin();
+    std::string title;
+    for (int i = 0; i < 30; ++i)
+        title += "Wort" + std::to_string(i) + " ";
+    print->AddText(1, title);
+    print->PrintText();
+    print->EndLayout();
+    const PageRect& page = print->m_rcPage;
+    const PageFont titleFont = print->CreateTitleFont();
+    int centred = 0;
+    PageFont font;
+    for (const PageCommand& c : print->m_MetaFiles.GetAt(0)->Commands()) {
+        if (c.kind == PageCommand::Kind::Font)
+            font = c.font;
+        if (c.kind != PageCommand::Kind::Text || !(font == titleFont))
+            continue;
+        const int width = MeasurePageText(font, WithoutTrailingSpaces(c.text)).cx;
+        EXPECT_NEAR(c.x1 + width / 2.0, (page.left + page.right) / 2.0, 1.0) << c.text;
+        EXPECT_GE(c.x1, page.left) << c.text;
+        ++centred;
+    }
+    EXPECT_GE(centred, 2);
+}
+
+// A title taller with its four lines than a page: at the top of a page it starts there
+// (no empty page before it) and its lines stay together.
+TEST_F(TextPages, ATitleAtThePageTopStaysThereAndWhole)
+{
+    host.paper = PrinterPaper{0, 1000, 1400};
+    g_lfPrinterFont.lfHeight = -400;
+    auto print = Begin();
+    print->AddText(1, "Sonne im Zeichen Widder");
+    const std::vector<std::string> titleLines(print->m_Lines.begin() + 1, print->m_Lines.end() - 1);
+    ASSERT_GE(titleLines.size(), 2u);
+    const int title = Height(print->CreateTitleFont());
+    ASSERT_GT(static_cast<int>(titleLines.size() + 4) * title, print->m_rcPage.top - print->m_rcPage.bottom);
+    ASSERT_LE(static_cast<int>(titleLines.size()) * title, print->m_rcPage.top - print->m_rcPage.bottom);
+    print->AddText(2, "Text");
+    print->PrintText();
+    print->EndLayout();
+    const auto pages = RecordedTexts(print->m_MetaFiles);
+    ASSERT_FALSE(pages.empty());
+    ASSERT_GE(pages[0].size(), titleLines.size());
+    for (std::size_t i = 0; i < titleLines.size(); ++i)
+        EXPECT_EQ(pages[0][i], titleLines[i]) << i;
+    EXPECT_EQ(print->m_Contents[1], "1");
+}
+
 TEST_F(TextPages, ManyContentsEntriesContinueOnNumberedPages)
 {
     auto print = Begin(0x640004);
@@ -393,6 +471,17 @@ TEST_F(TextPages, PageNumberSitsAboveThePageTop)
     EXPECT_EQ(text.y1, -180 + 2 * size.cy);
     EXPECT_EQ(page.Commands()[0].font, font);
     EXPECT_EQ(page.Commands()[2].font, PageFont{});  // the previous font again
+
+    // Without a top margin there is no room above the page: the number comes down onto
+    // the paper (its top at the paper's edge, y 0) instead of leaving it.
+    g_rcPaperMargins = PageRect{1500, 0, 1500, 0};
+    host.paper = PrinterPaper{0, 2970, 2100};
+    auto narrowTop = Begin();
+    ASSERT_GT(narrowTop->m_rcPage.top + 2 * size.cy, 0);
+    CPageRecord top;
+    CPageRecorder topRecorder(top);
+    narrowTop->DrawPageNumber(12, &topRecorder);
+    EXPECT_TRUE(kztest::InkWithin(top, PageRect{0, 0, 2970, -2100}));
 }
 
 }  // namespace

@@ -1,0 +1,220 @@
+// Pages on the devices: the PDF file scales the whole page with the size on every paper,
+// and the preview's bitmap gives text the width the layout measured at every zoom.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+
+#include "COrbisDoc.h"
+#include "CPagePrintout.h"
+#include "CPrintTransitPrognose.h"
+#include "ChartKind.h"
+#include "ForecastComputation.h"
+#include "ForecastGrid.h"
+#include "CTextMeasure.h"
+#include "CWxPageCanvas.h"
+#include "MessageCapture.h"
+#include "PrintOptions.h"
+#include "PrintTestSupport.h"
+#include "PrintoutTestSupport.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+constexpr COLORREF kBlack = 0;
+constexpr COLORREF kLightGreen = 0x80FF80;
+constexpr COLORREF kRed = 0x0000FF;
+
+// A chart page drawn as the chart printouts draw theirs: a frame, a light fill, black
+// ticks and a black heading after coloured text and fills, a black title below.
+class InkPrint : public kztest::TestPrint {
+public:
+    using TestPrint::TestPrint;
+    void PrintChartPage() override
+    {
+        DrawPageFrame();
+        const PageRect& page = m_rcPage;
+        const int u = m_nUnit;
+        m_pDC->FillRect(PageRect{page.left + 5 * u, page.top - 10 * u, page.left + 25 * u, page.top - 30 * u},
+                        kLightGreen);
+        m_pDC->SetTextColor(kRed);
+        m_pDC->DrawText(page.left + 30 * u, page.top - 10 * u, "Rot");
+        m_pDC->SetNullBrush();
+        m_pDC->SetPen(kBlack, 3);
+        for (int k = 0; k < 20; ++k)
+            m_pDC->DrawLine(page.left + 5 * u + k * u, page.top - 40 * u, page.left + 5 * u + k * u, page.top - 45 * u);
+        m_pDC->SetTextColor(kBlack);
+        m_pDC->SetFont(PageFont{"DejaVu Sans", -2 * u, 700});
+        m_pDC->DrawText(page.left + 5 * u, page.top - 50 * u, "Horoskopdaten Wassermann");
+    }
+};
+
+std::string RunTool(const std::string& command)
+{
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return command;
+}
+
+wxImage Render(const std::string& pdf, const std::string& stem)
+{
+    RunTool("pdftoppm -r 72 -png -singlefile '" + pdf + "' '" + stem + "'");
+    wxImage image;
+    EXPECT_TRUE(image.LoadFile(stem + ".png"));
+    return image;
+}
+
+bool Ink(const wxImage& image, int x, int y)
+{
+    return image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 230;
+}
+
+wxRect InkBox(const wxImage& image)
+{
+    int left = image.GetWidth(), top = image.GetHeight(), right = -1, bottom = -1;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (Ink(image, x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return wxRect(wxPoint(left, top), wxPoint(right, bottom));
+}
+
+class PrinterSurface : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_rcPaperMargins = PageRect{1500, 1500, 1500, 1500};
+        g_lfPrinterFont = PrinterLogFont{};
+        m_dir = kztest::MakeTempDir("printersurface");
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+    }
+
+    std::unique_ptr<CPagePrintout> Printout(DWORD options)
+    {
+        auto host = std::make_unique<kztest::FakeHost>();
+        auto print = std::make_unique<InkPrint>(*host, options);
+        return std::make_unique<CPagePrintout>(std::move(host), std::move(print), CPagePrintout::ChartDrawer{},
+                                               "Tinte");
+    }
+
+    std::string m_dir;
+};
+
+// On every paper the size shrinks the whole printed page, frame, lines and type alike,
+// about the middle of the paper (A5 and Legal once gave 0.84 and 0.97 for 80 %).
+TEST_F(PrinterSurface, ThePrintedPageIsTheSizesShareOfTheFullPage)
+{
+    struct Paper {
+        const char* name;
+        int width, height;  // tenths of a millimetre, as the paper lies
+    } papers[] = {{"A5", 1480, 2100}, {"Legal", 2159, 3556}, {"A4-quer", 2970, 2100}, {"Letter-quer", 2794, 2159}};
+    for (const Paper& paper : papers) {
+        wxRect full;
+        for (const int percent : {100, 80, 40}) {
+            auto printout = Printout(PrintOption::kChartPage | PrintOption::kFrame | PrintOption::kColour |
+                                     static_cast<DWORD>(percent) << 16);
+            printout->TakeDevicePaper(paper.width, paper.height);
+            const std::string stem = m_dir + "/" + paper.name + "-" + std::to_string(percent);
+            std::string error;
+            ASSERT_TRUE(PrintToPdf(*printout, stem + ".pdf", error)) << error;
+            const wxImage image = Render(stem + ".pdf", stem);
+            const wxRect box = InkBox(image);
+            if (percent == 100)
+                full = box;
+            const std::string name = std::string(paper.name) + " " + std::to_string(percent) + " %";
+            EXPECT_NEAR(double(box.width) / full.width, percent / 100.0, 0.02) << name;
+            EXPECT_NEAR(double(box.height) / full.height, percent / 100.0, 0.02) << name;
+            // The middle stays where it was within two millimetres.
+            EXPECT_NEAR(box.x + box.width / 2.0, full.x + full.width / 2.0, 6) << name;
+            EXPECT_NEAR(box.y + box.height / 2.0, full.y + full.height / 2.0, 6) << name;
+        }
+    }
+}
+
+// Wide orbs give some seventy aspects at the transit moment: on the rendered chart page
+// of the forecast no ink lies outside the frame.
+class RenderedForecast : public kztest::PrintoutTest {};
+
+TEST_F(RenderedForecast, SeventyAspectsPrintInsideTheFrame)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    double saved[kOrbTableCount][kOrbTableSize];
+    std::copy(&g_dOrbTables[0][0], &g_dOrbTables[0][0] + kOrbTableCount * kOrbTableSize, &saved[0][0]);
+    std::fill(&g_dOrbTables[0][0], &g_dOrbTables[0][0] + kOrbTableCount * kOrbTableSize, 10.0);
+    doc.ChartKind = kChartPrognose;
+    doc.m_dtTransitMoment = kTransitMoment;
+    doc.m_dtPeriodStart = kTransitMoment;
+    ASSERT_TRUE(ComputeForecast(doc, kForecastMonth));
+    g_dwPrintOptions = PrintOption::kChartPage | PrintOption::kFrame | PrintOption::kColour | 0x640000;
+    auto host = std::make_unique<kztest::TestPrintHost>(&chart);
+    auto print = std::make_unique<CPrintTransitPrognose>(host.get());
+    print->SetTextSource(std::make_unique<kztest::FakeTexts>());  // the chart page only
+    CPrintTransitPrognose* forecast = print.get();
+    CPagePrintout printout(std::move(host), std::move(print), CPagePrintout::ChartDrawer{}, "Prognose");
+    const std::string dir = kztest::MakeTempDir("renderedforecast");
+    std::string error;
+    const bool written = PrintToPdf(printout, dir + "/prognose.pdf", error);
+    std::copy(&saved[0][0], &saved[0][0] + kOrbTableCount * kOrbTableSize, &g_dOrbTables[0][0]);
+    ASSERT_TRUE(written) << error;
+    ASSERT_GE(forecast->AspectPages().EntryCount(), 70);
+    RunTool("pdftoppm -r 72 -png -singlefile -f 1 -l 1 '" + dir + "/prognose.pdf' '" + dir + "/prognose'");
+    wxImage image;
+    ASSERT_TRUE(image.LoadFile(dir + "/prognose.png"));
+    // Kept for looking at.
+    std::filesystem::create_directories("/tmp/shots/print");
+    image.SaveFile("/tmp/shots/print/prognose-70-aspekte.png", wxBITMAP_TYPE_PNG);
+    // The frame's outer line in points: page units are tenths of a millimetre.
+    const PageRect& page = forecast->m_rcPage;
+    const int gap = forecast->m_nHalfUnit;
+    const double toPoints = 72.0 / 254.0;
+    const wxRect frame(wxPoint(int((page.left - gap) * toPoints) - 1, int(-(page.top + gap) * toPoints) - 1),
+                       wxPoint(int((page.right + gap) * toPoints) + 2, int(-(page.bottom - gap) * toPoints) + 2));
+    int outside = 0, inside = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (Ink(image, x, y))
+                ++(frame.Contains(x, y) ? inside : outside);
+    EXPECT_GT(inside, 1000);
+    EXPECT_EQ(outside, 0) << "frame " << frame.x << "," << frame.y << " " << frame.width << "x" << frame.height;
+}
+
+// The preview's bitmap at small zooms: a line of text ends where the layout measured it,
+// so columns do not run into each other.
+TEST_F(PrinterSurface, PreviewTextHasTheLayoutsWidthAtEveryZoom)
+{
+    const PageFont font{"DejaVu Sans", -58, 700};
+    const std::string text = "Horoskopdaten Wassermann Haus Aszendent Medium Coeli";
+    const int measured = MeasurePageText(font, text).cx;
+    for (const double zoom : {0.35, 0.55, 0.65, 1.0}) {
+        // The preview draws A4 at the screen's 96 pixels to the inch times the zoom.
+        const double scale = 96.0 / 254.0 * zoom;
+        wxBitmap bitmap(int(2100 * scale) + 1, int(400 * scale) + 1);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            CWxPageCanvas canvas(dc, scale, wxPoint(0, 0));
+            canvas.SetFont(font);
+            canvas.SetTextColor(kBlack);
+            canvas.DrawText(100, -100, text, HAlign::Left, VAlign::Top, 0);
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        const wxRect box = InkBox(image);
+        const double right = (100 + measured) * scale;
+        // Two pixels for the edge and the letters' side bearings, a percent for the rest.
+        EXPECT_NEAR(box.GetRight(), right, 2 + 0.01 * measured * scale) << "zoom " << zoom;
+    }
+}
+
+}  // namespace
