@@ -16,25 +16,6 @@
 
 #include "PrintOptions.h"
 
-namespace {
-
-// The printing system moves the drawing into its margins and the window library moves it
-// back by the margins it reads; on paper lying across the two disagree by the difference
-// of the paper's top and bottom margins (8 mm on A4). Where the device is not turned, the
-// paper's corner is the device's origin: the page's origin is put there.
-void PutOriginOnPaperCorner(cairo_t* cr)
-{
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    if (m.xy != 0 || m.yx != 0 || m.xx <= 0 || m.yy <= 0)
-        return;
-    double x = 0, y = 0;
-    cairo_user_to_device(cr, &x, &y);
-    cairo_translate(cr, -x / m.xx, -y / m.yy);
-}
-
-}  // namespace
-
 CPagePrintout::CPagePrintout(std::unique_ptr<CPrintHost> host, std::unique_ptr<CPrint> printout,
                              ChartDrawer chart, const wxString& title)
     : wxPrintout(title), m_pHost(std::move(host)), m_pPrint(std::move(printout)), m_chart(std::move(chart))
@@ -150,28 +131,7 @@ bool CPagePrintout::OnPrintPage(int page)
     const double fx = pageWidth > 0 ? double(width) / pageWidth : 1.0;
     const double fy = pageHeight > 0 ? double(height) / pageHeight : 1.0;
     const wxRect paper = GetPaperRectPixels();
-    const wxRect paperPixels(int(paper.x * fx), int(paper.y * fy), int(paper.width * fx), int(paper.height * fy));
-    // The system's printer device draws with its own primitives, which lose their ink
-    // where one drawing restores the device's state under another (black texts after a
-    // white disc came out white). The page goes through a graphics context over the
-    // printer's own drawing surface instead, as it goes into the PDF file and the
-    // preview's bitmap: every route draws the same pages with the same ink.
-    if (!dc->GetGraphicsContext())
-        if (auto* cr = static_cast<cairo_t*>(dc->GetImpl()->GetCairoContext())) {
-            cairo_save(cr);
-            PutOriginOnPaperCorner(cr);
-            bool drawn = false;
-            if (wxGraphicsContext* gc = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr)) {
-                wxGCDC device(gc);
-                DrawPage(device, page, paperPixels);
-                gc->Flush();
-                drawn = true;
-            }
-            cairo_restore(cr);
-            if (drawn)
-                return true;
-        }
-    DrawPage(*dc, page, paperPixels);
+    DrawPage(*dc, page, wxRect(int(paper.x * fx), int(paper.y * fy), int(paper.width * fx), int(paper.height * fy)));
     return true;
 }
 

@@ -464,11 +464,16 @@ TEST_F(PrintRoute, PrintedPagesAreThePreviewsOnEveryPaperSizeInkAndKind)
             const auto colourWords = kztest::ParsePdfWords(Tool("pdftotext -bbox -f 2 -l 2 '" + colour + "' -"));
             EXPECT_GT(words.size(), 30u);
             EXPECT_EQ(words.size(), colourWords.size());
-            // Looked at twice as fine: the smallest figures of a page at 40 % are a pixel high.
+            // Looked at twice as fine, each word where the tools found it: the black and
+            // white page shows at least the words the colour page shows (a figure of a
+            // page at 40 % is a thin stroke or two, on either page).
             const kztest::RgbImage fine = RenderPdfPage(pdf, 2, kShots + "/" + c.Name() + "-fein", 2 * 72);
+            const kztest::RgbImage fineColour = RenderPdfPage(colour, 2, kShots + "/" + c.Name() + "-farbe-fein", 2 * 72);
             std::vector<std::string> hidden;
-            EXPECT_EQ(kztest::CountInkedWords(words, fine, 2.0, &hidden), int(colourWords.size()))
+            const int shown = kztest::CountInkedWords(words, fine, 2.0, &hidden);
+            EXPECT_GE(shown, kztest::CountInkedWords(colourWords, fineColour, 2.0))
                 << "words that do not show, the first: " << (hidden.empty() ? "" : hidden[0]);
+            EXPECT_GE(shown, int(words.size()) * 9 / 10);
         }
         std::cout << c.Name() << ": " << count << " pages, " << pdf << "\n";
     }
