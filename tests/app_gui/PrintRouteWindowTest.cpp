@@ -69,19 +69,9 @@ std::string Tool(const std::string& command)
     return out;
 }
 
-int PdfPages(const std::string& pdf)
-{
-    const std::string info = Tool("pdfinfo '" + pdf + "'");
-    const auto at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
-}
+int PdfPages(const std::string& pdf) { return kztest::PdfInfoPages(Tool("pdfinfo '" + pdf + "'")); }
 
-kztest::RgbImage ToRgb(const wxImage& image)
-{
-    kztest::RgbImage rgb(image.GetWidth(), image.GetHeight());
-    std::copy(image.GetData(), image.GetData() + rgb.rgb.size(), rgb.rgb.begin());
-    return rgb;
-}
+kztest::RgbImage ToRgb(const wxImage& image) { return {image.GetWidth(), image.GetHeight(), image.GetData()}; }
 
 // Page n of the PDF file rendered at the resolution.
 kztest::RgbImage RenderPdfPage(const std::string& pdf, int page, const std::string& stem, int dpi = kDpi)

@@ -133,6 +133,12 @@ std::string PageDifference::Describe() const
     return text;
 }
 
+int PdfInfoPages(const std::string& info)
+{
+    const auto at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
 std::vector<PdfWord> ParsePdfWords(const std::string& html)
 {
     std::vector<PdfWord> words;

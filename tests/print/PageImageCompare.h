@@ -19,6 +19,9 @@ struct RgbImage {
 
     RgbImage() = default;
     RgbImage(int w, int h, std::uint8_t grey = 255) : width(w), height(h), rgb(std::size_t(w) * h * 3, grey) {}
+    // A copy of w x h pixels of three bytes each.
+    RgbImage(int w, int h, const std::uint8_t* pixels)
+        : width(w), height(h), rgb(pixels, pixels + std::size_t(w) * h * 3) {}
     const std::uint8_t* At(int x, int y) const { return &rgb[(std::size_t(y) * width + x) * 3]; }
     std::uint8_t* At(int x, int y) { return &rgb[(std::size_t(y) * width + x) * 3]; }
     void Fill(int x0, int y0, int x1, int y1, std::uint8_t r, std::uint8_t g, std::uint8_t b);
@@ -51,6 +54,9 @@ struct PageDifference {
 // Compares two pages of the same size; reach in pixels (a millimetre at the rendering's
 // resolution is the program's tolerance for positions).
 PageDifference ComparePages(const RgbImage& a, const RgbImage& b, int reach);
+
+// The page count "pdfinfo" reports; -1 when it reports none.
+int PdfInfoPages(const std::string& pdfinfoOutput);
 
 // A word the PDF tools found on a page ("pdftotext -bbox"), its box in points.
 struct PdfWord {

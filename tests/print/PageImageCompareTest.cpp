@@ -110,6 +110,8 @@ TEST(PageImageCompare, WordsOfThePdfToolsAndWhetherTheyShow)
     EXPECT_EQ(kztest::CountInkedWords(words, page, 2.0, &hidden), 1);
     ASSERT_EQ(hidden.size(), 1u);
     EXPECT_EQ(hidden[0], "Mond &amp;");
+    EXPECT_EQ(kztest::PdfInfoPages("Tagged:          no\nPages:           12\nEncrypted:       no\n"), 12);
+    EXPECT_EQ(kztest::PdfInfoPages("Syntax Error: not a PDF\n"), -1);
 }
 
 }  // namespace
