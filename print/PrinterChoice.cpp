@@ -9,6 +9,8 @@ namespace {
 constexpr const char* kPrinterName = "PrinterName";
 constexpr const char* kPaperWidth = "PaperWidth";
 constexpr const char* kPaperLength = "PaperLength";
+// 1 portrait, 2 landscape, as printer drivers count them.
+constexpr const char* kOrientation = "PaperOrientation";
 // A paper smaller than a business card or larger than A0 is no paper the program prints on.
 constexpr long kMinPaper = 500;
 constexpr long kMaxPaper = 12000;
@@ -26,6 +28,8 @@ StoredPrinter LoadStoredPrinter()
         printer.paperWidth = static_cast<int>(width);
         printer.paperLength = static_cast<int>(length);
     }
+    long orientation = 1;
+    printer.landscape = store.ReadNumber(kProductKey, kOrientation, orientation) && orientation == 2;
     return printer;
 }
 
@@ -35,7 +39,8 @@ bool SaveStoredPrinter(const StoredPrinter& printer)
     const bool name = store.WriteString(kProductKey, kPrinterName, printer.name);
     const bool width = store.WriteNumber(kProductKey, kPaperWidth, printer.paperWidth);
     const bool length = store.WriteNumber(kProductKey, kPaperLength, printer.paperLength);
-    return name && width && length;
+    const bool orientation = store.WriteNumber(kProductKey, kOrientation, printer.landscape ? 2 : 1);
+    return name && width && length && orientation;
 }
 
 PrinterPaper PaperOf(const StoredPrinter& printer)

@@ -11,6 +11,7 @@ struct StoredPrinter {
     std::string name;        // empty: the system's default printer
     int paperWidth = 2100;   // tenths of a millimetre, portrait
     int paperLength = 2970;
+    bool landscape = false;  // the paper lies across
 };
 
 StoredPrinter LoadStoredPrinter();

@@ -54,6 +54,13 @@ std::string ChartKindName(UINT kind, int lifeYearChoice)
     }
 }
 
+std::string PrintDialogKindName(UINT kind, int lifeYearChoice)
+{
+    if (kind != kChartSekDirektion)
+        return ChartKindName(kind, lifeYearChoice);
+    return FormatText("%s, %d. %s", LoadKzString(kChartSekDirektion), lifeYearChoice + 1, LoadKzString(kLifeYear));
+}
+
 std::string FormatMainFrameTitle(const std::string& chartTitle)
 {
     return chartTitle.empty() ? std::string("Kairoscope") : "Kairoscope - " + chartTitle;

@@ -17,6 +17,10 @@ std::string ChartTabText(const std::string& title, size_t maxChars = 64);
 // The kind's name for exports, print dialogs and the presentation; Sekundär-Direktionen
 // names its life year (the chart toolbar's choice, counted from 0). Empty for no kind.
 std::string ChartKindName(UINT kind, int lifeYearChoice);
+// The kind's name in the captions of the print and preview option dialogs: a whole name
+// where the export's name runs on into a date ("Lebensjahr  40 am ..."), so
+// Sekundär-Direktionen reads "Sekundär-Direktionen, 40. Lebensjahr".
+std::string PrintDialogKindName(UINT kind, int lifeYearChoice);
 
 // The main window's title: the program's name, and the active chart's title after a dash
 // while a chart window is active.

@@ -268,6 +268,12 @@ std::string CKairoscopeDoc::GetChartKindName() const
     return ChartKindName(ChartKind, bar ? bar->GetChoiceSelection() : m_nLifeYearIndex);
 }
 
+std::string CKairoscopeDoc::PrintDialogKindName() const
+{
+    const ChartBarLayouts* bar = ChartBar();
+    return ::PrintDialogKindName(ChartKind, bar ? bar->GetChoiceSelection() : m_nLifeYearIndex);
+}
+
 void CKairoscopeDoc::InvalidateView()
 {
     if (m_pChartView && !m_bTextMode)
@@ -1191,7 +1197,7 @@ bool CKairoscopeDoc::BeforePrinting()
 bool CKairoscopeDoc::ChoosePrintOptions(const char* captionPrefix)
 {
     return RunPrintOptionsDialog(wxGetTopLevelParent(m_pChartView->Canvas()), ChartKind,
-                                 wxString::FromUTF8(captionPrefix), wxString::FromUTF8(GetChartKindName()))
+                                 wxString::FromUTF8(captionPrefix), wxString::FromUTF8(PrintDialogKindName()))
         .has_value();
 }
 

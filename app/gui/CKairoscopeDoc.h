@@ -36,6 +36,8 @@ public:
     void SetChartTitle();
     void UpdateTitle();
     std::string GetChartKindName() const;
+    // The kind's name in the captions of the print option dialogs.
+    std::string PrintDialogKindName() const;
     // The chart moment's parts cleared; its date value stays.
     void ClearChart();
     void InitLayout();

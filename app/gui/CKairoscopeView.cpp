@@ -598,12 +598,21 @@ void CKairoscopeView::EndPrinting()
     g_bPrintPreview = false;
 }
 
+// Options that give no page start no job: the user is told why nothing comes.
+bool CKairoscopeView::HasPages(CPagePrintout& printout)
+{
+    if (printout.LayOut())
+        return true;
+    KzMessageBox(kNoPagesMessage, "Kairoscope", MB_OK | MB_ICONINFORMATION);
+    return false;
+}
+
 bool CKairoscopeView::StartPrint()
 {
     if (m_bPrinting)
         return false;
     std::unique_ptr<CPagePrintout> printout = MakePrintout();
-    if (!printout || !printout->LayOut())
+    if (!printout || !HasPages(*printout))
         return false;
     BeginPrinting();
     const bool printed = RunPrint(GetFrame(), *printout);
@@ -635,7 +644,7 @@ bool CKairoscopeView::StartPreview()
         return false;
     std::unique_ptr<CPagePrintout> shown = MakePrintout();
     std::unique_ptr<CPagePrintout> printed = MakePrintout();
-    if (!shown || !printed || !shown->LayOut())
+    if (!shown || !printed || !HasPages(*shown))
         return false;
     const wxString title = GetDocument()->GetUserReadableName();
     wxPrintDialogData printData(ApplicationPrintData());

@@ -103,6 +103,8 @@ public:
     bool StartPrint();
     bool StartPreview();
     bool PrintToPdf(const std::string& path, std::string& error);
+    // Whether the printout gives a page; when not, says so in a message.
+    static bool HasPages(CPagePrintout& printout);
     // The printing hooks: the chart draws for paper while a print or preview runs.
     void BeginPrinting();
     void EndPrinting();

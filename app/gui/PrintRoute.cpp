@@ -42,6 +42,9 @@ void DrawPrintedChart(CChartDocument& doc, wxDC& dc, const wxRect& box, int ppi,
 std::unique_ptr<CPagePrintout> MakeChartPrintout(CChartDocument& doc, const wxString& title, bool forecastShown)
 {
     const PrinterPaper paper = PaperOf(LoadStoredPrinter());
+    // The paper and orientation the preview and the print dialog start from: the
+    // printer set-up's, or what a print dialog chose earlier in this run.
+    const wxSize lies = PaperAsItLies(ApplicationPrintData());
     // The layout of the text pages shows its progress in the main window's status bar.
     auto progress = [](bool show, int pos, int range) {
         wxGauge* gauge = g_pMainFrame ? g_pMainFrame->Progress() : nullptr;
@@ -58,7 +61,9 @@ std::unique_ptr<CPagePrintout> MakeChartPrintout(CChartDocument& doc, const wxSt
     if (auto* forecast = dynamic_cast<CPrintTransitPrognose*>(printout.get()))
         forecast->SetForecastShown(forecastShown);
     auto chart = [&doc](wxDC& dc, const wxRect& box, int ppi, ChartInk ink) { DrawPrintedChart(doc, dc, box, ppi, ink); };
-    return std::make_unique<CPagePrintout>(std::move(host), std::move(printout), chart, title);
+    auto page = std::make_unique<CPagePrintout>(std::move(host), std::move(printout), chart, title);
+    page->TakeDevicePaper(lies.x, lies.y);
+    return page;
 }
 
 bool HasChartPrintout(UINT chartKind) { return CreateChartPrintout(chartKind, nullptr) != nullptr; }

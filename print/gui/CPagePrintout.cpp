@@ -161,6 +161,10 @@ void CPagePrintout::DrawPage(wxDC& dc, int page, const wxRect& paperPixels)
     m_pPrint->SetPrintContext(&m_info, nullptr);
 }
 
+const char* const kNoPagesMessage =
+    "Die gew\xC3\xA4hlten Teile ergeben keine Seite: zu ihnen gibt es keinen Text. Bitte kreuzen Sie "
+    "weitere Teile an, etwa \xE2\x80\x9EHoroskopgrafik\xE2\x80\x9C oder \xE2\x80\x9E" "Deckblatt\xE2\x80\x9C.";
+
 namespace {
 
 std::string CannotWrite(const std::string& path)
@@ -174,7 +178,7 @@ bool PrintToPdf(CPagePrintout& printout, const std::string& path, std::string& e
 {
     namespace fs = std::filesystem;
     if (!printout.LayOut()) {
-        error = "Diese Grafik hat keine Seiten zum Drucken.";
+        error = kNoPagesMessage;
         return false;
     }
     const KzSize paper = printout.Job().PaperSize();

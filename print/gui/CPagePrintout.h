@@ -61,6 +61,11 @@ private:
 // sheet's corner.
 void MovePaperToSurfaceCorner(struct _cairo* cr, double width, double height);
 
+// What the user is told when the parts chosen in the option dialog give no page (the
+// texts of a chosen chapter are missing in the text database, for instance): no job
+// starts and no empty file is written.
+extern const char* const kNoPagesMessage;
+
 // Writes all pages of the printout into a PDF file. The pages go into a new file beside
 // the target, which replaces the target only when it is whole: a failed print leaves no
 // half-written file and an older file of that name as it was. False with a German

@@ -6,6 +6,7 @@
 
 #include <wx/fontdlg.h>
 #include <wx/generic/prntdlgg.h>
+#include <wx/gtk/print.h>
 #include <wx/paper.h>
 #include <wx/printdlg.h>
 #include <wx/radiobox.h>
@@ -55,8 +56,20 @@ bool KeepPrinter(const wxPrintData& data)
         printer.paperWidth = std::min(tenths.x, tenths.y);
         printer.paperLength = std::max(tenths.x, tenths.y);
     }
+    printer.landscape = data.GetOrientation() == wxLANDSCAPE;
     return SaveStoredPrinter(printer);
 }
+
+// The system's page setup under the printer set-up's own title: printer, paper and
+// orientation, and no button that prints.
+class CPrinterSetupDialog : public wxGtkPageSetupDialog {
+public:
+    CPrinterSetupDialog(wxWindow* parent, wxPageSetupDialogData* data) : wxGtkPageSetupDialog(parent, data)
+    {
+        // The dialog is made by the system when it shows: the title is only kept here.
+        m_title = wxString::FromUTF8("Druckereinrichtung");
+    }
+};
 
 // What the print dialog chose last in this run of the program.
 std::optional<wxPrintData>& DialogChoice()
@@ -81,7 +94,7 @@ wxPrintData ApplicationPrintData()
     data.SetPaperId(id);
     if (id == wxPAPER_NONE)
         data.SetPaperSize(wxSize(printer.paperWidth / 10, printer.paperLength / 10));
-    data.SetOrientation(wxPORTRAIT);
+    data.SetOrientation(printer.landscape ? wxLANDSCAPE : wxPORTRAIT);
     // The print dialog's paper and orientation hold for the rest of the run: the next
     // preview shows the pages as they printed.
     if (const std::optional<wxPrintData>& choice = DialogChoice()) {
@@ -95,6 +108,13 @@ wxPrintData ApplicationPrintData()
     return data;
 }
 
+wxSize PaperAsItLies(const wxPrintData& data)
+{
+    const wxSize tenths = PaperTenths(data);
+    const wxSize portrait(std::min(tenths.x, tenths.y), std::max(tenths.x, tenths.y));
+    return data.GetOrientation() == wxLANDSCAPE ? wxSize(portrait.y, portrait.x) : portrait;
+}
+
 wxPageSetupDialogData PageSetupDataFromSettings()
 {
     LoadPrinterSettings();
@@ -105,7 +125,7 @@ wxPageSetupDialogData PageSetupDataFromSettings()
         wxPoint(MarginMillimetres(g_rcPaperMargins.right), MarginMillimetres(g_rcPaperMargins.bottom)));
     data.SetMinMarginTopLeft(wxPoint(0, 0));
     data.SetMinMarginBottomRight(wxPoint(0, 0));
-    data.EnableOrientation(false);
+    data.EnableOrientation(true);
     data.EnableMargins(true);
     return data;
 }
@@ -115,9 +135,8 @@ bool KeepPageSetup(const wxPageSetupDialogData& data)
     const wxPoint topLeft = data.GetMarginTopLeft();
     const wxPoint bottomRight = data.GetMarginBottomRight();
     g_rcPaperMargins = PageRect{topLeft.x * 100, topLeft.y * 100, bottomRight.x * 100, bottomRight.y * 100};
-    wxPrintData printData = data.GetPrintData();
-    printData.SetOrientation(wxPORTRAIT);
-    // The page setup's paper, portrait, replaces what the print dialog chose.
+    const wxPrintData& printData = data.GetPrintData();
+    // The page setup's paper and orientation replace what the print dialog chose.
     DialogChoice().reset();
     const bool kept = SavePrinterSettings() && KeepPrinter(printData);
     if (!kept)
@@ -132,25 +151,28 @@ bool RunPageSetup(wxWindow* parent)
     wxPageSetupDialogData data = PageSetupDataFromSettings();
     wxGenericPageSetupDialog dialog(parent, &data);
     dialog.SetTitle("Seite einrichten");
-    // Every printout is portrait: the orientation is shown, not offered.
-    if (dialog.m_orientationRadioBox)
-        dialog.m_orientationRadioBox->Disable();
     if (dialog.ShowModal() != wxID_OK)
         return false;
     return KeepPageSetup(dialog.GetPageSetupDialogData());
 }
 
-bool RunPrinterSetup(wxWindow* parent)
+bool KeepPrinterSetup(const wxPrintData& data)
 {
-    wxPrintDialogData data(ApplicationPrintData());
-    wxPrintDialog dialog(parent, &data);
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    KeepPrintDialogChoice(dialog.GetPrintDialogData().GetPrintData());
-    const bool kept = KeepPrinter(dialog.GetPrintDialogData().GetPrintData());
+    // The set-up's choice replaces what a print dialog chose earlier in this run.
+    DialogChoice().reset();
+    const bool kept = KeepPrinter(data);
     if (!kept)
         ReportUnsaved();
     return kept;
+}
+
+bool RunPrinterSetup(wxWindow* parent)
+{
+    wxPageSetupDialogData data(ApplicationPrintData());
+    CPrinterSetupDialog dialog(parent, &data);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    return KeepPrinterSetup(dialog.GetPageSetupDialogData().GetPrintData());
 }
 
 bool KeepPrinterFont(const wxFont& font)

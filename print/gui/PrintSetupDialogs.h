@@ -10,12 +10,15 @@ class wxWindow;
 // The program's printer: the stored printer and paper, portrait, unless the print
 // dialog chose another paper or orientation earlier in this run.
 wxPrintData ApplicationPrintData();
+// The paper of the print data as it lies, in tenths of a millimetre.
+wxSize PaperAsItLies(const wxPrintData& data);
 // Keeps the paper and orientation the print dialog chose, for this run of the program.
 void KeepPrintDialogChoice(const wxPrintData& data);
 
 // "Seite einrichten...": paper and margins. True when the user confirmed.
 bool RunPageSetup(wxWindow* parent);
-// "Druckereinrichtung...": the printer. True when the user confirmed.
+// "Druckereinrichtung...": the printer, its paper and the orientation, kept for the next
+// printouts, previews and "/pt". True when the user confirmed.
 bool RunPrinterSetup(wxWindow* parent);
 // "Druckerschrift ändern...": the font of the printed texts. True when the user confirmed.
 bool RunPrinterFontDialog(wxWindow* parent);
@@ -24,4 +27,5 @@ bool RunPrinterFontDialog(wxWindow* parent);
 // test, which drives the dialog itself.
 wxPageSetupDialogData PageSetupDataFromSettings();
 bool KeepPageSetup(const wxPageSetupDialogData& data);
+bool KeepPrinterSetup(const wxPrintData& data);
 bool KeepPrinterFont(const wxFont& font);

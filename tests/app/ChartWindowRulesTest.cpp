@@ -66,6 +66,9 @@ TEST(ChartTitle, KindNames)
     EXPECT_EQ(ChartKindName(32707, -1), "Prognose");
     EXPECT_EQ(ChartKindName(32708, 39), "Lebensjahr  40 am");
     EXPECT_EQ(ChartKindName(static_cast<UINT>(-1), 0), "");
+    // The option dialogs' captions name the kind whole, not the export's "... am".
+    EXPECT_EQ(PrintDialogKindName(32708, 147), "Sekundär-Direktionen, 148. Lebensjahr");
+    EXPECT_EQ(PrintDialogKindName(32703, 147), "Kombin");
 }
 
 TEST(ChartKindToggle, RadixGoesToTheStandardKindEveryOtherKindBack)

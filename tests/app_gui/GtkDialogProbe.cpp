@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 namespace kztest {
 
@@ -44,11 +45,26 @@ struct Gtk {
     const char* (*windowTitle)(void*) = Symbol<const char* (*)(void*)>("gtk_window_get_title");
     void* (*gdkWindow)(void*) = Symbol<void* (*)(void*)>("gtk_widget_get_window");
     void (*frameExtents)(void*, GdkRect*) = Symbol<void (*)(void*, GdkRect*)>("gdk_window_get_frame_extents");
+    GType (*typeFromName)(const char*) = Symbol<GType (*)(const char*)>("g_type_from_name");
+    GType (*entryType)() = Symbol<GType (*)()>("gtk_entry_get_type");
+    const char* (*entryText)(void*) = Symbol<const char* (*)(void*)>("gtk_entry_get_text");
+    void* (*toplevel)(void*) = Symbol<void* (*)(void*)>("gtk_widget_get_toplevel");
     int (*translate)(void*, void*, int, int, int*, int*) =
         Symbol<int (*)(void*, void*, int, int, int*, int*)>("gtk_widget_translate_coordinates");
     int (*origin)(void*, int*, int*) = Symbol<int (*)(void*, int*, int*)>("gdk_window_get_origin");
     int (*width)(void*) = Symbol<int (*)(void*)>("gtk_widget_get_allocated_width");
     int (*height)(void*) = Symbol<int (*)(void*)>("gtk_widget_get_allocated_height");
+    GType (*comboType)() = Symbol<GType (*)()>("gtk_combo_box_get_type");
+    void* (*comboModel)(void*) = Symbol<void* (*)(void*)>("gtk_combo_box_get_model");
+    void (*comboSetActiveIter)(void*, void*) = Symbol<void (*)(void*, void*)>("gtk_combo_box_set_active_iter");
+    GType (*columnType)(void*, int) = Symbol<GType (*)(void*, int)>("gtk_tree_model_get_column_type");
+    int (*iterFirst)(void*, void*) = Symbol<int (*)(void*, void*)>("gtk_tree_model_get_iter_first");
+    int (*iterNext)(void*, void*) = Symbol<int (*)(void*, void*)>("gtk_tree_model_iter_next");
+    void (*modelGet)(void*, void*, ...) = Symbol<void (*)(void*, void*, ...)>("gtk_tree_model_get");
+    GType (*pageSetupType)() = Symbol<GType (*)()>("gtk_page_setup_get_type");
+    void* (*pageSetupPaper)(void*) = Symbol<void* (*)(void*)>("gtk_page_setup_get_paper_size");
+    const char* (*paperName)(void*) = Symbol<const char* (*)(void*)>("gtk_paper_size_get_name");
+    void (*unref)(void*) = Symbol<void (*)(void*)>("g_object_unref");
 };
 
 const Gtk& G()
@@ -87,7 +103,122 @@ void CollectTexts(void* widget, void* data)
     }
 }
 
+// The texts of the labels inside the widget, joined by spaces.
+std::string LabelsIn(void* widget)
+{
+    std::vector<std::string> texts;
+    Walk walk{&texts};
+    CollectTexts(widget, &walk);
+    std::string joined;
+    for (const std::string& t : texts)
+        joined += (joined.empty() ? "" : " ") + t;
+    return joined;
+}
+
+struct WidgetWalk {
+    std::vector<GtkWidgetSeen>* seen;
+};
+
+void CollectWidgets(void* widget, void* data)
+{
+    const Gtk& g = G();
+    if (!g.isMapped(widget))
+        return;
+    GtkWidgetSeen w;
+    w.widget = widget;
+    w.type = g.typeName(widget);
+    if (g.isA(widget, g.entryType())) {
+        const char* text = g.entryText(widget);
+        w.text = text ? text : "";
+    } else {
+        w.text = LabelsIn(widget);
+    }
+    void* top = g.toplevel(widget);
+    int x = 0, y = 0, ox = 0, oy = 0;
+    g.translate(widget, top, 0, 0, &x, &y);
+    g.origin(g.gdkWindow(top), &ox, &oy);
+    w.rect = wxRect(ox + x, oy + y, g.width(widget), g.height(widget));
+    static_cast<WidgetWalk*>(data)->seen->push_back(w);
+    if (g.isA(widget, g.containerType()))
+        g.forall(widget, CollectWidgets, data);
+}
+
+void* ShownDialog(const std::string& type)
+{
+    const Gtk& g = G();
+    void* found = nullptr;
+    GList* windows = g.listToplevels();
+    for (GList* w = windows; w && !found; w = w->next)
+        if (type == g.typeName(w->data) && g.isMapped(w->data))
+            found = w->data;
+    g.freeList(windows);
+    return found;
+}
+
 }  // namespace
+
+std::vector<GtkWidgetSeen> GtkWidgetsOf(const std::string& dialogType)
+{
+    std::vector<GtkWidgetSeen> seen;
+    if (void* dialog = ShownDialog(dialogType)) {
+        WidgetWalk walk{&seen};
+        G().forall(dialog, CollectWidgets, &walk);
+    }
+    return seen;
+}
+
+std::optional<GtkWidgetSeen> FindGtkWidget(const std::string& dialogType, const std::string& widgetType,
+                                           const std::string& text, bool suffix)
+{
+    const Gtk& g = G();
+    const GType type = g.typeFromName(widgetType.c_str());
+    for (const GtkWidgetSeen& w : GtkWidgetsOf(dialogType)) {
+        if (!type || !g.isA(w.widget, type))
+            continue;
+        const bool shows = suffix ? w.text.size() >= text.size() &&
+                                        w.text.compare(w.text.size() - text.size(), text.size(), text) == 0
+                                  : w.text == text;
+        if (shows)
+            return w;
+    }
+    return std::nullopt;
+}
+
+void ClickGtkWidget(const GtkWidgetSeen& widget)
+{
+    wxUIActionSimulator sim;
+    sim.MouseMove(widget.rect.GetPosition() + widget.rect.GetSize() / 2);
+    wxMilliSleep(30);
+    sim.MouseClick();
+}
+
+bool ChoosePaperInPageSetup(const std::string& dialogType, const std::string& paperName)
+{
+    const Gtk& g = G();
+    for (const GtkWidgetSeen& w : GtkWidgetsOf(dialogType)) {
+        if (!g.isA(w.widget, g.comboType()))
+            continue;
+        void* model = g.comboModel(w.widget);
+        // The paper list holds a page setup per row; the printer list holds names.
+        if (!model || !g.isA(model, g.typeFromName("GtkTreeModel")) ||
+            g.columnType(model, 0) != g.typeFromName("GObject"))
+            continue;
+        alignas(16) unsigned char iter[64] = {};
+        for (bool more = g.iterFirst(model, iter); more; more = g.iterNext(model, iter)) {
+            void* setup = nullptr;
+            g.modelGet(model, iter, 0, &setup, -1);
+            if (!setup)
+                continue;
+            const bool match = g.isA(setup, g.pageSetupType()) && paperName == g.paperName(g.pageSetupPaper(setup));
+            g.unref(setup);
+            if (match) {
+                g.comboSetActiveIter(w.widget, iter);
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 bool GtkDialogSeen::Shows(const std::string& text) const
 {

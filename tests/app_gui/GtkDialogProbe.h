@@ -46,6 +46,26 @@ private:
     int m_ticksAfter = 0;
 };
 
+// A widget of a shown GTK dialog: its type, what it shows (a label's text, the labels
+// inside a button, an entry's text) and its place on the screen.
+struct GtkWidgetSeen {
+    void* widget = nullptr;
+    std::string type;
+    std::string text;
+    wxRect rect;
+};
+// The mapped widgets of the shown dialog of that type, in the dialog's order.
+std::vector<GtkWidgetSeen> GtkWidgetsOf(const std::string& dialogType);
+// The first of them of that type (or a type derived from it) showing the text; with
+// suffix true, whose text ends with it.
+std::optional<GtkWidgetSeen> FindGtkWidget(const std::string& dialogType, const std::string& widgetType,
+                                           const std::string& text, bool suffix = false);
+// The mouse moves onto the middle of the widget and clicks.
+void ClickGtkWidget(const GtkWidgetSeen& widget);
+// The page setup's paper list set to the paper of that name ("na_letter", "iso_a5"...),
+// as choosing it from the list does; false when the list has no such paper.
+bool ChoosePaperInPageSetup(const std::string& dialogType, const std::string& paperName);
+
 // The key pressed with the pointer inside the dialog (without a window manager the
 // keyboard goes where the pointer is).
 void PressKeyIn(const GtkDialogSeen& dialog, int key);

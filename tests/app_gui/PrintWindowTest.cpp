@@ -46,6 +46,7 @@
 #include "PrintRoute.h"
 #include "PrintSetupDialogs.h"
 #include "PrinterSettings.h"
+#include "PageImageCompare.h"
 #include "PrintDialogMouse.h"
 #include "WxTestLoop.h"
 
@@ -68,12 +69,7 @@ std::string RunTool(const std::string& command)
     return out;
 }
 
-int PdfPages(const std::string& pdf)
-{
-    const std::string info = RunTool("pdfinfo '" + pdf + "'");
-    const auto at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
-}
+int PdfPages(const std::string& pdf) { return kztest::PdfInfoPages(RunTool("pdfinfo '" + pdf + "'")); }
 
 void MouseClick(wxWindow* dialog, int id, bool closing = false)
 {
@@ -122,45 +118,20 @@ int ColouredPixels(const wxImage& image)
 }
 
 // The words the PDF tools find on a page, with their boxes in points.
-struct PdfWord {
-    double x0, y0, x1, y1;
-    std::string text;
-};
-std::vector<PdfWord> PdfWords(const std::string& pdf, int page)
+std::vector<kztest::PdfWord> PdfWords(const std::string& pdf, int page)
 {
-    const std::string html = RunTool("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) +
-                                     " '" + pdf + "' -");
-    std::vector<PdfWord> words;
-    for (std::size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
-        PdfWord w{};
-        if (std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &w.x0,
-                        &w.y0, &w.x1, &w.y1) == 4) {
-            const auto from = html.find('>', at) + 1;
-            w.text = html.substr(from, html.find('<', from) - from);
-            words.push_back(w);
-        }
-    }
-    return words;
+    return kztest::ParsePdfWords(RunTool("pdftotext -bbox -f " + std::to_string(page) + " -l " +
+                                         std::to_string(page) + " '" + pdf + "' -"));
 }
 
-// The words that show: dark ink in the middle of their box on the rendered page. A word
-// drawn in the paper's colour is found by the PDF tools all the same, but shows nothing.
-int InkedWords(const std::vector<PdfWord>& words, const wxImage& page)
+// The words that show: ink in the middle of their box on the rendered page.
+int InkedWords(const std::vector<kztest::PdfWord>& words, const wxImage& page)
 {
-    int inked = 0;
-    for (const PdfWord& w : words) {
-        const double cx = (w.x0 + w.x1) / 2 * kPixelsPerPoint, cy = (w.y0 + w.y1) / 2 * kPixelsPerPoint;
-        const double rx = std::max(1.0, (w.x1 - w.x0) * 0.4 * kPixelsPerPoint);
-        const double ry = std::max(1.0, (w.y1 - w.y0) * 0.35 * kPixelsPerPoint);
-        bool dark = false;
-        for (int y = int(cy - ry); y <= int(cy + ry) && !dark; ++y)
-            for (int x = int(cx - rx); x <= int(cx + rx) && !dark; ++x)
-                dark = x >= 0 && y >= 0 && x < page.GetWidth() && y < page.GetHeight() &&
-                       page.GetRed(x, y) + page.GetGreen(x, y) + page.GetBlue(x, y) < 3 * 110;
-        inked += dark;
-        if (!dark)
-            std::cout << "not shown: \"" << w.text << "\" at " << w.x0 << ", " << w.y0 << "\n";
-    }
+    const kztest::RgbImage pixels(page.GetWidth(), page.GetHeight(), page.GetData());
+    std::vector<std::string> hidden;
+    const int inked = kztest::CountInkedWords(words, pixels, kPixelsPerPoint, &hidden);
+    for (const std::string& text : hidden)
+        std::cout << "not shown: \"" << text << "\"\n";
     return inked;
 }
 
@@ -211,7 +182,7 @@ protected:
             std::string error;
             return pdf.empty() || PrintToPdf(pagePrintout, pdf, error);
         });
-        DialogActor actor(wxString::FromUTF8("Drucken - " + doc->GetChartKindName()), script);
+        DialogActor actor(wxString::FromUTF8("Drucken - " + doc->PrintDialogKindName()), script);
         kztest::ChooseFromMenu(ID_PRINT);
         kztest::PumpUntil([&] { return actor.Done(); }, 3000);
         kztest::Pump(100);
@@ -258,8 +229,8 @@ TEST_F(PrintWindow, BlackAndWhitePagesHaveNoColourAndShowEveryGlyph)
             const std::string stem = kShots + "/ink-" + c.file + "-sw-" + std::to_string(page);
             EXPECT_EQ(ColouredPixels(RenderPage(pdf[false], page, stem)), 0) << c.file << " page " << page;
         }
-        const std::vector<PdfWord> colourWords = PdfWords(pdf[true], 2);
-        const std::vector<PdfWord> words = PdfWords(pdf[false], 2);
+        const std::vector<kztest::PdfWord> colourWords = PdfWords(pdf[true], 2);
+        const std::vector<kztest::PdfWord> words = PdfWords(pdf[false], 2);
         EXPECT_EQ(words.size(), colourWords.size()) << c.file;
         EXPECT_GT(words.size(), 40u) << c.file;
         EXPECT_EQ(InkedWords(words, RenderPage(pdf[false], 2, kShots + "/ink-" + c.file + "-sw-2")),
@@ -657,7 +628,7 @@ protected:
     // The option dialog of the command confirmed as it opens with the stored word.
     static void ConfirmOptions(CKairoscopeDoc* doc, const std::string& prefix, int command)
     {
-        kztest::DialogActor actor(wxString::FromUTF8(prefix + doc->GetChartKindName()),
+        kztest::DialogActor actor(wxString::FromUTF8(prefix + doc->PrintDialogKindName()),
                                   [](wxDialog* d) { EXPECT_TRUE(kztest::MouseClickIn(d, wxID_OK, true)); });
         kztest::ChooseFromMenu(command);
         kztest::PumpUntil([&] { return actor.Done(); }, 3000);

@@ -34,6 +34,14 @@ TEST_F(PrinterChoiceTest, PrinterAndPaperSurviveTheProgramAndNonsenseFallsBackTo
     EXPECT_EQ(letter.name, "Büro");
     EXPECT_EQ(PaperSizeOf(PaperOf(letter)).cx, 2159);
     EXPECT_EQ(PaperSizeOf(PaperOf(letter)).cy, 2794);
+    EXPECT_FALSE(letter.landscape);
+
+    // The orientation is kept beside the paper; a value other than landscape's is portrait.
+    ASSERT_TRUE(SaveStoredPrinter({"Büro", 2159, 2794, true}));
+    CSettingsStore::Reset();
+    EXPECT_TRUE(LoadStoredPrinter().landscape);
+    CSettingsStore::Get().WriteNumber(kProductKey, "PaperOrientation", 7);
+    EXPECT_FALSE(LoadStoredPrinter().landscape);
 
     CSettingsStore::Get().WriteNumber(kProductKey, "PaperWidth", 0);
     EXPECT_EQ(LoadStoredPrinter().paperWidth, 2100);

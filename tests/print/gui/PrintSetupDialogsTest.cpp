@@ -57,7 +57,10 @@ TEST_F(PrintSetupDialogsTest, PageSetupKeepsMarginsAndPaperForTheNextPrintout)
                 timer.Stop();
                 kztest::Pump(200);
                 EXPECT_EQ(d->m_marginLeftText->GetValue(), "15");
-                EXPECT_FALSE(d->m_orientationRadioBox && d->m_orientationRadioBox->IsEnabled());
+                // The orientation in force is shown and can be chosen: it is kept too.
+                ASSERT_TRUE(d->m_orientationRadioBox && d->m_orientationRadioBox->IsEnabled());
+                EXPECT_EQ(d->m_orientationRadioBox->GetSelection(), 0);
+                d->m_orientationRadioBox->SetSelection(1);
                 TypeInto(d->m_marginLeftText, "25");
                 TypeInto(d->m_marginBottomText, "30");
                 for (unsigned i = 0; i < d->m_paperTypeChoice->GetCount(); ++i)
@@ -81,6 +84,9 @@ TEST_F(PrintSetupDialogsTest, PageSetupKeepsMarginsAndPaperForTheNextPrintout)
     const StoredPrinter printer = LoadStoredPrinter();
     EXPECT_EQ(printer.paperWidth, 1480);
     EXPECT_EQ(printer.paperLength, 2100);
+    EXPECT_TRUE(printer.landscape);
+    // The next page setup opens with the kept orientation.
+    EXPECT_EQ(PageSetupDataFromSettings().GetPrintData().GetOrientation(), wxLANDSCAPE);
     // The page model of the next printout: A5 less the new margins.
     EXPECT_EQ(PrintableArea(PaperOf(printer), g_rcPaperMargins), (PageRect{250, -150, 1330, -1800}));
 }

@@ -1,0 +1,536 @@
+// Printing as a user prints: "Druckereinrichtung..." chooses the paper, "Drucken" opens
+// the chart kind's option dialog and then the system's print dialog, whose "In Datei
+// drucken" writes a PDF file of the name typed there; "Seitenansicht" shows the same
+// choice. The printed pages, rendered, must be the preview's pages: the same count, the
+// same ink in the same places and colours, at the size chosen; and the command line's
+// "/pt" prints the same pages again.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/filefn.h>
+#include <wx/image.h>
+#include <wx/print.h>
+#include <wx/radiobut.h>
+#include <wx/slider.h>
+#include <wx/uiaction.h>
+
+#include "AppTestSupport.h"
+#include "CKairoscopeDoc.h"
+#include "CKairoscopeView.h"
+#include "CPagePrintout.h"
+#include "CPrintDialogTemplate.h"
+#include "CPrintOptionsModel.h"
+#include "CSettingsStore.h"
+#include "ChartKind.h"
+#include "ChartPartner.h"
+#include "GifTestSupport.h"
+#include "GtkDialogProbe.h"
+#include "KzCommandIds.h"
+#include "MessageCapture.h"
+#include "PageImageCompare.h"
+#include "PrintDialogMouse.h"
+#include "PrintOptions.h"
+#include "PrinterChoice.h"
+#include "PrinterSettings.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Id = CPrintDialogTemplate::Id;
+
+const std::string kShots = "/tmp/shots/printroute";
+constexpr long kEinstein = 3;
+constexpr long kMozart = 5;
+// Pages are compared at 72 pixels to the inch (a pixel a point): every line of text and
+// every glyph of the wheel shows, and two dozen cases stay quick. A millimetre is three
+// pixels.
+constexpr int kDpi = 72;
+constexpr int kReach = 3;
+// The share of a page's ink that may lack its like on the other page: the letters of two
+// renderers differ at their edges.
+constexpr double kShare = 0.02;
+
+std::string Tool(const std::string& command)
+{
+    std::string out;
+    EXPECT_TRUE(kztest::RunCapture(command, out)) << command;
+    return out;
+}
+
+int PdfPages(const std::string& pdf) { return kztest::PdfInfoPages(Tool("pdfinfo '" + pdf + "'")); }
+
+kztest::RgbImage ToRgb(const wxImage& image) { return {image.GetWidth(), image.GetHeight(), image.GetData()}; }
+
+// Page n of the PDF file rendered at the resolution.
+kztest::RgbImage RenderPdfPage(const std::string& pdf, int page, const std::string& stem, int dpi = kDpi)
+{
+    Tool("pdftoppm -r " + std::to_string(dpi) + " -png -singlefile -f " + std::to_string(page) + " -l " +
+         std::to_string(page) + " '" + pdf + "' '" + stem + "'");
+    wxImage image;
+    EXPECT_TRUE(image.LoadFile(stem + ".png")) << stem;
+    return image.IsOk() ? ToRgb(image) : kztest::RgbImage();
+}
+
+// Every page of the PDF file rendered at kDpi, by one run of the renderer.
+std::vector<kztest::RgbImage> RenderPdf(const std::string& pdf, const std::string& stem)
+{
+    const int count = PdfPages(pdf);
+    Tool("pdftoppm -r " + std::to_string(kDpi) + " -png '" + pdf + "' '" + stem + "'");
+    std::vector<kztest::RgbImage> pages;
+    // The renderer numbers the pages with as many digits as the last one has.
+    const int digits = static_cast<int>(std::to_string(count).size());
+    for (int page = 1; page <= count; ++page) {
+        std::string number = std::to_string(page);
+        number.insert(0, digits - number.size(), '0');
+        wxImage image;
+        EXPECT_TRUE(image.LoadFile(stem + "-" + number + ".png")) << stem << " page " << page;
+        pages.push_back(image.IsOk() ? ToRgb(image) : kztest::RgbImage());
+    }
+    return pages;
+}
+
+// The paper of the PDF file's pages in points, as "pdfinfo" reads it.
+std::pair<double, double> PdfPaper(const std::string& pdf)
+{
+    const std::string info = Tool("pdfinfo '" + pdf + "'");
+    double width = 0, height = 0;
+    const auto at = info.find("Page size:");
+    if (at != std::string::npos)
+        std::sscanf(info.c_str() + at + 10, "%lf x %lf", &width, &height);
+    return {width, height};
+}
+
+struct Paper {
+    const char* name;
+    const char* gtkName;
+    bool landscape;
+    int widthPoints, heightPoints;  // as the paper lies
+};
+const Paper kA5{"a5", "iso_a5", false, 420, 595};
+const Paper kA4Quer{"a4quer", "iso_a4", true, 842, 595};
+const Paper kLegal{"legal", "na_legal", false, 612, 1008};
+const Paper kLetterQuer{"letterquer", "na_letter", true, 792, 612};
+const Paper* const kPapers[] = {&kA5, &kA4Quer, &kLegal, &kLetterQuer};
+
+struct Kind {
+    const char* name;
+    UINT kind;
+    bool chapters;  // "Bedeutung der Planeten" ticked
+};
+const Kind kSolar{"solar", kChartSolar, false};
+const Kind kKombin{"kombin", kChartKombin, false};
+const Kind kTransit{"transit", kChartTransit, false};
+const Kind kSekDir{"sekdir", kChartSekDirektion, false};
+const Kind kRadixTexts{"radixtexte", kChartRadix, true};
+const Kind* const kKinds[] = {&kSolar, &kKombin, &kTransit, &kSekDir, &kRadixTexts};
+
+struct Case {
+    const Kind* kind;
+    const Paper* paper;
+    bool colour;
+    int percent;
+    std::string Name() const
+    {
+        return std::string(kind->name) + "-" + paper->name + "-" + (colour ? "farbe" : "sw") + "-" +
+               std::to_string(percent);
+    }
+};
+
+// Every kind on every paper; ink and size alternate so that each kind and each paper is
+// printed in colour and in black and white, at 80 % and at 40 %, and every pair of ink and
+// size comes; four more cases give four kinds their other ink on another paper.
+std::vector<Case> Cases()
+{
+    std::vector<Case> cases;
+    for (int k = 0; k < 5; ++k) {
+        for (int p = 0; p < 4; ++p)
+            cases.push_back({kKinds[k], kPapers[p], (p + k) % 2 == 0, (p / 2 + k) % 2 == 0 ? 80 : 40});
+        if (k < 4)
+            cases.push_back({kKinds[k], kPapers[(k + 1) % 4], (k + 1 + k) % 2 != 0, (k + 1) % 2 == 0 ? 40 : 80});
+    }
+    return cases;
+}
+
+class PrintRoute : public kztest::MainWindowTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        fs::create_directories(kShots);
+        wxInitAllImageHandlers();
+        ASSERT_TRUE(kztest::StartWithFreshSettings());
+    }
+
+    static CKairoscopeDoc* OpenKind(UINT kind)
+    {
+        CKairoscopeDoc* doc = kztest::OpenChart(kEinstein);
+        if (!doc)
+            return nullptr;
+        if (kind == kChartKombin) {
+            EXPECT_TRUE(ApplyPartnerById(*doc, kMozart));
+        }
+        if (kind != kChartRadix)
+            doc->RunKindCommand(kind);
+        kztest::Pump(200);
+        EXPECT_EQ(doc->ChartKind, kind);
+        return doc;
+    }
+
+    // "Druckereinrichtung...": the paper chosen from the system dialog's list, the
+    // orientation clicked, "Anwenden".
+    static void ChoosePaper(const Paper& paper)
+    {
+        const std::string type = "GtkPageSetupUnixDialog";
+        bool chosen = false, clicked = false;
+        std::string title;
+        kztest::GtkDialogActor actor(type, [&](const kztest::GtkDialogSeen& dialog) {
+            title = dialog.title;
+            kztest::Pump(150);
+            chosen = kztest::ChoosePaperInPageSetup(type, paper.gtkName);
+            kztest::Pump(150);
+            const auto radio = kztest::FindGtkWidget(type, "GtkRadioButton", paper.landscape ? "Querformat" : "Hochformat");
+            if (radio) {
+                kztest::ClickGtkWidget(*radio);
+                kztest::Pump(150);
+            }
+            const auto apply = kztest::FindGtkWidget(type, "GtkButton", "Anwenden");
+            clicked = apply.has_value();
+            if (apply)
+                kztest::ClickGtkWidget(*apply);
+            else
+                kztest::PressKeyIn(dialog, WXK_ESCAPE);
+        });
+        kztest::ChooseFromMenu(ID_PRINTER_SETUP);
+        kztest::PumpUntil([&] { return actor.Done() && !kztest::FindGtkDialog(type); }, 8000);
+        EXPECT_TRUE(actor.Done()) << "no printer set-up dialog";
+        EXPECT_EQ(title, "Druckereinrichtung");
+        EXPECT_TRUE(chosen) << paper.gtkName << " not in the paper list";
+        EXPECT_TRUE(clicked) << "no \"Anwenden\"";
+    }
+
+    // The size slider moved with the keys, as a user does after clicking it.
+    static void SlideTo(wxDialog* d, int percent)
+    {
+        auto* slider = static_cast<wxSlider*>(d->FindWindow(Id::kIdSize));
+        ASSERT_NE(slider, nullptr);
+        wxUIActionSimulator sim;
+        const wxRect r = slider->GetScreenRect();
+        sim.MouseMove(r.GetPosition() + r.GetSize() / 2);
+        kztest::Pump(50);
+        sim.MouseClick();
+        kztest::Pump(100);
+        sim.Char(WXK_HOME);
+        kztest::Pump(80);
+        int key = WXK_PAGEDOWN;
+        for (int i = 0; i < 8 && slider->GetValue() != percent; ++i) {
+            const int before = slider->GetValue();
+            sim.Char(key);
+            kztest::Pump(80);
+            if (slider->GetValue() < before || (i == 0 && slider->GetValue() == before))
+                key = key == WXK_PAGEDOWN ? WXK_PAGEUP : WXK_PAGEDOWN;
+        }
+        ASSERT_EQ(slider->GetValue(), percent);
+    }
+
+    // The option dialog as the case wants it: ink, size, the chapters, "Chartdaten" off;
+    // the fixed pages (cover, chart page, data sheet) as the dialog opens.
+    static void SetOptions(wxDialog* d, const Case& c)
+    {
+        ASSERT_TRUE(kztest::MouseClickIn(d, c.colour ? Id::kIdColour : Id::kIdBlackWhite));
+        auto box = [d](int id) { return static_cast<wxCheckBox*>(d->FindWindow(id)); };
+        for (const int id : {Id::kIdCover, Id::kIdChart, Id::kIdDataSheet, Id::kIdFrame})
+            if (box(id) && box(id)->IsEnabled() && !box(id)->GetValue()) {
+                ASSERT_TRUE(kztest::MouseClickIn(d, id));
+            }
+        for (const int id : {Id::kIdChartData, Id::kIdPrologue, Id::kIdSigns, Id::kIdHouses, Id::kIdAspects,
+                             Id::kIdEpilogue, Id::kIdContents, Id::kIdMeaning})
+            if (box(id) && box(id)->IsEnabled() && box(id)->GetValue() != (c.kind->chapters && id == Id::kIdMeaning)) {
+                ASSERT_TRUE(kztest::MouseClickIn(d, id));
+            }
+        SlideTo(d, c.percent);
+    }
+
+    // "Drucken" from the menu, the option dialog, then the system's print dialog: "In
+    // Datei drucken", the file's name typed, PDF, "Drucken". The file written.
+    static std::string PrintThroughTheSystemDialog(CKairoscopeDoc* doc, const Case& c, const std::string& file,
+                                                   const fs::path& folder)
+    {
+        const std::string type = "GtkPrintUnixDialog";
+        bool typed = false, pdf = false, printed = false;
+        kztest::GtkDialogActor printDialog(type, [&](const kztest::GtkDialogSeen& dialog) {
+            kztest::Pump(300);
+            // The only printer here is "In Datei drucken", first in the list.
+            wxUIActionSimulator sim;
+            sim.MouseMove(dialog.rect.x + 100, dialog.rect.y + 86);
+            kztest::Pump(50);
+            sim.MouseClick();
+            kztest::Pump(250);
+            // "Datei:" opens the system's file chooser, where the name is typed.
+            kztest::GtkDialogActor chooser("GtkFileChooserDialog", [&](const kztest::GtkDialogSeen& files) {
+                kztest::Pump(200);
+                wxUIActionSimulator keys;
+                keys.MouseMove(files.rect.GetPosition() + wxPoint(files.rect.width / 2, 10));
+                kztest::Pump(50);
+                keys.Char('a', wxMOD_CONTROL);
+                keys.Text(file.c_str());
+                kztest::Pump(100);
+                keys.Char(WXK_RETURN);
+            });
+            if (const auto name = kztest::FindGtkWidget(type, "GtkButton", ".pdf", true)) {
+                kztest::ClickGtkWidget(*name);
+                kztest::PumpUntil([&] { return chooser.Done() && !kztest::FindGtkDialog("GtkFileChooserDialog"); }, 5000);
+                kztest::Pump(100);
+                typed = chooser.Done();
+            }
+            if (const auto format = kztest::FindGtkWidget(type, "GtkRadioButton", "PDF")) {
+                kztest::ClickGtkWidget(*format);
+                kztest::Pump(100);
+                pdf = true;
+            }
+            const auto print = kztest::FindGtkWidget(type, "GtkButton", "Drucken");
+            printed = print.has_value();
+            if (print)
+                kztest::ClickGtkWidget(*print);
+            else
+                kztest::PressKeyIn(dialog, WXK_ESCAPE);
+        });
+        std::string title;
+        kztest::DialogActor options(wxString::FromUTF8("Drucken - " + doc->PrintDialogKindName()), [&](wxDialog* d) {
+            title = d->GetTitle().utf8_string();
+            SetOptions(d, c);
+            kztest::MouseClickIn(d, wxID_OK, true);
+        });
+        kztest::ChooseFromMenu(ID_PRINT);
+        kztest::PumpUntil([&] { return printDialog.Done() && !kztest::FindGtkDialog(type); }, 15000);
+        EXPECT_TRUE(options.Done()) << "no option dialog";
+        EXPECT_TRUE(printDialog.Done()) << "no print dialog";
+        EXPECT_TRUE(typed) << "the file's name was not chosen";
+        EXPECT_TRUE(pdf) << "no PDF format to choose";
+        EXPECT_TRUE(printed) << "no \"Drucken\"";
+        EXPECT_EQ(title.find(" am"), std::string::npos) << title;
+        const fs::path written = folder / file;
+        kztest::PumpUntil(
+            [&] {
+                std::ifstream in(written, std::ios::binary);
+                const std::string content(std::istreambuf_iterator<char>(in), {});
+                return content.find("%%EOF", content.size() > 64 ? content.size() - 64 : 0) != std::string::npos;
+            },
+            10000);
+        return fs::exists(written) ? written.string() : std::string();
+    }
+
+    // "Seitenansicht" with the options as they are kept; its printout's pages drawn by the
+    // preview into bitmaps of the printed pages' size.
+    static std::vector<kztest::RgbImage> PreviewPages(CKairoscopeDoc* doc, const Case& c, int width, int height)
+    {
+        std::vector<kztest::RgbImage> pages;
+        kztest::DialogActor options(wxString::FromUTF8("Seitenansicht - " + doc->PrintDialogKindName()),
+                                    [](wxDialog* d) { kztest::MouseClickIn(d, wxID_OK, true); });
+        kztest::ChooseFromMenu(ID_PRINT_PREVIEW);
+        wxPreviewFrame* frame = kztest::ShownPreviewFrame();
+        EXPECT_NE(frame, nullptr) << "no preview";
+        wxPrintPreviewBase* preview = frame ? kztest::PreviewOf(frame) : nullptr;
+        if (!preview)
+            return pages;
+        for (int i = 0; i < 3; ++i)
+            kztest::Idle();
+        for (int page = 1; page <= preview->GetMaxPage(); ++page) {
+            // Drawn twice as large and brought down: the screen's fonts of a pixel or two
+            // are drawn larger than asked.
+            // The preview's printout draws the page on a bitmap as it draws its own.
+            wxBitmap bitmap(width * 2, height * 2, 24);
+            {
+                wxMemoryDC dc(bitmap);
+                dc.SetBackground(*wxWHITE_BRUSH);
+                dc.Clear();
+                wxPrintout* printout = preview->GetPrintout();
+                printout->SetDC(&dc);
+                EXPECT_TRUE(printout->OnPrintPage(page)) << c.Name() << " page " << page;
+                printout->SetDC(nullptr);
+            }
+            const wxImage image = bitmap.ConvertToImage().Scale(width, height, wxIMAGE_QUALITY_HIGH);
+            if (page <= 3)
+                image.SaveFile(kShots + "/" + c.Name() + "-vorschau-" + std::to_string(page) + ".png", wxBITMAP_TYPE_PNG);
+            pages.push_back(ToRgb(image));
+        }
+        frame->Close(true);
+        kztest::Pump(100);
+        return pages;
+    }
+};
+
+// The word the settings file keeps for the kind's option dialog, with another size or ink.
+DWORD OptionsLike(UINT kind, int percent, bool colour)
+{
+    const DWORD kept = StoredPrintOptions(kind);
+    return (static_cast<DWORD>(percent) << 16) | (kept & 0xFFFF & ~PrintOption::kColour) |
+           (colour ? PrintOption::kColour : 0);
+}
+
+// The ink box of the chart page printed through the command line's route with these options.
+kztest::InkBox ChartPageBox(CKairoscopeDoc* doc, DWORD options, const std::string& pdf)
+{
+    SetPrintOptions(options);
+    std::string error;
+    EXPECT_TRUE(doc->m_pChartView->PrintToPdf(pdf, error)) << error;
+    return kztest::FindInkBox(RenderPdfPage(pdf, 2, pdf.substr(0, pdf.size() - 4)));
+}
+
+TEST_F(PrintRoute, PrintedPagesAreThePreviewsOnEveryPaperSizeInkAndKind)
+{
+    const fs::path folder = fs::path(kShots) / "gedruckt";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const wxString before = wxGetCwd();
+    // The print dialog's file goes into the working folder.
+    wxSetWorkingDirectory(folder.string());
+    const std::vector<Case> cases = Cases();
+    CKairoscopeDoc* doc = nullptr;
+    const Kind* open = nullptr;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.Name());
+        if (open != c.kind) {
+            kztest::CloseCharts();
+            doc = OpenKind(c.kind->kind);
+            open = c.kind;
+        }
+        ASSERT_NE(doc, nullptr);
+        ChoosePaper(*c.paper);
+        // A short name: it is typed key by key.
+        const std::string pdf = PrintThroughTheSystemDialog(doc, c, "f" + std::to_string(i + 1) + ".pdf", folder);
+        ASSERT_FALSE(pdf.empty()) << "the print dialog wrote no file";
+        EXPECT_EQ(GetPrintOptions() >> 16, DWORD(c.percent));
+        EXPECT_EQ((GetPrintOptions() & PrintOption::kColour) != 0, c.colour);
+        const std::vector<kztest::RgbImage> printed = RenderPdf(pdf, kShots + "/" + c.Name());
+        const int count = int(printed.size());
+        ASSERT_GE(count, 3);
+        const auto [width, height] = PdfPaper(pdf);
+        EXPECT_NEAR(width, c.paper->widthPoints, 1.0);
+        EXPECT_NEAR(height, c.paper->heightPoints, 1.0);
+        const std::vector<kztest::RgbImage> shown = PreviewPages(doc, c, printed[0].width, printed[0].height);
+        ASSERT_EQ(int(shown.size()), count) << "the preview has another page count";
+        for (int page = 1; page <= count; ++page) {
+            const kztest::PageDifference d = kztest::ComparePages(printed[page - 1], shown[page - 1], kReach);
+            EXPECT_TRUE(d.Agree(kReach, kShare)) << "page " << page << " unlike the preview: " << d.Describe();
+        }
+
+        // The command line's route: the same pages.
+        const std::string commandLine = kShots + "/" + c.Name() + "-pt.pdf";
+        SetPrintOptions(StoredPrintOptions(c.kind->kind));
+        std::string error;
+        ASSERT_TRUE(doc->m_pChartView->PrintToPdf(commandLine, error)) << error;
+        const std::vector<kztest::RgbImage> again = RenderPdf(commandLine, kShots + "/" + c.Name() + "-pt");
+        ASSERT_EQ(int(again.size()), count);
+        for (int page = 1; page <= count; ++page) {
+            const kztest::PageDifference d = kztest::ComparePages(printed[page - 1], again[page - 1], kReach);
+            EXPECT_TRUE(d.Agree(kReach, kShare)) << "page " << page << " unlike the command line's: " << d.Describe();
+        }
+
+        // The size: the chart page's content against 100 % on the same paper.
+        const kztest::InkBox full =
+            ChartPageBox(doc, OptionsLike(c.kind->kind, 100, c.colour), kShots + "/" + c.Name() + "-100.pdf");
+        const kztest::InkBox box = kztest::FindInkBox(printed[1]);
+        ASSERT_FALSE(full.Empty() || box.Empty());
+        EXPECT_NEAR(double(box.Width()) / full.Width(), c.percent / 100.0, 0.02) << "width";
+        EXPECT_NEAR(double(box.Height()) / full.Height(), c.percent / 100.0, 0.02) << "height";
+
+        // Black and white: the chart page shows every word and glyph the colour print has.
+        if (!c.colour) {
+            const std::string colour = kShots + "/" + c.Name() + "-farbe.pdf";
+            ChartPageBox(doc, OptionsLike(c.kind->kind, c.percent, true), colour);
+            const auto words = kztest::ParsePdfWords(Tool("pdftotext -bbox -f 2 -l 2 '" + pdf + "' -"));
+            const auto colourWords = kztest::ParsePdfWords(Tool("pdftotext -bbox -f 2 -l 2 '" + colour + "' -"));
+            EXPECT_GT(words.size(), 30u);
+            EXPECT_EQ(words.size(), colourWords.size());
+            // Looked at twice as fine, each word where the tools found it: the black and
+            // white page shows at least the words the colour page shows (a figure of a
+            // page at 40 % is a thin stroke or two, on either page).
+            const kztest::RgbImage fine = RenderPdfPage(pdf, 2, kShots + "/" + c.Name() + "-fein", 2 * 72);
+            const kztest::RgbImage fineColour = RenderPdfPage(colour, 2, kShots + "/" + c.Name() + "-farbe-fein", 2 * 72);
+            std::vector<std::string> hidden;
+            const int shown = kztest::CountInkedWords(words, fine, 2.0, &hidden);
+            EXPECT_GE(shown, kztest::CountInkedWords(colourWords, fineColour, 2.0))
+                << "words that do not show, the first: " << (hidden.empty() ? "" : hidden[0]);
+            EXPECT_GE(shown, int(words.size()) * 9 / 10);
+        }
+        std::cout << c.Name() << ": " << count << " pages, " << pdf << "\n";
+    }
+    kztest::CloseCharts();
+    wxSetWorkingDirectory(before);
+}
+
+// "Druckereinrichtung..." with US-Letter across: the settings file keeps it, and the
+// command line's "/pt" prints on it.
+TEST_F(PrintRoute, PrinterSetupKeepsPaperAndOrientationForTheCommandLine)
+{
+    ChoosePaper(kLetterQuer);
+    const std::string ini = CSettingsStore::Get().FilePath();
+    std::ifstream in(ini);
+    const std::string settings((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(settings.find("PaperWidth=2159"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("PaperLength=2794"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("PaperOrientation=2"), std::string::npos) << settings;
+    const std::string pdf = kShots + "/pt-letter-quer.pdf";
+    fs::remove(pdf);
+    std::string out;
+    ASSERT_TRUE(kztest::RunCapture(std::string("'") + KZ_PROGRAM + "' /pt " + std::to_string(kEinstein) + " '" + pdf + "'",
+                                   out))
+        << out;
+    const std::string info = Tool("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.find("792 x 612 pts (letter)"), std::string::npos) << info;
+    Tool("pdftoppm -r 30 -png '" + pdf + "' '" + kShots + "/pt-letter-quer'");
+}
+
+// Solar with only "Prolog" ticked: the bundled texts hold none for it, so the choice gives
+// no page. "Drucken" and "Seitenansicht" say so in German and start nothing.
+TEST_F(PrintRoute, OptionsThatGiveNoPageAreToldAndStartNoJob)
+{
+    CKairoscopeDoc* doc = OpenKind(kChartSolar);
+    ASSERT_NE(doc, nullptr);
+    auto onlyPrologue = [](wxDialog* d) {
+        auto box = [d](int id) { return static_cast<wxCheckBox*>(d->FindWindow(id)); };
+        for (const int id : {Id::kIdCover, Id::kIdChart, Id::kIdDataSheet, Id::kIdChartData, Id::kIdSigns,
+                             Id::kIdHouses, Id::kIdAspects, Id::kIdEpilogue, Id::kIdContents, Id::kIdMeaning})
+            if (box(id) && box(id)->IsEnabled() && box(id)->GetValue())
+                kztest::MouseClickIn(d, id);
+        if (!box(Id::kIdPrologue)->GetValue())
+            kztest::MouseClickIn(d, Id::kIdPrologue);
+        EXPECT_TRUE(box(Id::kIdPrologue)->GetValue());
+        EXPECT_FALSE(box(Id::kIdChart)->GetValue());
+        kztest::MouseClickIn(d, wxID_OK, true);
+    };
+    for (const auto& [command, prefix] : {std::pair{ID_PRINT, "Drucken - "}, std::pair{ID_PRINT_PREVIEW, "Seitenansicht - "}}) {
+        kztest::MessageCapture boxes;
+        bool printDialog = false;
+        kztest::GtkDialogActor system("GtkPrintUnixDialog", [&](const kztest::GtkDialogSeen& dialog) {
+            printDialog = true;
+            kztest::PressKeyIn(dialog, WXK_ESCAPE);
+        });
+        kztest::DialogActor options(wxString::FromUTF8(prefix + doc->PrintDialogKindName()), onlyPrologue);
+        kztest::ChooseFromMenu(command);
+        kztest::PumpUntil([&] { return options.Done() && boxes.Count() > 0; }, 5000);
+        kztest::Pump(500);
+        EXPECT_TRUE(options.Done()) << prefix;
+        ASSERT_EQ(boxes.Count(), 1u) << prefix;
+        EXPECT_EQ(boxes.Messages()[0].text, kNoPagesMessage);
+        EXPECT_FALSE(printDialog) << prefix << ": a print job started";
+        EXPECT_FALSE(doc->m_pChartView->IsPrinting()) << prefix;
+        for (wxWindow* w : wxTopLevelWindows)
+            EXPECT_EQ(dynamic_cast<wxPreviewFrame*>(w), nullptr) << prefix << ": an empty preview opened";
+    }
+    kztest::CloseCharts();
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include "PageImageCompare.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace kztest {
+
+namespace {
+
+int Chroma(const std::uint8_t* p) { return std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}); }
+
+// Two pixels alike: grey ink matches grey ink of any weight (a thin line drawn lighter by
+// one renderer); a coloured pixel matches only one whose channels are near its own, so
+// red or light green do not pass for black.
+bool Alike(const std::uint8_t* a, const std::uint8_t* b)
+{
+    if (Chroma(a) <= 60 && Chroma(b) <= 60)
+        return IsInk(b);
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(int(a[i]) - int(b[i])) > 120)
+            return false;
+    return true;
+}
+
+// Ink of the page that no like pixel of the other page has within the reach.
+int Unmatched(const RgbImage& page, const RgbImage& other, int reach)
+{
+    int unmatched = 0;
+    for (int y = 0; y < page.height; ++y)
+        for (int x = 0; x < page.width; ++x) {
+            const std::uint8_t* p = page.At(x, y);
+            // Only the core of a stroke (dark or clearly coloured): its faint edge may fall
+            // either way.
+            const bool core = p[0] + p[1] + p[2] < 3 * 128 ||
+                              std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 60;
+            if (!core)
+                continue;
+            bool found = false;
+            for (int dy = -reach; dy <= reach && !found; ++dy)
+                for (int dx = -reach; dx <= reach && !found; ++dx) {
+                    const int ox = x + dx, oy = y + dy;
+                    found = ox >= 0 && oy >= 0 && ox < other.width && oy < other.height &&
+                            Alike(p, other.At(ox, oy));
+                }
+            unmatched += !found;
+        }
+    return unmatched;
+}
+
+int InkCount(const RgbImage& image)
+{
+    int ink = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            ink += IsInk(image.At(x, y));
+    return ink;
+}
+
+}  // namespace
+
+void RgbImage::Fill(int x0, int y0, int x1, int y1, std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+    for (int y = std::max(0, y0); y < std::min(height, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(width, x1); ++x) {
+            std::uint8_t* p = At(x, y);
+            p[0] = r;
+            p[1] = g;
+            p[2] = b;
+        }
+}
+
+bool IsInk(const std::uint8_t* p)
+{
+    const int high = std::max({p[0], p[1], p[2]}), low = std::min({p[0], p[1], p[2]});
+    return (p[0] + p[1] + p[2]) < 3 * 200 || high - low > 60;
+}
+
+InkBox FindInkBox(const RgbImage& image)
+{
+    InkBox box{image.width, image.height, -1, -1};
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (IsInk(image.At(x, y))) {
+                box.left = std::min(box.left, x);
+                box.top = std::min(box.top, y);
+                box.right = std::max(box.right, x);
+                box.bottom = std::max(box.bottom, y);
+            }
+    if (box.right < 0)
+        return InkBox{};
+    return box;
+}
+
+PageDifference ComparePages(const RgbImage& a, const RgbImage& b, int reach)
+{
+    PageDifference d;
+    // A size within the reach is the same paper rounded otherwise: compared where both are.
+    if (std::abs(a.width - b.width) > reach || std::abs(a.height - b.height) > reach) {
+        d.unmatchedA = d.inkA = InkCount(a);
+        d.unmatchedB = d.inkB = InkCount(b);
+        d.boxA = FindInkBox(a);
+        d.boxB = InkBox{0, 0, b.width - 1, b.height - 1};
+        return d;
+    }
+    d.inkA = InkCount(a);
+    d.inkB = InkCount(b);
+    d.unmatchedA = Unmatched(a, b, reach);
+    d.unmatchedB = Unmatched(b, a, reach);
+    d.boxA = FindInkBox(a);
+    d.boxB = FindInkBox(b);
+    return d;
+}
+
+bool PageDifference::Agree(int reach, double share) const
+{
+    if (boxA.Empty() != boxB.Empty())
+        return false;
+    if (!boxA.Empty() && (std::abs(boxA.left - boxB.left) > reach || std::abs(boxA.top - boxB.top) > reach ||
+                          std::abs(boxA.right - boxB.right) > reach ||
+                          std::abs(boxA.bottom - boxB.bottom) > reach))
+        return false;
+    return unmatchedA <= share * std::max(inkA, 1) && unmatchedB <= share * std::max(inkB, 1);
+}
+
+std::string PageDifference::Describe() const
+{
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "ink %d / %d pixels, unmatched %d / %d, content (%d,%d)-(%d,%d) / (%d,%d)-(%d,%d)", inkA, inkB,
+                  unmatchedA, unmatchedB, boxA.left, boxA.top, boxA.right, boxA.bottom, boxB.left, boxB.top,
+                  boxB.right, boxB.bottom);
+    return text;
+}
+
+int PdfInfoPages(const std::string& info)
+{
+    const auto at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
+std::vector<PdfWord> ParsePdfWords(const std::string& html)
+{
+    std::vector<PdfWord> words;
+    for (std::size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
+        PdfWord w;
+        if (std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &w.x0, &w.y0,
+                        &w.x1, &w.y1) != 4)
+            continue;
+        const std::size_t from = html.find('>', at);
+        const std::size_t to = html.find("</word>", at);
+        if (from == std::string::npos || to == std::string::npos || to < from)
+            continue;
+        w.text = html.substr(from + 1, to - from - 1);
+        words.push_back(w);
+    }
+    return words;
+}
+
+int CountInkedWords(const std::vector<PdfWord>& words, const RgbImage& page, double scale,
+                    std::vector<std::string>* hidden)
+{
+    int inked = 0;
+    for (const PdfWord& w : words) {
+        const double cx = (w.x0 + w.x1) / 2 * scale, cy = (w.y0 + w.y1) / 2 * scale;
+        const double rx = std::max(1.0, (w.x1 - w.x0) * 0.4 * scale);
+        const double ry = std::max(1.0, (w.y1 - w.y0) * 0.35 * scale);
+        bool dark = false;
+        for (int y = int(cy - ry); y <= int(cy + ry) && !dark; ++y)
+            for (int x = int(cx - rx); x <= int(cx + rx) && !dark; ++x)
+                dark = x >= 0 && y >= 0 && x < page.width && y < page.height && IsInk(page.At(x, y)) &&
+                       page.At(x, y)[0] + page.At(x, y)[1] + page.At(x, y)[2] < 3 * 160;
+        inked += dark;
+        if (!dark && hidden)
+            hidden->push_back(w.text);
+    }
+    return inked;
+}
+
+}  // namespace kztest

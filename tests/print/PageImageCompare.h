@@ -1,0 +1,74 @@
+#pragma once
+// Printed pages compared as pictures: a page rendered from the PDF file beside the same
+// page drawn by the preview, at the same scale. What a reader of the paper would notice
+// counts: ink that the other page lacks within a reach (a moved, cut or scaled page, a
+// missing wheel, white letters), ink of another colour (a tick printed light green where
+// the preview draws it black), the box the content fills. Antialiased edges and the
+// renderers' slightly different letter shapes do not count.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kztest {
+
+// Pixels in rows, three bytes each (red, green, blue).
+struct RgbImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;
+
+    RgbImage() = default;
+    RgbImage(int w, int h, std::uint8_t grey = 255) : width(w), height(h), rgb(std::size_t(w) * h * 3, grey) {}
+    // A copy of w x h pixels of three bytes each.
+    RgbImage(int w, int h, const std::uint8_t* pixels)
+        : width(w), height(h), rgb(pixels, pixels + std::size_t(w) * h * 3) {}
+    const std::uint8_t* At(int x, int y) const { return &rgb[(std::size_t(y) * width + x) * 3]; }
+    std::uint8_t* At(int x, int y) { return &rgb[(std::size_t(y) * width + x) * 3]; }
+    void Fill(int x0, int y0, int x1, int y1, std::uint8_t r, std::uint8_t g, std::uint8_t b);
+};
+
+// A pixel with ink: darker than light grey, or clearly coloured.
+bool IsInk(const std::uint8_t* pixel);
+
+// The smallest rectangle holding every ink pixel; empty (right < left) on a blank page.
+struct InkBox {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    bool Empty() const { return right < left; }
+    int Width() const { return right - left + 1; }
+    int Height() const { return bottom - top + 1; }
+};
+InkBox FindInkBox(const RgbImage& image);
+
+struct PageDifference {
+    int inkA = 0, inkB = 0;
+    // Ink pixels of one page with no pixel of like colour on the other within the reach.
+    int unmatchedA = 0, unmatchedB = 0;
+    InkBox boxA, boxB;
+
+    // The pages agree: the same size, every edge of the content within the reach, and
+    // no more than the share of either page's ink unmatched.
+    bool Agree(int reach, double share) const;
+    std::string Describe() const;
+};
+
+// Compares two pages of the same size; reach in pixels (a millimetre at the rendering's
+// resolution is the program's tolerance for positions).
+PageDifference ComparePages(const RgbImage& a, const RgbImage& b, int reach);
+
+// The page count "pdfinfo" reports; -1 when it reports none.
+int PdfInfoPages(const std::string& pdfinfoOutput);
+
+// A word the PDF tools found on a page ("pdftotext -bbox"), its box in points.
+struct PdfWord {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::string text;
+};
+std::vector<PdfWord> ParsePdfWords(const std::string& bboxHtml);
+
+// The words that show: ink in the middle of their box on the page rendered at the given
+// pixels per point. A word drawn in the paper's colour is found by the PDF tools all the
+// same, but shows nothing.
+int CountInkedWords(const std::vector<PdfWord>& words, const RgbImage& page, double pixelsPerPoint,
+                    std::vector<std::string>* hidden = nullptr);
+
+}  // namespace kztest

@@ -1,0 +1,117 @@
+// The comparison of a printed page with the preview's, on small drawn pages whose
+// difference is known: what it must catch (a moved page, a missing or white text, a line
+// of another colour, a page scaled wrongly) and what it must let pass (antialiased edges,
+// a shift below the tolerance).
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "PageImageCompare.h"
+
+namespace {
+
+using kztest::RgbImage;
+
+// A page of 200 x 280 pixels with a frame, a wheel-like block and three lines of "text".
+RgbImage Page(int dx = 0, int dy = 0)
+{
+    RgbImage page(200, 280);
+    page.Fill(20 + dx, 20 + dy, 180 + dx, 22 + dy, 0, 0, 0);
+    page.Fill(20 + dx, 258 + dy, 180 + dx, 260 + dy, 0, 0, 0);
+    page.Fill(20 + dx, 20 + dy, 22 + dx, 260 + dy, 0, 0, 0);
+    page.Fill(178 + dx, 20 + dy, 180 + dx, 260 + dy, 0, 0, 0);
+    page.Fill(60 + dx, 60 + dy, 140 + dx, 140 + dy, 40, 40, 40);
+    for (int line = 0; line < 3; ++line)
+        page.Fill(40 + dx, 170 + line * 20 + dy, 160 + dx, 176 + line * 20 + dy, 0, 0, 0);
+    return page;
+}
+
+TEST(PageImageCompare, CatchesWhatAReaderSeesAndPassesRendererNoise)
+{
+    const int reach = 3;  // a millimetre at 72 pixels to the inch
+    const struct {
+        const char* name;
+        std::function<RgbImage()> other;
+        bool agree;
+    } cases[] = {
+        {"the same page", [] { return Page(); }, true},
+        {"moved by two pixels", [] { return Page(2, -2); }, true},
+        {"a grey fringe on every stroke",
+         [] {
+             RgbImage p = Page();
+             p.Fill(19, 19, 181, 20, 170, 170, 170);
+             p.Fill(39, 169, 161, 170, 190, 190, 190);
+             return p;
+         },
+         true},
+        {"moved by two millimetres", [] { return Page(6, 0); }, false},
+        {"the text lines white",
+         [] {
+             RgbImage p = Page();
+             p.Fill(40, 170, 160, 216, 255, 255, 255);
+             return p;
+         },
+         false},
+        {"the block light green",
+         [] {
+             RgbImage p = Page();
+             p.Fill(60, 60, 140, 140, 144, 238, 144);
+             return p;
+         },
+         false},
+        {"the block red",
+         [] {
+             RgbImage p = Page();
+             p.Fill(60, 60, 140, 140, 255, 0, 0);
+             return p;
+         },
+         false},
+        {"a blank page", [] { return RgbImage(200, 280); }, false},
+        {"another size", [] { return RgbImage(280, 200); }, false},
+    };
+    const RgbImage page = Page();
+    for (const auto& c : cases) {
+        const kztest::PageDifference d = kztest::ComparePages(page, c.other(), reach);
+        EXPECT_EQ(d.Agree(reach, 0.01), c.agree) << c.name << ": " << d.Describe();
+    }
+}
+
+TEST(PageImageCompare, InkBoxMeasuresTheContentSoItsScaleCanBeRead)
+{
+    EXPECT_TRUE(kztest::FindInkBox(RgbImage(50, 50)).Empty());
+    const kztest::InkBox box = kztest::FindInkBox(Page());
+    EXPECT_EQ(box.left, 20);
+    EXPECT_EQ(box.top, 20);
+    EXPECT_EQ(box.Width(), 160);
+    EXPECT_EQ(box.Height(), 240);
+    // A faint speck (lighter than the ink threshold) does not widen the box.
+    RgbImage specked = Page();
+    specked.Fill(2, 2, 3, 3, 230, 230, 230);
+    EXPECT_EQ(kztest::FindInkBox(specked).left, 20);
+}
+
+TEST(PageImageCompare, WordsOfThePdfToolsAndWhetherTheyShow)
+{
+    const std::string html =
+        "<page width=\"100\" height=\"140\">\n"
+        "<word xMin=\"10.000000\" yMin=\"10.000000\" xMax=\"40.000000\" yMax=\"20.000000\">Sonne</word>\n"
+        "<word xMin=\"50.000000\" yMin=\"10.000000\" xMax=\"80.000000\" yMax=\"20.000000\">Mond &amp;</word>\n"
+        "<word xMin=\"10.5\" broken>\n"
+        "</page>";
+    const std::vector<kztest::PdfWord> words = kztest::ParsePdfWords(html);
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[0].text, "Sonne");
+    EXPECT_EQ(words[1].text, "Mond &amp;");
+    EXPECT_DOUBLE_EQ(words[1].x1, 80.0);
+    // Two pixels a point: "Sonne" printed in ink, "Mond" in the paper's white.
+    RgbImage page(200, 280);
+    page.Fill(22, 22, 78, 38, 0, 0, 0);
+    std::vector<std::string> hidden;
+    EXPECT_EQ(kztest::CountInkedWords(words, page, 2.0, &hidden), 1);
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_EQ(hidden[0], "Mond &amp;");
+    EXPECT_EQ(kztest::PdfInfoPages("Tagged:          no\nPages:           12\nEncrypted:       no\n"), 12);
+    EXPECT_EQ(kztest::PdfInfoPages("Syntax Error: not a PDF\n"), -1);
+}
+
+}  // namespace
