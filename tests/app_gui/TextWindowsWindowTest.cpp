@@ -46,6 +46,9 @@
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
 #include "CMainFrame.h"
+#include "CAdvancedListCtrl.h"
+#include "COpenDialog.h"
+#include "CPerson.h"
 #include "CRichDoc.h"
 #include "CRichEditFrame.h"
 #include "CRichEditView.h"
@@ -465,6 +468,31 @@ protected:
         return list->GetSelection() == target;
     }
 
+    // "Horoskop öffnen" from the menu, the chart's person chosen there with the keys and
+    // deleted with the Delete key; the dialog then cancelled.
+    static void DeleteShownPerson()
+    {
+        DialogActor open(wxString::FromUTF8("Horoskop öffnen"), [](wxDialog* d) {
+            auto* dialog = static_cast<COpenDialog*>(d);
+            const long row = dialog->FindRow(s_ids.firstId);
+            EXPECT_GE(row, 0);
+            dialog->Raise();
+            dialog->List()->SetFocus();
+            kztest::Pump(100);
+            wxUIActionSimulator sim;
+            sim.Char(WXK_HOME);
+            for (long i = 0; i < row; ++i)
+                sim.Char(WXK_DOWN);
+            kztest::Pump(150);
+            sim.Char(WXK_DELETE);
+            kztest::Pump(400);
+            if (d->IsModal())
+                d->EndModal(wxID_CANCEL);
+        });
+        kztest::ChooseFromMenu(ID_OPEN_CHART);
+        EXPECT_TRUE(open.Done());
+    }
+
     static bool TextCommandEnabled(int command)
     {
         const wxMenuItem* item = UpdatedMenuItem(command);
@@ -613,6 +641,53 @@ TEST_F(TextWindows, AnUnreadableTextDatabaseIsToldInGerman)
     EXPECT_NE(messages[0].find("Text-Datenbank"), std::string::npos) << messages[0];
     EXPECT_NE(messages[0].find(missing), std::string::npos) << messages[0];
     EXPECT_EQ(rich->GetValue(), before);
+}
+
+// The chart view's first text cannot be read: the view says why in place of the text,
+// takes no typing and offers no "Speichern", and leaving it asks nothing. The next text
+// that loads is editable again.
+TEST_F(TextWindows, AViewWhoseFirstTextCannotBeReadSaysWhyAndTakesNoTyping)
+{
+    IE = 0;
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    PressCtrlT();
+    CRichView* rich = doc->m_pChartView->RichView();
+    ASSERT_NE(rich, nullptr);
+    ASSERT_TRUE(rich->TextId().empty()) << "a text was loaded already";
+
+    const std::string missing = (std::filesystem::path(KZ_TEST_OUTPUT_DIR) / "fehlt" / "Texte.adb").string();
+    const std::string kept = doc->m_strTxtDb;
+    doc->m_strTxtDb = missing;
+    std::vector<std::string> messages;
+    const MessageBoxHandler old = SetMessageBoxHandler([&](const MessageBoxRequest& r) {
+        messages.push_back(r.text);
+        return IDCANCEL;
+    });
+    ClickTreeNode(doc, kMars);
+    doc->m_strTxtDb = kept;
+    ASSERT_EQ(messages.size(), 1u);
+    const wxString shown = rich->GetValue();
+    EXPECT_NE(shown.Find(wxString::FromUTF8(missing)), wxNOT_FOUND) << shown;
+    EXPECT_FALSE(rich->IsEditable());
+    ClickAt(rich, wxPoint(40, 20));
+    wxUIActionSimulator().Text("Weg");
+    kztest::Pump(150);
+    EXPECT_EQ(rich->GetValue(), shown);
+    EXPECT_FALSE(rich->IsModified());
+    EXPECT_FALSE(UpdatedMenuItem(ID_TEXT_SAVE)->IsEnabled());
+    Shot("unreadable-first-text");
+
+    PressCtrlT();
+    EXPECT_FALSE(doc->m_pChartView->m_bShowsText);
+    EXPECT_EQ(messages.size(), 1u) << "leaving asks nothing";
+    SetMessageBoxHandler(old);
+    PressCtrlT();
+    rich = doc->m_pChartView->RichView();
+    ASSERT_NE(rich, nullptr);
+    ClickTreeNode(doc, kSun);
+    EXPECT_EQ(rich->TextId(), "001000000");
+    EXPECT_TRUE(rich->IsEditable());
 }
 
 // The Sun's text edited in the text window with the keys and the bar (bold, another font),
@@ -1156,6 +1231,8 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
         bool inChart;
         std::function<void(Scene&)> leave;
         std::function<bool(Scene&)> left;  // the road was taken
+        const char* confirmed = nullptr;  // a question of the road's own before the text's, answered Ja
+        bool textStays = false;           // Ja and Nein leave the same text on screen
     } roads[] = {
         {"Diagramm: anderer Faktor", true, [](Scene& s) { ClickTreeNode(s.doc, kSun); },
          [&](Scene& s) { return s.editor->TextId() == sunId; }},
@@ -1175,6 +1252,26 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
          [&](Scene& s) { return s.editor->TextId() == "002000000"; }},
         {"Textfenster: Fenster > Schließen", false, [](Scene&) { kztest::ChooseFromMenu(wxID_CLOSE); },
          [](Scene&) { return TextWindow() == nullptr; }},
+        {"Diagramm: Aspektarium", true, [](Scene& s) { ClickTab(s.doc, 2); },
+         [](Scene& s) { return s.doc->m_pDataView->GetActivePage() == 2; }, nullptr, true},
+        {"Diagramm: Gewichtungen", true, [](Scene& s) { ClickTab(s.doc, 3); },
+         [](Scene& s) { return s.doc->m_pDataView->GetActivePage() == 3; }, nullptr, true},
+        {"Horoskop öffnen: die Person löschen", true, [](Scene&) { DeleteShownPerson(); },
+         [](Scene&) { return wxDocManager::GetDocumentManager()->GetDocumentsVector().empty() && !CPerson::Exists(s_ids.firstId); },
+         "gelöscht werden?"},
+        {"Textfenster: Export, dann anderer Text", false,
+         [](Scene& s) {
+             // A copy in a file is no save: turning away still asks.
+             const std::filesystem::path file = std::filesystem::path(kShots) / "entwurf.rtf";
+             std::filesystem::remove(file);
+             const RichFileChooser chooser = SetRichFileChooser(
+                 [&](wxWindow*, bool) { return std::optional<RichFile>(RichFile{file.string(), false}); });
+             ClickTool(s.window, CRichEditView::kExport);
+             SetRichFileChooser(chooser);
+             EXPECT_TRUE(std::filesystem::exists(file));
+             ChooseInList(Frame(s.window)->List(ID_TEXT_LIST_BODY), "Mond");
+         },
+         [&](Scene& s) { return s.editor->TextId() == "002000000"; }},
     };
     for (const Road& road : roads) {
         for (const int answer : {IDCANCEL, IDYES, IDNO}) {
@@ -1209,8 +1306,12 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
             ASSERT_TRUE(edited.StartsWith("Entwurf "));
             const long caret = s.editor->GetInsertionPoint();
 
-            std::vector<std::string> asked;
+            std::vector<std::string> asked, confirmed;
             const MessageBoxHandler old = SetMessageBoxHandler([&](const MessageBoxRequest& r) {
+                if (road.confirmed && r.text.find(road.confirmed) != std::string::npos) {
+                    confirmed.push_back(r.text);
+                    return IDYES;
+                }
                 asked.push_back(r.text);
                 return asked.size() == 1 ? answer : IDOK;
             });
@@ -1225,6 +1326,7 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
 
             ASSERT_EQ(asked.size(), 1u);
             EXPECT_EQ(asked[0], "Der Text wurde geändert.\nSoll er in der Text-Datenbank gespeichert werden?");
+            EXPECT_EQ(confirmed.size(), road.confirmed ? 1u : 0u);
             EXPECT_EQ(format.Done(), answer == IDYES);
             const auto after = Stored(textId);
             ASSERT_TRUE(after);
@@ -1234,6 +1336,12 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
                 EXPECT_EQ(after, before);
             if (answer != IDCANCEL) {
                 EXPECT_TRUE(road.left(s));
+                if (road.textStays) {
+                    // What is shown is what is stored: the saved words, or the dropped ones gone.
+                    EXPECT_EQ(s.editor->GetValue(), RecordShown(textId));
+                    EXPECT_FALSE(s.editor->IsModified());
+                    EXPECT_EQ(s.editor->TextId(), textId);
+                }
             } else {
                 EXPECT_FALSE(road.left(s));
                 EXPECT_EQ(s.editor->GetValue(), edited);
@@ -1259,6 +1367,8 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
                 kztest::SizeChartArea(1000, 640);
             }
             kztest::CloseCharts();
+            if (!CPerson::Exists(s_ids.firstId))
+                s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
         }
     }
     MakeTexts();
