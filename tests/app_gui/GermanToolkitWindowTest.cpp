@@ -123,8 +123,8 @@ TEST_F(GermanToolkit, TheConfirmationBoxAnswersJaOrNein)
     EXPECT_TRUE(kztest::PumpUntil([&] { return open.Done() && actor.Done(); }, 5000));
     ASSERT_TRUE(asked) << "the person to delete was not in the list";
     ASSERT_TRUE(box);
-    EXPECT_TRUE(box->Shows("Soll „Albert Einstein“ aus der Personen-Datenbank gelöscht werden?"));
-    EXPECT_TRUE(box->Shows("Das geöffnete Horoskop dieser Person wird geschlossen."));
+    EXPECT_TRUE(box->Shows("Soll „Albert Einstein“ aus der Personen-Datenbank gelöscht werden?\n\n"
+                           "Das geöffnete Horoskop dieser Person wird geschlossen."));
     EXPECT_TRUE(box->Shows("Ja"));
     EXPECT_TRUE(box->Shows("Nein"));
     ExpectNoEnglish(*box);

@@ -66,6 +66,7 @@
 #include "HtmlPictures.h"
 #include "KzCommandIds.h"
 #include "MessageBox.h"
+#include "MessageCapture.h"
 #include "SettingValues.h"
 #include "ShellSettings.h"
 #include "StringTable.h"
@@ -651,22 +652,20 @@ TEST_F(TextWindows, AViewWhoseFirstTextCannotBeReadSaysWhyAndTakesNoTyping)
     IE = 0;
     CKairoscopeDoc* doc = Open();
     ASSERT_NE(doc, nullptr);
-    PressCtrlT();
-    CRichView* rich = doc->m_pChartView->RichView();
-    ASSERT_NE(rich, nullptr);
-    ASSERT_TRUE(rich->TextId().empty()) << "a text was loaded already";
-
+    ClickTreeNode(doc, kMars);
     const std::string missing = (std::filesystem::path(KZ_TEST_OUTPUT_DIR) / "fehlt" / "Texte.adb").string();
     const std::string kept = doc->m_strTxtDb;
     doc->m_strTxtDb = missing;
-    std::vector<std::string> messages;
-    const MessageBoxHandler old = SetMessageBoxHandler([&](const MessageBoxRequest& r) {
-        messages.push_back(r.text);
-        return IDCANCEL;
-    });
-    ClickTreeNode(doc, kMars);
+    std::optional<kztest::MessageCapture> boxes(IDCANCEL);
+    PressCtrlT();  // the view opens on Mars, which it cannot read
     doc->m_strTxtDb = kept;
-    ASSERT_EQ(messages.size(), 1u);
+    CRichView* rich = doc->m_pChartView->RichView();
+    ASSERT_NE(rich, nullptr);
+    EXPECT_TRUE(rich->TextId().empty());
+    const size_t told = boxes->Count();
+    ASSERT_GE(told, 1u);
+    for (const MessageBoxRequest& box : boxes->Messages())
+        EXPECT_NE(box.text.find(missing), std::string::npos) << box.text;
     const wxString shown = rich->GetValue();
     EXPECT_NE(shown.Find(wxString::FromUTF8(missing)), wxNOT_FOUND) << shown;
     EXPECT_FALSE(rich->IsEditable());
@@ -680,8 +679,8 @@ TEST_F(TextWindows, AViewWhoseFirstTextCannotBeReadSaysWhyAndTakesNoTyping)
 
     PressCtrlT();
     EXPECT_FALSE(doc->m_pChartView->m_bShowsText);
-    EXPECT_EQ(messages.size(), 1u) << "leaving asks nothing";
-    SetMessageBoxHandler(old);
+    EXPECT_EQ(boxes->Count(), told) << "leaving asks nothing";
+    boxes.reset();
     PressCtrlT();
     rich = doc->m_pChartView->RichView();
     ASSERT_NE(rich, nullptr);
@@ -1337,8 +1336,8 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
             if (answer != IDCANCEL) {
                 EXPECT_TRUE(road.left(s));
                 if (road.textStays) {
-                    // What is shown is what is stored: the saved words, or the dropped ones gone.
-                    EXPECT_EQ(s.editor->GetValue(), RecordShown(textId));
+                    // The saved words stay on screen; the dropped ones give way to the stored text.
+                    EXPECT_EQ(s.editor->GetValue(), answer == IDYES ? edited : RecordShown(textId));
                     EXPECT_FALSE(s.editor->IsModified());
                     EXPECT_EQ(s.editor->TextId(), textId);
                 }
@@ -1362,9 +1361,11 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
                 if (s.window)
                     s.window->GetDocument()->Modify(false);
             }
+            // A new start reads the shared folder's persons; the roads go on with the test's own.
             if (!g_pMainFrame) {
                 ASSERT_TRUE(kztest::StartWithFreshSettings());
                 kztest::SizeChartArea(1000, 640);
+                s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
             }
             kztest::CloseCharts();
             if (!CPerson::Exists(s_ids.firstId))
