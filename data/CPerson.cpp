@@ -68,16 +68,6 @@ void CPerson::Load(const std::string& idText)
     ResolveTextDatabase();
 }
 
-bool CPerson::Exists(long id)
-{
-    CDaoGebDataInfo rs;
-    rs.SetFilter("[ID] = ? AND [Folder] = False", {COleVariant(id)});
-    rs.Open();
-    const bool found = !rs.IsEOF();
-    rs.Close();
-    return found;
-}
-
 void CPerson::Take(const PersonRow& row)
 {
     m_strName = row.name;

@@ -34,9 +34,6 @@ public:
     // Sets the document's and the global text-database path for the person's group.
     void ResolveTextDatabase();
     static BOOL FileExists(const std::string& path);
-    // Whether the persons table still holds the person of that ID (another copy of the
-    // program may have deleted it meanwhile). Database failures throw CDaoException.
-    static bool Exists(long id);
 
     std::string m_strName;          // "first name name", as the chart title shows it
     MomentRecord m_mrMoment;        // parts of the moment in use

@@ -1163,7 +1163,7 @@ bool CKairoscopeDoc::PersonStillStored()
 {
     bool stored = true;
     try {
-        stored = CPerson::Exists(m_pPerson->m_nID);
+        stored = IsPersonId(m_pPerson->m_nID);
     } catch (const CDaoException& e) {
         KzMessageBox(DatabaseFailureText(IDS_PERSONS_NOT_READABLE, g_strPersonsDb, e), "Kairoscope",
                      MB_OK | MB_ICONERROR);

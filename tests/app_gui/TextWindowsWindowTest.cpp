@@ -48,7 +48,7 @@
 #include "CMainFrame.h"
 #include "CAdvancedListCtrl.h"
 #include "COpenDialog.h"
-#include "CPerson.h"
+#include "ChartPartner.h"
 #include "CRichDoc.h"
 #include "CRichEditFrame.h"
 #include "CRichEditView.h"
@@ -1256,7 +1256,7 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
         {"Diagramm: Gewichtungen", true, [](Scene& s) { ClickTab(s.doc, 3); },
          [](Scene& s) { return s.doc->m_pDataView->GetActivePage() == 3; }, nullptr, true},
         {"Horoskop öffnen: die Person löschen", true, [](Scene&) { DeleteShownPerson(); },
-         [](Scene&) { return wxDocManager::GetDocumentManager()->GetDocumentsVector().empty() && !CPerson::Exists(s_ids.firstId); },
+         [](Scene&) { return wxDocManager::GetDocumentManager()->GetDocumentsVector().empty() && !IsPersonId(s_ids.firstId); },
          "gelöscht werden?"},
         {"Textfenster: Export, dann anderer Text", false,
          [](Scene& s) {
@@ -1368,7 +1368,7 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
                 s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
             }
             kztest::CloseCharts();
-            if (!CPerson::Exists(s_ids.firstId))
+            if (!IsPersonId(s_ids.firstId))
                 s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
         }
     }

@@ -143,22 +143,6 @@ TEST_F(PersonRecord, GroupNameComesFromTheGroupRowOnly)
     EXPECT_EQ(person.GetGroupName(), "");
 }
 
-// A chart asks before "Ändern" whether its person's row is still there: a row deleted
-// by another connection is gone, and a group's row is no person.
-TEST_F(PersonRecord, ExistsOnlyForAPersonRowStillStored)
-{
-    const long group = AddGroup("Freunde", -2);
-    const long kept = AddPerson("Weber", "Max", -2);
-    const long gone = AddPerson("Einstein", "Albert", -2);
-    Persons()->Execute("DELETE FROM Data WHERE ID = ?", {COleVariant(gone)});
-    const struct {
-        long id;
-        bool exists;
-    } cases[] = {{kept, true}, {gone, false}, {group, false}, {0, false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(CPerson::Exists(c.id), c.exists) << c.id;
-}
-
 // What lies at "<group>.mdb" in the shared data folder before the person is loaded.
 enum class GroupFile { None, TextDatabase, EmptyFile };
 
