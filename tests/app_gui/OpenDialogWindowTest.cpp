@@ -123,23 +123,7 @@ protected:
         return r.GetPosition() + wxPoint(40, r.height / 2);
     }
 
-    // The user goes to the person's row with the arrow keys and presses the Delete key.
-    static void SelectRowAndPressDelete(COpenDialog* d, long id)
-    {
-        const long row = d->FindRow(id);
-        ASSERT_GE(row, 0) << id;
-        d->Raise();
-        d->List()->SetFocus();
-        kztest::Pump(100);
-        wxUIActionSimulator sim;
-        sim.Char(WXK_HOME);
-        for (long i = 0; i < row; ++i)
-            sim.Char(WXK_DOWN);
-        kztest::Pump(150);
-        ASSERT_EQ(d->List()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), row);
-        sim.Char(WXK_DELETE);
-        kztest::Pump(300);
-    }
+    static void SelectRowAndPressDelete(COpenDialog* d, long id) { kztest::SelectRowAndPressDelete(d, id); }
 
     // Acts on the dialog of that title, then cancels it; a failed step still ends it.
     static DialogActor Act(const char* title, std::function<void(COpenDialog*)> steps)

@@ -46,7 +46,6 @@
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
 #include "CMainFrame.h"
-#include "CAdvancedListCtrl.h"
 #include "COpenDialog.h"
 #include "ChartPartner.h"
 #include "CRichDoc.h"
@@ -474,19 +473,8 @@ protected:
     static void DeleteShownPerson()
     {
         DialogActor open(wxString::FromUTF8("Horoskop öffnen"), [](wxDialog* d) {
-            auto* dialog = static_cast<COpenDialog*>(d);
-            const long row = dialog->FindRow(s_ids.firstId);
-            EXPECT_GE(row, 0);
-            dialog->Raise();
-            dialog->List()->SetFocus();
+            kztest::SelectRowAndPressDelete(static_cast<COpenDialog*>(d), s_ids.firstId);
             kztest::Pump(100);
-            wxUIActionSimulator sim;
-            sim.Char(WXK_HOME);
-            for (long i = 0; i < row; ++i)
-                sim.Char(WXK_DOWN);
-            kztest::Pump(150);
-            sim.Char(WXK_DELETE);
-            kztest::Pump(400);
             if (d->IsModal())
                 d->EndModal(wxID_CANCEL);
         });
