@@ -2,6 +2,15 @@
 
 #include "MessageBox.h"
 
+ChangedTextLeave::Home ChangedTextLeave::HomeOf(bool exportDocument, bool loaded)
+{
+    if (exportDocument)
+        return Home::File;
+    return loaded ? Home::Database : Home::Nowhere;
+}
+
+bool ChangedTextLeave::FileWriteKeeps(Home home, bool wholeText) { return home == Home::File && wholeText; }
+
 std::string ChangedTextLeave::Question(bool modified, Home home)
 {
     if (!modified || home == Home::Nowhere)

@@ -23,6 +23,13 @@ public:
         std::function<void()> drop;        // the changes given up: the text counts as unchanged
     };
 
+    // The home of a shown text: an export (it has no record) a file, a loaded record the
+    // database; a view that loaded nothing has none and takes no typing.
+    static Home HomeOf(bool exportDocument, bool loaded);
+    // Whether writing the text into a file keeps it: only a text whose home is a file,
+    // written whole. A copy of a database text, or a part of any text, leaves it changed.
+    static bool FileWriteKeeps(Home home, bool wholeText);
+
     // The question for a text of that home; empty when leaving needs none.
     static std::string Question(bool modified, Home home);
     // True when the text may be left: unchanged, saved, exported or dropped as answered.

@@ -32,6 +32,8 @@
 #include "ShellSettings.h"
 #include "CTransitExtender.h"
 #include "CTransitFind.h"
+#include "CDaoException.h"
+#include "CRegistryDB.h"
 #include "CalendarBarLink.h"
 #include "ChartBarLayouts.h"
 #include "ChartDialogs.h"
@@ -39,6 +41,8 @@
 #include "ChartTitle.h"
 #include "ChartWindowRules.h"
 #include "CChartCanvas.h"
+#include "DaoErrorReason.h"
+#include "DataStringIds.h"
 #include "DocumentCommandRules.h"
 #include "GifExportPath.h"
 #include "GifFileChooser.h"
@@ -53,6 +57,7 @@
 #include "KzCommandIds.h"
 #include "LayoutMirror.h"
 #include "MessageBox.h"
+#include "MissingPersonNotice.h"
 #include "PlanetBarPopups.h"
 #include "PersonRowFields.h"
 #include "ProgramState.h"
@@ -1139,6 +1144,8 @@ void CKairoscopeDoc::OnEditPerson()
 {
     if (g_pMainFrame)
         g_pMainFrame->StopSteppingAndHideCalendar();
+    if (!PersonStillStored())
+        return;
     const std::optional<ChosenPerson> changed = RunEditChartDialog(g_pMainFrame, m_pPerson->m_nID);
     if (!changed)
         return;
@@ -1155,6 +1162,32 @@ void CKairoscopeDoc::OnEditPerson()
     RefreshAll(0);
     if (m_pDataView && !m_bTextMode)
         m_pDataView->OnChartChanged(1);
+}
+
+// Another copy of the program may have deleted the person since the chart opened: the
+// user hears so instead of an empty "Ändern", and may close the chart.
+bool CKairoscopeDoc::PersonStillStored()
+{
+    bool stored = true;
+    try {
+        stored = IsPersonId(m_pPerson->m_nID);
+    } catch (const CDaoException& e) {
+        KzMessageBox(DatabaseFailureText(IDS_PERSONS_NOT_READABLE, g_strPersonsDb, e), "Kairoscope",
+                     MB_OK | MB_ICONERROR);
+        return false;
+    }
+    if (stored)
+        return true;
+    if (KzMessageBox(MissingPersonNotice::Question(m_pPerson->m_strName), "Kairoscope",
+                     MB_YESNO | MB_ICONWARNING) == IDYES)
+        // Closed once this command is over: the document handles it.
+        wxTheApp->CallAfter([this] {
+            wxDocManager* manager = wxDocManager::GetDocumentManager();
+            const auto& docs = manager ? manager->GetDocumentsVector() : wxDocVector();
+            if (std::find(docs.begin(), docs.end(), this) != docs.end())
+                manager->CloseDocument(this);
+        });
+    return false;
 }
 
 void CKairoscopeDoc::OnPlaces()

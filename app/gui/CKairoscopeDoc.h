@@ -88,6 +88,9 @@ public:
     // "Personendaten bearbeiten...": the person dialog; on OK the chart of the changed
     // person as a Radix.
     void OnEditPerson();
+    // False when the person's row is gone (told the user, the chart offered to close) or
+    // cannot be read (told the user).
+    bool PersonStillStored();
     // "Orte eingeben/bearbeiten...", then the chart computed again.
     void OnPlaces();
     // "Export Graphik": the chart picture as a GIF file the user names.

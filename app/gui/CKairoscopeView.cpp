@@ -378,11 +378,29 @@ void CKairoscopeView::ShowFactorText(int textKind, const std::array<int, 3>& key
     try {
         m_pRichView->LoadText(*m_pTexts, textKind, CDao::MakeTextId(key[0], key[1], key[2]));
     } catch (const CDaoException& e) {
-        KzMessageBox(TextsStrings::PageReadFailed(m_pTexts->Describe(), e), "Kairoscope", MB_OK | MB_ICONWARNING);
+        const std::string reason = TextsStrings::PageReadFailed(m_pTexts->Describe(), e);
+        KzMessageBox(reason, "Kairoscope", MB_OK | MB_ICONWARNING);
+        // With no text loaded before, the view says why it stays empty and takes no typing.
+        if (m_pRichView->TextId().empty())
+            m_pRichView->ShowUnreadable(reason);
     }
 }
 
-bool CKairoscopeView::MayLeaveText() { return !m_pRichView || m_pRichView->MayLeave(); }
+bool CKairoscopeView::MayLeaveText()
+{
+    return !m_pRichView || m_pRichView->MayLeave([this] { ShowStoredText(); });
+}
+
+// After "Nein" the text as stored replaces the dropped words; when it cannot be read,
+// the reason does.
+void CKairoscopeView::ShowStoredText()
+{
+    try {
+        m_pRichView->LoadText(*m_pTexts, m_pRichView->TextKind(), m_pRichView->TextId());
+    } catch (const CDaoException& e) {
+        m_pRichView->ShowUnreadable(TextsStrings::PageReadFailed(m_pTexts->Describe(), e));
+    }
+}
 
 // The page by the kind of the text number's second part: none a body, 14..25 a sign,
 // 37..48 a house, else an aspect.

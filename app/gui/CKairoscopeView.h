@@ -116,6 +116,7 @@ public:
     CChildFrame* Frame() const { return m_pFrame; }
 
 private:
+    void ShowStoredText();
     // Before each paint: the layout's switches, the background, the highlight.
     void PrepareDrawing();
     void CloseBookkeeping();

@@ -194,7 +194,11 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
     textCommands.insert(textCommands.end(), RichFormatCommands::All().begin(), RichFormatCommands::All().end());
     for (const int command : textCommands) {
         Bind(wxEVT_MENU, &CMainFrame::OnChartTextCommand, this, RichFormatCommands::WxId(command));
-        Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(ChartTextEditor() != nullptr); },
+        Bind(wxEVT_UPDATE_UI,
+             [this](wxUpdateUIEvent& event) {
+                 const CRichView* text = ChartTextEditor();
+                 event.Enable(text && text->IsEditable());
+             },
              RichFormatCommands::WxId(command));
     }
     // The reset commands of the designer's "Standard" menus; "Alles" (32828) is the

@@ -16,6 +16,7 @@
 #include "CRegistryDB.h"
 #include "DaoErrorReason.h"
 #include "DataStringIds.h"
+#include "DeleteQuestion.h"
 #include "MessageBox.h"
 #include "OpenChartColumns.h"
 #include "PersonArt.h"
@@ -25,7 +26,7 @@
 #include "WxText.h"
 
 namespace {
-constexpr unsigned IDS_DELETE_CAPTION = 7095, IDS_CHOOSE_FIRST = 7096, IDS_SURE = 7097,
+constexpr unsigned IDS_DELETE_CAPTION = 7095, IDS_CHOOSE_FIRST = 7096,
                    IDS_GROUP_NOT_EMPTY = 7098, IDS_GROUP = 7099, IDS_OPEN = 7100,
                    IDS_PARTNER = 7183;
 }  // namespace
@@ -291,7 +292,17 @@ void COpenDialog::OnDelete()
         KzMessageBox(LoadKzString(IDS_GROUP_NOT_EMPTY), caption, MB_OK | MB_ICONQUESTION);
         return;
     }
-    if (KzMessageBox(LoadKzString(IDS_SURE), caption, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    // The question names what goes and closes; Return alone answers "Nein".
+    const DeletedPerson person{item.id, m_bPartnerMode};
+    const std::string question =
+        item.group ? DeleteQuestion::ForGroup(item.columns[0])
+                   : DeleteQuestion::ForPerson(COpenChartModel::DisplayName(item.columns[0]),
+                                               CountChartsClosingWith(person));
+    if (KzMessageBox(question, caption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        return;
+    // A changed text in a window that closes is asked about before anything goes;
+    // "Abbrechen" keeps the person and every window.
+    if (!item.group && !MayCloseChartsOf(person))
         return;
     auto result = COpenChartModel::DeleteResult::NotFound;
     const bool written = Guarded(IDS_PERSONS_NOT_DELETED, [&] { result = m_model->Delete(item); });
@@ -301,7 +312,7 @@ void COpenDialog::OnDelete()
     if (g_nCurrentPersonID == item.id)
         g_nCurrentPersonID = 0;
     // The charts of the deleted person must not stay open.
-    AnnouncePersonDeleted({item.id, m_bPartnerMode});
+    AnnouncePersonDeleted(person);
 }
 
 void COpenDialog::OnMovePerson(long draggedRow, long targetRow)

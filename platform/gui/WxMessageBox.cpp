@@ -39,6 +39,8 @@ long WxMessageStyle(unsigned mbStyle)
     case MB_ICONINFORMATION: style |= wxICON_INFORMATION; break;
     default: style |= wxICON_NONE; break;
     }
+    if (mbStyle & MB_DEFBUTTON2)
+        style |= (mbStyle & MB_BUTTONS_MASK) == MB_OKCANCEL ? wxCANCEL_DEFAULT : wxNO_DEFAULT;
     return style;
 }
 

@@ -16,11 +16,13 @@
 
 #include <filesystem>
 
+#include "CAdvancedListCtrl.h"
 #include "CAstroDataBase.h"
 #include "CDaoDatabase.h"
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
 #include "CMainFrame.h"
+#include "COpenDialog.h"
 #include "CRichDoc.h"
 #include "CRichEditFrame.h"
 #include "CRichEditView.h"
@@ -302,6 +304,23 @@ std::string PrintedPdfIn(const std::string& folder)
         },
         5000);
     return pdf;
+}
+
+void SelectRowAndPressDelete(COpenDialog* d, long id)
+{
+    const long row = d->FindRow(id);
+    ASSERT_GE(row, 0) << id;
+    d->Raise();
+    d->List()->SetFocus();
+    Pump(100);
+    wxUIActionSimulator sim;
+    sim.Char(WXK_HOME);
+    for (long i = 0; i < row; ++i)
+        sim.Char(WXK_DOWN);
+    Pump(150);
+    ASSERT_EQ(d->List()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), row);
+    sim.Char(WXK_DELETE);
+    Pump(300);
 }
 
 }  // namespace kztest

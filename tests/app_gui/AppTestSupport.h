@@ -19,6 +19,8 @@ class CRichEditView;
 class wxPreviewFrame;
 class wxPrintPreviewBase;
 
+class COpenDialog;
+
 namespace kztest {
 
 // The application object of this test program (no wxIMPLEMENT_APP here).
@@ -34,6 +36,9 @@ void CloseProgram();
 CKairoscopeDoc* OpenChart(long personId);
 // Every chart window closed.
 void CloseCharts();
+// In the open-chart dialog: the user goes to the person's row with the arrow keys and
+// presses the Delete key.
+void SelectRowAndPressDelete(COpenDialog* dialog, long id);
 // The text database a person of no group reads, made anew with these rows of AstroTexte
 // (TextID, Titel, Text).
 void MakeTextDatabase(std::initializer_list<std::array<const char*, 3>> rows);

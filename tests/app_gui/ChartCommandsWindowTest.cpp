@@ -3,6 +3,7 @@
 // chart toolbar, and "Bearbeiten > Personendaten bearbeiten...". The results are read
 // where they land: the GIF file (read by ImageMagick), the printed page, the chart
 // document and the persons database.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
@@ -29,7 +31,9 @@
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
 #include "CMainFrame.h"
+#include "CPerson.h"
 #include "CRadixBar.h"
+#include "CRegistryDB.h"
 #include "CSettingsStore.h"
 #include "ChartKind.h"
 #include "ChartTestSupport.h"
@@ -303,6 +307,43 @@ TEST_F(ChartCommands, PersonAndPlacesDialogsFromTheMenu)
     kztest::ChooseFromMenu(ID_PLACES);
     EXPECT_TRUE(places.Done());
     EXPECT_GT(doc->m_pChartView->Canvas()->GetElementCount(), 0) << "the chart is drawn again";
+}
+
+// Another copy of the program deletes the chart's person (here a second connection to the
+// persons database): "Personendaten bearbeiten..." then opens no empty "Ändern" in group
+// Root. It says in German that the person is gone and offers to close the chart: "Nein"
+// keeps the chart as it is, "Ja" closes it.
+TEST_F(ChartCommands, EditingAPersonDeletedElsewhereOffersToCloseTheChart)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    const std::string name = doc->m_pPerson->m_strName;
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(g_strPersonsDb.c_str(), &other), SQLITE_OK);
+    const std::string deleteRow = "DELETE FROM Data WHERE ID = " + std::to_string(s_ids.firstId);
+    EXPECT_EQ(sqlite3_exec(other, deleteRow.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    const auto open = [&] {
+        const auto docs = App().DocManager()->GetDocumentsVector();
+        return std::find(docs.begin(), docs.end(), doc) != docs.end();
+    };
+
+    DialogActor empty(wxString::FromUTF8("Ändern"), [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
+    for (const int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer == IDYES ? "Ja" : "Nein");
+        kztest::MessageCapture boxes(answer);
+        kztest::ChooseFromMenu(ID_EDIT_PERSON);
+        kztest::Pump(300);
+        ASSERT_EQ(boxes.Count(), 1u);
+        const MessageBoxRequest& box = boxes.Messages()[0];
+        EXPECT_NE(box.text.find("„" + name + "“"), std::string::npos) << box.text;
+        EXPECT_NE(box.text.find("nicht mehr"), std::string::npos) << box.text;
+        EXPECT_NE(box.text.find("Soll ihr Horoskop geschlossen werden?"), std::string::npos) << box.text;
+        EXPECT_EQ(box.style & MB_BUTTONS_MASK, MB_YESNO);
+        EXPECT_EQ(open(), answer == IDNO);
+    }
+    EXPECT_FALSE(empty.Done()) << "no person dialog opened";
+    s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The toolkit's own dialogs speak German in a session that asks for English (the test
-// runs with an English LC_ALL and LANGUAGE): the open dialog's "Sind Sie sicher?" box,
+// runs with an English LC_ALL and LANGUAGE): the open dialog's question before deleting,
 // the file chooser of "Export Graphik", the chart designer's colour chooser and the
 // accelerators in the menus. Screenshots of each, at the font size of the run.
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/print.h>
 #include <wx/statusbr.h>
@@ -91,34 +92,48 @@ protected:
     }
 };
 
+// "Löschen" names the person and the chart windows that close with them; "Nein" is the
+// default, so Return alone deletes nothing; the box is wide enough for its whole title.
 TEST_F(GermanToolkit, TheConfirmationBoxAnswersJaOrNein)
 {
+    ASSERT_NE(kztest::OpenChart(kEinstein), nullptr);
     bool asked = false;
     bool kept = false;
-    const std::optional<GtkDialogSeen> box = SeenWhile("GtkMessageDialog", "confirm-delete", [&] {
-        kztest::DialogActor open(wxString::FromUTF8("Horoskop öffnen"), [&](wxDialog* d) {
-            auto* dialog = static_cast<COpenDialog*>(d);
-            dialog->SelectRow(dialog->FindRow(kVipGroup));
-            dialog->OnOK();  // into the group
-            const long row = dialog->FindRow(kEinstein);
-            if (row >= 0) {
-                asked = true;
-                dialog->SelectRow(row);
-                dialog->OnDelete();
-                kept = dialog->FindRow(kEinstein) >= 0;  // Escape answers "Nein"
-            }
-            d->EndModal(wxID_CANCEL);
-        });
-        kztest::ChooseFromMenu(ID_OPEN_CHART);
-        kztest::PumpUntil([&] { return open.Done(); }, 3000);
+    std::optional<GtkDialogSeen> box;
+    GtkDialogActor actor("GtkMessageDialog", [&](const GtkDialogSeen& dialog) {
+        box = dialog;
+        kztest::Pump(800);
+        ShotOfScreenArea(dialog.rect, "confirm-delete");
+        kztest::PressKeyIn(dialog, WXK_RETURN);
     });
+    kztest::DialogActor open(wxString::FromUTF8("Horoskop öffnen"), [&](wxDialog* d) {
+        auto* dialog = static_cast<COpenDialog*>(d);
+        dialog->SelectRow(dialog->FindRow(kVipGroup));
+        dialog->OnOK();  // into the group
+        const long row = dialog->FindRow(kEinstein);
+        if (row >= 0) {
+            asked = true;
+            dialog->SelectRow(row);
+            dialog->OnDelete();
+            kept = dialog->FindRow(kEinstein) >= 0;
+        }
+        d->EndModal(wxID_CANCEL);
+    });
+    kztest::ChooseFromMenu(ID_OPEN_CHART);
+    EXPECT_TRUE(kztest::PumpUntil([&] { return open.Done() && actor.Done(); }, 5000));
     ASSERT_TRUE(asked) << "the person to delete was not in the list";
     ASSERT_TRUE(box);
-    EXPECT_TRUE(box->Shows("Sind Sie sicher?"));
+    EXPECT_TRUE(box->Shows("Soll „Albert Einstein“ aus der Personen-Datenbank gelöscht werden?\n\n"
+                           "Das geöffnete Horoskop dieser Person wird geschlossen."));
     EXPECT_TRUE(box->Shows("Ja"));
     EXPECT_TRUE(box->Shows("Nein"));
     ExpectNoEnglish(*box);
-    EXPECT_TRUE(kept);
+    EXPECT_TRUE(kept) << "Return answers Nein";
+    // A title bar shows the title beside its buttons: the box leaves room for both.
+    EXPECT_EQ(box->title, "Name löschen");
+    wxClientDC dc(g_pMainFrame);
+    dc.SetFont(wxNORMAL_FONT->Bold());
+    EXPECT_GT(box->rect.width, dc.GetTextExtent(wxString::FromUTF8(box->title)).x + 150) << box->rect.width;
 }
 
 TEST_F(GermanToolkit, TheExportFileChooserSavesOrCancelsInGerman)

@@ -28,6 +28,7 @@
 #include "CKairoscopeDoc.h"
 #include "CMainFrame.h"
 #include "COpenDialog.h"
+#include "DeleteQuestion.h"
 #include "CPerson.h"
 #include "CHouse.h"
 #include "CRegistryDB.h"
@@ -51,7 +52,6 @@ using kztest::DialogActor;
 const kztest::BirthData kBen = {"Ben Hartmann", 1960, 7, 21, 14, 5, 1.0, 48600, 172800, "Hamburg",
                                 "Deutschland"};
 const std::string kShots = "/tmp/shots/groups";
-constexpr unsigned IDS_SURE = 7097;
 
 class OpenDialogWindow : public testing::Test {
 protected:
@@ -123,23 +123,7 @@ protected:
         return r.GetPosition() + wxPoint(40, r.height / 2);
     }
 
-    // The user goes to the person's row with the arrow keys and presses the Delete key.
-    static void SelectRowAndPressDelete(COpenDialog* d, long id)
-    {
-        const long row = d->FindRow(id);
-        ASSERT_GE(row, 0) << id;
-        d->Raise();
-        d->List()->SetFocus();
-        kztest::Pump(100);
-        wxUIActionSimulator sim;
-        sim.Char(WXK_HOME);
-        for (long i = 0; i < row; ++i)
-            sim.Char(WXK_DOWN);
-        kztest::Pump(150);
-        ASSERT_EQ(d->List()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), row);
-        sim.Char(WXK_DELETE);
-        kztest::Pump(300);
-    }
+    static void SelectRowAndPressDelete(COpenDialog* d, long id) { kztest::SelectRowAndPressDelete(d, id); }
 
     // Acts on the dialog of that title, then cancels it; a failed step still ends it.
     static DialogActor Act(const char* title, std::function<void(COpenDialog*)> steps)
@@ -172,17 +156,21 @@ TEST_F(OpenDialogWindow, DeleteAsksThenClosesOnlyTheDeletedPersonsCharts)
     DialogActor act = Act("Horoskop öffnen", [&](COpenDialog* d) {
         kztest::ShotOfWindow(d, kShots, "open-dialog");
         g_nCurrentPersonID = s_ids.firstId;
+        // Carl by his names, and his two windows that would close.
+        const std::string question = DeleteQuestion::ForPerson(
+            COpenChartModel::DisplayName(d->List()->GetItemText(d->FindRow(carl)).utf8_string()), 2);
         {
             kztest::MessageCapture no(IDNO);
             SelectRowAndPressDelete(d, carl);
-            EXPECT_EQ(no.CountOf(LoadKzString(IDS_SURE)), 1u);
+            ASSERT_EQ(no.CountOf(question), 1u) << (no.Count() ? no.Messages()[0].text : "");
+            EXPECT_EQ(no.Messages()[0].style & MB_DEFBUTTON2, MB_DEFBUTTON2) << "Nein is the default";
         }
         EXPECT_EQ(RowsWhere("ID = ?", {COleVariant(carl)}), 1);
         EXPECT_EQ(OpenChartPersons(), before);
         {
             kztest::MessageCapture yes(IDYES);
             SelectRowAndPressDelete(d, carl);
-            EXPECT_EQ(yes.CountOf(LoadKzString(IDS_SURE)), 1u);
+            EXPECT_EQ(yes.CountOf(question), 1u);
         }
         EXPECT_EQ(RowsWhere("ID = ?", {COleVariant(carl)}), 0);
         EXPECT_EQ(d->FindRow(carl), -1);
@@ -237,7 +225,7 @@ TEST_F(OpenDialogWindow, AReadOnlyOrLockedDatabaseIsReportedAndLeftAsItWas)
         DialogActor act = Act("Horoskop öffnen", [&](COpenDialog* d) {
             kztest::MessageCapture boxes(IDYES);
             SelectRowAndPressDelete(d, ben);
-            ASSERT_EQ(boxes.Count(), 2u);  // "Sind Sie sicher?", then why not
+            ASSERT_EQ(boxes.Count(), 2u);  // the question, then why not
             EXPECT_NE(boxes.Messages()[1].text.find(copy), std::string::npos) << boxes.Messages()[1].text;
             EXPECT_NE(boxes.Messages()[1].text.find(reason), std::string::npos) << boxes.Messages()[1].text;
             EXPECT_NE(boxes.Messages()[1].text.find("Es wurde nichts gelöscht."), std::string::npos);

@@ -48,6 +48,8 @@
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
 #include "CMainFrame.h"
+#include "COpenDialog.h"
+#include "ChartPartner.h"
 #include "CRichDoc.h"
 #include "CRichEditFrame.h"
 #include "CRichEditView.h"
@@ -495,6 +497,20 @@ protected:
         return list->GetSelection() == target;
     }
 
+    // "Horoskop öffnen" from the menu, the chart's person chosen there with the keys and
+    // deleted with the Delete key; the dialog then cancelled.
+    static void DeleteShownPerson()
+    {
+        DialogActor open(wxString::FromUTF8("Horoskop öffnen"), [](wxDialog* d) {
+            kztest::SelectRowAndPressDelete(static_cast<COpenDialog*>(d), s_ids.firstId);
+            kztest::Pump(100);
+            if (d->IsModal())
+                d->EndModal(wxID_CANCEL);
+        });
+        kztest::ChooseFromMenu(ID_OPEN_CHART);
+        EXPECT_TRUE(open.Done());
+    }
+
     static bool TextCommandEnabled(int command)
     {
         const wxMenuItem* item = UpdatedMenuItem(command);
@@ -643,6 +659,51 @@ TEST_F(TextWindows, AnUnreadableTextDatabaseIsToldInGerman)
     EXPECT_NE(messages[0].find("Text-Datenbank"), std::string::npos) << messages[0];
     EXPECT_NE(messages[0].find(missing), std::string::npos) << messages[0];
     EXPECT_EQ(rich->GetValue(), before);
+}
+
+// The chart view's first text cannot be read: the view says why in place of the text,
+// takes no typing and offers no "Speichern", and leaving it asks nothing. The next text
+// that loads is editable again.
+TEST_F(TextWindows, AViewWhoseFirstTextCannotBeReadSaysWhyAndTakesNoTyping)
+{
+    IE = 0;
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    ClickTreeNode(doc, kMars);
+    const std::string missing = (std::filesystem::path(KZ_TEST_OUTPUT_DIR) / "fehlt" / "Texte.adb").string();
+    const std::string kept = doc->m_strTxtDb;
+    doc->m_strTxtDb = missing;
+    std::optional<kztest::MessageCapture> boxes(IDCANCEL);
+    PressCtrlT();  // the view opens on Mars, which it cannot read
+    doc->m_strTxtDb = kept;
+    CRichView* rich = doc->m_pChartView->RichView();
+    ASSERT_NE(rich, nullptr);
+    EXPECT_TRUE(rich->TextId().empty());
+    const size_t told = boxes->Count();
+    ASSERT_GE(told, 1u);
+    for (const MessageBoxRequest& box : boxes->Messages())
+        EXPECT_NE(box.text.find(missing), std::string::npos) << box.text;
+    const wxString shown = rich->GetValue();
+    EXPECT_NE(shown.Find(wxString::FromUTF8(missing)), wxNOT_FOUND) << shown;
+    EXPECT_FALSE(rich->IsEditable());
+    ClickAt(rich, wxPoint(40, 20));
+    wxUIActionSimulator().Text("Weg");
+    kztest::Pump(150);
+    EXPECT_EQ(rich->GetValue(), shown);
+    EXPECT_FALSE(rich->IsModified());
+    EXPECT_FALSE(UpdatedMenuItem(ID_TEXT_SAVE)->IsEnabled());
+    Shot("unreadable-first-text");
+
+    PressCtrlT();
+    EXPECT_FALSE(doc->m_pChartView->m_bShowsText);
+    EXPECT_EQ(boxes->Count(), told) << "leaving asks nothing";
+    boxes.reset();
+    PressCtrlT();
+    rich = doc->m_pChartView->RichView();
+    ASSERT_NE(rich, nullptr);
+    ClickTreeNode(doc, kSun);
+    EXPECT_EQ(rich->TextId(), "001000000");
+    EXPECT_TRUE(rich->IsEditable());
 }
 
 // The Sun's text edited in the text window with the keys and the bar (bold, another font),
@@ -1258,6 +1319,8 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
         bool inChart;
         std::function<void(Scene&)> leave;
         std::function<bool(Scene&)> left;  // the road was taken
+        const char* confirmed = nullptr;  // a question of the road's own before the text's, answered Ja
+        bool textStays = false;           // Ja and Nein leave the same text on screen
     } roads[] = {
         {"Diagramm: anderer Faktor", true, [](Scene& s) { ClickTreeNode(s.doc, kSun); },
          [&](Scene& s) { return s.editor->TextId() == sunId; }},
@@ -1277,6 +1340,26 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
          [&](Scene& s) { return s.editor->TextId() == "002000000"; }},
         {"Textfenster: Fenster > Schließen", false, [](Scene&) { kztest::ChooseFromMenu(wxID_CLOSE); },
          [](Scene&) { return TextWindow() == nullptr; }},
+        {"Diagramm: Aspektarium", true, [](Scene& s) { ClickTab(s.doc, 2); },
+         [](Scene& s) { return s.doc->m_pDataView->GetActivePage() == 2; }, nullptr, true},
+        {"Diagramm: Gewichtungen", true, [](Scene& s) { ClickTab(s.doc, 3); },
+         [](Scene& s) { return s.doc->m_pDataView->GetActivePage() == 3; }, nullptr, true},
+        {"Horoskop öffnen: die Person löschen", true, [](Scene&) { DeleteShownPerson(); },
+         [](Scene&) { return wxDocManager::GetDocumentManager()->GetDocumentsVector().empty() && !IsPersonId(s_ids.firstId); },
+         "gelöscht werden?"},
+        {"Textfenster: Export, dann anderer Text", false,
+         [](Scene& s) {
+             // A copy in a file is no save: turning away still asks.
+             const std::filesystem::path file = std::filesystem::path(kShots) / "entwurf.rtf";
+             std::filesystem::remove(file);
+             const RichFileChooser chooser = SetRichFileChooser(
+                 [&](wxWindow*, bool) { return std::optional<RichFile>(RichFile{file.string(), false}); });
+             ClickTool(s.window, CRichEditView::kExport);
+             SetRichFileChooser(chooser);
+             EXPECT_TRUE(std::filesystem::exists(file));
+             ChooseInList(Frame(s.window)->List(ID_TEXT_LIST_BODY), "Mond");
+         },
+         [&](Scene& s) { return s.editor->TextId() == "002000000"; }},
     };
     for (const Road& road : roads) {
         for (const int answer : {IDCANCEL, IDYES, IDNO}) {
@@ -1311,8 +1394,12 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
             ASSERT_TRUE(edited.StartsWith("Entwurf "));
             const long caret = s.editor->GetInsertionPoint();
 
-            std::vector<std::string> asked;
+            std::vector<std::string> asked, confirmed;
             const MessageBoxHandler old = SetMessageBoxHandler([&](const MessageBoxRequest& r) {
+                if (road.confirmed && r.text.find(road.confirmed) != std::string::npos) {
+                    confirmed.push_back(r.text);
+                    return IDYES;
+                }
                 asked.push_back(r.text);
                 return asked.size() == 1 ? answer : IDOK;
             });
@@ -1327,6 +1414,7 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
 
             ASSERT_EQ(asked.size(), 1u);
             EXPECT_EQ(asked[0], "Der Text wurde geändert.\nSoll er in der Text-Datenbank gespeichert werden?");
+            EXPECT_EQ(confirmed.size(), road.confirmed ? 1u : 0u);
             EXPECT_EQ(format.Done(), answer == IDYES);
             const auto after = Stored(textId);
             ASSERT_TRUE(after);
@@ -1336,6 +1424,12 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
                 EXPECT_EQ(after, before);
             if (answer != IDCANCEL) {
                 EXPECT_TRUE(road.left(s));
+                if (road.textStays) {
+                    // The saved words stay on screen; the dropped ones give way to the stored text.
+                    EXPECT_EQ(s.editor->GetValue(), answer == IDYES ? edited : RecordShown(textId));
+                    EXPECT_FALSE(s.editor->IsModified());
+                    EXPECT_EQ(s.editor->TextId(), textId);
+                }
             } else {
                 EXPECT_FALSE(road.left(s));
                 EXPECT_EQ(s.editor->GetValue(), edited);
@@ -1356,11 +1450,15 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
                 if (s.window)
                     s.window->GetDocument()->Modify(false);
             }
+            // A new start reads the shared folder's persons; the roads go on with the test's own.
             if (!g_pMainFrame) {
                 ASSERT_TRUE(kztest::StartWithFreshSettings());
                 kztest::SizeChartArea(1000, 640);
+                s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
             }
             kztest::CloseCharts();
+            if (!IsPersonId(s_ids.firstId))
+                s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
         }
     }
     MakeTexts();

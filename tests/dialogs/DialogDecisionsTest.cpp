@@ -8,6 +8,7 @@
 #include "CAstroDataBase.h"
 #include "CDaoGebDataInfo.h"
 #include "COpenChartModel.h"
+#include "DeleteQuestion.h"
 #include "NewGroupRequest.h"
 #include "NewPlaceButtons.h"
 #include "OpenChartColumns.h"
@@ -218,6 +219,28 @@ TEST_F(ResidenceZone, ReadOnlyArchiveKeepsTheZoneForTheRunOnly)
     COpenChartModel model(*db);
     EXPECT_EQ(model.UpdateResidenceZone(id, COleDateTime(2026, 1, 15, 12, 0, 0)), Result::Stored);
     EXPECT_DOUBLE_EQ(residenceHours(*db), 1.0);
+}
+
+// "Löschen" names the person and the windows that close with them, or the group.
+TEST(DeleteQuestion, NamesWhatGoesAndTheWindowsThatClose)
+{
+    const struct {
+        std::string name;
+        int charts;
+        std::string expected;
+    } cases[] = {
+        {"Albert Einstein", 0, "Soll „Albert Einstein“ aus der Personen-Datenbank gelöscht werden?"},
+        {"Albert Einstein", 1,
+         "Soll „Albert Einstein“ aus der Personen-Datenbank gelöscht werden?\n\n"
+         "Das geöffnete Horoskop dieser Person wird geschlossen."},
+        {"100% Müller", 3,
+         "Soll „100% Müller“ aus der Personen-Datenbank gelöscht werden?\n\n"
+         "Die 3 geöffneten Horoskope dieser Person werden geschlossen."},
+        {"", 0, "Soll die Person ohne Namen aus der Personen-Datenbank gelöscht werden?"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeleteQuestion::ForPerson(c.name, c.charts), c.expected);
+    EXPECT_EQ(DeleteQuestion::ForGroup("VIP"), "Soll die leere Gruppe „VIP“ gelöscht werden?");
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ TEST(WxMessageBox, StyleGivesButtonsAndIcon)
         {MB_YESNO | MB_ICONQUESTION, wxYES_NO | wxICON_QUESTION},
         {MB_YESNOCANCEL | MB_ICONINFORMATION, wxYES_NO | wxCANCEL | wxICON_INFORMATION},
         {0x02 /* abort, retry, ignore: not offered here */, wxOK | wxICON_NONE},
+        {MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION},
+        {MB_OKCANCEL | MB_DEFBUTTON2, wxOK | wxCANCEL | wxCANCEL_DEFAULT | wxICON_NONE},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WxMessageStyle(c.mb), c.wx) << "style 0x" << std::hex << c.mb;

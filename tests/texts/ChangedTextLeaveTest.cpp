@@ -69,4 +69,28 @@ TEST(ChangedTextLeave, AMissingStepIsNoWayOut)
     SetMessageBoxHandler(old);
 }
 
+// Where a shown text is kept, and whether a written file keeps it: a file written from a
+// database text is a copy and leaves the text changed (the database still holds the old
+// one); a part written leaves any text changed; a view that loaded nothing has no home.
+TEST(ChangedTextLeave, OnlyAWholeExportWrittenToAFileKeepsIt)
+{
+    const struct {
+        const char* what;
+        bool exportDocument, loaded;
+        Home home;
+        bool wholeKept, partKept;
+    } cases[] = {
+        {"database text", false, true, Home::Database, false, false},
+        {"export", true, false, Home::File, true, false},
+        {"export over a loaded number", true, true, Home::File, true, false},
+        {"nothing loaded", false, false, Home::Nowhere, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ChangedTextLeave::HomeOf(c.exportDocument, c.loaded), c.home);
+        EXPECT_EQ(ChangedTextLeave::FileWriteKeeps(c.home, true), c.wholeKept);
+        EXPECT_EQ(ChangedTextLeave::FileWriteKeeps(c.home, false), c.partKept);
+    }
+}
+
 }  // namespace

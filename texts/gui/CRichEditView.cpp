@@ -97,8 +97,10 @@ bool CRichEditView::OnCreate(wxDocument* doc, long flags)
     for (const int command : commands) {
         Bind(wxEVT_MENU, &CRichEditView::OnCommand, this, WxId(command));
         Bind(wxEVT_BUTTON, &CRichEditView::OnCommand, this, WxId(command));
-        // Offered while the window is in front: the main window's menu has them too.
-        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, WxId(command));
+        // Offered while the window is in front (the main window's menu has them too) and
+        // shows a text: not in place of one that could not be read.
+        Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_pEditor->IsEditable()); },
+             WxId(command));
     }
     for (const int command : kSectionCommands) {
         Bind(wxEVT_MENU, &CRichEditView::OnTextCommand, this, ToWxId(command));
@@ -136,13 +138,19 @@ bool CRichEditView::OnClose(bool deleteWindow)
     return true;
 }
 
-bool CRichEditView::ShowText(int textKind, const std::string& textId)
+bool CRichEditView::ShowText(int textKind, const std::string& textId, bool replaceOnFailure)
 {
     TextDatabaseSource texts(m_strDatabase);
     try {
         m_pEditor->LoadText(texts, textKind, textId);
     } catch (const CDaoException& e) {
-        KzMessageBox(TextsStrings::PageReadFailed(m_strDatabase, e), "Kairoscope", MB_OK | MB_ICONWARNING);
+        const std::string reason = TextsStrings::PageReadFailed(m_strDatabase, e);
+        KzMessageBox(reason, "Kairoscope", MB_OK | MB_ICONWARNING);
+        // A window with no text or export to keep says why and takes no typing.
+        if (replaceOnFailure || (m_pEditor->TextId().empty() && !m_bExportDocument)) {
+            m_pEditor->ShowUnreadable(reason);
+            GetDocument()->Modify(false);
+        }
         return false;
     }
     GetDocument()->SetTitle(kTitle);
@@ -189,7 +197,15 @@ bool CRichEditView::SaveToDatabase()
     return true;
 }
 
-bool CRichEditView::ExportToFile()
+// A text without a number is an export, also once a file was written from it, unless the
+// window shows why its first text could not be read: then it takes no typing.
+ChangedTextLeave::Home CRichEditView::Home() const
+{
+    const bool numbered = !m_pEditor->TextId().empty();
+    return ChangedTextLeave::HomeOf(m_bExportDocument || (!numbered && m_pEditor->IsEditable()), numbered);
+}
+
+bool CRichEditView::ExportToFile(bool wholeText)
 {
     const std::optional<RichFile> file = ChooseRichFile(GetFrame(), true);
     if (!file)
@@ -197,14 +213,19 @@ bool CRichEditView::ExportToFile()
     const std::string& path = file->path;
     long from = 0, to = 0;
     m_pEditor->GetSelection(&from, &to);
-    const int format = (file->plainText ? kRichFormatText : kRichFormatRtf) | (to > from ? kRichSelectionOnly : 0);
+    const bool part = !wholeText && to > from;
+    const int format = (file->plainText ? kRichFormatText : kRichFormatRtf) | (part ? kRichSelectionOnly : 0);
     if (CRichConnect::ExportFile(*m_pEditor, format, wxString::FromUTF8(path)) != 0) {
         KzMessageBox(FormatText("Die Datei\n%s\nließ sich nicht schreiben. Der Text ist nicht exportiert.", path),
                      "Kairoscope", MB_OK | MB_ICONWARNING);
         return false;
     }
+    // A copy of a database text is no save into the database, and a part is no save of
+    // the whole: the text stays changed until it is stored or dropped.
+    const bool kept = ChangedTextLeave::FileWriteKeeps(Home(), !part);
     m_bExportDocument = false;
-    GetDocument()->Modify(false);
+    if (kept)
+        GetDocument()->Modify(false);
     return true;
 }
 
@@ -225,6 +246,8 @@ bool CRichEditView::ImportFromFile()
 
 void CRichEditView::OnCommand(wxCommandEvent& event)
 {
+    if (!m_pEditor->IsEditable())
+        return;  // no text shown: only the reason why
     switch (const int command = CommandOf(event.GetId())) {
     case kSave: SaveToDatabase(); break;
     case kExport: ExportToFile(); break;
@@ -287,12 +310,21 @@ bool CRichEditView::TurnTo(const std::function<void(TextSelection&)>& change)
 
 bool CRichEditView::MayLeaveText()
 {
-    // An export has no record: it is kept in a file.
-    const bool exported = m_bExportDocument || m_pEditor->TextId().empty();
-    return ChangedTextLeave::MayLeave(
-        GetDocument()->IsModified(), exported ? ChangedTextLeave::Home::File : ChangedTextLeave::Home::Database,
-        {[this] { return SaveToDatabase(); }, [this] { return ExportToFile(); },
-         [this] { GetDocument()->Modify(false); }});
+    // An export has no record: it is kept in a file, written whole.
+    return ChangedTextLeave::MayLeave(GetDocument()->IsModified(), Home(),
+                                      {[this] { return SaveToDatabase(); }, [this] { return ExportToFile(true); },
+                                       [this] { DropChanges(); }});
+}
+
+void CRichEditView::DropChanges()
+{
+    // "Nein" to a database text: the stored text is shown again, not the dropped words.
+    if (Home() == ChangedTextLeave::Home::Database) {
+        const int kind = m_pEditor->TextKind();
+        const std::string id = m_pEditor->TextId();
+        ShowText(kind, id, true);
+    }
+    GetDocument()->Modify(false);
 }
 
 void CRichEditView::LayOutLists()

@@ -10,6 +10,7 @@
 
 #include <wx/docview.h>
 
+#include "ChangedTextLeave.h"
 #include "RichFormatCommands.h"
 #include "TextSelection.h"
 
@@ -59,8 +60,9 @@ public:
     const std::string& DatabasePath() const { return m_strDatabase; }
 
     // The text of that number in the window; a database that cannot be read is told the
-    // user in German and the window keeps its text.
-    bool ShowText(int textKind, const std::string& textId);
+    // user in German and the window keeps its text, unless it has none to keep or
+    // replaceOnFailure: then it shows the reason, read-only.
+    bool ShowText(int textKind, const std::string& textId, bool replaceOnFailure = false);
     // An interpretation export in the window, under that title. Until it is written to a
     // file, "Speichern" writes it to a file too: it has no record in the database.
     void ShowExport(const std::string& rtf, const std::string& title);
@@ -68,9 +70,11 @@ public:
     // "Speichern": the format asked, then the text into the database; false when the user
     // cancelled, nothing was loaded, or the database refused it (told the user).
     bool SaveToDatabase();
-    // "Export": the text into a file the user chooses; false when cancelled or the file
-    // could not be written (told the user). A written file leaves the text unmodified.
-    bool ExportToFile();
+    // "Export": the text (only the selection, when there is one and wholeText is false)
+    // into a file the user chooses; false when cancelled or the file could not be written
+    // (told the user). Only an export written whole counts as kept: a database text
+    // stays changed until it is saved into the database or dropped.
+    bool ExportToFile(bool wholeText = false);
     // "Import": a file into the selection, one step of "Rückgängig"; a file that cannot
     // be read is told the user.
     bool ImportFromFile();
@@ -86,6 +90,8 @@ private:
     // Turns to the text the changed choice names, once a changed text may be left; false
     // when the user keeps the text (the lists show it again).
     bool TurnTo(const std::function<void(TextSelection&)>& change);
+    ChangedTextLeave::Home Home() const;
+    void DropChanges();
     void LayOutLists();
     void ShowChosenText();
     void OnStyleChanged(wxEvent& event);

@@ -21,7 +21,8 @@ int FormatOf(const std::string& value) { return IsRtfText(value) ? kRichFormatRt
 
 CRichView::CRichView(wxWindow* parent, const wxRect& rect, wxWindowID id, bool readOnly)
     : wxRichTextCtrl(parent, id, wxEmptyString, rect.GetPosition(), rect.GetSize(),
-                     wxRE_MULTILINE | (readOnly ? wxRE_READONLY : 0) | wxBORDER_NONE)
+                     wxRE_MULTILINE | (readOnly ? wxRE_READONLY : 0) | wxBORDER_NONE),
+      m_bEditable(!readOnly)
 {
     // Its own face: the chart window's bold label font is no reading font.
     const wxFont face(wxFontInfo(11).Family(wxFONTFAMILY_ROMAN));
@@ -57,6 +58,22 @@ void CRichView::ShowRecord(const std::optional<TextRecord>& row)
     }
     SetInsertionPoint(0);
     ShowPosition(0);
+    SetEditable(m_bEditable);
+    MarkSaved();
+    GetCommandProcessor()->ClearCommands();
+    Thaw();
+}
+
+void CRichView::ShowUnreadable(const std::string& reason)
+{
+    m_strTextId.clear();
+    Freeze();
+    Clear();
+    SetDefaultStyle(GetBasicStyle());
+    WriteText(wxString::FromUTF8(reason));
+    SetInsertionPoint(0);
+    ShowPosition(0);
+    SetEditable(false);
     MarkSaved();
     GetCommandProcessor()->ClearCommands();
     Thaw();
@@ -112,7 +129,9 @@ bool CRichView::WriteToDatabase(const std::string& path)
 void CRichView::EditInChart(std::function<std::string()> databasePath)
 {
     m_databasePath = std::move(databasePath);
-    SetEditable(true);
+    // Editable once a text is loaded: until then no record could take what is typed.
+    m_bEditable = true;
+    SetEditable(!m_strTextId.empty());
     // Ahead of the main menu's keys: Ctrl+B there opens the orbs, here it sets bold.
     Bind(wxEVT_KEY_DOWN, &CRichView::OnChartKey, this);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { SaveAsked(); }, ToWxId(kSaveCommand));
@@ -130,6 +149,9 @@ bool CRichView::SaveAsked()
 
 bool CRichView::RunChartCommand(int command)
 {
+    // A view that shows no text (why it could not be read) has nothing to save or format.
+    if ((command == kSaveCommand || RichFormatCommands::IsFormatCommand(command)) && !IsEditable())
+        return true;
     if (command == kSaveCommand) {
         SaveAsked();
         return true;
@@ -140,12 +162,17 @@ bool CRichView::RunChartCommand(int command)
     return true;
 }
 
-bool CRichView::MayLeave()
+bool CRichView::MayLeave(const std::function<void()>& showStored)
 {
-    // Nothing loaded: no record the text could go to, and nothing of the user's to lose.
-    const ChangedTextLeave::Home home = m_strTextId.empty() ? ChangedTextLeave::Home::Nowhere
-                                                            : ChangedTextLeave::Home::Database;
-    return ChangedTextLeave::MayLeave(IsModified(), home, {[this] { return SaveAsked(); }, {}, [this] { MarkSaved(); }});
+    // Nothing loaded: no record the text could go to, and nothing of the user's to lose
+    // (the view takes no typing then).
+    const ChangedTextLeave::Home home = ChangedTextLeave::HomeOf(false, !m_strTextId.empty());
+    return ChangedTextLeave::MayLeave(IsModified(), home,
+                                      {[this] { return SaveAsked(); }, {}, [this, &showStored] {
+                                           if (showStored)
+                                               showStored();
+                                           MarkSaved();
+                                       }});
 }
 
 void CRichView::OnChartKey(wxKeyEvent& event)

@@ -34,6 +34,10 @@ public:
     // what no record holds (an export).
     const std::string& TextId() const { return m_strTextId; }
     void ForgetText() { m_strTextId.clear(); }
+    // In place of a text that could not be read: the reason, read-only, with no number,
+    // so that nothing is typed that no record could take. The next text that loads is
+    // editable again where the view edits.
+    void ShowUnreadable(const std::string& reason);
 
     // The shown text as the save writes it: the first line the title, the rest from its
     // first character after the line ends the text, both as RTF or plain text. The
@@ -59,8 +63,9 @@ public:
     // the formatting commands; false for any other.
     bool RunChartCommand(int command);
     // Before the chart window leaves the text: a changed text saved, dropped or kept as
-    // the user answers; false when it stays.
-    bool MayLeave();
+    // the user answers; false when it stays. On "Nein" showStored puts the stored text
+    // back, so that the dropped words do not stay on screen as if kept.
+    bool MayLeave(const std::function<void()>& showStored);
 
 private:
     std::string SaveRange(long from, long to, int format);
@@ -71,6 +76,7 @@ private:
     CChartDocument* m_pDoc = nullptr;
     int m_nTextKind = 0;
     std::string m_strTextId;
+    bool m_bEditable;
     std::function<std::string()> m_databasePath;
     // The record as last read or saved: a save asks before it overwrites another copy's
     // change made since.
