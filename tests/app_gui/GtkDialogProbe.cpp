@@ -106,11 +106,11 @@ void CollectTexts(void* widget, void* data)
 // The texts of the labels inside the widget, joined by spaces.
 std::string LabelsIn(void* widget)
 {
-    std::vector<std::string> texts;
-    Walk walk{&texts};
+    GtkDialogSeen seen;
+    Walk walk{&seen, G().toplevel(widget), wxPoint()};
     CollectTexts(widget, &walk);
     std::string joined;
-    for (const std::string& t : texts)
+    for (const std::string& t : seen.texts)
         joined += (joined.empty() ? "" : " ") + t;
     return joined;
 }
