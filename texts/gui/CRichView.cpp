@@ -126,12 +126,16 @@ bool CRichView::RunChartCommand(int command)
     return true;
 }
 
-bool CRichView::MayLeave()
+bool CRichView::MayLeave(const std::function<void()>& dropped)
 {
     // Nothing loaded: no record the text could go to, and nothing of the user's to lose.
     const ChangedTextLeave::Home home = m_strTextId.empty() ? ChangedTextLeave::Home::Nowhere
                                                             : ChangedTextLeave::Home::Database;
-    return ChangedTextLeave::MayLeave(IsModified(), home, {[this] { return SaveAsked(); }, {}, [this] { MarkSaved(); }});
+    return ChangedTextLeave::MayLeave(IsModified(), home, {[this] { return SaveAsked(); }, {}, [&] {
+                                          MarkSaved();
+                                          if (dropped)
+                                              dropped();
+                                      }});
 }
 
 void CRichView::OnChartKey(wxKeyEvent& event)

@@ -57,8 +57,8 @@ public:
     // the formatting commands; false for any other.
     bool RunChartCommand(int command);
     // Before the chart window leaves the text: a changed text saved, dropped or kept as
-    // the user answers; false when it stays.
-    bool MayLeave();
+    // the user answers; false when it stays. dropped runs after "Nein".
+    bool MayLeave(const std::function<void()>& dropped = {});
 
 private:
     std::string SaveRange(long from, long to, int format);
