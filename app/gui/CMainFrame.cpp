@@ -199,6 +199,15 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
         return doc ? static_cast<CChartDocument*>(doc) : nullptr;
     });
     SetChartMomentHandler([this](const ChartMomentChange& change) { OnChartMomentChanged(change); });
+    // Ahead of the document frame's own closing, which closes each window in turn and
+    // only then asks about the next one's text.
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        if (event.CanVeto() && !AskEveryChangedDocument(*GetDocumentManager())) {
+            event.Veto();
+            return;
+        }
+        event.Skip();
+    });
     SetChartTextDatabaseSwitch(
         {[this](ChartDocState& doc) {
              CKairoscopeDoc* chart = WindowChart(*GetDocumentManager(), doc);
@@ -520,8 +529,7 @@ void CMainFrame::OnClose(wxCloseEvent& event)
     StopSteppingAndHideCalendar();
     if (!g_bPrintPreview) {
         // A modified document is asked about first; "Abbrechen" keeps the program.
-        if ((event.CanVeto() && !AskEveryChangedDocument(*GetDocumentManager())) ||
-            !GetDocumentManager()->Clear(!event.CanVeto())) {
+        if (!GetDocumentManager()->Clear(!event.CanVeto())) {
             event.Veto();
             return;
         }

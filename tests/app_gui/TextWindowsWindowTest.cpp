@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <unistd.h>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -65,6 +66,7 @@
 #include "ChartTestSupport.h"
 #include "CommandIds.h"
 #include "DataStringIds.h"
+#include "GroupTextDatabase.h"
 #include "HouseSystem.h"
 #include "CHTMLPrepare.h"
 #include "HtmlPictures.h"
@@ -519,10 +521,13 @@ protected:
         ClickAt(tools, r.GetPosition() + r.GetSize() / 2);
     }
 
-    // The chart view shows the record as stored, unchanged.
+    // The chart view shows the record as stored, unchanged (a text stored as plain text
+    // keeps its line ends as CR LF).
     static bool ShowsStored(const CRichView* editor, const std::string& textId)
     {
-        return editor->GetValue() == RecordShown(textId) && !editor->IsModified();
+        wxString stored = RecordShown(textId);
+        stored.Replace("\r", "");
+        return editor->GetValue() == stored && !editor->IsModified();
     }
 
     // "Horoskop öffnen" > "Neue Gruppe": a new name, its own text database, OK; the
@@ -530,17 +535,28 @@ protected:
     static void MakeGroupWithTexts()
     {
         static int made = 0;
-        s_group = "Deutungen" + std::to_string(++made);
-        DialogActor open("Horoskop öffnen", [](wxDialog* d) {
-            DialogActor group("Neue Gruppe", [](wxDialog* g) {
+        // A name of this run: the persons and their groups outlive it.
+        s_group = "Deutungen" + std::to_string(getpid()) + "_" + std::to_string(++made);
+        std::filesystem::remove(GroupTextDatabase::PathFor(s_group));
+        // OK is the group actor's last step, for the dialog's own loop to take; a dialog
+        // that stays open after it is cancelled a while later.
+        wxTimer stillOpen;
+        stillOpen.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* d = dynamic_cast<CGenMDB*>(w); d && d->IsModal())
+                    d->EndModal(wxID_CANCEL);
+        });
+        DialogActor open("Horoskop öffnen", [&](wxDialog* d) {
+            DialogActor group("Neue Gruppe", [&](wxDialog* g) {
                 auto* dialog = static_cast<CGenMDB*>(g);
                 kztest::TypeInto(dialog->NameEdit(), s_group.c_str(), false);
                 wxCheckBox* texts = dialog->TextDbCheck();
                 ClickAt(texts, wxPoint(8, texts->GetSize().y / 2));
                 wxWindow* ok = g->FindWindow(wxID_OK);
-                ClickAt(ok, wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2));
-                if (g->IsModal())
-                    g->EndModal(wxID_CANCEL);
+                wxUIActionSimulator click;
+                click.MouseMove(ok->ClientToScreen(wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2)));
+                click.MouseClick();
+                stillOpen.StartOnce(1500);
             });
             wxWindow* button = d->FindWindow(COpenDialog::IDC_NEWGROUP);
             ClickAt(button, wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
@@ -1373,7 +1389,7 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
             kztest::Pump(300);
             SetMessageBoxHandler(old);
 
-            ASSERT_EQ(asked.size(), 1u);
+            ASSERT_EQ(asked.size(), 1u) << (asked.empty() ? std::string() : asked.back());
             EXPECT_EQ(asked[0], "Der Text wurde geändert.\nSoll er in der Text-Datenbank gespeichert werden?");
             EXPECT_EQ(format.Done(), answer == IDYES);
             const auto after = Stored(textId);
@@ -1412,6 +1428,7 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
             }
             if (!g_pMainFrame) {
                 ASSERT_TRUE(kztest::StartWithFreshSettings());
+                s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
                 kztest::SizeChartArea(1000, 640);
             }
             kztest::CloseCharts();
