@@ -4,8 +4,8 @@
 class CAllgemeinesModel {
 public:
     // Reads "LoadUser" and "IE". Without a browser the HTML choice is not offered. Both
-    // choices stay open while a chart shows its text: the chart keeps the text window it
-    // made and takes the new kind at its next switch into text mode.
+    // choices stay open while a chart shows its text: the chart's text window takes the
+    // new kind at OK.
     explicit CAllgemeinesModel(bool browserInstalled);
 
     // -1 when "LoadUser" holds none of 0, 1, 2 (no start-up radio is checked).

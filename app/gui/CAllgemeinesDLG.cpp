@@ -1,5 +1,7 @@
 #include "CAllgemeinesDLG.h"
 
+#include <vector>
+
 #include <wx/button.h>
 #include <wx/docview.h>
 #include <wx/radiobut.h>
@@ -9,7 +11,9 @@
 #include "CAllgemeinesModel.h"
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
+#include "CMainFrame.h"
 #include "CRegistryDB.h"
+#include "SettingValues.h"
 
 CAllgemeinesDLG::CAllgemeinesDLG(wxWindow* parent)
     : wxDialog(parent, 221, "Allgemeines"),
@@ -63,6 +67,18 @@ void CAllgemeinesDLG::OnOK(wxCommandEvent&)
         if (m_startup[i]->GetValue())
             m_model->ChooseStartup(i);
     m_model->ChooseHtml(m_html->GetValue());
-    m_model->Apply();
+    // The charts that show their texts take the new kind at once, each changed text asked
+    // about first; one kept leaves the dialog open and every chart as it is.
+    std::vector<CKairoscopeDoc*> showing;
+    for (wxDocument* doc : wxDocManager::GetDocumentManager()->GetDocumentsVector())
+        if (auto* chart = wxDynamicCast(doc, CKairoscopeDoc); chart && chart->m_pChartView && chart->m_pChartView->m_bShowsText)
+            showing.push_back(chart);
+    if (m_model->HtmlChosen() != (IE != 0) && g_pMainFrame)
+        for (CKairoscopeDoc* chart : showing)
+            if (!g_pMainFrame->TakeTextRoad(ChartTextRoad::Way::Switch, chart).go)
+                return;
+    if (m_model->Apply())
+        for (CKairoscopeDoc* chart : showing)
+            chart->m_pChartView->FollowTextViewKind();
     EndModal(wxID_OK);
 }

@@ -303,7 +303,7 @@ void CChildFrame::OnPlanetsInnerOuter(bool outer)
 void CChildFrame::OnCalendarStop()
 {
     StopStepping();
-    if (!m_pView)
+    if (!m_pView || (g_pMainFrame && !g_pMainFrame->TakeTextRoad(ChartTextRoad::Way::Stop, m_pDoc).go))
         return;
     m_pDoc->m_pPerson->UpdateDateFields();
     m_pDoc->m_pPartner->UpdateDateFields();

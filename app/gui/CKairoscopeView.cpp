@@ -371,10 +371,14 @@ void CKairoscopeView::ShowFactorText(int textKind, const std::array<int, 3>& key
             ShowHtmlPage(page.path);
         else
             KzMessageBox(page.error, "Kairoscope", MB_OK | MB_ICONWARNING);
+        m_nShownTextKind = textKind;
+        m_shownKey = key;
         return;
     }
     if (!m_pRichView || !MayLeaveText())
         return;
+    m_nShownTextKind = textKind;
+    m_shownKey = key;
     try {
         m_pRichView->LoadText(*m_pTexts, textKind, CDao::MakeTextId(key[0], key[1], key[2]));
     } catch (const CDaoException& e) {
@@ -386,20 +390,39 @@ void CKairoscopeView::ShowFactorText(int textKind, const std::array<int, 3>& key
     }
 }
 
-bool CKairoscopeView::MayLeaveText()
-{
-    return !m_pRichView || m_pRichView->MayLeave([this] { ShowStoredText(); });
-}
-
 // After "Nein" the text as stored replaces the dropped words; when it cannot be read,
 // the reason does.
-void CKairoscopeView::ShowStoredText()
+bool CKairoscopeView::MayLeaveText() { return !m_pRichView || m_pRichView->MayLeave([this] { ReadTextAgain(); }); }
+
+void CKairoscopeView::ReadTextAgain()
 {
+    if (m_nShownTextKind < 0)
+        return;
+    if (m_pHtmlView) {
+        ShowFactorText(m_nShownTextKind, m_shownKey);
+        return;
+    }
+    if (!m_pRichView || m_pRichView->TextId().empty())
+        return;
     try {
         m_pRichView->LoadText(*m_pTexts, m_pRichView->TextKind(), m_pRichView->TextId());
     } catch (const CDaoException& e) {
         m_pRichView->ShowUnreadable(TextsStrings::PageReadFailed(m_pTexts->Describe(), e));
     }
+}
+
+void CKairoscopeView::FollowTextViewKind()
+{
+    if (!m_bShowsText || (m_pHtmlView != nullptr) == (IE != 0))
+        return;
+    for (wxWindow* text : {static_cast<wxWindow*>(m_pHtmlView), static_cast<wxWindow*>(m_pRichView)})
+        if (text)
+            text->Destroy();
+    m_pHtmlView = nullptr;
+    m_pRichView = nullptr;
+    ShowTextWindow(true);
+    if (m_nShownTextKind >= 0)
+        ShowFactorText(m_nShownTextKind, m_shownKey);
 }
 
 // The page by the kind of the text number's second part: none a body, 14..25 a sign,

@@ -76,6 +76,12 @@ public:
     // again, the chart closed): saved, dropped or kept as the user answers; false when
     // it stays.
     bool MayLeaveText();
+    // The shown text read again from the chart's text database: after changes were
+    // dropped, or once the chart reads another text database.
+    void ReadTextAgain();
+    // "Text Ansicht" changed: a shown text window of the other kind gives way to one of
+    // the setting's kind showing the same text. A changed text must have been asked about.
+    void FollowTextViewKind();
     CHTMLPrepare* HtmlPages() const { return m_pHtmlPages.get(); }
     // A page of the HTML text mode, and the tutorial's start page, in the HTML view.
     void ShowHtmlPage(const std::string& path);
@@ -116,7 +122,6 @@ public:
     CChildFrame* Frame() const { return m_pFrame; }
 
 private:
-    void ShowStoredText();
     // Before each paint: the layout's switches, the background, the highlight.
     void PrepareDrawing();
     void CloseBookkeeping();
@@ -149,6 +154,9 @@ private:
     CChildFrame* m_pFrame = nullptr;
     CRichView* m_pRichView = nullptr;
     CTextView* m_pHtmlView = nullptr;
+    // The text the text window shows: its kind (-1 none yet) and its number's parts.
+    int m_nShownTextKind = -1;
+    std::array<int, 3> m_shownKey{};
     CListPrognoseView* m_pForecastList = nullptr;
     BOOL m_bMagnifier = FALSE;
 

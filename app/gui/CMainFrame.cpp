@@ -76,6 +76,35 @@
 #include "WindowPlacement.h"
 
 CMainFrame* g_pMainFrame = nullptr;
+
+namespace {
+
+// Every changed text asked about, each in front of its window, before any window closes:
+// "Abbrechen" on any of them still finds every window open.
+bool AskEveryChangedDocument(wxDocManager& manager)
+{
+    for (wxDocument* doc : manager.GetDocumentsVector()) {
+        auto* chart = wxDynamicCast(doc, CKairoscopeDoc);
+        const CRichView* text = chart && chart->m_pChartView ? chart->m_pChartView->RichView() : nullptr;
+        if (text && text->IsModified() && chart->m_pChildFrame)
+            chart->m_pChildFrame->Activate();
+        if (!doc->OnSaveModified())
+            return false;
+    }
+    return true;
+}
+
+// The chart window's document of that chart state; none for a chart no window shows.
+CKairoscopeDoc* WindowChart(wxDocManager& manager, const ChartDocState& state)
+{
+    for (wxDocument* doc : manager.GetDocumentsVector())
+        if (auto* chart = wxDynamicCast(doc, CKairoscopeDoc); chart && static_cast<const ChartDocState*>(chart) == &state)
+            return chart;
+    return nullptr;
+}
+
+}  // namespace
+
 bool g_bPlacementSaved = false;
 bool g_bTutorialOpen = false;
 bool g_bPrintPreview = false;
@@ -172,6 +201,24 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
         return doc ? static_cast<CChartDocument*>(doc) : nullptr;
     });
     SetChartMomentHandler([this](const ChartMomentChange& change) { OnChartMomentChanged(change); });
+    // Ahead of the document frame's own closing, which closes each window in turn and
+    // only then asks about the next one's text.
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        if (event.CanVeto() && !AskEveryChangedDocument(*GetDocumentManager())) {
+            event.Veto();
+            return;
+        }
+        event.Skip();
+    });
+    SetChartTextDatabaseSwitch(
+        {[this](ChartDocState& doc) {
+             CKairoscopeDoc* chart = WindowChart(*GetDocumentManager(), doc);
+             return !chart || TakeTextRoad(ChartTextRoad::Way::Switch, chart).go;
+         },
+         [this](ChartDocState& doc) {
+             if (CKairoscopeDoc* chart = WindowChart(*GetDocumentManager(), doc); chart && chart->m_pChartView)
+                 chart->m_pChartView->ReadTextAgain();
+         }});
     WatchDeletedPersons();
     FollowActiveChartTitle(this);
     RegisterMainCommandArt();
@@ -244,6 +291,7 @@ CMainFrame::~CMainFrame()
         g_pMainFrame = nullptr;
         SetActiveChartProvider(nullptr);
         SetChartMomentHandler(nullptr);
+        SetChartTextDatabaseSwitch({});
     }
 }
 
@@ -802,7 +850,11 @@ void CMainFrame::OnStep(wxCommandEvent& event)
         StopStepping();
         return;
     }
-    switch (FromWxId(event.GetId())) {
+    const int command = FromWxId(event.GetId());
+    // A changed text of the chart's text mode is asked about before the chart moves.
+    if (command != ID_STEP_PAUSE && !TakeTextRoad(ChartTextRoad::Way::StepStart, ActiveChartDoc()).go)
+        return;
+    switch (command) {
     case ID_STEP_BACK:
         m_nStepMode = 1;
         m_stepForward.Stop();
@@ -850,12 +902,26 @@ void CMainFrame::StepActiveChart(int days)
     CKairoscopeDoc* doc = ActiveChartDoc();
     if (!doc || !doc->m_pChartView)
         return;
+    const ChartTextRoad::Plan plan = TakeTextRoad(ChartTextRoad::Way::StepTick, doc);
+    if (plan.stopStepping) {
+        StopStepping();
+        m_nStepMode = ChartStepping::kPaused;
+    }
+    if (!plan.go)
+        return;
     const ChartStepping::Step step = ChartStepping::StepChart(*doc, days);
     if (step.moved == ChartStepping::Moved::Nothing)
         return;
     m_pKalenderBar->SetFromChart(doc, step.moment);
     ShowChartMoment(step.moment, doc, true);
     doc->m_pChartView->FollowNewMoment();
+}
+
+ChartTextRoad::Plan CMainFrame::TakeTextRoad(ChartTextRoad::Way way, CChartDocument* doc)
+{
+    const CKairoscopeDoc* chart = doc ? WindowChart(*GetDocumentManager(), *doc) : nullptr;
+    CKairoscopeView* view = chart ? chart->m_pChartView : nullptr;
+    return m_textRoad.Take(way, [view] { return !view || view->MayLeaveText(); });
 }
 
 void CMainFrame::ScheduleKindBars() { m_kindBarsTimer.StartOnce(10); }

@@ -10,11 +10,13 @@
 #include <wx/weakref.h>
 
 #include "CCoolMenuManager.h"
+#include "ChartTextRoad.h"
 #include "KzMdi.h"
 #include "OrbEditorChartBar.h"
 
 class COleDateTime;
 class CChartTabs;
+class CChartDocument;
 class CChildFrame;
 class CDesignerBar;
 class CHelpCommand;
@@ -55,6 +57,9 @@ public:
     // One tick of the stepping: the active chart moved by that many days, computed and
     // drawn again, the calendar bar and the chart toolbar showing its new moment.
     void StepActiveChart(int days);
+    // A road of the calendar bar, the stepping or a switch that moves or changes that
+    // chart under the text its text mode shows: the changed text asked about first.
+    ChartTextRoad::Plan TakeTextRoad(ChartTextRoad::Way way, CChartDocument* doc);
 
     wxGauge* Progress() { return m_wndProgress; }
     // The gauge as the chart documents' progress of long computations.
@@ -181,6 +186,7 @@ private:
     int m_nPlanetBarSet = -1;
     int m_nStepMode = 0;
     OrbEditorChartBar m_orbChartBar;
+    ChartTextRoad m_textRoad;
     // Puts the toolbar buttons' images on the menu items of the same commands.
     CCoolMenuManager m_menus;
     std::unique_ptr<CHelpCommand> m_help;

@@ -9,6 +9,7 @@
 #include "CEditDate.h"
 #include "CEditTime.h"
 #include "ChartDocument.h"
+#include "CMainFrame.h"
 #include "ChartMomentHook.h"
 #include "CommandIds.h"
 #include "FormatText.h"
@@ -164,10 +165,22 @@ void CUserKalenderBar::DateChosen(const COleDateTime& date, bool fromDatePicker)
                      "Kairoscope", MB_OK | MB_ICONINFORMATION);
         return;
     }
+    if (!MayMove(doc, ChartTextRoad::Way::Date))
+        return;
     const COleDateTime moment = KalenderBarModel::ChooseDate(*doc, date);
     // The other date control follows; a Prognose date may have been moved into its period.
     SetFromChart(doc, moment);
     NotifyChartMomentChanged({doc, moment, true});
+}
+
+bool CUserKalenderBar::MayMove(CChartDocument* doc, ChartTextRoad::Way way)
+{
+    if (!g_pMainFrame)
+        return true;
+    const ChartTextRoad::Plan plan = g_pMainFrame->TakeTextRoad(way, doc);
+    if (plan.showKept)
+        SetFromChart(doc, KalenderBarModel::MomentOf(*doc));
+    return plan.go;
 }
 
 void CUserKalenderBar::OnMonthCalendar(wxCalendarEvent& event)
@@ -188,7 +201,7 @@ void CUserKalenderBar::OnTimePicker(wxCommandEvent&)
     if (m_bShowing)
         return;
     CChartDocument* doc = ActiveChart();
-    if (!doc)
+    if (!doc || !MayMove(doc, ChartTextRoad::Way::Time))
         return;
     // The edit holds hours and minutes; the seconds start again from 0.
     const COleDateTime moment =

@@ -8,6 +8,7 @@
 
 #include "COleDateTime.h"
 #include "CalendarBarLink.h"
+#include "ChartTextRoad.h"
 
 class CEditDate;
 class CEditTime;
@@ -36,6 +37,9 @@ private:
     // The chart a pick changes: the active one while the bar is visible, else none.
     CChartDocument* ActiveChart() const;
     void DateChosen(const COleDateTime& date, bool fromDatePicker);
+    // A changed text of the chart's text mode asked about before the pick moves the
+    // chart; kept, the bar shows the chart's moment again.
+    bool MayMove(CChartDocument* doc, ChartTextRoad::Way way);
 
     void OnMonthCalendar(wxCalendarEvent& event);
     void OnDatePicker(wxCommandEvent& event);

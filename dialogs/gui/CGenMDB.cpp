@@ -51,6 +51,11 @@ void CGenMDB::OnOK()
     const std::string name = Utf8(m_edtName->GetValue());
     if (name.empty())
         return;
+    // The active chart is to take the new texts: a changed text it shows is asked about
+    // before anything is made; kept, the dialog stays as it is.
+    ChartDocState* chart = m_chkTextDb->GetValue() ? GetActiveChartDocument() : nullptr;
+    if (chart && !MayLeaveChartTexts(*chart))
+        return;
     const NewGroupRequest::Outcome out =
         NewGroupRequest::Run(CRegistryDB::FindDatabase('p'), name, m_chkTextDb->GetValue());
     if (!out.message.empty()) {
@@ -58,9 +63,10 @@ void CGenMDB::OnOK()
         return;
     }
     // The active chart takes the new texts only once they exist.
-    if (!out.textDbPath.empty())
-        if (ChartDocState* doc = GetActiveChartDocument())
-            doc->m_strTxtDb = out.textDbPath;
+    if (!out.textDbPath.empty() && chart) {
+        chart->m_strTxtDb = out.textDbPath;
+        ChartTextDatabaseSwitched(*chart);
+    }
     g_strNewGroupName = out.groupName;
     EndModal(IDOK);
 }

@@ -257,6 +257,25 @@ std::optional<GtkDialogSeen> FindGtkDialog(const std::string& type)
     return found;
 }
 
+std::string ChosenGtkFont()
+{
+    const Gtk& g = G();
+    static const auto font = Symbol<char* (*)(void*)>("gtk_font_chooser_get_font");
+    static const auto release = Symbol<void (*)(void*)>("g_free");
+    std::string name;
+    GList* windows = g.listToplevels();
+    for (GList* w = windows; w && name.empty(); w = w->next) {
+        if (std::string("GtkFontChooserDialog") != g.typeName(w->data) || !g.isMapped(w->data))
+            continue;
+        if (char* chosen = font(w->data)) {
+            name = chosen;
+            release(chosen);
+        }
+    }
+    g.freeList(windows);
+    return name;
+}
+
 GtkDialogActor::GtkDialogActor(std::string type, std::function<void(const GtkDialogSeen&)> act)
     : m_type(std::move(type)), m_act(std::move(act))
 {

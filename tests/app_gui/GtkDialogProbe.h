@@ -30,6 +30,10 @@ struct GtkDialogSeen {
 // The shown GTK dialog of that type; nothing when none shows.
 std::optional<GtkDialogSeen> FindGtkDialog(const std::string& type);
 
+// The font the shown GTK font chooser holds, as GTK names it ("DejaVu Sans Mono Bold 11");
+// empty when none shows.
+std::string ChosenGtkFont();
+
 // Acts on the GTK dialog of that type once it shows, from inside its loop. The action
 // should end the dialog with a key and return without waiting, so that the dialog's own
 // loop takes the key; a dialog still open a while later gets Escape again.

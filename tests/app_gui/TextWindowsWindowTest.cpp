@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <unistd.h>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -33,6 +34,7 @@
 #include <wx/uiaction.h>
 
 #include "AppTestSupport.h"
+#include "CAllgemeinesDLG.h"
 #include "CAstroDataBase.h"
 #include "CChartCanvas.h"
 #include "CChartPicture.h"
@@ -44,6 +46,12 @@
 #include "CMainBar.h"
 #include "CDataSheetWithTab.h"
 #include "CDataView.h"
+#include "CEditTime.h"
+#include "CGenMDB.h"
+#include "COpenDialog.h"
+#include "CUserKalenderBar.h"
+#include "ChartStepping.h"
+#include "KalenderBarModel.h"
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
@@ -63,6 +71,7 @@
 #include "ChartTestSupport.h"
 #include "CommandIds.h"
 #include "DataStringIds.h"
+#include "GroupTextDatabase.h"
 #include "HouseSystem.h"
 #include "CHTMLPrepare.h"
 #include "HtmlPictures.h"
@@ -360,19 +369,42 @@ protected:
     }
 
 
-    // The font chooser that open() shows: "Mono" typed into its search, its first match
-    // taken.
-    static void ChooseMonoFont(const std::function<void()>& open)
+    // The font chooser that open() shows: "DejaVu Sans Mono Book" typed into its search,
+    // the one face it finds taken with Enter once the chooser holds it. That face comes
+    // with every set-up (fonts-dejavu-core); no other font's name holds those four words.
+    static void ChooseDejaVuMono(const std::function<void()>& open)
     {
-        kztest::GtkDialogActor font("GtkFontChooserDialog", [](const kztest::GtkDialogSeen& d) {
-            wxUIActionSimulator keys;
-            keys.MouseMove(d.rect.GetPosition() + wxPoint(d.rect.width / 2, 10));
-            keys.Text("Mono");
-            keys.Char(WXK_DOWN);
-            keys.Char(WXK_RETURN);
+        const std::string face = "DejaVu Sans Mono";
+        const auto holdsFace = [&] {
+            const std::string font = kztest::ChosenGtkFont();
+            return font.substr(0, font.find_last_of(' ')) == face;
+        };
+        int step = 0;
+        bool closed = false;
+        wxTimer keys;
+        keys.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            const auto dialog = kztest::FindGtkDialog("GtkFontChooserDialog");
+            if (!dialog) {
+                closed = step > 0;
+                return;
+            }
+            wxUIActionSimulator sim;
+            if (step == 0) {
+                sim.MouseMove(dialog->rect.GetPosition() + wxPoint(dialog->rect.width / 2, 10));
+                sim.Text((face + " Book").c_str());
+            } else if (step == 1) {
+                sim.Char(WXK_DOWN);
+            } else if (holdsFace()) {
+                sim.Char(WXK_RETURN);
+            } else if (step > 20) {
+                sim.Char(WXK_ESCAPE);
+            }
+            ++step;
         });
+        keys.Start(150);
         open();
-        kztest::PumpUntil([&] { return font.Done(); }, 5000);
+        kztest::PumpUntil([&] { return closed; }, 8000);
+        keys.Stop();
         kztest::Pump(300);
     }
 
@@ -517,6 +549,72 @@ protected:
         return item && item->IsEnabled();
     }
 
+    static CUserKalenderBar* CalendarBar() { return dynamic_cast<CUserKalenderBar*>(g_pMainFrame->GetCalendarBar()); }
+
+    // "Timer" from the menu: the calendar bar shows the chart's moment.
+    static void ShowCalendarBar()
+    {
+        kztest::ChooseFromMenu(ID_TIMER_BAR);
+        kztest::Pump(300);
+    }
+
+    static void ClickCalendarTool(int command)
+    {
+        wxAuiToolBar* tools = CalendarBar()->StepButtons();
+        wxGetTopLevelParent(tools)->Raise();
+        kztest::Pump(100);
+        const wxRect r = tools->GetToolRect(ToWxId(command));
+        ClickAt(tools, r.GetPosition() + r.GetSize() / 2);
+    }
+
+    // The chart view shows the record as stored, unchanged (a text stored as plain text
+    // keeps its line ends as CR LF).
+    static bool ShowsStored(const CRichView* editor, const std::string& textId)
+    {
+        wxString stored = RecordShown(textId);
+        stored.Replace("\r", "");
+        return editor->GetValue() == stored && !editor->IsModified();
+    }
+
+    // "Horoskop öffnen" > "Neue Gruppe": a new name, its own text database, OK; the
+    // dialogs cancelled then, should they still show.
+    static void MakeGroupWithTexts()
+    {
+        static int made = 0;
+        // A name of this run: the persons and their groups outlive it.
+        s_group = "Deutungen" + std::to_string(getpid()) + "_" + std::to_string(++made);
+        std::filesystem::remove(GroupTextDatabase::PathFor(s_group));
+        // OK is the group actor's last step, for the dialog's own loop to take; a dialog
+        // that stays open after it is cancelled a while later.
+        wxTimer stillOpen;
+        stillOpen.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* d = dynamic_cast<CGenMDB*>(w); d && d->IsModal())
+                    d->EndModal(wxID_CANCEL);
+        });
+        DialogActor open("Horoskop öffnen", [&](wxDialog* d) {
+            DialogActor group("Neue Gruppe", [&](wxDialog* g) {
+                auto* dialog = static_cast<CGenMDB*>(g);
+                kztest::TypeInto(dialog->NameEdit(), s_group.c_str(), false);
+                wxCheckBox* texts = dialog->TextDbCheck();
+                ClickAt(texts, wxPoint(8, texts->GetSize().y / 2));
+                wxWindow* ok = g->FindWindow(wxID_OK);
+                wxUIActionSimulator click;
+                click.MouseMove(ok->ClientToScreen(wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2)));
+                click.MouseClick();
+                stillOpen.StartOnce(1500);
+            });
+            wxWindow* button = d->FindWindow(COpenDialog::IDC_NEWGROUP);
+            ClickAt(button, wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
+            EXPECT_TRUE(group.Done());
+            if (d->IsModal())
+                d->EndModal(wxID_CANCEL);
+        });
+        kztest::ChooseFromMenu(ID_OPEN_CHART);
+        EXPECT_TRUE(open.Done());
+    }
+
+    static inline std::string s_group;
     static inline kztest::PersonsFixture s_ids;
     int m_ie = 0;
 };
@@ -737,11 +835,20 @@ TEST_F(TextWindows, ATextIsEditedSavedAndReopenedUnchanged)
     kztest::Pump(200);
     wxRichTextAttr start;
     ASSERT_TRUE(editor->GetStyle(10, start));
-    ChooseMonoFont([&] { ClickTool(view, CRichEditView::kFont); });
+    // "Schrift..." gives the line the face, weight and slant chosen; Ctrl+B makes it bold
+    // again.
+    ChooseDejaVuMono([&] { ClickTool(view, CRichEditView::kFont); });
+    wxRichTextAttr chosen;
+    ASSERT_TRUE(editor->GetStyle(10, chosen));
+    EXPECT_EQ(chosen.GetFontWeight(), wxFONTWEIGHT_NORMAL);
+    EXPECT_EQ(chosen.GetFontStyle(), wxFONTSTYLE_NORMAL);
+    sim.Char('b', wxMOD_CONTROL);
+    kztest::Pump(200);
     wxRichTextAttr body;
     ASSERT_TRUE(editor->GetStyle(10, body));
     EXPECT_EQ(body.GetFontWeight(), wxFONTWEIGHT_BOLD);
     const wxString face = body.GetFontFaceName();
+    EXPECT_EQ(face, "DejaVu Sans Mono");
     EXPECT_NE(face, start.GetFontFaceName());
     EXPECT_TRUE(view->GetDocument()->IsModified());
     Shot("textwindow-edited");
@@ -1303,9 +1410,10 @@ TEST_F(TextWindows, TurningFromAChangedTextAsksFirst)
 
 // Every road out of an edited text, in the chart view's text mode and in the text window,
 // asks "Der Text wurde geändert. Soll er in der Text-Datenbank gespeichert werden?".
-// Abbrechen keeps the text, its caret, the chosen factor, page, mode and window (and the
-// program running); Ja stores the text under its number (read back with SQL) and goes on;
-// Nein goes on and leaves the record as it was.
+// Abbrechen keeps the text, its caret, the chosen factor, page, mode and window, the
+// chart's moment and text database, every other window (and the program running); Ja
+// stores the text under its number (read back with SQL) and goes on; Nein goes on and
+// leaves the record as it was.
 TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
 {
     const std::string marsId = "005000000", sunId = "001000000";
@@ -1313,6 +1421,8 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
         CKairoscopeDoc* doc = nullptr;
         CRichEditView* window = nullptr;  // the text window, on text window roads
         CRichView* editor = nullptr;
+        CKairoscopeDoc* first = nullptr;  // a chart opened before the edited one
+        COleDateTime moment;              // the edited chart's moment before the road
     };
     const struct Road {
         const char* name;
@@ -1321,6 +1431,8 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
         std::function<bool(Scene&)> left;  // the road was taken
         const char* confirmed = nullptr;  // a question of the road's own before the text's, answered Ja
         bool textStays = false;           // Ja and Nein leave the same text on screen
+        std::function<void(Scene&)> before = {};  // before the edited chart opens
+        std::function<void(Scene&)> opened = {};  // once it opened, before its text mode
     } roads[] = {
         {"Diagramm: anderer Faktor", true, [](Scene& s) { ClickTreeNode(s.doc, kSun); },
          [&](Scene& s) { return s.editor->TextId() == sunId; }},
@@ -1360,6 +1472,55 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
              ChooseInList(Frame(s.window)->List(ID_TEXT_LIST_BODY), "Mond");
          },
          [&](Scene& s) { return s.editor->TextId() == "002000000"; }},
+        // The calendar bar moves the chart, which then shows the text as stored.
+        {"Kalender: Tag im Monatskalender", true,
+         [](Scene&) {
+             wxCalendarCtrl* month = CalendarBar()->MonthCalendar();
+             wxGetTopLevelParent(month)->Raise();
+             ClickAt(month, wxPoint(month->GetSize().x / 2, month->GetSize().y * 3 / 4));
+         },
+         [&](Scene& s) {
+             const COleDateTime now = KalenderBarModel::MomentOf(*s.doc);
+             const wxDateTime shown = CalendarBar()->MonthCalendar()->GetDate();
+             return now != s.moment && now.GetDay() == shown.GetDay() && ShowsStored(s.editor, marsId);
+         },
+         nullptr, false, {}, [](Scene&) { ShowCalendarBar(); }},
+        {"Kalender: Uhrzeit mit Enter", true, [](Scene&) { kztest::TypeInto(CalendarBar()->TimePicker(), "1345"); },
+         [&](Scene& s) {
+             const COleDateTime now = KalenderBarModel::MomentOf(*s.doc);
+             return now.GetHour() == 13 && now.GetMinute() == 45 && ShowsStored(s.editor, marsId);
+         },
+         nullptr, false, {}, [](Scene&) { ShowCalendarBar(); }},
+        {"Kalender: Vor", true,
+         [](Scene&) {
+             ClickCalendarTool(ID_STEP_FORWARD);
+             kztest::Pump(1200);  // one tick of the stepping
+         },
+         [&](Scene& s) {
+             const bool stepped = g_pMainFrame->StepMode() == ChartStepping::kForward &&
+                                  KalenderBarModel::MomentOf(*s.doc) > s.moment;
+             g_pMainFrame->StopStepping();
+             return stepped && ShowsStored(s.editor, marsId);
+         },
+         nullptr, false, {}, [](Scene&) { ShowCalendarBar(); }},
+        // A new group with its own text database, made from "Horoskop öffnen": the chart
+        // then reads that database, which has no text of Mars yet.
+        {"Neue Gruppe mit Text-Datenbank", true, [](Scene&) { MakeGroupWithTexts(); },
+         [&](Scene& s) {
+             return s.doc->m_strTxtDb.ends_with("/" + s_group + ".mdb") &&
+                    s.editor->GetValue().empty() && !s.editor->IsModified();
+         }},
+        {"Beenden, zwei Horoskope", true, [](Scene&) { kztest::ChooseFromMenu(wxID_EXIT); },
+         [](Scene&) {
+             kztest::Idle();
+             return g_pMainFrame == nullptr ||
+                    wxDocManager::GetDocumentManager()->GetDocumentsVector().size() < 2;
+         },
+         nullptr, false,
+         [](Scene& s) {
+             s.first = App().OpenChartOfId(std::to_string(s_ids.secondId));
+             kztest::Pump(300);
+         }},
     };
     for (const Road& road : roads) {
         for (const int answer : {IDCANCEL, IDYES, IDNO}) {
@@ -1367,8 +1528,12 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
             MakeTexts();
             Scene s;
             IE = 0;
+            if (road.before)
+                road.before(s);
             s.doc = Open();
             ASSERT_NE(s.doc, nullptr);
+            if (road.opened)
+                road.opened(s);
             std::string textId = sunId;
             if (road.inChart) {
                 PressCtrlT();
@@ -1393,6 +1558,8 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
             const wxString edited = s.editor->GetValue();
             ASSERT_TRUE(edited.StartsWith("Entwurf "));
             const long caret = s.editor->GetInsertionPoint();
+            s.moment = KalenderBarModel::MomentOf(*s.doc);
+            const std::string textDatabase = s.doc->m_strTxtDb;
 
             std::vector<std::string> asked, confirmed;
             const MessageBoxHandler old = SetMessageBoxHandler([&](const MessageBoxRequest& r) {
@@ -1412,7 +1579,7 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
             kztest::Pump(300);
             SetMessageBoxHandler(old);
 
-            ASSERT_EQ(asked.size(), 1u);
+            ASSERT_EQ(asked.size(), 1u) << (asked.empty() ? std::string() : asked.back());
             EXPECT_EQ(asked[0], "Der Text wurde geändert.\nSoll er in der Text-Datenbank gespeichert werden?");
             EXPECT_EQ(confirmed.size(), road.confirmed ? 1u : 0u);
             EXPECT_EQ(format.Done(), answer == IDYES);
@@ -1437,6 +1604,12 @@ TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
                 EXPECT_TRUE(s.editor->IsModified());
                 EXPECT_EQ(s.editor->TextId(), textId);
                 if (road.inChart) {
+                    EXPECT_EQ(KalenderBarModel::MomentOf(*s.doc), s.moment);
+                    EXPECT_EQ(s.doc->m_strTxtDb, textDatabase);
+                    if (s.first) {
+                        EXPECT_EQ(wxDocManager::GetDocumentManager()->GetDocumentsVector().size(), 2u)
+                            << "the other chart stays open";
+                    }
                     EXPECT_TRUE(s.doc->m_pChartView->m_bShowsText);
                     EXPECT_TRUE(s.doc->m_bTextMode);
                     EXPECT_EQ(s.doc->m_pDataView->GetActivePage(), 0);
@@ -1518,6 +1691,13 @@ TEST_F(TextWindows, TheChartTextModeOffersSaveAndEveryFormat)
         menu->SendEvent(item->GetId());
         kztest::Pump(200);
     };
+    // "Schrift..." first: the word takes the face as chosen, upright and of normal weight.
+    ChooseDejaVuMono([&] { choose(RichFormatCommands::kFont); });
+    wxRichTextAttr chosen;
+    ASSERT_TRUE(rich->GetStyle(word + 2, chosen));
+    EXPECT_EQ(chosen.GetFontFaceName(), "DejaVu Sans Mono");
+    EXPECT_EQ(chosen.GetFontWeight(), wxFONTWEIGHT_NORMAL);
+    EXPECT_EQ(chosen.GetFontStyle(), wxFONTSTYLE_NORMAL);
     for (const int command : {RichFormatCommands::kBold, RichFormatCommands::kItalic, RichFormatCommands::kUnderline,
                               RichFormatCommands::kStrikeOut, RichFormatCommands::kAlignCentre})
         choose(command);
@@ -1535,7 +1715,6 @@ TEST_F(TextWindows, TheChartTextModeOffersSaveAndEveryFormat)
     choose(RichFormatCommands::kColour);
     kztest::PumpUntil([&] { return taken.Done(); }, 5000);
     kztest::Pump(300);
-    ChooseMonoFont([&] { choose(RichFormatCommands::kFont); });
 
     attr = wxRichTextAttr();
     ASSERT_TRUE(rich->GetStyle(word + 2, attr));
@@ -1544,7 +1723,7 @@ TEST_F(TextWindows, TheChartTextModeOffersSaveAndEveryFormat)
     EXPECT_TRUE(attr.GetFontUnderlined());
     EXPECT_TRUE(attr.GetTextEffects() & wxTEXT_ATTR_EFFECT_STRIKETHROUGH);
     EXPECT_TRUE(attr.HasTextColour());
-    EXPECT_NE(attr.GetFontFaceName().Lower().Find("mono"), wxNOT_FOUND) << attr.GetFontFaceName();
+    EXPECT_EQ(attr.GetFontFaceName(), "DejaVu Sans Mono");
     EXPECT_EQ(attr.GetAlignment(), wxTEXT_ALIGNMENT_CENTRE);
     EXPECT_TRUE(rich->IsModified());
     wxRichTextAttr before;
@@ -1729,6 +1908,95 @@ TEST_F(TextWindows, TheTextWindowsRtfExportWritesStandardSymbols)
     view->GetFrame()->Close();
     kztest::Pump(200);
     MakeTexts();
+}
+
+// "Text Ansicht" changed in "Allgemeines" while the chart shows the text of Mars: the
+// chart's text window takes the new kind at OK and still shows Mars. A changed text is
+// asked about first; "Abbrechen" leaves the dialog open and the chart as it was.
+TEST_F(TextWindows, TheTextViewTakesTheNewKindAtOk)
+{
+    IE = 0;
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    PressCtrlT();
+    CRichView* rich = doc->m_pChartView->RichView();
+    ASSERT_NE(rich, nullptr);
+    ClickTreeNode(doc, kMars);
+    ASSERT_EQ(rich->TextId(), "005000000");
+    const auto stored = Stored("005000000");
+    ClickAt(rich, wxPoint(40, 16));
+    wxUIActionSimulator sim;
+    sim.Char(WXK_HOME, wxMOD_CONTROL);
+    sim.Text("Entwurf ");
+    kztest::Pump(200);
+    const wxString edited = rich->GetValue();
+    ASSERT_TRUE(edited.StartsWith("Entwurf "));
+
+    // The kind's radio clicked, then OK; true when the dialog stayed open (then cancelled).
+    // OK is clicked as the actor's last step, for the dialog's own loop to take: an end
+    // from inside a pump would end the pump's loop instead.
+    const auto chooseKind = [](int radio) {
+        bool stayed = false;
+        wxTimer later;
+        later.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal() && d->GetTitle() == "Allgemeines") {
+                    stayed = true;
+                    d->EndModal(wxID_CANCEL);
+                }
+        });
+        DialogActor settings("Allgemeines", [&](wxDialog* d) {
+            wxWindow* button = d->FindWindow(radio);
+            ClickAt(button, wxPoint(8, button->GetSize().y / 2));
+            wxWindow* ok = d->FindWindow(wxID_OK);
+            wxUIActionSimulator click;
+            click.MouseMove(ok->ClientToScreen(wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2)));
+            click.MouseClick();
+            later.StartOnce(1500);
+        });
+        kztest::ChooseFromMenu(ID_GENERAL_SETTINGS);
+        EXPECT_TRUE(settings.Done());
+        kztest::Pump(300);
+        return stayed;
+    };
+    std::vector<std::string> asked;
+    int answer = IDCANCEL;
+    const MessageBoxHandler old = SetMessageBoxHandler([&](const MessageBoxRequest& r) {
+        asked.push_back(r.text);
+        return answer;
+    });
+
+    EXPECT_TRUE(chooseKind(CAllgemeinesDLG::ID_HTML));
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(IE, 0);
+    EXPECT_EQ(doc->m_pChartView->RichView(), rich);
+    EXPECT_EQ(rich->GetValue(), edited);
+    EXPECT_TRUE(rich->IsModified());
+
+    answer = IDNO;
+    EXPECT_FALSE(chooseKind(CAllgemeinesDLG::ID_HTML));
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(IE, 1);
+    EXPECT_EQ(Stored("005000000"), stored);
+    EXPECT_EQ(doc->m_pChartView->RichView(), nullptr);
+    CTextView* html = doc->m_pChartView->HtmlView();
+    ASSERT_NE(html, nullptr);
+    EXPECT_TRUE(html->IsShown());
+    EXPECT_EQ(html->GetSize(), doc->m_pChartView->Canvas()->GetClientSize());
+    EXPECT_NE(html->ToText().Find(wxString::FromUTF8("Der Mars steht für Tatkraft.")), wxNOT_FOUND) << html->ToText();
+    Shot("text-view-kind-html");
+
+    EXPECT_FALSE(chooseKind(CAllgemeinesDLG::ID_STANDARD));
+    SetMessageBoxHandler(old);
+    EXPECT_EQ(asked.size(), 2u) << "the HTML page holds no change";
+    EXPECT_EQ(IE, 0);
+    EXPECT_EQ(doc->m_pChartView->HtmlView(), nullptr);
+    rich = doc->m_pChartView->RichView();
+    ASSERT_NE(rich, nullptr);
+    EXPECT_TRUE(rich->IsShown());
+    EXPECT_EQ(rich->GetValue(), RecordShown("005000000"));
+    EXPECT_TRUE(doc->m_bTextMode);
+    Shot("text-view-kind-standard");
 }
 
 }  // namespace

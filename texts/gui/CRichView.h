@@ -65,7 +65,7 @@ public:
     // Before the chart window leaves the text: a changed text saved, dropped or kept as
     // the user answers; false when it stays. On "Nein" showStored puts the stored text
     // back, so that the dropped words do not stay on screen as if kept.
-    bool MayLeave(const std::function<void()>& showStored);
+    bool MayLeave(const std::function<void()>& showStored = {});
 
 private:
     std::string SaveRange(long from, long to, int format);

@@ -1,0 +1,33 @@
+#pragma once
+// The roads that move or switch a chart under the text its text mode shows: a date or a
+// time from the calendar bar, its steps and "Stop", another text database for the chart,
+// another kind of text view. A changed text is asked about once, before the chart
+// changes; "Abbrechen" keeps the chart as it is. A road taken while that question is
+// still open (a step timer's tick, a second pick) asks nothing and changes nothing.
+#include <functional>
+
+class ChartTextRoad {
+public:
+    enum class Way {
+        Date,       // a day of the month calendar, or the date field with Enter
+        Time,       // the time field with Enter
+        StepStart,  // "Vor" or "Zurück"
+        StepTick,   // a tick of the step timer
+        Stop,       // "Stop": back to the birth moment
+        Switch,     // another text database, another kind of text view
+    };
+    struct Plan {
+        bool go = false;            // the chart moves or switches
+        bool showKept = false;      // the calendar bar shows the chart's own moment again
+        bool stopStepping = false;  // the step timers stop
+        bool operator==(const Plan&) const = default;
+    };
+
+    // mayLeave asks about the changed text (unchanged: true without a word) and is true
+    // when the text may be left; it is not called while another road's question is open.
+    Plan Take(Way way, const std::function<bool()>& mayLeave);
+    bool Asking() const { return m_bAsking; }
+
+private:
+    bool m_bAsking = false;
+};
