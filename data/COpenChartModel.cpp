@@ -1,6 +1,11 @@
 #include "COpenChartModel.h"
 
+#include <algorithm>
+
 #include "CDaoGebDataInfo.h"
+#include "CDaoRecordset.h"
+#include "ChangeStamp.h"
+#include "CDateTime.h"
 #include "CDaoTransaction.h"
 #include "CGroupRows.h"
 #include "SettingValues.h"
@@ -8,42 +13,96 @@
 #include "GroupTextDatabase.h"
 #include "UnsavedResidenceZones.h"
 
+namespace {
+
+// The columns the list shows, of the rows in one group: groups first, then by name.
+constexpr const char* kGroupRowsSql =
+    "SELECT ID, Parent, Child, Folder, MW, Name, Vorname, Geburtsdatum, Zeit, Geburtsort, Land "
+    "FROM Data WHERE Parent = ? ORDER BY Folder, Name, Vorname";
+
+}  // namespace
+
+std::string OpenChartItem::Column(int column) const
+{
+    switch (column) {
+    case 0:
+        if (up)
+            return "..";
+        return !name.empty() && !firstName.empty() ? name + ", " + firstName : name.empty() ? firstName : name;
+    case 1: return group ? std::string() : CDateTime::DateString(date);
+    case 2: return group ? std::string() : CDateTime::TimeString(time);
+    case 3: return place;
+    case 4: return country;
+    default: return {};
+    }
+}
+
+bool OpenChartItem::operator==(const OpenChartItem& o) const
+{
+    const auto sameMoment = [](const COleDateTime& a, const COleDateTime& b) {
+        return a.GetStatus() == b.GetStatus() && (a.GetStatus() != COleDateTime::valid || a == b);
+    };
+    return id == o.id && parent == o.parent && number == o.number && group == o.group && up == o.up &&
+           image == o.image && name == o.name && firstName == o.firstName && place == o.place &&
+           country == o.country && sameMoment(date, o.date) && sameMoment(time, o.time);
+}
+
 const std::vector<OpenChartItem>& COpenChartModel::Fill()
 {
     m_items.clear();
+    // Taken before reading: a write while the rows are read shows at the next look.
+    m_filledVersion = DatabaseChangeStamp(m_db);
     if (m_level != 0) {
         OpenChartItem up;
         up.up = up.group = true;
         up.parent = m_parentGroup;
-        up.columns[0] = "..";
         m_items.push_back(up);
     }
-    CDaoGebDataInfo rs(&m_db);
-    rs.SetFilter("Parent = ?", {COleVariant(m_group)});
-    rs.m_strSort = "Folder, Name, Vorname";
-    rs.Open();
+    CDaoRecordset rs(&m_db);
+    rs.SetParameters({COleVariant(m_group)});
+    rs.Open(dbOpenSnapshot, kGroupRowsSql);
+    m_items.reserve(m_items.size() + static_cast<size_t>(std::max(rs.GetRecordCount(), 0L)));
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        // The top group's own row is the first level itself, not a group in it.
-        if (rs.m_Folder && rs.m_Child == CGroupRows::kTopGroup)
-            continue;
         OpenChartItem item;
-        item.id = rs.m_ID;
-        item.parent = rs.m_Parent;
-        item.number = rs.m_Child;
-        item.group = rs.m_Folder != FALSE;
-        item.image = item.group ? 0 : (rs.m_MW != 0 ? 1 : 2);
-        item.columns[0] = !rs.m_Name.empty() && !rs.m_Vorname.empty() ? rs.m_Name + ", " + rs.m_Vorname
-                          : rs.m_Name.empty()                         ? rs.m_Vorname
-                                                                      : rs.m_Name;
+        item.group = rs.GetFieldValue(3).AsBool();
+        item.number = rs.GetFieldValue(2).AsLong();
+        // The top group's own row is the first level itself, not a group in it.
+        if (item.group && item.number == CGroupRows::kTopGroup)
+            continue;
+        item.id = rs.GetFieldValue(0).AsLong();
+        item.parent = rs.GetFieldValue(1).AsLong();
+        item.image = item.group ? 0 : (rs.GetFieldValue(4).AsLong() != 0 ? 1 : 2);
+        item.name = rs.GetFieldValue(5).AsText();
+        item.firstName = rs.GetFieldValue(6).AsText();
         if (!item.group) {
-            item.columns[1] = CDateTime::DateString(rs.m_Geburtsdatum);
-            item.columns[2] = CDateTime::TimeString(rs.m_Zeit);
+            item.date = rs.GetFieldValue(7).AsDate();
+            item.time = rs.GetFieldValue(8).AsDate();
         }
-        item.columns[3] = rs.m_Geburtsort;
-        item.columns[4] = rs.m_Land;
-        m_items.push_back(item);
+        item.place = rs.GetFieldValue(9).AsText();
+        item.country = rs.GetFieldValue(10).AsText();
+        m_items.push_back(std::move(item));
     }
     return m_items;
+}
+
+bool COpenChartModel::ChangedSinceFill() const { return DatabaseChangeStamp(m_db) != m_filledVersion; }
+
+bool COpenChartModel::RefillIfChanged()
+{
+    if (!ChangedSinceFill())
+        return false;
+    std::vector<OpenChartItem> before;
+    before.swap(m_items);
+    Fill();
+    return m_items != before;
+}
+
+long COpenChartModel::Find(long id) const
+{
+    for (size_t i = 0; i < m_items.size(); ++i)
+        if (!m_items[i].up && m_items[i].id == id)
+            return static_cast<long>(i);
+    return -1;
 }
 
 bool COpenChartModel::Enter(const OpenChartItem& item)
@@ -67,7 +126,7 @@ bool COpenChartModel::Enter(const OpenChartItem& item)
     if (!item.group)
         return false;
     m_group = item.number;
-    m_groupName = item.columns[0];
+    m_groupName = item.name;
     m_parentGroup = item.parent;
     --m_level;
     Fill();

@@ -26,8 +26,11 @@ TEST(RadixBarLists, DisplayTextJoinsFirstNameAndNameAndNamesTheGroup)
                  {"", "", "", " "},
                  {"Anna", "Berg", "Freunde", "Anna Berg (Freunde)"},
                  {"", "Meier", "Kinder", "Meier (Kinder)"}};
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(RadixBarLists::EntryText({1, c.name, c.first, c.group}), c.text) << c.text;
+        // The length, told without making the text, by which the widest entries are found.
+        EXPECT_EQ(RadixBarLists::EntryLength({1, c.name, c.first, c.group}), std::string(c.text).size()) << c.text;
+    }
 }
 
 // The partner is found by its row ID. By text, "Anna Berg" would be taken for the
@@ -52,8 +55,14 @@ TEST(RadixBarLists, PartnerListSelectsThePartnerByIdNeverByText)
         ASSERT_EQ(list.texts.size(), 3u);
         EXPECT_EQ(list.selection, c.selection) << c.partner;
         EXPECT_EQ(list.ids[list.selection], c.selectedId) << c.partner;
+        // A list already shown selects the same entry without being made again.
+        EXPECT_EQ(RadixBarLists::PersonSelection(list.ids, false, c.person, c.partner), c.selection) << c.partner;
     }
     EXPECT_EQ(RadixBarLists::PartnerList({{3, "Allein", "", ""}}, 3, 0).selection, -1);
+    EXPECT_EQ(RadixBarLists::PersonSelection({}, false, 3, 0), -1);
+    // The chooser selects the chart's person, or nothing when the person is not listed.
+    EXPECT_EQ(RadixBarLists::PersonSelection({5, 6, 7, 8}, true, 7, 6), 2);
+    EXPECT_EQ(RadixBarLists::PersonSelection({5, 6, 7, 8}, true, 9, 6), -1);
 }
 
 class RadixBarPersons : public PersonsDbTest {
