@@ -11,11 +11,6 @@
 
 namespace {
 
-constexpr const char* kPersonsSql =
-    "SELECT Data.ID, Data.Name, Data.Vorname, Data.Partner, Folders.Name FROM Data INNER JOIN "
-    "Data AS Folders ON Data.Parent = Folders.Child WHERE (((Data.Folder)=False)) ORDER BY "
-    "Folders.Name, Data.Name, Data.Vorname";
-
 constexpr int kReadAttempts = 3;
 
 // A selection that lies outside the list selects nothing.
@@ -52,17 +47,7 @@ ChoiceList WithTexts(const std::vector<PersonListRow>& rows, const PersonEntries
 
 }  // namespace
 
-std::vector<PersonListRow> RadixBarLists::ReadPersons(CDaoDatabase& persons)
-{
-    CDaoRecordset rs(&persons);
-    rs.Open(dbOpenSnapshot, kPersonsSql);
-    std::vector<PersonListRow> rows;
-    for (; !rs.IsEOF(); rs.MoveNext())
-        rows.push_back({rs.GetFieldValue("Data.ID").AsLong(), rs.GetFieldValue("Data.Name").AsText(),
-                        rs.GetFieldValue("Data.Vorname").AsText(),
-                        rs.GetFieldValue("Folders.Name").AsText()});
-    return rows;
-}
+std::vector<PersonListRow> RadixBarLists::ReadPersons(CDaoDatabase& persons) { return ReadPersonList(persons); }
 
 long RadixBarLists::ReadPartnerId(CDaoDatabase& persons, long personId, long documentPartnerId)
 {

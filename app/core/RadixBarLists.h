@@ -7,6 +7,7 @@
 
 #include "COleDateTime.h"
 #include "MomentRecord.h"
+#include "PersonList.h"
 
 class CDaoDatabase;
 
@@ -18,13 +19,6 @@ struct ChoiceList {
     int selection = -1;
 };
 
-// One person of the persons database with the name of the group that holds it.
-struct PersonListRow {
-    long id = 0;
-    std::string name;
-    std::string firstName;
-    std::string group;
-};
 
 // A person list without its texts, for lists of any length: the persons' IDs in order
 // (everybody, or everybody but the chart's person), the entry to select, and for each
