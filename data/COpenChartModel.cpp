@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include <sqlite3.h>
+
 #include "CDaoGebDataInfo.h"
-#include "CDaoRecordset.h"
+#include "CDaoColumnType.h"
+#include "CSqliteStatement.h"
+#include "GermanSortKeys.h"
 #include "ChangeStamp.h"
 #include "CDateTime.h"
 #include "CDaoTransaction.h"
@@ -15,10 +19,67 @@
 
 namespace {
 
-// The columns the list shows, of the rows in one group: groups first, then by name.
+// The columns the list shows, of the rows in one group, read straight from the file and
+// sorted here: groups first (Folder true is -1), then by name in German order, each name
+// turned into its sort key once instead of being compared anew for every pair.
 constexpr const char* kGroupRowsSql =
     "SELECT ID, Parent, Child, Folder, MW, Name, Vorname, Geburtsdatum, Zeit, Geburtsort, Land "
-    "FROM Data WHERE Parent = ? ORDER BY Folder, Name, Vorname";
+    "FROM Data WHERE Parent = ? ORDER BY ID";
+
+// The rows of one group in the list's order.
+std::vector<OpenChartItem> ReadGroupRows(CDaoDatabase& db, long group)
+{
+    CSqliteStatement rs(db.RequireHandle(), kGroupRowsSql);
+    rs.BindValue(1, COleVariant(group));
+    std::vector<OpenChartItem> rows;
+    std::vector<long long> folder;
+    while (rs.Step()) {
+        sqlite3_stmt* stmt = rs.Handle();
+        OpenChartItem item;
+        const long long folderValue = rs.ColumnInt64(3);
+        item.group = folderValue != 0;
+        item.number = static_cast<long>(rs.ColumnInt64(2));
+        // The top group's own row is the first level itself, not a group in it.
+        if (item.group && item.number == CGroupRows::kTopGroup)
+            continue;
+        item.id = static_cast<long>(rs.ColumnInt64(0));
+        item.parent = static_cast<long>(rs.ColumnInt64(1));
+        item.image = item.group ? 0 : (rs.ColumnInt64(4) != 0 ? 1 : 2);
+        item.name = rs.ColumnText(5);
+        item.firstName = rs.ColumnText(6);
+        if (!item.group) {
+            item.date = CDaoColumnType::FromStorage(stmt, 7, dbDate).AsDate();
+            item.time = CDaoColumnType::FromStorage(stmt, 8, dbDate).AsDate();
+        }
+        item.place = rs.ColumnText(9);
+        item.country = rs.ColumnText(10);
+        rows.push_back(std::move(item));
+        folder.push_back(folderValue);
+    }
+    GermanSortKeys keys;
+    struct Keyed {
+        long long folder;
+        const std::string* name;
+        const std::string* firstName;
+        size_t row;
+    };
+    std::vector<Keyed> order;
+    order.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        order.push_back({folder[i], &keys.Of(rows[i].name), &keys.Of(rows[i].firstName), i});
+    std::stable_sort(order.begin(), order.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.folder != b.folder)
+            return a.folder < b.folder;
+        if (int c = a.name->compare(*b.name))
+            return c < 0;
+        return *a.firstName < *b.firstName;
+    });
+    std::vector<OpenChartItem> sorted;
+    sorted.reserve(rows.size());
+    for (const Keyed& k : order)
+        sorted.push_back(std::move(rows[k.row]));
+    return sorted;
+}
 
 }  // namespace
 
@@ -58,30 +119,8 @@ const std::vector<OpenChartItem>& COpenChartModel::Fill()
         up.parent = m_parentGroup;
         m_items.push_back(up);
     }
-    CDaoRecordset rs(&m_db);
-    rs.SetParameters({COleVariant(m_group)});
-    rs.Open(dbOpenSnapshot, kGroupRowsSql);
-    m_items.reserve(m_items.size() + static_cast<size_t>(std::max(rs.GetRecordCount(), 0L)));
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        OpenChartItem item;
-        item.group = rs.GetFieldValue(3).AsBool();
-        item.number = rs.GetFieldValue(2).AsLong();
-        // The top group's own row is the first level itself, not a group in it.
-        if (item.group && item.number == CGroupRows::kTopGroup)
-            continue;
-        item.id = rs.GetFieldValue(0).AsLong();
-        item.parent = rs.GetFieldValue(1).AsLong();
-        item.image = item.group ? 0 : (rs.GetFieldValue(4).AsLong() != 0 ? 1 : 2);
-        item.name = rs.GetFieldValue(5).AsText();
-        item.firstName = rs.GetFieldValue(6).AsText();
-        if (!item.group) {
-            item.date = rs.GetFieldValue(7).AsDate();
-            item.time = rs.GetFieldValue(8).AsDate();
-        }
-        item.place = rs.GetFieldValue(9).AsText();
-        item.country = rs.GetFieldValue(10).AsText();
+    for (OpenChartItem& item : ReadGroupRows(m_db, m_group))
         m_items.push_back(std::move(item));
-    }
     return m_items;
 }
 

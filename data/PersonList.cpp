@@ -1,13 +1,10 @@
 #include "PersonList.h"
 
 #include <algorithm>
-#include <unordered_map>
-
-#include <sqlite3.h>
 
 #include "CDaoDatabase.h"
-#include "CGermanCollation.h"
 #include "CSqliteStatement.h"
+#include "GermanSortKeys.h"
 
 namespace {
 
@@ -20,11 +17,6 @@ constexpr const char* kPersonsSql =
     "(SELECT Child, Name FROM Data WHERE Folder <> 0) AS Folders ON Data.Parent = Folders.Child "
     "WHERE Data.Folder = 0 ORDER BY Data.ID";
 
-std::string Text(sqlite3_stmt* stmt, int column)
-{
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
-}
 
 }  // namespace
 
@@ -33,17 +25,9 @@ std::vector<PersonListRow> ReadPersonList(CDaoDatabase& persons)
     CSqliteStatement rs(persons.RequireHandle(), kPersonsSql);
     std::vector<PersonListRow> rows;
     while (rs.Step()) {
-        sqlite3_stmt* stmt = rs.Handle();
-        rows.push_back({static_cast<long>(sqlite3_column_int64(stmt, 0)), Text(stmt, 1), Text(stmt, 2), Text(stmt, 3)});
+        rows.push_back({static_cast<long>(rs.ColumnInt64(0)), rs.ColumnText(1), rs.ColumnText(2), rs.ColumnText(3)});
     }
-    // Names repeat: one key per different text.
-    std::unordered_map<std::string, std::string> keys;
-    const auto keyOf = [&keys](const std::string& text) -> const std::string& {
-        auto [at, added] = keys.try_emplace(text);
-        if (added)
-            at->second = CGermanCollation::SortKey(text);
-        return at->second;
-    };
+    GermanSortKeys keys;
     struct Keyed {
         const std::string* group;
         const std::string* name;
@@ -53,7 +37,7 @@ std::vector<PersonListRow> ReadPersonList(CDaoDatabase& persons)
     std::vector<Keyed> order;
     order.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i)
-        order.push_back({&keyOf(rows[i].group), &keyOf(rows[i].name), &keyOf(rows[i].firstName), i});
+        order.push_back({&keys.Of(rows[i].group), &keys.Of(rows[i].name), &keys.Of(rows[i].firstName), i});
     std::stable_sort(order.begin(), order.end(), [](const Keyed& a, const Keyed& b) {
         if (int c = a.group->compare(*b.group))
             return c < 0;

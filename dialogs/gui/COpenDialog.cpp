@@ -147,6 +147,12 @@ void COpenDialog::FillList()
         EnableButtons();
         return;
     }
+    ShowFilled();
+}
+
+void COpenDialog::ShowFilled()
+{
+    m_lstPersons->DeleteAllItems();
     ShowRows();
     if (m_lstPersons->GetItemCount() > 0)
         SelectRow(0);
@@ -220,8 +226,9 @@ void COpenDialog::Choose(long row)
         return;
     const OpenChartItem item = m_model->Items().at(static_cast<size_t>(row));
     if (item.group) {
+        // Going in or out reads the group's rows once.
         if (Guarded(IDS_PERSONS_NOT_READABLE, [&] { m_model->Enter(item); }))
-            FillList();
+            ShowFilled();
         return;
     }
     m_nSelID = item.id;

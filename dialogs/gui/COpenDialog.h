@@ -66,6 +66,8 @@ private:
     void Choose(long row);
     // Caption, buttons and the list's row count for the model's items.
     void ShowRows();
+    // The model's items shown anew, the first row selected.
+    void ShowFilled();
     long SelectedRow() const;
     void EnableButtons();
 
