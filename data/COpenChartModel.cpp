@@ -20,8 +20,7 @@
 namespace {
 
 // The columns the list shows, of the rows in one group, read straight from the file and
-// sorted here: groups first (Folder true is -1), then by name in German order, each name
-// turned into its sort key once instead of being compared anew for every pair.
+// sorted here: groups first, then by name in German order.
 constexpr const char* kGroupRowsSql =
     "SELECT ID, Parent, Child, Folder, MW, Name, Vorname, Geburtsdatum, Zeit, Geburtsort, Land "
     "FROM Data WHERE Parent = ? ORDER BY ID";
@@ -32,12 +31,10 @@ std::vector<OpenChartItem> ReadGroupRows(CDaoDatabase& db, long group)
     CSqliteStatement rs(db.RequireHandle(), kGroupRowsSql);
     rs.BindValue(1, COleVariant(group));
     std::vector<OpenChartItem> rows;
-    std::vector<long long> folder;
     while (rs.Step()) {
         sqlite3_stmt* stmt = rs.Handle();
         OpenChartItem item;
-        const long long folderValue = rs.ColumnInt64(3);
-        item.group = folderValue != 0;
+        item.group = rs.ColumnInt64(3) != 0;
         item.number = static_cast<long>(rs.ColumnInt64(2));
         // The top group's own row is the first level itself, not a group in it.
         if (item.group && item.number == CGroupRows::kTopGroup)
@@ -54,31 +51,11 @@ std::vector<OpenChartItem> ReadGroupRows(CDaoDatabase& db, long group)
         item.place = rs.ColumnText(9);
         item.country = rs.ColumnText(10);
         rows.push_back(std::move(item));
-        folder.push_back(folderValue);
     }
-    GermanSortKeys keys;
-    struct Keyed {
-        long long folder;
-        const std::string* name;
-        const std::string* firstName;
-        size_t row;
-    };
-    std::vector<Keyed> order;
-    order.reserve(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        order.push_back({folder[i], &keys.Of(rows[i].name), &keys.Of(rows[i].firstName), i});
-    std::stable_sort(order.begin(), order.end(), [](const Keyed& a, const Keyed& b) {
-        if (a.folder != b.folder)
-            return a.folder < b.folder;
-        if (int c = a.name->compare(*b.name))
-            return c < 0;
-        return *a.firstName < *b.firstName;
+    // Groups first, whatever true value their Folder holds.
+    return SortInGermanOrder<2>(std::move(rows), [](const OpenChartItem& item) {
+        return std::pair(item.group ? 0LL : 1LL, std::array<const std::string*, 2>{&item.name, &item.firstName});
     });
-    std::vector<OpenChartItem> sorted;
-    sorted.reserve(rows.size());
-    for (const Keyed& k : order)
-        sorted.push_back(std::move(rows[k.row]));
-    return sorted;
 }
 
 }  // namespace

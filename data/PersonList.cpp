@@ -1,7 +1,5 @@
 #include "PersonList.h"
 
-#include <algorithm>
-
 #include "CDaoDatabase.h"
 #include "CSqliteStatement.h"
 #include "GermanSortKeys.h"
@@ -27,27 +25,7 @@ std::vector<PersonListRow> ReadPersonList(CDaoDatabase& persons)
     while (rs.Step()) {
         rows.push_back({static_cast<long>(rs.ColumnInt64(0)), rs.ColumnText(1), rs.ColumnText(2), rs.ColumnText(3)});
     }
-    GermanSortKeys keys;
-    struct Keyed {
-        const std::string* group;
-        const std::string* name;
-        const std::string* firstName;
-        size_t row;
-    };
-    std::vector<Keyed> order;
-    order.reserve(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        order.push_back({&keys.Of(rows[i].group), &keys.Of(rows[i].name), &keys.Of(rows[i].firstName), i});
-    std::stable_sort(order.begin(), order.end(), [](const Keyed& a, const Keyed& b) {
-        if (int c = a.group->compare(*b.group))
-            return c < 0;
-        if (int c = a.name->compare(*b.name))
-            return c < 0;
-        return *a.firstName < *b.firstName;
+    return SortInGermanOrder<3>(std::move(rows), [](const PersonListRow& row) {
+        return std::pair(0LL, std::array<const std::string*, 3>{&row.group, &row.name, &row.firstName});
     });
-    std::vector<PersonListRow> sorted;
-    sorted.reserve(rows.size());
-    for (const Keyed& k : order)
-        sorted.push_back(std::move(rows[k.row]));
-    return sorted;
 }

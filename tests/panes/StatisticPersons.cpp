@@ -20,17 +20,21 @@ namespace kztest {
 namespace {
 
 struct Place {
-    std::string name;
-    long longitude, latitude;
+    std::string name, country;
+    long number, longitude, latitude;
 };
 
-// Every 97th place: places of many countries without reading the whole table.
-std::vector<Place> SomePlaces(const std::string& placesDb)
+// Every 97th place of the statement's rows: places of many countries without reading the
+// whole table. With countries, the places are numbered as in the places database.
+std::vector<Place> SomePlaces(const std::string& placesDb, bool withCountries)
 {
     CDaoDatabase db;
     db.Open(placesDb, FALSE, TRUE);
     CDaoRecordset rs(&db);
-    rs.Open(dbOpenSnapshot, "SELECT Orte.OrtsName, Orte.Breitengrad, Orte.Laengengrad FROM Orte");
+    rs.Open(dbOpenSnapshot, withCountries ? "SELECT Orte.OrtsName, Orte.Breitengrad, Orte.Laengengrad, "
+                                            "Orte.OrtsNummer, Laender_GER.LandName FROM Orte INNER JOIN "
+                                            "Laender_GER ON Orte.LandNummer = Laender_GER.LandNummer"
+                                          : "SELECT Orte.OrtsName, Orte.Breitengrad, Orte.Laengengrad FROM Orte");
     std::vector<Place> places;
     for (int row = 0; !rs.IsEOF() && places.size() < 400; rs.MoveNext(), ++row) {
         if (row % 97 != 0)
@@ -38,37 +42,16 @@ std::vector<Place> SomePlaces(const std::string& placesDb)
         const long lat = CTimeZone::ParseCoordinate(rs.GetFieldValue("Breitengrad").AsText());
         const long lon = CTimeZone::ParseCoordinate(rs.GetFieldValue("Laengengrad").AsText());
         // Beyond the polar circles some house systems give no cusps.
-        if (std::labs(lat) < 60 * 3600)
-            places.push_back({rs.GetFieldValue("OrtsName").AsText(), lon, lat});
+        if (std::labs(lat) >= 60 * 3600)
+            continue;
+        Place place{rs.GetFieldValue("OrtsName").AsText(), "", 0, lon, lat};
+        if (withCountries) {
+            place.country = rs.GetFieldValue("LandName").AsText();
+            place.number = rs.GetFieldValue("OrtsNummer").AsLong();
+        }
+        places.push_back(place);
     }
     rs.Close();
-    return places;
-}
-
-struct NumberedPlace {
-    std::string name, country;
-    long number, longitude, latitude;
-};
-
-// Every 97th place with its number and country, away from the poles.
-std::vector<NumberedPlace> SomeNumberedPlaces(const std::string& placesDb)
-{
-    CDaoDatabase db;
-    db.Open(placesDb, FALSE, TRUE);
-    CDaoRecordset rs(&db);
-    rs.Open(dbOpenSnapshot,
-            "SELECT Orte.OrtsName, Orte.Breitengrad, Orte.Laengengrad, Orte.OrtsNummer, Laender_GER.LandName "
-            "FROM Orte INNER JOIN Laender_GER ON Orte.LandNummer = Laender_GER.LandNummer");
-    std::vector<NumberedPlace> places;
-    for (int row = 0; !rs.IsEOF() && places.size() < 400; rs.MoveNext(), ++row) {
-        if (row % 97 != 0)
-            continue;
-        const long lat = CTimeZone::ParseCoordinate(rs.GetFieldValue("Breitengrad").AsText());
-        const long lon = CTimeZone::ParseCoordinate(rs.GetFieldValue("Laengengrad").AsText());
-        if (std::labs(lat) < 60 * 3600)
-            places.push_back({rs.GetFieldValue("OrtsName").AsText(), rs.GetFieldValue("LandName").AsText(),
-                              rs.GetFieldValue("OrtsNummer").AsLong(), lon, lat});
-    }
     return places;
 }
 
@@ -80,7 +63,7 @@ const char* const kGroups[] = {"Freunde", "Familie"};
 
 std::vector<GeneratedPerson> MakeGeneratedPersons(const std::string& placesDb, int count, unsigned seed)
 {
-    const std::vector<Place> places = SomePlaces(placesDb);
+    const std::vector<Place> places = SomePlaces(placesDb, false);
     std::mt19937 random(seed);
     auto pick = [&random](int upper) { return std::uniform_int_distribution<int>(0, upper - 1)(random); };
     std::vector<GeneratedPerson> persons;
@@ -156,7 +139,7 @@ std::vector<GeneratedPerson> MakePersonsDatabase(std::vector<GeneratedPerson> pe
 long MakeGroupedPersonsDatabase(const std::string& placesDb, const std::string& path, int groups,
                                 int perGroup, unsigned seed)
 {
-    const std::vector<NumberedPlace> places = SomeNumberedPlaces(placesDb);
+    const std::vector<Place> places = SomePlaces(placesDb, true);
     std::mt19937 random(seed);
     auto pick = [&random](int upper) { return std::uniform_int_distribution<int>(0, upper - 1)(random); };
     std::filesystem::remove(path);
@@ -166,22 +149,15 @@ long MakeGroupedPersonsDatabase(const std::string& placesDb, const std::string& 
     long first = 0;
     {
         CDaoTransaction all(db);
+        const char* const kGroupRow = "INSERT INTO Data (Folder, Parent, Child, Name) VALUES (True, ?, ?, ?)";
+        db.Execute(kGroupRow, {COleVariant(0L), COleVariant(-1L), COleVariant(std::string("Root"))});
+        for (int g = 0; g < groups; ++g)
+            db.Execute(kGroupRow, {COleVariant(-1L), COleVariant(-2L - g), COleVariant("Gruppe " + std::to_string(g + 1))});
         CDaoGebDataInfo rs(&db);
         rs.Open();
-        const auto group = [&rs](const std::string& name, long parent, long number) {
-            rs.AddNew();
-            rs.m_Folder = TRUE;
-            rs.m_Parent = parent;
-            rs.m_Child = number;
-            rs.m_Name = name;
-            rs.Update();
-        };
-        group("Root", 0, -1);
-        for (int g = 0; g < groups; ++g)
-            group("Gruppe " + std::to_string(g + 1), -1, -2 - g);
         // The first group's persons are made one by one, the others' copied from them.
         for (int i = 0; i < perGroup; ++i) {
-            const NumberedPlace& place = places[pick(static_cast<int>(places.size()))];
+            const Place& place = places[pick(static_cast<int>(places.size()))];
             rs.AddNew();
             if (i == 0)
                 first = rs.m_ID;
