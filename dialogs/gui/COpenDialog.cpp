@@ -169,15 +169,6 @@ void COpenDialog::ShowRows()
     m_lstPersons->Refresh();
 }
 
-void COpenDialog::RefillKeepingSelection()
-{
-    const long row = SelectedRow();
-    const long id = row >= 0 ? m_model->Items().at(static_cast<size_t>(row)).id : 0;
-    FillList();
-    if (id != 0 && FindRow(id) >= 0)
-        SelectRow(FindRow(id));
-}
-
 void COpenDialog::ShowChanges()
 {
     if (!m_bUsable)

@@ -52,8 +52,6 @@ public:
     // of the current one); anything else stays.
     void OnMovePerson(long draggedRow, long targetRow);
     void FillList();
-    // The list read again, with the same person selected when it is still there.
-    void RefillKeepingSelection();
     // What changed in the persons database since the list was read, shown (coming back
     // to the dialog): nothing is read again when nothing was written, and the rows stay
     // as they are when the group's rows are the same; the selected person stays selected.
