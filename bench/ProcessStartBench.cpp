@@ -3,6 +3,9 @@
 // "Horoskop öffnen" appears on the screen, watched from outside through the X server.
 // The settings ask for that dialog at every start; the splash is suppressed (/nologo).
 // Each start is then killed. Target: under 250 ms. Run it under xvfb-run -a.
+// The same over generated persons databases: 8 persons in one group, 20,000 in one group
+// and 200,000 in ten groups; targets: within 1.5 times the figure with 8 persons, and
+// under 0.3 s with 200,000.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,8 +21,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "CRegistryDB.h"
 #include "SettingValues.h"
 #include "ShellSettings.h"
+#include "StatisticPersons.h"
 
 extern char** environ;
 
@@ -124,6 +129,33 @@ void StartToOpenDialogProcess(benchmark::State& state)
 }
 BENCHMARK(StartToOpenDialogProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The generated persons databases, made once beside the shared folder.
+std::string g_personsDbs[3];
+const char* const kPersonsNames[] = {"8 persons", "20000 persons in one group", "200000 persons in ten groups"};
+
+// The shared folder's persons database replaced by a generated one (its journal with it).
+void InstallPersons(const std::string& generated)
+{
+    const std::string shared = CRegistryDB::FindDatabase('p');
+    for (const char* extra : {"-wal", "-shm", "-journal"})
+        std::filesystem::remove(shared + extra);
+    std::filesystem::copy_file(generated, shared, std::filesystem::copy_options::overwrite_existing);
+}
+
+void StartToOpenDialogWithPersons(benchmark::State& state)
+{
+    InstallPersons(g_personsDbs[state.range(0)]);
+    state.SetLabel(kPersonsNames[state.range(0)]);
+    // The first start of a database adds what the program adds to it: not measured.
+    if (const pid_t pid = Start()) {
+        WaitForDialog(true, std::chrono::seconds(60));
+        Stop(pid);
+        WaitForDialog(false, std::chrono::seconds(5));
+    }
+    StartToOpenDialogProcess(state);
+}
+BENCHMARK(StartToOpenDialogWithPersons)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -147,6 +179,11 @@ int main(int argc, char** argv)
         WaitForDialog(true, std::chrono::seconds(20));
         Stop(pid);
         WaitForDialog(false, std::chrono::seconds(5));
+    }
+    const int layouts[3][2] = {{1, 8}, {1, 20000}, {10, 20000}};
+    for (int i = 0; i < 3; ++i) {
+        g_personsDbs[i] = (dir / ("p" + std::to_string(i) + ".mdb")).string();
+        kztest::MakeGroupedPersonsDatabase(KZ_PLACES_DB, g_personsDbs[i], layouts[i][0], layouts[i][1], 4711);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

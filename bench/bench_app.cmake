@@ -22,11 +22,15 @@ endif()
 
 # The whole program's start-up to the shown open-chart dialog, measured from outside:
 # the process started and the X server watched for the dialog's window. Target: under
-# 250 ms. Run under xvfb-run.
+# 250 ms; with generated persons databases of 8, 20,000 and 200,000 persons, within 1.5
+# times the figure with 8 and under 0.3 s with 200,000. Run under xvfb-run.
 if(TARGET Kairoscope40)
   find_package(X11 REQUIRED)
-  add_executable(kz_process_start_bench ${CMAKE_CURRENT_LIST_DIR}/ProcessStartBench.cpp)
+  add_executable(kz_process_start_bench ${CMAKE_CURRENT_LIST_DIR}/ProcessStartBench.cpp
+                 ${CMAKE_SOURCE_DIR}/tests/panes/StatisticPersons.cpp)
+  target_include_directories(kz_process_start_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/panes)
   target_link_libraries(kz_process_start_bench PRIVATE kz_app_core X11::X11 benchmark::benchmark)
-  target_compile_definitions(kz_process_start_bench PRIVATE KZ_PROGRAM="$<TARGET_FILE:Kairoscope40>")
+  target_compile_definitions(kz_process_start_bench PRIVATE KZ_PROGRAM="$<TARGET_FILE:Kairoscope40>"
+                             KZ_PLACES_DB="${KZ_DATA_BUILD_DIR}/wOrte.mdb")
   add_dependencies(kz_process_start_bench Kairoscope40 kz_glyphwerk_font kz_initial_databases kz_places_db)
 endif()

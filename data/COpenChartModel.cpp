@@ -1,6 +1,15 @@
 #include "COpenChartModel.h"
 
+#include <algorithm>
+
+#include <sqlite3.h>
+
 #include "CDaoGebDataInfo.h"
+#include "CDaoColumnType.h"
+#include "CSqliteStatement.h"
+#include "GermanSortKeys.h"
+#include "ChangeStamp.h"
+#include "CDateTime.h"
 #include "CDaoTransaction.h"
 #include "CGroupRows.h"
 #include "SettingValues.h"
@@ -8,9 +17,79 @@
 #include "GroupTextDatabase.h"
 #include "UnsavedResidenceZones.h"
 
+namespace {
+
+// The columns the list shows, of the rows in one group, read straight from the file and
+// sorted here: groups first, then by name in German order.
+constexpr const char* kGroupRowsSql =
+    "SELECT ID, Parent, Child, Folder, MW, Name, Vorname, Geburtsdatum, Zeit, Geburtsort, Land "
+    "FROM Data WHERE Parent = ? ORDER BY ID";
+
+// The rows of one group in the list's order.
+std::vector<OpenChartItem> ReadGroupRows(CDaoDatabase& db, long group)
+{
+    CSqliteStatement rs(db.RequireHandle(), kGroupRowsSql);
+    rs.BindValue(1, COleVariant(group));
+    std::vector<OpenChartItem> rows;
+    while (rs.Step()) {
+        sqlite3_stmt* stmt = rs.Handle();
+        OpenChartItem item;
+        item.group = rs.ColumnInt64(3) != 0;
+        item.number = static_cast<long>(rs.ColumnInt64(2));
+        // The top group's own row is the first level itself, not a group in it.
+        if (item.group && item.number == CGroupRows::kTopGroup)
+            continue;
+        item.id = static_cast<long>(rs.ColumnInt64(0));
+        item.parent = static_cast<long>(rs.ColumnInt64(1));
+        item.image = item.group ? 0 : (rs.ColumnInt64(4) != 0 ? 1 : 2);
+        item.name = rs.ColumnText(5);
+        item.firstName = rs.ColumnText(6);
+        if (!item.group) {
+            item.date = CDaoColumnType::FromStorage(stmt, 7, dbDate).AsDate();
+            item.time = CDaoColumnType::FromStorage(stmt, 8, dbDate).AsDate();
+        }
+        item.place = rs.ColumnText(9);
+        item.country = rs.ColumnText(10);
+        rows.push_back(std::move(item));
+    }
+    // Groups first, whatever true value their Folder holds.
+    return SortInGermanOrder<2>(std::move(rows), [](const OpenChartItem& item) {
+        return std::pair(item.group ? 0LL : 1LL, std::array<const std::string*, 2>{&item.name, &item.firstName});
+    });
+}
+
+}  // namespace
+
+std::string OpenChartItem::Column(int column) const
+{
+    switch (column) {
+    case 0:
+        if (up)
+            return "..";
+        return !name.empty() && !firstName.empty() ? name + ", " + firstName : name.empty() ? firstName : name;
+    case 1: return group ? std::string() : CDateTime::DateString(date);
+    case 2: return group ? std::string() : CDateTime::TimeString(time);
+    case 3: return place;
+    case 4: return country;
+    default: return {};
+    }
+}
+
+bool OpenChartItem::operator==(const OpenChartItem& o) const
+{
+    const auto sameMoment = [](const COleDateTime& a, const COleDateTime& b) {
+        return a.GetStatus() == b.GetStatus() && (a.GetStatus() != COleDateTime::valid || a == b);
+    };
+    return id == o.id && parent == o.parent && number == o.number && group == o.group && up == o.up &&
+           image == o.image && name == o.name && firstName == o.firstName && place == o.place &&
+           country == o.country && sameMoment(date, o.date) && sameMoment(time, o.time);
+}
+
 const std::vector<OpenChartItem>& COpenChartModel::Fill()
 {
     m_items.clear();
+    // Taken before reading: a write while the rows are read shows at the next look.
+    m_filledVersion = DatabaseChangeStamp(m_db);
     // Another copy of the program may have renamed the group meanwhile.
     if (GroupRow shown; m_level != 0 && CGroupRows::FindByNumber(m_db, m_group, shown))
         m_groupName = shown.name;
@@ -18,35 +97,32 @@ const std::vector<OpenChartItem>& COpenChartModel::Fill()
         OpenChartItem up;
         up.up = up.group = true;
         up.parent = m_parentGroup;
-        up.columns[0] = "..";
         m_items.push_back(up);
     }
-    CDaoGebDataInfo rs(&m_db);
-    rs.SetFilter("Parent = ?", {COleVariant(m_group)});
-    rs.m_strSort = "Folder, Name, Vorname";
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        // The top group's own row is the first level itself, not a group in it.
-        if (rs.m_Folder && rs.m_Child == CGroupRows::kTopGroup)
-            continue;
-        OpenChartItem item;
-        item.id = rs.m_ID;
-        item.parent = rs.m_Parent;
-        item.number = rs.m_Child;
-        item.group = rs.m_Folder != FALSE;
-        item.image = item.group ? 0 : (rs.m_MW != 0 ? 1 : 2);
-        item.columns[0] = !rs.m_Name.empty() && !rs.m_Vorname.empty() ? rs.m_Name + ", " + rs.m_Vorname
-                          : rs.m_Name.empty()                         ? rs.m_Vorname
-                                                                      : rs.m_Name;
-        if (!item.group) {
-            item.columns[1] = CDateTime::DateString(rs.m_Geburtsdatum);
-            item.columns[2] = CDateTime::TimeString(rs.m_Zeit);
-        }
-        item.columns[3] = rs.m_Geburtsort;
-        item.columns[4] = rs.m_Land;
-        m_items.push_back(item);
-    }
+    for (OpenChartItem& item : ReadGroupRows(m_db, m_group))
+        m_items.push_back(std::move(item));
     return m_items;
+}
+
+bool COpenChartModel::ChangedSinceFill() const { return DatabaseChangeStamp(m_db) != m_filledVersion; }
+
+bool COpenChartModel::RefillIfChanged()
+{
+    if (!ChangedSinceFill())
+        return false;
+    std::vector<OpenChartItem> before;
+    before.swap(m_items);
+    const std::string name = m_groupName;
+    Fill();
+    return m_items != before || m_groupName != name;
+}
+
+long COpenChartModel::Find(long id) const
+{
+    for (size_t i = 0; i < m_items.size(); ++i)
+        if (!m_items[i].up && m_items[i].id == id)
+            return static_cast<long>(i);
+    return -1;
 }
 
 bool COpenChartModel::Enter(const OpenChartItem& item)
@@ -70,7 +146,7 @@ bool COpenChartModel::Enter(const OpenChartItem& item)
     if (!item.group)
         return false;
     m_group = item.number;
-    m_groupName = item.columns[0];
+    m_groupName = item.name;
     m_parentGroup = item.parent;
     --m_level;
     Fill();

@@ -19,6 +19,7 @@ public:
     explicit PlacesDatabaseFailure(const CDaoException& e) : CDaoException(e) {}
 };
 
+// One row of the list as read; its cell texts are made when the list shows the row.
 struct OpenChartItem {
     long id = 0;          // row ID; 0 for the ".." row
     long parent = 0;      // the group that holds the row; for ".." the enclosing group
@@ -26,7 +27,14 @@ struct OpenChartItem {
     bool group = false;
     bool up = false;      // the ".." row
     int image = 0;        // 0 group, 1 man, 2 woman
-    std::string columns[5];  // name, date, time, place, country
+    std::string name, firstName, place, country;  // a group's name is in name
+    COleDateTime date, time;                      // a person's birth date and time
+
+    // The text of a cell: 0 "Name, Vorname" (the one given when the other is empty; ".."
+    // for the way up), 1 the birth date, 2 the birth time (both empty for a group),
+    // 3 the birth place, 4 its country.
+    std::string Column(int column) const;
+    bool operator==(const OpenChartItem& other) const;
 };
 
 class COpenChartModel {
@@ -41,6 +49,14 @@ public:
     // The items of the current group; an empty group gives no item but "..".
     const std::vector<OpenChartItem>& Fill();
     const std::vector<OpenChartItem>& Items() const { return m_items; }
+    // Whether the persons database was written since the last Fill, by this program or
+    // another; asks the database, not the rows.
+    bool ChangedSinceFill() const;
+    // Fill again when the database changed since; TRUE when the items are not the same
+    // as before.
+    bool RefillIfChanged();
+    // The place of the row with that ID (not "..") among the items; -1 when not there.
+    long Find(long id) const;
 
     long CurrentGroup() const { return m_group; }
     const std::string& GroupName() const { return m_groupName; }
@@ -73,6 +89,7 @@ public:
 private:
     CDaoDatabase& m_db;
     std::vector<OpenChartItem> m_items;
+    long long m_filledVersion = -1;
     long m_group = -1;
     long m_parentGroup = -1;
     std::string m_groupName;

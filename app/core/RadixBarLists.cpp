@@ -11,11 +11,6 @@
 
 namespace {
 
-constexpr const char* kPersonsSql =
-    "SELECT Data.ID, Data.Name, Data.Vorname, Data.Partner, Folders.Name FROM Data INNER JOIN "
-    "Data AS Folders ON Data.Parent = Folders.Child WHERE (((Data.Folder)=False)) ORDER BY "
-    "Folders.Name, Data.Name, Data.Vorname";
-
 constexpr int kReadAttempts = 3;
 
 // A selection that lies outside the list selects nothing.
@@ -24,34 +19,35 @@ int Within(int selection, std::size_t count)
     return selection >= 0 && static_cast<std::size_t>(selection) < count ? selection : -1;
 }
 
-ChoiceList Persons(const std::vector<PersonListRow>& rows, long personId, bool withPerson,
-                   long selectId)
+PersonEntries Entries(const std::vector<PersonListRow>& rows, long personId, bool withPerson)
+{
+    PersonEntries entries;
+    entries.ids.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        // IDs are unique: the chart's person is one row at most.
+        if (!withPerson && entries.skippedRow == PersonEntries::kNone && rows[i].id == personId) {
+            entries.skippedRow = i;
+            continue;
+        }
+        entries.ids.push_back(rows[i].id);
+    }
+    return entries;
+}
+
+ChoiceList WithTexts(const std::vector<PersonListRow>& rows, const PersonEntries& entries)
 {
     ChoiceList list;
-    for (const PersonListRow& row : rows) {
-        if (!withPerson && row.id == personId)
-            continue;
-        if (row.id == selectId)
-            list.selection = static_cast<int>(list.texts.size());
-        list.texts.push_back(RadixBarLists::EntryText(row));
-        list.ids.push_back(row.id);
-    }
+    list.ids = entries.ids;
+    list.selection = entries.selection;
+    list.texts.reserve(entries.ids.size());
+    for (std::size_t i = 0; i < entries.ids.size(); ++i)
+        list.texts.push_back(RadixBarLists::EntryText(rows[entries.RowOf(i)]));
     return list;
 }
 
 }  // namespace
 
-std::vector<PersonListRow> RadixBarLists::ReadPersons(CDaoDatabase& persons)
-{
-    CDaoRecordset rs(&persons);
-    rs.Open(dbOpenSnapshot, kPersonsSql);
-    std::vector<PersonListRow> rows;
-    for (; !rs.IsEOF(); rs.MoveNext())
-        rows.push_back({rs.GetFieldValue("Data.ID").AsLong(), rs.GetFieldValue("Data.Name").AsText(),
-                        rs.GetFieldValue("Data.Vorname").AsText(),
-                        rs.GetFieldValue("Folders.Name").AsText()});
-    return rows;
-}
+std::vector<PersonListRow> RadixBarLists::ReadPersons(CDaoDatabase& persons) { return ReadPersonList(persons); }
 
 long RadixBarLists::ReadPartnerId(CDaoDatabase& persons, long personId, long documentPartnerId)
 {
@@ -88,20 +84,46 @@ std::string RadixBarLists::EntryText(const PersonListRow& row)
     return text;
 }
 
+std::size_t RadixBarLists::EntryLength(const PersonListRow& row)
+{
+    const std::size_t both = !row.firstName.empty() && !row.name.empty() ? 1 : 0;
+    const std::size_t name = row.firstName.size() + row.name.size() + both;
+    return (name == 0 ? 1 : name) + (row.group.empty() ? 0 : row.group.size() + 3);
+}
+
 // Selected by ID, never by text: "Anna Berg" would otherwise also match "Anna Bergmann"
 // listed before her, and choosing the entry again would make that person the partner.
-ChoiceList RadixBarLists::PartnerList(const std::vector<PersonListRow>& rows, long personId,
-                                      long partnerId)
+PersonEntries RadixBarLists::PartnerEntries(const std::vector<PersonListRow>& rows, long personId, long partnerId)
 {
-    ChoiceList list = Persons(rows, personId, false, partnerId > 0 ? partnerId : -1);
-    if (list.selection < 0 && !list.texts.empty())
-        list.selection = 0;
-    return list;
+    PersonEntries entries = Entries(rows, personId, false);
+    entries.selection = PersonSelection(entries.ids, false, personId, partnerId);
+    return entries;
+}
+
+PersonEntries RadixBarLists::ChooserEntries(const std::vector<PersonListRow>& rows, long personId)
+{
+    PersonEntries entries = Entries(rows, personId, true);
+    entries.selection = PersonSelection(entries.ids, true, personId, 0);
+    return entries;
+}
+
+ChoiceList RadixBarLists::PartnerList(const std::vector<PersonListRow>& rows, long personId, long partnerId)
+{
+    return WithTexts(rows, PartnerEntries(rows, personId, partnerId));
 }
 
 ChoiceList RadixBarLists::PersonChooser(const std::vector<PersonListRow>& rows, long personId)
 {
-    return Persons(rows, personId, true, personId);
+    return WithTexts(rows, ChooserEntries(rows, personId));
+}
+
+int RadixBarLists::PersonSelection(const std::vector<long>& ids, bool chooser, long personId, long partnerId)
+{
+    const long wanted = chooser ? personId : (partnerId > 0 ? partnerId : -1);
+    const auto at = std::find(ids.begin(), ids.end(), wanted);
+    if (at != ids.end())
+        return static_cast<int>(at - ids.begin());
+    return !chooser && !ids.empty() ? 0 : -1;
 }
 
 ChoiceList RadixBarLists::Years(int birthYear, int chosenYear)

@@ -7,6 +7,7 @@
 
 #include "COleDateTime.h"
 #include "MomentRecord.h"
+#include "PersonList.h"
 
 class CDaoDatabase;
 
@@ -18,12 +19,16 @@ struct ChoiceList {
     int selection = -1;
 };
 
-// One person of the persons database with the name of the group that holds it.
-struct PersonListRow {
-    long id = 0;
-    std::string name;
-    std::string firstName;
-    std::string group;
+
+// A person list without its texts, for lists of any length: the persons' IDs in order
+// (everybody, or everybody but the chart's person), the entry to select, and for each
+// entry the row it shows, whose text EntryText makes when the entry is shown.
+struct PersonEntries {
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::vector<long> ids;
+    std::size_t skippedRow = kNone;  // the row left out
+    int selection = -1;
+    std::size_t RowOf(std::size_t entry) const { return entry < skippedRow ? entry : entry + 1; }
 };
 
 class RadixBarLists {
@@ -45,6 +50,12 @@ public:
     static std::string DisplayText(const std::string& firstName, const std::string& name);
     // The display text with " (group)" when the group has a name.
     static std::string EntryText(const PersonListRow& row);
+    // The length in bytes of EntryText, without making it.
+    static std::size_t EntryLength(const PersonListRow& row);
+
+    // The entries of PartnerList and PersonChooser, without their texts.
+    static PersonEntries PartnerEntries(const std::vector<PersonListRow>& rows, long personId, long partnerId);
+    static PersonEntries ChooserEntries(const std::vector<PersonListRow>& rows, long personId);
 
     // Everybody but the chart's person; the partner's entry is selected by its ID, the
     // first entry when the partner is not listed.
@@ -52,6 +63,9 @@ public:
                                   long partnerId);
     // Everybody, the chart's person selected; nothing selected when it is not listed.
     static ChoiceList PersonChooser(const std::vector<PersonListRow>& rows, long personId);
+    // The entry to select in a person list already shown (its ids in order): the chart's
+    // person in the chooser; in the partner list the partner, else the first entry.
+    static int PersonSelection(const std::vector<long>& ids, bool chooser, long personId, long partnerId);
 
     // "1950" ... "2099"; the chosen year selected, the birth year when it lies before.
     static ChoiceList Years(int birthYear, int chosenYear);

@@ -14,6 +14,7 @@
 #include "CalendarBarLink.h"
 #include "CKairoscopeDoc.h"
 #include "CLongChoice.h"
+#include "PersonListCache.h"
 #include "CKairoscopeView.h"
 #include "CKosmos.h"
 #include "CMainFrame.h"
@@ -36,6 +37,9 @@ constexpr int kSaveAsStandard = 7255;
 constexpr int kResetStandard = 7256;
 // A combo grows with its longest entry up to this width (at 96 dpi).
 constexpr int kMaxControlWidth = 420;
+// The entries of the choice combo measured for its width: the longest texts, since
+// letters differ in width, a few more than one.
+constexpr std::size_t kMeasuredEntries = 24;
 
 // Tooltips of the buttons, as the status line of the chart window names the commands.
 const char* ToolTip(int command)
@@ -71,7 +75,8 @@ const wxBitmapBundle& Blank()
 
 CRadixBar::CRadixBar(wxWindow* parent)
     : wxAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                   wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORZ_LAYOUT)
+                   wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORZ_LAYOUT),
+      m_personCache(std::make_unique<PersonListCache>())
 {
     // Every layout shows the controls it places and hides the others.
     m_cbChoice = new CLongChoice(this, kRadixChoice);  // it may list every person of the database
@@ -143,6 +148,12 @@ long CRadixBar::GetChoicePersonId() const
     return m_choiceIds[static_cast<size_t>(selection)];
 }
 
+long CRadixBar::FindChoicePerson(long personId) const
+{
+    const auto at = std::find(m_choiceIds.begin(), m_choiceIds.end(), personId);
+    return at == m_choiceIds.end() ? -1 : static_cast<long>(at - m_choiceIds.begin());
+}
+
 void CRadixBar::EnableChoice(bool enable) { m_cbChoice->Enable(enable); }
 
 wxWindow* CRadixBar::Control(int id) const
@@ -201,6 +212,12 @@ int CRadixBar::TextWidth(int id) const
     const auto* control = static_cast<wxControl*>(Control(id));
     const auto* entries = dynamic_cast<const wxItemContainerImmutable*>(control);
     int longest = 0;
+    if (control == m_cbChoice) {
+        // It may list every person: only the entries with the longest texts are measured.
+        for (const unsigned i : m_cbChoice->LongestEntries(kMeasuredEntries))
+            longest = std::max(longest, control->GetTextExtent(entries->GetString(i)).x);
+        return control->GetSizeFromTextSize(longest).x;
+    }
     const unsigned count = entries->GetCount();  // the toolkit's drop-down counts one by one
     for (unsigned i = 0; i < count && longest < FromDIP(kMaxControlWidth); ++i)
         longest = std::max(longest, control->GetTextExtent(entries->GetString(i)).x);
@@ -268,24 +285,53 @@ void CRadixBar::FillChoice(RadixChoiceFill fill)
 void CRadixBar::FillPersons(bool chooser)
 {
     const long personId = m_pDoc->m_pPerson->m_nID;
-    std::vector<PersonListRow> rows;
+    static const std::vector<PersonListRow> kNobody;
+    const std::vector<PersonListRow>* rows = &kNobody;
     long partnerId = -1;
+    long generation = -1;
     try {
-        CDaoDatabase persons;
-        persons.Open(g_strPersonsDb, FALSE, TRUE);
-        rows = RadixBarLists::ReadPersons(persons);
+        rows = &m_personCache->Rows(g_strPersonsDb);
+        generation = m_personCache->Generation();
         if (!chooser)
-            partnerId = RadixBarLists::ReadPartnerId(persons, personId, m_pDoc->m_nPartnerID);
+            partnerId = RadixBarLists::ReadPartnerId(m_personCache->Database(), personId, m_pDoc->m_nPartnerID);
     } catch (const CDaoException& e) {
         KzMessageBox(FormatText(LoadKzString(IDS_PERSON_LIST_UNREADABLE), std::string(e.what())),
                      "Kairoscope", MB_OK | MB_ICONWARNING);
     }
-    const ChoiceList list = chooser ? RadixBarLists::PersonChooser(rows, personId)
-                                    : RadixBarLists::PartnerList(rows, personId, partnerId);
+    // The entries depend on the persons read and, in the partner list, on the chart's
+    // person: when they are the ones shown, only the selection follows the chart.
+    const ShownPersons shown{generation, chooser, chooser ? 0 : personId};
+    int selection = -1;
+    if (generation >= 0 && shown == m_shownPersons && m_cbChoice->GetCount() == m_choiceIds.size()) {
+        selection = RadixBarLists::PersonSelection(m_choiceIds, chooser, personId, partnerId);
+        m_cbChoice->SetSelection(selection);
+    } else {
+        // The texts are made as the open list shows its entries.
+        PersonEntries entries = chooser ? RadixBarLists::ChooserEntries(*rows, personId)
+                                        : RadixBarLists::PartnerEntries(*rows, personId, partnerId);
+        selection = entries.selection;
+        const std::size_t skipped = entries.skippedRow;
+        const auto rowOf = [rows, skipped](unsigned int i) -> const PersonListRow* {
+            const std::size_t row = i < skipped ? i : std::size_t{i} + 1;
+            return row < rows->size() ? &(*rows)[row] : nullptr;
+        };
+        m_cbChoice->SetEntries(
+            static_cast<unsigned int>(entries.ids.size()),
+            [rowOf](unsigned int i) {
+                const PersonListRow* row = rowOf(i);
+                return row ? wxString::FromUTF8(RadixBarLists::EntryText(*row)) : wxString();
+            },
+            [rowOf](unsigned int i) {
+                const PersonListRow* row = rowOf(i);
+                return row ? RadixBarLists::EntryLength(*row) : std::size_t{0};
+            });
+        m_cbChoice->SetSelection(selection);
+        m_choiceIds = std::move(entries.ids);
+        m_shownPersons = shown;
+    }
     // The partner found in the list is the document's partner from now on.
-    if (!chooser && partnerId > 0 && list.selection >= 0 && list.ids[list.selection] == partnerId)
+    if (!chooser && partnerId > 0 && selection >= 0 && m_choiceIds[static_cast<size_t>(selection)] == partnerId)
         m_pDoc->m_nPartnerID = partnerId;
-    Fill(m_cbChoice, list, true);
 }
 
 void CRadixBar::Fill(wxItemContainer* combo, const ChoiceList& list, bool personIds)
@@ -300,8 +346,10 @@ void CRadixBar::Fill(wxItemContainer* combo, const ChoiceList& list, bool person
     combo->Append(texts);
     combo->SetSelection(list.selection);
     window->Thaw();
-    if (window == m_cbChoice)
+    if (window == m_cbChoice) {
         m_choiceIds = personIds ? list.ids : std::vector<long>();
+        m_shownPersons = ShownPersons{};
+    }
 }
 
 void CRadixBar::FillSelection(SelectionTexts which)

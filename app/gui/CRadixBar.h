@@ -19,6 +19,7 @@ class CRadixFinderLists;
 class wxChoice;
 class wxItemContainer;
 class CLongChoice;
+class PersonListCache;
 struct ChoiceList;
 
 class CRadixBar : public wxAuiToolBar, public ChartBarLayouts {
@@ -49,6 +50,8 @@ public:
     // choice disabled for a moment before the birth.
     void ShowLifeYear(const COleDateTime& birth, const COleDateTime& moment);
     long GetChoicePersonId() const override;
+    // The entry of that person in the choice combo's person list; -1 when not listed.
+    long FindChoicePerson(long personId) const;
     void EnableChoice(bool enable) override;
 
     // The selection combos for the text sections of a chart.
@@ -94,6 +97,16 @@ private:
     // Pops the menu up below the tool, with the main window as its owner.
     void PopupBelow(int command, wxMenu& menu);
 
+    // Which person list the choice combo shows: the reading of the persons, the chooser
+    // or the partner list, and whose partner list.
+    struct ShownPersons {
+        long generation = -1;
+        bool chooser = false;
+        long personId = 0;
+        bool operator==(const ShownPersons&) const = default;
+    };
+    std::unique_ptr<PersonListCache> m_personCache;
+    ShownPersons m_shownPersons;
     CLongChoice* m_cbChoice = nullptr;
     wxChoice* m_cbYear = nullptr;
     wxChoice* m_cbAspect = nullptr;

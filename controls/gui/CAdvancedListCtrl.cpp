@@ -90,6 +90,11 @@ void CAdvancedListCtrl::MarkTarget(long item, bool on)
 {
     if (item < 0 || item >= GetItemCount())
         return;
+    if (IsVirtual()) {
+        m_markedRow = on ? item : -1;
+        RefreshItem(item);
+        return;
+    }
     SetItemBackgroundColour(item, on ? m_targetColour : GetBackgroundColour());
     SetItemTextColour(item, on ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT)
                                : GetForegroundColour());
@@ -116,11 +121,40 @@ void CAdvancedListCtrl::OnDragRelease(wxMouseEvent& event)
     if (dropped) {
         ListDropEvent out(EVT_KZ_LIST_DROP, GetId());
         out.SetEventObject(this);
-        out.Set(drop.draggedItem, GetItemData(drop.draggedItem), drop.targetItem,
-                GetItemData(drop.targetItem));
+        out.Set(drop.draggedItem, DataOf(drop.draggedItem), drop.targetItem, DataOf(drop.targetItem));
         ProcessWindowEvent(out);
     }
     event.Skip();
+}
+
+wxUIntPtr CAdvancedListCtrl::DataOf(long item) const
+{
+    return IsVirtual() ? static_cast<wxUIntPtr>(item) : GetItemData(item);
+}
+
+void CAdvancedListCtrl::SetRowSource(CellSource text, ImageSource image)
+{
+    m_cellSource = std::move(text);
+    m_imageSource = std::move(image);
+}
+
+wxString CAdvancedListCtrl::OnGetItemText(long item, long column) const
+{
+    return m_cellSource ? m_cellSource(item, column) : wxString();
+}
+
+int CAdvancedListCtrl::OnGetItemImage(long item) const
+{
+    return m_imageSource ? m_imageSource(item) : -1;
+}
+
+wxItemAttr* CAdvancedListCtrl::OnGetItemAttr(long item) const
+{
+    if (item != m_markedRow)
+        return nullptr;
+    m_markedAttr.SetBackgroundColour(m_targetColour);
+    m_markedAttr.SetTextColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
+    return &m_markedAttr;
 }
 
 void CAdvancedListCtrl::OnCaptureLost(wxMouseCaptureLostEvent&)

@@ -15,9 +15,17 @@
 //
 // Item data is what the owner stored with SetItemData. Everything else is wxListCtrl.
 //
+// Rows asked for (style wxLC_VIRTUAL): the list holds no rows of its own; the owner
+// gives SetRowSource a function for a cell's text and one for a row's image, and
+// SetItemCount the number of rows. Only the rows in view are asked for, so lists of
+// many thousands of rows fill at once. Selection, type-to-search over the first column
+// and drag and drop work as in a list of stored rows; the item data of a row is its
+// index.
+//
 // Shortened cells: with SetShortenCells(true) the texts given to SetCellText are shown
 // shortened to their column's width (see ShortenCellText) and shortened again whenever
 // a column is resized; GetCellText gives the whole text back.
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -71,7 +79,18 @@ public:
     // The window that holds the rows (below the header): it receives the mouse.
     wxWindow* RowsWindow() const;
 
+    // The texts and images of a list made with wxLC_VIRTUAL.
+    using CellSource = std::function<wxString(long row, long column)>;
+    using ImageSource = std::function<int(long row)>;
+    void SetRowSource(CellSource text, ImageSource image);
+
+protected:
+    wxString OnGetItemText(long item, long column) const override;
+    int OnGetItemImage(long item) const override;
+    wxItemAttr* OnGetItemAttr(long item) const override;
+
 private:
+    wxUIntPtr DataOf(long item) const;
     void OnBeginDrag(wxListEvent& event);
     void OnDragMotion(wxMouseEvent& event);
     void OnDragRelease(wxMouseEvent& event);
@@ -92,4 +111,8 @@ private:
     wxColour m_targetColour;
     bool m_bShorten = false;
     std::map<std::pair<long, int>, wxString> m_fullTexts;
+    CellSource m_cellSource;
+    ImageSource m_imageSource;
+    long m_markedRow = -1;  // the drop target of a list whose rows are asked for
+    mutable wxItemAttr m_markedAttr;
 };

@@ -1,17 +1,66 @@
 #pragma once
-// A drop-down list that may hold thousands of entries (every person of the database).
-// The toolkit's own drop-down builds a menu item per entry and measures them all again
-// after each one added, which takes minutes for a list of thousands; this one shows its
-// entries in a list that draws only the rows in view. It reports a choice as the toolkit's
-// drop-down does (a choice event with the entry's index), so its handlers stay the same.
-#include <wx/odcombo.h>
+// A drop-down list that may hold hundreds of thousands of entries (every person of the
+// database). Its entries are either appended as texts, as to any drop-down, or given by
+// their number and a function that makes an entry's text: then nothing is stored per
+// entry, and the open list asks only for the entries in view. It reports a choice as the
+// toolkit's drop-down does (a choice event with the entry's index), so its handlers stay
+// the same.
+//
+//     choice->SetEntries(rows.size(), [&rows](unsigned i) { return Text(rows[i]); });
+//     choice->SetSelection(17);
+#include <functional>
+#include <vector>
 
-class CLongChoice : public wxOwnerDrawnComboBox {
+#include <wx/combo.h>
+#include <wx/ctrlsub.h>
+
+class CLongChoicePopup;
+
+class CLongChoice : public wxComboCtrl, public wxItemContainer {
 public:
+    using TextOf = std::function<wxString(unsigned int)>;
+    using LengthOf = std::function<std::size_t(unsigned int)>;
+
     CLongChoice(wxWindow* parent, wxWindowID id);
+
+    // count entries, each text made by text when it is shown, its length in characters
+    // (or any measure that grows with its width) told by length; the selection is cleared.
+    void SetEntries(unsigned int count, TextOf text, LengthOf length);
+    // The entries, at most n, whose texts are the longest: the ones to measure for the
+    // room the widest entry needs, without measuring them all.
+    std::vector<unsigned int> LongestEntries(std::size_t n) const;
+
+    unsigned int GetCount() const override { return m_count; }
+    wxString GetString(unsigned int n) const override;
+    void SetString(unsigned int n, const wxString& s) override;
+    int GetSelection() const override { return m_selection; }
+    // -1 (wxNOT_FOUND) clears it; no event is sent, as with the toolkit's drop-down.
+    void SetSelection(int n) override;
+    void SetSelection(long from, long to) override { wxComboCtrl::SetSelection(from, to); }
+    void GetSelection(long* from, long* to) const override { wxComboCtrl::GetSelection(from, to); }
+    bool IsEmpty() const { return wxItemContainer::IsEmpty(); }
+    void Clear() override { wxItemContainer::Clear(); }
     // The chosen entry's text, as of a drop-down list (not the selected part of a text).
     using wxItemContainerImmutable::GetStringSelection;
 
+    // The user chose entry n (from the open list or with a key): selected and announced.
+    void Choose(int n);
+
+protected:
+    int DoInsertItems(const wxArrayStringsAdapter& items, unsigned int pos, void** clientData,
+                      wxClientDataType type) override;
+    void DoSetItemClientData(unsigned int, void*) override {}
+    void* DoGetItemClientData(unsigned int) const override { return nullptr; }
+    void DoClear() override;
+    void DoDeleteOneItem(unsigned int n) override;
+
 private:
-    void OnComboBox(wxCommandEvent& event);
+    void OnKey(wxKeyEvent& event);
+
+    CLongChoicePopup* m_popup = nullptr;
+    std::vector<wxString> m_texts;  // the appended entries, when no function makes them
+    TextOf m_textOf;
+    LengthOf m_lengthOf;
+    unsigned int m_count = 0;
+    int m_selection = wxNOT_FOUND;
 };

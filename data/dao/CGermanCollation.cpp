@@ -10,6 +10,7 @@
 #include <unicode/ucol.h>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
+#include <unicode/ustring.h>
 
 namespace {
 
@@ -208,6 +209,27 @@ int CGermanCollation::Compare(const std::string& a, const std::string& b)
 {
     return CompareWith(SharedCollator(), a.data(), static_cast<int>(a.size()), b.data(),
                        static_cast<int>(b.size()));
+}
+
+std::string CGermanCollation::SortKey(const std::string& text)
+{
+    std::u16string wide(text.size() + 1, u'\0');
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strFromUTF8WithSub(reinterpret_cast<UChar*>(wide.data()), static_cast<int32_t>(wide.size()), &length,
+                         text.data(), static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &status);
+    if (U_FAILURE(status))
+        return text;
+    std::string key(64, '\0');
+    for (;;) {
+        const int32_t n = ucol_getSortKey(SharedCollator(), reinterpret_cast<const UChar*>(wide.data()), length,
+                                          reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
+        if (n <= static_cast<int32_t>(key.size())) {
+            key.resize(n > 0 ? static_cast<size_t>(n - 1) : 0);  // without the closing zero
+            return key;
+        }
+        key.resize(static_cast<size_t>(n));
+    }
 }
 
 bool CGermanCollation::LikeMatch(const std::string& pattern, const std::string& text, char32_t escape)

@@ -18,6 +18,9 @@ public:
 
     // <0, 0, >0 as a sorts before, with or after b.
     static int Compare(const std::string& a, const std::string& b);
+    // Bytes that compare (as bytes) as Compare compares the texts: for sorting many rows,
+    // each text is turned into its key once.
+    static std::string SortKey(const std::string& text);
     // The LIKE test; escape 0 for none.
     static bool LikeMatch(const std::string& pattern, const std::string& text,
                           char32_t escape = 0);

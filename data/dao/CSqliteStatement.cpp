@@ -145,3 +145,11 @@ void CSqliteStatement::Exec(sqlite3* db, const std::string& sql)
     if (rc != SQLITE_OK)
         Throw(db, rc, sql);
 }
+
+std::string CSqliteStatement::ColumnText(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(m_stmt, column))) : std::string();
+}
+
+long long CSqliteStatement::ColumnInt64(int column) const { return sqlite3_column_int64(m_stmt, column); }

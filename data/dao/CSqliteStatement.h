@@ -26,6 +26,10 @@ public:
     void Reset();
 
     int ColumnCount() const;
+    // The current row's value in that column (from 0): a text (empty for null) and a
+    // whole number (0 for null).
+    std::string ColumnText(int column) const;
+    long long ColumnInt64(int column) const;
     sqlite3_stmt* Handle() const { return m_stmt; }
     const std::string& Sql() const { return m_sql; }
 

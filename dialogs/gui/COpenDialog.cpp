@@ -49,9 +49,20 @@ COpenDialog::COpenDialog(wxWindow* parent)
     }
     m_model = std::make_unique<COpenChartModel>(*m_pPersons);
 
+    // The list asks for the rows in view: a group of many thousands fills at once.
     m_lstPersons = new CAdvancedListCtrl(this, IDC_LIST, wxDefaultPosition, wxSize(640, 320),
-                                         wxLC_REPORT | wxLC_SINGLE_SEL);
+                                         wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_VIRTUAL);
     m_lstPersons->SetSmallImages(PersonListImages());
+    m_lstPersons->SetRowSource(
+        [this](long row, long column) {
+            const auto& items = m_model->Items();
+            return row < static_cast<long>(items.size()) ? Kz(items[static_cast<size_t>(row)].Column(column))
+                                                         : wxString();
+        },
+        [this](long row) {
+            const auto& items = m_model->Items();
+            return row < static_cast<long>(items.size()) ? items[static_cast<size_t>(row)].image : -1;
+        });
     const auto widths = OpenChartColumnWidths(640);
     for (int i = 0; i < 5; ++i)
         m_lstPersons->AppendColumn(KzText(7101 + i), wxLIST_FORMAT_LEFT, widths[i]);
@@ -97,7 +108,7 @@ COpenDialog::COpenDialog(wxWindow* parent)
     // coming back to the dialog shows them as they are now.
     Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& e) {
         if (e.GetActive() && IsShown() && !m_lstPersons->IsDragging())
-            CallAfter([this] { RefillKeepingSelection(); });
+            CallAfter([this] { ShowChanges(); });
         e.Skip();
     });
     FillList();
@@ -133,45 +144,50 @@ void COpenDialog::SetPartnerMode(bool on)
 void COpenDialog::FillList()
 {
     m_lstPersons->DeleteAllItems();
-    const std::vector<OpenChartItem>* filled = nullptr;
-    if (!m_bUsable || !Guarded(IDS_PERSONS_NOT_READABLE, [&] { filled = &m_model->Fill(); })) {
+    if (!m_bUsable || !Guarded(IDS_PERSONS_NOT_READABLE, [&] { m_model->Fill(); })) {
         EnableButtons();
         return;
     }
-    const auto& items = *filled;
-    FindWindow(IDC_NEWGROUP)->Enable(m_model->AtTopLevel());
-    SetTitle(m_bPartnerMode           ? KzText(IDS_PARTNER)
-             : m_model->AtTopLevel() ? KzText(IDS_OPEN)
-                                     : KzText(IDS_GROUP) + Kz(m_model->GroupName()));
-    for (size_t i = 0; i < items.size(); ++i) {
-        const long row = m_lstPersons->InsertItem(static_cast<long>(i), Kz(items[i].columns[0]),
-                                                  items[i].image);
-        for (int c = 1; c < 5; ++c)
-            m_lstPersons->SetItem(row, c, Kz(items[i].columns[c]));
-        m_lstPersons->SetItemData(row, static_cast<long>(i));
-    }
-    if (!items.empty())
+    ShowFilled();
+}
+
+void COpenDialog::ShowFilled()
+{
+    m_lstPersons->DeleteAllItems();
+    ShowRows();
+    if (m_lstPersons->GetItemCount() > 0)
         SelectRow(0);
     EnableButtons();
 }
 
-void COpenDialog::RefillKeepingSelection()
+void COpenDialog::ShowRows()
 {
-    const long row = SelectedRow();
-    const long id = row >= 0 ? m_model->Items().at(static_cast<size_t>(row)).id : 0;
-    FillList();
-    if (id != 0 && FindRow(id) >= 0)
-        SelectRow(FindRow(id));
+    FindWindow(IDC_NEWGROUP)->Enable(m_model->AtTopLevel());
+    SetTitle(m_bPartnerMode           ? KzText(IDS_PARTNER)
+             : m_model->AtTopLevel() ? KzText(IDS_OPEN)
+                                     : KzText(IDS_GROUP) + Kz(m_model->GroupName()));
+    m_lstPersons->SetItemCount(static_cast<long>(m_model->Items().size()));
+    m_lstPersons->Refresh();
 }
 
-long COpenDialog::FindRow(long id) const
+void COpenDialog::ShowChanges()
 {
-    const auto& items = m_model->Items();
-    for (size_t i = 0; i < items.size(); ++i)
-        if (!items[i].up && items[i].id == id)
-            return static_cast<long>(i);
-    return -1;
+    if (!m_bUsable)
+        return;
+    const long row = SelectedRow();
+    const long id = row >= 0 ? m_model->Items().at(static_cast<size_t>(row)).id : 0;
+    bool changed = false;
+    if (!Guarded(IDS_PERSONS_NOT_READABLE, [&] { changed = m_model->RefillIfChanged(); }) || !changed)
+        return;
+    // The same person stays selected where the rows moved; the first row when it is gone.
+    const long now = id != 0 ? FindRow(id) : -1;
+    m_lstPersons->DeleteAllItems();
+    ShowRows();
+    SelectRow(now >= 0 ? now : 0);
+    EnableButtons();
 }
+
+long COpenDialog::FindRow(long id) const { return m_model->Find(id); }
 
 void COpenDialog::SelectRow(long row)
 {
@@ -202,12 +218,13 @@ void COpenDialog::Choose(long row)
         return;
     const OpenChartItem item = m_model->Items().at(static_cast<size_t>(row));
     if (item.group) {
+        // Going in or out reads the group's rows once.
         if (Guarded(IDS_PERSONS_NOT_READABLE, [&] { m_model->Enter(item); }))
-            FillList();
+            ShowFilled();
         return;
     }
     m_nSelID = item.id;
-    m_strSelText = item.columns[0];
+    m_strSelText = item.Column(0);
     if (m_bPartnerMode) {
         EndModal(IDOK);
         return;

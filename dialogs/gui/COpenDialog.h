@@ -52,14 +52,20 @@ public:
     // of the current one); anything else stays.
     void OnMovePerson(long draggedRow, long targetRow);
     void FillList();
-    // The list read again, with the same person selected when it is still there.
-    void RefillKeepingSelection();
+    // What changed in the persons database since the list was read, shown (coming back
+    // to the dialog): nothing is read again when nothing was written, and the rows stay
+    // as they are when the group's rows are the same; the selected person stays selected.
+    void ShowChanges();
 
 private:
     // Runs a step over the persons database; a database failure is shown with the file's
     // name, the reason and what was not done (the message of that id). False then.
     bool Guarded(unsigned messageId, const std::function<void()>& step);
     void Choose(long row);
+    // Caption, buttons and the list's row count for the model's items.
+    void ShowRows();
+    // The model's items shown anew, the first row selected.
+    void ShowFilled();
     long SelectedRow() const;
     void EnableButtons();
 

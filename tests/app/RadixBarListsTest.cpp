@@ -3,6 +3,7 @@
 // return, forecast range, life year and selection-combo lists.
 #include <gtest/gtest.h>
 
+#include "CDaoRecordset.h"
 #include "RadixBarLists.h"
 #include "RadixSelectionLists.h"
 #include "data/PersonsTestSupport.h"
@@ -26,8 +27,11 @@ TEST(RadixBarLists, DisplayTextJoinsFirstNameAndNameAndNamesTheGroup)
                  {"", "", "", " "},
                  {"Anna", "Berg", "Freunde", "Anna Berg (Freunde)"},
                  {"", "Meier", "Kinder", "Meier (Kinder)"}};
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(RadixBarLists::EntryText({1, c.name, c.first, c.group}), c.text) << c.text;
+        // The length, told without making the text, by which the widest entries are found.
+        EXPECT_EQ(RadixBarLists::EntryLength({1, c.name, c.first, c.group}), std::string(c.text).size()) << c.text;
+    }
 }
 
 // The partner is found by its row ID. By text, "Anna Berg" would be taken for the
@@ -52,8 +56,14 @@ TEST(RadixBarLists, PartnerListSelectsThePartnerByIdNeverByText)
         ASSERT_EQ(list.texts.size(), 3u);
         EXPECT_EQ(list.selection, c.selection) << c.partner;
         EXPECT_EQ(list.ids[list.selection], c.selectedId) << c.partner;
+        // A list already shown selects the same entry without being made again.
+        EXPECT_EQ(RadixBarLists::PersonSelection(list.ids, false, c.person, c.partner), c.selection) << c.partner;
     }
     EXPECT_EQ(RadixBarLists::PartnerList({{3, "Allein", "", ""}}, 3, 0).selection, -1);
+    EXPECT_EQ(RadixBarLists::PersonSelection({}, false, 3, 0), -1);
+    // The chooser selects the chart's person, or nothing when the person is not listed.
+    EXPECT_EQ(RadixBarLists::PersonSelection({5, 6, 7, 8}, true, 7, 6), 2);
+    EXPECT_EQ(RadixBarLists::PersonSelection({5, 6, 7, 8}, true, 9, 6), -1);
 }
 
 class RadixBarPersons : public PersonsDbTest {
@@ -96,6 +106,39 @@ TEST_F(RadixBarPersons, ChooserListsEveryPersonAndThePartnerListAllButTheChartsO
     const ChoiceList partners = RadixBarLists::PartnerList(rows, m_me, partner);
     EXPECT_EQ(TextsOf(partners), (std::vector<std::string>{"Anna Berg", "Anna Bergmann", "Meier (Freunde)"}));
     EXPECT_EQ(partners.ids[partners.selection], m_berg);
+}
+
+// The list is sorted outside the engine: it must keep the engine's own German order,
+// umlauts, case and equal names included.
+TEST_F(RadixBarPersons, PersonsComeInTheOrderTheDatabaseSortsThem)
+{
+    AddGroup("ärzte", 5);
+    AddGroup("Zahnärzte", 6);
+    const char* const names[][2] = {{"Müller", "Anna"}, {"Mueller", "anna"}, {"müller", "Anna"}, {"Muller", "Ännchen"},
+                                    {"Özdemir", ""},    {"Ozean", "Zoe"},    {"", "Zoe"},        {"abel", "Ute"},
+                                    {"Äbel", "ute"},    {"Zander", "Max"},   {"Müller", "Anna"}, {"ß", "x"}};
+    long group = 2;
+    for (const auto& n : names) {
+        AddPerson(n[0], n[1], group);
+        group = group == 6 ? 2 : group + 1;
+    }
+    // A person's Child has no meaning: one equal to a group's number makes it no group,
+    // and the persons of that group are listed once.
+    AddPerson("Doppelt", "Dora", 2, true, 3);
+    auto db = Persons();
+    std::vector<long> sortedHere;
+    for (const PersonListRow& row : RadixBarLists::ReadPersons(*db))
+        sortedHere.push_back(row.id);
+    CDaoRecordset rs(db.get());
+    rs.Open(dbOpenSnapshot, "SELECT Data.ID FROM Data INNER JOIN Data AS Folders ON Data.Parent = Folders.Child "
+                            "WHERE Data.Folder = False AND Folders.Folder = True "
+                            "ORDER BY Folders.Name, Data.Name, Data.Vorname, Data.ID");
+    std::vector<long> sortedByEngine;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        sortedByEngine.push_back(rs.GetFieldValue(0).AsLong());
+    ASSERT_EQ(sortedByEngine.size(), std::size(names) + 5);
+    ASSERT_EQ(sortedHere.size(), sortedByEngine.size());
+    EXPECT_EQ(sortedHere, sortedByEngine);
 }
 
 TEST_F(RadixBarPersons, PartnerIdComesFromTheRowElseFromTheDocument)

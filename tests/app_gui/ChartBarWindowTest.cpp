@@ -321,6 +321,31 @@ TEST_F(ChartBarWindow, EveryKindGetsItsLayoutAndItsListsAtTwoWidths)
 
 // The user picks a partner from the open list with the mouse and keys; the main window
 // hears of it with the chosen person's ID.
+// The persons read for the lists are kept, but what another program writes shows at the
+// next layout, the chosen partner still chosen.
+TEST_F(ChartBarWindow, ThePersonListsShowWhatAnotherProgramWrote)
+{
+    m_bar->SetDocument(&m_doc);
+    m_doc.ChartKind = kChartSynastrie;
+    m_bar->ShowSelection2();
+    ASSERT_EQ(m_bar->Choice()->GetCount(), 4u);
+    ASSERT_EQ(m_bar->Choice()->GetString(1), "Anna Bergmann (Familie)");
+    const auto rename = [this](const char* firstName) {
+        CDaoDatabase other;
+        other.Open(g_strPersonsDb);
+        other.Execute("UPDATE Data SET Vorname = ? WHERE ID = ?",
+                      {COleVariant(std::string(firstName)), COleVariant(m_bergmann)});
+    };
+    rename("Annabell");
+    m_bar->ShowSelection2();
+    EXPECT_EQ(m_bar->Choice()->GetString(1), "Annabell Bergmann (Familie)");
+    EXPECT_EQ(m_bar->Choice()->GetStringSelection(), "Anna Berg (Familie)");
+    EXPECT_EQ(m_bar->GetChoicePersonId(), m_berg);
+    rename("Anna");
+    m_bar->ShowSelection2();
+    EXPECT_EQ(m_bar->Choice()->GetString(1), "Anna Bergmann (Familie)");
+}
+
 TEST_F(ChartBarWindow, ChoosingAPartnerReachesTheMainWindowWithItsId)
 {
     m_bar->SetDocument(&m_doc);

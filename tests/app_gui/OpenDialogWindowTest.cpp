@@ -4,6 +4,7 @@
 // database gives a German message naming the file, and the file stays as it was.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "CDaoDatabase.h"
 #include "CDaoGebDataInfo.h"
 #include "CDaoRecordset.h"
+#include "CDaoTransaction.h"
 #include "CDialogNew.h"
 #include "CPlaceList.h"
 #include "UnsavedResidenceZones.h"
@@ -459,6 +461,91 @@ TEST(SecondCopy, DISABLED_ChangesFreudsFirstName)
     EXPECT_TRUE(change.Done());
     EXPECT_EQ(boxes.Count(), 0u) << (boxes.Count() ? boxes.Messages()[0].text : "");
     kztest::CloseProgram();
+}
+
+// A group of thousands, as a user meets it: a double click lists it, typing a name's
+// beginning selects that person and scrolls to it, and coming back to the dialog after
+// another program added a person keeps the selected person selected.
+TEST_F(OpenDialogWindow, AGroupOfThousandsIsSearchedByTypingAndKeepsItsSelection)
+{
+    constexpr int kMany = 5000;
+    {
+        CDaoDatabase db;
+        db.Open(s_persons);
+        CDaoTransaction all(db);
+        db.Execute("INSERT INTO Data (Folder, Parent, Child, Name) VALUES (True, -1, -8, 'Viele')");
+        char name[16];
+        for (int i = 0; i < kMany; ++i) {
+            std::snprintf(name, sizeof name, "Person%05d", i);
+            db.Execute("INSERT INTO Data (Folder, Parent, Name, Vorname, MW) VALUES (False, -8, ?, 'Eva', False)",
+                       {COleVariant(std::string(name))});
+        }
+        db.Execute("INSERT INTO Data (Folder, Parent, Name, Vorname, MW) VALUES (False, -8, 'Zander', 'Max', True)");
+        all.Commit();
+    }
+    const auto selectedText = [](COpenDialog* d) {
+        const long row = d->List()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        return row < 0 ? std::string() : std::string(d->List()->GetItemText(row).utf8_string());
+    };
+    const auto inView = [](COpenDialog* d, long row) {
+        return row >= d->List()->GetTopItem() && row < d->List()->GetTopItem() + d->List()->GetCountPerPage();
+    };
+    DialogActor act = Act("Horoskop öffnen", [&](COpenDialog* d) {
+        d->Raise();
+        kztest::Pump(100);
+        long group = -1;
+        for (long i = 0; i < d->List()->GetItemCount() && group < 0; ++i)
+            if (d->List()->GetItemText(i) == "Viele")
+                group = i;
+        ASSERT_GE(group, 0);
+        wxUIActionSimulator sim;
+        sim.MouseMove(d->List()->ClientToScreen(RowCentre(d, group)));
+        kztest::Pump(50);
+        sim.MouseDblClick();
+        kztest::PumpUntil([&] { return d->List()->GetItemCount() == kMany + 2; }, 3000);
+        ASSERT_EQ(d->List()->GetItemCount(), kMany + 2);  // "..", the persons and Max
+        EXPECT_EQ(d->GetTitle(), "Gruppe: Viele");
+        EXPECT_EQ(d->List()->GetItemText(1), "Person00000, Eva");
+        EXPECT_EQ(d->List()->GetItemText(kMany + 1), "Zander, Max");
+        kztest::ShotOfWindow(d, kShots, "open-dialog-many");
+
+        const struct {
+            const char* typed;
+            const char* selected;
+            long row;
+        } searches[] = {{"za", "Zander, Max", kMany + 1}, {"person0250", "Person02500, Eva", 2501}};
+        for (const auto& search : searches) {
+            d->List()->SetFocus();
+            kztest::Pump(700);  // a pause: the typing starts a new search
+            sim.Text(search.typed);
+            kztest::PumpUntil([&] { return selectedText(d) == search.selected; }, 2000);
+            EXPECT_EQ(selectedText(d), search.selected) << search.typed;
+            EXPECT_TRUE(inView(d, search.row)) << search.typed;
+        }
+
+        // Another program files a person before the selected one; the dialog comes back.
+        {
+            CDaoDatabase other;
+            other.Open(s_persons);
+            other.Execute("INSERT INTO Data (Folder, Parent, Name, Vorname, MW) VALUES (False, -8, 'Aal', 'Anna', False)");
+        }
+        wxActivateEvent back(wxEVT_ACTIVATE, true, d->GetId());
+        back.SetEventObject(d);
+        d->ProcessWindowEvent(back);
+        kztest::PumpUntil([&] { return d->List()->GetItemCount() == kMany + 3; }, 2000);
+        EXPECT_EQ(d->List()->GetItemText(1), "Aal, Anna");
+        EXPECT_EQ(selectedText(d), "Person02500, Eva");
+        // Nothing written since: the rows and the selection stay as they are.
+        d->ProcessWindowEvent(back);
+        kztest::Pump(100);
+        EXPECT_EQ(d->List()->GetItemCount(), kMany + 3);
+        EXPECT_EQ(selectedText(d), "Person02500, Eva");
+    });
+    kztest::ChooseFromMenu(ID_OPEN_CHART);
+    EXPECT_TRUE(act.Done());
+    CDaoDatabase db;
+    db.Open(s_persons);
+    db.Execute("DELETE FROM Data WHERE Parent = -8 OR Child = -8");
 }
 
 // Two copies of the program on one data folder: B changes Freud's first name while A's

@@ -317,6 +317,74 @@ TEST_F(OpenChart, EmptyTopLevelGivesAnEmptyList)
     EXPECT_TRUE(model.Fill().empty());
 }
 
+TEST_F(OpenChart, CellsOfGroupsAndPersonsInTheirOrder)
+{
+    auto db = Persons();
+    AddGroup("Freunde", -2);
+    db->Execute("INSERT INTO Data (Folder, Parent, Name, Vorname, MW, Geburtsdatum, Zeit, Geburtsort, Land) "
+                "VALUES (False, -1, 'Östlich', 'Eva', False, #8/12/1964#, #14:30:00#, 'Köln', 'Deutschland')");
+    db->Execute("INSERT INTO Data (Folder, Parent, Name, Vorname, MW) VALUES (False, -1, 'Adler', '', True)");
+    db->Execute("INSERT INTO Data (Folder, Parent, Name, Vorname, MW) VALUES (False, -1, '', 'Zora', False)");
+    COpenChartModel model(*db);
+    const auto& items = model.Fill();
+    // Groups first, then by name in German order ("Ö" with "O"); a missing part of the
+    // name leaves no comma. Persons without a birth moment are not asked for one (null).
+    const char* const expected[4][5] = {
+        {"Freunde", "", "", "", ""},
+        {"Zora", nullptr, nullptr, "", ""},
+        {"Adler", nullptr, nullptr, "", ""},
+        {"Östlich, Eva", "12.08.1964", "14:30", "Köln", "Deutschland"},
+    };
+    ASSERT_EQ(items.size(), 4u);
+    for (size_t i = 0; i < items.size(); ++i)
+        for (int c = 0; c < 5; ++c)
+            if (expected[i][c])
+                EXPECT_EQ(items[i].Column(c), expected[i][c]) << i << "/" << c;
+    EXPECT_EQ(items[2].image, 1);
+    EXPECT_EQ(items[3].image, 2);
+    EXPECT_EQ(model.Find(items[3].id), 3);
+    EXPECT_EQ(model.Find(4711), -1);
+}
+
+TEST_F(OpenChart, RefillsOnlyWhenTheShownRowsChanged)
+{
+    AddGroup("Freunde", -2);
+    AddGroup("Kollegen", -3);
+    const long eva = AddRow("INSERT INTO Data (Folder, Parent, Name, Vorname) VALUES (False, -2, 'Muster', 'Eva')", {});
+    const long otto = AddRow("INSERT INTO Data (Folder, Parent, Name, Vorname) VALUES (False, -3, 'Kurz', 'Otto')", {});
+    auto db = Persons();
+    COpenChartModel model(*db);
+    model.Enter(model.Fill()[0]);  // Freunde
+    ASSERT_EQ(model.Items().size(), 2u);
+    EXPECT_FALSE(model.ChangedSinceFill());
+    EXPECT_FALSE(model.RefillIfChanged());
+
+    struct Case {
+        const char* what;
+        const char* sql;
+        long id;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"a person in another group", "UPDATE Data SET Vorname = 'Ottokar' WHERE ID = ?", otto, false},
+        {"a person of the group", "UPDATE Data SET Geburtsort = 'Bonn' WHERE ID = ?", eva, true},
+        {"a person moved into the group", "UPDATE Data SET Parent = -2 WHERE ID = ?", otto, true},
+    };
+    for (const Case& c : cases) {
+        // Written through another connection, as another copy of the program would.
+        Persons()->Execute(c.sql, {COleVariant(c.id)});
+        EXPECT_TRUE(model.ChangedSinceFill()) << c.what;
+        EXPECT_EQ(model.RefillIfChanged(), c.changed) << c.what;
+        EXPECT_FALSE(model.ChangedSinceFill()) << c.what;
+    }
+    EXPECT_EQ(model.Items()[static_cast<size_t>(model.Find(eva))].Column(3), "Bonn");
+    EXPECT_EQ(model.Items().size(), 3u);
+    // A write through the model's own connection counts too.
+    db->Execute("UPDATE Data SET Name = 'Anders' WHERE ID = ?", {COleVariant(eva)});
+    EXPECT_TRUE(model.RefillIfChanged());
+    EXPECT_EQ(model.Items()[static_cast<size_t>(model.Find(eva))].Column(0), "Anders, Eva");
+}
+
 TEST_F(OpenChart, BrowseMoveDeleteRenameWithLargeIds)
 {
     auto db = Persons();
@@ -327,17 +395,17 @@ TEST_F(OpenChart, BrowseMoveDeleteRenameWithLargeIds)
     COpenChartModel model(*db);
     const auto& top = model.Fill();
     ASSERT_EQ(top.size(), 2u);
-    EXPECT_EQ(top[0].columns[0], "Freunde");
+    EXPECT_EQ(top[0].Column(0), "Freunde");
     EXPECT_TRUE(model.AtTopLevel());
 
     ASSERT_TRUE(model.Enter(top[0]));
     const auto inside = model.Items();
     ASSERT_EQ(inside.size(), 3u);
     EXPECT_TRUE(inside[0].up);
-    EXPECT_EQ(inside[1].columns[0], "Beispiel, Hans");
+    EXPECT_EQ(inside[1].Column(0), "Beispiel, Hans");
     EXPECT_EQ(inside[2].id, 70000);
     EXPECT_EQ(inside[2].image, 2);
-    EXPECT_EQ(COpenChartModel::DisplayName(inside[2].columns[0]), "Erika Muster");
+    EXPECT_EQ(COpenChartModel::DisplayName(inside[2].Column(0)), "Erika Muster");
     // Renamed by another copy while shown: the next fill names it as it is now.
     EXPECT_EQ(model.GroupName(), "Freunde");
     Persons()->Execute("UPDATE Data SET Name = 'Freundeskreis' WHERE Child = -2");
@@ -354,7 +422,7 @@ TEST_F(OpenChart, BrowseMoveDeleteRenameWithLargeIds)
     ASSERT_TRUE(model.AtTopLevel());
     OpenChartItem kollegen;
     for (const auto& item : model.Items())
-        if (item.columns[0] == "Kollegen")
+        if (item.Column(0) == "Kollegen")
             kollegen = item;
     ASSERT_TRUE(model.MovePerson(70000, kollegen));
     EXPECT_EQ(CountRows("ID = 70000 AND Parent = -3"), 1);

@@ -55,7 +55,7 @@ TEST_F(TopGroup, ItsRowIsNoGroupInsideTheFirstLevel)
     COpenChartModel model(*db);
     std::vector<std::string> shown;
     for (const OpenChartItem& item : model.Fill())
-        shown.push_back(item.columns[0]);
+        shown.push_back(item.Column(0));
     EXPECT_EQ(shown, (std::vector<std::string>{"VIP", "Weber, Anna"}));
 }
 

@@ -20,17 +20,21 @@ namespace kztest {
 namespace {
 
 struct Place {
-    std::string name;
-    long longitude, latitude;
+    std::string name, country;
+    long number, longitude, latitude;
 };
 
-// Every 97th place: places of many countries without reading the whole table.
-std::vector<Place> SomePlaces(const std::string& placesDb)
+// Every 97th place of the statement's rows: places of many countries without reading the
+// whole table. With countries, the places are numbered as in the places database.
+std::vector<Place> SomePlaces(const std::string& placesDb, bool withCountries)
 {
     CDaoDatabase db;
     db.Open(placesDb, FALSE, TRUE);
     CDaoRecordset rs(&db);
-    rs.Open(dbOpenSnapshot, "SELECT Orte.OrtsName, Orte.Breitengrad, Orte.Laengengrad FROM Orte");
+    rs.Open(dbOpenSnapshot, withCountries ? "SELECT Orte.OrtsName, Orte.Breitengrad, Orte.Laengengrad, "
+                                            "Orte.OrtsNummer, Laender_GER.LandName FROM Orte INNER JOIN "
+                                            "Laender_GER ON Orte.LandNummer = Laender_GER.LandNummer"
+                                          : "SELECT Orte.OrtsName, Orte.Breitengrad, Orte.Laengengrad FROM Orte");
     std::vector<Place> places;
     for (int row = 0; !rs.IsEOF() && places.size() < 400; rs.MoveNext(), ++row) {
         if (row % 97 != 0)
@@ -38,8 +42,14 @@ std::vector<Place> SomePlaces(const std::string& placesDb)
         const long lat = CTimeZone::ParseCoordinate(rs.GetFieldValue("Breitengrad").AsText());
         const long lon = CTimeZone::ParseCoordinate(rs.GetFieldValue("Laengengrad").AsText());
         // Beyond the polar circles some house systems give no cusps.
-        if (std::labs(lat) < 60 * 3600)
-            places.push_back({rs.GetFieldValue("OrtsName").AsText(), lon, lat});
+        if (std::labs(lat) >= 60 * 3600)
+            continue;
+        Place place{rs.GetFieldValue("OrtsName").AsText(), "", 0, lon, lat};
+        if (withCountries) {
+            place.country = rs.GetFieldValue("LandName").AsText();
+            place.number = rs.GetFieldValue("OrtsNummer").AsLong();
+        }
+        places.push_back(place);
     }
     rs.Close();
     return places;
@@ -53,7 +63,7 @@ const char* const kGroups[] = {"Freunde", "Familie"};
 
 std::vector<GeneratedPerson> MakeGeneratedPersons(const std::string& placesDb, int count, unsigned seed)
 {
-    const std::vector<Place> places = SomePlaces(placesDb);
+    const std::vector<Place> places = SomePlaces(placesDb, false);
     std::mt19937 random(seed);
     auto pick = [&random](int upper) { return std::uniform_int_distribution<int>(0, upper - 1)(random); };
     std::vector<GeneratedPerson> persons;
@@ -124,6 +134,60 @@ std::vector<GeneratedPerson> MakePersonsDatabase(std::vector<GeneratedPerson> pe
     db.Close();
     g_strPersonsDb = path;
     return persons;
+}
+
+long MakeGroupedPersonsDatabase(const std::string& placesDb, const std::string& path, int groups,
+                                int perGroup, unsigned seed)
+{
+    const std::vector<Place> places = SomePlaces(placesDb, true);
+    std::mt19937 random(seed);
+    auto pick = [&random](int upper) { return std::uniform_int_distribution<int>(0, upper - 1)(random); };
+    std::filesystem::remove(path);
+    CDaoDatabase db;
+    db.Create(path);
+    CreatePersonsTable(db);
+    long first = 0;
+    {
+        CDaoTransaction all(db);
+        const char* const kGroupRow = "INSERT INTO Data (Folder, Parent, Child, Name) VALUES (True, ?, ?, ?)";
+        db.Execute(kGroupRow, {COleVariant(0L), COleVariant(-1L), COleVariant(std::string("Root"))});
+        for (int g = 0; g < groups; ++g)
+            db.Execute(kGroupRow, {COleVariant(-1L), COleVariant(-2L - g), COleVariant("Gruppe " + std::to_string(g + 1))});
+        CDaoGebDataInfo rs(&db);
+        rs.Open();
+        // The first group's persons are made one by one, the others' copied from them.
+        for (int i = 0; i < perGroup; ++i) {
+            const Place& place = places[pick(static_cast<int>(places.size()))];
+            rs.AddNew();
+            if (i == 0)
+                first = rs.m_ID;
+            rs.m_Parent = -2;
+            rs.m_Name = kNames[pick(8)];
+            rs.m_Vorname = kVornamen[pick(8)] + std::to_string(i);
+            rs.m_Geburtsdatum.SetDate(1900 + pick(121), 1 + pick(12), 1 + pick(28));
+            rs.m_Zeit.SetTime(pick(24), pick(60), 0);
+            rs.m_Geburtsort = rs.m_Wohnort = place.name;
+            rs.m_Land = rs.m_WohnLand = place.country;
+            rs.m_GebOrtNumber = rs.m_WohnOrtNummer = place.number;
+            rs.m_Lang = rs.m_WohnLang = place.longitude;
+            rs.m_Lat = rs.m_WohnLat = place.latitude;
+            rs.m_TimeZone = rs.m_WohnTimeZone = std::round(place.longitude / 54000.0);
+            rs.m_MW = pick(2) == 1 ? -1 : 0;
+            rs.Update();
+        }
+        rs.Close();
+        all.Commit();
+    }
+    const char* const kCopied =
+        "Name, Vorname, Geburtsdatum, Zeit, Geburtsort, Land, Kontinent, Partner, ZeitZone, Lang, Lat, "
+        "TimeZone, WohnOrtNummer, Wohnort, WohnLand, WohnKontinent, WohnLang, WohnLat, WohnZeitZone, "
+        "WohnTimeZone, GebOrtNumber, MW";
+    for (int g = 1; g < groups; ++g)
+        db.Execute(std::string("INSERT INTO Data (Folder, Parent, Child, ") + kCopied + ") SELECT Folder, ?, Child, " +
+                       kCopied + " FROM Data WHERE Parent = -2 AND Folder = False",
+                   {COleVariant(-2L - g)});
+    db.Close();
+    return first;
 }
 
 double BirthJulianDay(const GeneratedPerson& p)

@@ -22,6 +22,14 @@ std::vector<GeneratedPerson> MakeGeneratedPersons(const std::string& placesDb, i
 // by the tag, installed as the persons database.
 std::vector<GeneratedPerson> MakePersonsDatabase(std::vector<GeneratedPerson> persons, const std::string& tag);
 
+// A persons database at path laid out as the program keeps its persons: the top group
+// "Root" (number -1) holding `groups` groups "Gruppe 1", "Gruppe 2", ..., each holding
+// `perGroup` generated persons born and living at real places of the places database
+// (their place numbers set, so that a chart opens on the residence's zone). The ID of
+// the first person of the first group.
+long MakeGroupedPersonsDatabase(const std::string& placesDb, const std::string& path, int groups,
+                                int perGroup, unsigned seed);
+
 // The universal time of the person's birth as a Julian day.
 double BirthJulianDay(const GeneratedPerson& p);
 

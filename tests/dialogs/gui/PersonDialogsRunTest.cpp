@@ -73,7 +73,7 @@ protected:
     {
         const auto& items = d.Model().Items();
         for (size_t i = 0; i < items.size(); ++i)
-            if (items[i].columns[0] == column0)
+            if (items[i].Column(0) == column0)
                 return static_cast<long>(i);
         return -1;
     }

@@ -1,0 +1,195 @@
+// The program's steps over persons as a large persons database makes them: a group opened
+// in "Horoskop öffnen" until its rows are shown, the return to that dialog, a chart
+// opened until its first drawing, and another person chosen in the chart toolbar until
+// that chart is drawn. Each step runs over three databases in the same run: 8 persons in
+// one group (the reference), 20,000 persons in one group, and 200,000 persons in ten
+// groups of 20,000. Targets: each step within 1.5 times its figure with 8 persons, and
+// none over 0.3 s with 200,000. Needs a display: run under xvfb-run -a.
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/listctrl.h>
+
+#include "AppBenchSupport.h"
+#include "CAdvancedListCtrl.h"
+#include "CChartCanvas.h"
+#include "CKairoscopeDoc.h"
+#include "CKairoscopeView.h"
+#include "CMainFrame.h"
+#include "COpenDialog.h"
+#include "CRadixBar.h"
+#include "CLongChoice.h"
+#include "RadixBarPlanner.h"
+#include "CPerson.h"
+#include "CRegistryDB.h"
+#include "ProgramState.h"
+#include "StatisticPersons.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+using kzbench::App;
+
+struct PersonsDb {
+    std::string path;
+    long firstId = 0;   // the first person of the first group
+};
+
+PersonsDb g_dbs[3];
+const char* const kDbNames[] = {"8 persons", "20000 persons in one group", "200000 persons in ten groups"};
+
+void Use(benchmark::State& state, const PersonsDb& db)
+{
+    g_strPersonsDb = db.path;
+    state.SetLabel(kDbNames[state.range(0)]);
+}
+
+// Pending events and idle work done and the window painted, as the user would see it.
+void Settle(wxWindow* window)
+{
+    wxTheApp->ProcessPendingEvents();
+    for (int i = 0; i < 5 && wxTheApp->ProcessIdle(); ++i)
+        wxTheApp->ProcessPendingEvents();
+    window->Refresh();
+    window->Update();
+}
+
+long RowNamed(COpenDialog& d, const wxString& text)
+{
+    for (long i = 0; i < d.List()->GetItemCount() && i < 50; ++i)
+        if (d.List()->GetItemText(i) == text)
+            return i;
+    return -1;
+}
+
+// The first group's row chosen (as by a double click) until its rows are painted.
+void OpenGroup(benchmark::State& state)
+{
+    Use(state, g_dbs[state.range(0)]);
+    COpenDialog d(g_pMainFrame);
+    d.Show();
+    Settle(&d);
+    for (auto _ : state) {
+        const long row = RowNamed(d, "Gruppe 1");
+        if (row < 0) {
+            state.SkipWithError("no group \"Gruppe 1\"");
+            break;
+        }
+        d.SelectRow(row);
+        d.OnOK();
+        Settle(d.List());
+        state.PauseTiming();
+        if (d.List()->GetItemCount() < 9)
+            state.SkipWithError("the group's rows are not listed");
+        d.SelectRow(0);  // ".." back to the top
+        d.OnOK();
+        Settle(&d);
+        state.ResumeTiming();
+    }
+    d.Hide();
+}
+BENCHMARK(OpenGroup)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The dialog, inside the first group with its last person selected, activated again (as
+// after a message box or another window) until it is painted.
+void ReturnToDialog(benchmark::State& state)
+{
+    Use(state, g_dbs[state.range(0)]);
+    COpenDialog d(g_pMainFrame);
+    d.Show();
+    d.SelectRow(RowNamed(d, "Gruppe 1"));
+    d.OnOK();
+    d.SelectRow(d.List()->GetItemCount() - 1);
+    Settle(&d);
+    for (auto _ : state) {
+        wxActivateEvent activate(wxEVT_ACTIVATE, true, d.GetId());
+        activate.SetEventObject(&d);
+        d.ProcessWindowEvent(activate);
+        Settle(&d);
+    }
+    if (d.List()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED) != d.List()->GetItemCount() - 1)
+        state.SkipWithError("the selection was not kept");
+    d.Hide();
+}
+BENCHMARK(ReturnToDialog)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void DrawNow(CKairoscopeDoc* doc)
+{
+    CChartCanvas* canvas = doc->m_pChartView->Canvas();
+    wxClientDC dc(canvas);
+    canvas->OnDraw(dc);
+}
+
+// A person's chart opened (document, window, panes, chart toolbar) and drawn.
+void OpenChart(benchmark::State& state)
+{
+    const PersonsDb& db = g_dbs[state.range(0)];
+    Use(state, db);
+    for (auto _ : state) {
+        CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(db.firstId));
+        if (!doc) {
+            state.SkipWithError("the chart did not open");
+            break;
+        }
+        Settle(g_pMainFrame);
+        DrawNow(doc);
+        state.PauseTiming();
+        App().DocManager()->CloseDocuments(true);
+        kztest::Pump(20);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenChart)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// In a Radix chart, the next person chosen in the chart toolbar's person list, until the
+// chart of that person is drawn; the two persons take turns.
+void ChoosePersonInToolbar(benchmark::State& state)
+{
+    const PersonsDb& db = g_dbs[state.range(0)];
+    Use(state, db);
+    CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(db.firstId));
+    kztest::Pump(100);
+    CRadixBar* bar = g_pMainFrame->RadixBar();
+    long next = db.firstId + 1;
+    for (auto _ : state) {
+        const long index = bar->FindChoicePerson(next);
+        if (!doc || index < 0) {
+            state.SkipWithError("the person is not in the chart toolbar's list");
+            break;
+        }
+        bar->SelectChoice(static_cast<int>(index));
+        wxCommandEvent choice(wxEVT_CHOICE, kRadixChoice);
+        choice.SetInt(static_cast<int>(index));
+        choice.SetEventObject(bar->Choice());
+        bar->Choice()->ProcessWindowEvent(choice);
+        Settle(g_pMainFrame);
+        DrawNow(doc);
+        state.PauseTiming();
+        if (doc->m_pPerson->m_nID != next)
+            state.SkipWithError("the chosen person is not shown");
+        next = next == db.firstId ? db.firstId + 1 : db.firstId;
+        state.ResumeTiming();
+    }
+    App().DocManager()->CloseDocuments(true);
+    kztest::Pump(20);
+}
+BENCHMARK(ChoosePersonInToolbar)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string dir = std::filesystem::temp_directory_path() / "kz-persons-scale-bench";
+    return kzbench::RunInProgram(argc, argv, dir, "kz_persons_scale_bench", [&dir](const kztest::PersonsFixture&) {
+        const int layouts[3][2] = {{1, 8}, {1, 20000}, {10, 20000}};
+        for (int i = 0; i < 3; ++i) {
+            g_dbs[i].path = dir + "/p" + std::to_string(i) + ".mdb";
+            g_dbs[i].firstId = kztest::MakeGroupedPersonsDatabase(KZ_PLACES_DB, g_dbs[i].path, layouts[i][0],
+                                                                  layouts[i][1], 4711);
+        }
+        return true;
+    });
+}
