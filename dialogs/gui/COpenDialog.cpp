@@ -312,8 +312,8 @@ void COpenDialog::OnDelete()
     // The question names what goes and closes; Return alone answers "Nein".
     const DeletedPerson person{item.id, m_bPartnerMode};
     const std::string question =
-        item.group ? DeleteQuestion::ForGroup(item.columns[0])
-                   : DeleteQuestion::ForPerson(COpenChartModel::DisplayName(item.columns[0]),
+        item.group ? DeleteQuestion::ForGroup(item.Column(0))
+                   : DeleteQuestion::ForPerson(COpenChartModel::DisplayName(item.Column(0)),
                                                CountChartsClosingWith(person));
     if (KzMessageBox(question, caption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
