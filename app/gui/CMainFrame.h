@@ -21,6 +21,7 @@ class CChildFrame;
 class CDesignerBar;
 class CHelpCommand;
 class CKairoscopeDoc;
+struct ChartDocState;
 class CRichEditView;
 class CRichView;
 class CalendarBarLink;
@@ -109,6 +110,8 @@ public:
     void ActiveWindowIs(OrbEditorChartBar::Active active);
 
 private:
+    // The chart window's document of that chart state; none for a chart no window shows.
+    CKairoscopeDoc* WindowChart(const ChartDocState& state);
     // The calendar toolbar moved a chart's moment: its window recomputes and redraws.
     void OnChartMomentChanged(const ChartMomentChange& change);
     void OnChartBarDate(wxCommandEvent& event);
