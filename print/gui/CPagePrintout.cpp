@@ -172,9 +172,6 @@ std::string CannotWrite(const std::string& path)
     return "Die Datei \xE2\x80\x9E" + path + "\xE2\x80\x9C kann nicht geschrieben werden.";
 }
 
-// The resolution the PDF file's pages are drawn at, as a printer's.
-constexpr int kPdfDotsPerInch = 600;
-
 }  // namespace
 
 bool PrintToPdf(CPagePrintout& printout, const std::string& path, std::string& error)
@@ -199,23 +196,18 @@ bool PrintToPdf(CPagePrintout& printout, const std::string& path, std::string& e
         return false;
     }
     cairo_t* cr = cairo_create(surface);
-    // The page is drawn at a printer's resolution, not in whole points: a chart shrunk by
-    // the size choice keeps its pens, letters and glyphs in proportion, as on paper.
-    cairo_scale(cr, 72.0 / kPdfDotsPerInch, 72.0 / kPdfDotsPerInch);
-    const int dotsWide = int(std::lround(paper.cx * kPdfDotsPerInch / 254.0));
-    const int dotsHigh = int(std::lround(paper.cy * kPdfDotsPerInch / 254.0));
     {
         wxGraphicsContext* gc = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr);
         wxGCDC dc(gc);
         printout.SetDC(&dc);
-        printout.SetPPIScreen(kPdfDotsPerInch, kPdfDotsPerInch);
-        printout.SetPPIPrinter(kPdfDotsPerInch, kPdfDotsPerInch);
-        printout.SetPageSizePixels(dotsWide, dotsHigh);
-        printout.SetPaperRectPixels(wxRect(0, 0, dotsWide, dotsHigh));
+        printout.SetPPIScreen(72, 72);
+        printout.SetPPIPrinter(72, 72);
+        printout.SetPageSizePixels(int(width), int(height));
+        printout.SetPaperRectPixels(wxRect(0, 0, int(width), int(height)));
         printout.SetPageSizeMM(paper.cx / 10, paper.cy / 10);
         const int count = printout.PageCount();
         for (int page = 1; page <= count; ++page) {
-            printout.DrawPage(dc, page, wxRect(0, 0, dotsWide, dotsHigh));
+            printout.DrawPage(dc, page, wxRect(0, 0, int(width), int(height)));
             dc.GetGraphicsContext()->Flush();
             cairo_show_page(cr);
         }
