@@ -71,7 +71,7 @@ void CAllgemeinesDLG::OnOK(wxCommandEvent&)
     // about first; one kept leaves the dialog open and every chart as it is.
     std::vector<CKairoscopeDoc*> showing;
     for (wxDocument* doc : wxDocManager::GetDocumentManager()->GetDocumentsVector())
-        if (auto* chart = wxDynamicCast(doc, CKairoscopeDoc); chart && chart->m_pChartView && chart->m_pChartView->m_bShowsText)
+        if (auto* chart = dynamic_cast<CKairoscopeDoc*>(doc); chart && chart->m_pChartView && chart->m_pChartView->m_bShowsText)
             showing.push_back(chart);
     if (m_model->HtmlChosen() != (IE != 0) && g_pMainFrame)
         for (CKairoscopeDoc* chart : showing)

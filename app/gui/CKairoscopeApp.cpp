@@ -226,7 +226,7 @@ void CKairoscopeApp::EndOnSignal()
 {
     // A modal dialog is left as with "Abbrechen" first: the main window closes once it is gone.
     for (wxWindow* window : wxTopLevelWindows) {
-        if (auto* dialog = wxDynamicCast(window, wxDialog); dialog && dialog->IsModal()) {
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
             dialog->EndModal(wxID_CANCEL);
             CallAfter([this] { EndOnSignal(); });
             return;
@@ -271,7 +271,7 @@ void CKairoscopeApp::ActOnCommandLine()
     // A dialog shown before the main window is on the screen belongs to a window the window
     // manager does not know yet: it may then put the main window over it. The wait ends
     // after two seconds whatever happens.
-    auto* frame = wxDynamicCast(GetTopWindow(), CMainFrame);
+    auto* frame = dynamic_cast<CMainFrame*>(GetTopWindow());
     if (frame && frame->IsShowPending() && m_nShowWaits < 100) {
         ++m_nShowWaits;
         m_showWait.StartOnce(20);  // through the main loop, which takes the window in
@@ -422,7 +422,7 @@ CKairoscopeDoc* CKairoscopeApp::OpenChartOfId(const std::string& idText)
         doc->DeleteAllViews();
         return nullptr;
     }
-    auto* view = wxDynamicCast(doc->GetFirstView(), CKairoscopeView);
+    auto* view = dynamic_cast<CKairoscopeView*>(doc->GetFirstView());
     {
         // The panes, bars and tab are built and laid out before anything is painted:
         // each bar and tab change would otherwise paint the whole main window at once.
@@ -440,7 +440,7 @@ CKairoscopeDoc* CKairoscopeApp::OpenChartOfId(const std::string& idText)
 CKairoscopeDoc* CKairoscopeApp::FindChartDocument()
 {
     for (wxDocument* doc : m_docManager->GetDocumentsVector())
-        if (auto* chart = wxDynamicCast(doc, CKairoscopeDoc))
+        if (auto* chart = dynamic_cast<CKairoscopeDoc*>(doc))
             return chart;
     return nullptr;
 }
@@ -517,7 +517,7 @@ void CKairoscopeApp::OnTextWindow(wxCommandEvent&)
 bool CKairoscopeApp::CloseTextWindows()
 {
     for (wxDocument* doc : m_docManager->GetDocumentsVector())
-        if (wxDynamicCast(doc, CRichDoc) && !m_docManager->CloseDocument(doc))
+        if (dynamic_cast<CRichDoc*>(doc) && !m_docManager->CloseDocument(doc))
             return false;
     return true;
 }
@@ -528,8 +528,8 @@ CRichEditView* CKairoscopeApp::OpenTextWindow()
         return nullptr;
     OpenOrActivate("Rich", "RichEdit template not found");
     for (wxDocument* doc : m_docManager->GetDocumentsVector())
-        if (wxDynamicCast(doc, CRichDoc))
-            return wxDynamicCast(doc->GetFirstView(), CRichEditView);
+        if (dynamic_cast<CRichDoc*>(doc))
+            return dynamic_cast<CRichEditView*>(doc->GetFirstView());
     return nullptr;
 }
 
@@ -544,6 +544,6 @@ void CKairoscopeApp::UpdateAllCharts()
     if (!m_docManager)
         return;
     for (wxDocument* doc : m_docManager->GetDocumentsVector())
-        if (auto* chart = wxDynamicCast(doc, CKairoscopeDoc))
+        if (auto* chart = dynamic_cast<CKairoscopeDoc*>(doc))
             chart->RecalcAspectsAndRedraw();
 }

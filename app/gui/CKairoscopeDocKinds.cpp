@@ -148,7 +148,7 @@ void CKairoscopeDoc::OnUpdateKind(wxUpdateUIEvent& event)
     event.Enable(!m_bTextMode);
     // The chart toolbar's kind menu shows pictures, not check marks: its items cannot
     // take one (the toolkit would stop with an assertion when the menu opens).
-    if (auto* menu = wxDynamicCast(event.GetEventObject(), wxMenu))
+    if (auto* menu = dynamic_cast<wxMenu*>(event.GetEventObject()))
         if (wxMenuItem* item = menu->FindItem(event.GetId()); item && !item->IsCheckable())
             return;
     event.Check(static_cast<int>(ChartKind) == FromWxId(event.GetId()));

@@ -87,7 +87,7 @@ namespace {
 bool AskEveryChangedDocument(wxDocManager& manager)
 {
     for (wxDocument* doc : manager.GetDocumentsVector()) {
-        auto* chart = wxDynamicCast(doc, CKairoscopeDoc);
+        auto* chart = dynamic_cast<CKairoscopeDoc*>(doc);
         const CRichView* text = chart && chart->m_pChartView ? chart->m_pChartView->RichView() : nullptr;
         if (text && text->IsModified() && chart->m_pChildFrame)
             chart->m_pChildFrame->Activate();
@@ -559,7 +559,7 @@ void CMainFrame::OnClose(wxCloseEvent& event)
 CKairoscopeDoc* CMainFrame::WindowChart(const ChartDocState& state)
 {
     for (wxDocument* doc : GetDocumentManager()->GetDocumentsVector())
-        if (auto* chart = wxDynamicCast(doc, CKairoscopeDoc); chart && static_cast<const ChartDocState*>(chart) == &state)
+        if (auto* chart = dynamic_cast<CKairoscopeDoc*>(doc); chart && static_cast<const ChartDocState*>(chart) == &state)
             return chart;
     return nullptr;
 }

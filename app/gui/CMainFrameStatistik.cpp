@@ -152,7 +152,7 @@ void CMainFrame::ShowStatistikHit(long id)
 void CMainFrame::OpenStatistikHit(long id)
 {
     for (wxDocument* open : static_cast<CKairoscopeApp*>(wxTheApp)->DocManager()->GetDocumentsVector()) {
-        auto* shown = wxDynamicCast(open, CKairoscopeDoc);
+        auto* shown = dynamic_cast<CKairoscopeDoc*>(open);
         if (shown && shown->m_pChildFrame && shown->m_pPerson->m_nID == id && shown->ChartKind == kChartRadix) {
             g_nCurrentPersonID = g_nLastPersonID = id;
             shown->m_pChildFrame->Activate();

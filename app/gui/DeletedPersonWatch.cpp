@@ -22,7 +22,7 @@ std::vector<CKairoscopeDoc*> ChartsClosingWith(const DeletedPerson& deleted)
     std::vector<CKairoscopeDoc*> docs;
     std::vector<OpenChartPersons> persons;
     for (wxDocument* doc : g_pMainFrame->GetDocumentManager()->GetDocumentsVector())
-        if (auto* chart = wxDynamicCast(doc, CKairoscopeDoc)) {
+        if (auto* chart = dynamic_cast<CKairoscopeDoc*>(doc)) {
             docs.push_back(chart);
             persons.push_back({chart->m_pPerson ? chart->m_pPerson->m_nID : 0, chart->m_nPartnerID,
                                deleted.inPartnerChooser && chart == active});
