@@ -109,5 +109,19 @@ xtest.fake_input(d, X.KeyPress, d.keysym_to_keycode(0xff1b))  # Escape
 xtest.fake_input(d, X.KeyRelease, d.keysym_to_keycode(0xff1b))
 d.sync()
 wait_for("the menu to close", lambda: not (popups() - before))
-close(main)
+# A menu bar still holding the keyboard after Escape makes the toolkit drop a close request
+# (seen on a slow machine): Escape once more before asking again.
+for attempt in range(3):
+    close(main)
+    gone = time.monotonic() + 10
+    while main in root_windows("_NET_CLIENT_LIST") and time.monotonic() < gone:
+        time.sleep(0.1)
+    if main not in root_windows("_NET_CLIENT_LIST"):
+        break
+    xtest.fake_input(d, X.KeyPress, d.keysym_to_keycode(0xff1b))
+    xtest.fake_input(d, X.KeyRelease, d.keysym_to_keycode(0xff1b))
+    d.sync()
+else:
+    sys.exit("the main window did not close; windows: %s"
+             % [title(window(w)) for w in root_windows("_NET_CLIENT_LIST")])
 print("dialog active above its main window; main window takes clicks once it is closed")

@@ -27,6 +27,15 @@ for run in 1 2 3; do
         kill "$pid" 2>/dev/null
         fail "start $run: see above; $(cat "$dir/run$run.log")"
     fi
+    # Its main window is gone: the program ends within seconds, or the test says so.
+    for _ in $(seq 1 300); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill "$pid"
+        fail "start $run: the program did not end after its main window closed: $(cat "$dir/run$run.log")"
+    fi
     wait "$pid" || fail "start $run: the program ended with status $?: $(cat "$dir/run$run.log")"
 done
 echo "1 passed, 0 failed"
