@@ -562,8 +562,8 @@ void TutoramaFromTheMenu()
 std::string TutorialShot(const std::string& name)
 {
     const std::string path = Shot(Frame(), name);
-    std::filesystem::create_directories("/tmp/shots/tutorial");
-    std::filesystem::copy_file(path, "/tmp/shots/tutorial/" + name + ".png",
+    std::filesystem::create_directories(KZ_SHOTS "/tutorial");
+    std::filesystem::copy_file(path, KZ_SHOTS "/tutorial/" + name + ".png",
                                std::filesystem::copy_options::overwrite_existing);
     return path;
 }
@@ -777,9 +777,9 @@ TEST_F(AppRun, TheLastChartOpensAgainAtTheNextStart)
     ASSERT_NE(again->m_pChildFrame, nullptr);
     const wxString title = again->m_pChildFrame->GetTitle();
     EXPECT_TRUE(title.Contains("Radix") && title.Contains(wxString::FromUTF8(name))) << title;
-    std::filesystem::create_directories("/tmp/shots/appfix");
+    std::filesystem::create_directories(KZ_SHOTS "/appfix");
     const std::string shot = Shot(Frame(), "last_chart_reopened");
-    std::filesystem::copy_file(shot, "/tmp/shots/appfix/last_chart_reopened.png",
+    std::filesystem::copy_file(shot, KZ_SHOTS "/appfix/last_chart_reopened.png",
                                std::filesystem::copy_options::overwrite_existing);
 
     // Ended with the chart open: it is still the last one.

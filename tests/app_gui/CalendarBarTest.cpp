@@ -1,6 +1,6 @@
 // The calendar bar "Timer" as a user meets it: shown and hidden from the menu, dates
 // picked in its month calendar with the keyboard, times in its time picker, and what
-// that does to a Transit and a Prognose chart. Screenshots go to /tmp/shots/calbar.
+// that does to a Transit and a Prognose chart. Screenshots go to the build tree's shots/calbar.
 #include <filesystem>
 #include <memory>
 
@@ -31,7 +31,7 @@
 
 namespace {
 
-const std::string kShots = "/tmp/shots/calbar";
+const std::string kShots = KZ_SHOTS "/calbar";
 
 COleDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
 {

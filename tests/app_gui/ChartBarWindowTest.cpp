@@ -1,7 +1,7 @@
 // The chart toolbar in the main window under Xvfb: its layout for a chart of every kind,
 // the lists it fills from a small persons database, and the choices and menus a user
 // makes on it, checked where they land (the main window's events, the chart document).
-// Screenshots of every layout at two window widths go to /tmp/shots/chartbar.
+// Screenshots of every layout at two window widths go to the build tree's shots/chartbar.
 #include <filesystem>
 #include <memory>
 
@@ -34,7 +34,7 @@
 
 namespace {
 
-const std::string kShotDir = "/tmp/shots/chartbar";
+const std::string kShotDir = KZ_SHOTS "/chartbar";
 
 class ChartBarWindow : public testing::Test {
 public:

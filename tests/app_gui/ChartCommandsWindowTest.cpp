@@ -55,7 +55,7 @@ namespace fs = std::filesystem;
 using kztest::App;
 using kztest::DialogActor;
 
-const std::string kShots = "/tmp/shots/commands";
+const std::string kShots = KZ_SHOTS "/commands";
 constexpr int kSun = 0;
 constexpr int kMars = 4;
 constexpr int kConjunction = 0;

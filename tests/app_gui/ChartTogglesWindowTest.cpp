@@ -53,7 +53,7 @@ using kztest::SizeChartArea;
 using kztest::App;
 using kztest::DialogActor;
 
-const std::string kShots = "/tmp/shots/toggles";
+const std::string kShots = KZ_SHOTS "/toggles";
 constexpr int kSquare = 2;
 constexpr int kMars = 4;
 

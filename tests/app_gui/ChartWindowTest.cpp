@@ -64,8 +64,8 @@ using kztest::FindDialog;
 
 const kztest::BirthData kBen = {"Ben Hartmann", 1960, 7, 21, 14, 5, 1.0, 48600, 172800, "Hamburg",
                                 "Deutschland"};
-const std::string kShots = "/tmp/shots/chartwin";
-const std::string kWireShots = "/tmp/shots/viewwire";
+const std::string kShots = KZ_SHOTS "/chartwin";
+const std::string kWireShots = KZ_SHOTS "/viewwire";
 
 class ChartWindow : public testing::Test {
 protected:

@@ -72,7 +72,7 @@ namespace {
 
 using kztest::App;
 
-const std::string kShots = "/tmp/shots/commands";
+const std::string kShots = KZ_SHOTS "/commands";
 constexpr int kNoChart = 0;
 
 // One item a user can choose: where it is, and how it is sent.

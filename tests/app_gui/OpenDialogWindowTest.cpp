@@ -53,7 +53,7 @@ using kztest::DialogActor;
 
 const kztest::BirthData kBen = {"Ben Hartmann", 1960, 7, 21, 14, 5, 1.0, 48600, 172800, "Hamburg",
                                 "Deutschland"};
-const std::string kShots = "/tmp/shots/groups";
+const std::string kShots = KZ_SHOTS "/groups";
 
 class OpenDialogWindow : public testing::Test {
 protected:

@@ -50,7 +50,7 @@ namespace {
 namespace fs = std::filesystem;
 using Id = CPrintDialogTemplate::Id;
 
-const std::string kShots = "/tmp/shots/printroute";
+const std::string kShots = KZ_SHOTS "/printroute";
 constexpr long kEinstein = 3;
 constexpr long kMozart = 5;
 // Pages are compared at 72 pixels to the inch (a pixel a point): every line of text and

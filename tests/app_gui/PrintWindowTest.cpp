@@ -56,7 +56,7 @@ namespace fs = std::filesystem;
 using kztest::DialogActor;
 using Id = CPrintDialogTemplate::Id;
 
-const std::string kShots = "/tmp/shots/printgui";
+const std::string kShots = KZ_SHOTS "/printgui";
 
 // Persons of the bundled persons database.
 constexpr long kEinstein = 3;

@@ -49,7 +49,7 @@ namespace {
 
 using kztest::App;
 
-const std::string kShots = "/tmp/shots/stats";
+const std::string kShots = KZ_SHOTS "/stats";
 
 class StatisticWindow : public kztest::MainWindowTest {
 protected:

@@ -143,7 +143,7 @@ wxRect ScreenRectOf(void* widget)
 }
 
 const std::string kShots = std::string(KZ_TEST_OUTPUT_DIR) + "/textwin";
-const std::string kSelShots = "/tmp/shots/textsel";
+const std::string kSelShots = KZ_SHOTS "/textsel";
 constexpr int kSun = 0;
 constexpr int kMars = 4;
 

@@ -65,7 +65,7 @@ TEST_F(PrintOptionsDialogTest, RadixChoicesByMouseAreStoredAndReachTheWord)
         EXPECT_TRUE(Checked(&d, Id::kIdCover));
         EXPECT_FALSE(Checked(&d, Id::kIdPrologue));
         kztest::ScreenShot(d.GetScreenRect().x, d.GetScreenRect().y, d.GetScreenRect().width,
-                           d.GetScreenRect().height, "/tmp/shots/printgui/options-radix.png");
+                           d.GetScreenRect().height, KZ_SHOTS "/printgui/options-radix.png");
         MouseClick(&d, Id::kIdShortForm);
         EXPECT_TRUE(Checked(&d, Id::kIdPrologue));
         EXPECT_FALSE(Enabled(&d, Id::kIdPrologue));

@@ -176,8 +176,8 @@ TEST_F(RenderedForecast, SeventyAspectsPrintInsideTheFrame)
     wxImage image;
     ASSERT_TRUE(image.LoadFile(dir + "/prognose.png"));
     // Kept for looking at.
-    std::filesystem::create_directories("/tmp/shots/print");
-    image.SaveFile("/tmp/shots/print/prognose-70-aspekte.png", wxBITMAP_TYPE_PNG);
+    std::filesystem::create_directories(KZ_SHOTS "/print");
+    image.SaveFile(KZ_SHOTS "/print/prognose-70-aspekte.png", wxBITMAP_TYPE_PNG);
     // The frame's outer line in points: page units are tenths of a millimetre.
     const PageRect& page = forecast->m_rcPage;
     const int gap = forecast->m_nHalfUnit;
