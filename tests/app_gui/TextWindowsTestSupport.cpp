@@ -1,0 +1,283 @@
+#include "TextWindowsTestSupport.h"
+
+#include <dlfcn.h>
+#include <filesystem>
+
+#include <wx/choice.h>
+#include <wx/menu.h>
+#include <wx/radiobut.h>
+#include <wx/tglbtn.h>
+#include <wx/treectrl.h>
+#include <wx/uiaction.h>
+
+#include "AppTestSupport.h"
+#include "CAstroDataBase.h"
+#include "CDao.h"
+#include "CDaoDatabase.h"
+#include "CDataPageTree.h"
+#include "CDataSheetWithTab.h"
+#include "CDataView.h"
+#include "CKairoscopeApp.h"
+#include "CKairoscopeDoc.h"
+#include "CMainFrame.h"
+#include "CRichEditFrame.h"
+#include "CRichEditView.h"
+#include "CWarningSaveMdb.h"
+#include "CommandIds.h"
+#include "DataStringIds.h"
+#include "HouseSystem.h"
+#include "KzCommandIds.h"
+#include "SettingValues.h"
+#include "StringTable.h"
+#include "TextSelection.h"
+#include "WxTestLoop.h"
+
+namespace kztest {
+
+const std::string TextWindows::kShots = std::string(KZ_TEST_OUTPUT_DIR) + "/textwin";
+const std::string TextWindows::kSelShots = KZ_SHOTS "/textsel";
+
+void TextWindows::MakeTexts()
+{
+    kztest::MakeTextDatabase({{"005000000", "Mars", "Der Mars steht für Tatkraft.\nEr treibt an."},
+                              {"001000000", "Sonne", "Ich & Du <immer> \"zusammen\"."},
+                              {"051000000", "Einleitung", "Die Deutung beginnt hier."}});
+}
+
+wxRect TextWindows::ScreenRectOf(void* widget)
+{
+    static const auto mapped = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
+    static const auto allocation =
+        reinterpret_cast<void (*)(void*, int*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocation"));
+    static const auto window = reinterpret_cast<void* (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto origin =
+        reinterpret_cast<int (*)(void*, int*, int*)>(dlsym(RTLD_DEFAULT, "gdk_window_get_origin"));
+    if (!widget || !mapped || !allocation || !window || !origin || !mapped(widget))
+        return {};
+    int box[4] = {};  // x, y, width, height within the widget's window
+    allocation(widget, box);
+    int x = 0, y = 0;
+    origin(window(widget), &x, &y);
+    return wxRect(x + box[0], y + box[1], box[2], box[3]);
+}
+
+void TextWindows::SetUpTestSuite()
+{
+    std::filesystem::create_directories(kShots);
+    std::filesystem::create_directories(kSelShots);
+    ASSERT_TRUE(kztest::StartWithFreshSettings());
+    s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
+    MakeTexts();
+    kztest::SizeChartArea(1000, 640);
+}
+
+void TextWindows::TearDownTestSuite() { kztest::CloseProgram(); }
+
+void TextWindows::SetUp()
+{
+    m_ie = IE;
+    // Each test's text window opens on the Sun's meaning in Radix.
+    CRichEditView::Selection() = TextSelection();
+}
+
+void TextWindows::TearDown()
+{
+    kztest::CloseCharts();
+    IE = m_ie;
+}
+
+CKairoscopeDoc* TextWindows::Open()
+{
+    // A string, not a literal: GCC 12 wrongly warns of an overlapping copy there.
+    g_strHouseSystem = std::string("P");
+    CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(s_ids.firstId));
+    kztest::Pump(300);
+    if (doc) {
+        g_pMainFrame->Raise();
+        kztest::Pump(100);
+    }
+    return doc;
+}
+
+CDataSheetWithTab& TextWindows::Sheet(CKairoscopeDoc* doc) { return *doc->m_pDataView->GetSheet(); }
+
+CDataPageTree& TextWindows::Tree(CKairoscopeDoc* doc) { return *static_cast<CDataPageTree*>(Sheet(doc).GetPage(0)); }
+
+void TextWindows::ClickAt(wxWindow* window, const wxPoint& client)
+{
+    wxUIActionSimulator sim;
+    sim.MouseMove(window->ClientToScreen(client));
+    kztest::Pump(120);
+    sim.MouseClick();
+    kztest::Pump(250);
+}
+
+void TextWindows::ClickTab(CKairoscopeDoc* doc, int page)
+{
+    wxToggleButton* tab = Sheet(doc).GetTab(page);
+    ClickAt(tab, wxPoint(tab->GetSize().x / 2, tab->GetSize().y / 2));
+}
+
+void TextWindows::PressCtrlT()
+{
+    g_pMainFrame->Raise();
+    kztest::Pump(50);
+    wxUIActionSimulator().Char('t', wxMOD_CONTROL);
+    kztest::Pump(400);
+}
+
+void TextWindows::ClickTreeNode(CKairoscopeDoc* doc, int body)
+{
+    wxTreeCtrl* tree = Tree(doc).GetTree();
+    const wxTreeItemId node = Tree(doc).FindNode(body);
+    ASSERT_TRUE(node.IsOk()) << body;
+    tree->ScrollTo(node);
+    kztest::Pump(100);
+    wxRect rect;
+    ASSERT_TRUE(tree->GetBoundingRect(node, rect, true));
+    ClickAt(tree, rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+}
+
+wxMenuItem* TextWindows::UpdatedMenuItem(int command)
+{
+    wxMenu* menu = nullptr;
+    wxMenuItem* item = g_pMainFrame->GetMenuBar()->FindItem(ToWxId(command), &menu);
+    if (item)
+        menu->UpdateUI(g_pMainFrame);
+    return item;
+}
+
+bool TextWindows::MenuChecked(int command)
+{
+    const wxMenuItem* item = UpdatedMenuItem(command);
+    return item && item->IsChecked();
+}
+
+std::string TextWindows::Shot(const std::string& name) { return kztest::ShotOfWindow(g_pMainFrame, kShots, name); }
+
+CRichEditView* TextWindows::OpenTextWindow()
+{
+    wxCommandEvent event(wxEVT_MENU, ToWxId(ID_RICH_TEXT));
+    g_pMainFrame->GetEventHandler()->ProcessEvent(event);
+    kztest::Pump(300);
+    return TextWindow();
+}
+
+CRichEditView* TextWindows::OpenTextWindowOnBundledTexts()
+{
+    UseBundledTexts();
+    return Open() ? OpenTextWindow() : nullptr;
+}
+
+CRichEditView* TextWindows::TextWindow() { return kztest::TextWindow(); }
+
+void TextWindows::ClickTool(CRichEditView* view, int command)
+{
+    kztest::ClickTextTool(view, command);
+    kztest::Pump(250);
+}
+
+std::optional<std::pair<std::string, std::string>> TextWindows::Stored(const std::string& textId, int textKind)
+{
+    CDaoDatabase db;
+    db.Open(CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_TXTDB_DEFAULT_FEMALE)));
+    CDao dao(&db);
+    dao.SelectText(textKind, std::stoi(textId.substr(0, 3)), std::stoi(textId.substr(3, 3)),
+                   std::stoi(textId.substr(6, 3)));
+    dao.Open();
+    if (dao.IsEOF())
+        return std::nullopt;
+    return std::pair(dao.m_Titel, dao.m_Text);
+}
+
+bool TextWindows::PressCtrlSAndSave(bool rtf)
+{
+    DialogActor save("Speichern", [rtf](wxDialog* d) {
+        auto* dialog = static_cast<CWarningSaveMdb*>(d);
+        wxRadioButton* button = rtf ? dialog->RtfButton() : dialog->TextButton();
+        ClickAt(button, wxPoint(8, button->GetSize().y / 2));
+        d->EndModal(wxID_OK);
+    });
+    wxUIActionSimulator().Char('s', wxMOD_CONTROL);
+    kztest::Pump(400);
+    return save.Done();
+}
+
+CRichEditFrame* TextWindows::Frame(CRichEditView* view) { return static_cast<CRichEditFrame*>(view->GetFrame()); }
+
+void TextWindows::UseBundledTexts()
+{
+    const std::string path = CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_TXTDB_DEFAULT_FEMALE));
+    std::filesystem::copy_file(KZ_BUNDLED_TEXTS, path, std::filesystem::copy_options::overwrite_existing);
+    CDaoDatabase db;
+    db.Open(path);
+    db.Execute("INSERT INTO [TransitTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
+               {COleVariant("005019000"), COleVariant("Transit-Mars in der Jungfrau"),
+                COleVariant("Eine Zeit sorgfältiger Arbeit.")});
+}
+
+wxString TextWindows::RecordShown(const std::string& textId, int textKind)
+{
+    const auto stored = Stored(textId, textKind);
+    return stored ? wxString::FromUTF8(stored->first + "\n\n" + stored->second) : wxString("(kein Datensatz)");
+}
+
+wxMenu* TextWindows::OpenTextMenu() { return OpenMenu("Texte"); }
+
+wxMenu* TextWindows::OpenMenu(const char* titleText)
+{
+    wxMenuBar* bar = g_pMainFrame->GetMenuBar();
+    const int at = bar->FindMenu(wxString::FromUTF8(titleText));
+    if (at == wxNOT_FOUND)
+        return nullptr;
+    wxMenu* menu = bar->GetMenu(static_cast<size_t>(at));
+    const wxRect title = ScreenRectOf(menu->m_owner);
+    if (title.IsEmpty())
+        return nullptr;
+    g_pMainFrame->Raise();
+    kztest::Pump(100);
+    wxUIActionSimulator sim;
+    sim.MouseMove(title.GetPosition() + wxPoint(title.width / 2, title.height / 2));
+    kztest::Pump(100);
+    sim.MouseClick();
+    if (!kztest::PumpUntil([&] { return !ScreenRectOf(menu->m_menu).IsEmpty(); }, 2000))
+        return nullptr;
+    kztest::Pump(200);
+    return menu;
+}
+
+bool TextWindows::ClickInTextMenu(int command)
+{
+    wxMenu* menu = OpenTextMenu();
+    wxMenuItem* item = menu ? menu->FindItem(ToWxId(command)) : nullptr;
+    const wxRect entry = item ? ScreenRectOf(item->GetMenuItem()) : wxRect();
+    if (entry.IsEmpty())
+        return false;
+    wxUIActionSimulator sim;
+    sim.MouseMove(entry.GetPosition() + wxPoint(entry.width / 2, entry.height / 2));
+    kztest::Pump(150);
+    sim.MouseClick();
+    kztest::Pump(400);
+    return true;
+}
+
+bool TextWindows::ChooseInList(wxChoice* list, const char* entry)
+{
+    const int target = list->FindString(wxString::FromUTF8(entry), true);
+    if (target == wxNOT_FOUND)
+        return false;
+    const int from = list->GetSelection();
+    ClickAt(list, wxPoint(list->GetSize().x / 2, list->GetSize().y / 2));
+    wxUIActionSimulator sim;
+    // Without a selection no entry is lit: the first step down lights the first.
+    const int steps = from == wxNOT_FOUND ? target + 1 : target - from;
+    for (int i = 0; i < std::abs(steps); ++i) {
+        sim.Char(steps > 0 ? WXK_DOWN : WXK_UP);
+        kztest::Pump(40);
+    }
+    sim.Char(WXK_RETURN);
+    kztest::Pump(400);
+    return list->GetSelection() == target;
+}
+
+}  // namespace kztest
