@@ -16,6 +16,24 @@
 
 #include "PrintOptions.h"
 
+namespace {
+
+// Pages on paper and in PDF files are drawn on one grid of 600 dots to the inch, whatever
+// resolution the printing system reports (a printer to file 300, a PDF file's points 72):
+// the chart graphic draws its pens, glyphs and house numbers in whole dots, so each
+// resolution would print another chart, and at 72 a chart shrunk by the size choice
+// loses its house numbers.
+constexpr int kPaperDotsPerInch = 600;
+
+// The paper, in tenths of a millimetre, in dots of that grid.
+wxSize PaperDots(const KzSize& paper)
+{
+    return {int(std::lround(paper.cx * kPaperDotsPerInch / 254.0)),
+            int(std::lround(paper.cy * kPaperDotsPerInch / 254.0))};
+}
+
+}  // namespace
+
 CPagePrintout::CPagePrintout(std::unique_ptr<CPrintHost> host, std::unique_ptr<CPrint> printout,
                              ChartDrawer chart, const wxString& title)
     : wxPrintout(title), m_pHost(std::move(host)), m_pPrint(std::move(printout)), m_chart(std::move(chart))
@@ -100,17 +118,21 @@ void MovePaperToSurfaceCorner(cairo_t* cr, double width, double height)
 bool CPagePrintout::DrawOnPrinterSurface(wxDC& dc, int page)
 {
     auto* cr = static_cast<cairo_t*>(dc.GetHandle());
-    int width = 0, height = 0;
+    int width = 0, height = 0, ppiX = 0, ppiY = 0;
     GetPageSizePixels(&width, &height);
-    if (!cr || width <= 0 || height <= 0 || cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+    GetPPIPrinter(&ppiX, &ppiY);
+    const wxSize dots = PaperDots(Job().PaperSize());
+    if (!cr || width <= 0 || height <= 0 || ppiX <= 0 || ppiY <= 0 || dots.x <= 0 || dots.y <= 0 ||
+        cairo_status(cr) != CAIRO_STATUS_SUCCESS)
         return false;
     cairo_save(cr);
     MovePaperToSurfaceCorner(cr, width, height);
+    cairo_scale(cr, double(ppiX) / kPaperDotsPerInch, double(ppiY) / kPaperDotsPerInch);
     cairo_reset_clip(cr);
     {
         wxGraphicsContext* gc = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr);
         wxGCDC gcdc(gc);
-        DrawPage(gcdc, page, wxRect(0, 0, width, height));
+        DrawPage(gcdc, page, wxRect(0, 0, dots.x, dots.y));
         gcdc.GetGraphicsContext()->Flush();
     }
     cairo_restore(cr);
@@ -196,18 +218,21 @@ bool PrintToPdf(CPagePrintout& printout, const std::string& path, std::string& e
         return false;
     }
     cairo_t* cr = cairo_create(surface);
+    // Drawn in dots of the paper's grid, not in the file's points.
+    cairo_scale(cr, 72.0 / kPaperDotsPerInch, 72.0 / kPaperDotsPerInch);
+    const wxSize dots = PaperDots(paper);
     {
         wxGraphicsContext* gc = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr);
         wxGCDC dc(gc);
         printout.SetDC(&dc);
-        printout.SetPPIScreen(72, 72);
-        printout.SetPPIPrinter(72, 72);
-        printout.SetPageSizePixels(int(width), int(height));
-        printout.SetPaperRectPixels(wxRect(0, 0, int(width), int(height)));
+        printout.SetPPIScreen(kPaperDotsPerInch, kPaperDotsPerInch);
+        printout.SetPPIPrinter(kPaperDotsPerInch, kPaperDotsPerInch);
+        printout.SetPageSizePixels(dots.x, dots.y);
+        printout.SetPaperRectPixels(wxRect(wxPoint(0, 0), dots));
         printout.SetPageSizeMM(paper.cx / 10, paper.cy / 10);
         const int count = printout.PageCount();
         for (int page = 1; page <= count; ++page) {
-            printout.DrawPage(dc, page, wxRect(0, 0, int(width), int(height)));
+            printout.DrawPage(dc, page, wxRect(wxPoint(0, 0), dots));
             dc.GetGraphicsContext()->Flush();
             cairo_show_page(cr);
         }

@@ -1,8 +1,11 @@
 #include "PageImageCompare.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 namespace kztest {
 
@@ -157,19 +160,61 @@ std::vector<PdfWord> ParsePdfWords(const std::string& html)
     return words;
 }
 
+namespace {
+
+int Brightness(const std::uint8_t* p) { return p[0] + p[1] + p[2]; }
+
+// The ground a word stands on: the commonest colour on the outline of its box grown by
+// the margin, the paper's white where the outline leaves the page.
+std::array<std::uint8_t, 3> GroundAround(const RgbImage& page, int left, int top, int right, int bottom)
+{
+    std::map<std::array<std::uint8_t, 3>, int> seen;
+    auto look = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < page.width && y < page.height) {
+            const std::uint8_t* p = page.At(x, y);
+            ++seen[{p[0], p[1], p[2]}];
+        }
+    };
+    for (int x = left; x <= right; ++x) {
+        look(x, top);
+        look(x, bottom);
+    }
+    for (int y = top + 1; y < bottom; ++y) {
+        look(left, y);
+        look(right, y);
+    }
+    std::array<std::uint8_t, 3> ground{255, 255, 255};
+    int most = 0;
+    for (const auto& [colour, count] : seen)
+        if (count > most) {
+            most = count;
+            ground = colour;
+        }
+    return ground;
+}
+
+}  // namespace
+
 int CountInkedWords(const std::vector<PdfWord>& words, const RgbImage& page, double scale,
                     std::vector<std::string>* hidden)
 {
+    // As far from the ground as a grey of 160 is from white: the core of a letter's stroke,
+    // not its antialiased edge.
+    constexpr int kContrast = 3 * (255 - 160);
     int inked = 0;
     for (const PdfWord& w : words) {
         const double cx = (w.x0 + w.x1) / 2 * scale, cy = (w.y0 + w.y1) / 2 * scale;
         const double rx = std::max(1.0, (w.x1 - w.x0) * 0.4 * scale);
         const double ry = std::max(1.0, (w.y1 - w.y0) * 0.35 * scale);
+        // A point around the box: the ground beside the letters, not their ink.
+        const int margin = std::max(1, int(std::lround(scale)));
+        const auto ground = GroundAround(page, int(w.x0 * scale) - margin, int(w.y0 * scale) - margin,
+                                         int(w.x1 * scale) + margin, int(w.y1 * scale) + margin);
         bool dark = false;
         for (int y = int(cy - ry); y <= int(cy + ry) && !dark; ++y)
             for (int x = int(cx - rx); x <= int(cx + rx) && !dark; ++x)
                 dark = x >= 0 && y >= 0 && x < page.width && y < page.height && IsInk(page.At(x, y)) &&
-                       page.At(x, y)[0] + page.At(x, y)[1] + page.At(x, y)[2] < 3 * 160;
+                       std::abs(Brightness(page.At(x, y)) - Brightness(ground.data())) > kContrast;
         inked += dark;
         if (!dark && hidden)
             hidden->push_back(w.text);

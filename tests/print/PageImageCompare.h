@@ -66,8 +66,10 @@ struct PdfWord {
 std::vector<PdfWord> ParsePdfWords(const std::string& bboxHtml);
 
 // The words that show: ink in the middle of their box on the page rendered at the given
-// pixels per point. A word drawn in the paper's colour is found by the PDF tools all the
-// same, but shows nothing.
+// pixels per point, standing out from the ground around the box (the paper, or a tinted
+// field the word is printed on: a thin black stroke over a tint is darker than over white
+// but shows no better). A word drawn in its ground's colour is found by the PDF tools all
+// the same, but shows nothing.
 int CountInkedWords(const std::vector<PdfWord>& words, const RgbImage& page, double pixelsPerPoint,
                     std::vector<std::string>* hidden = nullptr);
 

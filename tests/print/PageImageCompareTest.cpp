@@ -110,6 +110,22 @@ TEST(PageImageCompare, WordsOfThePdfToolsAndWhetherTheyShow)
     EXPECT_EQ(kztest::CountInkedWords(words, page, 2.0, &hidden), 1);
     ASSERT_EQ(hidden.size(), 1u);
     EXPECT_EQ(hidden[0], "Mond &amp;");
+
+    // A house number's thin stroke, drawn black, once on the paper and once on a tinted
+    // house: the tint makes its antialiased pixels darker, yet it shows no better. A
+    // stroke's black core shows on the tint.
+    const std::vector<kztest::PdfWord> small = kztest::ParsePdfWords(
+        "<word xMin=\"10\" yMin=\"60\" xMax=\"14\" yMax=\"66\">11</word>\n"
+        "<word xMin=\"40\" yMin=\"60\" xMax=\"44\" yMax=\"66\">11</word>\n"
+        "<word xMin=\"60\" yMin=\"60\" xMax=\"64\" yMax=\"66\">7</word>\n");
+    ASSERT_EQ(small.size(), 3u);
+    page.Fill(60, 100, 150, 150, 0x80, 0xff, 0xff);
+    page.Fill(23, 122, 24, 130, 0xa0, 0xa0, 0xa0);
+    page.Fill(83, 122, 84, 130, 0x50, 0xa0, 0xa0);
+    page.Fill(123, 122, 124, 130, 0, 0, 0);
+    hidden.clear();
+    EXPECT_EQ(kztest::CountInkedWords(small, page, 2.0, &hidden), 1);
+    EXPECT_EQ(hidden, (std::vector<std::string>{"11", "11"}));
     EXPECT_EQ(kztest::PdfInfoPages("Tagged:          no\nPages:           12\nEncrypted:       no\n"), 12);
     EXPECT_EQ(kztest::PdfInfoPages("Syntax Error: not a PDF\n"), -1);
 }
