@@ -6,16 +6,17 @@
 // The same over generated persons databases: 8 persons in one group, 20,000 in one group
 // and 200,000 in ten groups; targets: within 1.5 times the figure with 8 persons, and
 // under 0.3 s with 200,000.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <poll.h>
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
@@ -78,17 +79,33 @@ bool TitleShown(Window w, int depth)
 
 bool DialogShown() { return TitleShown(DefaultRootWindow(g_display), 2); }
 
-// Polls every half millisecond until the answer is the one wanted or the time is up.
+// Waits until the answer is the one wanted or the time is up. The screen is looked at
+// again whenever the X server reports a window mapped, unmapped, made or gone below the
+// root (a window manager's frame included), and every 5 ms besides: the measure ends
+// when the dialog is mapped, not at the next turn of a busy poll, and the watching does
+// not load the server that the program draws on.
 bool WaitForDialog(bool shown, std::chrono::milliseconds limit)
 {
     const auto end = Clock::now() + limit;
-    while (Clock::now() < end) {
+    const int fd = ConnectionNumber(g_display);
+    for (;;) {
+        while (XPending(g_display)) {
+            XEvent event;
+            XNextEvent(g_display, &event);
+        }
         if (DialogShown() == shown)
             return true;
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd waiting{fd, POLLIN, 0};
+        poll(&waiting, 1, static_cast<int>(std::min<long long>(left.count(), 5)));
     }
-    return false;
 }
+
+// A window that goes while it is looked at (the program is killed, a window manager
+// drops a frame) is no failure of the watch.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 // KZ_START_PROGRAM names another build of the program to compare with.
 pid_t Start()
@@ -170,6 +187,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kz_process_start_bench: no display. Run it under xvfb-run -a.\n");
         return 1;
     }
+    XSetErrorHandler(IgnoreXError);
+    XSelectInput(g_display, DefaultRootWindow(g_display), SubstructureNotifyMask);
     // The settings of a user who has the dialog shown at every start.
     ResetSettingsToDefaults();
     LoadUser = 1;
