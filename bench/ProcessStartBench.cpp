@@ -12,7 +12,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -21,6 +24,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "CRegistryDB.h"
 #include "SettingValues.h"
@@ -124,8 +128,28 @@ void Stop(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
+// The program's own processor time so far (user and system, in ms), read while it runs.
+double ProcessorMs(pid_t pid)
+{
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(file, line);
+    // The fields after the name in parentheses; utime and stime are the 14th and 15th.
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i)
+        if (i >= 14)
+            ticks += std::stod(field);
+    return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Besides the mean time: the median start, which a busy machine's slowest starts do not
+// move, and the program's own processor time until the dialog showed, which the other
+// programs on the machine hardly change (the X server's drawing is not in it).
 void StartToOpenDialogProcess(benchmark::State& state)
 {
+    std::vector<double> times, processor;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         const pid_t pid = Start();
@@ -135,14 +159,24 @@ void StartToOpenDialogProcess(benchmark::State& state)
         }
         const bool shown = WaitForDialog(true, std::chrono::seconds(10));
         const auto t1 = Clock::now();
+        processor.push_back(ProcessorMs(pid));
         Stop(pid);
         if (!shown) {
             state.SkipWithError("\"Horoskop öffnen\" did not appear");
             break;
         }
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        times.push_back(std::chrono::duration<double>(t1 - t0).count());
+        state.SetIterationTime(times.back());
         WaitForDialog(false, std::chrono::seconds(5));
     }
+    if (times.empty())
+        return;
+    std::sort(times.begin(), times.end());
+    double sum = 0;
+    for (double ms : processor)
+        sum += ms;
+    state.counters["median_ms"] = times[times.size() / 2] * 1000.0;
+    state.counters["cpu_ms"] = sum / static_cast<double>(processor.size());
 }
 BENCHMARK(StartToOpenDialogProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
