@@ -13,6 +13,7 @@
 #include "CJetSql.h"
 #include "CRegistryDB.h"
 #include "CSqliteStatement.h"
+#include "DatabaseFaultsTestSupport.h"
 #include "GroupRowIndex.h"
 #include "MessageCapture.h"
 #include "ProgramState.h"
@@ -266,6 +267,27 @@ TEST_F(DatabaseUpgrade, TheGroupLookupOfEveryStartReadsTheGroupRowsAlone)
     while (indexed.Step())
         groups.push_back(indexed.ColumnText(0));
     EXPECT_EQ(groups, (std::vector<std::string>{"Kinder", "KZ98Texte", "Root", "VIP"}));  // in German order
+}
+
+// A persons database that cannot be written gets no index: it stays byte for byte as it
+// was, and the start says nothing about it (only the dates nobody can read, as always).
+TEST_F(DatabaseUpgrade, AReadOnlyPersonsDatabaseWithoutTheIndexStaysAsItWas)
+{
+    {
+        kztest::MessageCapture capture;
+        CBaseTools().UpgradeDatabases();
+        Run(Persons(), {"DROP INDEX Data_GroupRows"});
+    }
+    const std::string bytes = kzfaults::FileChecksum(Persons());
+    {
+        kzfaults::ReadOnlyFile readOnly(Persons());
+        ASSERT_TRUE(readOnly.Ok());
+        kztest::MessageCapture capture;
+        CBaseTools().UpgradeDatabases();
+        for (const auto& m : capture.Messages())
+            EXPECT_EQ(m.text.rfind("2 Datumsangaben", 0), 0u) << m.text;
+    }
+    EXPECT_EQ(kzfaults::FileChecksum(Persons()), bytes);
 }
 
 TEST_F(DatabaseUpgrade, OnlyTheFieldThatIsStillTextIsConverted)
