@@ -6,20 +6,25 @@
 // The same over generated persons databases: 8 persons in one group, 20,000 in one group
 // and 200,000 in ten groups; targets: within 1.5 times the figure with 8 persons, and
 // under 0.3 s with 200,000.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <poll.h>
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "CRegistryDB.h"
 #include "SettingValues.h"
@@ -78,17 +83,33 @@ bool TitleShown(Window w, int depth)
 
 bool DialogShown() { return TitleShown(DefaultRootWindow(g_display), 2); }
 
-// Polls every half millisecond until the answer is the one wanted or the time is up.
+// Waits until the answer is the one wanted or the time is up. The screen is looked at
+// again whenever the X server reports a window mapped, unmapped, made or gone below the
+// root (a window manager's frame included), and every 5 ms besides: the measure ends
+// when the dialog is mapped, not at the next turn of a busy poll, and the watching does
+// not load the server that the program draws on.
 bool WaitForDialog(bool shown, std::chrono::milliseconds limit)
 {
     const auto end = Clock::now() + limit;
-    while (Clock::now() < end) {
+    const int fd = ConnectionNumber(g_display);
+    for (;;) {
+        while (XPending(g_display)) {
+            XEvent event;
+            XNextEvent(g_display, &event);
+        }
         if (DialogShown() == shown)
             return true;
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd waiting{fd, POLLIN, 0};
+        poll(&waiting, 1, static_cast<int>(std::min<long long>(left.count(), 5)));
     }
-    return false;
 }
+
+// A window that goes while it is looked at (the program is killed, a window manager
+// drops a frame) is no failure of the watch.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 // KZ_START_PROGRAM names another build of the program to compare with.
 pid_t Start()
@@ -107,8 +128,28 @@ void Stop(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
+// The program's own processor time so far (user and system, in ms), read while it runs.
+double ProcessorMs(pid_t pid)
+{
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(file, line);
+    // The fields after the name in parentheses; utime and stime are the 14th and 15th.
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i)
+        if (i >= 14)
+            ticks += std::stod(field);
+    return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Besides the mean time: the median start, which a busy machine's slowest starts do not
+// move, and the program's own processor time until the dialog showed, which the other
+// programs on the machine hardly change (the X server's drawing is not in it).
 void StartToOpenDialogProcess(benchmark::State& state)
 {
+    std::vector<double> times, processor;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         const pid_t pid = Start();
@@ -118,14 +159,24 @@ void StartToOpenDialogProcess(benchmark::State& state)
         }
         const bool shown = WaitForDialog(true, std::chrono::seconds(10));
         const auto t1 = Clock::now();
+        processor.push_back(ProcessorMs(pid));
         Stop(pid);
         if (!shown) {
             state.SkipWithError("\"Horoskop öffnen\" did not appear");
             break;
         }
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        times.push_back(std::chrono::duration<double>(t1 - t0).count());
+        state.SetIterationTime(times.back());
         WaitForDialog(false, std::chrono::seconds(5));
     }
+    if (times.empty())
+        return;
+    std::sort(times.begin(), times.end());
+    double sum = 0;
+    for (double ms : processor)
+        sum += ms;
+    state.counters["median_ms"] = times[times.size() / 2] * 1000.0;
+    state.counters["cpu_ms"] = sum / static_cast<double>(processor.size());
 }
 BENCHMARK(StartToOpenDialogProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -170,6 +221,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kz_process_start_bench: no display. Run it under xvfb-run -a.\n");
         return 1;
     }
+    XSetErrorHandler(IgnoreXError);
+    XSelectInput(g_display, DefaultRootWindow(g_display), SubstructureNotifyMask);
     // The settings of a user who has the dialog shown at every start.
     ResetSettingsToDefaults();
     LoadUser = 1;

@@ -7,6 +7,7 @@
 #include "CRegistryDB.h"
 #include "ChartDocState.h"
 #include "FormatText.h"
+#include "GroupRowIndex.h"
 #include "ProgramState.h"
 #include "SharedFolder.h"
 
@@ -86,9 +87,7 @@ void CAstroDataBase::EnsureGroup(const std::string& nameOrPath)
     CDaoRecordset existing(db.get());
     // Only a group row counts: a person of that surname is no group.
     existing.SetParameters({COleVariant(name)});
-    existing.Open(dbOpenSnapshot,
-                  "SELECT [Data].Name, [Data].Folder FROM [Data] "
-                  "WHERE (((Data.Name) = ?) AND ((Data.Folder) = True));");
+    existing.Open(dbOpenSnapshot, GroupRowIndex::kGroupByNameSql);
     if (!existing.IsEOF())
         return;
     existing.Close();

@@ -15,6 +15,7 @@
 #include "ChartDocState.h"
 #include "DataStringIds.h"
 #include "FormatText.h"
+#include "GroupRowIndex.h"
 #include "MessageBox.h"
 #include "OldDateText.h"
 #include "ProgramState.h"
@@ -183,8 +184,10 @@ void CBaseTools::UpgradeDatabases()
     std::string movedAside;
     if (CRegistryDB().FileExists(oldTexts))
         movedAside = UpgradeOldTextDatabase(oldTexts, persons);
-    if (persons)
+    if (persons) {
+        AddGroupRowIndex();
         RunStep(g_strPersonsDb, [] { CAstroDataBase().EnsureGroup(LoadKzString(IDS_GROUP_KINDER)); });
+    }
     RenamePlaceTables();
     if (persons) {
         ConvertDateFields();
@@ -217,6 +220,13 @@ std::string CBaseTools::UpgradeOldTextDatabase(const std::string& oldPath, BOOL 
     std::error_code ec;
     fs::rename(oldPath, aside, ec);
     return ec ? std::string() : aside;
+}
+
+// The group lookup below, at every start, then reads the group rows alone.
+void CBaseTools::AddGroupRowIndex()
+{
+    if (auto db = OpenForUpgrade(g_strPersonsDb))
+        GroupRowIndex::Ensure(*db);
 }
 
 BOOL CBaseTools::PersonsDatabaseUsable()

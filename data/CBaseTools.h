@@ -73,6 +73,7 @@ public:
 private:
     std::string UpgradeOldTextDatabase(const std::string& oldPath, BOOL persons);
     BOOL PersonsDatabaseUsable();
+    void AddGroupRowIndex();
     BOOL ConvertDateField(CDaoDatabase& db, CDaoTableDef& table, const std::string& field);
     void ReportUnreadableDates() const;
     // A fixed-size field added to an existing table through the field description; a

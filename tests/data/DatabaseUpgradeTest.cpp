@@ -10,7 +10,11 @@
 #include "CBaseTools.h"
 #include "CDaoRecordset.h"
 #include "CDaoTableDef.h"
+#include "CJetSql.h"
 #include "CRegistryDB.h"
+#include "CSqliteStatement.h"
+#include "DatabaseFaultsTestSupport.h"
+#include "GroupRowIndex.h"
 #include "MessageCapture.h"
 #include "ProgramState.h"
 #include "SharedFolder.h"
@@ -235,6 +239,55 @@ TEST_F(DatabaseUpgrade, ASecondRunChangesNothing)
     // The kept dates are reported again, as long as they are not corrected; nothing else.
     for (const auto& m : capture.Messages())
         EXPECT_EQ(m.text.rfind("2 Datumsangaben", 0), 0u) << m.text;
+}
+
+// The group "Kinder" is looked for at every start: through the index of the group rows,
+// not by reading every person. The index survives the conversion of the date columns,
+// which rebuilds the table, and the rows stay as they were.
+TEST_F(DatabaseUpgrade, TheGroupLookupOfEveryStartReadsTheGroupRowsAlone)
+{
+    {
+        kztest::MessageCapture capture;
+        CBaseTools().UpgradeDatabases();
+    }
+    CDaoDatabase persons;
+    persons.Open(Persons());
+    EXPECT_TRUE(GroupRowIndex::Present(persons));
+    CSqliteStatement plan(persons.RequireHandle(),
+                          "EXPLAIN QUERY PLAN " + CJetSql::TranslateStatement(GroupRowIndex::kGroupByNameSql));
+    plan.BindValue(1, COleVariant(std::string("Kinder")));
+    std::string steps;
+    while (plan.Step())
+        steps += plan.ColumnText(3) + "\n";
+    EXPECT_NE(steps.find("USING INDEX Data_GroupRows"), std::string::npos) << steps;
+    // What the index holds: the group rows, and only they.
+    CSqliteStatement indexed(persons.RequireHandle(), "SELECT Name FROM Data INDEXED BY Data_GroupRows "
+                                                      "WHERE Folder = -1 ORDER BY Name");
+    std::vector<std::string> groups;
+    while (indexed.Step())
+        groups.push_back(indexed.ColumnText(0));
+    EXPECT_EQ(groups, (std::vector<std::string>{"Kinder", "KZ98Texte", "Root", "VIP"}));  // in German order
+}
+
+// A persons database that cannot be written gets no index: it stays byte for byte as it
+// was, and the start says nothing about it (only the dates nobody can read, as always).
+TEST_F(DatabaseUpgrade, AReadOnlyPersonsDatabaseWithoutTheIndexStaysAsItWas)
+{
+    {
+        kztest::MessageCapture capture;
+        CBaseTools().UpgradeDatabases();
+        Run(Persons(), {"DROP INDEX Data_GroupRows"});
+    }
+    const std::string bytes = kzfaults::FileChecksum(Persons());
+    {
+        kzfaults::ReadOnlyFile readOnly(Persons());
+        ASSERT_TRUE(readOnly.Ok());
+        kztest::MessageCapture capture;
+        CBaseTools().UpgradeDatabases();
+        for (const auto& m : capture.Messages())
+            EXPECT_EQ(m.text.rfind("2 Datumsangaben", 0), 0u) << m.text;
+    }
+    EXPECT_EQ(kzfaults::FileChecksum(Persons()), bytes);
 }
 
 TEST_F(DatabaseUpgrade, OnlyTheFieldThatIsStillTextIsConverted)
