@@ -22,6 +22,7 @@ constexpr const char* kPersonsSql =
 // With the group-order index the engine hands each group's persons over already sorted,
 // straight from the index, without touching the rows.
 constexpr const char* kGroupsSql = "SELECT Child, Name FROM Data WHERE Folder <> 0 ORDER BY Name, ID";
+constexpr const char* kPersonCountSql = "SELECT COUNT(*) FROM Data WHERE Folder = 0";
 constexpr const char* kGroupPersonsSql =
     "SELECT ID, Name, Vorname FROM Data WHERE Parent = ? AND Folder = 0 ORDER BY Name, Vorname, ID";
 
@@ -50,8 +51,13 @@ void AppendGroup(CSqliteStatement& rs, const Group& group, std::vector<PersonLis
 {
     rs.Reset();
     rs.BindValue(1, COleVariant(group.number));
-    while (rs.Step())
-        rows.push_back({static_cast<long>(rs.ColumnInt64(0)), rs.ColumnText(1), rs.ColumnText(2), group.name});
+    while (rs.Step()) {
+        PersonListRow& row = rows.emplace_back();
+        row.id = static_cast<long>(rs.ColumnInt64(0));
+        row.name = rs.ColumnText(1);
+        row.firstName = rs.ColumnText(2);
+        row.group = group.name;
+    }
 }
 
 std::vector<PersonListRow> ReadInIndexOrder(CDaoDatabase& persons)
@@ -62,8 +68,15 @@ std::vector<PersonListRow> ReadInIndexOrder(CDaoDatabase& persons)
         while (rs.Step())
             groups.push_back({static_cast<long>(rs.ColumnInt64(0)), rs.ColumnText(1)});
     }
-    CSqliteStatement rs(persons.RequireHandle(), kGroupPersonsSql);
+    // Counted first (from the index alone), so that hundreds of thousands of rows are not
+    // moved again and again while the list grows.
     std::vector<PersonListRow> rows;
+    {
+        CSqliteStatement count(persons.RequireHandle(), kPersonCountSql);
+        count.Step();
+        rows.reserve(static_cast<size_t>(count.ColumnInt64(0)));
+    }
+    CSqliteStatement rs(persons.RequireHandle(), kGroupPersonsSql);
     for (size_t first = 0; first < groups.size();) {
         size_t end = first + 1;
         while (end < groups.size() && CGermanCollation::Compare(groups[first].name, groups[end].name) == 0)
