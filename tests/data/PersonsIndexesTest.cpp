@@ -1,5 +1,6 @@
 // The group-order indexes are added to a persons file that lacks them without touching a
 // row, once; a file that cannot be written says so and stays byte for byte as it was.
+#include <chrono>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -53,19 +54,30 @@ TEST_F(PersonsIndexesTest, AddedOnceWithoutTouchingARow)
 TEST_F(PersonsIndexesTest, AFileThatCannotBeWrittenIsLeftAsItWas)
 {
     const std::string before = kzfaults::FileChecksum(m_personsPath);
+    const auto refused = [&](long expected) {
+        auto db = Persons();
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            PersonsIndexes::Ensure(*db);
+            ADD_FAILURE() << "the file took the index";
+        } catch (const CDaoException& e) {
+            EXPECT_EQ(e.GetErrorCode(), expected) << e.what();
+        }
+        // Another program's write is not waited for.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_FALSE(PersonsIndexes::Present(*db));  // and the file is read as before
+    };
+    {
+        kzfaults::LockedDatabase writing(m_personsPath, kzfaults::LockedDatabase::Writing);
+        ASSERT_TRUE(writing.Ok());
+        refused(DaoError::kLocked);
+    }
+    EXPECT_EQ(kzfaults::FileChecksum(m_personsPath), before);
     {
         kzfaults::ReadOnlyFile readOnly(m_personsPath);
         if (!readOnly.Ok())
             GTEST_SKIP() << "the file system cannot make a file read-only for the superuser";
-        auto db = Persons();
-        try {
-            PersonsIndexes::Ensure(*db);
-            ADD_FAILURE() << "a read-only file took the index";
-        } catch (const CDaoException& e) {
-            EXPECT_EQ(e.GetErrorCode(), DaoError::kReadOnly) << e.what();
-        }
-        // Still read as before.
-        EXPECT_FALSE(PersonsIndexes::Present(*db));
+        refused(DaoError::kReadOnly);
     }
     EXPECT_EQ(kzfaults::FileChecksum(m_personsPath), before);
 }
