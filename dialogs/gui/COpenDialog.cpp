@@ -237,6 +237,8 @@ void COpenDialog::Choose(long row)
     if (row < 0 || row >= m_model->Count())
         return;
     const OpenChartItem item = m_model->Item(row);
+    if (!item.up && item.id == 0)
+        return;  // a row whose page could not be read
     if (item.group) {
         // Going in or out reads the group's rows once.
         if (Guarded(IDS_PERSONS_NOT_READABLE, [&] { m_model->Enter(item); }))
@@ -293,7 +295,7 @@ void COpenDialog::OnChange()
     if (row < 0 || row >= m_model->Count())
         return;
     const OpenChartItem item = m_model->Item(row);
-    if (item.up)
+    if (item.up || item.id == 0)
         return;
     if (item.group) {
         // The group name dialog takes the group's text database along to the new name.
