@@ -24,6 +24,8 @@
 #include "CLongChoice.h"
 #include "RadixBarPlanner.h"
 #include "CPerson.h"
+#include "CDaoDatabase.h"
+#include "PersonsIndexes.h"
 #include "CRegistryDB.h"
 #include "ProgramState.h"
 #include "StatisticPersons.h"
@@ -189,6 +191,11 @@ int main(int argc, char** argv)
             g_dbs[i].path = dir + "/p" + std::to_string(i) + ".mdb";
             g_dbs[i].firstId = kztest::MakeGroupedPersonsDatabase(KZ_PLACES_DB, g_dbs[i].path, layouts[i][0],
                                                                   layouts[i][1], 4711);
+            // The group index, as the program's first "Horoskop öffnen" adds it to a file,
+            // whichever step runs first.
+            CDaoDatabase db;
+            db.Open(g_dbs[i].path);
+            PersonsIndexes::Ensure(db);
         }
         return true;
     });

@@ -10,21 +10,28 @@
 #include "GroupTextDatabase.h"
 #include "StringTable.h"
 
-std::vector<GroupRow> CGroupRows::Read(CDaoDatabase& persons)
+namespace {
+
+std::vector<GroupRow> ReadGroupRows(CDaoDatabase& persons, const std::string& where, CDaoParameters params = {})
 {
     std::vector<GroupRow> groups;
     CDaoRecordset rs(&persons);
-    rs.Open(dbOpenSnapshot, "SELECT ID, Child, Parent, Name FROM Data WHERE Folder = True ORDER BY ID");
+    rs.SetParameters(std::move(params));
+    rs.Open(dbOpenSnapshot, "SELECT ID, Child, Parent, Name FROM Data WHERE " + where + " ORDER BY ID");
     for (; !rs.IsEOF(); rs.MoveNext()) {
         GroupRow g{rs.GetFieldValue(0).AsLong(), rs.GetFieldValue(1).AsLong(),
                    rs.GetFieldValue(2).AsLong(), rs.GetFieldValue(3).AsText()};
         // The top group is "Root" wherever it is shown, whatever its row was named.
-        if (g.number == kTopGroup)
-            g.name = kTopGroupName;
+        if (g.number == CGroupRows::kTopGroup)
+            g.name = CGroupRows::kTopGroupName;
         groups.push_back(g);
     }
     return groups;
 }
+
+}  // namespace
+
+std::vector<GroupRow> CGroupRows::Read(CDaoDatabase& persons) { return ReadGroupRows(persons, "Folder = True"); }
 
 GroupRow CGroupRows::TopGroup() { return {0, kTopGroup, 0, kTopGroupName}; }
 
@@ -73,11 +80,12 @@ std::string CGroupRows::RefuseName(CDaoDatabase& persons, const std::string& nam
 
 bool CGroupRows::FindByNumber(CDaoDatabase& persons, long number, GroupRow& group)
 {
-    for (const GroupRow& g : Read(persons))
-        if (g.number == number) {
-            group = g;
-            return true;
-        }
+    // The rows of that number only (through the group-number index where the file has
+    // it), the first by ID as among all groups.
+    for (const GroupRow& g : ReadGroupRows(persons, "Child = ? AND Folder = True", {COleVariant(number)})) {
+        group = g;
+        return true;
+    }
     if (number == kTopGroup) {
         group = TopGroup();
         return true;

@@ -16,46 +16,69 @@
 #include "CTimeZone.h"
 #include "GroupTextDatabase.h"
 #include "UnsavedResidenceZones.h"
+#include "PersonsIndexes.h"
 
 namespace {
 
-// The columns the list shows, of the rows in one group, read straight from the file and
-// sorted here: groups first, then by name in German order.
-constexpr const char* kGroupRowsSql =
-    "SELECT ID, Parent, Child, Folder, MW, Name, Vorname, Geburtsdatum, Zeit, Geburtsort, Land "
-    "FROM Data WHERE Parent = ? ORDER BY ID";
+// The columns the list shows, of the rows in one group, read straight from the file.
+#define KZ_GROUP_COLUMNS "SELECT ID, Parent, Child, Folder, MW, Name, Vorname, Geburtsdatum, Zeit, Geburtsort, Land "
+// Two ranges of the group-order index: the persons between them are not looked at.
+constexpr const char* kGroupsSql = KZ_GROUP_COLUMNS "FROM Data WHERE Parent = ?1 AND Folder < 0 UNION ALL "
+                                   KZ_GROUP_COLUMNS "FROM Data WHERE Parent = ?1 AND Folder > 0";
+constexpr const char* kPersonCountSql = "SELECT COUNT(*) FROM Data WHERE Parent = ? AND Folder = 0";
+// The order the group-order index holds, so a page is read straight from it.
+constexpr const char* kPersonPageSql =
+    KZ_GROUP_COLUMNS "FROM Data WHERE Parent = ? AND Folder = 0 ORDER BY Name, Vorname, ID LIMIT ? OFFSET ?";
+constexpr const char* kPersonIdsSql = "SELECT ID FROM Data WHERE Parent = ? AND Folder = 0 ORDER BY Name, Vorname, ID";
+constexpr const char* kAllPersonsSql = KZ_GROUP_COLUMNS "FROM Data WHERE Parent = ? AND Folder = 0 ORDER BY ID";
+#undef KZ_GROUP_COLUMNS
 
-// The rows of one group in the list's order.
-std::vector<OpenChartItem> ReadGroupRows(CDaoDatabase& db, long group)
+OpenChartItem ReadItem(CSqliteStatement& rs)
 {
-    CSqliteStatement rs(db.RequireHandle(), kGroupRowsSql);
-    rs.BindValue(1, COleVariant(group));
-    std::vector<OpenChartItem> rows;
-    while (rs.Step()) {
-        sqlite3_stmt* stmt = rs.Handle();
-        OpenChartItem item;
-        item.group = rs.ColumnInt64(3) != 0;
-        item.number = static_cast<long>(rs.ColumnInt64(2));
-        // The top group's own row is the first level itself, not a group in it.
-        if (item.group && item.number == CGroupRows::kTopGroup)
-            continue;
-        item.id = static_cast<long>(rs.ColumnInt64(0));
-        item.parent = static_cast<long>(rs.ColumnInt64(1));
-        item.image = item.group ? 0 : (rs.ColumnInt64(4) != 0 ? 1 : 2);
-        item.name = rs.ColumnText(5);
-        item.firstName = rs.ColumnText(6);
-        if (!item.group) {
-            item.date = CDaoColumnType::FromStorage(stmt, 7, dbDate).AsDate();
-            item.time = CDaoColumnType::FromStorage(stmt, 8, dbDate).AsDate();
-        }
-        item.place = rs.ColumnText(9);
-        item.country = rs.ColumnText(10);
-        rows.push_back(std::move(item));
+    sqlite3_stmt* stmt = rs.Handle();
+    OpenChartItem item;
+    item.group = rs.ColumnInt64(3) != 0;
+    item.number = static_cast<long>(rs.ColumnInt64(2));
+    item.id = static_cast<long>(rs.ColumnInt64(0));
+    item.parent = static_cast<long>(rs.ColumnInt64(1));
+    item.image = item.group ? 0 : (rs.ColumnInt64(4) != 0 ? 1 : 2);
+    item.name = rs.ColumnText(5);
+    item.firstName = rs.ColumnText(6);
+    if (!item.group) {
+        item.date = CDaoColumnType::FromStorage(stmt, 7, dbDate).AsDate();
+        item.time = CDaoColumnType::FromStorage(stmt, 8, dbDate).AsDate();
     }
-    // Groups first, whatever true value their Folder holds.
+    item.place = rs.ColumnText(9);
+    item.country = rs.ColumnText(10);
+    return item;
+}
+
+std::vector<OpenChartItem> ReadAll(CSqliteStatement& rs)
+{
+    std::vector<OpenChartItem> rows;
+    while (rs.Step())
+        rows.push_back(ReadItem(rs));
+    return rows;
+}
+
+std::vector<OpenChartItem> InGermanOrder(std::vector<OpenChartItem> rows)
+{
     return SortInGermanOrder<2>(std::move(rows), [](const OpenChartItem& item) {
-        return std::pair(item.group ? 0LL : 1LL, std::array<const std::string*, 2>{&item.name, &item.firstName});
+        return std::pair(0LL, std::array<const std::string*, 2>{&item.name, &item.firstName});
     });
+}
+
+// The groups in one group, by name; the top group's own row is the first level itself,
+// not a group in it.
+std::vector<OpenChartItem> ReadGroups(CDaoDatabase& db, long group)
+{
+    CSqliteStatement rs(db.RequireHandle(), kGroupsSql);
+    rs.BindValue(1, COleVariant(group));
+    std::vector<OpenChartItem> rows = ReadAll(rs);
+    std::erase_if(rows, [](const OpenChartItem& item) { return item.number == CGroupRows::kTopGroup; });
+    // Groups of one name keep the order of their IDs.
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    return InGermanOrder(std::move(rows));
 }
 
 }  // namespace
@@ -85,9 +108,12 @@ bool OpenChartItem::operator==(const OpenChartItem& o) const
            country == o.country && sameMoment(date, o.date) && sameMoment(time, o.time);
 }
 
-const std::vector<OpenChartItem>& COpenChartModel::Fill()
+long COpenChartModel::Fill()
 {
-    m_items.clear();
+    m_head.clear();
+    m_persons.clear();
+    m_pages.clear();
+    m_personCount = 0;
     // Taken before reading: a write while the rows are read shows at the next look.
     m_filledVersion = DatabaseChangeStamp(m_db);
     // Another copy of the program may have renamed the group meanwhile.
@@ -97,11 +123,56 @@ const std::vector<OpenChartItem>& COpenChartModel::Fill()
         OpenChartItem up;
         up.up = up.group = true;
         up.parent = m_parentGroup;
-        m_items.push_back(up);
+        m_head.push_back(up);
     }
-    for (OpenChartItem& item : ReadGroupRows(m_db, m_group))
-        m_items.push_back(std::move(item));
-    return m_items;
+    for (OpenChartItem& item : ReadGroups(m_db, m_group))
+        m_head.push_back(std::move(item));
+    // Without the index every page would sort the whole group again: such a file (one that
+    // could not be given the index) is read whole, once.
+    m_paged = PersonsIndexes::Present(m_db);
+    if (m_paged) {
+        CSqliteStatement count(m_db.RequireHandle(), kPersonCountSql);
+        count.BindValue(1, COleVariant(m_group));
+        count.Step();
+        m_personCount = static_cast<long>(count.ColumnInt64(0));
+    } else {
+        CSqliteStatement rs(m_db.RequireHandle(), kAllPersonsSql);
+        rs.BindValue(1, COleVariant(m_group));
+        m_persons = InGermanOrder(ReadAll(rs));
+        m_personCount = static_cast<long>(m_persons.size());
+    }
+    return Count();
+}
+
+const std::vector<OpenChartItem>& COpenChartModel::Page(long page)
+{
+    auto at = m_pages.find(page);
+    if (at != m_pages.end())
+        return at->second;
+    CSqliteStatement rs(m_db.RequireHandle(), kPersonPageSql);
+    rs.BindValue(1, COleVariant(m_group));
+    rs.BindValue(2, COleVariant(kPage));
+    rs.BindValue(3, COleVariant(page * kPage));
+    return m_pages.emplace(page, ReadAll(rs)).first->second;
+}
+
+const OpenChartItem& COpenChartModel::Item(long row)
+{
+    const long head = static_cast<long>(m_head.size());
+    if (row < 0 || row >= Count())
+        return m_none;
+    if (row < head)
+        return m_head[static_cast<size_t>(row)];
+    const long person = row - head;
+    if (!m_paged)
+        return m_persons[static_cast<size_t>(person)];
+    try {
+        const auto& page = Page(person / kPage);
+        const size_t at = static_cast<size_t>(person % kPage);
+        return at < page.size() ? page[at] : m_none;
+    } catch (const CDaoException&) {
+        return m_none;
+    }
 }
 
 bool COpenChartModel::ChangedSinceFill() const { return DatabaseChangeStamp(m_db) != m_filledVersion; }
@@ -110,18 +181,40 @@ bool COpenChartModel::RefillIfChanged()
 {
     if (!ChangedSinceFill())
         return false;
-    std::vector<OpenChartItem> before;
-    before.swap(m_items);
+    const std::vector<OpenChartItem> head = m_head;
+    const std::vector<OpenChartItem> persons = m_persons;
+    const std::map<long, std::vector<OpenChartItem>> pages = m_pages;
+    const long count = m_personCount;
     const std::string name = m_groupName;
     Fill();
-    return m_items != before || m_groupName != name;
+    if (m_head != head || m_personCount != count || m_persons != persons || m_groupName != name)
+        return true;
+    // The pages read before are the rows that were shown: read anew, they tell whether
+    // the list looks otherwise now.
+    for (const auto& [page, rows] : pages)
+        if (m_paged && Page(page) != rows)
+            return true;
+    return false;
 }
 
-long COpenChartModel::Find(long id) const
+long COpenChartModel::Find(long id)
 {
-    for (size_t i = 0; i < m_items.size(); ++i)
-        if (!m_items[i].up && m_items[i].id == id)
+    for (size_t i = 0; i < m_head.size(); ++i)
+        if (!m_head[i].up && m_head[i].id == id)
             return static_cast<long>(i);
+    const long head = static_cast<long>(m_head.size());
+    if (!m_paged) {
+        for (size_t i = 0; i < m_persons.size(); ++i)
+            if (m_persons[i].id == id)
+                return head + static_cast<long>(i);
+        return -1;
+    }
+    // The IDs alone come from the index, without reading a row.
+    CSqliteStatement rs(m_db.RequireHandle(), kPersonIdsSql);
+    rs.BindValue(1, COleVariant(m_group));
+    for (long i = 0; rs.Step(); ++i)
+        if (rs.ColumnInt64(0) == id)
+            return head + i;
     return -1;
 }
 

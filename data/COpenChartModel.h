@@ -3,6 +3,7 @@
 // group (groups first, then persons by name), going into a group and back out, moving a
 // person into another group, deleting persons and empty groups, renaming a group. Items
 // carry the full row IDs and group numbers, however large.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,17 +47,23 @@ public:
 
     explicit COpenChartModel(CDaoDatabase& persons) : m_db(persons) {}
 
-    // The items of the current group; an empty group gives no item but "..".
-    const std::vector<OpenChartItem>& Fill();
-    const std::vector<OpenChartItem>& Items() const { return m_items; }
+    // Reads the current group anew: "..", its groups and the number of its persons; the
+    // persons themselves are read when asked for, a page at a time, through the file's
+    // group-order index (PersonsIndexes; a file without it is read whole). Answers Count().
+    long Fill();
+    // Rows: "..", then the groups, then the persons, each part by name in German order.
+    long Count() const { return static_cast<long>(m_head.size()) + m_personCount; }
+    // Row row (an empty item outside); reads its page when it is not read yet. A database
+    // failure then gives an empty item: the list is painting, the next look reports it.
+    const OpenChartItem& Item(long row);
     // Whether the persons database was written since the last Fill, by this program or
     // another; asks the database, not the rows.
     bool ChangedSinceFill() const;
-    // Fill again when the database changed since; TRUE when the items are not the same
-    // as before.
+    // Fill again when the database changed since; TRUE when the count or a row read
+    // before (the rows that were shown) is not the same as before.
     bool RefillIfChanged();
-    // The place of the row with that ID (not "..") among the items; -1 when not there.
-    long Find(long id) const;
+    // The place of the row with that ID (not "..") among the rows; -1 when not there.
+    long Find(long id);
 
     long CurrentGroup() const { return m_group; }
     const std::string& GroupName() const { return m_groupName; }
@@ -87,8 +94,16 @@ public:
     static std::string DisplayName(const std::string& column0);
 
 private:
+    static constexpr long kPage = 64;
+    const std::vector<OpenChartItem>& Page(long page);
+
     CDaoDatabase& m_db;
-    std::vector<OpenChartItem> m_items;
+    std::vector<OpenChartItem> m_head;      // ".." and the groups
+    long m_personCount = 0;
+    bool m_paged = false;                   // persons read by page through the index
+    std::vector<OpenChartItem> m_persons;   // all of them, when not paged
+    std::map<long, std::vector<OpenChartItem>> m_pages;
+    OpenChartItem m_none;
     long long m_filledVersion = -1;
     long m_group = -1;
     long m_parentGroup = -1;

@@ -31,6 +31,7 @@ constexpr unsigned IDS_PERSONS_NOT_DELETED = 9405;
 constexpr unsigned IDS_PERSONS_NOT_MOVED = 9406;
 constexpr unsigned IDS_PERSONS_ZONE_NOT_WRITTEN = 9407;
 constexpr unsigned IDS_PERSONS_GROUP_NOT_RENAMED = 9408;
+constexpr unsigned IDS_PERSONS_NO_GROUP_INDEX = 9480;
 constexpr unsigned IDS_PLACES_NOT_READABLE = 9409;
 constexpr unsigned IDS_DB_REASON_READ_ONLY = 9410;
 constexpr unsigned IDS_DB_REASON_LOCKED = 9411;

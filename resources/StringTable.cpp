@@ -288,6 +288,7 @@ constexpr Entry kStrings[] = {
     {9475, "Die Datenbank\n%s\nist schreibgeschützt und wurde nicht umgestellt. Es wurde nichts geändert."},
     {9476, "Von der Datenbank\n%s\nließ sich keine Sicherungskopie anlegen (%s). Ohne Kopie wird sie nicht umgestellt. Es wurde nichts geändert."},
     {9477, "Die Umstellung der Datenbank\n%s\nwurde abgebrochen; die Datenbank bleibt unverändert:\n%s\nDie vorher angelegte Sicherungskopie liegt unter\n%s"},
+    {9480, "Die Personen-Datenbank\n%s\nlässt sich nicht ändern: %s.\nDas Verzeichnis für große Gruppen wurde nicht angelegt; die Personen werden trotzdem gezeigt, große Gruppen öffnen sich nur langsamer."},
     {9490, "„%s“ wurde geändert, seit Sie den Dialog geöffnet haben (von einer zweiten Kairoscope oder einem anderen Programm):\n\n%s\nSollen Ihre Eingaben diese Änderungen überschreiben?\n\nJa: alles wird so gespeichert, wie es im Dialog steht.\nNein: diese Änderungen bleiben; Ihre übrigen Eingaben werden gespeichert."},
     {9491, "„%s“ wurde gelöscht, seit Sie den Dialog geöffnet haben (von einer zweiten Kairoscope oder einem anderen Programm).\n\nSoll die Person mit Ihren Eingaben neu gespeichert werden?"},
     {9492, "„%s“ bleibt gelöscht; es wurde nichts gespeichert. Ihre Eingaben stehen weiter im Dialog."},

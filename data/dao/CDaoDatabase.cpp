@@ -22,7 +22,6 @@ namespace {
 
 // Marks files made by this program; SQLite keeps it in the file header.
 constexpr int kApplicationId = 0x4B5A3430;  // "KZ40"
-constexpr int kBusyTimeoutMs = 5000;
 
 enum class FileKind { Missing, Folder, Empty, Sqlite, Jet, Other, Unreadable };
 

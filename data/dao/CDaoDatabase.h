@@ -28,6 +28,9 @@ struct sqlite3;
 
 class CDaoDatabase {
 public:
+    // How long a statement waits for another connection's write to end.
+    static constexpr int kBusyTimeoutMs = 5000;
+
     CDaoDatabase();
     virtual ~CDaoDatabase();  // closes; an open transaction is rolled back
     CDaoDatabase(const CDaoDatabase&) = delete;

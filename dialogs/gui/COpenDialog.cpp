@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 #include <wx/button.h>
 #include <wx/listctrl.h>
@@ -21,6 +22,7 @@
 #include "OpenChartColumns.h"
 #include "PersonArt.h"
 #include "PersonDeletedHook.h"
+#include "PersonsIndexes.h"
 #include "ProgramState.h"
 #include "UnsavedResidenceZones.h"
 #include "WxText.h"
@@ -29,6 +31,22 @@ namespace {
 constexpr unsigned IDS_DELETE_CAPTION = 7095, IDS_CHOOSE_FIRST = 7096,
                    IDS_GROUP_NOT_EMPTY = 7098, IDS_GROUP = 7099, IDS_OPEN = 7100,
                    IDS_PARTNER = 7183;
+
+// Groups of many thousands need the file's group-order index. A file that cannot take it
+// (read-only, held by another program) is shown all the same; its user hears why once a run.
+void EnsureGroupIndex(CDaoDatabase& persons)
+{
+    try {
+        PersonsIndexes::Ensure(persons);
+    } catch (const CDaoException& e) {
+        // A damaged file or one without persons is reported when its rows are read.
+        const bool unwritable = e.GetErrorCode() == DaoError::kReadOnly || e.GetErrorCode() == DaoError::kLocked;
+        static std::set<std::string> told;
+        if (unwritable && told.insert(persons.GetName()).second)
+            KzMessageBox(DatabaseFailureText(IDS_PERSONS_NO_GROUP_INDEX, persons.GetName(), e), "Kairoscope",
+                         MB_OK | MB_ICONINFORMATION);
+    }
+}
 }  // namespace
 
 COpenDialog::COpenDialog(wxWindow* parent)
@@ -46,6 +64,8 @@ COpenDialog::COpenDialog(wxWindow* parent)
         m_bUsable = Guarded(IDS_PERSONS_NOT_READABLE, [this] {
             m_pPersons->Open(g_strPersonsDb, FALSE, FALSE, CRegistryDB::GetConnectString());
         });
+        if (m_bUsable)
+            EnsureGroupIndex(*m_pPersons);
     }
     m_model = std::make_unique<COpenChartModel>(*m_pPersons);
 
@@ -54,15 +74,8 @@ COpenDialog::COpenDialog(wxWindow* parent)
                                          wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_VIRTUAL);
     m_lstPersons->SetSmallImages(PersonListImages());
     m_lstPersons->SetRowSource(
-        [this](long row, long column) {
-            const auto& items = m_model->Items();
-            return row < static_cast<long>(items.size()) ? Kz(items[static_cast<size_t>(row)].Column(column))
-                                                         : wxString();
-        },
-        [this](long row) {
-            const auto& items = m_model->Items();
-            return row < static_cast<long>(items.size()) ? items[static_cast<size_t>(row)].image : -1;
-        });
+        [this](long row, long column) { return Kz(m_model->Item(row).Column(column)); },
+        [this](long row) { return row < m_model->Count() ? m_model->Item(row).image : -1; });
     const auto widths = OpenChartColumnWidths(640);
     for (int i = 0; i < 5; ++i)
         m_lstPersons->AppendColumn(KzText(7101 + i), wxLIST_FORMAT_LEFT, widths[i]);
@@ -166,7 +179,7 @@ void COpenDialog::ShowRows()
     SetTitle(m_bPartnerMode           ? KzText(IDS_PARTNER)
              : m_model->AtTopLevel() ? KzText(IDS_OPEN)
                                      : KzText(IDS_GROUP) + Kz(m_model->GroupName()));
-    m_lstPersons->SetItemCount(static_cast<long>(m_model->Items().size()));
+    m_lstPersons->SetItemCount(m_model->Count());
     m_lstPersons->Refresh();
 }
 
@@ -175,7 +188,7 @@ void COpenDialog::ShowChanges()
     if (!m_bUsable)
         return;
     const long row = SelectedRow();
-    const long id = row >= 0 ? m_model->Items().at(static_cast<size_t>(row)).id : 0;
+    const long id = row >= 0 ? m_model->Item(row).id : 0;
     bool changed = false;
     if (!Guarded(IDS_PERSONS_NOT_READABLE, [&] { changed = m_model->RefillIfChanged(); }) || !changed)
         return;
@@ -187,7 +200,14 @@ void COpenDialog::ShowChanges()
     EnableButtons();
 }
 
-long COpenDialog::FindRow(long id) const { return m_model->Find(id); }
+long COpenDialog::FindRow(long id) const
+{
+    try {
+        return m_model->Find(id);
+    } catch (const CDaoException&) {
+        return -1;  // the row is not selected again; the list reports the failure when read
+    }
+}
 
 void COpenDialog::SelectRow(long row)
 {
@@ -214,9 +234,11 @@ void COpenDialog::OnOK() { Choose(SelectedRow()); }
 
 void COpenDialog::Choose(long row)
 {
-    if (row < 0)
+    if (row < 0 || row >= m_model->Count())
         return;
-    const OpenChartItem item = m_model->Items().at(static_cast<size_t>(row));
+    const OpenChartItem item = m_model->Item(row);
+    if (!item.up && item.id == 0)
+        return;  // a row whose page could not be read
     if (item.group) {
         // Going in or out reads the group's rows once.
         if (Guarded(IDS_PERSONS_NOT_READABLE, [&] { m_model->Enter(item); }))
@@ -270,10 +292,10 @@ void COpenDialog::OnNewGroup()
 void COpenDialog::OnChange()
 {
     const long row = SelectedRow();
-    if (row < 0)
+    if (row < 0 || row >= m_model->Count())
         return;
-    const OpenChartItem item = m_model->Items().at(static_cast<size_t>(row));
-    if (item.up)
+    const OpenChartItem item = m_model->Item(row);
+    if (item.up || item.id == 0)
         return;
     if (item.group) {
         // The group name dialog takes the group's text database along to the new name.
@@ -299,8 +321,8 @@ void COpenDialog::OnDelete()
         KzMessageBox(LoadKzString(IDS_CHOOSE_FIRST), caption, MB_OK | MB_ICONQUESTION);
         return;
     }
-    const OpenChartItem item = m_model->Items().at(static_cast<size_t>(row));
-    if (item.up)
+    const OpenChartItem item = m_model->Item(row);
+    if (item.up || item.id == 0)
         return;
     bool members = false;
     if (!Guarded(IDS_PERSONS_NOT_READABLE, [&] { members = m_model->GroupHasMembers(item); }))
@@ -334,12 +356,11 @@ void COpenDialog::OnDelete()
 
 void COpenDialog::OnMovePerson(long draggedRow, long targetRow)
 {
-    const auto& items = m_model->Items();
-    if (draggedRow < 0 || targetRow < 0 || draggedRow >= static_cast<long>(items.size()) ||
-        targetRow >= static_cast<long>(items.size()) || draggedRow == targetRow)
+    if (draggedRow < 0 || targetRow < 0 || draggedRow >= m_model->Count() || targetRow >= m_model->Count() ||
+        draggedRow == targetRow)
         return;
-    const OpenChartItem dragged = items[static_cast<size_t>(draggedRow)];
-    const OpenChartItem target = items[static_cast<size_t>(targetRow)];
+    const OpenChartItem dragged = m_model->Item(draggedRow);
+    const OpenChartItem target = m_model->Item(targetRow);
     if (dragged.group)
         return;  // groups stay where they are
     Guarded(IDS_PERSONS_NOT_MOVED, [&] { m_model->MovePerson(dragged.id, target); });

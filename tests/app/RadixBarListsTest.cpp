@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CDaoRecordset.h"
+#include "PersonsIndexes.h"
 #include "RadixBarLists.h"
 #include "RadixSelectionLists.h"
 #include "data/PersonsTestSupport.h"
@@ -126,9 +127,14 @@ TEST_F(RadixBarPersons, PersonsComeInTheOrderTheDatabaseSortsThem)
     // and the persons of that group are listed once.
     AddPerson("Doppelt", "Dora", 2, true, 3);
     auto db = Persons();
-    std::vector<long> sortedHere;
+    // Sorted here without the group-order index, read in its order with it.
+    std::vector<long> sortedHere, fromIndex;
     for (const PersonListRow& row : RadixBarLists::ReadPersons(*db))
         sortedHere.push_back(row.id);
+    PersonsIndexes::Ensure(*db);
+    ASSERT_TRUE(PersonsIndexes::Present(*db));
+    for (const PersonListRow& row : RadixBarLists::ReadPersons(*db))
+        fromIndex.push_back(row.id);
     CDaoRecordset rs(db.get());
     rs.Open(dbOpenSnapshot, "SELECT Data.ID FROM Data INNER JOIN Data AS Folders ON Data.Parent = Folders.Child "
                             "WHERE Data.Folder = False AND Folders.Folder = True "
@@ -139,6 +145,7 @@ TEST_F(RadixBarPersons, PersonsComeInTheOrderTheDatabaseSortsThem)
     ASSERT_EQ(sortedByEngine.size(), std::size(names) + 5);
     ASSERT_EQ(sortedHere.size(), sortedByEngine.size());
     EXPECT_EQ(sortedHere, sortedByEngine);
+    EXPECT_EQ(fromIndex, sortedByEngine);
 }
 
 TEST_F(RadixBarPersons, PartnerIdComesFromTheRowElseFromTheDocument)

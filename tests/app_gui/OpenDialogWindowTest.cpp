@@ -22,6 +22,7 @@
 #include "CDaoGebDataInfo.h"
 #include "CDaoRecordset.h"
 #include "CDaoTransaction.h"
+#include "CGermanCollation.h"
 #include "CDialogNew.h"
 #include "CPlaceList.h"
 #include "UnsavedResidenceZones.h"
@@ -41,6 +42,7 @@
 #include "DatabaseFaultsTestSupport.h"
 #include "KzCommandIds.h"
 #include "MessageCapture.h"
+#include "PersonsIndexes.h"
 #include "ProgramState.h"
 #include "SharedFolder.h"
 #include "StringTable.h"
@@ -221,6 +223,12 @@ TEST_F(OpenDialogWindow, AReadOnlyOrLockedDatabaseIsReportedAndLeftAsItWas)
 {
     const std::string copy = kztest::MakeTempDir("opendialog") + "/pSchreibschutz.mdb";
     std::filesystem::copy_file(s_persons, copy);
+    {
+        // With its group index already: what is refused here is the user's own step.
+        CDaoDatabase db;
+        db.Open(copy);
+        PersonsIndexes::Ensure(db);
+    }
     const long ben = s_ids.thirdId;
 
     const auto tryDeleteAndMove = [&](const std::string& reason) {
@@ -265,6 +273,7 @@ TEST_F(OpenDialogWindow, AReadOnlyOrLockedDatabaseIsReportedAndLeftAsItWas)
     // Another connection in the middle of a write.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(copy.c_str(), &other), SQLITE_OK);
+    CGermanCollation::Register(other);  // the collation the file's index needs, as README says
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE Data SET Name = Name WHERE ID = 1;", nullptr,
                            nullptr, nullptr),
               SQLITE_OK);
@@ -427,10 +436,14 @@ TEST_F(OpenDialogWindow, AReadOnlyArchiveShowsEveryBundledChart)
             EXPECT_NE(*zone, stored);
             EXPECT_DOUBLE_EQ(*zone * 4, std::round(*zone * 4));
         }
-        ASSERT_EQ(boxes.Count(), 1u);
-        EXPECT_NE(boxes.Messages()[0].text.find(copy), std::string::npos);
-        EXPECT_NE(boxes.Messages()[0].text.find("schreibgeschützt"), std::string::npos) << boxes.Messages()[0].text;
-        EXPECT_NE(boxes.Messages()[0].text.find("nicht gespeichert"), std::string::npos);
+        // Once a run each: the group index that cannot be added, the zones not stored.
+        ASSERT_EQ(boxes.Count(), 2u);
+        for (const auto& box : boxes.Messages()) {
+            EXPECT_NE(box.text.find(copy), std::string::npos) << box.text;
+            EXPECT_NE(box.text.find("schreibgeschützt"), std::string::npos) << box.text;
+        }
+        EXPECT_NE(boxes.Messages()[0].text.find("große Gruppen"), std::string::npos);
+        EXPECT_NE(boxes.Messages()[1].text.find("nicht gespeichert"), std::string::npos);
     }
     EXPECT_EQ(kzfaults::FileChecksum(copy), bytes);
     UnsavedResidenceZones::Clear();

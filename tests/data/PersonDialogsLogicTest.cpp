@@ -1,5 +1,6 @@
 // What the person dialogs write: the new/edit chart form with its group, the group list,
 // and the open-chart dialog's browsing, moving, deleting and renaming.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,10 +8,12 @@
 
 #include "CDaoGebDataInfo.h"
 #include "CDateTime.h"
+#include "CGermanCollation.h"
 #include "CGroupRows.h"
 #include "COpenChartModel.h"
 #include "CPersonForm.h"
 #include "DatabaseFaultsTestSupport.h"
+#include "PersonsIndexes.h"
 #include "PersonsTestSupport.h"
 #include "PlacesTestSupport.h"
 
@@ -310,11 +313,22 @@ TEST_F(PersonForm, GroupListPutsRootFirst)
 
 class OpenChart : public PersonsDbTest {};
 
+// The model's rows, after filling it anew or as they are.
+std::vector<OpenChartItem> AllRows(COpenChartModel& model, bool fill = true)
+{
+    if (fill)
+        model.Fill();
+    std::vector<OpenChartItem> rows;
+    for (long i = 0; i < model.Count(); ++i)
+        rows.push_back(model.Item(i));
+    return rows;
+}
+
 TEST_F(OpenChart, EmptyTopLevelGivesAnEmptyList)
 {
     auto db = Persons();
     COpenChartModel model(*db);
-    EXPECT_TRUE(model.Fill().empty());
+    EXPECT_EQ(model.Fill(), 0);
 }
 
 TEST_F(OpenChart, CellsOfGroupsAndPersonsInTheirOrder)
@@ -325,8 +339,13 @@ TEST_F(OpenChart, CellsOfGroupsAndPersonsInTheirOrder)
                 "VALUES (False, -1, 'Östlich', 'Eva', False, #8/12/1964#, #14:30:00#, 'Köln', 'Deutschland')");
     db->Execute("INSERT INTO Data (Folder, Parent, Name, Vorname, MW) VALUES (False, -1, 'Adler', '', True)");
     db->Execute("INSERT INTO Data (Folder, Parent, Name, Vorname, MW) VALUES (False, -1, '', 'Zora', False)");
+    // Read whole (a file without the group-order index), then by pages through the index.
+    for (const bool indexed : {false, true}) {
+    SCOPED_TRACE(indexed ? "paged" : "whole");
+    if (indexed)
+        PersonsIndexes::Ensure(*db);
     COpenChartModel model(*db);
-    const auto& items = model.Fill();
+    const auto items = AllRows(model);
     // Groups first, then by name in German order ("Ö" with "O"); a missing part of the
     // name leaves no comma. Persons without a birth moment are not asked for one (null).
     const char* const expected[4][5] = {
@@ -344,6 +363,31 @@ TEST_F(OpenChart, CellsOfGroupsAndPersonsInTheirOrder)
     EXPECT_EQ(items[3].image, 2);
     EXPECT_EQ(model.Find(items[3].id), 3);
     EXPECT_EQ(model.Find(4711), -1);
+    }
+}
+
+// A group larger than a page: every row read once, in the index's order, each found again.
+TEST_F(OpenChart, PagesOfALargeGroupFollowOneAnother)
+{
+    auto db = Persons();
+    AddGroup("Viele", -2);
+    for (int i = 0; i < 150; ++i)
+        AddRow("INSERT INTO Data (Folder, Parent, Name, Vorname) VALUES (False, -2, ?, 'X')",
+               {COleVariant(std::string(i % 2 ? "ä" : "b") + std::to_string(1000 - i))});
+    PersonsIndexes::Ensure(*db);
+    COpenChartModel model(*db);
+    model.Fill();
+    model.Enter(model.Item(0));
+    ASSERT_EQ(model.Count(), 151);
+    std::vector<std::string> names;
+    for (long row = 1; row < model.Count(); ++row)
+        names.push_back(model.Item(row).name);
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end(),
+                               [](const auto& a, const auto& b) { return CGermanCollation::Compare(a, b) < 0; }));
+    EXPECT_EQ(names.front(), "ä851");
+    EXPECT_EQ(model.Item(151).id, 0);  // past the end
+    for (long row : {1L, 64L, 65L, 129L, 150L})
+        EXPECT_EQ(model.Find(model.Item(row).id), row);
 }
 
 TEST_F(OpenChart, RefillsOnlyWhenTheShownRowsChanged)
@@ -354,8 +398,9 @@ TEST_F(OpenChart, RefillsOnlyWhenTheShownRowsChanged)
     const long otto = AddRow("INSERT INTO Data (Folder, Parent, Name, Vorname) VALUES (False, -3, 'Kurz', 'Otto')", {});
     auto db = Persons();
     COpenChartModel model(*db);
-    model.Enter(model.Fill()[0]);  // Freunde
-    ASSERT_EQ(model.Items().size(), 2u);
+    model.Fill();
+    model.Enter(model.Item(0));  // Freunde
+    ASSERT_EQ(model.Count(), 2);
     EXPECT_FALSE(model.ChangedSinceFill());
     EXPECT_FALSE(model.RefillIfChanged());
 
@@ -377,12 +422,12 @@ TEST_F(OpenChart, RefillsOnlyWhenTheShownRowsChanged)
         EXPECT_EQ(model.RefillIfChanged(), c.changed) << c.what;
         EXPECT_FALSE(model.ChangedSinceFill()) << c.what;
     }
-    EXPECT_EQ(model.Items()[static_cast<size_t>(model.Find(eva))].Column(3), "Bonn");
-    EXPECT_EQ(model.Items().size(), 3u);
+    EXPECT_EQ(model.Item(model.Find(eva)).Column(3), "Bonn");
+    EXPECT_EQ(model.Count(), 3);
     // A write through the model's own connection counts too.
     db->Execute("UPDATE Data SET Name = 'Anders' WHERE ID = ?", {COleVariant(eva)});
     EXPECT_TRUE(model.RefillIfChanged());
-    EXPECT_EQ(model.Items()[static_cast<size_t>(model.Find(eva))].Column(0), "Anders, Eva");
+    EXPECT_EQ(model.Item(model.Find(eva)).Column(0), "Anders, Eva");
 }
 
 TEST_F(OpenChart, BrowseMoveDeleteRenameWithLargeIds)
@@ -393,13 +438,13 @@ TEST_F(OpenChart, BrowseMoveDeleteRenameWithLargeIds)
     db->Execute("INSERT INTO Data (ID, Folder, Parent, Name, Vorname, MW) VALUES (70000, False, -2, 'Muster', 'Erika', False)");
     db->Execute("INSERT INTO Data (ID, Folder, Parent, Name, Vorname, MW) VALUES (2, False, -2, 'Beispiel', 'Hans', True)");
     COpenChartModel model(*db);
-    const auto& top = model.Fill();
+    const auto top = AllRows(model);
     ASSERT_EQ(top.size(), 2u);
     EXPECT_EQ(top[0].Column(0), "Freunde");
     EXPECT_TRUE(model.AtTopLevel());
 
     ASSERT_TRUE(model.Enter(top[0]));
-    const auto inside = model.Items();
+    const auto inside = AllRows(model, false);
     ASSERT_EQ(inside.size(), 3u);
     EXPECT_TRUE(inside[0].up);
     EXPECT_EQ(inside[1].Column(0), "Beispiel, Hans");
@@ -418,10 +463,10 @@ TEST_F(OpenChart, BrowseMoveDeleteRenameWithLargeIds)
     EXPECT_EQ(CountRows("ID = 70000 AND Parent = -1"), 1);
     EXPECT_EQ(CountRows("ID = 2 AND Parent = -2"), 1);
 
-    model.Enter(model.Items()[0]);  // back up
+    model.Enter(model.Item(0));  // back up
     ASSERT_TRUE(model.AtTopLevel());
     OpenChartItem kollegen;
-    for (const auto& item : model.Items())
+    for (const auto& item : AllRows(model, false))
         if (item.Column(0) == "Kollegen")
             kollegen = item;
     ASSERT_TRUE(model.MovePerson(70000, kollegen));

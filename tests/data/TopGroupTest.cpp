@@ -54,8 +54,8 @@ TEST_F(TopGroup, ItsRowIsNoGroupInsideTheFirstLevel)
     auto db = Persons();
     COpenChartModel model(*db);
     std::vector<std::string> shown;
-    for (const OpenChartItem& item : model.Fill())
-        shown.push_back(item.Column(0));
+    for (long i = 0, n = model.Fill(); i < n; ++i)
+        shown.push_back(model.Item(i).Column(0));
     EXPECT_EQ(shown, (std::vector<std::string>{"VIP", "Weber, Anna"}));
 }
 

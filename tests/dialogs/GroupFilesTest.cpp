@@ -170,9 +170,9 @@ TEST_P(GroupFiles, CreateRenameDeleteTouchOnlyTheGroupsOwnTextDatabase)
         persons.Open(m_persons);
         COpenChartModel model(persons);
         OpenChartItem group;
-        for (const OpenChartItem& item : model.Fill())
-            if (item.id == id)
-                group = item;
+        for (long i = 0, n = model.Fill(); i < n; ++i)
+            if (model.Item(i).id == id)
+                group = model.Item(i);
         ASSERT_EQ(group.id, id);
         EXPECT_EQ(model.Delete(group), COpenChartModel::DeleteResult::Deleted);
     }

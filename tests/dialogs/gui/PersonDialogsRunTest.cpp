@@ -71,10 +71,9 @@ protected:
 
     long RowOf(COpenDialog& d, const std::string& column0)
     {
-        const auto& items = d.Model().Items();
-        for (size_t i = 0; i < items.size(); ++i)
-            if (items[i].Column(0) == column0)
-                return static_cast<long>(i);
+        for (long i = 0; i < d.Model().Count(); ++i)
+            if (d.Model().Item(i).Column(0) == column0)
+                return i;
         return -1;
     }
 };

@@ -1,0 +1,48 @@
+#include "PersonsIndexes.h"
+
+#include <sqlite3.h>
+
+#include "CDaoDatabase.h"
+#include "CDaoTransaction.h"
+#include "CSqliteStatement.h"
+
+namespace {
+
+// Name and Vorname keep the collation their columns declare, so the index holds the rows
+// in the order in which the program compares names.
+constexpr const char* kGroupOrder = "Data_GroupOrder";
+constexpr const char* kGroupOrderSql =
+    "CREATE INDEX IF NOT EXISTS Data_GroupOrder ON Data (Parent, Folder, Name, Vorname)";
+constexpr const char* kGroupNumber = "Data_GroupNumber";
+constexpr const char* kGroupNumberSql = "CREATE INDEX IF NOT EXISTS Data_GroupNumber ON Data (Child)";
+
+bool HasIndex(CDaoDatabase& db, const char* name)
+{
+    CSqliteStatement rs(db.RequireHandle(), "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?");
+    rs.BindValue(1, COleVariant(std::string(name)));
+    return rs.Step();
+}
+
+}  // namespace
+
+bool PersonsIndexes::Present(CDaoDatabase& persons)
+{
+    return HasIndex(persons, kGroupOrder) && HasIndex(persons, kGroupNumber);
+}
+
+void PersonsIndexes::Ensure(CDaoDatabase& persons)
+{
+    // Looking costs nothing and writes nothing: a read-only file that has them is left alone.
+    if (Present(persons))
+        return;
+    // A file another program is writing is not waited for: the next opening tries again.
+    struct NoWaiting {
+        sqlite3* db;
+        ~NoWaiting() { sqlite3_busy_timeout(db, CDaoDatabase::kBusyTimeoutMs); }
+    } noWaiting{persons.RequireHandle()};
+    sqlite3_busy_timeout(noWaiting.db, 0);
+    CDaoTransaction transaction(persons);
+    persons.Execute(kGroupOrderSql);
+    persons.Execute(kGroupNumberSql);
+    transaction.Commit();
+}
