@@ -356,9 +356,11 @@ TEST_F(OpenChart, CellsOfGroupsAndPersonsInTheirOrder)
     };
     ASSERT_EQ(items.size(), 4u);
     for (size_t i = 0; i < items.size(); ++i)
-        for (int c = 0; c < 5; ++c)
-            if (expected[i][c])
+        for (int c = 0; c < 5; ++c) {
+            if (expected[i][c]) {
                 EXPECT_EQ(items[i].Column(c), expected[i][c]) << i << "/" << c;
+            }
+        }
     EXPECT_EQ(items[2].image, 1);
     EXPECT_EQ(items[3].image, 2);
     EXPECT_EQ(model.Find(items[3].id), 3);
