@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/debug.h>
 #include <wx/log.h>
 
 #include "CPageRecord.h"
@@ -221,8 +222,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         std::abort();
     g_settingsPath = std::string(folder) + "/Kairoscope.ini";
     setenv("KAIROSCOPE_CONFIG", g_settingsPath.c_str(), 1);
-    // The settings file's reader warns about every doubled or damaged line it reads.
+    // The settings file's reader warns about every doubled or damaged line it reads;
+    // a failed check of the toolkit would be an English dialog in the program.
     wxLog::EnableLogging(false);
+    wxSetAssertHandler([](const wxString& file, int line, const wxString& function, const wxString& condition,
+                          const wxString& message) {
+        Fail("toolkit check " + condition.utf8_string() + " failed in " + function.utf8_string() + " (" +
+             file.utf8_string() + ":" + std::to_string(line) + "): " + message.utf8_string());
+    });
     return 0;
 }
 
