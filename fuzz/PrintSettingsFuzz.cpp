@@ -184,7 +184,7 @@ void CheckJob(const PrintJob& job, DWORD options)
         Fail("size " + std::to_string(job.sizePercent) + " %");
     const PageRect paper{0, 0, size.cx, -size.cy};
     const PageRect area = job.Area();
-    // The margins leave at least half the paper, on either side of the page.
+    // The margins together take at most half the paper's width and half its height.
     if (!Within(area, paper) || area.Width() * 2 < size.cx - 1 || area.Height() * 2 < size.cy - 1)
         Fail("printable area " + Show(area) + " on " + Show(paper));
     const PagePlacement placed = job.Placement();
@@ -206,7 +206,7 @@ void CheckJob(const PrintJob& job, DWORD options)
         Fail("placed page " + Show(shrunk) + " leaves " + Show(area));
 }
 
-// The chart kinds of the print-option dialogs, one per input.
+// The chart kinds of the print-option dialogs, one per input, by its length.
 constexpr UINT kKinds[] = {kChartRadix,      kChartSolar,  kChartLunar,    kChartKombin,      kChartKomposit,
                            kChartSynastrie, kChartTransit, kChartPrognose, kChartSekDirektion};
 
