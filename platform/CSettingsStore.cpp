@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include <wx/app.h>
+#include <wx/debug.h>
 #include <wx/fileconf.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -135,9 +136,14 @@ CSettingsStore::CSettingsStore(const std::string& filePath) : m_path(filePath)
     const auto parent = std::filesystem::path(filePath).parent_path();
     if (!parent.empty())
         std::filesystem::create_directories(parent, ec);
+    // A group header that stands twice in the file (a hand edit's copy) trips a check
+    // in the toolkit's parser, which a window program shows as an English assertion
+    // dialog; the parser reads both parts into the one group, so the check is not asked.
+    const wxAssertHandler_t assertHandler = wxSetAssertHandler(nullptr);
     m_config = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, Utf8(filePath),
                                               wxEmptyString, wxCONFIG_USE_LOCAL_FILE,
                                               wxConvUTF8);
+    wxSetAssertHandler(assertHandler);
     m_config->SetExpandEnvVars(false);
 }
 

@@ -39,7 +39,11 @@ void LineWrapper::Place(const std::string& word)
     if (!m_line.empty() && MeasurePageText(m_font, m_line + word).cx > m_width)
         Flush();
     m_line += word;
-    while (MeasurePageText(m_font, WithoutTrailingSpaces(m_line)).cx > m_width) {
+    // Each turn takes at least one character off the line, and the spaces left at its
+    // end take no room: a width of nothing or less (a page narrower than a page
+    // number) sets one character a line and ends.
+    for (std::string inked = WithoutTrailingSpaces(m_line); !inked.empty() && MeasurePageText(m_font, inked).cx > m_width;
+         inked = WithoutTrailingSpaces(m_line)) {
         const std::size_t cut = FittingPrefix(m_font, m_line, m_width);
         m_lines.push_back(m_line.substr(0, cut));
         m_line.erase(0, cut);

@@ -89,7 +89,13 @@ PageLayout CalcPageLayoutAt(const PageRect& area, int percent)
     // the frame beside them must still fit the width. The page stands from 45 units
     // above the middle of the area to 43 below it: rounding the unit up must not lift
     // its top above the area, which on a paper without margins is the paper's edge.
-    const std::int64_t unit = std::min<std::int64_t>({(usable + 87) / 88, width / 62, std::llabs(height) / 90});
+    // The page's frame stands half a unit outside the page, and the page a unit left of
+    // and above the middle: from the middle to the paper's left and top edge (x 0 and
+    // y 0) there must be room for 31.5 and 45.5 units.
+    const std::int64_t toLeftEdge = std::int64_t{area.left} + width / 2;
+    const std::int64_t toTopEdge = -(std::int64_t{area.top} + height / 2);
+    const std::int64_t unit = std::min<std::int64_t>(
+        {(usable + 87) / 88, width / 62, std::llabs(height) / 90, 2 * toLeftEdge / 63, 2 * toTopEdge / 91});
     layout.unit = static_cast<int>(std::max<std::int64_t>(1, unit));
     const int u = layout.unit;
     layout.fontHeight = (166 * u + 99) / 100;

@@ -1,5 +1,7 @@
 // Settings kept like registry values in one file.
 #include <filesystem>
+#include <fstream>
+#include <utility>
 #include <cstring>
 #include <vector>
 
@@ -42,6 +44,31 @@ TEST(CSettingsStore, ValuesSurviveAReopen)
     ASSERT_TRUE(store.ReadBinary(kProductKey, "RadixOrben", blob));
     ASSERT_EQ(blob.size(), sizeof orbs);
     EXPECT_EQ(std::memcmp(blob.data(), orbs, sizeof orbs), 0);
+}
+
+// A group header that a hand edit left twice in the file is one group: both parts are
+// read, a write keeps every line, and the toolkit's parser raises no assertion (which
+// the program would show as an English dialog, and this test program fails on).
+TEST(CSettingsStore, AGroupHeaderStandingTwiceIsOneGroup)
+{
+    const std::string path = TempIni("twice");
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    {
+        std::ofstream out(path);
+        out << "[Software/Kairoscope/Kairoscope40ger]\nPaperWidth=2159\n"
+               "[Software/Kairoscope/Kairoscope40ger]\nPaperLength=2794\n";
+    }
+    {
+        CSettingsStore store(path);
+        ASSERT_EQ(store.OpenedState(), CSettingsStore::FileState::Ok);
+        EXPECT_TRUE(store.WriteNumber(kProductKey, "PaperOrientation", 2));
+    }
+    CSettingsStore store(path);
+    for (const auto& [name, stored] : {std::pair{"PaperWidth", 2159L}, {"PaperLength", 2794L}, {"PaperOrientation", 2L}}) {
+        long value = 0;
+        EXPECT_TRUE(store.ReadNumber(kProductKey, name, value)) << name;
+        EXPECT_EQ(value, stored) << name;
+    }
 }
 
 TEST(CSettingsStore, NamesAreCaseInsensitiveLikeTheRegistry)

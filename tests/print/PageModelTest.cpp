@@ -101,16 +101,19 @@ TEST(PageModel, NarrowPaperKeepsThePageWithinItsWidth)
 }
 
 // Without margins the printable area is the paper: the page, whose unit is rounded up,
-// must still stand on it (a 150 mm square once had its top 1.5 mm above the paper).
+// and its frame half a unit outside it must still stand on it (a 150 mm square once had
+// its top 1.5 mm above the paper, a 75 x 150 mm paper its frame 0.3 mm left of it).
 TEST(PageModel, PageStaysOnPapersWithoutMargins)
 {
-    const KzSize papers[] = {{1500, 1500}, {2100, 2970}, {1480, 2100}, {2794, 2159}, {1000, 2970}, {3000, 1000}};
+    const KzSize papers[] = {{1500, 1500}, {2100, 2970}, {1480, 2100}, {2794, 2159},
+                             {1000, 2970}, {3000, 1000}, {750, 1500},   {2970, 910}};
     for (const KzSize& paper : papers) {
         const PageLayout layout = CalcPageLayoutAt(PrintableArea(PrinterPaper{0, paper.cx, paper.cy}, {}), 100);
-        EXPECT_GE(layout.page.left, 0) << paper.cx << " x " << paper.cy;
-        EXPECT_LE(layout.page.right, paper.cx) << paper.cx << " x " << paper.cy;
-        EXPECT_LE(layout.page.top, 0) << paper.cx << " x " << paper.cy;
-        EXPECT_GE(layout.page.bottom, -paper.cy) << paper.cx << " x " << paper.cy;
+        const int frame = layout.halfUnit;
+        EXPECT_GE(layout.page.left - frame, 0) << paper.cx << " x " << paper.cy;
+        EXPECT_LE(layout.page.right + frame, paper.cx) << paper.cx << " x " << paper.cy;
+        EXPECT_LE(layout.page.top + frame, 0) << paper.cx << " x " << paper.cy;
+        EXPECT_GE(layout.page.bottom - frame, -paper.cy) << paper.cx << " x " << paper.cy;
     }
 }
 

@@ -1,7 +1,6 @@
 #include "PrintTestSupport.h"
 
-#include "CTextMeasure.h"
-#include "LineWrapper.h"
+#include "PageTextBox.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -81,17 +80,7 @@ std::vector<TextBox> TextBoxesOf(const CPageRecord& page)
             font = c.font;
         if (c.kind != PageCommand::Kind::Text || c.angle != 0 || c.text.empty())
             continue;
-        const PageFontMetrics metrics = CTextMeasure::Get().Metrics(font);
-        const int width = MeasurePageText(font, c.text).cx;
-        const int left = c.hAlign == HAlign::Center ? c.x1 - width / 2 : c.hAlign == HAlign::Right ? c.x1 - width : c.x1;
-        // A space a wrapped line keeps at its end leaves no ink.
-        const int inked = MeasurePageText(font, WithoutTrailingSpaces(c.text)).cx;
-        const int down = c.vAlign == VAlign::Top        ? 0
-                         : c.vAlign == VAlign::Baseline ? metrics.ascent
-                         : c.vAlign == VAlign::Bottom   ? metrics.height
-                                                        : metrics.height / 2;
-        const int top = c.y1 + down;
-        boxes.push_back({c.text, font.face, PageRect{left, top, left + inked, top - metrics.height}});
+        boxes.push_back({c.text, font.face, PageTextBox(font, c.x1, c.y1, c.text, c.hAlign, c.vAlign)});
     }
     return boxes;
 }

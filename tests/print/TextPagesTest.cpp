@@ -2,6 +2,8 @@
 // the contents, as recorded pages.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "CTextMeasure.h"
 #include "CPageRecorder.h"
 #include "LineWrapper.h"
@@ -386,6 +388,20 @@ TEST_F(TextPages, EveryLineLiesWithinASmallPageWithLargeFonts)
             EXPECT_TRUE(kztest::InkWithin(*print->m_MetaFiles.GetAt(p), PageRect{page.left, 0, page.right, page.bottom}))
                 << "font " << fontHeight << ", page " << p;
     }
+}
+
+// A printer face whose page numbers are wider than the page leaves the contents' titles
+// a width below nothing beside them: it is wrapped as a width of nothing, one letter a
+// line, and ends (it added empty lines until memory ran out).
+TEST_F(TextPages, AWrapWidthBelowNothingSetsOneLetterALine)
+{
+    const PageFont font{"Arial", -38};
+    const std::string text = "Inhalt der Seiten";
+    const Lines narrowest = WrapWords(font, text, 0);
+    for (const int width : {-1, -500, std::numeric_limits<int>::min()})
+        EXPECT_EQ(WrapWords(font, text, width), narrowest) << width;
+    for (const std::string& line : narrowest)
+        EXPECT_LE(WithoutTrailingSpaces(line).size(), 1u) << line;
 }
 
 // A title line is centred by its letters: the space the wrap kept at its end does not
