@@ -62,21 +62,16 @@ constexpr int kReach = 3;
 // renderers differ at their edges.
 constexpr double kShare = 0.02;
 
-std::string Tool(const std::string& command)
-{
-    std::string out;
-    EXPECT_TRUE(kztest::RunCapture(command, out)) << command;
-    return out;
-}
+using kztest::ToolOutput;
 
-int PdfPages(const std::string& pdf) { return kztest::PdfInfoPages(Tool("pdfinfo '" + pdf + "'")); }
+int PdfPages(const std::string& pdf) { return kztest::PdfInfoPages(ToolOutput("pdfinfo '" + pdf + "'")); }
 
 kztest::RgbImage ToRgb(const wxImage& image) { return {image.GetWidth(), image.GetHeight(), image.GetData()}; }
 
 // Page n of the PDF file rendered at the resolution.
 kztest::RgbImage RenderPdfPage(const std::string& pdf, int page, const std::string& stem, int dpi = kDpi)
 {
-    Tool("pdftoppm -r " + std::to_string(dpi) + " -png -singlefile -f " + std::to_string(page) + " -l " +
+    ToolOutput("pdftoppm -r " + std::to_string(dpi) + " -png -singlefile -f " + std::to_string(page) + " -l " +
          std::to_string(page) + " '" + pdf + "' '" + stem + "'");
     wxImage image;
     EXPECT_TRUE(image.LoadFile(stem + ".png")) << stem;
@@ -87,7 +82,7 @@ kztest::RgbImage RenderPdfPage(const std::string& pdf, int page, const std::stri
 std::vector<kztest::RgbImage> RenderPdf(const std::string& pdf, const std::string& stem)
 {
     const int count = PdfPages(pdf);
-    Tool("pdftoppm -r " + std::to_string(kDpi) + " -png '" + pdf + "' '" + stem + "'");
+    ToolOutput("pdftoppm -r " + std::to_string(kDpi) + " -png '" + pdf + "' '" + stem + "'");
     std::vector<kztest::RgbImage> pages;
     // The renderer numbers the pages with as many digits as the last one has.
     const int digits = static_cast<int>(std::to_string(count).size());
@@ -104,7 +99,7 @@ std::vector<kztest::RgbImage> RenderPdf(const std::string& pdf, const std::strin
 // The paper of the PDF file's pages in points, as "pdfinfo" reads it.
 std::pair<double, double> PdfPaper(const std::string& pdf)
 {
-    const std::string info = Tool("pdfinfo '" + pdf + "'");
+    const std::string info = ToolOutput("pdfinfo '" + pdf + "'");
     double width = 0, height = 0;
     const auto at = info.find("Page size:");
     if (at != std::string::npos)
@@ -450,8 +445,8 @@ TEST_F(PrintRoute, PrintedPagesAreThePreviewsOnEveryPaperSizeInkAndKind)
         if (!c.colour) {
             const std::string colour = kShots + "/" + c.Name() + "-farbe.pdf";
             ChartPageBox(doc, OptionsLike(c.kind->kind, c.percent, true), colour);
-            const auto words = kztest::ParsePdfWords(Tool("pdftotext -bbox -f 2 -l 2 '" + pdf + "' -"));
-            const auto colourWords = kztest::ParsePdfWords(Tool("pdftotext -bbox -f 2 -l 2 '" + colour + "' -"));
+            const auto words = kztest::ParsePdfWords(ToolOutput("pdftotext -bbox -f 2 -l 2 '" + pdf + "' -"));
+            const auto colourWords = kztest::ParsePdfWords(ToolOutput("pdftotext -bbox -f 2 -l 2 '" + colour + "' -"));
             EXPECT_GT(words.size(), 30u);
             EXPECT_EQ(words.size(), colourWords.size());
             // Looked at twice as fine, each word where the tools found it: the black and
@@ -488,9 +483,9 @@ TEST_F(PrintRoute, PrinterSetupKeepsPaperAndOrientationForTheCommandLine)
     ASSERT_TRUE(kztest::RunCapture(std::string("'") + KZ_PROGRAM + "' /pt " + std::to_string(kEinstein) + " '" + pdf + "'",
                                    out))
         << out;
-    const std::string info = Tool("pdfinfo '" + pdf + "'");
+    const std::string info = ToolOutput("pdfinfo '" + pdf + "'");
     EXPECT_NE(info.find("792 x 612 pts (letter)"), std::string::npos) << info;
-    Tool("pdftoppm -r 30 -png '" + pdf + "' '" + kShots + "/pt-letter-quer'");
+    ToolOutput("pdftoppm -r 30 -png '" + pdf + "' '" + kShots + "/pt-letter-quer'");
 }
 
 // Solar with only "Prolog" ticked: the bundled texts hold none for it, so the choice gives

@@ -62,14 +62,9 @@ const std::string kShots = KZ_SHOTS "/printgui";
 constexpr long kEinstein = 3;
 constexpr long kMozart = 5;
 
-std::string RunTool(const std::string& command)
-{
-    std::string out;
-    EXPECT_TRUE(kztest::RunCapture(command, out)) << command;
-    return out;
-}
+using kztest::ToolOutput;
 
-int PdfPages(const std::string& pdf) { return kztest::PdfInfoPages(RunTool("pdfinfo '" + pdf + "'")); }
+int PdfPages(const std::string& pdf) { return kztest::PdfInfoPages(ToolOutput("pdfinfo '" + pdf + "'")); }
 
 void MouseClick(wxWindow* dialog, int id, bool closing = false)
 {
@@ -97,7 +92,7 @@ std::vector<double> Blocks(const wxImage& image)
 constexpr double kPixelsPerPoint = 2.0;
 wxImage RenderPage(const std::string& pdf, int page, const std::string& stem)
 {
-    RunTool("pdftoppm -r 144 -png -singlefile -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
+    ToolOutput("pdftoppm -r 144 -png -singlefile -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
             pdf + "' '" + stem + "'");
     wxImage image;
     EXPECT_TRUE(image.LoadFile(stem + ".png")) << stem;
@@ -120,7 +115,7 @@ int ColouredPixels(const wxImage& image)
 // The words the PDF tools find on a page, with their boxes in points.
 std::vector<kztest::PdfWord> PdfWords(const std::string& pdf, int page)
 {
-    return kztest::ParsePdfWords(RunTool("pdftotext -bbox -f " + std::to_string(page) + " -l " +
+    return kztest::ParsePdfWords(ToolOutput("pdftotext -bbox -f " + std::to_string(page) + " -l " +
                                          std::to_string(page) + " '" + pdf + "' -"));
 }
 
@@ -318,7 +313,7 @@ TEST_F(PrintWindow, ChartDataPrintsWhatItsBoxShowsAndIsKept)
                   0)
             << c.name;
         EXPECT_TRUE(shown) << c.name;
-        const std::string text = RunTool("pdftotext -f 2 -l 2 -layout '" + pdf + "' -");
+        const std::string text = ToolOutput("pdftotext -f 2 -l 2 -layout '" + pdf + "' -");
         for (const char* wanted : {"Länge:", "Breite:", "Zeit:", "Sternzeit:", "Kardinal:"})
             EXPECT_NE(text.find(wanted), std::string::npos) << c.name << ": " << wanted << "\n" << text;
     }
@@ -409,7 +404,7 @@ TEST_F(PrintWindow, PrintDialogIntoAFileShowsThePagesOfThePreview)
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(preview->GetMaxPage(), 3);
 
-    RunTool("pdftoppm -r 72 -png '" + pdf.string() + "' '" + kShots + "/drucken-radix'");
+    ToolOutput("pdftoppm -r 72 -png '" + pdf.string() + "' '" + kShots + "/drucken-radix'");
     for (int page = 1; page <= 3; ++page) {
         wxBitmap bitmap(595, 842, 24);
         {
@@ -473,10 +468,10 @@ TEST_F(PrintWindow, PdfFilesOfEveryKind)
         std::string error;
         ASSERT_TRUE(doc->m_pChartView->PrintToPdf(pdf, error)) << error;
         EXPECT_EQ(PdfPages(pdf), c.pages) << c.file;
-        const std::string text = RunTool("pdftotext -layout '" + pdf + "' -");
+        const std::string text = ToolOutput("pdftotext -layout '" + pdf + "' -");
         for (const std::string& wanted : c.texts)
             EXPECT_NE(text.find(wanted), std::string::npos) << c.file << ": " << wanted << "\n" << text;
-        RunTool("pdftoppm -r 40 -png '" + pdf + "' '" + kShots + "/" + c.file + "'");
+        ToolOutput("pdftoppm -r 40 -png '" + pdf + "' '" + kShots + "/" + c.file + "'");
         std::cout << "pages: " << kShots << "/" << c.file << "-*.png\n";
         kztest::CloseCharts();
     }
@@ -496,10 +491,10 @@ TEST_F(PrintWindow, APrognoseWithItsListShownPrintsTheList)
     const std::string pdf = kShots + "/prognose-liste.pdf";
     std::string error;
     ASSERT_TRUE(doc->m_pChartView->PrintToPdf(pdf, error)) << error;
-    const std::string text = RunTool("pdftotext -layout '" + pdf + "' -");
+    const std::string text = ToolOutput("pdftotext -layout '" + pdf + "' -");
     EXPECT_NE(text.find("Transitübersicht für Albert Einstein"), std::string::npos) << text;
     EXPECT_EQ(text.find("Planetenverlauf für"), std::string::npos) << text;
-    RunTool("pdftoppm -r 40 -png '" + pdf + "' '" + kShots + "/prognose-liste'");
+    ToolOutput("pdftoppm -r 40 -png '" + pdf + "' '" + kShots + "/prognose-liste'");
     kztest::CloseCharts();
 }
 
@@ -716,7 +711,7 @@ TEST_F(PrintOnPaper, EveryPaperSizeAndColourPrintsThePagesOfThePreview)
                     auto* shown = dynamic_cast<CPagePrintout*>(preview->GetPrintout());
                     ASSERT_NE(shown, nullptr);
 
-                    RunTool("pdftoppm -r " + std::to_string(kDpi) + " -png '" + pdf + "' '" + kPaperShots + "/" + name + "'");
+                    ToolOutput("pdftoppm -r " + std::to_string(kDpi) + " -png '" + pdf + "' '" + kPaperShots + "/" + name + "'");
                     const wxSize paperTenths = PaperTenths(ApplicationPrintData());
                     // The printable area inside the margins; the page frame may reach
                     // half a unit (under 2 mm) into them.

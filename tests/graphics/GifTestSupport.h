@@ -52,6 +52,14 @@ inline bool RunCapture(const std::string& command, std::string& out)
     return ::pclose(pipe) == 0;
 }
 
+// Standard output of a command that must succeed: a failure fails the test that ran it.
+inline std::string ToolOutput(const std::string& command)
+{
+    std::string out;
+    EXPECT_TRUE(RunCapture(command, out)) << command;
+    return out;
+}
+
 // A picture filled by a function of the pixel position giving red, green, blue.
 template <typename F>
 RgbRaster MakePicture(int width, int height, F colour)
