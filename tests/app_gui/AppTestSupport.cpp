@@ -18,6 +18,8 @@
 
 #include "CAdvancedListCtrl.h"
 #include "CAstroDataBase.h"
+#include "ChartKind.h"
+#include "ChartPartner.h"
 #include "CDaoDatabase.h"
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
@@ -171,6 +173,21 @@ CKairoscopeDoc* OpenChart(long personId)
     g_strHouseSystem = "P";
     CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(personId));
     Pump(250);
+    return doc;
+}
+
+CKairoscopeDoc* OpenChartAsKind(long personId, unsigned kind, long partnerId)
+{
+    CKairoscopeDoc* doc = OpenChart(personId);
+    if (!doc)
+        return nullptr;
+    if (kind == kChartKombin || kind == kChartKomposit || kind == kChartSynastrie) {
+        EXPECT_TRUE(ApplyPartnerById(*doc, partnerId));
+    }
+    if (kind != kChartRadix)
+        doc->RunKindCommand(kind);
+    Pump(200);
+    EXPECT_EQ(doc->ChartKind, kind);
     return doc;
 }
 

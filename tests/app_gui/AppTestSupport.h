@@ -34,6 +34,9 @@ void CloseProgram();
 // The chart window of that person, opened as the open dialog opens it (Placidus houses);
 // null when it did not open.
 CKairoscopeDoc* OpenChart(long personId);
+// That person's chart switched to the chart kind (ChartKind.h), the partner kinds with the
+// partner; null when it did not open.
+CKairoscopeDoc* OpenChartAsKind(long personId, unsigned kind, long partnerId);
 // Every chart window closed.
 void CloseCharts();
 // In the open-chart dialog: the user goes to the person's row with the arrow keys and

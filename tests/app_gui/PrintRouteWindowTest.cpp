@@ -167,20 +167,8 @@ protected:
         ASSERT_TRUE(kztest::StartWithFreshSettings());
     }
 
-    static CKairoscopeDoc* OpenKind(UINT kind)
-    {
-        CKairoscopeDoc* doc = kztest::OpenChart(kEinstein);
-        if (!doc)
-            return nullptr;
-        if (kind == kChartKombin) {
-            EXPECT_TRUE(ApplyPartnerById(*doc, kMozart));
-        }
-        if (kind != kChartRadix)
-            doc->RunKindCommand(kind);
-        kztest::Pump(200);
-        EXPECT_EQ(doc->ChartKind, kind);
-        return doc;
-    }
+    // Albert Einstein's chart of that kind; the partner kinds with Mozart.
+    static CKairoscopeDoc* OpenKind(UINT kind) { return kztest::OpenChartAsKind(kEinstein, kind, kMozart); }
 
     // "Druckereinrichtung...": the paper chosen from the system dialog's list, the
     // orientation clicked, "Anwenden".

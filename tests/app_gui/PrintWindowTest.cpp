@@ -150,20 +150,7 @@ protected:
     }
 
     // Albert Einstein's chart of that kind; the partner kinds with Mozart.
-    static CKairoscopeDoc* OpenKind(UINT kind)
-    {
-        CKairoscopeDoc* doc = kztest::OpenChart(kEinstein);
-        if (!doc)
-            return nullptr;
-        if (kind == kChartKombin || kind == kChartKomposit || kind == kChartSynastrie) {
-            EXPECT_TRUE(ApplyPartnerById(*doc, kMozart));
-        }
-        if (kind != kChartRadix)
-            doc->RunKindCommand(kind);
-        kztest::Pump(200);
-        EXPECT_EQ(doc->ChartKind, kind);
-        return doc;
-    }
+    static CKairoscopeDoc* OpenKind(UINT kind) { return kztest::OpenChartAsKind(kEinstein, kind, kMozart); }
 
     // "Drucken" from the menu with the option dialog driven by the script; the number of
     // pages the print run got (-1: none ran).
