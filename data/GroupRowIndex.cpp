@@ -13,12 +13,7 @@ constexpr const char* kCreateSql = "CREATE INDEX IF NOT EXISTS Data_GroupRows ON
 
 }  // namespace
 
-bool GroupRowIndex::Present(CDaoDatabase& persons)
-{
-    CSqliteStatement rs(persons.RequireHandle(), "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?");
-    rs.BindValue(1, COleVariant(std::string(kName)));
-    return rs.Step();
-}
+bool GroupRowIndex::Present(CDaoDatabase& persons) { return persons.HasIndex(kName); }
 
 void GroupRowIndex::Ensure(CDaoDatabase& persons)
 {

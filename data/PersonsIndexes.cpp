@@ -4,7 +4,6 @@
 
 #include "CDaoDatabase.h"
 #include "CDaoTransaction.h"
-#include "CSqliteStatement.h"
 
 namespace {
 
@@ -16,18 +15,11 @@ constexpr const char* kGroupOrderSql =
 constexpr const char* kGroupNumber = "Data_GroupNumber";
 constexpr const char* kGroupNumberSql = "CREATE INDEX IF NOT EXISTS Data_GroupNumber ON Data (Child)";
 
-bool HasIndex(CDaoDatabase& db, const char* name)
-{
-    CSqliteStatement rs(db.RequireHandle(), "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?");
-    rs.BindValue(1, COleVariant(std::string(name)));
-    return rs.Step();
-}
-
 }  // namespace
 
 bool PersonsIndexes::Present(CDaoDatabase& persons)
 {
-    return HasIndex(persons, kGroupOrder) && HasIndex(persons, kGroupNumber);
+    return persons.HasIndex(kGroupOrder) && persons.HasIndex(kGroupNumber);
 }
 
 void PersonsIndexes::Ensure(CDaoDatabase& persons)

@@ -304,6 +304,13 @@ std::vector<std::string> CDaoDatabase::ListTableNames()
     return names;
 }
 
+bool CDaoDatabase::HasIndex(const std::string& name)
+{
+    CSqliteStatement statement(RequireHandle(), "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?1");
+    statement.BindValue(1, COleVariant(name));
+    return statement.Step();
+}
+
 std::string CDaoDatabase::FindTableName(const std::string& name)
 {
     // Stripped of brackets so that "[Data]" finds Data.

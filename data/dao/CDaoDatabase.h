@@ -77,6 +77,8 @@ public:
     std::vector<std::string> ListTableNames();
     // The real spelling of a table name (names compare case-insensitively); empty if none.
     std::string FindTableName(const std::string& name);
+    // Whether the file holds an index of exactly that name; reading it writes nothing.
+    bool HasIndex(const std::string& name);
 
 private:
     void OpenConnection(const std::string& path, int flags);
