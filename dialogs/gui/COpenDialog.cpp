@@ -18,6 +18,7 @@
 #include "DaoErrorReason.h"
 #include "DataStringIds.h"
 #include "DeleteQuestion.h"
+#include "ListSelection.h"
 #include "MessageBox.h"
 #include "OpenChartColumns.h"
 #include "PersonArt.h"
@@ -220,7 +221,7 @@ void COpenDialog::SelectRow(long row)
 
 long COpenDialog::SelectedRow() const
 {
-    return m_lstPersons->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    return SelectedRowNear(*m_lstPersons, m_selectedHint);
 }
 
 void COpenDialog::EnableButtons()

@@ -77,4 +77,5 @@ private:
     std::string m_strSelText;
     long m_nSelID = -1;
     wxTimer m_timer;
+    mutable long m_selectedHint = -1;
 };

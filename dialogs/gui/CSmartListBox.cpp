@@ -2,6 +2,8 @@
 
 #include <wx/utils.h>
 
+#include "ListSelection.h"
+
 wxDEFINE_EVENT(EVT_KZ_PLACE_CHOSEN, wxCommandEvent);
 
 CSmartEdit::CSmartEdit(wxWindow* parent, wxWindowID id)
@@ -80,7 +82,7 @@ void CSmartListBox::Clear()
 
 long CSmartListBox::GetSelectedRow() const
 {
-    return GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    return SelectedRowNear(*this, m_selectedHint);
 }
 
 long CSmartListBox::GetSelectedPlace() const

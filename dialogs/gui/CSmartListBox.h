@@ -59,4 +59,5 @@ private:
 
     mutable CSmartPager m_pager;
     CSmartEdit* m_pEdit = nullptr;
+    mutable long m_selectedHint = -1;
 };
