@@ -15,6 +15,7 @@
 #include "SettingValues.h"
 #include "CTimeZone.h"
 #include "GroupTextDatabase.h"
+#include "GroupSizes.h"
 #include "UnsavedResidenceZones.h"
 #include "PersonsIndexes.h"
 
@@ -131,10 +132,16 @@ long COpenChartModel::Fill()
     // could not be given the index) is read whole, once.
     m_paged = PersonsIndexes::Present(m_db);
     if (m_paged) {
-        CSqliteStatement count(m_db.RequireHandle(), kPersonCountSql);
-        count.BindValue(1, COleVariant(m_group));
-        count.Step();
-        m_personCount = static_cast<long>(count.ColumnInt64(0));
+        // The file keeps the size of each group; counting many thousands takes longer.
+        const std::optional<long> stored = GroupSizes::PersonsIn(m_db, m_group);
+        if (stored) {
+            m_personCount = *stored;
+        } else {
+            CSqliteStatement count(m_db.RequireHandle(), kPersonCountSql);
+            count.BindValue(1, COleVariant(m_group));
+            count.Step();
+            m_personCount = static_cast<long>(count.ColumnInt64(0));
+        }
     } else {
         CSqliteStatement rs(m_db.RequireHandle(), kAllPersonsSql);
         rs.BindValue(1, COleVariant(m_group));

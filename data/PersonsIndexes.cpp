@@ -4,6 +4,7 @@
 
 #include "CDaoDatabase.h"
 #include "CDaoTransaction.h"
+#include "GroupSizes.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ bool PersonsIndexes::Present(CDaoDatabase& persons)
 void PersonsIndexes::Ensure(CDaoDatabase& persons)
 {
     // Looking costs nothing and writes nothing: a read-only file that has them is left alone.
-    if (Present(persons))
+    const bool indexes = Present(persons);
+    if (indexes && GroupSizes::Present(persons))
         return;
     // A file another program is writing is not waited for: the next opening tries again.
     struct NoWaiting {
@@ -33,8 +35,18 @@ void PersonsIndexes::Ensure(CDaoDatabase& persons)
         ~NoWaiting() { sqlite3_busy_timeout(db, CDaoDatabase::kBusyTimeoutMs); }
     } noWaiting{persons.RequireHandle()};
     sqlite3_busy_timeout(noWaiting.db, 0);
-    CDaoTransaction transaction(persons);
-    persons.Execute(kGroupOrderSql);
-    persons.Execute(kGroupNumberSql);
-    transaction.Commit();
+    try {
+        CDaoTransaction transaction(persons);
+        if (!indexes) {
+            persons.Execute(kGroupOrderSql);
+            persons.Execute(kGroupNumberSql);
+        }
+        GroupSizes::Rebuild(persons);
+        transaction.Commit();
+    } catch (const CDaoException&) {
+        // Without the group sizes a group is counted when opened, a few milliseconds for
+        // many thousands of persons: not worth a word to the user.
+        if (!indexes)
+            throw;
+    }
 }
