@@ -52,6 +52,17 @@ protected:
         }
     }
 
+    // The rows "Horoskop öffnen" lists in the group "Freunde".
+    long RowsOfFreunde(CDaoDatabase& db)
+    {
+        COpenChartModel model(db);
+        OpenChartItem freunde;
+        freunde.group = true;
+        freunde.number = -2;
+        model.Enter(freunde);
+        return model.Count();
+    }
+
     // The sqlite3 shell on the persons file, with the collation the file's columns name.
     std::string Shell(const std::string& sql) const
     {
@@ -123,12 +134,7 @@ TEST_F(GroupSizesTest, AWritePastThemIsNotTrustedUntilCountedAnew)
     {
         auto db = Persons();
         EXPECT_FALSE(GroupSizes::PersonsIn(*db, -2).has_value());
-        COpenChartModel model(*db);
-        OpenChartItem freunde;
-        freunde.group = true;
-        freunde.number = -2;
-        model.Enter(freunde);
-        EXPECT_EQ(model.Count(), 2);  // ".." and Otto, counted row by row
+        EXPECT_EQ(RowsOfFreunde(*db), 2);  // ".." and Otto, counted row by row
     }
     PersonsIndexes::Ensure(*Persons());
     ExpectSizesRight("counted anew");
@@ -149,12 +155,7 @@ TEST_F(GroupSizesTest, AFileThatCannotTakeThemIsReadAsBeforeAndLeftAlone)
     auto db = Persons();
     EXPECT_NO_THROW(PersonsIndexes::Ensure(*db));  // nothing to tell: groups are counted
     EXPECT_FALSE(GroupSizes::PersonsIn(*db, -2).has_value());
-    COpenChartModel model(*db);
-    OpenChartItem freunde;
-    freunde.group = true;
-    freunde.number = -2;
-    model.Enter(freunde);
-    EXPECT_EQ(model.Count(), 3);
+    EXPECT_EQ(RowsOfFreunde(*db), 3);
     EXPECT_EQ(kzfaults::FileChecksum(m_personsPath), before);
 }
 
