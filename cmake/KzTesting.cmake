@@ -1,18 +1,53 @@
 include(GoogleTest)
 
-# kz_add_display_run(test program SCREEN WxHxD [ARGS ...] [ENV var=value ...])
-# One run of a command on an X server of its own (tests/with_xvfb.sh), so that window
-# tests run side by side. The program is a target or a command.
+# kz_add_display_run(test program [SCREEN WxHxD] [FOLDER dir] [ARGS ...] [ENV var=value ...])
+# A command on an X server of its own (tests/with_xvfb.sh), so that window tests run side
+# by side. A script or command is one test. A test program of ours becomes one test per
+# case, named test.Suite.Case, each in a process of its own, so that no entry runs for
+# minutes and the cases of one program spread over the machine's cores; a --gtest_filter
+# among the ARGS chooses the cases. With FOLDER, each case gets its own settings file and
+# shared-data folder below it.
 function(kz_add_display_run test program)
-  cmake_parse_arguments(R "" "SCREEN" "ARGS;ENV" ${ARGN})
+  cmake_parse_arguments(R "" "SCREEN;FOLDER" "ARGS;ENV" ${ARGN})
   if(NOT R_SCREEN)
     set(R_SCREEN 1280x1024x24)
   endif()
-  if(TARGET ${program})
-    set(program $<TARGET_FILE:${program}>)
+  if(NOT TARGET ${program})
+    add_test(NAME ${test} COMMAND bash ${CMAKE_SOURCE_DIR}/tests/with_xvfb.sh ${R_SCREEN} ${program} ${R_ARGS})
+    set(env ${R_ENV})
+    if(R_FOLDER)
+      list(APPEND env "KAIROSCOPE_CONFIG=${R_FOLDER}/Kairoscope.ini" "KAIROSCOPE_COMMON_FILES=${R_FOLDER}")
+    endif()
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+    return()
   endif()
-  add_test(NAME ${test} COMMAND bash ${CMAKE_SOURCE_DIR}/tests/with_xvfb.sh ${R_SCREEN} ${program} ${R_ARGS})
-  set_tests_properties(${test} PROPERTIES ENVIRONMENT "${R_ENV}" TIMEOUT 600)
+  set(filter "")
+  set(args "")
+  foreach(arg IN LISTS R_ARGS)
+    if(arg MATCHES "^--gtest_filter=(.*)")
+      set(filter "${CMAKE_MATCH_1}")
+    else()
+      string(APPEND args " \"${arg}\"")
+    endif()
+  endforeach()
+  set(env "")
+  foreach(var IN LISTS R_ENV)
+    string(APPEND env " \"${var}\"")
+  endforeach()
+  set(cases_file ${CMAKE_CURRENT_BINARY_DIR}/${test}.cases)
+  add_custom_command(TARGET ${program} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${program}> -D OUT=${cases_file}
+            -D FILTER=${filter} -P ${CMAKE_SOURCE_DIR}/cmake/KzListCases.cmake
+    VERBATIM)
+  set(with_xvfb ${CMAKE_SOURCE_DIR}/tests/with_xvfb.sh)
+  set(screen ${R_SCREEN})
+  set(program $<TARGET_FILE:${program}>)
+  set(folder "${R_FOLDER}")
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/KzDisplayCases.cmake.in
+                 ${CMAKE_CURRENT_BINARY_DIR}/${test}_cases.cmake.in @ONLY)
+  file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${test}_cases.cmake
+                INPUT ${CMAKE_CURRENT_BINARY_DIR}/${test}_cases.cmake.in)
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/${test}_cases.cmake)
 endfunction()
 
 # kz_add_test_program(name SOURCES ... LIBS ...)
@@ -24,15 +59,18 @@ function(kz_add_test_program name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 endfunction()
 
-# kz_add_test(name SOURCES ... LIBS ... [DISPLAY] [FILTER gtest-filter] [ENV var=value ...])
-# Headless tests are split into one CTest test per GoogleTest case.
-# Tests that need a display run as one CTest test under an Xvfb of their own.
+# kz_add_test(name SOURCES ... LIBS ... [DISPLAY] [FILTER gtest-filter] [FOLDER dir] [ENV var=value ...])
+# Each GoogleTest case is a CTest test of its own; those that need a display run under an
+# Xvfb of their own.
 function(kz_add_test name)
-  cmake_parse_arguments(T "DISPLAY" "FILTER" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "DISPLAY" "FILTER;FOLDER" "SOURCES;LIBS;ENV" ${ARGN})
   kz_add_test_program(${name} SOURCES ${T_SOURCES} LIBS ${T_LIBS})
   set(env "KZ_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data" "LC_ALL=de_DE.UTF-8" ${T_ENV})
   if(T_DISPLAY)
-    kz_add_display_run(${name} ${name} ENV ${env})
+    if(T_FOLDER)
+      set(folder FOLDER ${T_FOLDER})
+    endif()
+    kz_add_display_run(${name} ${name} ${folder} ENV ${env})
   else()
     if(NOT T_FILTER)
       set(T_FILTER "*")

@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <typeinfo>
 #include <vector>
 
@@ -82,6 +83,39 @@ struct Offer {
     wxMenu* menu = nullptr;          // a menu's item, or
     wxAuiToolBar* bar = nullptr;     // a toolbar's tool
 };
+
+// The offers are walked in parts, each a test of its own, so that no test runs for
+// minutes: the main menu's menus, the popup menus, the toolbars.
+enum class Part { Horoskop, Bearbeiten, Ansicht, OtherMenus, Popups, Bars };
+
+Part PartOf(const Offer& offer)
+{
+    if (offer.bar)
+        return Part::Bars;
+    const auto starts = [&](const char* prefix) { return offer.where.rfind(prefix, 0) == 0; };
+    if (starts("Popup "))
+        return Part::Popups;
+    if (starts("Horoskop >"))
+        return Part::Horoskop;
+    if (starts("Bearbeiten >"))
+        return Part::Bearbeiten;
+    if (starts("Ansicht >"))
+        return Part::Ansicht;
+    return Part::OtherMenus;
+}
+
+const char* PartName(Part part)
+{
+    switch (part) {
+    case Part::Horoskop: return "Horoskop";
+    case Part::Bearbeiten: return "Bearbeiten";
+    case Part::Ansicht: return "Ansicht";
+    case Part::OtherMenus: return "WeitereMenues";
+    case Part::Popups: return "Popupmenues";
+    case Part::Bars: return "Leisten";
+    }
+    return "";
+}
 
 // Commands enabled that rightly change nothing in the state the walk starts from.
 const std::map<int, const char*> kNothingToDoHere = {
@@ -557,9 +591,9 @@ protected:
         return processed;
     }
 
-    // The walk of one state: every offer checked; the chart window closed by its command
-    // at the end, since that ends the state.
-    static void Walk(int state, CKairoscopeDoc* chart)
+    // The walk of one part of one state: every offer of the part checked; the chart window
+    // closed by its command at the end, since that ends the state.
+    static void Walk(int state, CKairoscopeDoc* chart, Part part)
     {
         Restore(chart, state);
         // The bars take the kind's layout 10 ms after it is shown.
@@ -567,13 +601,20 @@ protected:
         wxTheApp->ProcessIdle();
         std::vector<std::unique_ptr<wxMenu>> popups;
         const std::vector<Offer> offers = Offers(popups);
+        // Menu item and tool of one command send the same event to the same window: a
+        // command that an earlier part offers enabled is sent there.
         std::set<int> sent;
+        for (const Offer& offer : offers)
+            if (PartOf(offer) < part && Enabled(offer))
+                sent.insert(offer.command);
         const Offer* close = nullptr;
         bool dirty = true;
         std::string before;
         for (const Offer& offer : offers) {
             if (offer.command == FromWxId(wxID_EXIT))
                 continue;  // ends the program: the last test
+            if (PartOf(offer) != part)
+                continue;
             SCOPED_TRACE(offer.where + " (" + std::to_string(offer.command) + ") in state " + std::to_string(state));
             if (dirty) {
                 Restore(chart, state);
@@ -640,25 +681,39 @@ std::unique_ptr<kztest::MessageCapture> CommandWalk::s_messages;
 std::unique_ptr<Closer> CommandWalk::s_closer;
 int CommandWalk::s_fileChoosers = 0;
 
-TEST_F(CommandWalk, WithNoChartOpen) { Walk(kNoChart, nullptr); }
+const Part kParts[] = {Part::Horoskop, Part::Bearbeiten, Part::Ansicht, Part::OtherMenus,
+                       Part::Popups, Part::Bars};
 
-// One walk per chart kind, so that the kinds can be walked by programs side by side.
-class CommandWalkOfKind : public CommandWalk, public testing::WithParamInterface<int> {};
+class CommandWalkWithoutChart : public CommandWalk, public testing::WithParamInterface<Part> {};
+
+TEST_P(CommandWalkWithoutChart, WithNoChartOpen) { Walk(kNoChart, nullptr, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Parts, CommandWalkWithoutChart, testing::ValuesIn(kParts),
+                         [](const testing::TestParamInfo<Part>& info) { return PartName(info.param); });
+
+// One walk per chart kind and part, so that they are walked by programs side by side.
+class CommandWalkOfKind : public CommandWalk,
+                          public testing::WithParamInterface<std::tuple<int, Part>> {};
 
 TEST_P(CommandWalkOfKind, WithAChartOfTheKind)
 {
-    const int kind = GetParam();
+    const auto [kind, part] = GetParam();
     const wxLongLong start = wxGetLocalTimeMillis();
     CKairoscopeDoc* chart = OpenOfKind(kind);
     ASSERT_NE(chart, nullptr) << kind;
     ASSERT_EQ(chart->ChartKind, static_cast<UINT>(kind));
-    Walk(kind, chart);
+    Walk(kind, chart, part);
     CloseEverything();
-    std::cout << "kind " << kind << " walked in " << (wxGetLocalTimeMillis() - start).ToLong() << " ms\n";
+    std::cout << "kind " << kind << ", " << PartName(part) << " walked in "
+              << (wxGetLocalTimeMillis() - start).ToLong() << " ms\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, CommandWalkOfKind, testing::ValuesIn(kAllKinds),
-                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Kinds, CommandWalkOfKind,
+                         testing::Combine(testing::ValuesIn(kAllKinds), testing::ValuesIn(kParts)),
+                         [](const testing::TestParamInfo<std::tuple<int, Part>>& info) {
+                             return std::to_string(std::get<0>(info.param)) + "_" +
+                                    PartName(std::get<1>(info.param));
+                         });
 
 }  // namespace
 

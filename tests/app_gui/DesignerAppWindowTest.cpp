@@ -741,6 +741,13 @@ TEST_F(DesignerApp, ADraggedSignGlyphMovesTheZodiacPagesSlider)
 // stored bar layout shows it at a start) changes nothing.
 TEST_F(DesignerApp, WithoutAChartThePagesChangeNothing)
 {
+    // The bar is built the first time the designer is chosen on a chart.
+    if (!g_pMainFrame->ShownDesignerBar()) {
+        ASSERT_NE(Open(s_ids.firstId), nullptr);
+        ChooseDesignerFromMenu();
+        kztest::CloseCharts();
+        kztest::Pump(200);
+    }
     ASSERT_EQ(g_nOpenCharts, 0);
     EXPECT_FALSE(UpdatedItem(kCmdChartDesigner)->IsEnabled());
     g_pMainFrame->Aui().GetPane("ChartDesigner").Show();

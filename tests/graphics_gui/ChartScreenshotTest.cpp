@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/imagpng.h>
 
 #include "CAspect.h"
 #include "CAspectarium.h"
@@ -102,6 +103,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(LoadGlyphFont());
+        // The photographs are read back from their PNG files.
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
         InitChart();
     }
 
