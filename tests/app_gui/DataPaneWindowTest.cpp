@@ -436,8 +436,10 @@ protected:
             return rows;
         if (kind != kChartRadix)
             SwitchTo(doc, kind);
+        // The reference turns the pages as the tabs do, without the mouse's wait.
         for (int page = 0; page < 4; ++page) {
-            ClickTab(doc, page);
+            doc->m_pDataView->SetActivePage(page);
+            kztest::Pump(50);
             rows[page] = ReadActive(doc);
         }
         App().DocManager()->CloseDocuments(true);
@@ -645,8 +647,10 @@ protected:
         } else {
             const int row = ChartDataRows::RowOfBody(list->GetRows(), step.body);
             ASSERT_GT(row, 0) << "no row of body " << step.body;
-            list->ScrollToRow(static_cast<size_t>(row));
-            kztest::Pump(50);
+            if (!list->IsRowVisible(static_cast<size_t>(row))) {
+                list->ScrollToRow(static_cast<size_t>(row));
+                kztest::Pump(50);
+            }
             ClickAt(list->ClientToScreen(PartOfRow(list, row, step.act)));
         }
     }
