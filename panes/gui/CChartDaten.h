@@ -2,7 +2,7 @@
 // The second page, "Chart Daten": the chart's bodies with sign, degree and house, the
 // main axes and the houses, in the person's list (and for Synastrie the partner's list
 // behind a second tab), and the text of the selected body, of the body in its sign or in
-// its house, by where the mouse rested on the selected row.
+// its house, by where the click on the row landed.
 #include "CDataPageBase.h"
 #include "ChartFactorCode.h"
 #include "DataPageIds.h"
