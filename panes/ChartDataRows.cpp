@@ -91,13 +91,19 @@ int ChartDataRows::HouseOfRow(int body) const
     return m_doc.ChartKind == kChartSynastrie ? calc.GetHouse(body) : calc.GetHouseOfPlanet(body, 1);
 }
 
+int ChartDataRows::SignOfRow(int body) const
+{
+    const CAstroCalc& calc = *m_doc.m_pAstroCalc;
+    return Transit() || m_bPartner ? calc.GetSign2(body) : calc.GetSign(body);
+}
+
 std::vector<ChartDataCell> ChartDataRows::BodyCells(int body) const
 {
     if (!BodyShown(body))
         return {};
     const CAstroCalc& calc = *m_doc.m_pAstroCalc;
     const bool second = Transit() || m_bPartner;
-    const int sign = second ? calc.GetSign2(body) : calc.GetSign(body);
+    const int sign = SignOfRow(body);
     std::vector<ChartDataCell> cells;
     cells.push_back({5, 0, true, BodyGlyph(body), g_crPlanetColors[body]});
     cells.push_back({40, 2, false, second ? calc.GetPlanetDegreeText2(body) : calc.GetPlanetDegreeText(body), kBlack});
@@ -150,34 +156,31 @@ ChartDataRows::HouseText ChartDataRows::HouseTextOf(int body) const
     if (cells.size() < 4)
         return {};
     const ChartDataCell& house = cells[3];
-    const size_t at = house.text.rfind(LoadKzString(kTextHouseShort));
-    if (at == std::string::npos)
-        return {};
-    return {house.x, house.text, at};
+    return {house.x, house.text};
 }
 
-bool ChartDataRows::HotSpotAt(int x, const HotSpots& spots, HoverMode& mode)
+bool ChartDataRows::HotSpotAt(int x, const HotSpots& spots, RowSpot& spot)
 {
     if (x > spots.bodyFrom && x < spots.bodyTo)
-        mode = HoverMode::Body;
+        spot = RowSpot::Body;
     else if (x > spots.signFrom && x < spots.signTo)
-        mode = HoverMode::Sign;
+        spot = RowSpot::Sign;
     else if (x > spots.houseFrom && x < spots.houseTo)
-        mode = HoverMode::House;
+        spot = RowSpot::House;
     else
         return false;
     return true;
 }
 
-int ChartDataRows::TextCode(int body, HoverMode mode) const
+// A sign or house the chart could not place names no factor of its own: the body's.
+ChartFactorCode ChartDataRows::FactorOf(int body, RowSpot spot) const
 {
-    const CAstroCalc& calc = *m_doc.m_pAstroCalc;
-    switch (mode) {
-    case HoverMode::Sign:
-        return 0x1000 + (Transit() ? calc.GetSign2(body) : calc.GetSign(body));
-    case HoverMode::House:
-        return 0x2000 + HouseOfRow(body);
-    default:
-        return body;
+    if (spot == RowSpot::Sign) {
+        if (const int sign = SignOfRow(body); sign >= 0 && sign < 12)
+            return MakeFactorCode(FactorKindSign, body, sign, 0);
+    } else if (spot == RowSpot::House) {
+        if (const int house = HouseOfRow(body); house >= 1 && house <= 12)
+            return MakeFactorCode(FactorKindHouse, body, house, 0);
     }
+    return body;
 }

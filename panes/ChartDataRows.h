@@ -1,11 +1,12 @@
 #pragma once
 // The rows of the chart data page's two lists and what a row shows, decided from the
 // chart: a heading over the bodies, one row per shown body, the main axes, and the twelve
-// houses with cusp and occupants. Also the hot spots of the selected row (body glyph, sign
-// glyph, house) and the text code a click there chooses.
+// houses with cusp and occupants. Also the hot spots of a body row (body glyph, sign
+// glyph, house) and the factor a click on a row names.
 #include <string>
 #include <vector>
 
+#include "ChartFactorCode.h"
 #include "KzColor.h"
 #include "KzTypes.h"
 
@@ -19,8 +20,9 @@ constexpr int kRowBody = 0x1000;   // + body
 constexpr int kRowHouse = 0x2000;  // + house index 0..11
 constexpr int kRowSeparator = 0x8000;
 
-// Where the mouse rests on the selected row decides which text a click shows.
-enum class HoverMode { Body = 0, Sign = 1, House = 2 };
+// The part of a body row that names a factor of its own: the body's glyph, the sign's
+// glyph, the house column.
+enum class RowSpot { Body = 0, Sign = 1, House = 2 };
 
 // One glyph or text cell of a row, at its x position.
 struct ChartDataCell {
@@ -44,8 +46,8 @@ public:
     std::vector<ChartDataCell> Cells(int itemData) const;
 
     // Where on a body row the pointer picks a text, as the row is drawn: the body's glyph,
-    // the sign's glyph and the house ("H. n"). The house stands behind the distance text,
-    // so its place follows the width the row's font gives that text.
+    // the sign's glyph and the house column (the distance past the cusp and "H. n"), whose
+    // end follows the width the row's font gives its text.
     struct HotSpots {
         int bodyFrom = 0, bodyTo = 20;
         int signFrom = 110, signTo = 130;
@@ -58,25 +60,39 @@ public:
         HotSpots spots;
         const HouseText house = HouseTextOf(body);
         if (!house.text.empty()) {
-            spots.houseFrom = house.x + measure(house.text.substr(0, house.labelAt));
+            spots.houseFrom = house.x;
             spots.houseTo = house.x + measure(house.text);
         }
         return spots;
     }
-    // The hover mode the pointer at x sets on the selected row, or none.
-    static bool HotSpotAt(int x, const HotSpots& spots, HoverMode& mode);
-    // The text code of a body row clicked in a hover mode: the body; 0x1000 + sign;
-    // 0x2000 + house number shown in the row.
-    int TextCode(int body, HoverMode mode) const;
-    // The house a body row shows.
+    // The spot of a body row at x, or none.
+    static bool HotSpotAt(int x, const HotSpots& spots, RowSpot& spot);
+    // The factor a click at x (from the row's left edge) on a row names, whichever row
+    // was selected before: on a body row the body in the sign its glyph shows, the body in
+    // the house its house column shows, and the body itself anywhere else on the row;
+    // kNoFactor on headings, separators and house rows.
+    template <typename Measure>
+    ChartFactorCode FactorAt(int itemData, int x, Measure measure) const
+    {
+        if ((itemData & 0xF000) != kRowBody || !BodyShown(itemData & 0xFFF))
+            return kNoFactor;
+        const int body = itemData & 0xFFF;
+        RowSpot spot = RowSpot::Body;
+        HotSpotAt(x, HotSpotsOf(body, measure), spot);
+        return FactorOf(body, spot);
+    }
+    // The factor of a body row's spot: the body, the body in the sign or in the house the
+    // row shows.
+    ChartFactorCode FactorOf(int body, RowSpot spot) const;
+    // The house and the sign a body row shows.
     int HouseOfRow(int body) const;
+    int SignOfRow(int body) const;
 
 private:
-    // A body row's house text, where it is drawn and where its "H." begins.
+    // A body row's house text and where it is drawn.
     struct HouseText {
         int x = 0;
         std::string text;
-        size_t labelAt = 0;
     };
     HouseText HouseTextOf(int body) const;
     bool Transit() const;

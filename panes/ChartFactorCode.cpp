@@ -6,6 +6,7 @@
 
 #include "CAstroCalc.h"
 #include "ChartKind.h"
+#include "ChartNames.h"
 
 namespace {
 constexpr int kObjectBody = 0;
@@ -54,6 +55,22 @@ std::array<int, 3> FactorTextKey(ChartFactorCode code, UINT chartKind)
     }
     default:
         return {body, 0, 0};
+    }
+}
+
+std::string FactorName(ChartFactorCode code)
+{
+    const std::string body = GetBodyName(GetFactorNibble(code, 0));
+    const int number = GetFactorNibble(code, 1);
+    switch (GetFactorKind(code)) {
+    case FactorKindSign:
+        return body + " im Zeichen " + GetSignName(number);
+    case FactorKindHouse:
+        return body + " im " + GetHouseName(number);
+    case FactorKindAspect:
+        return body + " " + GetAspectName(number) + " " + GetBodyName(GetFactorNibble(code, 2));
+    default:
+        return body;
     }
 }
 

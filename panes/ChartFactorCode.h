@@ -46,6 +46,9 @@ constexpr int GetFactorNibble(ChartFactorCode code, int part) { return (code >> 
 // list holds the natal body first and the moving body second, and the text starts
 // with the moving body.
 std::array<int, 3> FactorTextKey(ChartFactorCode code, UINT chartKind);
+// The factor in words, for where its text is missing: "Venus", "Venus im Zeichen Stier",
+// "Mond im 6. Haus", "Sonne Quadrat Mond".
+std::string FactorName(ChartFactorCode code);
 // The key of the texts' prologue.
 constexpr std::array<int, 3> kPrologueKey = {51, 0, 0};
 

@@ -74,50 +74,42 @@ void CChartDaten::OnSetActive()
 void CChartDaten::ShowChosenText()
 {
     const int body = m_pDoc->m_nSelectedPlanet;
-    ShowFactorText(body >= 0 && body == m_nTextBody ? m_nTextCode : body);
+    const bool chosenHere = body >= 0 && m_nTextFactor != kNoFactor && GetFactorNibble(m_nTextFactor, 0) == body;
+    ShowFactorText(chosenHere ? m_nTextFactor : body);
 }
 
-void CChartDaten::ChooseText(int code)
+void CChartDaten::ChooseText(ChartFactorCode factor)
 {
-    m_nTextBody = m_pDoc->m_nSelectedPlanet;
-    m_nTextCode = code;
-    ShowFactorText(code);
+    m_nTextFactor = factor;
+    ShowFactorText(factor);
 }
 
-void CChartDaten::ShowFactorText(int code)
+void CChartDaten::ShowFactorText(ChartFactorCode factor)
 {
-    if (code < 0) {
+    if (factor == kNoFactor) {
         m_pText->Clear();
         return;
     }
-    const int body = m_pDoc->m_nSelectedPlanet;
-    ChartFactorCode factor = body;
-    if ((code & 0xF000) == 0x1000)
-        factor = MakeFactorCode(FactorKindSign, body, code & 0xFFF, 0);
-    else if ((code & 0xF000) == 0x2000)
-        factor = MakeFactorCode(FactorKindHouse, body, code & 0xFFF, 0);
-    ShowKeyText(FactorTextKey(factor, m_pDoc->ChartKind));
+    ShowKeyText(FactorTextKey(factor, m_pDoc->ChartKind), FactorName(factor));
 }
 
-void CChartDaten::OnSelect(wxCommandEvent& event)
+// A click names its factor wherever it lands, also on the row already selected; a key
+// that moves the selection names the new row's body.
+void CChartDaten::OnSelect(wxCommandEvent&)
 {
     const int row = m_pPersonList->GetSelection();
-    const int item = m_pPersonList->GetItemData(row);
+    const ChartFactorCode factor = m_pPersonList->ChosenFactor();
+    if (row != 0 && factor == kNoFactor)
+        return;  // headings, separators and houses choose nothing
     // The body of a changed text the user keeps in the chart view stays chosen.
-    if (row != 0 && (item & 0xF000) == kRowBody && !m_pHost->MayLeaveChartText()) {
+    if (row != 0 && !m_pHost->MayLeaveChartText()) {
         m_pPersonList->SelectBody(m_pDoc->m_nSelectedPlanet);
         return;
     }
-    if (row == 0) {
-        m_pDoc->m_nSelectedPlanet = -1;
-        m_pDoc->m_pLayOut->m_nSelectedBody = -1;
-    } else if ((item & 0xF000) == kRowBody) {
-        const int body = item & 0xFFF;
-        m_pDoc->m_nSelectedPlanet = body;
-        m_pDoc->m_pLayOut->m_nSelectedBody = body;
-        ChooseText(ChartDataRows(*m_pDoc, false).TextCode(body, m_pPersonList->GetHoverMode()));
-    } else {
-        return;  // headings, separators and houses choose nothing
-    }
+    const int body = row == 0 ? -1 : GetFactorNibble(factor, 0);
+    m_pDoc->m_nSelectedPlanet = body;
+    m_pDoc->m_pLayOut->m_nSelectedBody = body;
+    if (body >= 0)
+        ChooseText(factor);
     m_pHost->InvalidateChartView();
 }

@@ -2,8 +2,9 @@
 // The second page, "Chart Daten": the chart's bodies with sign, degree and house, the
 // main axes and the houses, in the person's list (and for Synastrie the partner's list
 // behind a second tab), and the text of the selected body, of the body in its sign or in
-// its house, by where the mouse rested on the selected row.
+// its house, by where the click on the row landed.
 #include "CDataPageBase.h"
+#include "ChartFactorCode.h"
 #include "DataPageIds.h"
 
 class CChartList;
@@ -21,8 +22,8 @@ public:
 
     int DialogId() const override { return kDialogId; }
     int PageId() const override { return kDataPageIdChartData; }
-    // The text of a body (code = body), its sign (0x1000 + sign) or house (0x2000 + house).
-    void ShowFactorText(int code);
+    // The text of a body, the body in a sign or in a house; kNoFactor empties the text.
+    void ShowFactorText(ChartFactorCode factor);
 
     CChartList* GetPersonList() const { return m_pPersonList; }
     CComChartList* GetPartnerList() const { return m_pPartnerList; }
@@ -36,8 +37,8 @@ protected:
 private:
     void ShowTabs();
     void OnSelect(wxCommandEvent& event);
-    // Shows the text of the code and remembers it as the chosen one.
-    void ChooseText(int code);
+    // Shows the text of the factor and remembers it as the chosen one.
+    void ChooseText(ChartFactorCode factor);
 
     wxStaticText* m_pTitle;
     wxNotebook* m_pTabs;
@@ -45,7 +46,6 @@ private:
     CComChartList* m_pPartnerList;
     wxTextCtrl* m_pText;
     bool m_bPartnerTab = false;
-    // The text chosen last: the body, and the body, sign or house code of its text.
-    int m_nTextBody = -1;
-    int m_nTextCode = -1;
+    // The factor whose text was chosen last.
+    ChartFactorCode m_nTextFactor = kNoFactor;
 };

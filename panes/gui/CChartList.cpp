@@ -16,6 +16,10 @@ CChartList::CChartList(wxWindow* parent, CChartDocument* doc, bool partner)
     : wxVListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN), m_pDoc(doc), m_bPartner(partner)
 {
     Bind(wxEVT_MOTION, &CChartList::OnMotion, this);
+    if (!m_bPartner) {
+        Bind(wxEVT_LEFT_DOWN, &CChartList::OnLeftDown, this);
+        Bind(wxEVT_LEFT_DCLICK, &CChartList::OnLeftDown, this);
+    }
     FillList();
 }
 
@@ -70,26 +74,51 @@ void CChartList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
     }
 }
 
+int CChartList::TextWidth(const std::string& text) const
+{
+    wxClientDC dc(const_cast<CChartList*>(this));
+    dc.SetFont(PaneTextFont(false));
+    return dc.GetTextExtent(wxString::FromUTF8(text)).x;
+}
+
+// The hand shows over the spots of a body row where a click picks a text of its own.
 void CChartList::OnMotion(wxMouseEvent& event)
 {
     event.Skip();
-    const int selected = GetSelection();
-    if (m_bPartner || selected == wxNOT_FOUND)
+    if (m_bPartner)
         return;
-    const wxRect row = GetItemRect(selected);
-    const int item = GetItemData(selected);
-    HoverMode mode;
-    const bool onRow = (item & 0xF000) == kRowBody && event.GetY() > row.GetTop() && event.GetY() < row.GetBottom();
-    // The house's hot spot lies where the house is drawn, in the font it is drawn in.
-    wxClientDC dc(this);
-    dc.SetFont(PaneTextFont(false));
-    const auto spots = ChartDataRows(*m_pDoc, m_bPartner).HotSpotsOf(item & 0xFFF, [&dc](const std::string& text) {
-        return dc.GetTextExtent(wxString::FromUTF8(text)).x;
-    });
-    if (onRow && ChartDataRows::HotSpotAt(event.GetX() - row.x, spots, mode)) {
-        m_hoverMode = mode;
-        SetCursor(wxCursor(wxCURSOR_HAND));
-    } else {
-        SetCursor(wxNullCursor);
-    }
+    const int row = VirtualHitTest(event.GetY());
+    const int item = GetItemData(row);
+    RowSpot spot;
+    const auto measure = [this](const std::string& text) { return TextWidth(text); };
+    const bool onSpot = (item & 0xF000) == kRowBody &&
+                        ChartDataRows::HotSpotAt(event.GetX() - GetItemRect(row).x,
+                                                 ChartDataRows(*m_pDoc, false).HotSpotsOf(item & 0xFFF, measure), spot);
+    SetCursor(onSpot ? wxCursor(wxCURSOR_HAND) : wxNullCursor);
+}
+
+// The list's own click would tell nothing when the row was selected already; this one
+// selects the row and always reports the selection, with the factor clicked.
+void CChartList::OnLeftDown(wxMouseEvent& event)
+{
+    SetFocus();
+    const int row = VirtualHitTest(event.GetY());
+    if (row == wxNOT_FOUND)
+        return;
+    const auto measure = [this](const std::string& text) { return TextWidth(text); };
+    SetSelection(row);
+    m_nClicked = ChartDataRows(*m_pDoc, false).FactorAt(GetItemData(row), event.GetX() - GetItemRect(row).x, measure);
+    wxCommandEvent selected(wxEVT_LISTBOX, GetId());
+    selected.SetEventObject(this);
+    selected.SetInt(row);
+    ProcessWindowEvent(selected);
+    m_nClicked = kNoFactor;
+}
+
+ChartFactorCode CChartList::ChosenFactor() const
+{
+    if (m_nClicked != kNoFactor)
+        return m_nClicked;
+    const int item = GetItemData(GetSelection());
+    return (item & 0xF000) == kRowBody ? item & 0xFFF : kNoFactor;
 }

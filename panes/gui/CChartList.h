@@ -1,8 +1,9 @@
 #pragma once
 // The chart data page's lists: rows of the bodies with glyph, degree, sign and house,
 // the main axes and the twelve houses, each drawn from the chart when painted. The
-// person's list (CChartList) marks its selected row and knows the hot spot the mouse
-// rests on; the partner's list (CComChartList) only shows.
+// person's list (CChartList) marks its selected row and answers every click, also on the
+// row already selected, with the factor where the click landed; the partner's list
+// (CComChartList) only shows.
 #include <vector>
 
 #include <wx/vlbox.h>
@@ -18,7 +19,9 @@ public:
     void FillList();
     const std::vector<int>& GetRows() const { return m_rows; }
     int GetItemData(int row) const;
-    HoverMode GetHoverMode() const { return m_hoverMode; }
+    // The factor the selection names: the one clicked while a click is answered, else
+    // (a key moved the selection) the selected body row's body; kNoFactor on other rows.
+    ChartFactorCode ChosenFactor() const;
     // The row of the layout's highlighted body selected.
     void SelectHighlightedBody();
     // The row of that body selected (the first row when it has none).
@@ -31,11 +34,14 @@ protected:
 
 private:
     void OnMotion(wxMouseEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    // The width of a text of a row in the font it is drawn in.
+    int TextWidth(const std::string& text) const;
 
     CChartDocument* m_pDoc;
     bool m_bPartner;
     std::vector<int> m_rows;
-    HoverMode m_hoverMode = HoverMode::Body;
+    ChartFactorCode m_nClicked = kNoFactor;
 };
 
 class CComChartList : public CChartList {

@@ -130,7 +130,7 @@ void CDataPageBase::RedrawPage()
     ShowChosenText();
 }
 
-void CDataPageBase::ShowKeyText(const std::array<int, 3>& key)
+void CDataPageBase::ShowKeyText(const std::array<int, 3>& key, const std::string& factorName)
 {
     if (!m_pTextColumn || !m_pPicture)
         return;
@@ -139,5 +139,5 @@ void CDataPageBase::ShowKeyText(const std::array<int, 3>& key)
         m_pPicture->Refresh();
         return;
     }
-    m_pTextColumn->SetValue(wxString::FromUTF8(LoadFactorText(TextKind(), key)));
+    m_pTextColumn->SetValue(wxString::FromUTF8(LoadFactorText(TextKind(), key, factorName)));
 }

@@ -59,8 +59,9 @@ protected:
     // so that a narrow pane shows every line whole.
     void SetTitleText(const std::string& text);
     // The text of that key where the user reads texts now: the page's own column, or the
-    // chart view's text window while it covers the chart.
-    void ShowKeyText(const std::array<int, 3>& key);
+    // chart view's text window while it covers the chart. In the column a key without a
+    // text shows the factor's name, when given, with the note that there is none.
+    void ShowKeyText(const std::array<int, 3>& key, const std::string& factorName = {});
     // The text of the factor the page has chosen, shown again after the switch.
     virtual void ShowChosenText() {}
 

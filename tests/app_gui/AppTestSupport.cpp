@@ -38,7 +38,7 @@
 
 namespace kztest {
 
-void MakeTextDatabase(std::initializer_list<std::array<const char*, 3>> rows)
+void MakeTextDatabase(const std::vector<std::array<std::string, 3>>& rows)
 {
     const std::string path = CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_TXTDB_DEFAULT_FEMALE));
     std::filesystem::remove(path);
@@ -49,9 +49,11 @@ void MakeTextDatabase(std::initializer_list<std::array<const char*, 3>> rows)
     }
     CDaoDatabase db;
     db.Open(path);
+    db.BeginTrans();
     for (const auto& r : rows)
         db.Execute("INSERT INTO [AstroTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
                    {COleVariant(r[0]), COleVariant(r[1]), COleVariant(r[2])});
+    db.CommitTrans();
 }
 
 namespace {

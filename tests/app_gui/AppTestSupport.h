@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ void CloseCharts();
 void SelectRowAndPressDelete(COpenDialog* dialog, long id);
 // The text database a person of no group reads, made anew with these rows of AstroTexte
 // (TextID, Titel, Text).
-void MakeTextDatabase(std::initializer_list<std::array<const char*, 3>> rows);
+void MakeTextDatabase(const std::vector<std::array<std::string, 3>>& rows);
 
 // The program's idle time, when the bars and menus update their items.
 void Idle();

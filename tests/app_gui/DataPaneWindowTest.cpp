@@ -28,12 +28,15 @@
 #include "CAspect.h"
 #include "CAspectarium.h"
 #include "CAspectariumWnd.h"
+#include "CAstroCalc.h"
 #include "CAstroDataBase.h"
 #include "CChartCanvas.h"
 #include "CChartControl.h"
 #include "CChartDaten.h"
 #include "CChartList.h"
+#include "ChartDataRows.h"
 #include "CChildFrame.h"
+#include "CDao.h"
 #include "CDaoDatabase.h"
 #include "CDataPage2.h"
 #include "CDataPage3.h"
@@ -362,7 +365,18 @@ void PrintTo(const PageRows& rows, std::ostream* out)
         *out << bar << ' ';
 }
 
-class PageSwitches : public DataPaneWindow {
+// Kinds switched in a row on one chart; the page shown through the first switch, then the
+// ones after it in turn.
+struct SwitchChain {
+    const char* name;
+    UINT leadIn;  // the kind reached before, not checked
+    int firstPage;
+    std::vector<UINT> kinds;
+};
+
+void PrintTo(const SwitchChain& chain, std::ostream* out) { *out << chain.name; }
+
+class PageSwitches : public DataPaneWindow, public testing::WithParamInterface<SwitchChain> {
 protected:
     // The rows of the page now shown, read from its controls; the other fields stay empty.
     static PageRows ReadActive(CKairoscopeDoc* doc)
@@ -422,8 +436,10 @@ protected:
             return rows;
         if (kind != kChartRadix)
             SwitchTo(doc, kind);
+        // The reference turns the pages as the tabs do, without the mouse's wait.
         for (int page = 0; page < 4; ++page) {
-            ClickTab(doc, page);
+            doc->m_pDataView->SetActivePage(page);
+            kztest::Pump(50);
             rows[page] = ReadActive(doc);
         }
         App().DocManager()->CloseDocuments(true);
@@ -433,38 +449,45 @@ protected:
 };
 
 // A page shows the same rows for a chart however the chart was reached: the kinds are
-// switched in several orders, each page sometimes active through the switch (refreshed
+// switched in several chains, each page sometimes active through the switch (refreshed
 // in place) and sometimes turned to afterwards, and compared with a fresh chart.
-TEST_F(PageSwitches, EveryPageShowsTheRowsOfAFreshChartOfItsKind)
+TEST_P(PageSwitches, EveryPageShowsTheRowsOfAFreshChartOfItsKind)
 {
+    const SwitchChain& chain = GetParam();
     std::map<UINT, std::array<PageRows, 4>> fresh;
-    for (UINT kind = kChartRadix; kind <= kChartSekDirektion; ++kind)
-        fresh[kind] = FreshRows(kind);
-    ASSERT_FALSE(fresh[kChartRadix][1].person.empty());
-    EXPECT_NE(fresh[kChartRadix][1].person, fresh[kChartTransit][1].person);
+    for (UINT kind : chain.kinds)
+        if (!fresh.count(kind)) {
+            fresh[kind] = FreshRows(kind);
+            ASSERT_FALSE(fresh[kind][1].person.empty()) << "a fresh chart of kind " << kind << " shows rows";
+        }
 
-    const std::vector<UINT> orders[] = {
-        {kChartTransit, kChartRadix, kChartSynastrie, kChartRadix, kChartSekDirektion, kChartLunar, kChartTransit},
-        {kChartSolar, kChartKombin, kChartKomposit, kChartPrognose, kChartSynastrie, kChartSekDirektion,
-         kChartRadix},
-    };
     CKairoscopeDoc* doc = Open();
     ASSERT_NE(doc, nullptr);
-    int step = 0;
-    for (const auto& order : orders) {
-        for (UINT kind : order) {
-            // The page shown through the switch, then the next one turned to.
-            const int shown = step++ % 4, next = (shown + 1) % 4;
-            ClickTab(doc, shown);
-            SwitchTo(doc, kind);
-            EXPECT_EQ(ReadActive(doc), fresh[kind][shown]) << "kind " << kind << ", page " << shown << " shown";
-            ClickTab(doc, next);
-            EXPECT_EQ(ReadActive(doc), fresh[kind][next]) << "kind " << kind << ", page " << next << " turned to";
-        }
+    if (chain.leadIn != kChartRadix)
+        SwitchTo(doc, chain.leadIn);
+    int step = chain.firstPage;
+    for (UINT kind : chain.kinds) {
+        // The page shown through the switch, then the next one turned to.
+        const int shown = step++ % 4, next = (shown + 1) % 4;
+        ClickTab(doc, shown);
+        SwitchTo(doc, kind);
+        EXPECT_EQ(ReadActive(doc), fresh[kind][shown]) << "kind " << kind << ", page " << shown << " shown";
+        ClickTab(doc, next);
+        EXPECT_EQ(ReadActive(doc), fresh[kind][next]) << "kind " << kind << ", page " << next << " turned to";
     }
     ClickTab(doc, 1);
-    Shot("pane-after-switches");
+    Shot(std::string("pane-after-switches-") + chain.name);
 }
+
+// Each switch of a chain comes from the kind before it, the first from the lead-in.
+INSTANTIATE_TEST_SUITE_P(
+    Chains, PageSwitches,
+    testing::Values(SwitchChain{"TransitRadixSynastrie", kChartRadix, 0, {kChartTransit, kChartRadix, kChartSynastrie}},
+                    SwitchChain{"RadixSekDirektionLunar", kChartSynastrie, 3, {kChartRadix, kChartSekDirektion, kChartLunar}},
+                    SwitchChain{"TransitSolarKombin", kChartLunar, 6, {kChartTransit, kChartSolar, kChartKombin}},
+                    SwitchChain{"KompositPrognoseSynastrie", kChartKombin, 9, {kChartKomposit, kChartPrognose, kChartSynastrie}},
+                    SwitchChain{"SekDirektionRadix", kChartSynastrie, 12, {kChartSekDirektion, kChartRadix}}),
+    [](const testing::TestParamInfo<SwitchChain>& info) { return std::string(info.param.name); });
 
 // Turned to without a chosen body, the chart data page shows Sonne's text and selects
 // Sonne's row, not the heading above it.
@@ -500,74 +523,178 @@ std::vector<std::pair<int, int>> TextRuns(const wxImage& image, int x0)
     return runs;
 }
 
-// The pointer on the "H. n" drawn in the selected row (found on the screen, in whatever
-// font the system draws it) picks the house: the next row clicked shows its body's text
-// in its house, and that chosen text stays through "Text/Graphikmodus" and back.
-TEST_F(DataPaneWindow, TheDrawnHouseOfTheSelectedRowPicksTheHouseText)
+// What the user does on the chart data page: a click on a part of a body row, the arrow
+// key down, or "Text/Graphikmodus" and back.
+enum class Act { BodyGlyph, Degree, SignGlyph, HouseDistance, HouseLabel, KeyDown, TextModeAndBack };
+
+struct Step {
+    int body;  // the row clicked, or the row the key moves to
+    Act act;
+};
+
+struct ClickSequence {
+    const char* name;
+    wxSize chartArea;
+    std::vector<Step> steps;
+};
+
+void PrintTo(const ClickSequence& sequence, std::ostream* out) { *out << sequence.name; }
+
+constexpr int kSonne = 0, kMond = 1, kVenus = 3, kJupiter = 5;
+
+std::string BodyName(int body) { return LoadKzString(164 + static_cast<unsigned>(body)); }
+std::string SignName(int sign) { return LoadKzString(152 + static_cast<unsigned>(sign)); }
+std::string TextId(int first, int second) { return CDao::MakeTextId(first, second, 0); }
+
+// Texts of Sonne .. Pluto, of each in every sign and in every house, but none of Venus in
+// a sign; each text says its text number. And the prologue the tree shows first.
+std::vector<std::array<std::string, 3>> FactorTexts()
 {
-    std::vector<std::array<const char*, 3>> rows = {{"005000000", "Mars", "Der Mars steht für Tatkraft."},
-                                                    {"051000000", "Einleitung", "Die Deutung beginnt hier."},
-                                                    {"007000000", "Saturn", "Der Saturn steht für Grenzen."}};
-    std::vector<std::string> keys, titles;
-    for (int h = 1; h <= 12; ++h) {
-        keys.push_back("0070" + std::to_string(36 + h) + "000");  // Saturn, house h
-        titles.push_back("Saturn im " + std::to_string(h) + ". Haus");
+    std::vector<std::array<std::string, 3>> rows = {{"051000000", "Einleitung", "Die Deutung beginnt hier."}};
+    for (int body = 0; body < 10; ++body) {
+        const auto add = [&](int second, const std::string& title) {
+            rows.push_back({TextId(body + 1, second), title, "Text " + TextId(body + 1, second) + "."});
+        };
+        add(0, BodyName(body));
+        for (int sign = 0; sign < 12; ++sign)
+            if (body != kVenus)
+                add(14 + sign, BodyName(body) + " / " + SignName(sign));
+        for (int house = 1; house <= 12; ++house)
+            add(36 + house, BodyName(body) + " / " + std::to_string(house) + ". Haus");
     }
-    for (int h = 0; h < 12; ++h)
-        rows.push_back({keys[h].c_str(), titles[h].c_str(), "Grenzen im Haus."});
-    kztest::MakeTextDatabase({rows[0], rows[1], rows[2], rows[3], rows[4], rows[5], rows[6], rows[7], rows[8],
-                              rows[9], rows[10], rows[11], rows[12], rows[13], rows[14]});
+    return rows;
+}
+
+// The page's clicks in sequence: after each the page shows the text of what was clicked,
+// whichever row was selected before, also on the row already selected; where no text is
+// stored, the clicked factor's name and the note that there is none.
+class ChartDataClicks : public DataPaneWindow, public testing::WithParamInterface<ClickSequence> {
+protected:
+    void TearDown() override
+    {
+        DataPaneWindow::TearDown();
+        SizeChartArea(1000, 640);
+        MakeTexts();
+    }
+
+    // The text the column shows after the step, from the chart as it stands.
+    static std::string Expected(CKairoscopeDoc* doc, const Step& step, const std::string& before)
+    {
+        const int body = step.body;
+        switch (step.act) {
+        case Act::SignGlyph: {
+            const int sign = doc->m_pAstroCalc->GetSign(body);
+            if (body == kVenus)
+                return "Venus im Zeichen " + SignName(sign) +
+                       "\n\nFür diese astrologische Konstellation ist kein Text vorhanden.\n"
+                       "Mit dem TextManager können Sie jeden Text ändern\nund fehlende Texte selbst schreiben.";
+            return BodyName(body) + " / " + SignName(sign) + "\n\nText " + TextId(body + 1, 14 + sign) + ".";
+        }
+        case Act::HouseDistance:
+        case Act::HouseLabel: {
+            const int house = doc->m_pAstroCalc->GetHouseOfPlanet(body, 1);
+            return BodyName(body) + " / " + std::to_string(house) + ". Haus\n\nText " + TextId(body + 1, 36 + house) + ".";
+        }
+        case Act::TextModeAndBack:
+            return before;
+        default:
+            return BodyName(body) + "\n\nText " + TextId(body + 1, 0) + ".";
+        }
+    }
+
+    // Where on the row the act's part is drawn, in the list's client coordinates; the
+    // "H. n" is found on the screen, in whatever font the system draws it.
+    static wxPoint PartOfRow(CChartList* list, int row, Act act)
+    {
+        const wxRect r = list->GetItemRect(static_cast<size_t>(row));
+        const int y = r.y + r.height / 2;
+        switch (act) {
+        case Act::BodyGlyph: return {r.x + 10, y};
+        case Act::Degree: return {r.x + 50, y};
+        case Act::SignGlyph: return {r.x + 117, y};
+        case Act::HouseDistance: return {r.x + 156, y};
+        default: break;
+        }
+        const wxPoint at = list->ClientToScreen(r.GetPosition());
+        const std::string path = kShots + "/chartdaten-row.png";
+        EXPECT_TRUE(kztest::ScreenShot(at.x, at.y, r.width, r.height, path));
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        wxImage picture;
+        EXPECT_TRUE(picture.LoadFile(path, wxBITMAP_TYPE_PNG));
+        const auto runs = TextRuns(picture, 150);
+        if (runs.size() < 2) {
+            ADD_FAILURE() << "no house column on the screen";
+            return {r.x + 156, y};
+        }
+        const auto label = std::max_element(runs.begin() + 1, runs.end(),
+                                            [](const auto& a, const auto& b) { return a.second < b.second; });
+        return {r.x + label->first + 3, y};
+    }
+
+    void Do(CKairoscopeDoc* doc, CChartList* list, const Step& step)
+    {
+        if (step.act == Act::KeyDown) {
+            list->SetFocus();
+            wxUIActionSimulator().Char(WXK_DOWN);
+            kztest::PumpUntil([&] { return doc->m_nSelectedPlanet == step.body; }, 2000);
+        } else if (step.act == Act::TextModeAndBack) {
+            Command(doc, ID_TEXT_GRAPHIC_MODE);
+            ASSERT_TRUE(doc->m_bTextMode);
+            Shot(std::string("chartdaten-") + GetParam().name + "-textmodus");
+            Command(doc, ID_TEXT_GRAPHIC_MODE);
+            ASSERT_FALSE(doc->m_bTextMode);
+        } else {
+            const int row = ChartDataRows::RowOfBody(list->GetRows(), step.body);
+            ASSERT_GT(row, 0) << "no row of body " << step.body;
+            if (!list->IsRowVisible(static_cast<size_t>(row))) {
+                list->ScrollToRow(static_cast<size_t>(row));
+                kztest::Pump(50);
+            }
+            ClickAt(list->ClientToScreen(PartOfRow(list, row, step.act)));
+        }
+    }
+};
+
+TEST_P(ChartDataClicks, EachClickShowsTheTextOfWhatWasClicked)
+{
+    SizeChartArea(GetParam().chartArea.x, GetParam().chartArea.y);
+    kztest::MakeTextDatabase(FactorTexts());
     CKairoscopeDoc* doc = Open();
     ASSERT_NE(doc, nullptr);
     ClickTab(doc, 1);
     auto* page = static_cast<CChartDaten*>(Sheet(doc).GetPage(1));
     CChartList* list = page->GetPersonList();
-    const auto rowOf = [&](int body) { return ChartDataRows::RowOfBody(list->GetRows(), body); };
-    const auto clickRow = [&](int body, int x) {
-        const wxRect r = list->GetItemRect(static_cast<size_t>(rowOf(body)));
-        ClickAt(list->ClientToScreen(wxPoint(r.x + x, r.y + r.height / 2)));
-    };
-    clickRow(kMars, 8);  // on Mars's glyph: its own text
-    ASSERT_EQ(doc->m_nSelectedPlanet, kMars);
-    EXPECT_NE(page->GetTextView()->GetValue().Find("Tatkraft"), wxNOT_FOUND);
-
-    // Mars's row as the screen shows it; its house column's widest gap precedes "H. n".
-    const wxRect row = list->GetItemRect(static_cast<size_t>(rowOf(kMars)));
-    const wxPoint at = list->ClientToScreen(row.GetPosition());
-    const std::string path = kShots + "/chartdaten-mars-row.png";
-    ASSERT_TRUE(kztest::ScreenShot(at.x, at.y, row.width, row.height, path));
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    wxImage picture;
-    ASSERT_TRUE(picture.LoadFile(path, wxBITMAP_TYPE_PNG));
-    const auto runs = TextRuns(picture, 150);
-    ASSERT_GE(runs.size(), 2u);
-    const auto house = std::max_element(runs.begin() + 1, runs.end(),
-                                        [](const auto& a, const auto& b) { return a.second < b.second; });
-    wxUIActionSimulator sim;
-    sim.MouseMove(at + wxPoint(house->first + 2, row.height / 2));
-    kztest::Pump(200);
-    sim.MouseMove(at + wxPoint(house->first + 3, row.height / 2));
-    kztest::Pump(200);
-    EXPECT_EQ(list->GetHoverMode(), HoverMode::House) << "pointer at x " << house->first + 3;
-
-    const int saturnHouse = ChartDataRows(*doc, false).HouseOfRow(kSaturn);
-    ASSERT_GE(saturnHouse, 1);
-    clickRow(kSaturn, 60);
-    ASSERT_EQ(doc->m_nSelectedPlanet, kSaturn);
-    const wxString houseText = wxString::FromUTF8(titles[saturnHouse - 1]);
-    EXPECT_NE(page->GetTextView()->GetValue().Find(houseText), wxNOT_FOUND) << page->GetTextView()->GetValue();
-    Shot("chartdaten-saturn-im-haus");
-
-    Command(doc, ID_TEXT_GRAPHIC_MODE);
-    ASSERT_TRUE(doc->m_bTextMode);
-    Shot("chartdaten-textmodus");
-    Command(doc, ID_TEXT_GRAPHIC_MODE);
-    ASSERT_FALSE(doc->m_bTextMode);
-    EXPECT_NE(page->GetTextView()->GetValue().Find(houseText), wxNOT_FOUND)
-        << "the house text stays chosen: " << page->GetTextView()->GetValue();
-    MakeTexts();
+    std::string shown = Expected(doc, {kSonne, Act::BodyGlyph}, "");
+    ASSERT_EQ(page->GetTextView()->GetValue().utf8_string(), shown) << "Sonne's own text when turned to";
+    int n = 0;
+    for (const Step& step : GetParam().steps) {
+        SCOPED_TRACE(testing::Message() << "step " << n << ": body " << step.body << ", act " << static_cast<int>(step.act));
+        Do(doc, list, step);
+        shown = Expected(doc, step, shown);
+        EXPECT_EQ(page->GetTextView()->GetValue().utf8_string(), shown);
+        EXPECT_EQ(doc->m_nSelectedPlanet, step.body);
+        EXPECT_EQ(list->GetItemData(list->GetSelection()), kRowBody + step.body);
+        Shot(std::string("chartdaten-") + GetParam().name + "-" + std::to_string(n++));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, ChartDataClicks,
+    testing::Values(
+        // From row to row: the part clicked names the text, not the part clicked before.
+        ClickSequence{"FromRowToRow", {1000, 640},
+                      {{kSonne, Act::HouseLabel}, {kMond, Act::SignGlyph}, {kVenus, Act::SignGlyph},
+                       {kVenus, Act::HouseLabel}, {kVenus, Act::SignGlyph}, {kVenus, Act::BodyGlyph}}},
+        // Sonne's row stays selected throughout; the chosen house stays through the text mode.
+        ClickSequence{"OnTheRowAlreadySelected", {1240, 880},
+                      {{kSonne, Act::SignGlyph}, {kSonne, Act::HouseDistance}, {kSonne, Act::TextModeAndBack},
+                       {kSonne, Act::Degree}, {kSonne, Act::HouseLabel}}},
+        // A key moves to the next row and names its body, not the part clicked last.
+        ClickSequence{"AKeyAfterAClick", {1000, 640},
+                      {{kMars, Act::HouseLabel}, {kJupiter, Act::KeyDown}, {kJupiter, Act::SignGlyph},
+                       {kSaturn, Act::KeyDown}}}),
+    [](const testing::TestParamInfo<ClickSequence>& info) { return std::string(info.param.name); });
 
 // In a Synastrie the weightings list is as wide as its longest row, both charts' glyphs
 // and their marks; narrower, the pane scrolls sideways, with the mouse, to the row's end.
@@ -597,31 +724,47 @@ TEST_F(DataPaneWindow, TheWeightingsOfASynastrieScrollSideways)
     Shot("gewichtungen-synastrie-rechts");
 }
 
-// The four pages of Radix, Synastrie and Transit, Mars chosen, at two window sizes.
-TEST_F(DataPaneWindow, PhotographsOfTheFourPages)
-{
-    const std::pair<const char*, int> kinds[] = {{"radix", 32700}, {"synastrie", 32705}, {"transit", 32706}};
-    const wxSize sizes[] = {{1000, 640}, {1240, 880}};
-    for (const wxSize& size : sizes) {
-        SizeChartArea(size.x, size.y);
-        CKairoscopeDoc* doc = Open();
-        ASSERT_NE(doc, nullptr);
-        for (const auto& [name, kind] : kinds) {
-            Command(doc, kind);
-            ASSERT_EQ(doc->ChartKind, static_cast<UINT>(kind));
-            doc->m_pLayOut->m_nSelectedBody = kMars;
-            for (int page = 0; page < 4; ++page) {
-                ClickTab(doc, page);
-                doc->RefreshAll(0);
-                Shot(std::string("pane-") + name + "-" + std::to_string(page) + "-" + std::to_string(size.x) + "x" +
-                     std::to_string(size.y));
-            }
-            ClickTab(doc, 0);
-        }
-        App().DocManager()->CloseDocuments(true);
-        kztest::Pump(150);
+struct PhotographedChart {
+    const char* name;
+    int kind;
+    wxSize chartArea;
+};
+
+void PrintTo(const PhotographedChart& chart, std::ostream* out) { *out << chart.name; }
+
+class Photographs : public DataPaneWindow, public testing::WithParamInterface<PhotographedChart> {
+protected:
+    void TearDown() override
+    {
+        DataPaneWindow::TearDown();
+        SizeChartArea(1000, 640);
     }
-    SizeChartArea(1000, 640);
+};
+
+// The four pages of Radix, Synastrie and Transit, Mars chosen, at two window sizes.
+TEST_P(Photographs, OfTheFourPages)
+{
+    const PhotographedChart& chart = GetParam();
+    SizeChartArea(chart.chartArea.x, chart.chartArea.y);
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    Command(doc, chart.kind);
+    ASSERT_EQ(doc->ChartKind, static_cast<UINT>(chart.kind));
+    doc->m_pLayOut->m_nSelectedBody = kMars;
+    for (int page = 0; page < 4; ++page) {
+        ClickTab(doc, page);
+        doc->RefreshAll(0);
+        Shot(std::string("pane-") + chart.name + "-" + std::to_string(page));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(KindsAndSizes, Photographs,
+                         testing::Values(PhotographedChart{"radix_1000x640", 32700, {1000, 640}},
+                                         PhotographedChart{"synastrie_1000x640", 32705, {1000, 640}},
+                                         PhotographedChart{"transit_1000x640", 32706, {1000, 640}},
+                                         PhotographedChart{"radix_1240x880", 32700, {1240, 880}},
+                                         PhotographedChart{"synastrie_1240x880", 32705, {1240, 880}},
+                                         PhotographedChart{"transit_1240x880", 32706, {1240, 880}}),
+                         [](const testing::TestParamInfo<PhotographedChart>& info) { return std::string(info.param.name); });
 
 }  // namespace

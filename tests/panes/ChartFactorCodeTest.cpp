@@ -67,6 +67,28 @@ TEST(ChartFactorCode, TextKeysByKind)
         EXPECT_EQ(Key(c.code, c.kind), c.key) << std::hex << c.code << " kind " << std::dec << c.kind;
 }
 
+struct NamedFactor {
+    const char* test;
+    ChartFactorCode code;
+    const char* name;
+};
+
+void PrintTo(const NamedFactor& f, std::ostream* out) { *out << f.test; }
+
+class ChartFactorName : public testing::TestWithParam<NamedFactor> {};
+
+TEST_P(ChartFactorName, NamesTheFactorInWords) { EXPECT_EQ(FactorName(GetParam().code), GetParam().name); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ChartFactorName,
+    testing::Values(NamedFactor{"Body", 3, "Venus"}, NamedFactor{"LastBody", 15, "Medium Coeli"},
+                    NamedFactor{"Sign", MakeFactorCode(FactorKindSign, 3, 1, 0), "Venus im Zeichen Stier"},
+                    NamedFactor{"LastSign", MakeFactorCode(FactorKindSign, 0, 11, 0), "Sonne im Zeichen Fische"},
+                    NamedFactor{"House", MakeFactorCode(FactorKindHouse, 1, 6, 0), "Mond im 6. Haus"},
+                    NamedFactor{"LastHouse", MakeFactorCode(FactorKindHouse, 0, 12, 0), "Sonne im 12. Haus"},
+                    NamedFactor{"Aspect", MakeFactorCode(FactorKindAspect, 0, 2, 1), "Sonne Quadrat Mond"}),
+    [](const testing::TestParamInfo<NamedFactor>& info) { return std::string(info.param.test); });
+
 TEST(ChartFactorCode, OrbTexts)
 {
     EXPECT_EQ(FormatOrbText(-100), "00°01'40''");

@@ -126,43 +126,36 @@ TEST_F(PaneCells, ChartDataRowsByKind)
     }
 }
 
-// The glyphs' hot spots lie where the glyphs stand; the house's lies on the "H. n" as the
-// row's font draws it: a wider font pushes it to the right, past where a narrow one put it.
-TEST_F(PaneCells, HotSpotsOfTheSelectedRow)
+// The glyphs' hot spots lie where the glyphs stand; the house's spans the house column
+// (distance and "H. n") as the row's font draws it: a wider font reaches further right.
+TEST_F(PaneCells, HotSpotsOfABodyRow)
 {
     const ChartDataRows rows(doc, false);
     const std::string houseText = rows.Cells(kRowBody + 4).at(3).text;
-    const size_t label = houseText.rfind("H. ");
-    ASSERT_NE(label, std::string::npos);
     for (const int perByte : {4, 9}) {
         SCOPED_TRACE(perByte);
         const auto spots = rows.HotSpotsOf(4, [perByte](const std::string& t) { return perByte * static_cast<int>(t.size()); });
-        const int house = 150 + perByte * static_cast<int>(label);
         const int end = 150 + perByte * static_cast<int>(houseText.size());
-        EXPECT_EQ(spots.houseFrom, house);
+        EXPECT_EQ(spots.houseFrom, 150);
         EXPECT_EQ(spots.houseTo, end);
-        const struct { int x; bool hit; HoverMode mode; } cases[] = {
-            {1, true, HoverMode::Body},       {19, true, HoverMode::Body},       {20, false, HoverMode::Body},
-            {111, true, HoverMode::Sign},     {130, false, HoverMode::Body},     {house + 1, true, HoverMode::House},
-            {end - 1, true, HoverMode::House}, {house, false, HoverMode::Body},  {end, false, HoverMode::Body},
-            {0, false, HoverMode::Body}};
+        const struct { int x; bool hit; RowSpot spot; } cases[] = {
+            {1, true, RowSpot::Body},    {19, true, RowSpot::Body},   {20, false, RowSpot::Body},
+            {111, true, RowSpot::Sign},  {130, false, RowSpot::Body}, {151, true, RowSpot::House},
+            {end - 1, true, RowSpot::House}, {150, false, RowSpot::Body}, {end, false, RowSpot::Body},
+            {0, false, RowSpot::Body}};
         for (const auto& c : cases) {
-            HoverMode mode = HoverMode::Body;
-            EXPECT_EQ(ChartDataRows::HotSpotAt(c.x, spots, mode), c.hit) << c.x;
+            RowSpot spot = RowSpot::Body;
+            EXPECT_EQ(ChartDataRows::HotSpotAt(c.x, spots, spot), c.hit) << c.x;
             if (c.hit) {
-                EXPECT_EQ(mode, c.mode) << c.x;
+                EXPECT_EQ(spot, c.spot) << c.x;
             }
         }
     }
     // The axes have no house column: no house hot spot.
     const auto axis = rows.HotSpotsOf(14, [](const std::string& t) { return 7 * static_cast<int>(t.size()); });
-    HoverMode mode = HoverMode::Body;
+    RowSpot spot = RowSpot::Body;
     for (int x = 130; x < 400; ++x)
-        EXPECT_FALSE(ChartDataRows::HotSpotAt(x, axis, mode)) << x;
-
-    EXPECT_EQ(rows.TextCode(4, HoverMode::Body), 4);
-    EXPECT_EQ(rows.TextCode(4, HoverMode::Sign), 0x1000 + doc.m_pAstroCalc->GetSign(4));
-    EXPECT_EQ(rows.TextCode(4, HoverMode::House), 0x2000 + doc.m_pAstroCalc->GetHouseOfPlanet(4, 1));
+        EXPECT_FALSE(ChartDataRows::HotSpotAt(x, axis, spot)) << x;
 }
 
 // The chart data page's house column of a Lunar return: each body's distance past the

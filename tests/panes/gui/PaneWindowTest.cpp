@@ -210,25 +210,38 @@ TEST_F(PaneWindow, AnAspectRowShowsItsTextAndMarksItsLine)
     EXPECT_EQ(Tree().GetTextView()->GetValue(), wxString::FromUTF8("Sonne Konjunktion Mond\n\nWille und Gefühl sind eins."));
 }
 
-TEST_F(PaneWindow, PhotographsOfTheFourPages)
+struct PhotographedChart {
+    const char* name;
+    UINT kind;
+    wxSize size;
+};
+
+void PrintTo(const PhotographedChart& chart, std::ostream* out) { *out << chart.name; }
+
+class Photographs : public PaneWindow, public testing::WithParamInterface<PhotographedChart> {};
+
+// The four pages of a chart kind at a window size, Mars chosen.
+TEST_P(Photographs, OfTheFourPages)
 {
-    const std::pair<const char*, UINT> kinds[] = {{"radix", kChartRadix}, {"synastrie", kChartSynastrie},
-                                                  {"transit", kChartTransit}};
-    for (const auto& [name, kind] : kinds) {
-        kztest::ComputeKind(*this, kind);
-        for (const wxSize& size : kSizes) {
-            Open(size);
-            doc.m_pLayOut->m_nSelectedBody = 4;  // Mars chosen: marked in wheel and lists
-            for (int page = 0; page < 4; ++page) {
-                m_frame->m_pPane->SetActivePage(page);
-                m_frame->ChartChanged(1);
-                kztest::Pump(250);
-                Screenshot(std::string("pane-") + name + "-" + std::to_string(page) + "-" +
-                           std::to_string(size.x) + "x" + std::to_string(size.y));
-            }
-            CloseFrame();
-        }
+    const PhotographedChart& chart = GetParam();
+    kztest::ComputeKind(*this, chart.kind);
+    Open(chart.size);
+    doc.m_pLayOut->m_nSelectedBody = 4;  // Mars chosen: marked in wheel and lists
+    for (int page = 0; page < 4; ++page) {
+        m_frame->m_pPane->SetActivePage(page);
+        m_frame->ChartChanged(1);
+        kztest::Pump(250);
+        Screenshot(std::string("pane-") + chart.name + "-" + std::to_string(page));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(KindsAndSizes, Photographs,
+                         testing::Values(PhotographedChart{"radix_900x640", kChartRadix, kSizes[0]},
+                                         PhotographedChart{"synastrie_900x640", kChartSynastrie, kSizes[0]},
+                                         PhotographedChart{"transit_900x640", kChartTransit, kSizes[0]},
+                                         PhotographedChart{"radix_1240x900", kChartRadix, kSizes[1]},
+                                         PhotographedChart{"synastrie_1240x900", kChartSynastrie, kSizes[1]},
+                                         PhotographedChart{"transit_1240x900", kChartTransit, kSizes[1]}),
+                         [](const testing::TestParamInfo<PhotographedChart>& info) { return std::string(info.param.name); });
 
 }  // namespace
