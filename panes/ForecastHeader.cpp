@@ -32,14 +32,17 @@ COleDateTime ForecastHeader::CellMoment(int cell) const
 std::vector<ForecastHeader::Cell> ForecastHeader::Cells(const COleDateTime& transitMoment) const
 {
     std::vector<Cell> cells;
+    // The cell whose days hold the chart's day: a year's cell runs from its first day to
+    // the next cell's, the last one to the list's end, so that every day of a year begun
+    // in mid-month has its cell.
+    const COleDateTime day = DateOnly(transitMoment);
+    const COleDateTime end = DateOnly(m_dtStart) + COleDateTimeSpan(0, m_grid.PeriodHours(), 0, 0);
     for (int c = 0; c < m_grid.Cells(); ++c) {
         Cell cell;
         cell.dtDate = CellMoment(c);
-        if (m_nRange == kForecastYear)
-            cell.bHighlighted = transitMoment.GetMonth() == cell.dtDate.GetMonth() &&
-                                transitMoment.GetYear() == cell.dtDate.GetYear();
-        else if (m_nRange != kForecastDay)
-            cell.bHighlighted = DateOnly(transitMoment) == DateOnly(cell.dtDate);
+        const COleDateTime next = c + 1 < m_grid.Cells() ? DateOnly(CellMoment(c + 1)) : end;
+        if (m_nRange != kForecastDay)
+            cell.bHighlighted = DateOnly(cell.dtDate) <= day && day < next;
         cell.strLabel = Label(cell.dtDate);
         cell.strShortLabel = m_nRange == kForecastEightDays ? std::to_string(cell.dtDate.GetDay()) : cell.strLabel;
         cells.push_back(cell);

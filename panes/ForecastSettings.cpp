@@ -55,49 +55,79 @@ void ForecastSettings::StoreMasks() const
         UserPlSettings[i] = MaskOf(i);
 }
 
+COleDateTime ForecastSettings::PeriodEnd(int mode, const COleDateTime& from)
+{
+    const int days = ListDays(mode, from);
+    return from + COleDateTimeSpan(days > 0 ? days : PeriodDays(mode, from), 0, 0, 0);
+}
+
+ForecastSettings::Dates ForecastSettings::PeriodOfRange(int mode, const COleDateTime& now, bool fromToday)
+{
+    const int hour = now.GetHour();
+    const int minute = now.GetMinute();
+    COleDateTime from;
+    if (fromToday)
+        from = COleDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), hour, minute, 0);
+    else if (mode == kForecastYear)
+        from = COleDateTime(now.GetYear(), 1, 1, hour, minute, 0);
+    else
+        from = COleDateTime(now.GetYear(), now.GetMonth(), 1, hour, minute, 0);
+    const COleDateTime to = PeriodEnd(mode, from);
+    // Eight days from the first of the month may end before today.
+    const bool listed = ClampDay(now, from, to) == now;
+    return {from, to, listed ? now : from};
+}
+
 void ForecastSettings::SetMode(CChartDocument& doc, int mode, const COleDateTime& now)
 {
     if (mode < kForecastEightDays || mode > kForecastYear)
         return;
-    const int hour = now.GetHour();
-    const int minute = now.GetMinute();
-    COleDateTime start;
-    if (PrActualDay)
-        start = COleDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), hour, minute, 0);
-    else if (mode == kForecastYear)
-        start = COleDateTime(now.GetYear(), 1, 1, hour, minute, 0);
-    else
-        start = COleDateTime(now.GetYear(), now.GetMonth(), 1, hour, minute, 0);
-    doc.m_dtPeriodStart = start;
-    doc.m_dtTransitMoment = now;
-    doc.m_dtPeriodEnd = start + COleDateTimeSpan(PeriodDays(mode, start), 0, 0, 0);
-    doc.m_nStepCount = static_cast<int>((doc.m_dtPeriodEnd - start).GetTotalDays() + 1e-9);
+    const Dates period = PeriodOfRange(mode, now, PrActualDay != 0);
+    doc.m_dtPeriodStart = period.from;
+    doc.m_dtPeriodEnd = period.to;
+    doc.m_dtTransitMoment = period.day;
+    doc.m_nStepCount = static_cast<int>((period.to - period.from).GetTotalDays() + 1e-9);
+}
+
+ForecastSettings::Dates ForecastSettings::OfRange(int mode, const Dates& dates)
+{
+    const COleDateTime to = PeriodEnd(mode, dates.from);
+    return {dates.from, to, ClampDay(dates.day, dates.from, to)};
 }
 
 ForecastSettings::Dates ForecastSettings::FromChanged(int mode, const COleDateTime& from)
 {
-    const int days = ListDays(mode, from);
-    return {from, from + COleDateTimeSpan(days > 0 ? days : PeriodDays(mode, from), 0, 0, 0), from};
+    return {from, PeriodEnd(mode, from), from};
 }
 
 ForecastSettings::Dates ForecastSettings::ToChanged(int mode, const COleDateTime& to)
 {
-    // The start whose list ends on the day typed, where there is one (no month of 28 to
-    // 31 days ends on some days); else the range's length before it.
+    // The start whose list ends on the day typed, where there is one. No month's list
+    // ends on some days (31 May: April's ends on 30 May, May's on 1 June): then the range's
+    // length before it, and "bis:" shows where that list ends.
+    COleDateTime from = to - COleDateTimeSpan(PeriodDays(mode, to), 0, 0, 0);
     for (int days : {PeriodDays(mode, to), 28, 29, 30, 31, 365, 366}) {
-        const COleDateTime from = to - COleDateTimeSpan(days, 0, 0, 0);
-        if (days > 0 && ListDays(mode, from) == days)
-            return {from, to, to};
+        const COleDateTime start = to - COleDateTimeSpan(days, 0, 0, 0);
+        if (days > 0 && ListDays(mode, start) == days) {
+            from = start;
+            break;
+        }
     }
-    return {to - COleDateTimeSpan(PeriodDays(mode, to), 0, 0, 0), to, to};
+    // The list ends the day before "bis:": its last day is the current day.
+    const COleDateTime end = PeriodEnd(mode, from);
+    return {from, end, ClampDay(end, from, end)};
 }
 
 COleDateTime ForecastSettings::ClampDay(const COleDateTime& day, const COleDateTime& from,
                                         const COleDateTime& to)
 {
-    if (day < from)
-        return from;
-    return day > to ? to : day;
+    const COleDateTime first = DateOnly(from);
+    COleDateTime last = DateOnly(to) - COleDateTimeSpan(1, 0, 0, 0);
+    if (last < first)
+        last = first;
+    if (day.GetStatus() != COleDateTime::valid || DateOnly(day) < first)
+        return first;
+    return DateOnly(day) > last ? last : day;
 }
 
 ForecastSettings::Dates ForecastSettings::CoupleOne(int mode, const Dates& typed, const Dates& dates, Field field)

@@ -29,14 +29,26 @@ public:
     // All four masks into "UserPlSettings".
     void StoreMasks() const;
 
-    // A new range starts a new period in the document at once: from today ("PrActualDay")
-    // or from the first of the month ("8 Tage", "1 Monat") or of the year ("1 Jahr").
+    // Where the list of a range from `from` ends: the day after its last day, at the time
+    // of day of `from`. The list's days are those from `from` up to the day before.
+    static COleDateTime PeriodEnd(int mode, const COleDateTime& from);
+    // The period a newly chosen range starts: from today (fromToday, "PrActualDay") or
+    // from the first of the month ("8 Tage", "1 Monat") or of the year ("1 Jahr"), at
+    // now's hour and minute; it ends where its list ends. The current day is now where the
+    // list has it, else the period's first day.
+    static Dates PeriodOfRange(int mode, const COleDateTime& now, bool fromToday);
+    // A new range starts that period in the document at once, by "PrActualDay".
     static void SetMode(CChartDocument& doc, int mode, const COleDateTime& now);
+    // The period of the range from the start given, "bis:" where its list ends and the
+    // current day among its days: what the dialog shows and OK applies.
+    static Dates OfRange(int mode, const Dates& dates);
     // Dates follow "von:" or "bis:" so that the list of the range covers them; the current
-    // day goes along.
+    // day goes along: the first day of the list, or its last (the day before "bis:").
     static Dates FromChanged(int mode, const COleDateTime& from);
     static Dates ToChanged(int mode, const COleDateTime& to);
-    // The current day kept inside the period.
+    // The current day kept among the days of the list from `from` to `to`: not before its
+    // first day, not after its last, the day before `to`. A day inside keeps its time of
+    // day; a day moved is a date at midnight.
     static COleDateTime ClampDay(const COleDateTime& day, const COleDateTime& from, const COleDateTime& to);
     // The dates after the user changed several fields before any was coupled: each field
     // couples in the order it was changed, with the date typed into it, so that the one

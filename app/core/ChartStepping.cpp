@@ -6,6 +6,7 @@
 #include "COleDateTimeSpan.h"
 #include "ChartDocument.h"
 #include "ChartKind.h"
+#include "KalenderBarModel.h"
 
 namespace ChartStepping {
 
@@ -23,10 +24,9 @@ Step StepPerson(CChartDocument& doc, int days)
     else
         CKosmos::SubtractDays(moment, -days);
     const COleDateTime value = CAstroCalc::MakeDateTime(moment);
-    if (value.GetStatus() != COleDateTime::valid) {
-        // Past the ends of the calendar: the chart stays where it is.
+    if (!KalenderBarModel::StepTakes(person->m_dtChart, value)) {
         moment = before;
-        return {};
+        return {Moved::Refused, person->m_dtChart};
     }
     doc.m_mrChart = moment;
     person->m_dtChart = value;
@@ -38,8 +38,8 @@ Step StepTransit(CChartDocument& doc, int days)
     if (doc.m_dtTransitMoment.GetStatus() != COleDateTime::valid)
         return {};
     const COleDateTime next = doc.m_dtTransitMoment + COleDateTimeSpan(days, 0, 0, 0);
-    if (next.GetStatus() != COleDateTime::valid)
-        return {};
+    if (!KalenderBarModel::StepTakes(doc.m_dtTransitMoment, next))
+        return {Moved::Refused, doc.m_dtTransitMoment};
     doc.m_dtTransitMoment = next;
     return {Moved::TransitMoment, next};
 }

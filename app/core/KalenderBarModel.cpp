@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "AppStringIds.h"
 #include "CKosmos.h"
 #include "CPerson.h"
 #include "ChartDocument.h"
 #include "ChartKind.h"
+#include "ForecastSettings.h"
+#include "FormatText.h"
+#include "StringTable.h"
 
 namespace KalenderBarModel {
 
@@ -28,16 +32,13 @@ COleDateTime At(const COleDateTime& date, int hour, int minute, int second)
 
 COleDateTime Midnight(const COleDateTime& t) { return At(t, 0, 0, 0); }
 
-// A Prognose moment: the day, at midnight, inside the forecast period (the period's
-// end itself included).
+// A Prognose moment: a day of the forecast period's list, at midnight. The period's end
+// is the day after the list's last day.
 COleDateTime KeptInPeriod(const CChartDocument& doc, const COleDateTime& t)
 {
-    COleDateTime day = Midnight(t);
-    if (IsValid(doc.m_dtPeriodStart) && day < doc.m_dtPeriodStart)
-        day = doc.m_dtPeriodStart;
-    else if (IsValid(doc.m_dtPeriodEnd) && day >= doc.m_dtPeriodEnd)
-        day = doc.m_dtPeriodEnd;
-    return Midnight(day);
+    if (!IsValid(doc.m_dtPeriodStart) || !IsValid(doc.m_dtPeriodEnd))
+        return Midnight(t);
+    return Midnight(ForecastSettings::ClampDay(t, doc.m_dtPeriodStart, doc.m_dtPeriodEnd));
 }
 
 // The chart record after its hour or date changed: the decimal hour follows, the
@@ -91,9 +92,25 @@ COleDateTime MomentOf(const CChartDocument& doc)
 
 COleDateTime FirstDateTaken() { return COleDateTime(1700, 12, 20, 0, 0, 0); }
 
+COleDateTime LastDateTaken() { return COleDateTime(9999, 12, 31, 0, 0, 0); }
+
 bool DatePickerTakes(const COleDateTime& date)
 {
-    return IsValid(date) && date >= FirstDateTaken();
+    return IsValid(date) && Midnight(date) >= FirstDateTaken() && Midnight(date) <= LastDateTaken();
+}
+
+std::string DateRefusedMessage(const COleDateTime& kept)
+{
+    return FormatText(LoadKzString(IDS_DATE_NOT_TAKEN), kept.Format("%d.%m.%Y"));
+}
+
+bool StepTakes(const COleDateTime& from, const COleDateTime& to)
+{
+    if (DatePickerTakes(to))
+        return true;
+    // Past the calendar's last day there is no moment at all; a chart before the first
+    // date (a birth in the 17th century) may still step towards it.
+    return IsValid(to) && IsValid(from) && to > from && Midnight(to) < FirstDateTaken();
 }
 
 COleDateTime ChooseDate(CChartDocument& doc, const COleDateTime& date)

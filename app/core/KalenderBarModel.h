@@ -5,6 +5,7 @@
 // Sekundär-Direktionen as the moving chart's moment. A Prognose moment is a day: it
 // stays at midnight and within the forecast period.
 #include <optional>
+#include <string>
 
 #include "COleDateTime.h"
 #include "KzTypes.h"
@@ -25,11 +26,19 @@ std::optional<Shown> ShownFor(UINT chartKind, const COleDateTime& t);
 // Synastrie, otherwise the person's moment in use (invalid without a person).
 COleDateTime MomentOf(const CChartDocument& doc);
 
-// The first date the date field and the month calendar take: 20 December 1700.
+// The first and the last date the date field and the month calendar take: 20 December
+// 1700 and the last day the program's dates hold, 31 December 9999.
 COleDateTime FirstDateTaken();
-// Whether the bar takes that date (its time of day does not count); both controls take
-// the same dates.
+COleDateTime LastDateTaken();
+// Whether the bar takes that date (its time of day does not count); both controls and
+// the steps take the same dates.
 bool DatePickerTakes(const COleDateTime& date);
+// The bar's German message for a date it does not take; the chart keeps `kept`.
+std::string DateRefusedMessage(const COleDateTime& kept);
+// Whether a step of the chart's moment from `from` to `to` (invalid past the calendar's
+// end) stays among the dates the bar takes. A chart before the first date already may
+// step towards it, never further away.
+bool StepTakes(const COleDateTime& from, const COleDateTime& to);
 
 // The user chose a date (the time of `date` is ignored). Returns the chart's new moment,
 // the one the bar and the chart toolbar show from now on.

@@ -53,6 +53,7 @@
 #include "CWarningPorgnose.h"
 #include "ForecastComputation.h"
 #include "ForecastRange.h"
+#include "ForecastSettings.h"
 #include "FinderLists.h"
 #include "FormatText.h"
 #include "KzCommandIds.h"
@@ -463,25 +464,15 @@ void CKairoscopeDoc::ApplyForecastRange(int range)
             m_dtPeriodStart = MidnightOf(m_dtTransitMoment, PrActualDay != 0);
             m_dtTransitMoment = m_dtPeriodStart;
         }
-        m_dtPeriodEnd = m_dtPeriodStart + COleDateTimeSpan(8, 0, 0, 0);
         break;
     }
-    case 1: {
-        const COleDateTime next = m_dtTransitMoment.GetMonth() == 12
-                                      ? COleDateTime(m_dtTransitMoment.GetYear() + 1, 1, 1, 0, 0, 0)
-                                      : COleDateTime(m_dtTransitMoment.GetYear(), m_dtTransitMoment.GetMonth() + 1, 1, 0, 0, 0);
-        const int days = static_cast<int>(next.GetValue() -
-                                          COleDateTime(m_dtTransitMoment.GetYear(), m_dtTransitMoment.GetMonth(), 1, 0, 0, 0).GetValue());
-        m_dtPeriodEnd = m_dtPeriodStart + COleDateTimeSpan(days, 0, 0, 0);
-        multiplier = 2;
-        break;
-    }
-    case 2:
-        m_dtPeriodEnd = m_dtPeriodStart + COleDateTimeSpan(366, 0, 0, 0);
-        multiplier = 7;
-        break;
+    case 1: multiplier = 2; break;
+    case 2: multiplier = 7; break;
     default: break;
     }
+    // The picture's period is the list's, the one the forecast settings show.
+    if (range >= 0 && range <= 2)
+        m_dtPeriodEnd = ForecastSettings::PeriodEnd(range, m_dtPeriodStart);
     m_nStepCount = static_cast<int>(m_dtPeriodEnd.GetValue() - m_dtPeriodStart.GetValue());
     m_nForecastSelection = range;
     // The chart toolbar's range list shows the range drawn, also when the Prognose

@@ -226,7 +226,9 @@ void CKairoscopeDoc::OnForecastSettings()
 {
     wxWindow* parent = m_pChildFrame ? static_cast<wxWindow*>(m_pChildFrame) : g_pMainFrame;
     CWarningPorgnose dialog(parent, this, [] { SaveSettings(); });
-    if (dialog.ShowModal() != wxID_OK)
+    // After Abbrechen too the chart shows the period the dialog wrote, so that the list,
+    // the picture and the current day agree with the document.
+    if (dialog.ShowModal() != wxID_OK && !dialog.PeriodWritten())
         return;
     g_nForecastRange = m_nForecastSelection;
     if (g_pMainFrame && g_pMainFrame->RadixBar())

@@ -146,6 +146,14 @@ void CMainFrame::StepActiveChart(int days)
     if (!plan.go)
         return;
     const ChartStepping::Step step = ChartStepping::StepChart(*doc, days);
+    if (step.moved == ChartStepping::Moved::Refused) {
+        // At the bar's first or last date the stepping holds the chart there and says why.
+        StopStepping();
+        m_nStepMode = ChartStepping::kPaused;
+        m_pKalenderBar->SetFromChart(doc, step.moment);
+        KzMessageBox(KalenderBarModel::DateRefusedMessage(step.moment), "Kairoscope", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     if (step.moved == ChartStepping::Moved::Nothing)
         return;
     m_pKalenderBar->SetFromChart(doc, step.moment);

@@ -75,7 +75,7 @@ void CUserKalenderBar::CreateControls()
     m_steps->Bind(wxEVT_TOOL, &CUserKalenderBar::OnStepButton, this);
     m_steps->Bind(wxEVT_UPDATE_UI, &CUserKalenderBar::OnStepButtonUpdate, this);
 
-    // Typed dates and times take effect with Enter.
+    // Typed dates and times take effect with Enter, or when their field is left.
     m_dtDate = new CEditDate(this, ToWxId(kDatePickerId));
     m_dtTime = new CEditTime(this, ToWxId(kTimePickerId));
     m_monthCal = new wxCalendarCtrl(this, ToWxId(kMonthCalId), wxDefaultDateTime, wxDefaultPosition,
@@ -83,6 +83,13 @@ void CUserKalenderBar::CreateControls()
     m_monthCal->Bind(wxEVT_CALENDAR_SEL_CHANGED, &CUserKalenderBar::OnMonthCalendar, this);
     m_dtDate->Bind(EVT_KZ_DATE_ENTERED, &CUserKalenderBar::OnDatePicker, this);
     m_dtTime->Bind(EVT_KZ_TIME_ENTERED, &CUserKalenderBar::OnTimePicker, this);
+    // A field left without Enter is taken then, once the focus has settled elsewhere.
+    for (wxTextCtrl* field : {static_cast<wxTextCtrl*>(m_dtDate), static_cast<wxTextCtrl*>(m_dtTime)})
+        field->Bind(wxEVT_KILL_FOCUS, [this, field](wxFocusEvent& event) {
+            event.Skip();
+            m_pLeftField = field;
+        });
+    Bind(wxEVT_IDLE, &CUserKalenderBar::OnIdle, this);
 
     const int gap = FromDIP(4);
     auto* pickers = new wxBoxSizer(wxHORIZONTAL);
@@ -113,6 +120,55 @@ void CUserKalenderBar::ShowMoment(unsigned chartKind, const COleDateTime& moment
     m_monthCal->SetDate(ToWx(shown->date));
     m_dtTime->SetTime(shown->time);
     m_bShowing = false;
+    m_strShownDate = m_dtDate->GetValue();
+    m_strShownTime = m_dtTime->GetValue();
+}
+
+// Left by Tab or a click elsewhere in the program, a field shows what the chart has: a
+// date or time typed there is taken as with Enter, or, refused, the chart's moment
+// comes back. While the focus is outside the program (a message box of the field's own,
+// another program) nothing is decided yet; back in the field, nothing was left.
+void CUserKalenderBar::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    wxTextCtrl* field = m_pLeftField;
+    const wxWindow* focus = FindFocus();
+    if (!field || !focus)
+        return;
+    m_pLeftField = nullptr;
+    if (focus != field)
+        TakeLeftField(field);
+}
+
+void CUserKalenderBar::TakeLeftField(wxTextCtrl* field)
+{
+    const bool isDate = field == m_dtDate;
+    if (field->GetValue() == (isDate ? m_strShownDate : m_strShownTime))
+        return;
+    CChartDocument* doc = ActiveChart();
+    const std::string problem = isDate ? m_dtDate->Check() : m_dtTime->Check();
+    if (doc && problem.empty()) {
+        if (isDate)
+            DateChosen(DateTyped(), true);
+        else
+            TimeChosen();
+        return;
+    }
+    // No date or time: the field shows the chart's again, and the user hears why.
+    const COleDateTime kept = doc ? KalenderBarModel::MomentOf(*doc) : COleDateTime();
+    if (!doc || kept.GetStatus() != COleDateTime::valid) {
+        field->ChangeValue(isDate ? m_strShownDate : m_strShownTime);
+        return;
+    }
+    SetFromChart(doc, kept);
+    const unsigned id = isDate ? IDS_TYPED_DATE_NOT_TAKEN : IDS_TYPED_TIME_NOT_TAKEN;
+    KzMessageBox(FormatText(LoadKzString(id), problem, isDate ? m_strShownDate.utf8_string() : m_strShownTime.utf8_string()),
+                 "Kairoscope", MB_OK | MB_ICONWARNING);
+}
+
+COleDateTime CUserKalenderBar::DateTyped() const
+{
+    return COleDateTime(m_dtDate->GetYear(), m_dtDate->GetMonth(), m_dtDate->GetDay(), 0, 0, 0);
 }
 
 void CUserKalenderBar::HideBar()
@@ -161,8 +217,7 @@ void CUserKalenderBar::DateChosen(const COleDateTime& date, bool fromDatePicker)
     if (!KalenderBarModel::DatePickerTakes(date)) {
         const COleDateTime kept = KalenderBarModel::MomentOf(*doc);
         SetFromChart(doc, kept);
-        KzMessageBox(FormatText(LoadKzString(IDS_DATE_BEFORE_PICKER), kept.Format("%d.%m.%Y")),
-                     "Kairoscope", MB_OK | MB_ICONINFORMATION);
+        KzMessageBox(KalenderBarModel::DateRefusedMessage(kept), "Kairoscope", MB_OK | MB_ICONINFORMATION);
         return;
     }
     if (!MayMove(doc, ChartTextRoad::Way::Date))
@@ -192,14 +247,17 @@ void CUserKalenderBar::OnMonthCalendar(wxCalendarEvent& event)
 void CUserKalenderBar::OnDatePicker(wxCommandEvent&)
 {
     if (!m_bShowing)
-        DateChosen(COleDateTime(m_dtDate->GetYear(), m_dtDate->GetMonth(), m_dtDate->GetDay(), 0, 0, 0),
-                   true);
+        DateChosen(DateTyped(), true);
 }
 
 void CUserKalenderBar::OnTimePicker(wxCommandEvent&)
 {
-    if (m_bShowing)
-        return;
+    if (!m_bShowing)
+        TimeChosen();
+}
+
+void CUserKalenderBar::TimeChosen()
+{
     CChartDocument* doc = ActiveChart();
     if (!doc || !MayMove(doc, ChartTextRoad::Way::Time))
         return;

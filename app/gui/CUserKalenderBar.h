@@ -1,8 +1,9 @@
 #pragma once
 // The floating "Timer" bar of the main frame: a month calendar, a date picker and a time
 // picker that show and set the active chart's moment, and the buttons that step the
-// chart through time. What a pick does to the chart is decided by KalenderBarModel; the
-// chart window recomputes and redraws through the chart-moment handler.
+// chart through time. A date or time typed is taken with Enter or when its field is
+// left. What a pick does to the chart is decided by KalenderBarModel; the chart window
+// recomputes and redraws through the chart-moment handler.
 #include <wx/calctrl.h>
 #include <wx/panel.h>
 
@@ -14,6 +15,7 @@ class CEditDate;
 class CEditTime;
 class wxAuiManager;
 class wxAuiToolBar;
+class wxTextCtrl;
 
 class CUserKalenderBar : public wxPanel, public CalendarBarLink {
 public:
@@ -37,6 +39,10 @@ private:
     // The chart a pick changes: the active one while the bar is visible, else none.
     CChartDocument* ActiveChart() const;
     void DateChosen(const COleDateTime& date, bool fromDatePicker);
+    void TimeChosen();
+    COleDateTime DateTyped() const;
+    // A field left with a text other than the chart's moment.
+    void TakeLeftField(wxTextCtrl* field);
     // A changed text of the chart's text mode asked about before the pick moves the
     // chart; kept, the bar shows the chart's moment again.
     bool MayMove(CChartDocument* doc, ChartTextRoad::Way way);
@@ -46,6 +52,7 @@ private:
     void OnTimePicker(wxCommandEvent& event);
     void OnStepButton(wxCommandEvent& event);
     void OnStepButtonUpdate(wxUpdateUIEvent& event);
+    void OnIdle(wxIdleEvent& event);
 
     wxAuiManager& m_aui;
     wxWindow* m_frame;
@@ -55,4 +62,7 @@ private:
     wxCalendarCtrl* m_monthCal = nullptr;
     CChartDocument* m_pDoc = nullptr;
     bool m_bShowing = false;  // the controls are being set: their events are no picks
+    // What the fields show of the chart's moment, to tell a text typed there.
+    wxString m_strShownDate, m_strShownTime;
+    wxTextCtrl* m_pLeftField = nullptr;  // lost the focus; decided once it has settled
 };

@@ -85,9 +85,9 @@ CWarningPorgnose::CWarningPorgnose(wxWindow* parent, CChartDocument* doc, std::f
     SetSizerAndFit(top);
 
     m_pActualDay->SetValue(PrActualDay != 0);
-    LoadDates();
     m_pRange->SetSelection(m_settings.Mode() >= 0 && m_settings.Mode() <= 2 ? m_settings.Mode() : 0);
     m_settings.SetModeIndex(m_pRange->GetSelection());
+    LoadDates();
 
     m_pRange->Bind(wxEVT_CHOICE, &CWarningPorgnose::OnRangeChanged, this);
     m_pActualDay->Bind(wxEVT_CHECKBOX, &CWarningPorgnose::OnCurrentDate, this);
@@ -108,7 +108,12 @@ CWarningPorgnose::CWarningPorgnose(wxWindow* parent, CChartDocument* doc, std::f
     CentreOnParent();
 }
 
-void CWarningPorgnose::LoadDates() { ShowDates(ForecastSettings::DatesOf(*m_pDoc)); }
+// The document's period as the range shown lists it: "bis:" where its list ends, the
+// current day among its days.
+void CWarningPorgnose::LoadDates()
+{
+    ShowDates(ForecastSettings::OfRange(m_pRange->GetSelection(), ForecastSettings::DatesOf(*m_pDoc)));
+}
 
 void CWarningPorgnose::ShowDates(const ForecastSettings::Dates& dates)
 {
@@ -190,16 +195,15 @@ bool CWarningPorgnose::Apply()
     return true;
 }
 
+// A new range starts its new period at once, all three dates shown as OK takes them.
 void CWarningPorgnose::OnRangeChanged(wxCommandEvent&)
 {
     const int mode = m_pRange->GetSelection();
     m_settings.SetModeIndex(mode);
-    const ForecastSettings::Dates before = PickerDates();
     ForecastSettings::SetMode(*m_pDoc, mode, COleDateTime::GetCurrentTime());
-    m_pTo->SetDate(m_pDoc->m_dtPeriodEnd);
-    RememberShown();
-    // Start and current day keep what the pickers show; the new end stands.
-    ForecastSettings::ApplyDates(*m_pDoc, {before.from, m_pDoc->m_dtPeriodEnd, before.day}, mode);
+    m_bPeriodWritten = true;
+    ShowDates(ForecastSettings::DatesOf(*m_pDoc));
+    ForecastSettings::ApplyDates(*m_pDoc, ForecastSettings::DatesOf(*m_pDoc), mode);
     m_pList->Refresh();
 }
 
@@ -207,8 +211,8 @@ void CWarningPorgnose::OnCurrentDate(wxCommandEvent&)
 {
     PrActualDay = m_pActualDay->GetValue() ? 1 : 0;
     ForecastSettings::SetMode(*m_pDoc, m_pRange->GetSelection(), COleDateTime::GetCurrentTime());
-    ShowDates({m_pDoc->m_dtPeriodStart, m_pDoc->m_dtPeriodEnd,
-               PrActualDay ? m_pDoc->m_dtTransitMoment : m_pDoc->m_dtPeriodStart});
+    m_bPeriodWritten = true;
+    ShowDates(ForecastSettings::DatesOf(*m_pDoc));
 }
 
 void CWarningPorgnose::OnApply(wxCommandEvent&) { Apply(); }

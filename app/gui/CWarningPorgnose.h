@@ -36,6 +36,9 @@ public:
     CWarningPorgnose(wxWindow* parent, CChartDocument* doc, std::function<void()> saveSettings);
 
     const ForecastSettings& Settings() const { return m_settings; }
+    // A range chosen or "Aktuelles Datum" clicked wrote a new period into the document,
+    // which Abbrechen keeps.
+    bool PeriodWritten() const { return m_bPeriodWritten; }
     CWarningList* BodyList() const { return m_pList; }
 
 private:
@@ -72,4 +75,5 @@ private:
     std::array<wxString, 3> m_shown;
     // The fields changed since the dates were last shown, the one changed last at the end.
     std::vector<CEditDate*> m_changed;
+    bool m_bPeriodWritten = false;
 };

@@ -93,16 +93,62 @@ TEST(ChartStepping, KindsWithoutASteppedMomentStay)
         EXPECT_TRUE(StepCommandEnabled(kind)) << kind;
 }
 
-TEST(ChartStepping, AMomentThatCannotMoveStays)
+TEST(ChartStepping, AnInvalidMomentStays)
 {
-    // An invalid transit moment, and a person at the calendar's last day.
     SteppedDoc transit(kChartTransit, Moment(1998, 5, 31, 14, 30));
     transit.m_dtTransitMoment.SetStatus(COleDateTime::invalid);
     EXPECT_EQ(StepChart(transit, +1).moved, Moved::Nothing);
-    SteppedDoc last(kChartRadix, Moment(9999, 12, 31, 12, 0));
-    EXPECT_EQ(StepChart(last, +1).moved, Moved::Nothing);
-    EXPECT_EQ(last.m_pPerson->m_mrMoment.nYear, 9999);
-    EXPECT_EQ(last.m_pPerson->m_mrMoment.nDay, 31);
 }
+
+// A step goes no further than the dates the calendar bar takes, 20.12.1700 to 31.12.9999:
+// refused, the chart keeps its moment and the step names it. A chart before 1700 already
+// (a birth in the 17th century) steps towards the bar's dates only.
+struct BoundStep {
+    const char* name;
+    UINT kind;
+    COleDateTime from;  // the person's moment, or the transit moment
+    int days;
+    COleDateTime to;    // the moment after the step; `from` when refused
+    bool refused;
+};
+
+class StepAtTheBarsDates : public testing::TestWithParam<BoundStep> {};
+
+TEST_P(StepAtTheBarsDates, StopsThere)
+{
+    const BoundStep& c = GetParam();
+    const COleDateTime& f = c.from;
+    SteppedDoc doc(c.kind, Moment(f.GetYear(), f.GetMonth(), f.GetDay(), f.GetHour(), f.GetMinute()));
+    const bool transit = c.kind == kChartTransit;
+    if (transit)
+        doc.m_dtTransitMoment = c.from;
+    const Step step = StepChart(doc, c.days);
+    EXPECT_EQ(step.moved, c.refused ? Moved::Refused : transit ? Moved::TransitMoment : Moved::PersonMoment);
+    EXPECT_EQ(step.moment, c.to);
+    if (transit) {
+        EXPECT_EQ(doc.m_dtTransitMoment, c.to);
+        return;
+    }
+    EXPECT_EQ(doc.m_pPerson->m_dtChart, c.to);
+    // The moment the chart computes from went along, or stayed whole.
+    EXPECT_EQ(doc.m_pPerson->m_mrMoment.nDay, c.to.GetDay());
+    EXPECT_EQ(doc.m_pPerson->m_mrMoment.nYear, c.to.GetYear());
+    EXPECT_EQ(doc.m_mrChart.nDay, c.to.GetDay());
+    EXPECT_EQ(doc.m_mrChart.nYear, c.to.GetYear());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChartStepping, StepAtTheBarsDates,
+    testing::Values(
+        BoundStep{"TransitBackFromTheFirstDate", kChartTransit, At(1700, 12, 20, 14, 30), -1, At(1700, 12, 20, 14, 30), true},
+        BoundStep{"TransitBackOntoTheFirstDate", kChartTransit, At(1700, 12, 21, 0, 10), -1, At(1700, 12, 20, 0, 10), false},
+        BoundStep{"TransitForwardFromTheLastDate", kChartTransit, At(9999, 12, 31, 9, 0), +1, At(9999, 12, 31, 9, 0), true},
+        BoundStep{"TransitForwardOntoTheLastDate", kChartTransit, At(9999, 12, 30, 23, 0), +1, At(9999, 12, 31, 23, 0), false},
+        BoundStep{"RadixBackFromTheFirstDate", kChartRadix, At(1700, 12, 20, 6, 0), -1, At(1700, 12, 20, 6, 0), true},
+        BoundStep{"SynastrieForwardFromTheLastDate", kChartSynastrie, At(9999, 12, 31, 12, 0), +1, At(9999, 12, 31, 12, 0), true},
+        BoundStep{"RadixBornEarlierStepsTowardsTheFirstDate", kChartRadix, At(1650, 6, 1, 8, 0), +1, At(1650, 6, 2, 8, 0), false},
+        BoundStep{"RadixBornEarlierStepsNoFurtherAway", kChartRadix, At(1650, 6, 1, 8, 0), -1, At(1650, 6, 1, 8, 0), true},
+        BoundStep{"RadixOntoTheFirstDateFromTheDayBefore", kChartRadix, At(1700, 12, 19, 23, 30), +1, At(1700, 12, 20, 23, 30), false}),
+    [](const testing::TestParamInfo<BoundStep>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -35,38 +35,45 @@ struct PrognoseDoc : CChartDocument {
     }
 };
 
-TEST(KalenderBarModel, PrognosePickStaysInThePeriodAtMidnight)
+// A day picked for a Prognose over 1 to 9 March (a list of 1 to 8 March) stays a day of
+// the list, at midnight.
+struct PrognosePick {
+    const char* name;
+    COleDateTime picked;
+    COleDateTime before;  // the moment the chart had
+    COleDateTime periodEnd;
+    COleDateTime taken;
+};
+
+class PrognosePickTest : public testing::TestWithParam<PrognosePick> {};
+
+TEST_P(PrognosePickTest, StaysADayOfTheListAtMidnight)
 {
-    const struct {
-        COleDateTime picked;
-        COleDateTime before;  // the moment the chart had
-        COleDateTime taken;
-    } cases[] = {
-        {At(2026, 3, 20), At(2026, 3, 3), At(2026, 3, 9)},           // after the end: the end
-        {At(2026, 3, 9), At(2026, 3, 3), At(2026, 3, 9)},            // the end itself
-        {At(2026, 2, 25), At(2026, 3, 3), At(2026, 3, 1)},           // before the start: the start
-        {At(2026, 3, 5, 17, 45), At(2026, 3, 3), At(2026, 3, 5)},    // inside: the day
-        {At(2027, 1, 1), At(2026, 3, 3, 14, 30, 5), At(2026, 3, 9)},  // a time slipped in is dropped
-    };
-    for (const auto& c : cases) {
-        PrognoseDoc doc;
-        doc.m_dtTransitMoment = c.before;
-        const COleDateTime shown = ChooseDate(doc, c.picked);
-        EXPECT_EQ(doc.m_dtTransitMoment, c.taken) << c.picked.Format("%d.%m.%Y");
-        EXPECT_EQ(shown, c.taken) << c.picked.Format("%d.%m.%Y");
-        EXPECT_EQ(doc.m_dtTransitMoment.Format("%H:%M:%S"), "00:00:00");
-    }
+    const PrognosePick& c = GetParam();
+    PrognoseDoc doc;
+    doc.m_dtTransitMoment = c.before;
+    doc.m_dtPeriodEnd = c.periodEnd;
+    const COleDateTime shown = ChooseDate(doc, c.picked);
+    EXPECT_EQ(doc.m_dtTransitMoment, c.taken);
+    EXPECT_EQ(shown, c.taken);
+    EXPECT_EQ(doc.m_dtTransitMoment.Format("%H:%M:%S"), "00:00:00");
 }
 
-// A period whose end carries a time of day (a new document's period runs from now): the
-// clamped day is still midnight.
-TEST(KalenderBarModel, PrognoseEndWithTimeOfDayStillGivesMidnight)
-{
-    PrognoseDoc doc;
-    doc.m_dtPeriodEnd = At(2026, 3, 9, 16, 20);
-    ChooseDate(doc, At(2026, 4, 2));
-    EXPECT_EQ(doc.m_dtTransitMoment, At(2026, 3, 9));
-}
+INSTANTIATE_TEST_SUITE_P(
+    KalenderBarModel, PrognosePickTest,
+    testing::Values(
+        PrognosePick{"AfterTheEndTakesTheLastDay", At(2026, 3, 20), At(2026, 3, 3), At(2026, 3, 9), At(2026, 3, 8)},
+        // The period's end is the day after the list's last: no column shows it.
+        PrognosePick{"TheEndItselfTakesTheLastDay", At(2026, 3, 9), At(2026, 3, 3), At(2026, 3, 9), At(2026, 3, 8)},
+        PrognosePick{"TheLastDayStays", At(2026, 3, 8), At(2026, 3, 3), At(2026, 3, 9), At(2026, 3, 8)},
+        PrognosePick{"BeforeTheStartTakesTheStart", At(2026, 2, 25), At(2026, 3, 3), At(2026, 3, 9), At(2026, 3, 1)},
+        PrognosePick{"InsideTakesTheDay", At(2026, 3, 5, 17, 45), At(2026, 3, 3), At(2026, 3, 9), At(2026, 3, 5)},
+        PrognosePick{"ATimeSlippedInIsDropped", At(2027, 1, 1), At(2026, 3, 3, 14, 30, 5), At(2026, 3, 9),
+                     At(2026, 3, 8)},
+        // A period whose end carries a time of day (a new document's period runs from now).
+        PrognosePick{"AnEndWithATimeOfDayStillGivesMidnight", At(2026, 4, 2), At(2026, 3, 3), At(2026, 3, 9, 16, 20),
+                     At(2026, 3, 8)}),
+    [](const testing::TestParamInfo<PrognosePick>& info) { return std::string(info.param.name); });
 
 TEST(KalenderBarModel, PrognoseTimePickKeepsMidnight)
 {
@@ -180,21 +187,41 @@ TEST(KalenderBarModel, WhatTheBarShows)
     EXPECT_EQ(MomentOf(radix), At(2026, 12, 12, 9, 0));
 }
 
-// The bar's lower limit is a date: each whole date before 20 December 1700 is refused,
-// each one from then on taken (the years before the Gregorian reform in Britain among
-// them), whatever its day and month numbers.
-TEST(KalenderBarModel, DatePickerLimitComparesWholeDates)
+// The bar's limits are dates: each whole date before 20 December 1700 is refused, each
+// one from then on taken (the years before the Gregorian reform in Britain among them), up
+// to the last day of the calendar, whatever its day and month numbers.
+struct DateTaken {
+    const char* name;
+    COleDateTime date;
+    bool taken;
+};
+
+class DatePickerLimitTest : public testing::TestWithParam<DateTaken> {};
+
+TEST_P(DatePickerLimitTest, ComparesWholeDates)
 {
-    const struct {
-        COleDateTime date;
-        bool taken;
-    } cases[] = {
-        {At(1700, 1, 1), false},          {At(1700, 12, 19, 23, 59), false}, {At(1699, 12, 31), false},
-        {At(1700, 12, 20), true},         {At(1701, 1, 1), true},            {At(1752, 9, 13), true},
-        {At(1752, 9, 14), true},          {At(2026, 3, 9), true},            {InvalidMoment(), false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(DatePickerTakes(c.date), c.taken) << c.date.Format("%d.%m.%Y");
+    EXPECT_EQ(DatePickerTakes(GetParam().date), GetParam().taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KalenderBarModel, DatePickerLimitTest,
+    testing::Values(DateTaken{"NewYear1700", At(1700, 1, 1), false},
+                    DateTaken{"LastMinuteBeforeTheFirstDate", At(1700, 12, 19, 23, 59), false},
+                    DateTaken{"NewYearsEve1699", At(1699, 12, 31), false},
+                    DateTaken{"TheFirstDate", At(1700, 12, 20), true},
+                    DateTaken{"NewYear1701", At(1701, 1, 1), true},
+                    DateTaken{"BeforeTheReformInBritain", At(1752, 9, 13), true},
+                    DateTaken{"AfterTheReformInBritain", At(1752, 9, 14), true},
+                    DateTaken{"Today", At(2026, 3, 9), true},
+                    DateTaken{"TheLastDateLate", At(9999, 12, 31, 23, 59), true},
+                    DateTaken{"NoDate", InvalidMoment(), false}),
+    [](const testing::TestParamInfo<DateTaken>& info) { return std::string(info.param.name); });
+
+TEST(KalenderBarModel, TheRefusalNamesBothLimitsAndTheDateKept)
+{
+    EXPECT_EQ(DateRefusedMessage(At(1700, 12, 20, 14, 5)),
+              "Datum: nur Daten vom 20.12.1700 bis zum 31.12.9999 sind möglich; das Horoskop behält sein Datum "
+              "20.12.1700.");
 }
 
 TEST(KalenderBarModel, TimerCommandNeedsAChartWithAMoment)

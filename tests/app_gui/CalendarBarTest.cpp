@@ -233,7 +233,8 @@ TEST_F(CalendarBarTest, TransitChartFollowsTheCalendar)
     TypeInto(m_bar->DatePicker(), "19121700");
     ASSERT_EQ(capture.Count(), 1u);
     EXPECT_EQ(capture.Messages()[0].text,
-              "Datum: nur Daten ab dem 20.12.1700 sind möglich; das Horoskop behält sein Datum 03.01.2027.");
+              "Datum: nur Daten vom 20.12.1700 bis zum 31.12.9999 sind möglich; das Horoskop behält sein Datum "
+              "03.01.2027.");
     EXPECT_EQ(m_chart.m_dtTransitMoment, kept);
     EXPECT_EQ(DateShown(), At(2027, 1, 3));
     EXPECT_EQ(CalendarShown(), At(2027, 1, 3));
@@ -257,7 +258,7 @@ TEST_F(CalendarBarTest, TransitChartFollowsTheCalendar)
     EXPECT_EQ(m_chart.m_dtTransitMoment, kept);
 }
 
-TEST_F(CalendarBarTest, PrognosePickAfterThePeriodClampsToItsEnd)
+TEST_F(CalendarBarTest, PrognosePickAfterThePeriodTakesItsListsLastDay)
 {
     kztest::MessageCapture capture;
     m_chart.ChartKind = kChartPrognose;
@@ -270,19 +271,19 @@ TEST_F(CalendarBarTest, PrognosePickAfterThePeriodClampsToItsEnd)
     EXPECT_EQ(DateShown(), At(2026, 3, 3));
     EXPECT_EQ(TimeShown(), "00:00");
 
-    // 17 March lies after the period: the chart and the bar take 9 March,
-    // midnight.
+    // 17 March lies after the period: the chart and the bar take its list's last day,
+    // 8 March, midnight (the period ends where 9 March begins).
     PickDayInCalendar(wxDateTime(17, wxDateTime::Mar, 2026));
-    EXPECT_EQ(m_chart.m_dtTransitMoment, At(2026, 3, 9));
+    EXPECT_EQ(m_chart.m_dtTransitMoment, At(2026, 3, 8));
     EXPECT_EQ(m_chart.m_dtTransitMoment.Format("%H:%M:%S"), "00:00:00");
-    EXPECT_EQ(DateShown(), At(2026, 3, 9));
-    EXPECT_EQ(CalendarShown(), At(2026, 3, 9));
+    EXPECT_EQ(DateShown(), At(2026, 3, 8));
+    EXPECT_EQ(CalendarShown(), At(2026, 3, 8));
     EXPECT_EQ(TimeShown(), "00:00");
     ShootBar("prognose");
 
     // A time typed in cannot move a Prognose day off midnight.
     TypeInto(m_bar->TimePicker(), "1830");
-    EXPECT_EQ(m_chart.m_dtTransitMoment, At(2026, 3, 9));
+    EXPECT_EQ(m_chart.m_dtTransitMoment, At(2026, 3, 8));
     EXPECT_EQ(TimeShown(), "00:00");
 
     // Leaving the chart for other work (the info box) hides the bar.

@@ -1,7 +1,9 @@
 // Stepping a chart through time as a user does it, under Xvfb: the calendar bar's "Vor",
 // "Zurück", "Pause" and "Stop" clicked with the mouse on a Transit and a Radix of a
 // person of a persons database made here, the timer's ticks counted on the chart's
-// moment and on its picture; which kinds offer the buttons and "Timer". Also the chart
+// moment and on its picture; where the stepping stops (the calendar bar's first and last
+// dates) and how a date or time typed into the bar is taken when its field is left;
+// which kinds offer the buttons and "Timer". Also the chart
 // view's "Lupe", its forecast list "Liste" and its text windows. The calendar bar is
 // photographed at two sizes.
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <wx/app.h>
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
+#include <wx/calctrl.h>
 #include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
@@ -21,6 +24,7 @@
 #include "CChartCanvas.h"
 #include "CChildFrame.h"
 #include "CEditDate.h"
+#include "CEditTime.h"
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
@@ -35,10 +39,13 @@
 #include "CUserKalenderBar.h"
 #include "CVElement.h"
 #include "ChartObjectKinds.h"
+#include "ChartStepping.h"
 #include "ChartTestSupport.h"
 #include "CommandIds.h"
 #include "HouseSystem.h"
+#include "KalenderBarModel.h"
 #include "KzCommandIds.h"
+#include "MessageCapture.h"
 #include "ProgramState.h"
 #include "SettingValues.h"
 #include "ShellSettings.h"
@@ -49,6 +56,11 @@ namespace {
 using kztest::App;
 
 const std::string kShots = std::string(KZ_TEST_OUTPUT_DIR) + "/stepping";
+
+COleDateTime FromWxDate(const wxDateTime& t)
+{
+    return COleDateTime(t.GetYear(), t.GetMonth() + 1, t.GetDay(), 0, 0, 0);
+}
 constexpr double kMinute = 1.0 / 1440;
 
 class ChartSteppingWindow : public testing::Test {
@@ -238,6 +250,161 @@ TEST_F(ChartSteppingWindow, ZurueckStepsARadixBackAndStopRestoresTheBirth)
     EXPECT_EQ(doc->m_pPerson->m_dtChart, birth);
     EXPECT_NEAR(AngleOf(doc, kKindBodyGlyph, 0), sun, 1e-9);
 }
+
+// The calendar bar's dates run from 20.12.1700 to 31.12.9999. A chart stepped to one of
+// them stops there: the stepping pauses, the chart, the bar and the chart toolbar keep
+// that date, and the bar says so in German.
+struct BoundCase {
+    const char* name;
+    int kind;               // ID_KIND_RADIX + n
+    const char* typed;      // the start typed into the bar's date field, or
+    wxDateTime picked;      // picked in its month calendar (9999 cannot be typed)
+    int button;             // "Zurück" or "Vor"
+    COleDateTime bound;     // the date the chart stops on
+};
+
+class SteppingStopsAtTheBound : public ChartSteppingWindow, public testing::WithParamInterface<BoundCase> {
+protected:
+    // The date of the moment the bar edits for the chart's kind.
+    static COleDateTime ChartDate(CKairoscopeDoc* doc)
+    {
+        const COleDateTime t = doc->ChartKind == kChartTransit ? doc->m_dtTransitMoment : doc->m_pPerson->m_dtChart;
+        return COleDateTime(t.GetYear(), t.GetMonth(), t.GetDay(), 0, 0, 0);
+    }
+};
+
+TEST_P(SteppingStopsAtTheBound, WithTheBarsMessage)
+{
+    const BoundCase& c = GetParam();
+    kztest::MessageCapture capture;
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    if (c.kind != ID_KIND_RADIX)
+        Command(c.kind);
+    ShowCalendarBar();
+    if (c.typed) {
+        Pane().frame->Raise();
+        kztest::TypeInto(Bar()->DatePicker(), c.typed);
+    } else {
+        // A day chosen in the month calendar, as its click reports it.
+        wxCalendarCtrl* calendar = Bar()->MonthCalendar();
+        calendar->SetDate(c.picked);
+        wxCalendarEvent pick(calendar, c.picked, wxEVT_CALENDAR_SEL_CHANGED);
+        calendar->GetEventHandler()->ProcessEvent(pick);
+        kztest::Pump(200);
+    }
+    // The start is one the bar takes: at most the ephemeris' own complaint about 9999.
+    ASSERT_EQ(capture.CountOf(KalenderBarModel::DateRefusedMessage(ChartDate(doc))), 0u);
+    const size_t before = capture.Count();
+
+    ClickTool(c.button);
+    ASSERT_TRUE(kztest::PumpUntil([&] { return capture.Count() > before; }, 6000)) << "no message";
+    EXPECT_EQ(capture.Messages().back().text, KalenderBarModel::DateRefusedMessage(c.bound));
+    EXPECT_EQ(g_pMainFrame->StepMode(), ChartStepping::kPaused);
+    EXPECT_EQ(ChartDate(doc), c.bound);
+    // No further tick moves it.
+    kztest::Pump(1300);
+    EXPECT_EQ(ChartDate(doc), c.bound);
+    EXPECT_EQ(capture.Count(), before + 1);
+    EXPECT_EQ(Bar()->DatePicker()->GetValue(), c.bound.Format("%d.%m.%Y"));
+    EXPECT_EQ(FromWxDate(Bar()->MonthCalendar()->GetDate()), c.bound);
+    // The chart was computed for that day.
+    EXPECT_EQ(doc->m_mrChart.nYear, c.bound.GetYear());
+    EXPECT_EQ(doc->m_mrChart.nMonth, c.bound.GetMonth());
+    EXPECT_EQ(doc->m_mrChart.nDay, c.bound.GetDay());
+    if (doc->ChartKind == kChartTransit) {
+        EXPECT_EQ(g_pMainFrame->RadixBar()->DateEdit()->GetValue(), c.bound.Format("%d.%m.%Y"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, SteppingStopsAtTheBound,
+    testing::Values(
+        BoundCase{"TransitBackFromTheFirstDate", ID_KIND_RADIX + 6, "20121700", wxDateTime(), ID_STEP_BACK,
+                  COleDateTime(1700, 12, 20, 0, 0, 0)},
+        BoundCase{"TransitBackOntoTheFirstDate", ID_KIND_RADIX + 6, "22121700", wxDateTime(), ID_STEP_BACK,
+                  COleDateTime(1700, 12, 20, 0, 0, 0)},
+        BoundCase{"RadixBackFromTheFirstDate", ID_KIND_RADIX, "20121700", wxDateTime(), ID_STEP_BACK,
+                  COleDateTime(1700, 12, 20, 0, 0, 0)},
+        BoundCase{"TransitForwardFromTheLastDate", ID_KIND_RADIX + 6, nullptr,
+                  wxDateTime(31, wxDateTime::Dec, 9999), ID_STEP_FORWARD, COleDateTime(9999, 12, 31, 0, 0, 0)}),
+    [](const testing::TestParamInfo<BoundCase>& info) { return std::string(info.param.name); });
+
+// A date or time typed into the calendar bar and left without Enter, by Tab or by a click
+// on the chart: the chart takes it and the bar shows it; one the bar does not take leaves
+// the chart as it was, the bar shows the chart's moment again and says why.
+struct LeftCase {
+    const char* name;
+    bool date;           // the date field, else the time field
+    const char* typed;
+    bool byTab;          // else a click on the chart
+    const char* message;  // the message, or none: the chart takes what was typed
+};
+
+class TypedFieldLeft : public ChartSteppingWindow, public testing::WithParamInterface<LeftCase> {};
+
+TEST_P(TypedFieldLeft, BarAndChartShowTheSameMoment)
+{
+    const LeftCase& c = GetParam();
+    kztest::MessageCapture capture;
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    Command(ID_KIND_RADIX + 6);
+    ASSERT_EQ(doc->ChartKind, kChartTransit);
+    ShowCalendarBar();
+    // A Transit of 10.03.2027, 14:35, to start from.
+    Pane().frame->Raise();
+    kztest::TypeInto(Bar()->DatePicker(), "10032027");
+    kztest::TypeInto(Bar()->TimePicker(), "1435");
+    ASSERT_EQ(doc->m_dtTransitMoment, COleDateTime(2027, 3, 10, 14, 35, 0));
+    const COleDateTime before = doc->m_dtTransitMoment;
+
+    wxWindow* field = c.date ? static_cast<wxWindow*>(Bar()->DatePicker()) : Bar()->TimePicker();
+    kztest::TypeInto(field, c.typed, false);
+    if (c.byTab) {
+        wxUIActionSimulator().Char(WXK_TAB);
+    } else {
+        CChartCanvas* canvas = doc->m_pChartView->Canvas();
+        kztest::ClickAt(canvas, wxPoint(8, canvas->GetClientSize().y - 8));
+    }
+    ASSERT_TRUE(kztest::PumpUntil([&] { return wxWindow::FindFocus() != field; }, 2000)) << "the field was not left";
+    kztest::Idle();
+    kztest::Pump(200);
+
+    const COleDateTime t = doc->m_dtTransitMoment;
+    if (c.message) {
+        EXPECT_EQ(t, before) << "the chart keeps its moment";
+        ASSERT_EQ(capture.Count(), 1u);
+        EXPECT_EQ(capture.Messages()[0].text, c.message);
+    } else {
+        EXPECT_EQ(capture.Count(), 0u);
+        EXPECT_NE(t, before) << "the chart takes what was typed";
+    }
+    // The bar, the chart toolbar and the computed chart show the same moment.
+    EXPECT_EQ(Bar()->DatePicker()->GetValue(), t.Format("%d.%m.%Y"));
+    EXPECT_EQ(Bar()->TimePicker()->GetValue(), t.Format("%H:%M"));
+    EXPECT_EQ(FromWxDate(Bar()->MonthCalendar()->GetDate()), COleDateTime(t.GetYear(), t.GetMonth(), t.GetDay(), 0, 0, 0));
+    EXPECT_EQ(g_pMainFrame->RadixBar()->DateEdit()->GetValue(), t.Format("%d.%m.%Y"));
+    EXPECT_EQ(doc->m_mrChart.nDay, t.GetDay());
+    EXPECT_EQ(doc->m_mrChart.nMonth, t.GetMonth());
+    EXPECT_EQ(doc->m_mrChart.nYear, t.GetYear());
+    EXPECT_EQ(doc->m_mrChart.nHour, t.GetHour());
+    EXPECT_EQ(doc->m_mrChart.nMinute, t.GetMinute());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, TypedFieldLeft,
+    testing::Values(LeftCase{"DateByTab", true, "03012028", true, nullptr},
+                    LeftCase{"DateByClick", true, "03012028", false, nullptr},
+                    LeftCase{"TimeByTab", false, "0915", true, nullptr},
+                    LeftCase{"TimeByClick", false, "0915", false, nullptr},
+                    LeftCase{"NoSuchDateByTab", true, "31022027", true,
+                             "Datum: Den 31.02.2027 gibt es nicht. Der Monat 02.2027 hat die Tage 01 bis 28. "
+                             "Das Horoskop behält sein Datum 10.03.2027."},
+                    LeftCase{"DateBeforeTheFirstByClick", true, "19121700", false,
+                             "Datum: nur Daten vom 20.12.1700 bis zum 31.12.9999 sind möglich; das Horoskop "
+                             "behält sein Datum 10.03.2027."}),
+    [](const testing::TestParamInfo<LeftCase>& info) { return std::string(info.param.name); });
 
 // Only Radix, Synastrie and Transit step; "Timer" is offered where the bar has a moment.
 // Closing the chart while it steps ends the stepping at the next tick.

@@ -2,8 +2,9 @@
 // Prognose shows the coming transits of a person of a persons database made here, the
 // chart toolbar's range combo changes their period, a click on a header date moves the
 // chart there, and "Einstellungen" (also the planet toolbar's second ring button) opens
-// the settings, whose range choice and body list take effect with OK. Screenshots of
-// the list for each range at two sizes and of the dialog.
+// the settings, whose range choice and body list take effect with OK; the dialog shows
+// at every moment the period the list then has, and its current day is a day of the
+// list. Screenshots of the list for each range at two sizes and of the dialog.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -125,6 +126,38 @@ protected:
 
     static inline kztest::PersonsFixture s_ids;
 };
+
+// What the settings dialog shows, read from its three date fields.
+struct ShownDates {
+    wxString from, to, day;
+};
+
+ShownDates DatesShown(wxDialog& d)
+{
+    const auto field = [&](int id) { return dynamic_cast<CEditDate*>(d.FindWindow(id))->GetValue(); };
+    return {field(CWarningPorgnose::IDC_FROM), field(CWarningPorgnose::IDC_TO), field(CWarningPorgnose::IDC_DAY)};
+}
+
+wxString DateText(const COleDateTime& t) { return wxString::FromUTF8(CDateTime::DateString(t)); }
+
+// After OK: the list runs from "von:" to the day before "bis:", and its one marked column
+// and the wheel's moment are "Atk. Tag:".
+void ExpectListHas(CKairoscopeDoc* doc, const ShownDates& shown)
+{
+    CListPrognoseView* list = doc->m_pChartView->ForecastList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(DateText(list->Start()), shown.from);
+    EXPECT_EQ(DateText(list->Start() + COleDateTimeSpan(0, list->Grid().PeriodHours(), 0, 0)), shown.to);
+    EXPECT_EQ(DateText(doc->m_dtPeriodEnd), shown.to);
+    EXPECT_EQ(DateText(doc->m_dtTransitMoment), shown.day);
+    const ForecastHeader header(list->Range(), list->Start(), list->Grid());
+    const auto cells = header.Cells(doc->m_dtTransitMoment);
+    const auto marked = std::count_if(cells.begin(), cells.end(), [](const auto& cell) { return cell.bHighlighted; });
+    EXPECT_EQ(marked, 1) << "one column holds the current day";
+    // The wheel under the list was computed for that day.
+    const MomentRecord& m = doc->m_mrChart;
+    EXPECT_EQ(DateText(COleDateTime(m.nYear, m.nMonth, m.nDay, 0, 0, 0)), shown.day);
+}
 
 TEST_F(ForecastListWindow, RangesRowsAndHeaderClick)
 {
@@ -273,7 +306,7 @@ TEST_F(ForecastListWindow, SettingsChangeRangeAndBodies)
         EXPECT_EQ(to->GetValue(), "01.03.2024");
         EXPECT_EQ(day->GetValue(), "01.02.2024");
         kztest::TypeInto(day, "15052024");
-        EXPECT_EQ(day->GetValue(), "01.03.2024") << "the current day stays within the period";
+        EXPECT_EQ(day->GetValue(), "29.02.2024") << "the current day stays a day of the list";
         auto* range = dynamic_cast<wxChoice*>(d->FindWindow(CWarningPorgnose::IDC_RANGE));
         ASSERT_NE(range, nullptr);
         EXPECT_EQ(range->GetSelection(), 1);
@@ -375,11 +408,13 @@ TEST_F(ForecastListWindow, SettingsDatesCoupleWhenTheFieldIsLeft)
     }
 
     // "Aktuelles Datum" starts the period today; Cancel after another range keeps the new
-    // period, as a range chosen takes effect at once, but not an edited body.
+    // period, as a range chosen takes effect at once, and the list shows it, but not an
+    // edited body.
     ChooseRange(1);
     PrActualDay = 0;
     const COleDateTime today = DateOnly(COleDateTime::GetCurrentTime());
     const int yearMask = UserPlSettings[2];
+    ShownDates shown;
     RunSettings([&](CWarningPorgnose& d) {
         MouseClick(d.FindWindow(CWarningPorgnose::IDC_ACTUAL_DAY));
         EXPECT_EQ(PrActualDay, 1);
@@ -396,9 +431,15 @@ TEST_F(ForecastListWindow, SettingsDatesCoupleWhenTheFieldIsLeft)
         twice.SetInt(1);
         twice.SetEventObject(d.BodyList());
         d.BodyList()->GetEventHandler()->ProcessEvent(twice);
+        shown = DatesShown(d);
         MouseClick(d.FindWindow(wxID_CANCEL), true);
     });
-    EXPECT_EQ(DateOnly(doc->m_dtPeriodEnd), today + COleDateTimeSpan(365, 0, 0, 0)) << "the year's period stays";
+    // The list follows the period kept, its current day marked.
+    ExpectListHas(doc, shown);
+    EXPECT_EQ(g_pMainFrame->RadixBar()->GetChoiceSelection(), kForecastYear);
+    const int year = today.GetYear();
+    const int yearDays = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 ? 366 : 365;
+    EXPECT_EQ(DateOnly(doc->m_dtPeriodEnd), today + COleDateTimeSpan(yearDays, 0, 0, 0)) << "the year's period stays";
     EXPECT_EQ(UserPlSettings[2], yearMask) << "the bodies are not taken over";
     PrActualDay = 0;
 
@@ -408,6 +449,103 @@ TEST_F(ForecastListWindow, SettingsDatesCoupleWhenTheFieldIsLeft)
     EXPECT_NE(doc->m_pChildFrame->GetTitle().Find("Prognose:"), wxNOT_FOUND) << doc->m_pChildFrame->GetTitle();
     kztest::ShotOfWindow(g_pMainFrame, kShots, "prognose-tab-title");
 }
+
+// Each choice of "Darstellung", taken with the arrow keys, starts its period at once and
+// shows it whole: "von:" by "Aktuelles Datum", "bis:" where the list ends, the current day
+// one of its days. OK applies exactly that.
+struct RangeChoice {
+    const char* name;
+    int range;
+    bool fromToday;  // "Aktuelles Datum"
+};
+
+class ForecastRangeChoice : public ForecastListWindow, public testing::WithParamInterface<RangeChoice> {};
+
+TEST_P(ForecastRangeChoice, ShowsThePeriodOkApplies)
+{
+    const RangeChoice& c = GetParam();
+    CKairoscopeDoc* doc = OpenList();
+    ASSERT_NE(doc, nullptr);
+    // Another range, and "von:" moved away from today, as the user had them.
+    const int before = (c.range + 1) % 3;
+    ChooseRange(before);
+    PrActualDay = c.fromToday ? 1 : 0;
+    ShownDates shown;
+    RunSettings([&](CWarningPorgnose& d) {
+        kztest::TypeInto(DateField(d, CWarningPorgnose::IDC_FROM), "01052027");
+        auto* range = dynamic_cast<wxChoice*>(d.FindWindow(CWarningPorgnose::IDC_RANGE));
+        ASSERT_EQ(range->GetSelection(), before);
+        range->SetFocus();
+        kztest::Pump(150);
+        wxUIActionSimulator sim;
+        for (int i = before; i != c.range; i += c.range > before ? 1 : -1)
+            sim.Char(c.range > before ? WXK_DOWN : WXK_UP);
+        ASSERT_TRUE(kztest::PumpUntil([&] { return range->GetSelection() == c.range; }, 2000));
+        kztest::Pump(200);
+        shown = DatesShown(d);
+        kztest::ShotOfWindow(&d, kShots, std::string("settings-range-") + c.name);
+        MouseClick(d.FindWindow(wxID_OK), true);
+    });
+    // The period starts today, or on the first of this month or year.
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    const COleDateTime today = DateOnly(now);
+    const COleDateTime first = c.fromToday ? today
+                               : c.range == kForecastYear ? COleDateTime(now.GetYear(), 1, 1, 0, 0, 0)
+                                                          : COleDateTime(now.GetYear(), now.GetMonth(), 1, 0, 0, 0);
+    EXPECT_EQ(shown.from, DateText(first));
+    ExpectListHas(doc, shown);
+    EXPECT_EQ(g_pMainFrame->RadixBar()->GetChoiceSelection(), c.range);
+    PrActualDay = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Darstellung, ForecastRangeChoice,
+                         testing::Values(RangeChoice{"EightDays", kForecastEightDays, false},
+                                         RangeChoice{"Month", kForecastMonth, false},
+                                         RangeChoice{"Year", kForecastYear, false},
+                                         RangeChoice{"YearFromToday", kForecastYear, true}),
+                         [](const testing::TestParamInfo<RangeChoice>& info) { return std::string(info.param.name); });
+
+// A "bis:" typed and left by Tab: "von:" follows, and the current day becomes the list's
+// last day, the day before "bis:"; after OK that day is the marked column and the wheel's.
+struct TypedEnd {
+    const char* name;
+    int range;
+    const char* typed;
+    COleDateTime from, lastDay;
+};
+
+class ForecastTypedEnd : public ForecastListWindow, public testing::WithParamInterface<TypedEnd> {};
+
+TEST_P(ForecastTypedEnd, IsMarkedInTheList)
+{
+    const TypedEnd& c = GetParam();
+    CKairoscopeDoc* doc = OpenList();
+    ASSERT_NE(doc, nullptr);
+    ChooseRange(c.range);
+    ShownDates shown;
+    RunSettings([&](CWarningPorgnose& d) {
+        kztest::TypeInto(DateField(d, CWarningPorgnose::IDC_TO), c.typed, false);
+        wxUIActionSimulator().Char(WXK_TAB);
+        kztest::Pump(300);
+        shown = DatesShown(d);
+        MouseClick(d.FindWindow(wxID_OK), true);
+    });
+    EXPECT_EQ(shown.from, DateText(c.from));
+    EXPECT_EQ(shown.day, DateText(c.lastDay));
+    ExpectListHas(doc, shown);
+    kztest::Idle();
+    kztest::ShotOfWindow(g_pMainFrame, kShots, std::string("list-bis-") + c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bis, ForecastTypedEnd,
+    testing::Values(TypedEnd{"EightDays", kForecastEightDays, "01062027", COleDateTime(2027, 5, 24, 0, 0, 0),
+                             COleDateTime(2027, 5, 31, 0, 0, 0)},
+                    TypedEnd{"Month", kForecastMonth, "01062027", COleDateTime(2027, 5, 1, 0, 0, 0),
+                             COleDateTime(2027, 5, 31, 0, 0, 0)},
+                    TypedEnd{"Year", kForecastYear, "01062027", COleDateTime(2026, 6, 1, 0, 0, 0),
+                             COleDateTime(2027, 5, 31, 0, 0, 0)}),
+    [](const testing::TestParamInfo<TypedEnd>& info) { return std::string(info.param.name); });
 
 // The raw red, green and blue of a picture file as ImageMagick decodes it, at its size.
 std::string DecodedRgb(const std::string& path)

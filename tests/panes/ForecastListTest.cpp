@@ -271,16 +271,8 @@ TEST_F(ForecastSettingsTest, CoupledDates)
     auto dates = ForecastSettings::FromChanged(kForecastMonth, Date(2024, 2, 10));
     EXPECT_EQ(dates.to, Date(2024, 3, 10));
     EXPECT_EQ(dates.day, Date(2024, 2, 10));
-    dates = ForecastSettings::ToChanged(kForecastYear, Date(2024, 6, 1));
-    EXPECT_EQ(dates.from, Date(2023, 6, 2));
-    EXPECT_EQ(dates.day, Date(2024, 6, 1));
-    // "bis:" typed gives the start whose list ends on it: May's 31 days end on 1 June.
-    EXPECT_EQ(ForecastSettings::ToChanged(kForecastMonth, Date(2027, 6, 1)).from, Date(2027, 5, 1));
-    EXPECT_EQ(ForecastSettings::ToChanged(kForecastEightDays, Date(2027, 6, 1)).from, Date(2027, 5, 24));
     // The list of a year from a leap year's March has 366 days.
     EXPECT_EQ(ForecastSettings::FromChanged(kForecastYear, Date(2028, 3, 1)).to, Date(2029, 3, 2));
-    EXPECT_EQ(ForecastSettings::ClampDay(Date(2024, 7, 1), Date(2024, 5, 1), Date(2024, 6, 1)), Date(2024, 6, 1));
-    EXPECT_EQ(ForecastSettings::ClampDay(Date(2024, 4, 1), Date(2024, 5, 1), Date(2024, 6, 1)), Date(2024, 5, 1));
 
     ForecastSettings::ApplyDates(doc, {Date(2024, 5, 1), Date(2024, 5, 9), Date(2024, 5, 3)}, kForecastYear);
     EXPECT_EQ(doc.m_dtPeriodEnd, Date(2024, 5, 9));
@@ -299,10 +291,10 @@ TEST_F(ForecastSettingsTest, TheFieldChangedLastWins)
         std::vector<F> order;
         ForecastSettings::Dates expected;
     } cases[] = {
-        {"von:, then bis:", {F::From, F::To}, {Date(2027, 5, 1), Date(2027, 6, 1), Date(2027, 6, 1)}},
+        {"von:, then bis:", {F::From, F::To}, {Date(2027, 5, 1), Date(2027, 6, 1), Date(2027, 5, 31)}},
         {"bis:, then von:", {F::To, F::From}, {Date(2027, 6, 10), Date(2027, 7, 10), Date(2027, 6, 10)}},
-        {"von:, then Atk. Tag:", {F::From, F::Day}, {Date(2027, 6, 10), Date(2027, 7, 10), Date(2027, 7, 10)}},
-        {"Atk. Tag:, then bis:", {F::Day, F::To}, {Date(2027, 5, 1), Date(2027, 6, 1), Date(2027, 6, 1)}},
+        {"von:, then Atk. Tag:", {F::From, F::Day}, {Date(2027, 6, 10), Date(2027, 7, 10), Date(2027, 7, 9)}},
+        {"Atk. Tag:, then bis:", {F::Day, F::To}, {Date(2027, 5, 1), Date(2027, 6, 1), Date(2027, 5, 31)}},
         {"nothing changed", {}, typed},
     };
     for (const auto& c : cases) {
@@ -313,6 +305,153 @@ TEST_F(ForecastSettingsTest, TheFieldChangedLastWins)
         EXPECT_EQ(dates.day, c.expected.day);
     }
 }
+
+// The three dates after a change of one field, a range and its list: "bis:" is where the
+// list of the range from "von:" ends, the current day one of its days. A typed "bis:"
+// makes the list's last day, the day before it, the current day.
+struct CoupledCase {
+    const char* name;
+    int range;
+    ForecastSettings::Field field;
+    COleDateTime typed;
+    ForecastSettings::Dates shown;
+};
+
+class ForecastSettingsCoupling : public ForecastSettingsTest, public testing::WithParamInterface<CoupledCase> {};
+
+TEST_P(ForecastSettingsCoupling, ShowsTheListsPeriod)
+{
+    using F = ForecastSettings::Field;
+    const CoupledCase& c = GetParam();
+    // Before the change: a month's list of June 2027, the 10th marked.
+    const ForecastSettings::Dates before{Date(2027, 6, 1), Date(2027, 7, 1), Date(2027, 6, 10)};
+    ForecastSettings::Dates typed = before;
+    (c.field == F::From ? typed.from : c.field == F::To ? typed.to : typed.day) = c.typed;
+    const std::vector<F> changed{c.field};
+    const ForecastSettings::Dates dates = ForecastSettings::CoupleInOrder(c.range, typed, changed);
+    EXPECT_EQ(dates.from, c.shown.from);
+    EXPECT_EQ(dates.to, c.shown.to);
+    EXPECT_EQ(dates.day, c.shown.day);
+    // What the list computes from "von:" ends on "bis:", and marks the current day.
+    ForecastGrid grid;
+    ASSERT_TRUE(GetGridSize(c.range, dates.from, grid));
+    EXPECT_EQ(dates.from + COleDateTimeSpan(0, grid.PeriodHours(), 0, 0), dates.to);
+    int marked = 0;
+    for (const auto& cell : ForecastHeader(c.range, dates.from, grid).Cells(dates.day))
+        marked += cell.bHighlighted ? 1 : 0;
+    EXPECT_EQ(marked, 1) << "one column of the list holds the current day";
+}
+
+using F = ForecastSettings::Field;
+INSTANTIATE_TEST_SUITE_P(
+    ForecastSettingsTest, ForecastSettingsCoupling,
+    testing::Values(
+        CoupledCase{"MonthFromInFebruary", kForecastMonth, F::From, Date(2024, 2, 10),
+                    {Date(2024, 2, 10), Date(2024, 3, 10), Date(2024, 2, 10)}},
+        // May's 31 days end on 1 June: the list's last day is 31 May.
+        CoupledCase{"MonthToFirstOfJune", kForecastMonth, F::To, Date(2027, 6, 1),
+                    {Date(2027, 5, 1), Date(2027, 6, 1), Date(2027, 5, 31)}},
+        // No month's list ends on 31 May: April's from 30 April ends on 30 May, shown as "bis:".
+        CoupledCase{"MonthToWhereNoMonthEnds", kForecastMonth, F::To, Date(2027, 5, 31),
+                    {Date(2027, 4, 30), Date(2027, 5, 30), Date(2027, 5, 29)}},
+        CoupledCase{"EightDaysTo", kForecastEightDays, F::To, Date(2027, 6, 1),
+                    {Date(2027, 5, 24), Date(2027, 6, 1), Date(2027, 5, 31)}},
+        CoupledCase{"YearTo", kForecastYear, F::To, Date(2024, 6, 1),
+                    {Date(2023, 6, 2), Date(2024, 6, 1), Date(2024, 5, 31)}},
+        CoupledCase{"YearFromInALeapYear", kForecastYear, F::From, Date(2028, 3, 1),
+                    {Date(2028, 3, 1), Date(2029, 3, 2), Date(2028, 3, 1)}},
+        CoupledCase{"DayAfterTheListTakesItsLastDay", kForecastMonth, F::Day, Date(2027, 7, 1),
+                    {Date(2027, 6, 1), Date(2027, 7, 1), Date(2027, 6, 30)}},
+        CoupledCase{"DayBeforeTheListTakesItsFirstDay", kForecastMonth, F::Day, Date(2027, 5, 20),
+                    {Date(2027, 6, 1), Date(2027, 7, 1), Date(2027, 6, 1)}},
+        CoupledCase{"DayInsideStays", kForecastMonth, F::Day, Date(2027, 6, 30, 13),
+                    {Date(2027, 6, 1), Date(2027, 7, 1), Date(2027, 6, 30, 13)}}),
+    [](const testing::TestParamInfo<CoupledCase>& info) { return std::string(info.param.name); });
+
+// The period each choice of "Darstellung" starts, by "Aktuelles Datum": from today or from
+// the first of the month or year, at the time of day chosen; it ends where its list ends,
+// and the current day is today where the list has it, else its first day.
+struct RangeCase {
+    const char* name;
+    int range;
+    bool fromToday;
+    COleDateTime now;
+    ForecastSettings::Dates period;
+};
+
+class ForecastSettingsRange : public ForecastSettingsTest, public testing::WithParamInterface<RangeCase> {};
+
+TEST_P(ForecastSettingsRange, StartsThePeriodItsListHas)
+{
+    const RangeCase& c = GetParam();
+    PrActualDay = c.fromToday ? 1 : 0;
+    ForecastSettings::SetMode(doc, c.range, c.now);
+    EXPECT_EQ(doc.m_dtPeriodStart, c.period.from);
+    EXPECT_EQ(doc.m_dtPeriodEnd, c.period.to);
+    EXPECT_EQ(doc.m_dtTransitMoment, c.period.day);
+    // The list then computed has the same period.
+    ForecastGrid grid;
+    ASSERT_TRUE(GetGridSize(c.range, DateOnly(doc.m_dtPeriodStart), grid));
+    EXPECT_EQ(DateOnly(doc.m_dtPeriodStart) + COleDateTimeSpan(0, grid.PeriodHours(), 0, 0),
+              DateOnly(doc.m_dtPeriodEnd));
+    EXPECT_EQ(doc.m_nStepCount, static_cast<int>(grid.PeriodDays()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ForecastSettingsTest, ForecastSettingsRange,
+    testing::Values(
+        // 17 May: eight days from the first end before today, which is not a day of the list.
+        RangeCase{"EightDaysFromTheFirst", kForecastEightDays, false, COleDateTime(2023, 5, 17, 14, 25, 31),
+                  {COleDateTime(2023, 5, 1, 14, 25, 0), COleDateTime(2023, 5, 9, 14, 25, 0),
+                   COleDateTime(2023, 5, 1, 14, 25, 0)}},
+        RangeCase{"EightDaysFromTheFirstOnTheEighth", kForecastEightDays, false, COleDateTime(2023, 5, 8, 9, 0, 0),
+                  {COleDateTime(2023, 5, 1, 9, 0, 0), COleDateTime(2023, 5, 9, 9, 0, 0), COleDateTime(2023, 5, 8, 9, 0, 0)}},
+        RangeCase{"EightDaysFromToday", kForecastEightDays, true, COleDateTime(2023, 5, 17, 14, 25, 31),
+                  {COleDateTime(2023, 5, 17, 14, 25, 0), COleDateTime(2023, 5, 25, 14, 25, 0),
+                   COleDateTime(2023, 5, 17, 14, 25, 31)}},
+        RangeCase{"MonthFromTheFirstOfFebruary", kForecastMonth, false, COleDateTime(2024, 2, 29, 8, 0, 0),
+                  {COleDateTime(2024, 2, 1, 8, 0, 0), COleDateTime(2024, 3, 1, 8, 0, 0), COleDateTime(2024, 2, 29, 8, 0, 0)}},
+        RangeCase{"MonthFromToday", kForecastMonth, true, COleDateTime(2023, 5, 17, 14, 25, 31),
+                  {COleDateTime(2023, 5, 17, 14, 25, 0), COleDateTime(2023, 6, 17, 14, 25, 0),
+                   COleDateTime(2023, 5, 17, 14, 25, 31)}},
+        RangeCase{"YearFromNewYear", kForecastYear, false, COleDateTime(2023, 5, 17, 14, 25, 31),
+                  {COleDateTime(2023, 1, 1, 14, 25, 0), COleDateTime(2024, 1, 1, 14, 25, 0),
+                   COleDateTime(2023, 5, 17, 14, 25, 31)}},
+        // A leap year's list has 366 days: it ends on New Year's Day, not on 31 December.
+        RangeCase{"YearFromNewYearOfALeapYear", kForecastYear, false, COleDateTime(2028, 12, 31, 22, 0, 0),
+                  {COleDateTime(2028, 1, 1, 22, 0, 0), COleDateTime(2029, 1, 1, 22, 0, 0), COleDateTime(2028, 12, 31, 22, 0, 0)}},
+        RangeCase{"YearFromToday", kForecastYear, true, COleDateTime(2027, 5, 1, 10, 0, 0),
+                  {COleDateTime(2027, 5, 1, 10, 0, 0), COleDateTime(2028, 4, 30, 10, 0, 0), COleDateTime(2027, 5, 1, 10, 0, 0)}}),
+    [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+
+// A year's list begun in mid-month marks the cell whose days hold the current day, also
+// in the last weeks, which fall in the month the list began in.
+struct MarkedCell {
+    const char* name;
+    COleDateTime day;
+    int cell;  // -1: no cell, the day lies after the list
+};
+
+class YearHeaderMark : public testing::TestWithParam<MarkedCell> {};
+
+TEST_P(YearHeaderMark, MarksTheCellOfTheDay)
+{
+    ForecastGrid year;
+    GetGridSize(kForecastYear, Date(2027, 5, 15), year);
+    const auto cells = ForecastHeader(kForecastYear, Date(2027, 5, 15), year).Cells(GetParam().day);
+    ASSERT_EQ(cells.size(), 12u);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(cells[i].bHighlighted, i == GetParam().cell) << "cell " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(ForecastHeaderTest, YearHeaderMark,
+                         testing::Values(MarkedCell{"FirstDay", Date(2027, 5, 15), 0},
+                                         MarkedCell{"LastDayOfTheFirstCell", Date(2027, 6, 14), 0},
+                                         MarkedCell{"FirstDayOfTheSecondCell", Date(2027, 6, 15), 1},
+                                         MarkedCell{"InTheLastCell", Date(2028, 4, 20), 11},
+                                         MarkedCell{"LastDayInTheFirstCellsMonth", Date(2028, 5, 13), 11},
+                                         MarkedCell{"TheListsEnd", Date(2028, 5, 14), -1}),
+                         [](const testing::TestParamInfo<MarkedCell>& info) { return std::string(info.param.name); });
 
 // The list's bars over a month of a reference person are the engine's own aspect events.
 TEST(ForecastComputationTest, BarsAgreeWithTheEnginesEvents)
