@@ -323,19 +323,30 @@ TEST_F(TextWindows, TheChartTextModeOffersSaveAndEveryFormat)
     MakeTexts();
 }
 
+// The Sun's text as MakeTexts writes it, in a text window over the chart, clicked into and
+// the caret at its end with the keys; null when the chart or the window did not open.
+CRichEditView* TextWindowAtTheEndOfTheSun()
+{
+    TextWindows::MakeTexts();
+    if (!TextWindows::Open())
+        return nullptr;
+    CRichEditView* view = TextWindows::OpenTextWindow();
+    if (view) {
+        TextWindows::ClickAt(view->Editor(), wxPoint(30, 16));
+        wxUIActionSimulator().Char(WXK_END, wxMOD_CONTROL);
+    }
+    return view;
+}
+
 // The Sun's text in the text window: its last line made bold with Ctrl+B and centred with
 // "Zentriert", saved as RTF with Ctrl+S, then another body chosen in the list and the Sun
 // again: the line comes back centred and bold, the title as it was.
 TEST_F(TextWindows, ACentredBoldParagraphComesBackAsSaved)
 {
-    MakeTexts();  // the Sun's text as plain text, whatever the tests before saved
-    ASSERT_NE(Open(), nullptr);
-    CRichEditView* view = OpenTextWindow();
+    CRichEditView* view = TextWindowAtTheEndOfTheSun();
     ASSERT_NE(view, nullptr);
     CRichView* editor = view->Editor();
-    ClickAt(editor, wxPoint(30, 16));
     wxUIActionSimulator keys;
-    keys.Char(WXK_END, wxMOD_CONTROL);
     keys.Char(WXK_HOME, wxMOD_SHIFT);
     keys.Char('b', wxMOD_CONTROL);
     kztest::Pump(200);
@@ -380,14 +391,10 @@ TEST_F(TextWindows, SymbolsSetInTheSymbolFontLeaveTheTextWindowAsTheSymbols)
     struct Restore {
         ~Restore() { MakeTexts(); }
     } restore;
-    MakeTexts();
-    ASSERT_NE(Open(), nullptr);
-    CRichEditView* view = OpenTextWindow();
+    CRichEditView* view = TextWindowAtTheEndOfTheSun();
     ASSERT_NE(view, nullptr);
     CRichView* editor = view->Editor();
-    ClickAt(editor, wxPoint(30, 16));
     wxUIActionSimulator keys;
-    keys.Char(WXK_END, wxMOD_CONTROL);
     keys.Text(" p123");
     for (int i = 0; i < 4; ++i)
         keys.Char(WXK_LEFT, wxMOD_SHIFT);
@@ -424,19 +431,9 @@ TEST_F(TextWindows, SymbolsSetInTheSymbolFontLeaveTheTextWindowAsTheSymbols)
 
     // "Export" into an RTF file and into a text file.
     const std::string folder = kztest::MakeTempDir("symbols");
-    for (const bool plain : {false, true}) {
-        const std::string path = folder + (plain ? "/Sonne.txt" : "/Sonne.rtf");
-        const RichFileChooser chooser = SetRichFileChooser(
-            [&](wxWindow*, bool save) { return save ? std::optional<RichFile>(RichFile{path, plain}) : std::nullopt; });
-        ClickTool(view, CRichEditView::kExport);
-        SetRichFileChooser(chooser);
-        std::ifstream in(path, std::ios::binary);
-        const std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (plain)
-            EXPECT_EQ(file, "Sonne\r\n\r\nIch & Du <immer> \"zusammen\". " + symbols);
-        else
-            EXPECT_EQ(kztest::UnrtfCharacters(file), words + symbols) << file;
-    }
+    const std::string rtf = ExportedFile(view, folder + "/Sonne.rtf", false);
+    EXPECT_EQ(kztest::UnrtfCharacters(rtf), words + symbols) << rtf;
+    EXPECT_EQ(ExportedFile(view, folder + "/Sonne.txt", true), "Sonne\r\n\r\nIch & Du <immer> \"zusammen\". " + symbols);
     view->GetFrame()->Close();
     kztest::Pump(200);
 }

@@ -242,12 +242,7 @@ TEST_F(TextWindows, TheTextWindowsRtfExportWritesStandardSymbols)
 
     const std::string path = std::string(KZ_TEST_OUTPUT_DIR) + "/textwin/sonne-symbole.rtf";
     std::filesystem::remove(path);
-    const RichFileChooser old = SetRichFileChooser(
-        [&](wxWindow*, bool save) { return save ? std::optional<RichFile>(RichFile{path, false}) : std::nullopt; });
-    ClickTool(view, CRichEditView::kExport);
-    SetRichFileChooser(old);
-    std::ifstream in(path, std::ios::binary);
-    const std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string file = ExportedFile(view, path, false);
     ASSERT_TRUE(file.starts_with("{\\rtf1")) << path;
     EXPECT_EQ(file.find("\\fcharset2"), std::string::npos) << file;
     EXPECT_EQ(RtfToPlainText(file), "Sonne\n\nZeichen: \u2609\u260D\u263D im M\u00E4rz");
@@ -288,13 +283,7 @@ TEST_F(TextWindows, SymbolsSetInTheSymbolFontShowInTheChartsExportAndItsHtmlPage
     kztest::SizeChartArea(760, 520);
     Shot("export-symbols-760x520");
     kztest::SizeChartArea(1000, 640);
-    const std::string path = kztest::MakeTempDir("exportsymbols") + "/Anna.rtf";
-    const RichFileChooser chooser = SetRichFileChooser(
-        [&](wxWindow*, bool save) { return save ? std::optional<RichFile>(RichFile{path, false}) : std::nullopt; });
-    ClickTool(view, CRichEditView::kExport);
-    SetRichFileChooser(chooser);
-    std::ifstream in(path, std::ios::binary);
-    const std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string file = ExportedFile(view, kztest::MakeTempDir("exportsymbols") + "/Anna.rtf", false);
     EXPECT_NE(kztest::UnrtfCharacters(file).find(symbols), std::string::npos) << file;
     view->GetFrame()->Close();
     kztest::Pump(200);

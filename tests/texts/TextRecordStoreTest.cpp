@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "CAstroDataBase.h"
 #include "CDaoDatabase.h"
 #include "CDaoRecordset.h"
 #include "DatabaseFaultsTestSupport.h"
@@ -17,16 +16,8 @@
 
 namespace {
 
-class TextStore : public kztexts::TempFolderTest {
+class TextStore : public kztexts::TextDatabaseTest {
 protected:
-    void SetUp() override
-    {
-        TempFolderTest::SetUp();
-        CAstroDataBase creator;
-        creator.m_strFilePath = m_path = PathOf("kz40ger.adb");
-        ASSERT_TRUE(creator.CreateTextTables());
-    }
-
     std::optional<TextRecord> Read(int kind, const std::string& id)
     {
         TextDatabaseSource source(m_path);
@@ -46,8 +37,6 @@ protected:
     {
         return TextRecordStore::Save(m_path, {kind, "001014000", title, text, empty});
     }
-
-    std::string m_path;
 };
 
 TEST_F(TextStore, AddThenChangeThenDeleteOneRecord)

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "CAstroDataBase.h"
 #include "CExportOptions.h"
 #include "CHTMLPrepare.h"
 #include "GlyphSymbols.h"
@@ -57,14 +56,11 @@ RtfDocument SymbolsBetweenWords()
 const std::string kTypedLikeRtf = "{\\rtf1 \\par} Klammertext: Chiron heilt.";
 const std::string kSymbols = "Zeichen \u2609\u263D\u263F\u2640gesetzt.";
 
-class TypedTextRoundTrip : public kztexts::TempFolderTest, public testing::WithParamInterface<TypedText> {
+class TypedTextRoundTrip : public kztexts::TextDatabaseTest, public testing::WithParamInterface<TypedText> {
 protected:
     void SetUp() override
     {
-        TempFolderTest::SetUp();
-        CAstroDataBase creator;
-        creator.m_strFilePath = m_path = PathOf("kz40ger.adb");
-        ASSERT_TRUE(creator.CreateTextTables());
+        TextDatabaseTest::SetUp();
         // The body as the text window saves it: plain text as the screen showed it, or RTF.
         const RtfDocument& written = GetParam().written;
         m_saved = GetParam().plain ? StoredText::FromPlain(ShownText(written)) : WriteStoredRtf(written);
@@ -72,7 +68,6 @@ protected:
         ASSERT_TRUE(result.ok()) << result.error;
     }
 
-    std::string m_path;
     std::string m_saved;
 };
 
