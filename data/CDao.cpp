@@ -7,7 +7,7 @@
 #include "ChartDocState.h"
 #include "FormatText.h"
 #include "ProgramState.h"
-#include "RtfReader.h"
+#include "StoredText.h"
 
 std::string g_strLastTextId;
 
@@ -23,11 +23,6 @@ std::string ConnectStringFor(const std::string& path)
 {
     const bool groupDatabase = std::filesystem::path(path).extension() == ".mdb";
     return CRegistryDB::GetConnectString(groupDatabase ? 0 : kDatabasePassword);
-}
-
-std::string PlainText(const std::string& value)
-{
-    return IsRtfText(value) ? RtfToPlainText(value) : value;
 }
 
 }  // namespace
@@ -101,6 +96,6 @@ void CDao::SelectText(int kind, int a, int b, int c)
     SetTextIdFilter(a, b, c);
 }
 
-std::string CDao::GetTitlePlain() const { return PlainText(m_Titel); }
+std::string CDao::GetTitlePlain() const { return StoredText::Shown(m_Titel); }
 
-std::string CDao::GetTextPlain() const { return PlainText(m_Text); }
+std::string CDao::GetTextPlain() const { return StoredText::Shown(m_Text); }

@@ -43,7 +43,7 @@ public:
     void SetTextIdFilter(int a, int b, int c);
     void SelectText(int kind, int a, int b, int c);
 
-    // The current row's title and text as plain text.
+    // The current row's title and text as plain UTF-8, as a reader sees them (StoredText::Shown).
     std::string GetTitlePlain() const;
     std::string GetTextPlain() const;
 

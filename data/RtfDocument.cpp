@@ -38,3 +38,11 @@ std::string RtfDocument::PlainText(std::string_view lineEnd) const
         out.resize(out.size() - lineEnd.size());
     return out;
 }
+
+std::string RtfDocument::Text() const
+{
+    std::string out;
+    for (const auto& run : runs)
+        out += run.text;
+    return out;
+}

@@ -59,5 +59,8 @@ struct RtfDocument {
     // The text of all runs, each paragraph end written as lineEnd. The last paragraph
     // end of the document closes it and adds no empty line.
     std::string PlainText(std::string_view lineEnd = "\n") const;
+    // The text of all runs as they are, every paragraph end "\n" (as a text control's
+    // runs come: its last paragraph has no end).
+    std::string Text() const;
     bool operator==(const RtfDocument&) const = default;
 };

@@ -14,6 +14,22 @@ unsigned char UnicodeToCp1252(char32_t c)
     return 0;
 }
 
+void AppendUnicodeEscape(std::string& out, char32_t c)
+{
+    // RTF's \u takes a signed 16-bit number.
+    const auto unit = [&](unsigned u) {
+        char buffer[24];
+        std::snprintf(buffer, sizeof buffer, "\\u%d\\'3f", static_cast<int>(static_cast<short>(u)));
+        out += buffer;
+    };
+    if (c >= 0x10000) {
+        unit(0xD800 + ((c - 0x10000) >> 10));
+        unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+        unit(c);
+    }
+}
+
 void AppendRtfChar(std::string& out, char32_t c)
 {
     if (c == '\\' || c == '{' || c == '}') {
@@ -33,18 +49,7 @@ void AppendRtfChar(std::string& out, char32_t c)
     if (const unsigned char byte = UnicodeToCp1252(c); byte >= 0x80) {
         std::snprintf(buffer, sizeof buffer, "\\'%02x", byte);
     } else if (c >= 0x80) {
-        // RTF's \u takes a signed 16-bit number; a character beyond that plane is
-        // written as its UTF-16 surrogate pair.
-        auto unit = [&](unsigned u) {
-            std::snprintf(buffer, sizeof buffer, "\\u%d?", static_cast<int>(static_cast<short>(u)));
-            out += buffer;
-        };
-        if (c >= 0x10000) {
-            unit(0xD800 + ((c - 0x10000) >> 10));
-            unit(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            unit(c);
-        }
+        AppendUnicodeEscape(out, c);
         return;
     } else {
         return;  // other control characters carry nothing a reader could show

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "GlyphSymbols.h"
 #include "RtfEscape.h"
 #include "TextEncoding.h"
 
@@ -521,7 +522,7 @@ private:
 
 }  // namespace
 
-bool IsRtfText(std::string_view value) { return !value.empty() && value.front() == '{'; }
+bool IsRtfText(std::string_view value) { return value.starts_with("{\\rtf"); }
 
 RtfDocument ReadRtf(std::string_view rtf) { return RtfStyledReader(rtf).Read(); }
 
@@ -536,4 +537,4 @@ RtfDocument ReadStoredRtf(std::string_view rtf)
     return document;
 }
 
-std::string RtfToPlainText(std::string_view rtf) { return ReadRtf(rtf).PlainText("\n"); }
+std::string RtfToPlainText(std::string_view rtf) { return WithStandardGlyphs(ReadRtf(rtf), RtfCharStyle{}).PlainText(); }

@@ -13,7 +13,8 @@
 
 #include "RtfDocument.h"
 
-// A stored value counts as RTF when it opens a group; anything else is plain text.
+// A stored value counts as RTF when it begins as every RTF document does, with "{\rtf";
+// anything else is plain text, also one that opens with a brace of its own.
 bool IsRtfText(std::string_view value);
 
 RtfDocument ReadRtf(std::string_view rtf);
@@ -22,5 +23,6 @@ RtfDocument ReadRtf(std::string_view rtf);
 RtfDocument ReadStoredRtf(std::string_view rtf);
 
 // The plain text a reader sees, in UTF-8, paragraphs separated by "\n" (the line end of
-// the program's text controls and HTML pages).
+// the program's text controls and HTML pages); what the symbol font shows as glyphs is
+// written as the standard symbols (GlyphSymbols).
 std::string RtfToPlainText(std::string_view rtf);

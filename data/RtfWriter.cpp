@@ -148,7 +148,7 @@ private:
         } else if (c == U'\t') {
             m_out += "\\tab ";
         } else if (c < 0x10000 && c >= 0x20) {
-            Format("\\u%d?", static_cast<int>(static_cast<short>(c)));
+            AppendUnicodeEscape(m_out, c);
         } else {
             AppendRtfChar(m_out, c);
         }

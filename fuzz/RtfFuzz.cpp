@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "GlyphSymbols.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
@@ -12,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const RtfDocument document = ReadRtf(input);
-    if (RtfToPlainText(input) != document.PlainText())
+    if (RtfToPlainText(input) != WithStandardGlyphs(document, RtfCharStyle{}).PlainText())
         std::abort();
     if (ReadRtf(WriteRtf(document)) != document)
         std::abort();

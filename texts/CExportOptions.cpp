@@ -4,7 +4,7 @@
 #include "GlyphSymbols.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
-#include "TextEncoding.h"
+#include "StoredText.h"
 #include "TextSource.h"
 #include "TextsStrings.h"
 
@@ -37,8 +37,9 @@ const RtfCharStyle kDateLineStyle = Face("Times New Roman", 22);
 const RtfCharStyle kTextStyle = Face("Times New Roman", 24);
 
 // A stored value as runs, paragraph for paragraph as the text window shows it: RTF with
-// its own formatting (its closing paragraph mark is the writer's, below), plain text
-// (UTF-8 or the older texts' Windows-1252) in the given style.
+// its own formatting (its closing paragraph mark is the writer's, below) and the symbol
+// font's glyphs as standard symbols, plain text (UTF-8 or the older texts' Windows-1252)
+// in the given style.
 void AppendStored(RtfDocument& document, const std::string& value, const RtfCharStyle& plainStyle,
                   RtfAlignment plainAlignment)
 {
@@ -46,7 +47,7 @@ void AppendStored(RtfDocument& document, const std::string& value, const RtfChar
     if (IsRtfText(value))
         stored = WithStandardGlyphs(ReadStoredRtf(value), kTextStyle);
     else
-        stored.Append(ToUtf8(value), plainStyle, plainAlignment);
+        stored.Append(StoredText::Plain(value), plainStyle, plainAlignment);
     if (stored.runs.empty())
         return;
     for (const RtfRun& run : stored.runs)

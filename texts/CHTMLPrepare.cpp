@@ -11,8 +11,7 @@
 #include "FormatText.h"
 #include "HtmlPageView.h"
 #include "HtmlPictures.h"
-#include "RtfReader.h"
-#include "TextEncoding.h"
+#include "StoredText.h"
 #include "TextSource.h"
 #include "TextsStrings.h"
 
@@ -25,13 +24,6 @@ constexpr const char* kPageHead =
     "CONTENT=\"text/html;CHARSET=utf-8\">\r\n</HEAD>\r\n\r\n";
 constexpr const char* kPageTail =
     "</FONT><BR><BR><BR></TD>\r\n</TR>\r\n</TABLE>\r\n</CENTER>\r\n</BODY>\r\n</HTML>\r\n";
-
-// The page is UTF-8: a plain text of the previous version (Windows-1252) is converted as
-// the rich-text view converts it.
-std::string Plain(const std::string& value)
-{
-    return IsRtfText(value) ? RtfToPlainText(value) : ToUtf8(value);
-}
 
 // The picture of a factor; none for a text without one (the prologue and the epilogue),
 // whose page would otherwise show a broken picture.
@@ -150,8 +142,8 @@ HtmlPageResult CHTMLPrepare::WritePage(int textKind, int a, int b, int c,
     std::string text = TextsStrings::kNoTextBody;
     try {
         if (const std::optional<TextRecord> found = m_texts.Find(textKind, textId)) {
-            title = Plain(found->title);
-            text = Plain(found->text);
+            title = StoredText::Shown(found->title);
+            text = StoredText::Shown(found->text);
         }
     } catch (const CDaoException& e) {
         result.error = TextsStrings::PageReadFailed(m_texts.Describe(), e);

@@ -4,8 +4,8 @@
 #include "CDaoDatabase.h"
 #include "CDaoException.h"
 #include "CDaoTransaction.h"
-#include "RtfReader.h"
 #include "TextDatabaseSource.h"
+#include "TextExcerpt.h"
 #include "TextsStrings.h"
 
 namespace {
@@ -25,39 +25,33 @@ Record Wanted(const TextSaveRequest& request)
     return TextRecord{request.title, request.text};
 }
 
-// A stored value as the user reads it: plain, on one line, cut after a few words.
-std::string Readable(const std::string& value, size_t limit)
-{
-    std::string plain = IsRtfText(value) ? RtfToPlainText(value) : value;
-    for (char& c : plain)
-        if (c == '\r' || c == '\n' || c == '\t')
-            c = ' ';
-    const size_t first = plain.find_first_not_of(' ');
-    plain = first == std::string::npos ? std::string() : plain.substr(first, plain.find_last_not_of(' ') - first + 1);
-    if (plain.size() <= limit)
-        return plain;
-    size_t cut = limit;
-    while (cut > 0 && (static_cast<unsigned char>(plain[cut]) & 0xC0) == 0x80)
-        --cut;  // not inside a character
-    return plain.substr(0, cut) + "…";
-}
-
 // The text as the user knows it: its title, else its number.
 std::string TextName(const TextSaveRequest& request, const TextAsRead* asRead, const Record& now)
 {
+    constexpr size_t kNameLength = 80;
     for (const Record& r : {now, asRead ? *asRead : Record(), Wanted(request)})
-        if (r && !Readable(r->title, 80).empty())
-            return Readable(r->title, 80);
+        if (r && !TextExcerpt::OneLine(r->title).empty())
+            return TextExcerpt::Start(TextExcerpt::OneLine(r->title), kNameLength);
     return request.textId;
 }
 
+// One line per field that changed, each showing where the versions differ.
 std::string Changes(const Record& before, const TextRecord& now)
 {
     constexpr size_t kShown = 60;
     std::string lines;
     const auto line = [&](const char* label, const std::string& from, const std::string& to) {
-        if (from != to)
-            lines += std::string(label) + ": „" + Readable(from, kShown) + "“ → „" + Readable(to, kShown) + "“\n";
+        if (from == to)
+            return;
+        const std::string fromLine = TextExcerpt::OneLine(from);
+        const std::string toLine = TextExcerpt::OneLine(to);
+        if (fromLine == toLine) {
+            lines += std::string(label) + ": „" + TextExcerpt::Start(toLine, kShown) + "“ (" +
+                     TextsStrings::kOnlyFormatChanged + ")\n";
+            return;
+        }
+        const TextExcerpts shown = TextExcerpt::AroundDifference(fromLine, toLine, kShown);
+        lines += std::string(label) + ": „" + shown.before + "“ → „" + shown.after + "“\n";
     };
     line("Titel", before ? before->title : std::string(), now.title);
     line("Text", before ? before->text : std::string(), now.text);

@@ -15,7 +15,7 @@ class CDaoDatabase;
 struct TextSaveRequest {
     int textKind = 0;    // selects the table, as the text lookup does
     std::string textId;  // the nine-digit text number
-    std::string title;   // as the control streamed it: RTF or plain text
+    std::string title;   // as the table keeps it: RTF, or plain text in its stored form (StoredText)
     std::string text;
     bool contentEmpty = false;  // the control held nothing: the record goes
 };

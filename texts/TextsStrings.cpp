@@ -29,6 +29,8 @@ const char* const kTransitAspectsHeading = "Liste der Transit Aspekte";
 const char* const kTransitAspectLine = "Transit %s in %s mit Radix %s vom %s bis %s";
 const char* const kDateRange = "vom %s bis %s";
 
+const char* const kOnlyFormatChanged = "geändert sind nur Formatierung oder Zeilenumbrüche";
+
 std::string Reason(const CDaoException& e)
 {
     // The shared reasons speak of the persons database where a table is missing.

@@ -35,6 +35,8 @@ std::string SaveFailed(const std::string& textName, const std::string& path, con
 // Another copy changed the text since it was read: the question before a save, with one
 // line per field that changed ("Text: „…“ → „…“").
 std::string TextChanged(const std::string& textName, const std::string& changes);
+// The note on a field whose words stayed and whose formatting or line ends changed.
+extern const char* const kOnlyFormatChanged;
 // Another copy deleted it: the question before it is stored anew.
 std::string TextDeleted(const std::string& textName);
 // The texts of the export could not be read.

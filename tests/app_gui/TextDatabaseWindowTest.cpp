@@ -3,6 +3,7 @@
 // chart view's text saved under the chosen factor's own number and read back; two copies
 // of the program saving the same text. The results are read where they land: the
 // messages shown, the text in the chart view, the records in the text database.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/choice.h>
 #include <wx/menu.h>
 #include <wx/richtext/richtextbuffer.h>
 #include <wx/uiaction.h>
@@ -21,19 +23,27 @@
 #include "CDaoRecordset.h"
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
+#include "CRichEditFrame.h"
+#include "CRichEditView.h"
 #include "CRichView.h"
 #include "CommandIds.h"
 #include "DataStringIds.h"
+#include "GtkDialogProbe.h"
 #include "KzCommandIds.h"
 #include "MessageBox.h"
 #include "MessageCapture.h"
+#include "RtfReader.h"
 #include "SettingValues.h"
+#include "StoredText.h"
 #include "StringTable.h"
+#include "TextRecordStore.h"
 #include "TextWindowsTestSupport.h"
+#include "WxMessageBox.h"
 #include "WxTestLoop.h"
 
 namespace {
 
+using kztest::DialogActor;
 using kztest::TextWindows;
 
 // The sign row under Mars in the tree, chosen with the keys: open the node, one down.
@@ -337,5 +347,117 @@ TEST_F(TextWindows, AChartViewSaveTheDatabaseRefusesIsToldAndKept)
     EXPECT_FALSE(Stored(rich->TextId()));
     rich->MarkSaved();  // given up: the chart closes without a question
 }
+
+// Another copy saved the Sun's text with a word changed after its first sixty characters;
+// this copy's save asks first, and the box, as the program shows it, names both versions
+// from a word before the difference. "Nein" keeps the other copy's word.
+TEST_F(TextWindows, TheQuestionAboutAnotherCopysChangeShowsWhereTheTextsDiffer)
+{
+    struct Restore {
+        ~Restore() { MakeTexts(); }
+    } restore;
+    const std::string read = "Die Sonne im Schützen sucht Weite, Sinn und Wahrheit; sie liebt fantasievolle Reisen.";
+    const std::string byB = "Die Sonne im Schützen sucht Weite, Sinn und Wahrheit; sie liebt fantastische Reisen.";
+    kztest::MakeTextDatabase({{"001000000", "Sonne", read.c_str()}});
+    CRichView* rich = EditorOnTheSun();
+    ASSERT_NE(rich, nullptr);
+    const std::string database = CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_TXTDB_DEFAULT_FEMALE));
+    ASSERT_TRUE(TextRecordStore::Save(database, {0, "001000000", "Sonne", byB, false}).ok());
+    TypeAtTheEnd(rich, " Von A.");
+
+    const MessageBoxHandler old = SetMessageBoxHandler(nullptr);
+    InstallWxMessageBoxHandler();
+    std::optional<kztest::GtkDialogSeen> box;
+    kztest::GtkDialogActor actor("GtkMessageDialog", [&](const kztest::GtkDialogSeen& dialog) {
+        box = dialog;
+        kztest::Pump(800);
+        const std::string shot = kShots + "/question-other-copy.png";
+        EXPECT_TRUE(kztest::ScreenShot(dialog.rect.x, dialog.rect.y, dialog.rect.width, dialog.rect.height, shot));
+        const wxRect no = dialog.LabelRect("Nein");
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(no.GetPosition() + wxPoint(no.width / 2, no.height / 2));
+        kztest::Pump(100);
+        mouse.MouseClick();
+    });
+    const bool saved = PressCtrlSAndSave(false);
+    kztest::PumpUntil([&] { return actor.Done() && !kztest::FindGtkDialog("GtkMessageDialog"); }, 5000);
+    SetMessageBoxHandler(old);
+    ASSERT_TRUE(saved);
+    ASSERT_TRUE(box);
+    const std::string line = "Text: „…sie liebt fantasievolle Reisen.“ → „…sie liebt fantastische Reisen.“";
+    EXPECT_TRUE(std::any_of(box->texts.begin(), box->texts.end(),
+                            [&](const std::string& t) { return t.find(line) != std::string::npos; }))
+        << testing::PrintToString(box->texts);
+    EXPECT_EQ(rich->GetValue().utf8_string(), "Sonne\n\n" + byB);
+    EXPECT_EQ(Stored("001000000")->second, byB);
+}
+
+// Words typed at the start of Chiron's text in the text window that begin like RTF,
+// saved as "Text" and as "RTF": the database holds them, the window shows them again when
+// Chiron is chosen once more, saving again changes nothing, and the chart's export has
+// them under Chiron.
+class TextTypedLikeRtf : public TextWindows, public testing::WithParamInterface<bool> {};
+
+TEST_P(TextTypedLikeRtf, IsStoredShownAndExportedAsText)
+{
+    struct Restore {
+        ~Restore() { MakeTexts(); }
+    } restore;
+    const bool rtf = GetParam();
+    kztest::MakeTextDatabase({{"013000000", "Chiron", "Die Wunde, die heilt."},
+                              {"001000000", "Sonne", "Ich & Du <immer> \"zusammen\"."}});
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    CRichEditView* view = OpenTextWindow();
+    ASSERT_NE(view, nullptr);
+    wxChoice* bodies = Frame(view)->List(ID_TEXT_LIST_BODY);
+    ASSERT_TRUE(ChooseInList(bodies, "Chiron"));
+    CRichView* editor = view->Editor();
+    ASSERT_EQ(editor->GetValue(), "Chiron\n\nDie Wunde, die heilt.");
+    ClickAt(editor, wxPoint(30, 16));
+    wxUIActionSimulator keys;
+    keys.Char(WXK_HOME, wxMOD_CONTROL);
+    keys.Char(WXK_DOWN);
+    keys.Char(WXK_DOWN);
+    keys.Char(WXK_HOME);
+    keys.Text("{\\rtf1 \\par} Klammertext: ");
+    kztest::Pump(200);
+    const std::string body = "{\\rtf1 \\par} Klammertext: Die Wunde, die heilt.";
+    ASSERT_EQ(editor->GetValue().utf8_string(), "Chiron\n\n" + body);
+    Shot(std::string("typed-like-rtf-") + (rtf ? "rtf" : "text"));
+
+    ASSERT_TRUE(PressCtrlSAndSave(rtf));
+    const auto stored = Stored("013000000");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(IsRtfText(stored->second), rtf) << stored->second;
+    EXPECT_EQ(StoredText::Shown(stored->second), body) << stored->second;
+
+    // Chosen again: shown as typed; saved again: the record stays as it is.
+    ASSERT_TRUE(ChooseInList(bodies, "Sonne"));
+    ASSERT_TRUE(ChooseInList(bodies, "Chiron"));
+    EXPECT_EQ(editor->GetValue().utf8_string(), "Chiron\n\n" + body);
+    EXPECT_FALSE(view->GetDocument()->IsModified());
+    ClickAt(editor, wxPoint(30, 16));
+    ASSERT_TRUE(PressCtrlSAndSave(rtf));
+    EXPECT_EQ(Stored("013000000"), stored);
+    view->GetFrame()->Close();
+    kztest::Pump(200);
+
+    // "Export Text": the words under Chiron's title and glyph line.
+    DialogActor sections(wxString::FromUTF8("Export: " + doc->GetChartKindName()), [](wxDialog* d) { d->EndModal(wxID_OK); });
+    kztest::ChooseFromMenu(ID_EXPORT_TEXT);
+    kztest::PumpUntil([&] { return sections.Done() && TextWindow(); }, 8000);
+    CRichEditView* exported = TextWindow();
+    ASSERT_NE(exported, nullptr);
+    const std::string shown = exported->Editor()->GetValue().utf8_string();
+    const size_t title = shown.find("Chiron\n\u26B7");
+    ASSERT_NE(title, std::string::npos) << shown;
+    EXPECT_EQ(shown.find(body), shown.find('\n', title + 7) + 1) << shown;
+    exported->GetFrame()->Close();
+    kztest::Pump(200);
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedAs, TextTypedLikeRtf, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Rtf" : "Text"; });
 
 }  // namespace

@@ -2,7 +2,10 @@
 // mode: bold, centred, a font from the system's font chooser, a colour from its colour
 // chooser and the other formats of "Bearbeiten", saved as RTF into the text database and
 // shown again as saved. Screenshots at two sizes.
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -31,11 +34,15 @@
 #include "DataStringIds.h"
 #include "GtkDialogProbe.h"
 #include "KzCommandIds.h"
+#include "MessageCapture.h"
+#include "RichFileChooser.h"
 #include "RichFormatCommands.h"
+#include "RtfReader.h"
 #include "SettingValues.h"
 #include "StringTable.h"
 #include "TextWindowsTestSupport.h"
 #include "WxTestLoop.h"
+#include "data/RtfTestSupport.h"
 
 namespace {
 
@@ -53,12 +60,10 @@ std::pair<std::string, std::string> StoredSun()
     return dao.IsEOF() ? std::pair<std::string, std::string>() : std::pair(dao.m_Titel, dao.m_Text);
 }
 
-// The font chooser that open() shows: "DejaVu Sans Mono Book" typed into its search,
-// the one face it finds taken with Enter once the chooser holds it. That face comes
-// with every set-up (fonts-dejavu-core); no other font's name holds those four words.
-void ChooseDejaVuMono(const std::function<void()>& open)
+// The font chooser that open() shows: the words typed into its search, the face the
+// chooser then holds taken with Enter.
+void ChooseFace(const std::string& face, const std::string& typed, const std::function<void()>& open)
 {
-    const std::string face = "DejaVu Sans Mono";
     const auto holdsFace = [&] {
         const std::string font = kztest::ChosenGtkFont();
         return font.substr(0, font.find_last_of(' ')) == face;
@@ -75,7 +80,7 @@ void ChooseDejaVuMono(const std::function<void()>& open)
         wxUIActionSimulator sim;
         if (step == 0) {
             sim.MouseMove(dialog->rect.GetPosition() + wxPoint(dialog->rect.width / 2, 10));
-            sim.Text((face + " Book").c_str());
+            sim.Text(typed.c_str());
         } else if (step == 1) {
             sim.Char(WXK_DOWN);
         } else if (holdsFace()) {
@@ -90,6 +95,13 @@ void ChooseDejaVuMono(const std::function<void()>& open)
     kztest::PumpUntil([&] { return closed; }, 8000);
     keys.Stop();
     kztest::Pump(300);
+}
+
+// "DejaVu Sans Mono Book" typed into the chooser's search finds the one face: that face
+// comes with every set-up (fonts-dejavu-core); no other font's name holds those four words.
+void ChooseDejaVuMono(const std::function<void()>& open)
+{
+    ChooseFace("DejaVu Sans Mono", "DejaVu Sans Mono Book", open);
 }
 
 // The Sun's text edited in the text window with the keys and the bar (bold, another font),
@@ -311,19 +323,30 @@ TEST_F(TextWindows, TheChartTextModeOffersSaveAndEveryFormat)
     MakeTexts();
 }
 
+// The Sun's text as MakeTexts writes it, in a text window over the chart, clicked into and
+// the caret at its end with the keys; null when the chart or the window did not open.
+CRichEditView* TextWindowAtTheEndOfTheSun()
+{
+    TextWindows::MakeTexts();
+    if (!TextWindows::Open())
+        return nullptr;
+    CRichEditView* view = TextWindows::OpenTextWindow();
+    if (view) {
+        TextWindows::ClickAt(view->Editor(), wxPoint(30, 16));
+        wxUIActionSimulator().Char(WXK_END, wxMOD_CONTROL);
+    }
+    return view;
+}
+
 // The Sun's text in the text window: its last line made bold with Ctrl+B and centred with
 // "Zentriert", saved as RTF with Ctrl+S, then another body chosen in the list and the Sun
 // again: the line comes back centred and bold, the title as it was.
 TEST_F(TextWindows, ACentredBoldParagraphComesBackAsSaved)
 {
-    MakeTexts();  // the Sun's text as plain text, whatever the tests before saved
-    ASSERT_NE(Open(), nullptr);
-    CRichEditView* view = OpenTextWindow();
+    CRichEditView* view = TextWindowAtTheEndOfTheSun();
     ASSERT_NE(view, nullptr);
     CRichView* editor = view->Editor();
-    ClickAt(editor, wxPoint(30, 16));
     wxUIActionSimulator keys;
-    keys.Char(WXK_END, wxMOD_CONTROL);
     keys.Char(WXK_HOME, wxMOD_SHIFT);
     keys.Char('b', wxMOD_CONTROL);
     kztest::Pump(200);
@@ -357,6 +380,62 @@ TEST_F(TextWindows, ACentredBoldParagraphComesBackAsSaved)
     view->GetFrame()->Close();
     kztest::Pump(200);
     MakeTexts();
+}
+
+// "p123" typed after the Sun's text, chosen with the keys and set in "Glyphwerk" from the
+// font chooser: the screen shows the Sun, Moon, Mercury and Venus. Saved as RTF and opened
+// again, the window shows them so again; its RTF file, read by an independent reader, and
+// its text file hold the four symbols, not the letters typed for them.
+TEST_F(TextWindows, SymbolsSetInTheSymbolFontLeaveTheTextWindowAsTheSymbols)
+{
+    struct Restore {
+        ~Restore() { MakeTexts(); }
+    } restore;
+    CRichEditView* view = TextWindowAtTheEndOfTheSun();
+    ASSERT_NE(view, nullptr);
+    CRichView* editor = view->Editor();
+    wxUIActionSimulator keys;
+    keys.Text(" p123");
+    for (int i = 0; i < 4; ++i)
+        keys.Char(WXK_LEFT, wxMOD_SHIFT);
+    kztest::Pump(200);
+    ASSERT_EQ(editor->GetStringSelection(), "p123");
+    const long at = editor->GetValue().Find("p123");
+    ChooseFace("Glyphwerk", "Glyphwerk Regular", [&] { ClickTool(view, CRichEditView::kFont); });
+    wxRichTextAttr set;
+    ASSERT_TRUE(editor->GetStyle(at + 2, set));
+    ASSERT_EQ(set.GetFontFaceName(), "Glyphwerk");
+    editor->SetSelection(at, at);
+    keys.MouseMove(editor->ClientToScreen(wxPoint(300, 300)));  // no tooltip over the text
+    kztest::Pump(200);
+    Shot("textwindow-symbols-1000x640");
+    kztest::SizeChartArea(760, 520);
+    Shot("textwindow-symbols-760x520");
+    kztest::SizeChartArea(1000, 640);
+
+    const std::string words = "Sonne\n\nIch & Du <immer> \"zusammen\". ";
+    const std::string symbols = "\u2609\u263D\u263F\u2640";
+    ASSERT_TRUE(PressCtrlSAndSave(true));
+    const auto [title, text] = StoredSun();
+    EXPECT_TRUE(IsRtfText(text)) << text;
+    EXPECT_EQ(RtfToPlainText(text), "Ich & Du <immer> \"zusammen\". " + symbols);
+    view->GetFrame()->Close();
+    kztest::Pump(300);
+    view = OpenTextWindow();
+    ASSERT_NE(view, nullptr);
+    editor = view->Editor();
+    EXPECT_EQ(editor->GetValue(), wxString::FromUTF8(words + "p123"));
+    wxRichTextAttr again;
+    ASSERT_TRUE(editor->GetStyle(at + 2, again));
+    EXPECT_EQ(again.GetFontFaceName(), "Glyphwerk");
+
+    // "Export" into an RTF file and into a text file.
+    const std::string folder = kztest::MakeTempDir("symbols");
+    const std::string rtf = ExportedFile(view, folder + "/Sonne.rtf", false);
+    EXPECT_EQ(kztest::UnrtfCharacters(rtf), words + symbols) << rtf;
+    EXPECT_EQ(ExportedFile(view, folder + "/Sonne.txt", true), "Sonne\r\n\r\nIch & Du <immer> \"zusammen\". " + symbols);
+    view->GetFrame()->Close();
+    kztest::Pump(200);
 }
 
 }  // namespace

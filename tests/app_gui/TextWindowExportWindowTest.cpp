@@ -20,20 +20,28 @@
 #include <wx/uiaction.h>
 
 #include "AppTestSupport.h"
+#include "CAstroDataBase.h"
 #include "CExportRadix.h"
 #include "CKairoscopeDoc.h"
 #include "CMainBar.h"
 #include "CMainFrame.h"
 #include "CRichEditView.h"
 #include "CRichView.h"
+#include "CTextView.h"
+#include "CKairoscopeView.h"
 #include "CommandIds.h"
+#include "DataStringIds.h"
 #include "KzCommandIds.h"
 #include "MessageBox.h"
 #include "RichFileChooser.h"
 #include "RtfReader.h"
+#include "RtfWriter.h"
 #include "SettingValues.h"
+#include "StringTable.h"
+#include "TextRecordStore.h"
 #include "TextWindowsTestSupport.h"
 #include "WxTestLoop.h"
+#include "data/RtfTestSupport.h"
 
 namespace {
 
@@ -234,18 +242,63 @@ TEST_F(TextWindows, TheTextWindowsRtfExportWritesStandardSymbols)
 
     const std::string path = std::string(KZ_TEST_OUTPUT_DIR) + "/textwin/sonne-symbole.rtf";
     std::filesystem::remove(path);
-    const RichFileChooser old = SetRichFileChooser(
-        [&](wxWindow*, bool save) { return save ? std::optional<RichFile>(RichFile{path, false}) : std::nullopt; });
-    ClickTool(view, CRichEditView::kExport);
-    SetRichFileChooser(old);
-    std::ifstream in(path, std::ios::binary);
-    const std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string file = ExportedFile(view, path, false);
     ASSERT_TRUE(file.starts_with("{\\rtf1")) << path;
     EXPECT_EQ(file.find("\\fcharset2"), std::string::npos) << file;
     EXPECT_EQ(RtfToPlainText(file), "Sonne\n\nZeichen: \u2609\u260D\u263D im M\u00E4rz");
     view->GetFrame()->Close();
     kztest::Pump(200);
     MakeTexts();
+}
+
+// The Sun's text with "p123" set in "Glyphwerk", as the text window saves it: the chart's
+// "Export Text" shows the Sun, Moon, Mercury and Venus and writes them into its RTF file,
+// where an independent reader finds them; the chart's HTML page shows them too.
+TEST_F(TextWindows, SymbolsSetInTheSymbolFontShowInTheChartsExportAndItsHtmlPage)
+{
+    struct Restore {
+        ~Restore() { MakeTexts(); }
+    } restore;
+    RtfCharStyle glyphs;
+    glyphs.faceName = kGlyphFaceName;
+    RtfDocument written;
+    written.Append("Ich & Du ", RtfCharStyle{}, RtfAlignment::Left);
+    written.Append("p123", glyphs, RtfAlignment::Left);
+    const std::string database = CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_TXTDB_DEFAULT_FEMALE));
+    ASSERT_TRUE(TextRecordStore::Save(database, {0, "001000000", "Sonne", WriteStoredRtf(written), false}).ok());
+    const std::string symbols = "Ich & Du \u2609\u263D\u263F\u2640";
+
+    IE = 1;
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    DialogActor sections(wxString::FromUTF8("Export: " + doc->GetChartKindName()), [](wxDialog* d) { d->EndModal(wxID_OK); });
+    kztest::ChooseFromMenu(ID_EXPORT_TEXT);
+    kztest::PumpUntil([&] { return sections.Done() && TextWindow(); }, 8000);
+    CRichEditView* view = TextWindow();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HoldsExport());
+    const wxString shown = view->Editor()->GetValue();
+    EXPECT_NE(shown.Find(wxString::FromUTF8(symbols)), wxNOT_FOUND) << shown;
+    Shot("export-symbols-1000x640");
+    kztest::SizeChartArea(760, 520);
+    Shot("export-symbols-760x520");
+    kztest::SizeChartArea(1000, 640);
+    const std::string file = ExportedFile(view, kztest::MakeTempDir("exportsymbols") + "/Anna.rtf", false);
+    EXPECT_NE(kztest::UnrtfCharacters(file).find(symbols), std::string::npos) << file;
+    view->GetFrame()->Close();
+    kztest::Pump(200);
+
+    // The chart's text mode shows the text as an HTML page.
+    doc->GetFirstView()->Activate(true);
+    PressCtrlT();
+    ClickTreeNode(doc, kSun);
+    CTextView* html = doc->m_pChartView->HtmlView();
+    ASSERT_NE(html, nullptr);
+    EXPECT_NE(html->ToText().Find(wxString::FromUTF8(symbols)), wxNOT_FOUND) << html->ToText();
+    Shot("html-symbols-1000x640");
+    kztest::SizeChartArea(760, 520);
+    Shot("html-symbols-760x520");
+    kztest::SizeChartArea(1000, 640);
 }
 
 }  // namespace

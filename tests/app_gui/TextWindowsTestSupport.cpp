@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <wx/choice.h>
 #include <wx/menu.h>
@@ -27,6 +29,7 @@
 #include "DataStringIds.h"
 #include "HouseSystem.h"
 #include "KzCommandIds.h"
+#include "RichFileChooser.h"
 #include "SettingValues.h"
 #include "StringTable.h"
 #include "TextSelection.h"
@@ -175,6 +178,17 @@ void TextWindows::ClickTool(CRichEditView* view, int command)
 {
     kztest::ClickTextTool(view, command);
     kztest::Pump(250);
+}
+
+std::string TextWindows::ExportedFile(CRichEditView* view, const std::string& path, bool plainText)
+{
+    const RichFileChooser chooser = SetRichFileChooser([&](wxWindow*, bool save) {
+        return save ? std::optional<RichFile>(RichFile{path, plainText}) : std::nullopt;
+    });
+    ClickTool(view, CRichEditView::kExport);
+    SetRichFileChooser(chooser);
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::optional<std::pair<std::string, std::string>> TextWindows::Stored(const std::string& textId, int textKind)

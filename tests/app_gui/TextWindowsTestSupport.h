@@ -68,6 +68,10 @@ public:
     // A click on the text window's button of that command.
     static void ClickTool(CRichEditView* view, int command);
 
+    // "Export" clicked with the file chooser answering that path as an RTF or text file:
+    // the bytes the file then holds, empty when none was written.
+    static std::string ExportedFile(CRichEditView* view, const std::string& path, bool plainText);
+
     // Titel and Text stored under that text number in the text kind's table (the radix
     // texts unless said); nullopt when none.
     static std::optional<std::pair<std::string, std::string>> Stored(const std::string& textId, int textKind = 0);

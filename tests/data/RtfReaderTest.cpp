@@ -70,10 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
         RtfCase{"EmptyDocument", R"({\rtf1})", ""}),
     [](const testing::TestParamInfo<RtfCase>& info) { return std::string(info.param.name); });
 
-TEST(RtfPlainText, OnlyAnOpeningBraceMarksRtf)
+TEST(RtfPlainText, OnlyTheBeginningOfEveryRtfDocumentMarksRtf)
 {
     EXPECT_TRUE(IsRtfText(R"({\rtf1 Sonne})"));
     EXPECT_FALSE(IsRtfText("Sonne"));
+    EXPECT_FALSE(IsRtfText("{Anmerkung} Sonne"));
+    EXPECT_FALSE(IsRtfText("{\\rt"));
     EXPECT_FALSE(IsRtfText(" {\\rtf1 x}"));
     EXPECT_FALSE(IsRtfText(""));
 }

@@ -30,7 +30,7 @@ struct RoundTrip {
     const char* name;
     RtfDocument document;
     // What an independent reader shows; "…" stands for what it makes of characters it
-    // cannot show (glyph codes, characters beyond Latin-1).
+    // shows in a way of its own (glyph codes, characters beyond 16 bits, tabs as blanks).
     std::string unrtfText;
 };
 
@@ -90,7 +90,7 @@ TEST_P(RtfRoundTrip, ReadsBackAsWritten)
 TEST_P(RtfRoundTrip, AnIndependentReaderSeesTheText)
 {
     const std::string rtf = WriteRtf(GetParam().document);
-    const std::string text = kztest::UnrtfText(rtf);
+    const std::string text = kztest::UnrtfCharacters(rtf);
     ASSERT_NE(text, "<no unrtf>") << "unrtf is not installed (scripts/deps.sh installs it)";
     const std::string& expected = GetParam().unrtfText;
     size_t from = 0;
@@ -113,7 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"Latin1", Text("Gr\u00fc\u00dfe aus M\u00fcnchen: {a}\\b"),
                   "Gr\u00fc\u00dfe aus M\u00fcnchen: {a}\\b"},
         RoundTrip{"BeyondLatin1", Text("\u20ac 5, \u201eZitat\u201c\t\u0142\U0001F600 x"),
-                  "…5, …Zitat…x"},
+                  "\u20ac 5, \u201eZitat\u201c…\u0142… x"},
+        // A reader that takes the letters after a bare "?" stand-in for part of it would
+        // lose the word behind each symbol.
+        RoundTrip{"WordsRightAfterSymbols", Text("\u2609Sonne, \u263D\u00a0Mond \u2640x"),
+                  "\u2609Sonne, \u263D\u00a0Mond \u2640x"},
         RoundTrip{"GlyphRuns", GlyphRuns(), "Sonne … im L\u00f6wen \n…"}),
     [](const testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
 
@@ -136,7 +140,7 @@ TEST(RtfWriter, WritesWhatOlderWordProcessorsRead)
     const std::string rtf = WriteRtf(d);
     EXPECT_TRUE(rtf.starts_with("{\\rtf1\\ansi\\ansicpg1252")) << rtf;
     for (const char* piece : {"{\\f1\\fnil\\fcharset0 Arial;}", "{\\f2\\fnil\\fcharset2 Glyphwerk;}",
-                              "\\pard\\qc", "\\'e4\\'80\\u322?", "\\f2\\fs28 \\'41"})
+                              "\\pard\\qc", "\\'e4\\'80\\u322\\'3f", "\\f2\\fs28 \\'41"})
         EXPECT_NE(rtf.find(piece), std::string::npos) << piece << " in " << rtf;
     EXPECT_EQ(rtf.find("colortbl"), std::string::npos) << "no colour used, no colour table";
 }

@@ -2,12 +2,15 @@
 // as the standard symbol of that factor. The symbols are named here by their names in
 // the Unicode standard, read back through ICU, so that a wrong code point for one factor
 // fails under that factor's name.
+#include <set>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <unicode/uchar.h>
 
 #include "CKosmos.h"
+#include "CommandOutput.h"
 #include "ColorTables.h"
 #include "CPlanet.h"
 #include "GlyphSymbols.h"
@@ -91,6 +94,47 @@ TEST(GlyphSymbols, EveryAspectGoesOutAsItsStandardSymbol)
         EXPECT_EQ(UnicodeNames(GlyphCodeText(code)), expected[aspect].names) << LoadKzString(606 + aspect);
         EXPECT_EQ(IsGlyphSymbolCode(code), expected[aspect].symbol) << LoadKzString(606 + aspect);
     }
+}
+
+// The ASCII code points at which the built font draws a glyph, as fontconfig reads its
+// character map ("20 31-4b 50-6b ...").
+std::set<char32_t> AsciiTheFontDraws()
+{
+    std::set<char32_t> drawn;
+    std::istringstream ranges(kztest::CommandOutput("fc-query --format='%{charset}' '" KZ_GLYPHWERK_FONT "'"));
+    for (std::string range; ranges >> range;) {
+        const size_t dash = range.find('-');
+        const unsigned long first = std::stoul(range.substr(0, dash), nullptr, 16);
+        const unsigned long last = dash == std::string::npos ? first : std::stoul(range.substr(dash + 1), nullptr, 16);
+        for (unsigned long c = first; c <= last && c < 0x80; ++c)
+            drawn.insert(static_cast<char32_t>(c));
+    }
+    return drawn;
+}
+
+// A letter set in the symbol font shows as the font's glyph at that code point, and it
+// leaves as that glyph's symbol; a letter the font has no glyph for shows, and leaves, as
+// itself.
+TEST(GlyphSymbols, ALetterSetInTheFontLeavesAsWhatTheFontDrawsForIt)
+{
+    const std::set<char32_t> drawn = AsciiTheFontDraws();
+    ASSERT_TRUE(drawn.contains(U'p')) << "fc-query read no character map of " KZ_GLYPHWERK_FONT;
+    for (char32_t c = 0x20; c < 0x7F; ++c) {
+        const std::string letter(1, static_cast<char>(c));
+        if (c == U']') {
+            // The chart designer's sign of all bodies: no standard symbol stands for it.
+            EXPECT_TRUE(drawn.contains(c));
+            EXPECT_EQ(ShownGlyphCode(c), -1);
+            continue;
+        }
+        EXPECT_EQ(ShownGlyphCode(c) >= 0, drawn.contains(c)) << letter;
+        if (ShownGlyphCode(c) >= 0)
+            EXPECT_EQ(ShownGlyphCode(c), static_cast<int>(c)) << letter;
+    }
+    EXPECT_EQ(UnicodeNames(GlyphCodeText(static_cast<unsigned char>(ShownGlyphCode(U'p')))), "SUN");
+    EXPECT_EQ(ShownGlyphCode(kGlyphCodeBase + 0xC5), 0xC5);  // a glyph code: the digit 5
+    EXPECT_EQ(ShownGlyphCode(U'\u00e4'), -1);
+    EXPECT_EQ(ShownGlyphCode(U'\u2609'), -1);  // the standard symbol is itself already
 }
 
 }  // namespace

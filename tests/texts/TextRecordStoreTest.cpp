@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "CAstroDataBase.h"
 #include "CDaoDatabase.h"
 #include "CDaoRecordset.h"
 #include "DatabaseFaultsTestSupport.h"
@@ -17,16 +16,8 @@
 
 namespace {
 
-class TextStore : public kztexts::TempFolderTest {
+class TextStore : public kztexts::TextDatabaseTest {
 protected:
-    void SetUp() override
-    {
-        TempFolderTest::SetUp();
-        CAstroDataBase creator;
-        creator.m_strFilePath = m_path = PathOf("kz40ger.adb");
-        ASSERT_TRUE(creator.CreateTextTables());
-    }
-
     std::optional<TextRecord> Read(int kind, const std::string& id)
     {
         TextDatabaseSource source(m_path);
@@ -46,8 +37,6 @@ protected:
     {
         return TextRecordStore::Save(m_path, {kind, "001014000", title, text, empty});
     }
-
-    std::string m_path;
 };
 
 TEST_F(TextStore, AddThenChangeThenDeleteOneRecord)
@@ -213,5 +202,48 @@ TEST_F(TextStore, MissingFileIsReportedAndNotCreated)
         TextRecordStore::Save(PathOf("andere.mdb"), {0, "001000000", "T", "x", false});
     EXPECT_NE(wrong.error.find("keine Text-Datenbank"), std::string::npos) << wrong.error;
 }
+
+// The question names the field that changed with the part of both versions where they
+// differ, however far into the text; a change of formatting alone is said to be one.
+struct OtherCopysChange {
+    const char* name;
+    std::string read;  // the text as this copy read it
+    std::string byB;   // the text as the other copy saved it
+    const char* line;  // the question's line about the text
+};
+
+void PrintTo(const OtherCopysChange& c, std::ostream* os) { *os << c.name; }
+
+class TextStoreQuestion : public TextStore, public testing::WithParamInterface<OtherCopysChange> {};
+
+TEST_P(TextStoreQuestion, ShowsWhereTheOtherCopysTextDiffers)
+{
+    const TextRecord read{"Sonne im Schützen", GetParam().read};
+    ASSERT_TRUE(Save(0, read.title, read.text).ok());
+    const std::optional<TextRecord> loaded = Read(0, "001014000");
+    ASSERT_TRUE(Save(0, read.title, GetParam().byB).ok());
+    std::string question;
+    const TextSaveResult result =
+        TextRecordStore::Save(m_path, {0, "001014000", read.title, read.text + " Von A.", false}, &loaded,
+                              [&](const std::string& q) {
+                                  question = q;
+                                  return RowChangedAnswer::KeepTheirs;
+                              });
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_NE(question.find(std::string("\n") + GetParam().line + "\n"), std::string::npos) << question;
+    EXPECT_EQ(question.find("Titel:"), std::string::npos) << question;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TextStoreQuestion,
+    testing::Values(
+        OtherCopysChange{"AfterTheFirstSixtyCharacters",
+                         "Die Sonne im Schützen sucht Weite, Sinn und Wahrheit; sie liebt fantasievolle Reisen.",
+                         "Die Sonne im Schützen sucht Weite, Sinn und Wahrheit; sie liebt fantastische Reisen.",
+                         "Text: „…sie liebt fantasievolle Reisen.“ → „…sie liebt fantastische Reisen.“"},
+        OtherCopysChange{"OnlyTheFormatting", "Die Sonne im Schützen.",
+                         "{\\rtf1 Die Sonne im {\\b Sch\\'fctzen}.\\par}",
+                         "Text: „Die Sonne im Schützen.“ (geändert sind nur Formatierung oder Zeilenumbrüche)"}),
+    [](const testing::TestParamInfo<OtherCopysChange>& info) { return std::string(info.param.name); });
 
 }  // namespace

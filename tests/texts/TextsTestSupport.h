@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CAstroDataBase.h"
 #include "CDaoException.h"
 #include "DaoConstants.h"
 #include "TextSource.h"
@@ -57,6 +58,20 @@ protected:
     std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
 
     std::filesystem::path m_folder;
+};
+
+// A fresh text database with its eight empty text tables at m_path, in the test's folder.
+class TextDatabaseTest : public TempFolderTest {
+protected:
+    void SetUp() override
+    {
+        TempFolderTest::SetUp();
+        CAstroDataBase creator;
+        creator.m_strFilePath = m_path = PathOf("kz40ger.adb");
+        ASSERT_TRUE(creator.CreateTextTables());
+    }
+
+    std::string m_path;
 };
 
 }  // namespace kztexts

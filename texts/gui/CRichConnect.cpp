@@ -56,10 +56,10 @@ RtfDocument RunsOf(wxRichTextCtrl& ctrl, bool selection)
     return RichTextRuns::Read(ctrl, ctrl.GetInternalSelectionRange());
 }
 
-std::string CrLf(const wxString& text)
+std::string CrLf(const std::string& text)
 {
     std::string out;
-    for (const char c : text.utf8_string()) {
+    for (const char c : text) {
         if (c == '\n')
             out += '\r';
         out += c;
@@ -147,10 +147,10 @@ long CRichConnect::LoadFromBuffer(wxRichTextCtrl& ctrl, int format, std::string_
 
 std::string CRichConnect::SaveToBuffer(wxRichTextCtrl& ctrl, int format)
 {
-    const bool selection = SelectionOnly(format);
-    if (!IsRtf(format))
-        return CrLf(selection ? ctrl.GetStringSelection() : ctrl.GetValue());
-    return WriteStoredRtf(RunsOf(ctrl, selection));
+    const RtfDocument runs = RunsOf(ctrl, SelectionOnly(format));
+    // Plain text keeps what the screen shows: a symbol set in the symbol font is the
+    // symbol, not the letter typed for it.
+    return IsRtf(format) ? WriteStoredRtf(runs) : CrLf(ShownText(runs));
 }
 
 long CRichConnect::ImportFile(wxRichTextCtrl& ctrl, int format, const wxString& path)

@@ -10,13 +10,22 @@
 #include "RichFormatCommands.h"
 #include "RtfReader.h"
 #include "SaveFormatChoice.h"
+#include "StoredText.h"
 #include "TextSource.h"
 #include "TextSplit.h"
 
 namespace {
 constexpr int kSaveCommand = 32773;
 
-int FormatOf(const std::string& value) { return IsRtfText(value) ? kRichFormatRtf : kRichFormatText; }
+// A stored value into the view at the caret (or in place of all): RTF as RTF, plain text
+// without the mark it may be stored behind.
+void LoadStored(CRichView& view, const std::string& value, int selection)
+{
+    if (IsRtfText(value))
+        CRichConnect::LoadFromBuffer(view, kRichFormatRtf | selection, value);
+    else
+        CRichConnect::LoadFromBuffer(view, kRichFormatText | selection, StoredText::Plain(value));
+}
 }  // namespace
 
 CRichView::CRichView(wxWindow* parent, const wxRect& rect, wxWindowID id, bool readOnly)
@@ -50,11 +59,11 @@ void CRichView::ShowRecord(const std::optional<TextRecord>& row)
     Clear();
     SetDefaultStyle(GetBasicStyle());
     if (row) {
-        CRichConnect::LoadFromBuffer(*this, FormatOf(row->title), row->title);
+        LoadStored(*this, row->title, 0);
         SetInsertionPointEnd();
         CRichConnect::LoadFromBuffer(*this, kRichFormatText | kRichSelectionOnly, "\r\n\r\n");
         SetInsertionPointEnd();
-        CRichConnect::LoadFromBuffer(*this, FormatOf(row->text) | kRichSelectionOnly, row->text);
+        LoadStored(*this, row->text, kRichSelectionOnly);
     }
     SetInsertionPoint(0);
     ShowPosition(0);
@@ -99,6 +108,11 @@ TextSaveRequest CRichView::MakeSaveRequest(bool plainText)
     request.contentEmpty = GetLastPosition() == 0;
     request.title = SaveRange(0, static_cast<long>(split.titleEnd), format);
     request.text = SaveRange(static_cast<long>(split.textStart), GetLastPosition(), format);
+    if (plainText) {
+        // What was typed is kept as text, also where it begins like RTF.
+        request.title = StoredText::FromPlain(request.title);
+        request.text = StoredText::FromPlain(request.text);
+    }
     SetSelection(from, to);
     return request;
 }

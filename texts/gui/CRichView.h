@@ -40,8 +40,9 @@ public:
     void ShowUnreadable(const std::string& reason);
 
     // The shown text as the save writes it: the first line the title, the rest from its
-    // first character after the line ends the text, both as RTF or plain text. The
-    // selection stays as the user left it.
+    // first character after the line ends the text, both as RTF or as plain text (the
+    // symbol font's glyphs as the standard symbols the screen shows, in the form a text
+    // table keeps plain text: StoredText). The selection stays as the user left it.
     TextSaveRequest MakeSaveRequest(bool plainText);
     // After a save or an export: what is shown is what is stored.
     void MarkSaved();

@@ -81,10 +81,11 @@ TEST_F(RichConnect, StyledTextGoesInAndComesOutWithItsRuns)
     EXPECT_TRUE(end.GetFontUnderlined());
     EXPECT_EQ(end.GetTextColour(), wxColour(128, 0, 0));
 
-    // What comes out reads as what went in, the closing paragraph mark included.
+    // What comes out reads as what went in, the closing paragraph mark included; as
+    // plain text the glyphs are the symbols the screen shows (opposition and square).
     EXPECT_EQ(ReadRtf(CRichConnect::SaveToBuffer(Ctrl(), kRichFormatRtf)), ReadRtf(kStyledText));
     EXPECT_EQ(CRichConnect::SaveToBuffer(Ctrl(), kRichFormatText),
-              "Die Sonne im Löwen\r\nZeichen: \uF041\uF042 und kursiv äöüß\r\nEnde");
+              "Die Sonne im Löwen\r\nZeichen: \u260D\u25A1 und kursiv äöüß\r\nEnde");
 }
 
 TEST_F(RichConnect, LoadingIntoTheSelectionAddsWithoutReplacing)

@@ -20,8 +20,17 @@ void AppendGlyphCodes(RtfDocument& document, const std::string& codes, const Rtf
                       const RtfCharStyle& textStyle, RtfAlignment alignment);
 // Plain UTF-8 text with every glyph code (U+F000 + code) as its standard text.
 std::string WithStandardGlyphs(const std::string& utf8);
-// Appends a run, turning the glyph codes of a run in "Glyphwerk" (U+F000 + code) into
+// The glyph code that a character of a run in "Glyphwerk" shows: U+F000 + code is that
+// code, and an ASCII character that the font draws as a glyph (its codes below 0x80 sit at
+// their ASCII code points too) is the code of that glyph; a user who sets "p" in the font
+// sees the Sun. -1 for any other character: the screen shows it as itself, from another
+// font.
+int ShownGlyphCode(char32_t c);
+// Appends a run, turning what a run in "Glyphwerk" shows as glyphs (ShownGlyphCode) into
 // standard text; any other run is appended as it is.
 void AppendWithStandardGlyphs(RtfDocument& document, const RtfRun& run, const RtfCharStyle& textStyle);
 // The document with every run appended so: what is no symbol takes textStyle's face.
 RtfDocument WithStandardGlyphs(const RtfDocument& document, const RtfCharStyle& textStyle);
+// The text of the document as the screen shows it: the glyphs of its runs in "Glyphwerk"
+// as their standard symbols, every paragraph end "\n" (RtfDocument::Text).
+std::string ShownText(const RtfDocument& document);

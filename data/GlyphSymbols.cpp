@@ -78,6 +78,15 @@ void AppendGlyphCodes(RtfDocument& document, const std::string& codes, const Rtf
     }
 }
 
+int ShownGlyphCode(char32_t c)
+{
+    if (c >= kGlyphCodeBase && c <= kGlyphCodeBase + 0xFF)
+        return static_cast<int>(c - kGlyphCodeBase);
+    if (c < 0x80 && !GlyphCodeText(static_cast<unsigned char>(c)).empty())
+        return static_cast<int>(c);
+    return -1;
+}
+
 void AppendWithStandardGlyphs(RtfDocument& document, const RtfRun& run, const RtfCharStyle& textStyle)
 {
     if (run.style.faceName != kGlyphFaceName) {
@@ -90,10 +99,9 @@ void AppendWithStandardGlyphs(RtfDocument& document, const RtfRun& run, const Rt
     text.charset = textStyle.charset;
     for (size_t i = 0; i < run.text.size();) {
         const size_t start = i;
-        const char32_t c = NextUtf8Char(run.text, i);
-        if (c >= kGlyphCodeBase && c <= kGlyphCodeBase + 0xFF)
-            AppendGlyphCodes(document, std::string(1, static_cast<char>(c - kGlyphCodeBase)), run.style, text,
-                             run.alignment);
+        const int code = ShownGlyphCode(NextUtf8Char(run.text, i));
+        if (code >= 0)
+            AppendGlyphCodes(document, std::string(1, static_cast<char>(code)), run.style, text, run.alignment);
         else
             document.Append(std::string_view(run.text).substr(start, i - start), run.style, run.alignment);
     }
@@ -106,6 +114,8 @@ RtfDocument WithStandardGlyphs(const RtfDocument& document, const RtfCharStyle& 
         AppendWithStandardGlyphs(out, run, textStyle);
     return out;
 }
+
+std::string ShownText(const RtfDocument& document) { return WithStandardGlyphs(document, RtfCharStyle{}).Text(); }
 
 std::string WithStandardGlyphs(const std::string& utf8)
 {
