@@ -13,12 +13,15 @@
 #include "CDaoTransaction.h"
 #include "CRegistryDB.h"
 #include "ChartDocState.h"
+#include "DaoErrorReason.h"
 #include "DataStringIds.h"
 #include "FormatText.h"
 #include "GroupRowIndex.h"
 #include "MessageBox.h"
 #include "OldDateText.h"
+#include "PersonsIndexes.h"
 #include "ProgramState.h"
+#include "ReadOnlyNotice.h"
 #include "SharedFolder.h"
 #include "StringTable.h"
 #include "TextEncoding.h"
@@ -46,7 +49,7 @@ std::unique_ptr<CDaoDatabase> OpenForUpgrade(const std::string& path, BOOL readO
         db->Open(path, FALSE, readOnly, CRegistryDB::GetConnectString());
         return db;
     } catch (const CDaoException& e) {
-        ShowMessage(IDS_DB_NOT_READABLE, path, e.GetDescription());
+        ShowMessage(IDS_DB_NOT_READABLE, path, GermanDaoReason(e));
         return nullptr;
     }
 }
@@ -60,7 +63,7 @@ BOOL RunStep(const std::string& path, Step step)
         step();
         return TRUE;
     } catch (const CDaoException& e) {
-        ShowMessage(IDS_UPGRADE_STEP_FAILED, path, e.GetDescription());
+        ShowMessage(IDS_UPGRADE_STEP_FAILED, path, GermanDaoReason(e));
         return FALSE;
     }
 }
@@ -180,7 +183,8 @@ void CBaseTools::UpgradeDatabases()
 {
     const std::string shared = GetSharedDataFolder();
     const std::string oldTexts = shared + LoadKzString(IDS_OLD_TEXT_DB);
-    const BOOL persons = PersonsDatabaseUsable();
+    // A persons database that cannot be written is left as it is: no step tries it.
+    const BOOL persons = PersonsDatabaseUsable() && PersonsDatabaseWritable();
     std::string movedAside;
     if (CRegistryDB().FileExists(oldTexts))
         movedAside = UpgradeOldTextDatabase(oldTexts, persons);
@@ -241,6 +245,40 @@ BOOL CBaseTools::PersonsDatabaseUsable()
     return OpenForUpgrade(g_strPersonsDb) != nullptr;
 }
 
+// A file that cannot be written misses what the start adds to it: its user hears that once,
+// in one message; a file that lacks nothing the start adds is read as it is, unmentioned.
+BOOL CBaseTools::PersonsDatabaseWritable()
+{
+    auto db = OpenForUpgrade(g_strPersonsDb);
+    if (!db)
+        return FALSE;
+    if (db->CanUpdate())
+        return TRUE;
+    BOOL lacking = TRUE;
+    try {
+        lacking = PersonsLackWhatTheStartAdds(*db);
+    } catch (const CDaoException&) {
+        // Read as far as it can be: whatever reads it next says what is wrong.
+    }
+    if (lacking) {
+        ShowMessage(IDS_PERSONS_READ_ONLY_AT_START, g_strPersonsDb);
+        ReadOnlyNotice::Told(g_strPersonsDb);
+    }
+    return FALSE;
+}
+
+BOOL CBaseTools::PersonsLackWhatTheStartAdds(CDaoDatabase& db)
+{
+    if (!HasTable(db, "Data"))
+        return FALSE;  // no persons database of this program: its readers say so
+    if (PersonsNeedUpgrade(db) || !PersonsIndexes::Present(db))
+        return TRUE;
+    CDaoRecordset group(&db);
+    group.SetParameters({COleVariant(LoadKzString(IDS_GROUP_KINDER))});
+    group.Open(dbOpenSnapshot, GroupRowIndex::kGroupByNameSql);
+    return group.IsEOF() ? TRUE : FALSE;
+}
+
 BOOL CBaseTools::CopyTexts(const std::string& source, const std::string& target)
 {
     try {
@@ -258,7 +296,7 @@ BOOL CBaseTools::CopyTexts(const std::string& source, const std::string& target)
         transaction.Commit();
         return TRUE;
     } catch (const CDaoException& e) {
-        ShowMessage(IDS_TEXT_COPY_FAILED, source, e.GetDescription());
+        ShowMessage(IDS_TEXT_COPY_FAILED, source, GermanDaoReason(e));
         return FALSE;
     }
 }

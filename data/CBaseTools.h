@@ -20,7 +20,9 @@ class CBaseTools {
 public:
     CBaseTools();
 
-    // The whole upgrade. Problems are shown in German messages; nothing is thrown.
+    // The whole upgrade. Problems are shown in German messages; nothing is thrown. A
+    // persons database that cannot be written is left as it is; when it lacks something the
+    // start would add, one message says so.
     void UpgradeDatabases();
 
     // The three layout steps on g_strPlacesDb and g_strPersonsDb; FALSE when the step
@@ -73,6 +75,8 @@ public:
 private:
     std::string UpgradeOldTextDatabase(const std::string& oldPath, BOOL persons);
     BOOL PersonsDatabaseUsable();
+    BOOL PersonsDatabaseWritable();
+    static BOOL PersonsLackWhatTheStartAdds(CDaoDatabase& db);
     void AddGroupRowIndex();
     BOOL ConvertDateField(CDaoDatabase& db, CDaoTableDef& table, const std::string& field);
     void ReportUnreadableDates() const;

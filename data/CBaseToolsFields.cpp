@@ -4,7 +4,10 @@
 #include "CDaoTableDef.h"
 #include "DaoConstants.h"
 #include "DaoHelpers.h"
+#include "DataStringIds.h"
+#include "FormatText.h"
 #include "MessageBox.h"
+#include "StringTable.h"
 
 CBaseTools::CBaseTools()
 {
@@ -21,7 +24,10 @@ BOOL CBaseTools::AddField()
     if (!m_pTableDef)
         return FALSE;
     if (DaoFieldExists(m_pTableDef, m_fieldInfo.m_strName)) {
-        KzMessageBox("Can't add field--it already exists in the TableDef.", "Kairoscope", MB_OK);
+        const CDaoDatabase* db = m_pDatabase ? m_pDatabase : m_pTableDef->m_pDatabase;
+        KzMessageBox(FormatText(LoadKzString(IDS_DB_FIELD_EXISTS), m_fieldInfo.m_strName, m_pTableDef->GetName(),
+                                db ? db->GetName() : std::string()),
+                     "Kairoscope", MB_OK);
         return FALSE;
     }
     if (!DaoCreateField(m_pTableDef, m_fieldInfo)) {

@@ -9,6 +9,7 @@
 #include "DataStringIds.h"
 #include "DatabaseCheck.h"
 #include "FormatText.h"
+#include "ReadOnlyNotice.h"
 #include "SharedFolder.h"
 #include "StringTable.h"
 
@@ -116,6 +117,7 @@ void LookUpSharedData()
     g_strPlacesDb = CRegistryDB::FindDatabase('w');
     g_strPersonsDb = CRegistryDB::FindDatabase('p');
     g_strPersonsDbProblem.clear();
+    ReadOnlyNotice::ForgetAll();
 }
 
 std::string PersonsDatabaseUnavailable()

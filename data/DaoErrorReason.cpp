@@ -18,8 +18,15 @@ std::string GermanDaoReason(const CDaoException& e)
     case DaoError::kDatabaseDamaged:
     case DaoError::kUnrecognizedFormat: return LoadKzString(IDS_DB_REASON_DAMAGED);
     case DaoError::kNoSuchTable:
+    case DaoError::kItemNotFound:
     case DaoError::kTooFewParameters: return LoadKzString(IDS_DB_REASON_NOT_PERSONS);
+    case DaoError::kObjectExists:
+    case DaoError::kObjectExistsRename:
+    case DaoError::kFieldDefinedTwice: return LoadKzString(IDS_DB_REASON_NAME_TAKEN);
+    case DaoError::kInvalidName: return LoadKzString(IDS_DB_REASON_INVALID_NAME);
     case DaoError::kDiskFull: return LoadKzString(IDS_DB_REASON_DISK_FULL);
+    case DaoError::kUnfinishedWrite: return LoadKzString(IDS_DB_REASON_UNFINISHED_WRITE);
+    case DaoError::kDatabaseExists: return LoadKzString(IDS_DB_REASON_EXISTS);
     case DaoError::kFieldTooSmall: return e.GetDescription();  // German, naming the field
     default: return FormatText(LoadKzString(IDS_DB_REASON_OTHER), static_cast<int>(e.GetErrorCode()));
     }

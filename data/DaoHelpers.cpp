@@ -2,53 +2,55 @@
 
 #include <new>
 
+#include "DaoErrorReason.h"
+#include "DataStringIds.h"
+#include "FormatText.h"
 #include "MessageBox.h"
+#include "StringTable.h"
 
 namespace {
 
-struct HelperTexts {
-    const char* failure;  // followed by the engine's description
-    const char* memory;
-};
-
-constexpr HelperTexts kCreateDatabase{"Couldn't create database--Exception: ",
-                                      "Failed to create database--Memory exception thrown."};
-constexpr HelperTexts kCreateTableDef{"Couldn't create tabledef--Exception: ",
-                                      "Failed to create tabledef--Memory exception thrown."};
-constexpr HelperTexts kOpenTableDef{"Couldn't open tabledef--Exception: ",
-                                    "Failed to open tabledef--Memory exception thrown."};
-constexpr HelperTexts kAppendTableDef{"Couldn't append TableDef--Exception: ",
-                                      "Failed to append tabledef--Memory exception thrown."};
-constexpr HelperTexts kTableInfo{"Couldn't get information on table--Exception: ",
-                                 "Failed to get info on table--Memory exception thrown."};
-constexpr HelperTexts kDeleteTable{"Couldn't delete the table--Exception: ",
-                                   "Failed to delete the table--Memory exception thrown."};
-constexpr HelperTexts kCreateField{"Couldn't create field--Exception: ",
-                                   "Failed to create field--Memory exception thrown."};
-constexpr HelperTexts kFieldInfo{"Couldn't get information on field--Exception: ",
-                                 "Failed to get info on field--Memory exception thrown."};
-constexpr HelperTexts kDeleteField{"Couldn't delete the field--Exception: ",
-                                   "Failed to delete the field--Memory exception thrown."};
+// What each helper does, as its failure message begins; %s is the table's or the
+// field's name where the helper has one.
+constexpr const char* kCreateDatabase = "Das Anlegen der Datenbank";
+constexpr const char* kCreateTableDef = "Das Anlegen der Tabelle „%s“";
+constexpr const char* kOpenTableDef = "Das Öffnen der Tabelle „%s“";
+constexpr const char* kAppendTableDef = "Das Aufnehmen der Tabelle „%s“ in die Datenbank";
+constexpr const char* kTableInfo = "Das Lesen einer Tabellenbeschreibung";
+constexpr const char* kDeleteTable = "Das Entfernen der Tabelle „%s“";
+constexpr const char* kCreateField = "Das Anlegen des Feldes „%s“";
+constexpr const char* kFieldInfo = "Das Lesen einer Feldbeschreibung";
+constexpr const char* kDeleteField = "Das Entfernen des Feldes „%s“";
 
 void Show(const std::string& text)
 {
     KzMessageBox(text, "Kairoscope", MB_OK);
 }
 
-// Runs one engine call; a failure is shown (when report) and answers FALSE.
-template <class Call>
-BOOL Guarded(const HelperTexts& texts, BOOL report, Call call)
+std::string FileOf(const CDaoTableDef* tableDef)
 {
+    return tableDef && tableDef->m_pDatabase ? tableDef->m_pDatabase->GetName() : std::string();
+}
+
+// Runs one engine call; a failure is shown (when report), in German with why and the
+// database's file, and answers FALSE.
+template <class Call>
+BOOL Guarded(const char* action, const std::string& name, const std::string& file, BOOL report, Call call)
+{
+    std::string reason;
+    std::string named = file;
     try {
         call();
         return TRUE;
     } catch (const CDaoException& e) {
-        if (report)
-            Show(texts.failure + e.GetDescription());
+        reason = GermanDaoReason(e);
+        if (named.empty())
+            named = e.GetFile();
     } catch (const std::bad_alloc&) {
-        if (report)
-            Show(texts.memory);
+        reason = LoadKzString(IDS_DB_REASON_NO_MEMORY);
     }
+    if (report)
+        Show(FormatText(LoadKzString(IDS_DB_STEP_FAILED), FormatText(action, name), reason, named));
     return FALSE;
 }
 
@@ -73,7 +75,7 @@ BOOL DaoCreateDatabase(CDaoDatabase** database, const std::string& path, int opt
     if (!database)
         return FALSE;
     DaoCloseDatabase(database);
-    const BOOL ok = Guarded(kCreateDatabase, TRUE, [&] {
+    const BOOL ok = Guarded(kCreateDatabase, "", path, TRUE, [&] {
         *database = new CDaoDatabase;
         (*database)->Create(path, dbLangGeneral, options);
     });
@@ -111,11 +113,11 @@ BOOL DaoCreateTableDef(CDaoDatabase* database, CDaoTableDef** tableDef, const st
     if (!database || !tableDef)
         return FALSE;
     if (DaoTableExists(database, name)) {
-        Show("A table by that name already exists.");
+        Show(FormatText(LoadKzString(IDS_DB_TABLE_EXISTS), name, database->GetName()));
         return FALSE;
     }
     *tableDef = nullptr;
-    const BOOL ok = Guarded(kCreateTableDef, TRUE, [&] {
+    const BOOL ok = Guarded(kCreateTableDef, name, database->GetName(), TRUE, [&] {
         *tableDef = new CDaoTableDef(database);
         (*tableDef)->Create(name);
     });
@@ -131,7 +133,7 @@ BOOL DaoOpenTableDef(CDaoDatabase* database, CDaoTableDef** tableDef, const std:
     if (!database || !tableDef)
         return FALSE;
     *tableDef = nullptr;
-    const BOOL ok = Guarded(kOpenTableDef, TRUE, [&] {
+    const BOOL ok = Guarded(kOpenTableDef, name, database->GetName(), TRUE, [&] {
         *tableDef = new CDaoTableDef(database);
         (*tableDef)->Open(name);
     });
@@ -146,21 +148,22 @@ BOOL DaoAppendTableDef(CDaoDatabase* database, CDaoTableDef* tableDef)
 {
     if (!database || !tableDef)
         return FALSE;
-    return Guarded(kAppendTableDef, TRUE, [&] { tableDef->Append(); });
+    return Guarded(kAppendTableDef, tableDef->GetName(), database->GetName(), TRUE, [&] { tableDef->Append(); });
 }
 
 BOOL DaoGetTableInfo(CDaoDatabase* database, CDaoTableDefInfo& info, int index, BOOL report)
 {
     if (!database)
         return FALSE;
-    return Guarded(kTableInfo, report, [&] { database->GetTableDefInfo(index, info, AFX_DAO_ALL_INFO); });
+    return Guarded(kTableInfo, "", database->GetName(), report,
+                   [&] { database->GetTableDefInfo(index, info, AFX_DAO_ALL_INFO); });
 }
 
 void DaoDeleteTable(CDaoDatabase* database, const std::string& name)
 {
     if (!database || !DaoTableExists(database, name))
         return;
-    Guarded(kDeleteTable, TRUE, [&] { database->DeleteTableDef(name); });
+    Guarded(kDeleteTable, name, database->GetName(), TRUE, [&] { database->DeleteTableDef(name); });
 }
 
 BOOL DaoFieldExists(CDaoTableDef* tableDef, const std::string& name)
@@ -178,10 +181,10 @@ BOOL DaoCreateField(CDaoTableDef* tableDef, CDaoFieldInfo& info)
     if (!tableDef)
         return FALSE;
     if (DaoFieldExists(tableDef, info.m_strName)) {
-        Show("A field by that name already exists.");
+        Show(FormatText(LoadKzString(IDS_DB_FIELD_EXISTS), info.m_strName, tableDef->GetName(), FileOf(tableDef)));
         return FALSE;
     }
-    return Guarded(kCreateField, TRUE, [&] { tableDef->CreateField(info); });
+    return Guarded(kCreateField, info.m_strName, FileOf(tableDef), TRUE, [&] { tableDef->CreateField(info); });
 }
 
 void DaoResetFieldInfo(CDaoFieldInfo& info, BOOL resetOrdinal)
@@ -203,12 +206,13 @@ BOOL DaoGetFieldInfo(CDaoTableDef* tableDef, CDaoFieldInfo& info, int index, BOO
 {
     if (!tableDef)
         return FALSE;
-    return Guarded(kFieldInfo, report, [&] { tableDef->GetFieldInfo(index, info, AFX_DAO_ALL_INFO); });
+    return Guarded(kFieldInfo, "", FileOf(tableDef), report,
+                   [&] { tableDef->GetFieldInfo(index, info, AFX_DAO_ALL_INFO); });
 }
 
 BOOL DaoDeleteField(CDaoTableDef* tableDef, const std::string& name)
 {
     if (!tableDef)
         return FALSE;
-    return Guarded(kDeleteField, TRUE, [&] { tableDef->DeleteField(name); });
+    return Guarded(kDeleteField, name, FileOf(tableDef), TRUE, [&] { tableDef->DeleteField(name); });
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Helpers that run one table or field operation, show a failure to the user in a message
-// box ("Couldn't create field--Exception: " followed by the engine's description, or the
-// helper's memory text) and answer whether it worked. A null database or table
-// definition makes each of them do nothing and answer FALSE.
+// box (in German: what failed, why, and the database's file) and answer whether it
+// worked. A null database or table definition makes each of them do nothing and answer
+// FALSE.
 #include <string>
 
 #include "KzTypes.h"
@@ -20,7 +20,7 @@ void DaoCloseDatabase(CDaoDatabase** database);
 // No message. FALSE only when the engine says there is no such table; any other failure
 // (a damaged file) answers TRUE, so that nothing is built over it.
 BOOL DaoTableExists(CDaoDatabase* database, const std::string& name);
-// A new definition, not yet appended; "A table by that name already exists." when it does.
+// A new definition, not yet appended; a message that the table exists when it does.
 BOOL DaoCreateTableDef(CDaoDatabase* database, CDaoTableDef** tableDef, const std::string& name);
 BOOL DaoOpenTableDef(CDaoDatabase* database, CDaoTableDef** tableDef, const std::string& name);
 BOOL DaoAppendTableDef(CDaoDatabase* database, CDaoTableDef* tableDef);
@@ -30,7 +30,7 @@ void DaoDeleteTable(CDaoDatabase* database, const std::string& name);
 
 // No message; the same rule as DaoTableExists.
 BOOL DaoFieldExists(CDaoTableDef* tableDef, const std::string& name);
-// "A field by that name already exists." when it does.
+// A message that the field exists when it does.
 BOOL DaoCreateField(CDaoTableDef* tableDef, CDaoFieldInfo& info);
 // Clears a field description for the next field: no name, type -1, size 0, updatable,
 // not required, no zero length, no validation or default; the ordinal only when asked.

@@ -20,6 +20,11 @@ constexpr unsigned IDS_AAF_STORE_FAILED = 9307;
 constexpr unsigned IDS_SEED_FOLDER_FAILED = 9308;
 constexpr unsigned IDS_SEED_SOURCE_FAILED = 9309;
 constexpr unsigned IDS_DATABASE_REFUSED = 9321;
+constexpr unsigned IDS_DATABASE_WRITE_UNFINISHED = 9323;
+constexpr unsigned IDS_PERSONS_READ_ONLY_AT_START = 9324;
+constexpr unsigned IDS_DB_STEP_FAILED = 9325;        // a table or field step of the database helpers
+constexpr unsigned IDS_DB_TABLE_EXISTS = 9326;
+constexpr unsigned IDS_DB_FIELD_EXISTS = 9327;
 
 // Groups and the open-chart dialog's database failures.
 constexpr unsigned IDS_GROUP_NAME_TAKEN = 9400;
@@ -40,3 +45,8 @@ constexpr unsigned IDS_DB_REASON_DAMAGED = 9413;
 constexpr unsigned IDS_DB_REASON_NOT_PERSONS = 9414;
 constexpr unsigned IDS_DB_REASON_DISK_FULL = 9415;
 constexpr unsigned IDS_DB_REASON_OTHER = 9416;
+constexpr unsigned IDS_DB_REASON_UNFINISHED_WRITE = 9417;
+constexpr unsigned IDS_DB_REASON_EXISTS = 9418;
+constexpr unsigned IDS_DB_REASON_NAME_TAKEN = 9434;
+constexpr unsigned IDS_DB_REASON_INVALID_NAME = 9435;
+constexpr unsigned IDS_DB_REASON_NO_MEMORY = 9436;

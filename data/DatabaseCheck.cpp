@@ -7,6 +7,40 @@
 #include "FormatText.h"
 #include "PlacesTables.h"
 
+namespace {
+
+// Whether the file opens for reading as it is; a journal waiting to be rolled back keeps
+// a read-only connection out.
+bool JournalWaits(const std::string& path)
+{
+    try {
+        CDaoDatabase db;
+        db.Open(path, FALSE, TRUE);
+        return false;
+    } catch (const CDaoException& e) {
+        return e.GetErrorCode() == DaoError::kUnfinishedWrite;
+    }
+}
+
+}  // namespace
+
+std::string JournalOf(const std::string& path) { return path + "-journal"; }
+
+InterruptedWrite FinishInterruptedWrite(const std::string& path)
+{
+    if (!JournalWaits(path))
+        return InterruptedWrite::None;
+    try {
+        // The engine rolls the journal back when a connection that may write first reads
+        // the file, which opening does.
+        CDaoDatabase db;
+        db.Open(path);
+    } catch (const CDaoException&) {
+        // Cannot be written (or not now): looked at again below.
+    }
+    return JournalWaits(path) ? InterruptedWrite::NeedsWriteAccess : InterruptedWrite::Finished;
+}
+
 std::string CheckDatabaseFile(const std::string& path, const std::string& requiredTable)
 {
     std::error_code ec;

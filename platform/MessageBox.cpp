@@ -1,6 +1,8 @@
 #include "MessageBox.h"
 
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -14,6 +16,13 @@ MessageBoxHandler& Handler()
 {
     static MessageBoxHandler handler = WriteToStderr;
     return handler;
+}
+
+// The boxes waiting while held; no value while nothing is held.
+std::optional<std::vector<MessageBoxRequest>>& Held()
+{
+    static std::optional<std::vector<MessageBoxRequest>> held;
+    return held;
 }
 
 }  // namespace
@@ -34,7 +43,29 @@ int DefaultMessageBoxAnswer(unsigned style)
 int KzMessageBox(const std::string& text, const std::string& caption, unsigned style,
                  MessageOwner owner)
 {
+    if (Held() && (style & MB_BUTTONS_MASK) == MB_OK) {
+        Held()->push_back(MessageBoxRequest{text, caption, style, owner});
+        return IDOK;
+    }
     return Handler()(MessageBoxRequest{text, caption, style, owner});
+}
+
+void HoldMessageBoxes()
+{
+    if (!Held())
+        Held().emplace();
+}
+
+void ShowHeldMessageBoxes()
+{
+    if (!Held())
+        return;
+    const std::vector<MessageBoxRequest> waiting = std::move(*Held());
+    Held().reset();
+    for (MessageBoxRequest request : waiting) {
+        request.owner = MessageOwner::MainWindow;
+        Handler()(request);
+    }
 }
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)

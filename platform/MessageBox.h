@@ -37,6 +37,14 @@ using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
 int KzMessageBox(const std::string& text, const std::string& caption = "Kairoscope",
                  unsigned style = MB_OK, MessageOwner owner = MessageOwner::MainWindow);
 
+// While boxes are held, one that only informs (an OK button alone) waits instead of
+// showing, so that the start-up shows nothing before its main window is on the screen
+// (a box then would lie under the splash picture, over a window not yet drawn); a question
+// shows at once. ShowHeldMessageBoxes ends the hold and shows the waiting boxes in their
+// order, owned by the main window.
+void HoldMessageBoxes();
+void ShowHeldMessageBoxes();
+
 // Replaces the handler; returns the previous one. An empty handler restores the default.
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 

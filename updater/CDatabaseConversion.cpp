@@ -7,6 +7,7 @@
 #include "CDatabaseCopy.h"
 #include "CRegistryDB.h"
 #include "DataStringIds.h"
+#include "DaoErrorReason.h"
 #include "FormatText.h"
 #include "MessageBox.h"
 #include "StringTable.h"
@@ -64,7 +65,7 @@ CDatabaseConversion::State CDatabaseConversion::Examine()
             return State::Current;
         return db.CanUpdate() && !IsWriteProtected(m_strPath) ? State::Writable : State::WriteProtected;
     } catch (const CDaoException& e) {
-        Show(IDS_DB_NOT_READABLE, e.GetDescription());
+        Show(IDS_DB_NOT_READABLE, GermanDaoReason(e));
         return State::Unreadable;
     }
 }
@@ -79,7 +80,7 @@ bool CDatabaseConversion::Convert()
         transaction.Commit();
         return true;
     } catch (const CDaoException& e) {
-        KzMessageBox(FormatText(LoadKzString(IDS_UPDATE_FAILED), m_strPath, e.GetDescription(), m_strCopyPath),
+        KzMessageBox(FormatText(LoadKzString(IDS_UPDATE_FAILED), m_strPath, GermanDaoReason(e), m_strCopyPath),
                      "KzUpdate", MB_OK | MB_ICONERROR, MessageOwner::None);
         return false;
     }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "CDaoException.h"
+#include "DaoErrorReason.h"
 #include "FormatText.h"
 #include "StringTable.h"
 
@@ -24,13 +25,19 @@ bool EndsWithMdb(const std::string& text)
     return tail == ".mdb";
 }
 
-// The data-access layer names its files in single quotes.
+// The file the error concerns, as the data-access layer gives it or names it in quotes.
+std::string FileOf(const CDaoException& e)
+{
+    return e.GetFile().empty() ? DatabaseFileOf(e.GetDescription()) : e.GetFile();
+}
+
+// The layer's own description is English: the user reads why in German.
 std::string MessageOf(const CDaoException& e)
 {
-    const std::string file = DatabaseFileOf(e.GetDescription());
+    const std::string file = FileOf(e);
     if (file.empty())
-        return FormatText(LoadKzString(IDS_DATABASE_ERROR), e.GetDescription());
-    return FormatText(LoadKzString(IDS_DATABASE_ERROR_IN_FILE), file, e.GetDescription());
+        return FormatText(LoadKzString(IDS_DATABASE_ERROR), GermanDaoReason(e));
+    return FormatText(LoadKzString(IDS_DATABASE_ERROR_IN_FILE), file, GermanDaoReason(e));
 }
 
 }  // namespace
@@ -71,8 +78,10 @@ std::string FatalErrorMessage(std::exception_ptr error)
     try {
         if (error)
             std::rethrow_exception(error);
+    } catch (const CDaoException& e) {
+        const std::string file = FileOf(e);
+        text += "\n" + (file.empty() ? std::string() : file + ":\n") + GermanDaoReason(e);
     } catch (const std::exception& e) {
-        // A database error's description names its file.
         text += "\n" + std::string(e.what());
     } catch (...) {
     }

@@ -1,7 +1,7 @@
 #pragma once
 // What the program says about an error that no command caught on its way out of an event
-// handler: a database error with the database's file where the error names it, any other
-// error with its description. The program keeps running after it; only an error that
+// handler: a database error in German with the database's file where the error names it,
+// any other error with its description. The program keeps running after it; only an error that
 // escapes the whole program ends it.
 #include <exception>
 #include <string>

@@ -44,16 +44,27 @@ void TellUnwrittenSettings()
 
 namespace {
 
+// Why the file cannot be used, as the user reads it; empty when it can. A file whose
+// interrupted write could not be finished is intact: nothing may advise replacing it.
+std::string RefusalOf(const std::string& path, unsigned kindName, const char* table)
+{
+    if (FinishInterruptedWrite(path) == InterruptedWrite::NeedsWriteAccess)
+        return FormatText(LoadKzString(IDS_DATABASE_WRITE_UNFINISHED), LoadKzString(kindName), path,
+                          std::filesystem::path(JournalOf(path)).filename().string());
+    const std::string problem = CheckDatabaseFile(path, table);
+    if (problem.empty())
+        return {};
+    return FormatText(LoadKzString(IDS_DATABASE_REFUSED), LoadKzString(kindName), path, problem);
+}
+
 bool CheckOne(std::string& path, unsigned kindName, const char* table, bool clear,
               std::string* told = nullptr)
 {
     if (path.empty())
         return true;
-    const std::string problem = CheckDatabaseFile(path, table);
-    if (problem.empty())
+    const std::string message = RefusalOf(path, kindName, table);
+    if (message.empty())
         return true;
-    const std::string message =
-        FormatText(LoadKzString(IDS_DATABASE_REFUSED), LoadKzString(kindName), path, problem);
     KzMessageBox(message, "Kairoscope", MB_OK | MB_ICONWARNING);
     if (told)
         *told = message;

@@ -167,6 +167,8 @@ bool CKairoscopeApp::StartUp(const std::vector<std::string>& args)
     if (m_bDialogBoxes && !m_bPrintToPdf)
         InstallWxMessageBoxHandler();
 
+    // What the start-up has to tell waits until the main window is on the screen.
+    HoldMessageBoxes();
     // The settings store comes first: everything after reads it.
     TellUnwrittenSettings();
     const std::string settingsProblem = SettingsFileProblem(CSettingsStore::Get());
@@ -279,6 +281,11 @@ void CKairoscopeApp::ActOnCommandLine()
         m_showWait.StartOnce(kShowWaitMs);  // through the main loop, which takes the window in
         return;
     }
+    // The main window is on the screen, the splash picture gone: once the window is drawn,
+    // what the start-up found is told, above it.
+    if (frame && frame->IsShown())
+        frame->Update();
+    ShowHeldMessageBoxes();
     switch (static_cast<CommandLine::Action>(m_commandAction)) {
     case CommandLine::Action::Open:
         g_nCurrentPersonID = std::atol(m_commandId.c_str());

@@ -25,6 +25,7 @@
 #include "ChartDocument.h"
 #include "CommandIds.h"
 #include "ForecastRange.h"
+#include "DaoErrorReason.h"
 #include "FormatText.h"
 #include "KzArt.h"
 #include "MessageBox.h"
@@ -295,7 +296,7 @@ void CRadixBar::FillPersons(bool chooser)
         if (!chooser)
             partnerId = RadixBarLists::ReadPartnerId(m_personCache->Database(), personId, m_pDoc->m_nPartnerID);
     } catch (const CDaoException& e) {
-        KzMessageBox(FormatText(LoadKzString(IDS_PERSON_LIST_UNREADABLE), std::string(e.what())),
+        KzMessageBox(FormatText(LoadKzString(IDS_PERSON_LIST_UNREADABLE), g_strPersonsDb, GermanDaoReason(e)),
                      "Kairoscope", MB_OK | MB_ICONWARNING);
     }
     // The entries depend on the persons read and, in the partner list, on the chart's

@@ -34,6 +34,9 @@ void CSplashWnd::HideSplashScreen()
         return;
     CSplashWnd* splash = c_pSplashWnd;
     c_pSplashWnd = nullptr;
+    // Off the screen at once: the window itself goes only when the main loop runs next,
+    // and kept on top it would lie over whatever the start-up shows before that.
+    splash->Hide();
     splash->Destroy();
 }
 

@@ -55,24 +55,26 @@ FileKind InspectFile(const std::string& path)
 {
     switch (kind) {
     case FileKind::Missing:
-        throw CDaoException(DaoError::kFileNotFound, "Couldn't find file '" + path + "'.");
+        throw CDaoException(DaoError::kFileNotFound, "Couldn't find file '" + path + "'.", path);
     case FileKind::Folder:
         throw CDaoException(DaoError::kCannotOpenFile,
-                            "'" + path + "' is a folder, not a database file.");
+                            "'" + path + "' is a folder, not a database file.", path);
     case FileKind::Unreadable:
         throw CDaoException(DaoError::kCannotOpenFile,
-                            "The file '" + path + "' cannot be opened for reading (no permission?).");
+                            "The file '" + path + "' cannot be opened for reading (no permission?).", path);
     case FileKind::Jet:
         throw CDaoException(DaoError::kUnrecognizedFormat,
                             "Unrecognized database format '" + path +
                                 "': it is a Jet database of an earlier program version. Only SQLite 3 "
-                                "databases can be opened; the file is left as it is.");
+                                "databases can be opened; the file is left as it is.",
+                            path);
     case FileKind::Empty:
         throw CDaoException(DaoError::kUnrecognizedFormat,
-                            "Unrecognized database format '" + path + "': the file is empty.");
+                            "Unrecognized database format '" + path + "': the file is empty.", path);
     default:
         throw CDaoException(DaoError::kUnrecognizedFormat,
-                            "Unrecognized database format '" + path + "': it is not an SQLite 3 database.");
+                            "Unrecognized database format '" + path + "': it is not an SQLite 3 database.",
+                            path);
     }
 }
 
@@ -139,14 +141,14 @@ void CDaoDatabase::Create(const std::string& path, const std::string& locale, in
     std::error_code ec;
     if (!parent.empty() && !fs::is_directory(parent, ec))
         throw CDaoException(DaoError::kInvalidPath,
-                            "'" + file + "' is not a valid path: the folder does not exist.");
+                            "'" + file + "' is not a valid path: the folder does not exist.", file);
     // Made here with O_EXCL, so that an existing file is never taken over, even by a race.
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (fd < 0) {
         if (errno == EEXIST)
-            throw CDaoException(DaoError::kDatabaseExists, "Database '" + file + "' already exists.");
+            throw CDaoException(DaoError::kDatabaseExists, "Database '" + file + "' already exists.", file);
         throw CDaoException(DaoError::kCannotOpenFile,
-                            "The file '" + file + "' cannot be created: " + std::strerror(errno) + ".");
+                            "The file '" + file + "' cannot be created: " + std::strerror(errno) + ".", file);
     }
     ::close(fd);
     try {
@@ -169,7 +171,7 @@ void CDaoDatabase::OpenConnection(const std::string& path, int flags)
         const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);
         throw CDaoException(DaoError::kCannotOpenFile,
-                            "The database '" + path + "' cannot be opened (" + message + ").");
+                            "The database '" + path + "' cannot be opened (" + message + ").", path);
     }
     m_db = db;
     m_strName = path;
@@ -180,9 +182,9 @@ void CDaoDatabase::OpenConnection(const std::string& path, int flags)
         sqlite3_close(m_db);
         m_db = nullptr;
         if (e.GetErrorCode() == DaoError::kUnrecognizedFormat || e.GetErrorCode() == DaoError::kDatabaseDamaged)
-            throw CDaoException(e.GetErrorCode(), "The database '" + path + "' cannot be read: " +
-                                                      e.GetDescription());
-        throw;
+            throw CDaoException(e.GetErrorCode(),
+                                "The database '" + path + "' cannot be read: " + e.GetDescription(), path);
+        throw CDaoException(e.GetErrorCode(), e.GetDescription(), path);
     }
 }
 

@@ -225,7 +225,8 @@ void CDaoRecordsetImpl::RequireUpdatable() const
     if (!CanUpdate())
         throw CDaoException(DaoError::kReadOnly,
                             "Cannot update: the recordset is read-only (a snapshot, a join, or opened "
-                            "read-only).");
+                            "read-only).",
+                            m_database.GetName());
 }
 
 void CDaoRecordsetImpl::MoveFirst()

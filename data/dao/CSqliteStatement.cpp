@@ -15,6 +15,10 @@ bool StartsWith(const std::string& s, const char* prefix)
 
 long CodeFor(int rc, const std::string& message)
 {
+    // A writer ended in the middle of a transaction left its journal; a connection that
+    // may not write cannot roll it back, and the file is intact all the same.
+    if (rc == SQLITE_READONLY_ROLLBACK)
+        return DaoError::kUnfinishedWrite;
     switch (rc & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return DaoError::kLocked;
@@ -51,6 +55,9 @@ std::string DescriptionFor(long code, const std::string& message, const std::str
     switch (code) {
     case DaoError::kLocked: text = "The database is locked by another user or program"; break;
     case DaoError::kReadOnly: text = "Cannot update: the database or object is read-only"; break;
+    case DaoError::kUnfinishedWrite:
+        text = "An interrupted write waits in the journal; rolling it back needs write access to the file";
+        break;
     case DaoError::kDiskFull: text = "Not enough space on the disk"; break;
     case DaoError::kDatabaseDamaged: text = "The database file is damaged"; break;
     case DaoError::kUnrecognizedFormat: text = "Unrecognized database format"; break;
@@ -134,7 +141,8 @@ void CSqliteStatement::Throw(sqlite3* db, int rc, const std::string& context)
     const int extended = db ? sqlite3_extended_errcode(db) : rc;
     const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     const long code = CodeFor((extended & 0xFF) == (rc & 0xFF) ? extended : rc, message);
-    throw CDaoException(code, DescriptionFor(code, message, context));
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    throw CDaoException(code, DescriptionFor(code, message, context), file ? file : "");
 }
 
 void CSqliteStatement::Exec(sqlite3* db, const std::string& sql)

@@ -94,4 +94,6 @@ constexpr long kNumericOverflow = 3349;
 constexpr long kTypeConversion = 3421;
 constexpr long kNotOpen = 3420;                // object no longer set / not open
 constexpr long kTransaction = 3034;            // commit or rollback without a transaction
+constexpr long kUnfinishedWrite = 3734;        // an interrupted write waits in the file's journal
+                                               // and cannot be rolled back without write access
 }  // namespace DaoError

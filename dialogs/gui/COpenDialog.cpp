@@ -25,6 +25,7 @@
 #include "PersonDeletedHook.h"
 #include "PersonsIndexes.h"
 #include "ProgramState.h"
+#include "ReadOnlyNotice.h"
 #include "UnsavedResidenceZones.h"
 #include "WxText.h"
 
@@ -42,10 +43,11 @@ void EnsureGroupIndex(CDaoDatabase& persons)
     } catch (const CDaoException& e) {
         // A damaged file or one without persons is reported when its rows are read.
         const bool unwritable = e.GetErrorCode() == DaoError::kReadOnly || e.GetErrorCode() == DaoError::kLocked;
-        static std::set<std::string> told;
-        if (unwritable && told.insert(persons.GetName()).second)
+        if (unwritable && !ReadOnlyNotice::WasTold(persons.GetName())) {
+            ReadOnlyNotice::Told(persons.GetName());
             KzMessageBox(DatabaseFailureText(IDS_PERSONS_NO_GROUP_INDEX, persons.GetName(), e), "Kairoscope",
                          MB_OK | MB_ICONINFORMATION);
+        }
     }
 }
 }  // namespace

@@ -19,9 +19,11 @@ TEST(EscapedError, TheMessageNamesTheDatabaseAndTheError)
         std::string phrases[2];
     } cases[] = {
         {std::make_exception_ptr(CDaoException(3044, "Couldn't find file '" + path + "'.")), path,
-         {"Datenbank\n" + path + "\nist ein Fehler aufgetreten", "Couldn't find file"}},
+         {"Datenbank\n" + path + "\nist ein Fehler aufgetreten", "die Datei ist nicht vorhanden"}},
+        {std::make_exception_ptr(CDaoException(3027, "Cannot update: the recordset is read-only.", path)), path,
+         {"Datenbank\n" + path + "\nist ein Fehler aufgetreten", "die Datei ist schreibgeschützt"}},
         {std::make_exception_ptr(CDaoException(3021, "No current record.")), "",
-         {"mit einer Datenbank ist ein Fehler", "No current record."}},
+         {"mit einer Datenbank ist ein Fehler", "Datenbankfehler 3021"}},
         {std::make_exception_ptr(std::out_of_range("vector::_M_range_check")), "",
          {"unerwarteter Fehler", "vector::_M_range_check"}},
         {std::make_exception_ptr(42), "", {"unbekannter Art", ""}},
@@ -31,12 +33,16 @@ TEST(EscapedError, TheMessageNamesTheDatabaseAndTheError)
         EXPECT_TRUE(Has(text, c.phrases[0])) << text;
         EXPECT_TRUE(Has(text, c.phrases[1])) << text;
         EXPECT_TRUE(Has(text, "Kairoscope arbeitet weiter")) << text;
+        // The data layer's own words are English: none of them reaches the user.
+        for (const char* english : {"Couldn't", "Cannot", "No current record"})
+            EXPECT_FALSE(Has(text, english)) << text;
     }
 
     const std::string fatal = FatalErrorMessage(cases[0].error);
     EXPECT_TRUE(Has(fatal, "muss wegen eines unerwarteten Fehlers beendet werden")) << fatal;
     EXPECT_TRUE(Has(fatal, path)) << fatal;
-    EXPECT_EQ(FatalErrorMessage(cases[3].error), "Kairoscope muss wegen eines unerwarteten Fehlers beendet werden.");
+    EXPECT_FALSE(Has(fatal, "Couldn't")) << fatal;
+    EXPECT_EQ(FatalErrorMessage(cases[4].error), "Kairoscope muss wegen eines unerwarteten Fehlers beendet werden.");
 }
 
 TEST(EscapedError, OnlyAQuotedDatabaseFileCountsAsTheFile)

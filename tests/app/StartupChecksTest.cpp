@@ -19,6 +19,7 @@
 #include "PersonsTableLayout.h"
 #include "ProgramState.h"
 #include "SettingValues.h"
+#include "SharedFolder.h"
 #include "StartupChecks.h"
 #include "StartupPerson.h"
 
@@ -174,6 +175,114 @@ TEST(StartupChecks, ATruncatedPersonsDatabaseIsToldOnceWithWhatToDo)
     EXPECT_EQ(kzfaults::FileChecksum(path), bytes);
     g_strPersonsDbProblem.clear();
 }
+
+// A database whose writer was killed in the middle of a transaction (kill -9, a power cut),
+// for each database the start-up checks: the global that names it, the table of its kind
+// and a column to write into.
+struct InterruptedDatabase {
+    const char* kind;
+    std::string* global;  // null: the default text database, found by its path
+    const char* table;
+    const char* column;
+};
+
+std::ostream& operator<<(std::ostream& out, const InterruptedDatabase& d) { return out << d.kind; }
+
+class InterruptedWriteAtStart : public testing::TestWithParam<InterruptedDatabase> {
+protected:
+    void SetUp() override
+    {
+        const InterruptedDatabase& d = GetParam();
+        std::filesystem::create_directories(GetSharedDataFolder());
+        m_path = d.global ? kztest::MakeTempDir(d.kind) + "/" + d.kind + ".mdb" : GetDefaultTextDatabasePath();
+        std::filesystem::remove(m_path);
+        {
+            CDaoDatabase db;
+            db.Create(m_path);
+            db.Execute(std::string("CREATE TABLE ") + d.table + " (ID COUNTER, " + d.column + " TEXT(255))");
+            db.Execute(std::string("INSERT INTO ") + d.table + " (" + d.column + ") VALUES ('Anfang')");
+        }
+        const std::string insert = std::string("INSERT INTO ") + d.table + " (" + d.column + ") ";
+        ASSERT_TRUE(kzfaults::KillWriterMidTransaction(
+            m_path, insert + "VALUES ('Fest 1');\n" + insert + "VALUES ('Fest 2');",
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) " + insert +
+                "SELECT 'Halb ' || i || hex(randomblob(100)) FROM n;"));
+        g_strPersonsDb.clear();
+        g_strPlacesDb.clear();
+        if (d.global)
+            *d.global = m_path;
+    }
+    void TearDown() override
+    {
+        g_strPersonsDb.clear();
+        g_strPlacesDb.clear();
+        g_strPersonsDbProblem.clear();
+        std::filesystem::remove(m_path);
+        std::filesystem::remove(m_path + "-journal");
+    }
+
+    // Every committed row, and none of the transaction the writer did not finish.
+    std::string Rows() const
+    {
+        return kzfaults::RowsOf(m_path, std::string("SELECT ") + GetParam().column + " FROM " + GetParam().table +
+                                            " ORDER BY ID");
+    }
+
+    std::string m_path;
+};
+
+// The file is intact: the start rolls the journal back, without a word, and uses it.
+TEST_P(InterruptedWriteAtStart, IsFinishedWhereTheFileCanBeWritten)
+{
+    kztest::MessageCapture boxes;
+    EXPECT_EQ(CheckFoundDatabases(), 0);
+    EXPECT_EQ(boxes.Count(), 0u);
+    if (GetParam().global)
+        EXPECT_EQ(*GetParam().global, m_path);
+    EXPECT_FALSE(kzfaults::JournalWaits(m_path));
+    EXPECT_EQ(kzfaults::IntegrityOf(m_path), "ok\n");
+    EXPECT_EQ(Rows(), "Anfang\nFest 1\nFest 2\n");
+}
+
+// A file that cannot be written keeps its journal: one German message names the file and
+// what is needed, and advises nothing that would lose it; the file stays as it was. The
+// next start with write access finishes the write.
+TEST_P(InterruptedWriteAtStart, WithoutWriteAccessIsToldOnceAndFinishedAtTheNextStart)
+{
+    const std::string bytes = kzfaults::FileChecksum(m_path);
+    {
+        kzfaults::ReadOnlyFile readOnly(m_path);
+        ASSERT_TRUE(readOnly.Ok());
+        kztest::MessageCapture boxes;
+        EXPECT_EQ(CheckFoundDatabases(), 1);
+        ASSERT_EQ(boxes.Count(), 1u);
+        const std::string& text = boxes.Messages()[0].text;
+        for (const std::string& part : {m_path, std::string("unterbrochen"), std::string("Schreibrecht"),
+                                        std::filesystem::path(m_path).filename().string() + "-journal"})
+            EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+        for (const char* advice : {"Sicherungskopie", "an ihre Stelle", "eine neue", "lösch", "Lösch", "entfern"})
+            EXPECT_EQ(text.find(advice), std::string::npos) << advice << " in " << text;
+        if (GetParam().global == &g_strPersonsDb)
+            EXPECT_EQ(PersonsDatabaseUnavailable(), text);
+        if (GetParam().global)
+            EXPECT_EQ(*GetParam().global, "");
+        EXPECT_EQ(kzfaults::FileChecksum(m_path), bytes);
+        EXPECT_TRUE(kzfaults::JournalWaits(m_path));
+    }
+    if (GetParam().global)
+        *GetParam().global = m_path;
+    kztest::MessageCapture boxes;
+    EXPECT_EQ(CheckFoundDatabases(), 0);
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_EQ(kzfaults::IntegrityOf(m_path), "ok\n");
+    EXPECT_EQ(Rows(), "Anfang\nFest 1\nFest 2\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, InterruptedWriteAtStart,
+                         testing::Values(InterruptedDatabase{"persons", &g_strPersonsDb, "Data", "Name"},
+                                         InterruptedDatabase{"places", &g_strPlacesDb, "Orte", "OrtsName"},
+                                         InterruptedDatabase{"texts", nullptr, "AstroTexte", "Titel"}),
+                         [](const testing::TestParamInfo<InterruptedDatabase>& info) { return info.param.kind; });
 
 // The settings folder made write-protected while the program runs (its window placement
 // is written on the way out): one message of ours naming the file, its folder and what to

@@ -847,7 +847,8 @@ TEST_F(AppRun, AnErrorThatEscapesACommandIsShownAndTheProgramRuns)
     const MessageBoxRequest& shown = capture.Messages()[0];
     EXPECT_NE(shown.text.find("Datenbank\n" + path + "\nist ein Fehler aufgetreten"), std::string::npos)
         << shown.text;
-    EXPECT_NE(shown.text.find("Couldn't find file"), std::string::npos) << shown.text;
+    EXPECT_NE(shown.text.find("die Datei ist nicht vorhanden"), std::string::npos) << shown.text;
+    EXPECT_EQ(shown.text.find("Couldn't"), std::string::npos) << shown.text;
     EXPECT_NE(shown.text.find("Kairoscope arbeitet weiter"), std::string::npos) << shown.text;
     EXPECT_EQ(shown.style & MB_ICON_MASK, MB_ICONERROR);
 

@@ -391,8 +391,10 @@ TEST_F(ChartBarWindow, UnreadablePersonsDatabaseIsReportedAndChangesNothing)
     m_bar->ShowSelection2();
     g_strPersonsDb = real;
     ASSERT_EQ(capture.Count(), 1u);
-    EXPECT_NE(capture.Messages()[0].text.find("Die Personen-Datenbank ließ sich nicht lesen"),
-              std::string::npos);
+    EXPECT_NE(capture.Messages()[0].text.find("Die Personen-Datenbank\n" + real +
+                                              ".fehlt\nließ sich nicht lesen: die Datei ist nicht vorhanden"),
+              std::string::npos)
+        << capture.Messages()[0].text;
     EXPECT_EQ(m_bar->Choice()->GetCount(), 0u);
     EXPECT_EQ(m_bar->GetChoicePersonId(), -1);
     EXPECT_EQ(m_doc.m_nPartnerID, m_berg);

@@ -84,7 +84,8 @@ TEST_F(BaseToolsFields, FieldsGoIntoAnExistingTableOnceEach)
     Describe("MW", dbBoolean, 1);
     EXPECT_FALSE(tools.AddField());
     ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Messages()[0].text, "Can't add field--it already exists in the TableDef.");
+    EXPECT_EQ(boxes.Messages()[0].text, "Ein Feld „MW“ gibt es in der Tabelle „Data“ bereits; es wurde nicht noch "
+                                        "einmal angelegt.\nDatenbank: " + m_path);
     EXPECT_EQ(tools.m_nFieldsAdded, 2);
     EXPECT_EQ(FieldNames("Data"), (std::vector<std::string>{"ID", "Name", "Temp", "MW"}));
 }

@@ -1,5 +1,5 @@
-// The table and field helpers report each engine failure once, in English, and the table
-// builder never leaves a half-made table behind.
+// The table and field helpers report each engine failure once, in German with what failed,
+// why and the database's file, and the table builder never leaves a half-made table behind.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -86,8 +86,8 @@ TEST_F(DaoHelpersTest, EachFailureIsShownOnceWithTheHelpersText)
     failed.BuildTextTables(m_dir + "/KZ98Texte.mdb");
     EXPECT_EQ(failed.m_pDatabase, nullptr);
     ASSERT_EQ(boxes.Count(), 1u);  // the later steps do nothing on a null database
-    EXPECT_TRUE(StartsWith(boxes.Messages()[0].text, "Couldn't create database--Exception: Database '"))
-        << boxes.Messages()[0].text;
+    EXPECT_EQ(boxes.Messages()[0].text, "Das Anlegen der Datenbank ist nicht gelungen: eine Datei dieses Namens gibt "
+                                        "es bereits.\nDatenbank: " + m_dir + "/KZ98Texte.mdb");
     EXPECT_EQ(boxes.Messages()[0].style & MB_BUTTONS_MASK, MB_OK);
     boxes.Clear();
 
@@ -111,13 +111,19 @@ TEST_F(DaoHelpersTest, EachFailureIsShownOnceWithTheHelpersText)
     EXPECT_FALSE(DaoGetTableInfo(&db, info, 5, TRUE));
     DaoDeleteTable(&db, "Nirgends");
 
+    const std::string file = m_dir + "/t.mdb";
     const auto& m = boxes.Messages();
     ASSERT_EQ(m.size(), 5u);
-    EXPECT_EQ(m[0].text, "A field by that name already exists.");
-    EXPECT_TRUE(StartsWith(m[1].text, "Couldn't delete the field--Exception: Item not found")) << m[1].text;
-    EXPECT_EQ(m[2].text, "A table by that name already exists.");
-    EXPECT_TRUE(StartsWith(m[3].text, "Couldn't open tabledef--Exception: Item not found")) << m[3].text;
-    EXPECT_TRUE(StartsWith(m[4].text, "Couldn't get information on table--Exception: ")) << m[4].text;
+    EXPECT_EQ(m[0].text, "Ein Feld „OrtsName“ gibt es in der Tabelle „Orte“ bereits; es wurde nicht noch einmal "
+                         "angelegt.\nDatenbank: " + file);
+    EXPECT_EQ(m[1].text, "Das Entfernen des Feldes „Nirgends“ ist nicht gelungen: der Datei fehlt eine Tabelle oder "
+                         "ein Feld, das Kairoscope braucht.\nDatenbank: " + file);
+    EXPECT_EQ(m[2].text, "Eine Tabelle „orte“ gibt es in der Datenbank\n" + file +
+                             "\nbereits; sie wurde nicht noch einmal angelegt.");
+    EXPECT_TRUE(StartsWith(m[3].text, "Das Öffnen der Tabelle „Nirgends“ ist nicht gelungen: der Datei fehlt"))
+        << m[3].text;
+    EXPECT_TRUE(StartsWith(m[4].text, "Das Lesen einer Tabellenbeschreibung ist nicht gelungen: ")) << m[4].text;
+    EXPECT_NE(m[4].text.find("Datenbank: " + file), std::string::npos) << m[4].text;
     delete td;
 
     boxes.Clear();
@@ -135,8 +141,9 @@ TEST_F(DaoHelpersTest, ATableWhoseFirstFieldFailsIsNotLeftBehind)
     builder.BuildTable("Leer", {{"Bad.Name", dbText}});
     EXPECT_FALSE(DaoTableExists(builder.m_pDatabase, "Leer"));
     ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_TRUE(StartsWith(boxes.Messages()[0].text, "Couldn't create field--Exception: 'Bad.Name' is not a valid"))
-        << boxes.Messages()[0].text;
+    EXPECT_EQ(boxes.Messages()[0].text, "Das Anlegen des Feldes „Bad.Name“ ist nicht gelungen: der Name enthält ein "
+                                        "Zeichen, das in der Datenbank nicht erlaubt ist.\nDatenbank: " + m_dir +
+                                        "/t.mdb");
 
     // The next field begins the table afresh; the failed one is simply missing.
     builder.BuildTable("Teils", {{"Bad.Name", dbText}, {"Gut", dbText}});

@@ -1,23 +1,31 @@
 #pragma once
 // Databases that cannot be written or read the way a user meets them: a file made
-// read-only (for the superuser too), a file another program holds locked, and the
-// file's checksum to prove that nothing was written.
+// read-only (for the superuser too), a file another program holds locked, a file whose
+// writer was killed in the middle of a transaction, and the file's checksum to prove
+// that nothing was written.
 #include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <linux/capability.h>
 #include <linux/fs.h>
 #include <sys/syscall.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "CGermanCollation.h"
 #include "MessageCapture.h"
 
 namespace kzfaults {
@@ -127,5 +135,126 @@ private:
     sqlite3* m_db = nullptr;
     bool m_ok = false;
 };
+
+// The rows a query reads from the file, one line each, fields separated by '|'; the
+// engine's error text when it cannot read them. Opened read-only, with the collation
+// the file's columns name.
+inline std::string RowsOf(const std::string& path, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    std::string out;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        CGermanCollation::Register(db);
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
+            int rc = SQLITE_OK;
+            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+                for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+                    out += (i ? "|" : "") + std::string(text ? text : "");
+                }
+                out += "\n";
+            }
+            if (rc != SQLITE_DONE)
+                out = sqlite3_errmsg(db);
+        } else {
+            out = sqlite3_errmsg(db);
+        }
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return out;
+}
+
+// "ok\n" when the engine finds the file sound.
+inline std::string IntegrityOf(const std::string& path) { return RowsOf(path, "PRAGMA integrity_check"); }
+
+// Whether a journal waits beside the file for a connection that may write to roll it back:
+// a read-only connection cannot read the file then.
+inline bool JournalWaits(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    bool waits = false;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_stmt* stmt = nullptr;
+        const int rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr);
+        const int stepped = rc == SQLITE_OK ? sqlite3_step(stmt) : rc;
+        waits = stepped == SQLITE_READONLY_ROLLBACK || sqlite3_extended_errcode(db) == SQLITE_READONLY_ROLLBACK;
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return waits;
+}
+
+// A writer ended in the middle of its work, as a kill -9 or a power cut leaves it: the
+// sqlite3 shell runs `committed` (each statement its own transaction), then begins a
+// transaction and runs `interrupted`, which changes more than the shell's small cache
+// holds, so that changed pages reach the file; the shell is killed (SIGKILL) while that
+// transaction is open. Its journal stays beside the file. extension: the collation
+// module the file's indexes need (empty: none). True when the file was changed by the
+// unfinished transaction and its journal waits to be rolled back.
+inline bool KillWriterMidTransaction(const std::string& path, const std::string& committed,
+                                     const std::string& interrupted, const std::string& extension = "")
+{
+    const std::string marker = path + ".schreiber";
+    pid_t pid = 0;
+    // The shell writes a word into the marker file when it has come that far; a shell that
+    // ended (an error stops it) comes no farther.
+    const auto reached = [&marker, &pid](const char* word) {
+        for (int i = 0; i < 3000; ++i) {
+            std::ifstream in(marker);
+            std::string text;
+            if (in >> text && text == word)
+                return true;
+            if (waitpid(pid, nullptr, WNOHANG) == pid) {
+                pid = 0;
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    };
+    const auto mark = [&marker](const char* word) {
+        return "\n.output \"" + marker + "\"\nSELECT '" + word + "';\n.output stdout\n";
+    };
+    int input[2];
+    if (pipe(input) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+    posix_spawn_file_actions_addclose(&actions, input[1]);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> args{"sqlite3", "-bail"};
+    if (!extension.empty())
+        args.insert(args.end(), {"-cmd", ".load \"" + extension + "\""});
+    args.push_back(path);
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const int spawned = posix_spawnp(&pid, "sqlite3", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(input[0]);
+    bool changed = false;
+    if (spawned == 0) {
+        const auto send = [&input](const std::string& text) {
+            return write(input[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        };
+        if (send(committed + mark("fest")) && reached("fest")) {
+            const std::string before = FileChecksum(path);
+            if (send("PRAGMA cache_size = 4;\nBEGIN;\n" + interrupted + mark("mitten")) && reached("mitten"))
+                changed = FileChecksum(path) != before;
+        }
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    close(input[1]);
+    std::filesystem::remove(marker);
+    return changed && std::filesystem::exists(path + "-journal") && JournalWaits(path);
+}
 
 }  // namespace kzfaults

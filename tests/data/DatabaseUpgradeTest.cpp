@@ -16,7 +16,9 @@
 #include "DatabaseFaultsTestSupport.h"
 #include "GroupRowIndex.h"
 #include "MessageCapture.h"
+#include "PersonsIndexes.h"
 #include "ProgramState.h"
+#include "ReadOnlyNotice.h"
 #include "SharedFolder.h"
 
 namespace fs = std::filesystem;
@@ -269,25 +271,39 @@ TEST_F(DatabaseUpgrade, TheGroupLookupOfEveryStartReadsTheGroupRowsAlone)
     EXPECT_EQ(groups, (std::vector<std::string>{"Kinder", "KZ98Texte", "Root", "VIP"}));  // in German order
 }
 
-// A persons database that cannot be written gets no index: it stays byte for byte as it
-// was, and the start says nothing about it (only the dates nobody can read, as always).
-TEST_F(DatabaseUpgrade, AReadOnlyPersonsDatabaseWithoutTheIndexStaysAsItWas)
+// A persons database that cannot be written gets nothing: it stays byte for byte as it
+// was. The start says nothing about it while it lacks only the small index over its group
+// rows; once it lacks what the open dialog needs for large groups, the start says once
+// that it is write-protected, and the open dialog does not say it again.
+TEST_F(DatabaseUpgrade, AReadOnlyPersonsDatabaseStaysAsItWasAndIsToldWhatItLacks)
 {
     {
         kztest::MessageCapture capture;
         CBaseTools().UpgradeDatabases();
-        Run(Persons(), {"DROP INDEX Data_GroupRows"});
+        CDaoDatabase db;
+        db.Open(Persons());
+        PersonsIndexes::Ensure(db);
     }
-    const std::string bytes = kzfaults::FileChecksum(Persons());
-    {
+    const struct {
+        const char* dropped;
+        bool told;
+    } cases[] = {{"DROP INDEX Data_GroupRows", false}, {"DROP INDEX Data_GroupOrder", true}};
+    for (const auto& c : cases) {
+        Run(Persons(), {c.dropped});
+        const std::string bytes = kzfaults::FileChecksum(Persons());
+        ReadOnlyNotice::ForgetAll();  // as a new start does
         kzfaults::ReadOnlyFile readOnly(Persons());
         ASSERT_TRUE(readOnly.Ok());
         kztest::MessageCapture capture;
         CBaseTools().UpgradeDatabases();
-        for (const auto& m : capture.Messages())
-            EXPECT_EQ(m.text.rfind("2 Datumsangaben", 0), 0u) << m.text;
+        EXPECT_EQ(kzfaults::FileChecksum(Persons()), bytes) << c.dropped;
+        ASSERT_EQ(capture.Count(), c.told ? 1u : 0u) << c.dropped;
+        EXPECT_EQ(ReadOnlyNotice::WasTold(Persons()), c.told) << c.dropped;
+        if (c.told) {
+            EXPECT_NE(capture.Messages()[0].text.find(Persons()), std::string::npos);
+            EXPECT_NE(capture.Messages()[0].text.find("ist schreibgeschützt"), std::string::npos);
+        }
     }
-    EXPECT_EQ(kzfaults::FileChecksum(Persons()), bytes);
 }
 
 TEST_F(DatabaseUpgrade, OnlyTheFieldThatIsStillTextIsConverted)
@@ -337,7 +353,8 @@ TEST_F(DatabaseUpgrade, ALeftoverTempFieldIsReportedAndUsed)
     kztest::MessageCapture capture;
     CBaseTools tools;
     EXPECT_TRUE(tools.ConvertDateFields());
-    EXPECT_EQ(capture.CountOf("Can't add field--it already exists in the TableDef."), 1u);
+    EXPECT_EQ(capture.CountOf("Ein Feld „Temp“ gibt es in der Tabelle „Data“ bereits; es wurde nicht noch einmal "
+                              "angelegt.\nDatenbank: " + Persons()), 1u);
     const std::vector<std::string> fields = Fields(Persons(), "Data");
     EXPECT_EQ(std::count(fields.begin(), fields.end(), "Temp:8"), 0);
     EXPECT_EQ(fields[6], "Geburtsdatum:8");

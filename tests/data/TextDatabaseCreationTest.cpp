@@ -71,7 +71,10 @@ TEST_F(TextDatabaseCreation, ASecondCreationLeavesTheFileAndTheGroupAsTheyWere)
     kztest::MessageCapture capture;
     EXPECT_TRUE(CAstroDataBase().CreateTextDatabase("Freunde.mdb", FALSE));
     ASSERT_EQ(capture.Count(), 1u);
-    EXPECT_EQ(capture.Messages()[0].text.rfind("Couldn't create database--Exception: ", 0), 0u);
+    EXPECT_EQ(capture.Messages()[0].text.rfind("Das Anlegen der Datenbank ist nicht gelungen: eine Datei dieses "
+                                               "Namens gibt es bereits.\nDatenbank: ", 0), 0u)
+        << capture.Messages()[0].text;
+    EXPECT_NE(capture.Messages()[0].text.find("Freunde.mdb"), std::string::npos);
     EXPECT_EQ(TextCount("Freunde.mdb"), 1);  // the user's texts are still there
     EXPECT_EQ(CountRows("Name = 'Freunde'"), 1);
 }

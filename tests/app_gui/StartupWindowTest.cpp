@@ -1,0 +1,333 @@
+// The program's start as a user meets it, on shared data that cannot be used as it
+// stands: a persons database whose last writer was killed in the middle of a transaction,
+// and a read-only archive. Screenshots are left in the build folder.
+#include <dlfcn.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/image.h>
+#include <wx/timer.h>
+
+#include "AppTestSupport.h"
+#include "BundledData.h"
+#include "CKairoscopeApp.h"
+#include "CKairoscopeDoc.h"
+#include "CMainFrame.h"
+#include "CPerson.h"
+#include "CSettingsStore.h"
+#include "CSplashWnd.h"
+#include "CommandOutput.h"
+#include "DatabaseFaultsTestSupport.h"
+#include "GtkDialogProbe.h"
+#include "MessageCapture.h"
+#include "ProgramState.h"
+#include "SharedDataSeed.h"
+#include "SharedFolder.h"
+#include "ShellSettings.h"
+#include "WxMessageBox.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+using kztest::App;
+
+const std::string kShots = std::string(KZ_TEST_OUTPUT_DIR) + "/startup";
+
+// The persons database of the shared data folder as the program ships it, with the
+// settings of a first run.
+std::string FreshSharedData()
+{
+    std::filesystem::remove(CSettingsStore::Get().FilePath());
+    CSettingsStore::Reset();
+    ResetSettingsToDefaults();
+    SeedSharedDataFolder(BundledDataFolder());
+    const std::string persons = GetSharedDataFolder() + "pKairoscope.mdb";
+    std::filesystem::copy_file(BundledDataFolder() + "/pKairoscope.mdb", persons,
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(persons + "-journal");
+    return persons;
+}
+
+void CloseProgram()
+{
+    kztest::CloseCharts();
+    kztest::CloseProgram();
+    kztest::PumpUntil([] { return g_pMainFrame == nullptr; }, 3000);
+}
+
+// Words of the data-access layer's English descriptions.
+bool HasEnglishOfTheDatabaseLayer(const std::string& text)
+{
+    for (const char* word : {"Cannot", "Couldn't", "recordset", "read-only", "database", "Database", "Exception",
+                             "Failed", "Unrecognized", "exists", "the file"})
+        if (text.find(word) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The persons the file holds (groups aside): the rows a killed writer must not lose.
+std::string PersonsOf(const std::string& path)
+{
+    return kzfaults::RowsOf(path, "SELECT ID, Name, Vorname, Geburtsdatum FROM Data WHERE Folder = 0 ORDER BY ID");
+}
+
+// Kill -9 in the middle of a large write into the persons file (the first opening of a
+// file of many thousands adds its indexes so): the user is told once, in German, what is
+// needed and nothing that would lose the file; started again with write access, the
+// program finishes the write itself and the chart opens with every committed person.
+TEST(StartupWindow, AnInterruptedWriteWaitsForWriteAccessAndIsThenFinished)
+{
+    const std::string persons = FreshSharedData();
+    const std::string before = PersonsOf(persons);
+    ASSERT_NE(before.find("|Einstein|"), std::string::npos) << before;
+    ASSERT_TRUE(kzfaults::KillWriterMidTransaction(
+        persons,
+        "INSERT INTO Data (ID, Folder, Parent, Name, Vorname, Geburtsdatum) "
+        "VALUES (900, 0, -1, 'Kern', 'Eva', '1970-05-04 00:00:00');",
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+        "INSERT INTO Data (Folder, Parent, Name, Vorname) SELECT 0, -1, 'Halb ' || i, hex(randomblob(100)) FROM n;",
+        BundledDataFolder() + "/germanci"));
+    const std::string committed = before + "900|Kern|Eva|1970-05-04 00:00:00\n";
+
+    // Without write access: one message, no open dialog, the file as it was.
+    const std::string bytes = kzfaults::FileChecksum(persons);
+    {
+        kzfaults::ReadOnlyFile readOnly(persons);
+        ASSERT_TRUE(readOnly.Ok());
+        kztest::MessageCapture boxes;
+        ASSERT_TRUE(App().StartUp({"/nologo"}));
+        EXPECT_TRUE(kztest::PumpUntil([&] { return boxes.Count() > 0; }, 5000));
+        kztest::Pump(500);
+        ASSERT_EQ(boxes.Count(), 1u);
+        const std::string& text = boxes.Messages()[0].text;
+        for (const std::string& part : {persons, std::string("Personen-Datenbank"), std::string("unterbrochen"),
+                                        std::string("Schreibrecht"), std::string("pKairoscope.mdb-journal")})
+            EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+        for (const char* advice : {"Sicherungskopie", "an ihre Stelle", "eine neue", "lösch", "Lösch", "entfern"})
+            EXPECT_EQ(text.find(advice), std::string::npos) << advice << " in " << text;
+        EXPECT_FALSE(HasEnglishOfTheDatabaseLayer(text)) << text;
+        EXPECT_EQ(kztest::FindDialog(wxString::FromUTF8("Horoskop öffnen")), nullptr);
+        EXPECT_EQ(App().FindChartDocument(), nullptr);
+        CloseProgram();
+    }
+    EXPECT_EQ(kzfaults::FileChecksum(persons), bytes);
+    EXPECT_TRUE(kzfaults::JournalWaits(persons));
+
+    // With write access: the chart of the command line opens, without a word.
+    kztest::MessageCapture boxes;
+    ASSERT_TRUE(App().StartUp({"/nologo", "3"}));
+    EXPECT_TRUE(kztest::PumpUntil([] { return App().FindChartDocument() != nullptr; }, 5000));
+    CKairoscopeDoc* doc = App().FindChartDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->m_pPerson->m_nID, 3);
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_FALSE(kzfaults::JournalWaits(persons));
+    EXPECT_EQ(kzfaults::IntegrityOf(persons), "ok\n");
+    EXPECT_EQ(PersonsOf(persons), committed);
+    EXPECT_EQ(kzfaults::RowsOf(persons, "SELECT count(*) FROM Data WHERE Name LIKE 'Halb %'"), "0\n");
+    CloseProgram();
+}
+
+// A window manager for the test's display, so that windows are stacked and activated as
+// on a desktop (a window kept on top stays there); none is started when one runs.
+class WindowManager {
+public:
+    WindowManager()
+    {
+        if (Running())
+            return;
+        char openbox[] = "openbox", smDisable[] = "--sm-disable";
+        char* argv[] = {openbox, smDisable, nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&m_pid, "openbox", &actions, nullptr, argv, environ) != 0)
+            m_pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        kztest::PumpUntil([] { return Running(); }, 10000);
+    }
+    ~WindowManager()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    static bool Running()
+    {
+        return kztest::CommandOutput("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") !=
+               std::string::npos;
+    }
+
+private:
+    pid_t m_pid = 0;
+};
+
+// The X windows a property lists ("window id # 0x1, 0x2"), in its order.
+std::vector<unsigned long> WindowsOf(const std::string& xpropArguments)
+{
+    const std::string out = kztest::CommandOutput("xprop " + xpropArguments + " 2>/dev/null");
+    std::vector<unsigned long> ids;
+    const size_t hash = out.find('#');
+    if (hash == std::string::npos)
+        return ids;
+    std::istringstream list(out.substr(hash + 1));
+    std::string item;
+    while (std::getline(list, item, ','))
+        ids.push_back(std::stoul(item, nullptr, 16));
+    return ids;
+}
+
+// The main window's X window, as the window manager knows it.
+unsigned long XWindowOf(wxWindow* window)
+{
+    using WindowOf = void* (*)(void*);
+    using Xid = unsigned long (*)(void*);
+    static const auto windowOf = reinterpret_cast<WindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto xid = reinterpret_cast<Xid>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
+    void* gdkWindow = windowOf && xid ? windowOf(window->GetHandle()) : nullptr;
+    return gdkWindow ? xid(gdkWindow) : 0;
+}
+
+// Whether that part of the screen is drawn: more than a handful of colours, as a menu bar
+// with its texts and a toolbar with its images show (a window not drawn is one colour).
+bool Drawn(const wxRect& r, const std::string& name)
+{
+    const std::string path = kShots + "/" + name + ".png";
+    if (!kztest::ScreenShot(r.x, r.y, r.width, r.height, path))
+        return false;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage image;
+    if (!image.LoadFile(path, wxBITMAP_TYPE_PNG))
+        return false;
+    std::vector<unsigned long> colours;
+    const unsigned char* p = image.GetData();
+    for (int i = 0; i < image.GetWidth() * image.GetHeight() && colours.size() < 8; ++i, p += 3) {
+        const unsigned long c = (p[0] << 16) | (p[1] << 8) | p[2];
+        if (std::find(colours.begin(), colours.end(), c) == colours.end())
+            colours.push_back(c);
+    }
+    return colours.size() >= 8;
+}
+
+// What the screen showed when a message box was up.
+struct BoxSeen {
+    std::string text;        // as the program asked for it
+    bool splashGone = false;
+    bool frameShown = false;
+    bool onTop = false;      // the top of the window manager's stacking, and the active window
+    bool ownedByFrame = false;
+    bool frameDrawn = false;
+    std::vector<std::string> labels;  // what the box itself shows
+};
+
+// A read-only archive (its persons database write-protected) started as a user starts it,
+// with the splash picture: one German message, shown above every window once the splash
+// is gone and the main window is drawn, owned by the main window, and then the open
+// dialog; no message carries the data layer's English.
+TEST(StartupWindow, AReadOnlyArchiveIsToldOnceAboveEveryWindow)
+{
+    std::filesystem::create_directories(kShots);
+    const std::string persons = FreshSharedData();
+    const std::string bytes = kzfaults::FileChecksum(persons);
+    kzfaults::ReadOnlyFile readOnly(persons);
+    ASSERT_TRUE(readOnly.Ok());
+    WindowManager manager;
+    ASSERT_TRUE(WindowManager::Running());
+
+    std::vector<BoxSeen> boxes;
+    std::vector<std::string> order;
+    const MessageBoxHandler previous = SetMessageBoxHandler([&](const MessageBoxRequest& request) {
+        order.push_back("Meldung");
+        BoxSeen seen;
+        seen.text = request.text;
+        seen.splashGone = CSplashWnd::Current() == nullptr;
+        seen.frameShown = g_pMainFrame && g_pMainFrame->IsShownOnScreen();
+        // Looks at the box once it shows, then answers it with Return (again while it stays).
+        wxTimer look;
+        bool looked = false;
+        look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            const std::optional<kztest::GtkDialogSeen> dialog = kztest::FindGtkDialog("GtkMessageDialog");
+            if (!dialog)
+                return;
+            if (looked) {
+                kztest::PressKeyIn(*dialog, WXK_RETURN);
+                return;
+            }
+            looked = true;
+            look.Stop();
+            const unsigned long frame = g_pMainFrame ? XWindowOf(g_pMainFrame) : 0;
+            // The window manager stacks and activates the box once it has taken it in.
+            kztest::PumpUntil([&] {
+                const std::vector<unsigned long> stacking = WindowsOf("-root -notype _NET_CLIENT_LIST_STACKING");
+                const std::vector<unsigned long> active = WindowsOf("-root -notype _NET_ACTIVE_WINDOW");
+                if (stacking.empty())
+                    return false;
+                const unsigned long top = stacking.back();
+                seen.onTop = !active.empty() && active[0] == top && top != frame;
+                const std::vector<unsigned long> owner =
+                    WindowsOf("-id " + std::to_string(top) + " -notype WM_TRANSIENT_FOR");
+                seen.ownedByFrame = !owner.empty() && owner[0] == frame &&
+                                    std::find(stacking.begin(), stacking.end(), frame) != stacking.end();
+                return seen.onTop && seen.ownedByFrame;
+            }, 5000);
+            seen.labels = dialog->texts;
+            if (g_pMainFrame) {
+                // The menu bar and the toolbars, which the box in the middle leaves free.
+                const wxRect r = g_pMainFrame->GetScreenRect();
+                const wxRect top(r.x, r.y, r.width, std::min(r.height, 90));
+                seen.frameDrawn = kztest::PumpUntil([&] { return Drawn(top, "archive_frame_top"); }, 5000);
+            }
+            kztest::ScreenShot(0, 0, wxGetDisplaySize().x, wxGetDisplaySize().y, kShots + "/archive_message.png");
+            kztest::PressKeyIn(*dialog, WXK_RETURN);
+            look.Start(1000);
+        });
+        look.Start(50);
+        const int answer = ShowWxMessageBox(request);
+        boxes.push_back(seen);
+        return answer;
+    });
+    kztest::DialogActor cancel(wxString::FromUTF8("Horoskop öffnen"), [&](wxDialog* d) {
+        order.push_back("Horoskop öffnen");
+        d->EndModal(wxID_CANCEL);
+    });
+    ASSERT_TRUE(App().StartUp({}));
+    EXPECT_TRUE(kztest::PumpUntil([&] { return cancel.Done(); }, 15000));
+    kztest::Pump(500);
+
+    for (const BoxSeen& box : boxes)
+        EXPECT_FALSE(HasEnglishOfTheDatabaseLayer(box.text)) << box.text;
+    ASSERT_EQ(boxes.size(), 1u);
+    const BoxSeen& box = boxes[0];
+    EXPECT_NE(box.text.find(persons), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find("schreibgeschützt"), std::string::npos) << box.text;
+    EXPECT_NE(std::find(box.labels.begin(), box.labels.end(), box.text), box.labels.end())
+        << "the box does not show the message";
+    EXPECT_TRUE(box.splashGone);
+    EXPECT_TRUE(box.frameShown);
+    EXPECT_TRUE(box.onTop);
+    EXPECT_TRUE(box.ownedByFrame);
+    EXPECT_TRUE(box.frameDrawn);
+    EXPECT_EQ(order, (std::vector<std::string>{"Meldung", "Horoskop öffnen"}));
+    ASSERT_NE(g_pMainFrame, nullptr);
+    EXPECT_TRUE(kztest::PumpUntil([] { return Drawn(g_pMainFrame->GetScreenRect(), "archive_main_window"); }, 5000));
+    CloseProgram();
+    SetMessageBoxHandler(previous);
+    EXPECT_EQ(kzfaults::FileChecksum(persons), bytes);
+}
+
+}  // namespace
