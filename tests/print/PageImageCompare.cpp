@@ -222,4 +222,39 @@ int CountInkedWords(const std::vector<PdfWord>& words, const RgbImage& page, dou
     return inked;
 }
 
+double LetterInk(const PdfWord& word, const RgbImage& page, double scale)
+{
+    const int left = int(std::floor(word.x0 * scale)) - 1, right = int(std::ceil(word.x1 * scale)) + 1;
+    const int top = int(std::floor(word.y0 * scale)) - 1, bottom = int(std::ceil(word.y1 * scale)) + 1;
+    const int ground = Brightness(GroundAround(page, left - 1, top - 1, right + 1, bottom + 1).data());
+    double ink = 0;
+    for (int y = std::max(0, top); y <= bottom && y < page.height; ++y)
+        for (int x = std::max(0, left); x <= right && x < page.width; ++x)
+            ink += std::max(0, ground - Brightness(page.At(x, y)));
+    return ink / (3 * 255);
+}
+
+InkBox WordInkBox(const PdfWord& word, const std::vector<PdfWord>& others, const RgbImage& page, double scale)
+{
+    auto within = [scale](const PdfWord& w, int x, int y) {
+        return x >= w.x0 * scale && x < w.x1 * scale && y >= w.y0 * scale && y < w.y1 * scale;
+    };
+    InkBox box;
+    box.left = page.width;
+    box.top = page.height;
+    for (int y = std::max(0, int(word.y0 * scale)); y < std::min(page.height, int(std::ceil(word.y1 * scale))); ++y)
+        for (int x = std::max(0, int(word.x0 * scale)); x < std::min(page.width, int(std::ceil(word.x1 * scale))); ++x) {
+            if (!within(word, x, y) || !IsInk(page.At(x, y)) ||
+                std::any_of(others.begin(), others.end(), [&](const PdfWord& o) { return &o != &word && within(o, x, y); }))
+                continue;
+            box.left = std::min(box.left, x);
+            box.right = std::max(box.right, x);
+            box.top = std::min(box.top, y);
+            box.bottom = std::max(box.bottom, y);
+        }
+    if (box.right < 0)
+        return InkBox{};
+    return box;
+}
+
 }  // namespace kztest

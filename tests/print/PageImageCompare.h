@@ -73,4 +73,17 @@ std::vector<PdfWord> ParsePdfWords(const std::string& bboxHtml);
 int CountInkedWords(const std::vector<PdfWord>& words, const RgbImage& page, double pixelsPerPoint,
                     std::vector<std::string>* hidden = nullptr);
 
+// The ink of a word's letters on the page rendered at the given pixels per point: how
+// much darker than the ground around it its box (grown by a pixel) is, summed over its
+// pixels, in pixels of full black. Letters drawn at half their height hold about a
+// quarter of it; two renderings at one scale of letters of one size hold the same,
+// however each smooths their edges.
+double LetterInk(const PdfWord& word, const RgbImage& page, double pixelsPerPoint);
+
+// The box of a word's own ink on the page rendered at the given pixels per point: the ink
+// within its box that lies in no box of the other words (a large glyph's box reaches up
+// over the line above it). Empty when nothing of it is drawn.
+InkBox WordInkBox(const PdfWord& word, const std::vector<PdfWord>& others, const RgbImage& page,
+                  double pixelsPerPoint);
+
 }  // namespace kztest
