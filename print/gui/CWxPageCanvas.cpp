@@ -207,9 +207,9 @@ void CWxPageCanvas::DrawChartBox(const PageRect& box)
     // them. On its grid, scaled to the device, a small preview shows what the paper
     // gets instead of type rounded down to a pixel or two.
     const double devicePerDot = m_dScale / m_dChartDotsPerUnit;
-    auto dots = [devicePerDot](int device) { return static_cast<int>(std::lround(device / devicePerDot)); };
-    const wxPoint topLeft(dots(m_dc.LogicalToDeviceX(box.left)), dots(m_dc.LogicalToDeviceY(-box.top)));
-    const wxPoint bottomRight(dots(m_dc.LogicalToDeviceX(box.right)), dots(m_dc.LogicalToDeviceY(-box.bottom)));
+    auto dots = [devicePerDot](double device) { return static_cast<int>(std::lround(device / devicePerDot)); };
+    const wxPoint topLeft(dots(m_origin.x + box.left * m_dScale), dots(m_origin.y - box.top * m_dScale));
+    const wxPoint bottomRight(dots(m_origin.x + box.right * m_dScale), dots(m_origin.y - box.bottom * m_dScale));
     const int ppi = static_cast<int>(std::lround(m_dChartDotsPerUnit * 254.0));
     // The page's scale comes back afterwards.
     ResetClipping(m_dc);
