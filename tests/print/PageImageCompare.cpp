@@ -81,17 +81,11 @@ bool IsInk(const std::uint8_t* p)
 
 InkBox FindInkBox(const RgbImage& image)
 {
-    InkBox box{image.width, image.height, -1, -1};
+    InkBox box;
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x)
-            if (IsInk(image.At(x, y))) {
-                box.left = std::min(box.left, x);
-                box.top = std::min(box.top, y);
-                box.right = std::max(box.right, x);
-                box.bottom = std::max(box.bottom, y);
-            }
-    if (box.right < 0)
-        return InkBox{};
+            if (IsInk(image.At(x, y)))
+                box.Add(x, y);
     return box;
 }
 
@@ -240,20 +234,11 @@ InkBox WordInkBox(const PdfWord& word, const std::vector<PdfWord>& others, const
         return x >= w.x0 * scale && x < w.x1 * scale && y >= w.y0 * scale && y < w.y1 * scale;
     };
     InkBox box;
-    box.left = page.width;
-    box.top = page.height;
     for (int y = std::max(0, int(word.y0 * scale)); y < std::min(page.height, int(std::ceil(word.y1 * scale))); ++y)
-        for (int x = std::max(0, int(word.x0 * scale)); x < std::min(page.width, int(std::ceil(word.x1 * scale))); ++x) {
-            if (!within(word, x, y) || !IsInk(page.At(x, y)) ||
-                std::any_of(others.begin(), others.end(), [&](const PdfWord& o) { return &o != &word && within(o, x, y); }))
-                continue;
-            box.left = std::min(box.left, x);
-            box.right = std::max(box.right, x);
-            box.top = std::min(box.top, y);
-            box.bottom = std::max(box.bottom, y);
-        }
-    if (box.right < 0)
-        return InkBox{};
+        for (int x = std::max(0, int(word.x0 * scale)); x < std::min(page.width, int(std::ceil(word.x1 * scale))); ++x)
+            if (within(word, x, y) && IsInk(page.At(x, y)) &&
+                std::none_of(others.begin(), others.end(), [&](const PdfWord& o) { return &o != &word && within(o, x, y); }))
+                box.Add(x, y);
     return box;
 }
 

@@ -34,6 +34,19 @@ bool IsInk(const std::uint8_t* pixel);
 struct InkBox {
     int left = 0, top = 0, right = -1, bottom = -1;
     bool Empty() const { return right < left; }
+    // Grown to hold the pixel.
+    void Add(int x, int y)
+    {
+        if (Empty()) {
+            left = right = x;
+            top = bottom = y;
+            return;
+        }
+        left = x < left ? x : left;
+        right = x > right ? x : right;
+        top = y < top ? y : top;
+        bottom = y > bottom ? y : bottom;
+    }
     int Width() const { return right - left + 1; }
     int Height() const { return bottom - top + 1; }
 };
