@@ -16,8 +16,8 @@
 
 class CWxPageCanvas : public CPageCanvas {
 public:
-    // Draws the chart graphic into a rectangle in device pixels of the dc; ppi is the
-    // device's resolution on the paper.
+    // Draws the chart graphic into a rectangle in the dc's whole pixels (the dots of the
+    // chart's grid, scaled to the device); ppi is that grid's resolution on the paper.
     using ChartDrawer = std::function<void(wxDC& dc, const wxRect& deviceBox, int ppi)>;
 
     // pixelsPerUnit: device pixels per 0.1 mm; origin: the paper's top-left corner in
