@@ -21,6 +21,7 @@ void CPrintRadix::DrawNamesCover(const std::string& title, const std::vector<Cov
     names.SetColWidth(0, 0);
     names.SetDefaultFont(Face(), fh * 15 / 8, 600);
     names.SetAllCellFlags(0x201E10);
+    int lastLine = -1;
     for (int row = 0; row < static_cast<int>(rows.size()) && row < 15; ++row) {
         const std::string& text = rows[static_cast<size_t>(row)].text;
         names.SetCurCell(0, row);
@@ -28,14 +29,22 @@ void CPrintRadix::DrawNamesCover(const std::string& title, const std::vector<Cov
         FitCellText(names, 0, row, fh * 15 / 8, 600, TextRoom());
         if (rows[static_cast<size_t>(row)].left)
             names.AlignLeft();
+        if (!text.empty())
+            lastLine = row;
     }
     names.SetCurCell(0, 1);
     names.AddCellFlags(CellFlag::kKeepWidth);
 
     const int headingHeight = heading.GetFrameHeight(true);
+    const int namesTop = Top() - 3 * fh - headingHeight;
     DrawGrid(heading, CentreX() - heading.GetFrameWidth(true) / 2, Top() - 3 * fh);
-    DrawGrid(names, CentreX() - names.GetFrameWidth(true) / 2, Top() - 3 * fh - headingHeight);
-    DrawCoverSignGlyph(Top() - 3 * fh - headingHeight - names.GetFrameHeight(true));
+    DrawGrid(names, CentreX() - names.GetFrameWidth(true) / 2, namesTop);
+    // The table keeps empty rows at its foot, which print nothing and reach below the
+    // page: the sign glyph's room starts below the last row that prints a line.
+    int linesHeight = 0;
+    for (int row = 0; row <= lastLine; ++row)
+        linesHeight += names.GetRowHeight(row);
+    DrawCoverSignGlyph(namesTop - linesHeight);
 }
 
 std::vector<CPrintRadix::CoverRow> CPrintRadix::BirthCoverRows(const std::string& name, const COleDateTime& birth,

@@ -176,7 +176,9 @@ void CPagePrintout::DrawPage(wxDC& dc, int page, const wxRect& paperPixels)
     const double pixelsPerUnit = double(paperPixels.width) / paper.cx;
     const wxPoint origin(paperPixels.x + int(std::lround(pixelsPerUnit * place.offsetX)),
                          paperPixels.y - int(std::lround(pixelsPerUnit * place.offsetY)));
-    CWxPageCanvas canvas(dc, pixelsPerUnit * place.factor, origin, chart);
+    // The chart graphic is drawn on the paper's grid on every device, the preview's too.
+    CWxPageCanvas canvas(dc, pixelsPerUnit * place.factor, origin, chart,
+                         kPaperDotsPerInch / 254.0 * place.factor);
     m_info.m_nCurPage = page;
     m_pPrint->SetPrintContext(&m_info, &canvas);
     m_pPrint->PrintPage();

@@ -18,8 +18,8 @@
 
 class CPagePrintout : public wxPrintout {
 public:
-    // Draws the chart graphic into a rectangle in device pixels of the dc, ppi being the
-    // device's resolution on the paper.
+    // Draws the chart graphic into a rectangle in the dc's whole pixels, ppi being their
+    // resolution on the paper: the dots of the paper's grid on every device.
     using ChartDrawer = std::function<void(wxDC& dc, const wxRect& deviceBox, int ppi, ChartInk ink)>;
 
     // The printout draws for the host, which lives as long as it does.

@@ -43,8 +43,11 @@ void ResetClipping(wxDC& dc)
 
 }  // namespace
 
-CWxPageCanvas::CWxPageCanvas(wxDC& dc, double pixelsPerUnit, wxPoint origin, ChartDrawer chart)
-    : m_dc(dc), m_dScale(pixelsPerUnit), m_origin(origin), m_chart(std::move(chart))
+CWxPageCanvas::CWxPageCanvas(wxDC& dc, double pixelsPerUnit, wxPoint origin, ChartDrawer chart,
+                             double chartDotsPerUnit)
+    : m_dc(dc), m_dScale(pixelsPerUnit),
+      m_dChartDotsPerUnit(chartDotsPerUnit > 0 ? chartDotsPerUnit : pixelsPerUnit), m_origin(origin),
+      m_chart(std::move(chart))
 {
     m_dc.GetUserScale(&m_dSavedScaleX, &m_dSavedScaleY);
     m_savedOrigin = m_dc.GetDeviceOrigin();
@@ -200,12 +203,17 @@ void CWxPageCanvas::DrawChartBox(const PageRect& box)
 {
     if (!m_chart)
         return;
-    const wxPoint topLeft(m_dc.LogicalToDeviceX(box.left), m_dc.LogicalToDeviceY(-box.top));
-    const wxPoint bottomRight(m_dc.LogicalToDeviceX(box.right), m_dc.LogicalToDeviceY(-box.bottom));
-    const int ppi = static_cast<int>(std::lround(m_dScale * 254.0));
-    // The chart draws in device pixels; the page's scale comes back afterwards.
+    // The chart draws in whole dots: its pens, its glyphs and house numbers are sized in
+    // them. On its grid, scaled to the device, a small preview shows what the paper
+    // gets instead of type rounded down to a pixel or two.
+    const double devicePerDot = m_dScale / m_dChartDotsPerUnit;
+    auto dots = [devicePerDot](double device) { return static_cast<int>(std::lround(device / devicePerDot)); };
+    const wxPoint topLeft(dots(m_origin.x + box.left * m_dScale), dots(m_origin.y - box.top * m_dScale));
+    const wxPoint bottomRight(dots(m_origin.x + box.right * m_dScale), dots(m_origin.y - box.bottom * m_dScale));
+    const int ppi = static_cast<int>(std::lround(m_dChartDotsPerUnit * 254.0));
+    // The page's scale comes back afterwards.
     ResetClipping(m_dc);
-    m_dc.SetUserScale(1, 1);
+    m_dc.SetUserScale(devicePerDot, devicePerDot);
     m_dc.SetDeviceOrigin(0, 0);
     m_chart(m_dc, wxRect(topLeft, bottomRight), ppi);
     m_dc.SetUserScale(m_dScale, m_dScale);

@@ -16,13 +16,16 @@
 
 class CWxPageCanvas : public CPageCanvas {
 public:
-    // Draws the chart graphic into a rectangle in device pixels of the dc; ppi is the
-    // device's resolution on the paper.
+    // Draws the chart graphic into a rectangle in the dc's whole pixels (the dots of the
+    // chart's grid, scaled to the device); ppi is that grid's resolution on the paper.
     using ChartDrawer = std::function<void(wxDC& dc, const wxRect& deviceBox, int ppi)>;
 
     // pixelsPerUnit: device pixels per 0.1 mm; origin: the paper's top-left corner in
-    // device pixels. The dc keeps that scale while the canvas lives.
-    CWxPageCanvas(wxDC& dc, double pixelsPerUnit, wxPoint origin, ChartDrawer chart = {});
+    // device pixels. The dc keeps that scale while the canvas lives. chartDotsPerUnit:
+    // the grid the chart graphic is drawn on, in dots per 0.1 mm, scaled to the device;
+    // 0 draws it in the device's own pixels.
+    CWxPageCanvas(wxDC& dc, double pixelsPerUnit, wxPoint origin, ChartDrawer chart = {},
+                  double chartDotsPerUnit = 0);
     ~CWxPageCanvas() override;
 
     void SetFont(const PageFont& font) override;
@@ -52,6 +55,7 @@ private:
 
     wxDC& m_dc;
     double m_dScale;
+    double m_dChartDotsPerUnit;
     wxPoint m_origin;
     ChartDrawer m_chart;
     double m_dSavedScaleX = 1;

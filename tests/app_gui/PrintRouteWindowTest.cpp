@@ -2,9 +2,11 @@
 // the chart kind's option dialog and then the system's print dialog, whose "In Datei
 // drucken" writes a PDF file of the name typed there; "Seitenansicht" shows the same
 // choice. The printed pages, rendered, must be the preview's pages: the same count, the
-// same ink in the same places and colours, at the size chosen; and the command line's
-// "/pt" prints the same pages again.
+// same ink in the same places and colours, at the size chosen; the preview at its own zoom
+// shows the chart's house numbers as high as the paper gets them; every cover carries its
+// large sign glyph; and the command line's "/pt" prints the same pages again.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +28,7 @@
 #include <wx/uiaction.h>
 
 #include "AppTestSupport.h"
+#include "CAstroCalc.h"
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
 #include "CPagePrintout.h"
@@ -129,6 +132,7 @@ const Kind kKombin{"kombin", kChartKombin, false};
 const Kind kTransit{"transit", kChartTransit, false};
 const Kind kSekDir{"sekdir", kChartSekDirektion, false};
 const Kind kRadixTexts{"radixtexte", kChartRadix, true};
+const Kind kKomposit{"komposit", kChartKomposit, false};
 const Kind* const kKinds[] = {&kSolar, &kKombin, &kTransit, &kSekDir, &kRadixTexts};
 
 struct Case {
@@ -136,16 +140,19 @@ struct Case {
     const Paper* paper;
     bool colour;
     int percent;
+    int number = 0;  // its place in the table, which names its file
     std::string Name() const
     {
         return std::string(kind->name) + "-" + paper->name + "-" + (colour ? "farbe" : "sw") + "-" +
                std::to_string(percent);
     }
 };
+void PrintTo(const Case& c, std::ostream* out) { *out << c.Name(); }
 
 // Every kind on every paper; ink and size alternate so that each kind and each paper is
 // printed in colour and in black and white, at 80 % and at 40 %, and every pair of ink and
-// size comes; four more cases give four kinds their other ink on another paper.
+// size comes; four more cases give four kinds their other ink on another paper, and the
+// composite chart's cover is printed on the smallest and a landscape paper.
 std::vector<Case> Cases()
 {
     std::vector<Case> cases;
@@ -155,7 +162,56 @@ std::vector<Case> Cases()
         if (k < 4)
             cases.push_back({kKinds[k], kPapers[(k + 1) % 4], (k + 1 + k) % 2 != 0, (k + 1) % 2 == 0 ? 40 : 80});
     }
+    cases.push_back({&kKomposit, &kA5, false, 80});
+    cases.push_back({&kKomposit, &kLetterQuer, true, 40});
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        cases[i].number = int(i) + 1;
     return cases;
+}
+
+// The symbol font's sign glyph s as the PDF tools read it: its code in the font's private
+// range (U+F050 + s), in UTF-8.
+std::string SignGlyphText(int sign)
+{
+    const unsigned code = 0xF050u + unsigned(sign);
+    return {char(0xE0 | (code >> 12)), char(0x80 | ((code >> 6) & 0x3F)), char(0x80 | (code & 0x3F))};
+}
+
+// The cover (page 1 of the file, rendered at pixelsPerPoint) carries the large glyph of the
+// Sun's sign: the PDF tools find it, and its ink, a good part of its box high, stands
+// below every line of the cover.
+void ExpectCoverSignGlyph(const std::string& pdf, const kztest::RgbImage& cover, double pixelsPerPoint, int sign)
+{
+    const std::vector<kztest::PdfWord> words = kztest::ParsePdfWords(ToolOutput("pdftotext -bbox -f 1 -l 1 '" + pdf + "' -"));
+    const std::string glyph = SignGlyphText(sign);
+    const auto found = std::find_if(words.begin(), words.end(), [&](const kztest::PdfWord& w) { return w.text == glyph; });
+    ASSERT_NE(found, words.end()) << "no sign glyph on the cover of " << pdf;
+    const kztest::InkBox ink = kztest::WordInkBox(*found, words, cover, pixelsPerPoint);
+    ASSERT_FALSE(ink.Empty()) << "the sign glyph of " << pdf << " shows nothing";
+    EXPECT_GT(ink.Height(), (found->y1 - found->y0) * pixelsPerPoint * 0.4) << pdf;
+    for (const kztest::PdfWord& w : words)
+        if (&w != &*found) {
+            EXPECT_GT(ink.top, w.y1 * pixelsPerPoint) << "the sign glyph of " << pdf << " is not below \"" << w.text << "\"";
+        }
+}
+
+// The page of the file rendered w x h pixels.
+kztest::RgbImage RenderPdfPageTo(const std::string& pdf, int page, int w, int h, const std::string& stem)
+{
+    ToolOutput("pdftoppm -png -singlefile -f " + std::to_string(page) + " -l " + std::to_string(page) + " -scale-to-x " +
+               std::to_string(w) + " -scale-to-y " + std::to_string(h) + " '" + pdf + "' '" + stem + "'");
+    wxImage image;
+    EXPECT_TRUE(image.LoadFile(stem + ".png")) << stem;
+    return image.IsOk() ? ToRgb(image) : kztest::RgbImage();
+}
+
+// The median of the values.
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
 }
 
 class PrintRoute : public kztest::MainWindowTest {
@@ -313,11 +369,38 @@ protected:
         return fs::exists(written) ? written.string() : std::string();
     }
 
-    // "Seitenansicht" with the options as they are kept; its printout's pages drawn by the
-    // preview into bitmaps of the printed pages' size.
-    static std::vector<kztest::RgbImage> PreviewPages(CKairoscopeDoc* doc, const Case& c, int width, int height)
-    {
+    // What "Seitenansicht" showed: its pages at the printed pages' size, and the chart
+    // page as the preview's window draws it at its own zoom.
+    struct Preview {
         std::vector<kztest::RgbImage> pages;
+        kztest::RgbImage chartPageAtZoom;
+        int zoom = 0;
+    };
+
+    // The preview's printout draws the page on a bitmap w x h as it draws its own.
+    static wxImage PreviewPage(wxPrintPreviewBase& preview, int page, int w, int h)
+    {
+        wxBitmap bitmap(w, h, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            wxPrintout* printout = preview.GetPrintout();
+            printout->SetDC(&dc);
+            EXPECT_TRUE(printout->OnPrintPage(page)) << "page " << page;
+            printout->SetDC(nullptr);
+        }
+        return bitmap.ConvertToImage();
+    }
+
+    // "Seitenansicht" with the options as they are kept; its pages at width x height and
+    // its chart page on a paper of paperPoints at the zoom where the chart is as large as
+    // that of a page of 80 % at the window's own zoom: house numbers of some pixels, and
+    // the chart's resolution where its numbers shrank in the window.
+    static Preview PreviewPages(CKairoscopeDoc* doc, const Case& c, int width, int height,
+                                std::pair<double, double> paperPoints)
+    {
+        Preview seen;
         kztest::DialogActor options(wxString::FromUTF8("Seitenansicht - " + doc->PrintDialogKindName()),
                                     [](wxDialog* d) { kztest::MouseClickIn(d, wxID_OK, true); });
         kztest::ChooseFromMenu(ID_PRINT_PREVIEW);
@@ -325,33 +408,31 @@ protected:
         EXPECT_NE(frame, nullptr) << "no preview";
         wxPrintPreviewBase* preview = frame ? kztest::PreviewOf(frame) : nullptr;
         if (!preview)
-            return pages;
+            return seen;
         for (int i = 0; i < 3; ++i)
             kztest::Idle();
         for (int page = 1; page <= preview->GetMaxPage(); ++page) {
             // Drawn twice as large and brought down: the screen's fonts of a pixel or two
             // are drawn larger than asked.
-            // The preview's printout draws the page on a bitmap as it draws its own.
-            wxBitmap bitmap(width * 2, height * 2, 24);
-            {
-                wxMemoryDC dc(bitmap);
-                dc.SetBackground(*wxWHITE_BRUSH);
-                dc.Clear();
-                wxPrintout* printout = preview->GetPrintout();
-                printout->SetDC(&dc);
-                EXPECT_TRUE(printout->OnPrintPage(page)) << c.Name() << " page " << page;
-                printout->SetDC(nullptr);
-            }
-            const wxImage image = bitmap.ConvertToImage().Scale(width, height, wxIMAGE_QUALITY_HIGH);
+            const wxImage image = PreviewPage(*preview, page, width * 2, height * 2).Scale(width, height, wxIMAGE_QUALITY_HIGH);
             if (page <= 3)
                 image.SaveFile(kShots + "/" + c.Name() + "-vorschau-" + std::to_string(page) + ".png", wxBITMAP_TYPE_PNG);
-            pages.push_back(ToRgb(image));
+            seen.pages.push_back(ToRgb(image));
         }
+        // The window's page: the paper at the screen's resolution times the zoom.
+        seen.zoom = preview->GetZoom() * 80 / c.percent;
+        int ppiX = 0, ppiY = 0;
+        preview->GetPrintout()->GetPPIScreen(&ppiX, &ppiY);
+        const double pixelsPerPoint = ppiX * seen.zoom / 100.0 / 72.0;
+        seen.chartPageAtZoom = ToRgb(PreviewPage(*preview, 2, int(std::lround(paperPoints.first * pixelsPerPoint)),
+                                                 int(std::lround(paperPoints.second * pixelsPerPoint))));
         frame->Close(true);
         kztest::Pump(100);
-        return pages;
+        return seen;
     }
 };
+
+class PrintRouteCase : public PrintRoute, public testing::WithParamInterface<Case> {};
 
 // The word the settings file keeps for the kind's option dialog, with another size or ink.
 DWORD OptionsLike(UINT kind, int percent, bool colour)
@@ -370,89 +451,121 @@ kztest::InkBox ChartPageBox(CKairoscopeDoc* doc, DWORD options, const std::strin
     return kztest::FindInkBox(RenderPdfPage(pdf, 2, pdf.substr(0, pdf.size() - 4)));
 }
 
-TEST_F(PrintRoute, PrintedPagesAreThePreviewsOnEveryPaperSizeInkAndKind)
+// One case: the chart of its kind printed through the system's dialogs on its paper, in
+// its ink and size; then its preview, the command line's route and the full size.
+TEST_P(PrintRouteCase, PrintedPagesAreThePreviews)
 {
+    const Case& c = GetParam();
+    // The print dialog's file goes into the working folder; each case has its own file.
     const fs::path folder = fs::path(kShots) / "gedruckt";
-    fs::remove_all(folder);
     fs::create_directories(folder);
+    const std::string file = "f" + std::to_string(c.number) + ".pdf";
+    fs::remove(folder / file);
     const wxString before = wxGetCwd();
-    // The print dialog's file goes into the working folder.
     wxSetWorkingDirectory(folder.string());
-    const std::vector<Case> cases = Cases();
-    CKairoscopeDoc* doc = nullptr;
-    const Kind* open = nullptr;
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        const Case& c = cases[i];
-        SCOPED_TRACE(c.Name());
-        if (open != c.kind) {
-            kztest::CloseCharts();
-            doc = OpenKind(c.kind->kind);
-            open = c.kind;
-        }
-        ASSERT_NE(doc, nullptr);
-        ChoosePaper(*c.paper);
-        // A short name: it is typed key by key.
-        const std::string pdf = PrintThroughTheSystemDialog(doc, c, "f" + std::to_string(i + 1) + ".pdf", folder);
-        ASSERT_FALSE(pdf.empty()) << "the print dialog wrote no file";
-        EXPECT_EQ(GetPrintOptions() >> 16, DWORD(c.percent));
-        EXPECT_EQ((GetPrintOptions() & PrintOption::kColour) != 0, c.colour);
-        const std::vector<kztest::RgbImage> printed = RenderPdf(pdf, kShots + "/" + c.Name());
-        const int count = int(printed.size());
-        ASSERT_GE(count, 3);
-        const auto [width, height] = PdfPaper(pdf);
-        EXPECT_NEAR(width, c.paper->widthPoints, 1.0);
-        EXPECT_NEAR(height, c.paper->heightPoints, 1.0);
-        const std::vector<kztest::RgbImage> shown = PreviewPages(doc, c, printed[0].width, printed[0].height);
-        ASSERT_EQ(int(shown.size()), count) << "the preview has another page count";
-        for (int page = 1; page <= count; ++page) {
-            const kztest::PageDifference d = kztest::ComparePages(printed[page - 1], shown[page - 1], kReach);
-            EXPECT_TRUE(d.Agree(kReach, kShare)) << "page " << page << " unlike the preview: " << d.Describe();
-        }
+    struct Back {
+        wxString cwd;
+        ~Back() { wxSetWorkingDirectory(cwd); }
+    } back{before};
 
-        // The command line's route: the same pages.
-        const std::string commandLine = kShots + "/" + c.Name() + "-pt.pdf";
-        SetPrintOptions(StoredPrintOptions(c.kind->kind));
-        std::string error;
-        ASSERT_TRUE(doc->m_pChartView->PrintToPdf(commandLine, error)) << error;
-        const std::vector<kztest::RgbImage> again = RenderPdf(commandLine, kShots + "/" + c.Name() + "-pt");
-        ASSERT_EQ(int(again.size()), count);
-        for (int page = 1; page <= count; ++page) {
-            const kztest::PageDifference d = kztest::ComparePages(printed[page - 1], again[page - 1], kReach);
-            EXPECT_TRUE(d.Agree(kReach, kShare)) << "page " << page << " unlike the command line's: " << d.Describe();
-        }
-
-        // The size: the chart page's content against 100 % on the same paper.
-        const kztest::InkBox full =
-            ChartPageBox(doc, OptionsLike(c.kind->kind, 100, c.colour), kShots + "/" + c.Name() + "-100.pdf");
-        const kztest::InkBox box = kztest::FindInkBox(printed[1]);
-        ASSERT_FALSE(full.Empty() || box.Empty());
-        EXPECT_NEAR(double(box.Width()) / full.Width(), c.percent / 100.0, 0.02) << "width";
-        EXPECT_NEAR(double(box.Height()) / full.Height(), c.percent / 100.0, 0.02) << "height";
-
-        // Black and white: the chart page shows every word and glyph the colour print has.
-        if (!c.colour) {
-            const std::string colour = kShots + "/" + c.Name() + "-farbe.pdf";
-            ChartPageBox(doc, OptionsLike(c.kind->kind, c.percent, true), colour);
-            const auto words = kztest::ParsePdfWords(ToolOutput("pdftotext -bbox -f 2 -l 2 '" + pdf + "' -"));
-            const auto colourWords = kztest::ParsePdfWords(ToolOutput("pdftotext -bbox -f 2 -l 2 '" + colour + "' -"));
-            EXPECT_GT(words.size(), 30u);
-            EXPECT_EQ(words.size(), colourWords.size());
-            // Looked at twice as fine, each word where the tools found it: the black and
-            // white page shows at least the words the colour page shows (a figure of a
-            // page at 40 % is a thin stroke or two, on either page).
-            const kztest::RgbImage fine = RenderPdfPage(pdf, 2, kShots + "/" + c.Name() + "-fein", 2 * 72);
-            const kztest::RgbImage fineColour = RenderPdfPage(colour, 2, kShots + "/" + c.Name() + "-farbe-fein", 2 * 72);
-            std::vector<std::string> hidden;
-            const int shown = kztest::CountInkedWords(words, fine, 2.0, &hidden);
-            EXPECT_GE(shown, kztest::CountInkedWords(colourWords, fineColour, 2.0))
-                << "words that do not show, the first: " << (hidden.empty() ? "" : hidden[0]);
-            EXPECT_GE(shown, int(words.size()) * 9 / 10);
-        }
-        std::cout << c.Name() << ": " << count << " pages, " << pdf << "\n";
+    CKairoscopeDoc* doc = OpenKind(c.kind->kind);
+    ASSERT_NE(doc, nullptr);
+    const int sunSign = doc->m_pAstroCalc->GetSign(0);
+    ChoosePaper(*c.paper);
+    // A short name: it is typed key by key.
+    const std::string pdf = PrintThroughTheSystemDialog(doc, c, file, folder);
+    ASSERT_FALSE(pdf.empty()) << "the print dialog wrote no file";
+    EXPECT_EQ(GetPrintOptions() >> 16, DWORD(c.percent));
+    EXPECT_EQ((GetPrintOptions() & PrintOption::kColour) != 0, c.colour);
+    const std::vector<kztest::RgbImage> printed = RenderPdf(pdf, kShots + "/" + c.Name());
+    const int count = int(printed.size());
+    ASSERT_GE(count, 3);
+    const auto paper = PdfPaper(pdf);
+    EXPECT_NEAR(paper.first, c.paper->widthPoints, 1.0);
+    EXPECT_NEAR(paper.second, c.paper->heightPoints, 1.0);
+    // Rendered at kDpi, a pixel is a point.
+    ExpectCoverSignGlyph(pdf, printed[0], kDpi / 72.0, sunSign);
+    const Preview shown = PreviewPages(doc, c, printed[0].width, printed[0].height, paper);
+    ASSERT_EQ(int(shown.pages.size()), count) << "the preview has another page count";
+    for (int page = 1; page <= count; ++page) {
+        const kztest::PageDifference d = kztest::ComparePages(printed[page - 1], shown.pages[page - 1], kReach);
+        EXPECT_TRUE(d.Agree(kReach, kShare)) << "page " << page << " unlike the preview: " << d.Describe();
     }
-    kztest::CloseCharts();
-    wxSetWorkingDirectory(before);
+
+    // The preview's window: the chart's house numbers as large as on paper. A number's ink
+    // at one scale tells its size (a quarter of it at half the height), not the
+    // renderers' smoothing; a cusp line through a number's box is left to the median.
+    const kztest::RgbImage& window = shown.chartPageAtZoom;
+    ASSERT_GT(window.width, 0);
+    const std::string stem = kShots + "/" + c.Name() + "-zoom" + std::to_string(shown.zoom);
+    const kztest::RgbImage paperAtZoom = RenderPdfPageTo(pdf, 2, window.width, window.height, stem + "-papier");
+    wxImage(window.width, window.height, const_cast<unsigned char*>(window.rgb.data()), true)
+        .SaveFile(stem + "-vorschau.png", wxBITMAP_TYPE_PNG);
+    const double pixelsPerPoint = window.width / paper.first;
+    std::vector<double> inks, heights;
+    for (const kztest::PdfWord& w : kztest::ParsePdfWords(ToolOutput("pdftotext -bbox -f 2 -l 2 '" + pdf + "' -"))) {
+        const int number = std::atoi(w.text.c_str());
+        if (number < 1 || number > 12 || std::to_string(number) != w.text)
+            continue;
+        const double onPaper = kztest::LetterInk(w, paperAtZoom, pixelsPerPoint);
+        inks.push_back(onPaper);
+        heights.push_back(onPaper > 0 ? std::sqrt(kztest::LetterInk(w, window, pixelsPerPoint) / onPaper) : 0.0);
+    }
+    ASSERT_GE(heights.size(), 12u) << "the chart page has no house numbers";
+    EXPECT_GE(Median(inks), 1.5) << "house numbers too small to measure at " << shown.zoom << " %";
+    const double height = Median(heights);
+    std::cout << c.Name() << " at " << shown.zoom << " %: the preview's house numbers " << height
+              << " times their height on paper: " << stem << "-*.png\n";
+    EXPECT_NEAR(height, 1.0, 0.05);
+
+    // The command line's route: the same pages.
+    const std::string commandLine = kShots + "/" + c.Name() + "-pt.pdf";
+    SetPrintOptions(StoredPrintOptions(c.kind->kind));
+    std::string error;
+    ASSERT_TRUE(doc->m_pChartView->PrintToPdf(commandLine, error)) << error;
+    const std::vector<kztest::RgbImage> again = RenderPdf(commandLine, kShots + "/" + c.Name() + "-pt");
+    ASSERT_EQ(int(again.size()), count);
+    for (int page = 1; page <= count; ++page) {
+        const kztest::PageDifference d = kztest::ComparePages(printed[page - 1], again[page - 1], kReach);
+        EXPECT_TRUE(d.Agree(kReach, kShare)) << "page " << page << " unlike the command line's: " << d.Describe();
+    }
+    ExpectCoverSignGlyph(commandLine, again[0], kDpi / 72.0, sunSign);
+
+    // The size: the chart page's content against 100 % on the same paper.
+    const kztest::InkBox full =
+        ChartPageBox(doc, OptionsLike(c.kind->kind, 100, c.colour), kShots + "/" + c.Name() + "-100.pdf");
+    const kztest::InkBox box = kztest::FindInkBox(printed[1]);
+    ASSERT_FALSE(full.Empty() || box.Empty());
+    EXPECT_NEAR(double(box.Width()) / full.Width(), c.percent / 100.0, 0.02) << "width";
+    EXPECT_NEAR(double(box.Height()) / full.Height(), c.percent / 100.0, 0.02) << "height";
+
+    // Black and white: the chart page shows every word and glyph the colour print has.
+    if (!c.colour) {
+        const std::string colour = kShots + "/" + c.Name() + "-farbe.pdf";
+        ChartPageBox(doc, OptionsLike(c.kind->kind, c.percent, true), colour);
+        const auto words = kztest::ParsePdfWords(ToolOutput("pdftotext -bbox -f 2 -l 2 '" + pdf + "' -"));
+        const auto colourWords = kztest::ParsePdfWords(ToolOutput("pdftotext -bbox -f 2 -l 2 '" + colour + "' -"));
+        EXPECT_GT(words.size(), 30u);
+        EXPECT_EQ(words.size(), colourWords.size());
+        // Looked at twice as fine, each word where the tools found it: the black and
+        // white page shows at least the words the colour page shows (a figure of a
+        // page at 40 % is a thin stroke or two, on either page).
+        const kztest::RgbImage fine = RenderPdfPage(pdf, 2, kShots + "/" + c.Name() + "-fein", 2 * 72);
+        const kztest::RgbImage fineColour = RenderPdfPage(colour, 2, kShots + "/" + c.Name() + "-farbe-fein", 2 * 72);
+        std::vector<std::string> hidden;
+        const int inked = kztest::CountInkedWords(words, fine, 2.0, &hidden);
+        EXPECT_GE(inked, kztest::CountInkedWords(colourWords, fineColour, 2.0))
+            << "words that do not show, the first: " << (hidden.empty() ? "" : hidden[0]);
+        EXPECT_GE(inked, int(words.size()) * 9 / 10);
+    }
+    std::cout << c.Name() << ": " << count << " pages, " << pdf << "\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Papers, PrintRouteCase, testing::ValuesIn(Cases()), [](const testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.Name();
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+});
 
 // "Druckereinrichtung..." with US-Letter across: the settings file keeps it, and the
 // command line's "/pt" prints on it.
@@ -474,6 +587,8 @@ TEST_F(PrintRoute, PrinterSetupKeepsPaperAndOrientationForTheCommandLine)
     const std::string info = ToolOutput("pdfinfo '" + pdf + "'");
     EXPECT_NE(info.find("792 x 612 pts (letter)"), std::string::npos) << info;
     ToolOutput("pdftoppm -r 30 -png '" + pdf + "' '" + kShots + "/pt-letter-quer'");
+    // Albert Einstein was born with the Sun in Pisces: its glyph on the natal cover.
+    ExpectCoverSignGlyph(pdf, RenderPdfPage(pdf, 1, kShots + "/pt-letter-quer-deckblatt"), kDpi / 72.0, 11);
 }
 
 // Solar with only "Prolog" ticked: the bundled texts hold none for it, so the choice gives

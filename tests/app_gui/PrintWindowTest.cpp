@@ -142,8 +142,9 @@ protected:
     void TearDown() override
     {
         // The next test's dialogs open with the default words again.
-        for (const char* value : {"PrintRadixDialogOptions", "PrintSynastrieDialogOptions",
-                                  "PrintTransitPrognoseDialogOptions"})
+        for (const char* value : {"PrintRadixDialogOptions", "PrintSolarDialogOptions", "PrintLunarDialogOptions",
+                                  "PrintCombinDialogOptions", "PrintCompositeDialogOptions",
+                                  "PrintSynastrieDialogOptions", "PrintTransitPrognoseDialogOptions"})
             CSettingsStore::Get().DeleteValue(kProductKey, value);
         SetPrintRunner(nullptr);
         kztest::MainWindowTest::TearDown();
@@ -174,54 +175,63 @@ protected:
 
 };
 
+// A printed kind: its chart kind, the name of its files, and whether the forecast list is
+// shown.
+struct InkCase {
+    UINT kind;
+    const char* file;
+    bool list;
+};
+void PrintTo(const InkCase& c, std::ostream* out) { *out << c.file; }
+
+class PrintInInk : public PrintWindow, public testing::WithParamInterface<InkCase> {};
+
 // The print dialog's "S/W" reaches every page and the chart graphic: no page of the
 // file has a coloured pixel, and the chart page shows as many glyphs and words as it
 // does in colour, for a one-chart, a two-chart and a forecast printout with its list.
-TEST_F(PrintWindow, BlackAndWhitePagesHaveNoColourAndShowEveryGlyph)
+TEST_P(PrintInInk, BlackAndWhitePagesHaveNoColourAndShowEveryGlyph)
 {
-    const struct {
-        UINT kind;
-        const char* file;
-        bool list;
-    } cases[] = {{kChartRadix, "radix", false}, {kChartSynastrie, "synastrie", false}, {kChartPrognose, "prognose", true}};
-    for (const auto& c : cases) {
-        CKairoscopeDoc* doc = OpenKind(c.kind);
-        ASSERT_NE(doc, nullptr) << c.file;
-        if (c.list) {
-            wxCommandEvent list(wxEVT_MENU, ToWxId(ID_FORECAST_LIST));
-            g_pMainFrame->GetEventHandler()->ProcessEvent(list);
-            kztest::Pump(300);
-        }
-        std::map<bool, std::string> pdf;
-        std::map<bool, int> pages;
-        for (const bool colour : {true, false}) {
-            pdf[colour] = kShots + "/ink-" + c.file + (colour ? "-farbe" : "-sw") + ".pdf";
-            pages[colour] = PrintFromMenu(doc,
-                                          [&](wxDialog* d) {
-                                              MouseClick(d, colour ? Id::kIdColour : Id::kIdBlackWhite);
-                                              if (!static_cast<wxCheckBox*>(d->FindWindow(Id::kIdChartData))->GetValue())
-                                                  MouseClick(d, Id::kIdChartData);
-                                              MouseClick(d, wxID_OK, true);
-                                          },
-                                          pdf[colour]);
-        }
-        ASSERT_GE(pages[false], 3) << c.file;
-        EXPECT_EQ(pages[false], pages[true]) << c.file;
-        for (int page = 1; page <= pages[false]; ++page) {
-            const std::string stem = kShots + "/ink-" + c.file + "-sw-" + std::to_string(page);
-            EXPECT_EQ(ColouredPixels(RenderPage(pdf[false], page, stem)), 0) << c.file << " page " << page;
-        }
-        const std::vector<kztest::PdfWord> colourWords = PdfWords(pdf[true], 2);
-        const std::vector<kztest::PdfWord> words = PdfWords(pdf[false], 2);
-        EXPECT_EQ(words.size(), colourWords.size()) << c.file;
-        EXPECT_GT(words.size(), 40u) << c.file;
-        EXPECT_EQ(InkedWords(words, RenderPage(pdf[false], 2, kShots + "/ink-" + c.file + "-sw-2")),
-                  int(colourWords.size()))
-            << c.file << ": words drawn that do not show";
-        std::cout << "pages: " << kShots << "/ink-" << c.file << "-sw-*.png\n";
-        kztest::CloseCharts();
+    const InkCase& c = GetParam();
+    CKairoscopeDoc* doc = OpenKind(c.kind);
+    ASSERT_NE(doc, nullptr) << c.file;
+    if (c.list) {
+        wxCommandEvent list(wxEVT_MENU, ToWxId(ID_FORECAST_LIST));
+        g_pMainFrame->GetEventHandler()->ProcessEvent(list);
+        kztest::Pump(300);
     }
+    std::map<bool, std::string> pdf;
+    std::map<bool, int> pages;
+    for (const bool colour : {true, false}) {
+        pdf[colour] = kShots + "/ink-" + c.file + (colour ? "-farbe" : "-sw") + ".pdf";
+        pages[colour] = PrintFromMenu(doc,
+                                      [&](wxDialog* d) {
+                                          MouseClick(d, colour ? Id::kIdColour : Id::kIdBlackWhite);
+                                          if (!static_cast<wxCheckBox*>(d->FindWindow(Id::kIdChartData))->GetValue())
+                                              MouseClick(d, Id::kIdChartData);
+                                          MouseClick(d, wxID_OK, true);
+                                      },
+                                      pdf[colour]);
+    }
+    ASSERT_GE(pages[false], 3) << c.file;
+    EXPECT_EQ(pages[false], pages[true]) << c.file;
+    for (int page = 1; page <= pages[false]; ++page) {
+        const std::string stem = kShots + "/ink-" + c.file + "-sw-" + std::to_string(page);
+        EXPECT_EQ(ColouredPixels(RenderPage(pdf[false], page, stem)), 0) << c.file << " page " << page;
+    }
+    const std::vector<kztest::PdfWord> colourWords = PdfWords(pdf[true], 2);
+    const std::vector<kztest::PdfWord> words = PdfWords(pdf[false], 2);
+    EXPECT_EQ(words.size(), colourWords.size()) << c.file;
+    EXPECT_GT(words.size(), 40u) << c.file;
+    EXPECT_EQ(InkedWords(words, RenderPage(pdf[false], 2, kShots + "/ink-" + c.file + "-sw-2")),
+              int(colourWords.size()))
+        << c.file << ": words drawn that do not show";
+    std::cout << "pages: " << kShots << "/ink-" << c.file << "-sw-*.png\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PrintInInk,
+                         testing::Values(InkCase{kChartRadix, "radix", false}, InkCase{kChartSynastrie, "synastrie", false},
+                                         InkCase{kChartPrognose, "prognose", true}),
+                         [](const testing::TestParamInfo<InkCase>& info) { return std::string(info.param.file); });
 
 // The printout shows the whole chart: a factor highlighted in the window (the Sun's
 // glyph clicked) changes no pixel of the printed chart page, and the window keeps its
@@ -262,80 +272,98 @@ TEST_F(PrintWindow, AHighlightedFactorChangesNoPixelOfThePrintedChart)
     kztest::CloseCharts();
 }
 
+// A way of ticking "Chartdaten" in the option dialog: its name and the clicks.
+struct ChartDataCase {
+    const char* name;
+    std::function<void(wxDialog*)> clicks;
+};
+void PrintTo(const ChartDataCase& c, std::ostream* out) { *out << c.name; }
+
+class ChartDataTicked : public PrintWindow, public testing::WithParamInterface<ChartDataCase> {};
+
 // "Chartdaten" prints what its box shows, after "&Alles" and after "&Horoskopgrafik" was
 // unticked and ticked again, and the dialog keeps it with its other choices: the next
 // dialog opens with it, and the word the command line's print takes carries it.
-TEST_F(PrintWindow, ChartDataPrintsWhatItsBoxShowsAndIsKept)
+TEST_P(ChartDataTicked, ChartDataPrintsWhatItsBoxShowsAndIsKept)
 {
     CKairoscopeDoc* doc = OpenKind(kChartRadix);
     ASSERT_NE(doc, nullptr);
     auto box = [](wxDialog* d, int id) { return static_cast<wxCheckBox*>(d->FindWindow(id))->GetValue(); };
-    const struct {
-        const char* name;
-        std::function<void(wxDialog*)> clicks;
-    } cases[] = {
-        {"alles",
-         [](wxDialog* d) {
-             if (static_cast<wxCheckBox*>(d->FindWindow(Id::kIdAll))->GetValue())
-                 MouseClick(d, Id::kIdAll);
-             MouseClick(d, Id::kIdAll);
-         }},
-        {"horoskopgrafik",
-         [](wxDialog* d) {
-             MouseClick(d, Id::kIdChart);
-             MouseClick(d, Id::kIdChart);
-         }},
-        {"wieder", [](wxDialog*) {}},  // the next dialog, confirmed as it opens
-    };
-    for (const auto& c : cases) {
+    const ChartDataCase& ticked = GetParam();
+    const ChartDataCase again{"wieder", [](wxDialog*) {}};  // the next dialog, confirmed as it opens
+    for (const ChartDataCase* c : {&ticked, &again}) {
         bool shown = false;
-        const std::string pdf = kShots + "/chartdaten-" + c.name + ".pdf";
+        const std::string pdf = kShots + "/chartdaten-" + ticked.name + (c == &again ? "-wieder" : "") + ".pdf";
         EXPECT_GT(PrintFromMenu(doc,
                                 [&](wxDialog* d) {
-                                    c.clicks(d);
+                                    c->clicks(d);
                                     shown = box(d, Id::kIdChartData) && box(d, Id::kIdChart);
                                     MouseClick(d, wxID_OK, true);
                                 },
                                 pdf),
                   0)
-            << c.name;
-        EXPECT_TRUE(shown) << c.name;
+            << c->name;
+        EXPECT_TRUE(shown) << c->name;
         const std::string text = ToolOutput("pdftotext -f 2 -l 2 -layout '" + pdf + "' -");
         for (const char* wanted : {"Länge:", "Breite:", "Zeit:", "Sternzeit:", "Kardinal:"})
-            EXPECT_NE(text.find(wanted), std::string::npos) << c.name << ": " << wanted << "\n" << text;
+            EXPECT_NE(text.find(wanted), std::string::npos) << c->name << ": " << wanted << "\n" << text;
     }
     EXPECT_NE(StoredPrintOptions(kChartRadix) & PrintOption::kChartData, 0u);
-    kztest::CloseCharts();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, ChartDataTicked,
+    testing::Values(ChartDataCase{"alles",
+                                  [](wxDialog* d) {
+                                      if (static_cast<wxCheckBox*>(d->FindWindow(Id::kIdAll))->GetValue())
+                                          MouseClick(d, Id::kIdAll);
+                                      MouseClick(d, Id::kIdAll);
+                                  }},
+                    ChartDataCase{"horoskopgrafik",
+                                  [](wxDialog* d) {
+                                      MouseClick(d, Id::kIdChart);
+                                      MouseClick(d, Id::kIdChart);
+                                  }}),
+    [](const testing::TestParamInfo<ChartDataCase>& info) { return std::string(info.param.name); });
+
+// A chart kind and the pages its option dialog's defaults give.
+struct DialogCase {
+    const char* name;
+    UINT kind;
+    int pages;
+};
+void PrintTo(const DialogCase& c, std::ostream* out) { *out << c.name; }
+
+class KindsOptionDialog : public PrintWindow, public testing::WithParamInterface<DialogCase> {};
 
 // Each kind's dialog by mouse: the defaults give cover (not for a lunar return), chart
 // page and data sheet; leaving the data sheet out gives one page less; "Abbrechen"
 // prints nothing.
-TEST_F(PrintWindow, EachKindsOptionDialogShapesThePrintout)
+TEST_P(KindsOptionDialog, ShapesThePrintout)
 {
-    const struct {
-        UINT kind;
-        int pages;
-    } cases[] = {{kChartRadix, 3}, {kChartSolar, 3}, {kChartLunar, 2}, {kChartKombin, 3}, {kChartKomposit, 3}};
-    for (const auto& c : cases) {
-        CKairoscopeDoc* doc = OpenKind(c.kind);
-        ASSERT_NE(doc, nullptr) << c.kind;
-        EXPECT_EQ(PrintFromMenu(doc, [](wxDialog* d) { MouseClick(d, wxID_OK, true); }), c.pages) << c.kind;
-        EXPECT_EQ(PrintFromMenu(doc,
-                                [&](wxDialog* d) {
-                                    if (c.kind == kChartRadix)
-                                        kztest::ShotOfWindow(d, kShots, "options-radix-menu");
-                                    MouseClick(d, Id::kIdDataSheet);
-                                    MouseClick(d, wxID_OK, true);
-                                }),
-                  c.pages - 1)
-            << c.kind;
-        // The choice is kept: the next dialog opens with it.
-        EXPECT_EQ(PrintFromMenu(doc, [](wxDialog* d) { MouseClick(d, wxID_OK, true); }), c.pages - 1) << c.kind;
-        EXPECT_EQ(PrintFromMenu(doc, [](wxDialog* d) { MouseClick(d, wxID_CANCEL, true); }), -1) << c.kind;
-        kztest::CloseCharts();
-    }
+    const DialogCase& c = GetParam();
+    CKairoscopeDoc* doc = OpenKind(c.kind);
+    ASSERT_NE(doc, nullptr) << c.kind;
+    EXPECT_EQ(PrintFromMenu(doc, [](wxDialog* d) { MouseClick(d, wxID_OK, true); }), c.pages) << c.kind;
+    EXPECT_EQ(PrintFromMenu(doc,
+                            [&](wxDialog* d) {
+                                if (c.kind == kChartRadix)
+                                    kztest::ShotOfWindow(d, kShots, "options-radix-menu");
+                                MouseClick(d, Id::kIdDataSheet);
+                                MouseClick(d, wxID_OK, true);
+                            }),
+              c.pages - 1)
+        << c.kind;
+    // The choice is kept: the next dialog opens with it.
+    EXPECT_EQ(PrintFromMenu(doc, [](wxDialog* d) { MouseClick(d, wxID_OK, true); }), c.pages - 1) << c.kind;
+    EXPECT_EQ(PrintFromMenu(doc, [](wxDialog* d) { MouseClick(d, wxID_CANCEL, true); }), -1) << c.kind;
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KindsOptionDialog,
+                         testing::Values(DialogCase{"radix", kChartRadix, 3}, DialogCase{"solar", kChartSolar, 3},
+                                         DialogCase{"lunar", kChartLunar, 2}, DialogCase{"kombin", kChartKombin, 3},
+                                         DialogCase{"komposit", kChartKomposit, 3}),
+                         [](const testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
 
 // "Drucken" through the system's print dialog, "In Datei drucken" chosen there, and
 // "Seitenansicht" give the same pages: the file's pages as the PDF tools render them and
@@ -420,49 +448,58 @@ TEST_F(PrintWindow, PrintDialogIntoAFileShowsThePagesOfThePreview)
     EXPECT_FALSE(doc->m_pChartView->IsPrinting());
 }
 
+// A chart kind's PDF file: its pages and texts it must hold.
+struct PdfCase {
+    UINT kind;
+    const char* file;
+    int pages;
+    std::vector<std::string> texts;
+};
+void PrintTo(const PdfCase& c, std::ostream* out) { *out << c.file; }
+
+class PdfFileOfKind : public PrintWindow, public testing::WithParamInterface<PdfCase> {};
+
 // Every kind through the route "/pt" takes, read back with the PDF tools: pages,
 // names, birth data, the bodies as the chart shows them; each page rendered for a look.
-TEST_F(PrintWindow, PdfFilesOfEveryKind)
+TEST_P(PdfFileOfKind, HoldsItsPagesAndTexts)
 {
-    const struct {
-        UINT kind;
-        const char* file;
-        int pages;
-        std::vector<std::string> texts;
-    } cases[] = {
-        {kChartRadix, "radix", 3, {"Geburts-Horoskopdeutung", "Albert Einstein", "14.03.1879", "Ulm", "Sonne", "23°30'27''"}},
-        {kChartSolar, "solar", 3, {"Albert Einstein", "Ulm", "Sonne", "23°30'"}},
-        {kChartLunar, "lunar", 2, {"Albert Einstein", "Mond", "14°31'"}},
-        {kChartKombin, "kombin", 3, {"Albert Einstein", "Wolfgang Amadeus Mozart", "Sonne"}},
-        {kChartKomposit, "komposit", 3, {"Albert Einstein", "Wolfgang Amadeus Mozart", "Sonne"}},
-        {kChartSynastrie, "synastrie", 3,
-         {"Partnerschaftsdeutung - Synastrie", "Albert Einstein", "Wolfgang Amadeus Mozart", "Synastrie-Horoskopdaten",
-          "in den Häusern von Wolfgang Amadeus Mozart", "Aspektarium", "links: Albert Einstein"}},
-        {kChartTransit, "transit", 3,
-         {"Tageshoroskopdeutung", "Albert Einstein", "Transit-Planeten in Zeichen und Häusern", "Aspektarium",
-          "Radix", "Gewichtungen"}},
-        {kChartSekDirektion, "sekdirektion", 3,
-         {"Sekundär-Direktionen", "Albert Einstein", "Dirigierte Planeten", "Aspektarium", "Radix"}},
-        {kChartPrognose, "prognose", 3,
-         {"Transitdeutung", "Albert Einstein", "Planetenverlauf für Albert Einstein", "Transit-Aspekte am",
-          "Transitliste für Albert Einstein"}},
-    };
-    for (const auto& c : cases) {
-        CKairoscopeDoc* doc = OpenKind(c.kind);
-        ASSERT_NE(doc, nullptr) << c.file;
-        SetPrintOptions(PrintOption::kDefault & ~(c.kind == kChartLunar ? PrintOption::kCover : 0));
-        const std::string pdf = kShots + "/" + c.file + ".pdf";
-        std::string error;
-        ASSERT_TRUE(doc->m_pChartView->PrintToPdf(pdf, error)) << error;
-        EXPECT_EQ(PdfPages(pdf), c.pages) << c.file;
-        const std::string text = ToolOutput("pdftotext -layout '" + pdf + "' -");
-        for (const std::string& wanted : c.texts)
-            EXPECT_NE(text.find(wanted), std::string::npos) << c.file << ": " << wanted << "\n" << text;
-        ToolOutput("pdftoppm -r 40 -png '" + pdf + "' '" + kShots + "/" + c.file + "'");
-        std::cout << "pages: " << kShots << "/" << c.file << "-*.png\n";
-        kztest::CloseCharts();
-    }
+    const PdfCase& c = GetParam();
+    CKairoscopeDoc* doc = OpenKind(c.kind);
+    ASSERT_NE(doc, nullptr) << c.file;
+    SetPrintOptions(PrintOption::kDefault & ~(c.kind == kChartLunar ? PrintOption::kCover : 0));
+    const std::string pdf = kShots + "/" + c.file + ".pdf";
+    std::string error;
+    ASSERT_TRUE(doc->m_pChartView->PrintToPdf(pdf, error)) << error;
+    EXPECT_EQ(PdfPages(pdf), c.pages) << c.file;
+    const std::string text = ToolOutput("pdftotext -layout '" + pdf + "' -");
+    for (const std::string& wanted : c.texts)
+        EXPECT_NE(text.find(wanted), std::string::npos) << c.file << ": " << wanted << "\n" << text;
+    ToolOutput("pdftoppm -r 40 -png '" + pdf + "' '" + kShots + "/" + c.file + "'");
+    std::cout << "pages: " << kShots << "/" << c.file << "-*.png\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PdfFileOfKind,
+    testing::Values(
+        PdfCase{kChartRadix, "radix", 3,
+                {"Geburts-Horoskopdeutung", "Albert Einstein", "14.03.1879", "Ulm", "Sonne", "23°30'27''"}},
+        PdfCase{kChartSolar, "solar", 3, {"Albert Einstein", "Ulm", "Sonne", "23°30'"}},
+        PdfCase{kChartLunar, "lunar", 2, {"Albert Einstein", "Mond", "14°31'"}},
+        PdfCase{kChartKombin, "kombin", 3, {"Albert Einstein", "Wolfgang Amadeus Mozart", "Sonne"}},
+        PdfCase{kChartKomposit, "komposit", 3, {"Albert Einstein", "Wolfgang Amadeus Mozart", "Sonne"}},
+        PdfCase{kChartSynastrie, "synastrie", 3,
+                {"Partnerschaftsdeutung - Synastrie", "Albert Einstein", "Wolfgang Amadeus Mozart",
+                 "Synastrie-Horoskopdaten", "in den Häusern von Wolfgang Amadeus Mozart", "Aspektarium",
+                 "links: Albert Einstein"}},
+        PdfCase{kChartTransit, "transit", 3,
+                {"Tageshoroskopdeutung", "Albert Einstein", "Transit-Planeten in Zeichen und Häusern", "Aspektarium",
+                 "Radix", "Gewichtungen"}},
+        PdfCase{kChartSekDirektion, "sekdirektion", 3,
+                {"Sekundär-Direktionen", "Albert Einstein", "Dirigierte Planeten", "Aspektarium", "Radix"}},
+        PdfCase{kChartPrognose, "prognose", 3,
+                {"Transitdeutung", "Albert Einstein", "Planetenverlauf für Albert Einstein", "Transit-Aspekte am",
+                 "Transitliste für Albert Einstein"}}),
+    [](const testing::TestParamInfo<PdfCase>& info) { return std::string(info.param.file); });
 
 // A Prognose whose forecast list is shown ("Liste" on its toolbar) prints the list's
 // graphic on its chart page, under the overview's heading, instead of the wheel.
@@ -592,8 +629,44 @@ int InkOutside(const wxImage& image, const wxRect& area)
     return ink;
 }
 
-class PrintOnPaper : public PrintWindow {
+// One print on paper: the kind, the ink, the paper and the size.
+struct PaperCase {
+    const Kind* kind;
+    bool colour;
+    const Paper* paper;
+    int percent;
+    std::string Name() const
+    {
+        return std::string(kind->name) + "_" + (colour ? "farbe" : "sw") + "_" + paper->name + "_" +
+               std::to_string(percent);
+    }
+};
+void PrintTo(const PaperCase& c, std::ostream* out) { *out << c.Name(); }
+
+// {colour, black and white} x {A4, A4 landscape, Letter} x {100 %, 60 %} x {Radix,
+// Synastrie, Prognose with its list}.
+std::vector<PaperCase> PaperCases()
+{
+    std::vector<PaperCase> cases;
+    for (const Kind& k : kKinds)
+        for (const bool colour : {true, false})
+            for (const Paper& paper : kPapers)
+                for (const int percent : {100, 60})
+                    cases.push_back({&k, colour, &paper, percent});
+    return cases;
+}
+
+class PrintOnPaper : public PrintWindow, public testing::WithParamInterface<PaperCase> {
 protected:
+    void TearDown() override
+    {
+        // Later prints in this run go to A4 portrait again.
+        wxPrintData a4;
+        a4.SetPaperId(wxPAPER_A4);
+        KeepPrintDialogChoice(a4);
+        PrintWindow::TearDown();
+    }
+
     // Albert Einstein's chart of the kind, the Prognose with its forecast list shown.
     static CKairoscopeDoc* OpenPrintedKind(UINT kind)
     {
@@ -653,108 +726,96 @@ protected:
     }
 };
 
-// {colour, black and white} x {A4, A4 landscape, Letter} x {100 %, 60 %} x {Radix,
-// Synastrie, Prognose with its list}: the printed file has the preview's page count,
-// each page rendered looks as the preview draws it, and no page prints outside the
-// printable area of its paper.
-TEST_F(PrintOnPaper, EveryPaperSizeAndColourPrintsThePagesOfThePreview)
+// A print in its ink on its paper at its size: the printed file has the preview's page
+// count, each page rendered looks as the preview draws it, and no page prints outside
+// the printable area of its paper.
+TEST_P(PrintOnPaper, PrintsThePagesOfThePreview)
 {
+    const PaperCase& c = GetParam();
+    const Kind& k = *c.kind;
+    const Paper& paper = *c.paper;
+    const std::string name = std::string(k.name) + "-" + (c.colour ? "farbe" : "sw") + "-" + paper.name + "-" +
+                             std::to_string(c.percent);
     fs::create_directories(kPaperShots);
     g_rcPaperMargins = PageRect{1500, 1500, 1500, 1500};
     ASSERT_TRUE(SavePrinterSettings());
-    for (const Kind& k : kKinds) {
-        CKairoscopeDoc* doc = OpenPrintedKind(k.kind);
-        ASSERT_NE(doc, nullptr) << k.name;
-        for (const bool colour : {true, false})
-            for (const Paper& paper : kPapers)
-                for (const int percent : {100, 60}) {
-                    const std::string name = std::string(k.name) + "-" + (colour ? "farbe" : "sw") + "-" +
-                                             paper.name + "-" + std::to_string(percent);
-                    SCOPED_TRACE(name);
-                    // What the user chose: the options in the option dialog, the paper
-                    // and orientation in the print dialog of an earlier print.
-                    const DWORD options = (static_cast<DWORD>(percent) << 16) |
-                                          (PrintOption::kDefault & 0xFFFF & ~PrintOption::kColour) | PrintOption::kChartData |
-                                          (colour ? PrintOption::kColour : 0);
-                    ASSERT_TRUE(SavePrintDialogOptions(k.dialogValue, options));
-                    wxPrintData chosen;
-                    chosen.SetPaperId(paper.id);
-                    chosen.SetOrientation(paper.orientation);
-                    KeepPrintDialogChoice(chosen);
+    CKairoscopeDoc* doc = OpenPrintedKind(k.kind);
+    ASSERT_NE(doc, nullptr) << k.name;
+    // What the user chose: the options in the option dialog, the paper and orientation in
+    // the print dialog of an earlier print.
+    const DWORD options = (static_cast<DWORD>(c.percent) << 16) |
+                          (PrintOption::kDefault & 0xFFFF & ~PrintOption::kColour) | PrintOption::kChartData |
+                          (c.colour ? PrintOption::kColour : 0);
+    ASSERT_TRUE(SavePrintDialogOptions(k.dialogValue, options));
+    wxPrintData chosen;
+    chosen.SetPaperId(paper.id);
+    chosen.SetOrientation(paper.orientation);
+    KeepPrintDialogChoice(chosen);
 
-                    const std::string pdf = kPaperShots + "/" + name + ".pdf";
-                    fs::remove(pdf);
-                    const int printed = PrintOnChosenPaper(doc, pdf);
-                    EXPECT_EQ(GetPrintOptions() >> 16, static_cast<DWORD>(percent));
-                    EXPECT_EQ((GetPrintOptions() & PrintOption::kColour) != 0, colour);
-                    ASSERT_GT(printed, 0);
-                    ASSERT_EQ(PdfPages(pdf), printed);
+    const std::string pdf = kPaperShots + "/" + name + ".pdf";
+    fs::remove(pdf);
+    const int printed = PrintOnChosenPaper(doc, pdf);
+    EXPECT_EQ(GetPrintOptions() >> 16, static_cast<DWORD>(c.percent));
+    EXPECT_EQ((GetPrintOptions() & PrintOption::kColour) != 0, c.colour);
+    ASSERT_GT(printed, 0);
+    ASSERT_EQ(PdfPages(pdf), printed);
 
-                    wxPrintPreviewBase* preview = nullptr;
-                    wxPreviewFrame* frame = OpenPreview(doc, preview);
-                    ASSERT_NE(frame, nullptr);
-                    ASSERT_NE(preview, nullptr);
-                    EXPECT_EQ(preview->GetMaxPage(), printed);
-                    auto* shown = dynamic_cast<CPagePrintout*>(preview->GetPrintout());
-                    ASSERT_NE(shown, nullptr);
+    wxPrintPreviewBase* preview = nullptr;
+    wxPreviewFrame* frame = OpenPreview(doc, preview);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetMaxPage(), printed);
+    auto* shown = dynamic_cast<CPagePrintout*>(preview->GetPrintout());
+    ASSERT_NE(shown, nullptr);
 
-                    ToolOutput("pdftoppm -r " + std::to_string(kDpi) + " -png '" + pdf + "' '" + kPaperShots + "/" + name + "'");
-                    const wxSize paperTenths = PaperTenths(ApplicationPrintData());
-                    // The printable area inside the margins; the page frame may reach
-                    // half a unit (under 2 mm) into them.
-                    const int slack = 20;
-                    const auto px = [](int tenths) { return tenths * kDpi / 254; };
-                    const int margin = g_rcPaperMargins.left / 10 - slack;
-                    const wxRect printable(px(margin), px(margin), px(paperTenths.x - 2 * margin),
-                                           px(paperTenths.y - 2 * margin));
-                    for (int page = 1; page <= printed; ++page) {
-                        wxImage file;
-                        const std::string png = kPaperShots + "/" + name + "-" + std::to_string(page) + ".png";
-                        ASSERT_TRUE(file.LoadFile(png)) << png;
-                        // The file's page is the paper as it lies.
-                        EXPECT_NEAR(file.GetWidth(), px(paperTenths.x), 2) << "page " << page;
-                        EXPECT_NEAR(file.GetHeight(), px(paperTenths.y), 2) << "page " << page;
-                        // The preview's page drawn as large as a screen shows it, then
-                        // brought to the file's size: a font of a pixel or two is drawn
-                        // larger than asked by the screen's fonts.
-                        wxBitmap bitmap(file.GetWidth() * kPreviewScale, file.GetHeight() * kPreviewScale, 24);
-                        {
-                            wxMemoryDC dc(bitmap);
-                            dc.SetBackground(*wxWHITE_BRUSH);
-                            dc.Clear();
-                            shown->DrawPage(dc, page, wxRect(0, 0, bitmap.GetWidth(), bitmap.GetHeight()));
-                        }
-                        const wxImage drawn =
-                            bitmap.ConvertToImage().Scale(file.GetWidth(), file.GetHeight(), wxIMAGE_QUALITY_HIGH);
-                        const std::vector<double> a = SmallBlocks(file), b = SmallBlocks(drawn);
-                        // A page cut, moved or drawn at another size leaves whole blocks
-                        // dark on one side and white on the other; two renderers differ
-                        // only in the weight of their lines and letters.
-                        int ink = 0, unlike = 0;
-                        for (std::size_t i = 0; i < a.size(); ++i) {
-                            ink += a[i] < 200;
-                            unlike += std::abs(a[i] - b[i]) > 96;
-                        }
-                        EXPECT_GT(ink, 20) << "page " << page << " is nearly empty";
-                        EXPECT_LT(unlike, static_cast<int>(a.size()) / 50) << "page " << page << " differs from the preview";
-                        std::cout << name << " page " << page << ": " << unlike << " of " << a.size()
-                                  << " blocks unlike the preview\n";
-                        EXPECT_EQ(InkOutside(file, printable), 0) << "page " << page << " prints into the margin";
-                        drawn.SaveFile(kPaperShots + "/" + name + "-vorschau-" + std::to_string(page) + ".png",
-                                       wxBITMAP_TYPE_PNG);
-                    }
-                    frame->Close(true);
-                    kztest::Pump(100);
-                }
-        kztest::CloseCharts();
+    ToolOutput("pdftoppm -r " + std::to_string(kDpi) + " -png '" + pdf + "' '" + kPaperShots + "/" + name + "'");
+    const wxSize paperTenths = PaperTenths(ApplicationPrintData());
+    // The printable area inside the margins; the page frame may reach half a unit (under
+    // 2 mm) into them.
+    const int slack = 20;
+    const auto px = [](int tenths) { return tenths * kDpi / 254; };
+    const int margin = g_rcPaperMargins.left / 10 - slack;
+    const wxRect printable(px(margin), px(margin), px(paperTenths.x - 2 * margin), px(paperTenths.y - 2 * margin));
+    for (int page = 1; page <= printed; ++page) {
+        wxImage file;
+        const std::string png = kPaperShots + "/" + name + "-" + std::to_string(page) + ".png";
+        ASSERT_TRUE(file.LoadFile(png)) << png;
+        // The file's page is the paper as it lies.
+        EXPECT_NEAR(file.GetWidth(), px(paperTenths.x), 2) << "page " << page;
+        EXPECT_NEAR(file.GetHeight(), px(paperTenths.y), 2) << "page " << page;
+        // The preview's page drawn as large as a screen shows it, then brought to the
+        // file's size: a font of a pixel or two is drawn larger than asked by the
+        // screen's fonts.
+        wxBitmap bitmap(file.GetWidth() * kPreviewScale, file.GetHeight() * kPreviewScale, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            shown->DrawPage(dc, page, wxRect(0, 0, bitmap.GetWidth(), bitmap.GetHeight()));
+        }
+        const wxImage drawn = bitmap.ConvertToImage().Scale(file.GetWidth(), file.GetHeight(), wxIMAGE_QUALITY_HIGH);
+        const std::vector<double> a = SmallBlocks(file), b = SmallBlocks(drawn);
+        // A page cut, moved or drawn at another size leaves whole blocks dark on one side
+        // and white on the other; two renderers differ only in the weight of their lines
+        // and letters.
+        int ink = 0, unlike = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            ink += a[i] < 200;
+            unlike += std::abs(a[i] - b[i]) > 96;
+        }
+        EXPECT_GT(ink, 20) << "page " << page << " is nearly empty";
+        EXPECT_LT(unlike, static_cast<int>(a.size()) / 50) << "page " << page << " differs from the preview";
+        std::cout << name << " page " << page << ": " << unlike << " of " << a.size() << " blocks unlike the preview\n";
+        EXPECT_EQ(InkOutside(file, printable), 0) << "page " << page << " prints into the margin";
+        drawn.SaveFile(kPaperShots + "/" + name + "-vorschau-" + std::to_string(page) + ".png", wxBITMAP_TYPE_PNG);
     }
-    // Later prints in this run go to A4 portrait again.
-    wxPrintData a4;
-    a4.SetPaperId(wxPAPER_A4);
-    KeepPrintDialogChoice(a4);
-    std::cout << "pages: " << kPaperShots << "/*.png\n";
+    frame->Close(true);
+    kztest::Pump(100);
+    std::cout << "pages: " << kPaperShots << "/" << name << "*.png\n";
 }
 
+INSTANTIATE_TEST_SUITE_P(Prints, PrintOnPaper, testing::ValuesIn(PaperCases()),
+                         [](const testing::TestParamInfo<PaperCase>& info) { return info.param.Name(); });
 
 }  // namespace
 

@@ -81,17 +81,11 @@ bool IsInk(const std::uint8_t* p)
 
 InkBox FindInkBox(const RgbImage& image)
 {
-    InkBox box{image.width, image.height, -1, -1};
+    InkBox box;
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x)
-            if (IsInk(image.At(x, y))) {
-                box.left = std::min(box.left, x);
-                box.top = std::min(box.top, y);
-                box.right = std::max(box.right, x);
-                box.bottom = std::max(box.bottom, y);
-            }
-    if (box.right < 0)
-        return InkBox{};
+            if (IsInk(image.At(x, y)))
+                box.Add(x, y);
     return box;
 }
 
@@ -220,6 +214,32 @@ int CountInkedWords(const std::vector<PdfWord>& words, const RgbImage& page, dou
             hidden->push_back(w.text);
     }
     return inked;
+}
+
+double LetterInk(const PdfWord& word, const RgbImage& page, double scale)
+{
+    const int left = int(std::floor(word.x0 * scale)) - 1, right = int(std::ceil(word.x1 * scale)) + 1;
+    const int top = int(std::floor(word.y0 * scale)) - 1, bottom = int(std::ceil(word.y1 * scale)) + 1;
+    const int ground = Brightness(GroundAround(page, left - 1, top - 1, right + 1, bottom + 1).data());
+    double ink = 0;
+    for (int y = std::max(0, top); y <= bottom && y < page.height; ++y)
+        for (int x = std::max(0, left); x <= right && x < page.width; ++x)
+            ink += std::max(0, ground - Brightness(page.At(x, y)));
+    return ink / (3 * 255);
+}
+
+InkBox WordInkBox(const PdfWord& word, const std::vector<PdfWord>& others, const RgbImage& page, double scale)
+{
+    auto within = [scale](const PdfWord& w, int x, int y) {
+        return x >= w.x0 * scale && x < w.x1 * scale && y >= w.y0 * scale && y < w.y1 * scale;
+    };
+    InkBox box;
+    for (int y = std::max(0, int(word.y0 * scale)); y < std::min(page.height, int(std::ceil(word.y1 * scale))); ++y)
+        for (int x = std::max(0, int(word.x0 * scale)); x < std::min(page.width, int(std::ceil(word.x1 * scale))); ++x)
+            if (within(word, x, y) && IsInk(page.At(x, y)) &&
+                std::none_of(others.begin(), others.end(), [&](const PdfWord& o) { return &o != &word && within(o, x, y); }))
+                box.Add(x, y);
+    return box;
 }
 
 }  // namespace kztest

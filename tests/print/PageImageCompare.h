@@ -34,6 +34,19 @@ bool IsInk(const std::uint8_t* pixel);
 struct InkBox {
     int left = 0, top = 0, right = -1, bottom = -1;
     bool Empty() const { return right < left; }
+    // Grown to hold the pixel.
+    void Add(int x, int y)
+    {
+        if (Empty()) {
+            left = right = x;
+            top = bottom = y;
+            return;
+        }
+        left = x < left ? x : left;
+        right = x > right ? x : right;
+        top = y < top ? y : top;
+        bottom = y > bottom ? y : bottom;
+    }
     int Width() const { return right - left + 1; }
     int Height() const { return bottom - top + 1; }
 };
@@ -72,5 +85,18 @@ std::vector<PdfWord> ParsePdfWords(const std::string& bboxHtml);
 // the same, but shows nothing.
 int CountInkedWords(const std::vector<PdfWord>& words, const RgbImage& page, double pixelsPerPoint,
                     std::vector<std::string>* hidden = nullptr);
+
+// The ink of a word's letters on the page rendered at the given pixels per point: how
+// much darker than the ground around it its box (grown by a pixel) is, summed over its
+// pixels, in pixels of full black. Letters drawn at half their height hold about a
+// quarter of it; two renderings at one scale of letters of one size hold the same,
+// however each smooths their edges.
+double LetterInk(const PdfWord& word, const RgbImage& page, double pixelsPerPoint);
+
+// The box of a word's own ink on the page rendered at the given pixels per point: the ink
+// within its box that lies in no box of the other words (a large glyph's box reaches up
+// over the line above it). Empty when nothing of it is drawn.
+InkBox WordInkBox(const PdfWord& word, const std::vector<PdfWord>& others, const RgbImage& page,
+                  double pixelsPerPoint);
 
 }  // namespace kztest

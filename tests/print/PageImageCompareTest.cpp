@@ -130,4 +130,52 @@ TEST(PageImageCompare, WordsOfThePdfToolsAndWhetherTheyShow)
     EXPECT_EQ(kztest::PdfInfoPages("Syntax Error: not a PDF\n"), -1);
 }
 
+// House numbers at two pixels a point: one at its size, one at half its height and
+// width, both on the paper, one on a tinted house, and an empty box with a cusp line
+// running past it. The ink is read against the ground around each box: the half-sized
+// number holds a quarter of the whole one's, the tint does not count, the line beside
+// the box neither.
+TEST(PageImageCompare, LetterInkIsTheDarknessOfTheLettersOnTheirGround)
+{
+    const std::vector<kztest::PdfWord> words = kztest::ParsePdfWords(
+        "<word xMin=\"10\" yMin=\"60\" xMax=\"14\" yMax=\"66\">12</word>\n"
+        "<word xMin=\"30\" yMin=\"60\" xMax=\"34\" yMax=\"66\">12</word>\n"
+        "<word xMin=\"60\" yMin=\"60\" xMax=\"64\" yMax=\"66\">12</word>\n"
+        "<word xMin=\"80\" yMin=\"60\" xMax=\"84\" yMax=\"66\">7</word>\n");
+    ASSERT_EQ(words.size(), 4u);
+    RgbImage page(200, 280);
+    page.Fill(22, 122, 26, 132, 0, 0, 0);
+    page.Fill(62, 125, 64, 130, 0, 0, 0);
+    page.Fill(110, 100, 200, 160, 0x80, 0xff, 0xff);
+    page.Fill(122, 122, 126, 132, 0, 0, 0);
+    page.Fill(154, 100, 155, 160, 0, 0, 0);
+    const double whole = kztest::LetterInk(words[0], page, 2.0);
+    EXPECT_DOUBLE_EQ(whole, 40.0);
+    EXPECT_DOUBLE_EQ(kztest::LetterInk(words[1], page, 2.0), whole / 4);
+    EXPECT_NEAR(kztest::LetterInk(words[2], page, 2.0), whole * (0x80 + 0xff + 0xff) / 765.0, 1e-9);
+    EXPECT_DOUBLE_EQ(kztest::LetterInk(words[3], page, 2.0), 0.0);
+}
+
+// A large glyph whose box reaches up over the last line of text: its own ink is what
+// lies in its box outside the line's box; a box with nothing drawn has none.
+TEST(PageImageCompare, AWordsOwnInkLeavesOutTheOtherWords)
+{
+    const std::vector<kztest::PdfWord> words = kztest::ParsePdfWords(
+        "<word xMin=\"10\" yMin=\"10\" xMax=\"40\" yMax=\"20\">um 20:00</word>\n"
+        "<word xMin=\"20\" yMin=\"15\" xMax=\"40\" yMax=\"45\">\xEF\x81\x9B</word>\n"
+        "<word xMin=\"60\" yMin=\"15\" xMax=\"80\" yMax=\"45\">\xEF\x81\x9B</word>\n");
+    ASSERT_EQ(words.size(), 3u);
+    RgbImage page(200, 280);
+    page.Fill(22, 24, 78, 36, 0, 0, 0);     // the line's letters
+    page.Fill(50, 50, 70, 84, 0, 0, 0);     // the glyph
+    page.Fill(120, 40, 150, 80, 0xe0, 0xe0, 0xe0);  // a light grey that is no ink
+    const kztest::InkBox glyph = kztest::WordInkBox(words[1], words, page, 2.0);
+    EXPECT_EQ(glyph.left, 50);
+    EXPECT_EQ(glyph.top, 50);
+    EXPECT_EQ(glyph.right, 69);
+    EXPECT_EQ(glyph.bottom, 83);
+    EXPECT_TRUE(kztest::WordInkBox(words[2], words, page, 2.0).Empty());
+    EXPECT_TRUE(kztest::WordInkBox(words[0], {}, RgbImage(200, 280), 2.0).Empty());
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ChartPrintouts.h"
 #include "ColorTables.h"
 #include "HouseSystem.h"
+#include "PrintTestSupport.h"
 #include "PrintoutTestSupport.h"
 #include "StringTable.h"
 
@@ -256,4 +257,84 @@ TEST_F(TwoChartPrintout, InBlackAndWhiteTheMovingChartsGlyphsAreGreyAndItsLegend
     }
 }
 
+namespace {
+
+// The covers that name more than the person (both partners, or the moment of the moving
+// chart) print their chart's Sun sign as large as the natal cover does, in the room
+// between their last line and the page's foot. The fixture's person is born on 14 March
+// (Sun in Pisces), the partner on 2 November (Sun in Scorpio).
+struct NamesCoverCase {
+    const char* name;
+    UINT kind;
+    const char* glyphs;
+};
+void PrintTo(const NamesCoverCase& c, std::ostream* out) { *out << c.name; }
+
+class NamesCover : public PrintoutTest, public testing::WithParamInterface<NamesCoverCase> {
+protected:
+    void Compute(UINT kind)
+    {
+        if (kind == kChartTransit || kind == kChartSekDirektion)
+            ComputeTransit(kind);
+        else if (kind == kChartPrognose)
+            ComputePrognose(8);
+        else
+            ComputeKind(kind);
+    }
+};
+
+TEST_P(NamesCover, PrintsTheSunSignGlyphWholeBelowItsLastLine)
+{
+    const NamesCoverCase& c = GetParam();
+    Compute(c.kind);
+    g_dwPrintOptions = PrintOption::kDefault;
+    std::unique_ptr<CPrint> printout = CreateChartPrintout(c.kind, &host);
+    ASSERT_TRUE(printout);
+    printout->ApplyPageLayout(kA4Area);
+    printout->m_pDoc = &chart;
+    const CPageRecord cover = Page(*printout, [](CPrint& p) { p.PrintCoverPage(); });
+
+    std::vector<TextBox> lines;
+    std::vector<PageCommand> glyphs;
+    PageFont font, glyphFont;
+    for (const PageCommand& command : cover.Commands()) {
+        if (command.kind == PageCommand::Kind::Font)
+            font = command.font;
+        if (command.kind == PageCommand::Kind::Text && font.face == kPageGlyphFace) {
+            glyphs.push_back(command);
+            glyphFont = font;
+        }
+    }
+    for (const TextBox& box : TextBoxesOf(cover))
+        if (box.face != kPageGlyphFace)
+            lines.push_back(box);
+    ASSERT_EQ(glyphs.size(), 1u) << "no sign glyph on the cover";
+    const PageCommand& glyph = glyphs[0];
+    EXPECT_EQ(glyph.text, c.glyphs);
+    // As large as on the natal cover: the room below the lines holds it whole.
+    const int u = printout->m_nUnit;
+    EXPECT_EQ(glyphFont.height, -644) << "600 of 27 units of " << u;
+    const PageRect& page = printout->m_rcPage;
+    EXPECT_EQ(glyph.x1, (page.left + page.right) / 2);
+    // Its letters fill the em around its middle.
+    const int em = std::abs(glyphFont.height);
+    const int glyphTop = glyph.y1 + em / 2, glyphBottom = glyph.y1 - em / 2;
+    ASSERT_FALSE(lines.empty());
+    int lowestLine = lines[0].box.bottom;
+    for (const TextBox& line : lines)
+        lowestLine = std::min(lowestLine, line.box.bottom);
+    EXPECT_LT(glyphTop, lowestLine) << "the glyph overprints the cover's lines";
+    EXPECT_GE(glyphBottom, page.bottom) << "the glyph leaves the page";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NamesCover,
+                         testing::Values(NamesCoverCase{"Kombin", kChartKombin, "["},
+                                         NamesCoverCase{"Komposit", kChartKomposit, "["},
+                                         NamesCoverCase{"Synastrie", kChartSynastrie, "[ W"},
+                                         NamesCoverCase{"Transit", kChartTransit, "["},
+                                         NamesCoverCase{"SekDirektion", kChartSekDirektion, "["},
+                                         NamesCoverCase{"Prognose", kChartPrognose, "["}),
+                         [](const testing::TestParamInfo<NamesCoverCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
 }  // namespace kztest

@@ -114,36 +114,44 @@ protected:
     std::string m_dir;
 };
 
+struct Paper {
+    const char* name;
+    int width, height;  // tenths of a millimetre, as the paper lies
+};
+void PrintTo(const Paper& p, std::ostream* out) { *out << p.name; }
+
+class PrinterSurfaceOnPaper : public PrinterSurface, public testing::WithParamInterface<Paper> {};
+
 // On every paper the size shrinks the whole printed page, frame, lines and type alike,
 // about the middle of the paper (A5 and Legal once gave 0.84 and 0.97 for 80 %).
-TEST_F(PrinterSurface, ThePrintedPageIsTheSizesShareOfTheFullPage)
+TEST_P(PrinterSurfaceOnPaper, ThePrintedPageIsTheSizesShareOfTheFullPage)
 {
-    struct Paper {
-        const char* name;
-        int width, height;  // tenths of a millimetre, as the paper lies
-    } papers[] = {{"A5", 1480, 2100}, {"Legal", 2159, 3556}, {"A4-quer", 2970, 2100}, {"Letter-quer", 2794, 2159}};
-    for (const Paper& paper : papers) {
-        wxRect full;
-        for (const int percent : {100, 80, 40}) {
-            auto printout = Printout(PrintOption::kChartPage | PrintOption::kFrame | PrintOption::kColour |
-                                     static_cast<DWORD>(percent) << 16);
-            printout->TakeDevicePaper(paper.width, paper.height);
-            const std::string stem = m_dir + "/" + paper.name + "-" + std::to_string(percent);
-            std::string error;
-            ASSERT_TRUE(PrintToPdf(*printout, stem + ".pdf", error)) << error;
-            const wxImage image = Render(stem + ".pdf", stem);
-            const wxRect box = InkBox(image);
-            if (percent == 100)
-                full = box;
-            const std::string name = std::string(paper.name) + " " + std::to_string(percent) + " %";
-            EXPECT_NEAR(double(box.width) / full.width, percent / 100.0, 0.02) << name;
-            EXPECT_NEAR(double(box.height) / full.height, percent / 100.0, 0.02) << name;
-            // The middle stays where it was within two millimetres.
-            EXPECT_NEAR(box.x + box.width / 2.0, full.x + full.width / 2.0, 6) << name;
-            EXPECT_NEAR(box.y + box.height / 2.0, full.y + full.height / 2.0, 6) << name;
-        }
+    const Paper& paper = GetParam();
+    wxRect full;
+    for (const int percent : {100, 80, 40}) {
+        auto printout = Printout(PrintOption::kChartPage | PrintOption::kFrame | PrintOption::kColour |
+                                 static_cast<DWORD>(percent) << 16);
+        printout->TakeDevicePaper(paper.width, paper.height);
+        const std::string stem = m_dir + "/" + paper.name + "-" + std::to_string(percent);
+        std::string error;
+        ASSERT_TRUE(PrintToPdf(*printout, stem + ".pdf", error)) << error;
+        const wxImage image = Render(stem + ".pdf", stem);
+        const wxRect box = InkBox(image);
+        if (percent == 100)
+            full = box;
+        const std::string name = std::string(paper.name) + " " + std::to_string(percent) + " %";
+        EXPECT_NEAR(double(box.width) / full.width, percent / 100.0, 0.02) << name;
+        EXPECT_NEAR(double(box.height) / full.height, percent / 100.0, 0.02) << name;
+        // The middle stays where it was within two millimetres.
+        EXPECT_NEAR(box.x + box.width / 2.0, full.x + full.width / 2.0, 6) << name;
+        EXPECT_NEAR(box.y + box.height / 2.0, full.y + full.height / 2.0, 6) << name;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Papers, PrinterSurfaceOnPaper,
+                         testing::Values(Paper{"A5", 1480, 2100}, Paper{"Legal", 2159, 3556},
+                                         Paper{"A4_quer", 2970, 2100}, Paper{"Letter_quer", 2794, 2159}),
+                         [](const testing::TestParamInfo<Paper>& info) { return std::string(info.param.name); });
 
 // Wide orbs give some seventy aspects at the transit moment: on the rendered chart page
 // of the forecast no ink lies outside the frame.
@@ -197,79 +205,133 @@ TEST_F(RenderedForecast, SeventyAspectsPrintInsideTheFrame)
 // window library and, for landscape, the sheet turned; where the two disagree (the
 // bottom margin of A4 and Letter is not the top one) the page landed 8 mm off. Undone
 // by the surface's own corner, the paper starts there in every case.
-TEST(PaperOnTheSurface, TheSheetsCornerIsThePapersCorner)
+struct SheetCase {
+    const char* name;
+    bool turned;
+    double marginLeft, marginTop, undoneLeft, undoneTop;
+};
+void PrintTo(const SheetCase& c, std::ostream* out) { *out << c.name; }
+
+class PaperOnTheSurface : public testing::TestWithParam<SheetCase> {};
+
+TEST_P(PaperOnTheSurface, TheSheetsCornerIsThePapersCorner)
 {
     constexpr double kWidth = 595.0, kHeight = 842.0;  // A4 in points
     constexpr double kPixels = 600.0 / 72.0;            // the printer's pixels a point
-    struct Case {
-        const char* name;
-        bool turned;
-        double marginLeft, marginTop, undoneLeft, undoneTop;
-    } cases[] = {
-        {"hoch", false, 18, 18, 18, 18},
-        {"hoch, Ränder ungleich", false, 18, 40.3, 18, 18},
-        {"quer", true, 18, 18, 18, 18},
-        {"quer, Ränder ungleich", true, 18, 18, 40.3, 18},
-    };
+    const SheetCase& c = GetParam();
     cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
-    for (const Case& c : cases) {
-        cairo_t* cr = cairo_create(surface);
-        // As the printing system sets it up: the turn, its margins, then the window
-        // library's own undoing and its printer pixels.
-        if (c.turned) {
-            cairo_translate(cr, 0, kHeight);
-            cairo_rotate(cr, -M_PI / 2);
-        }
-        cairo_translate(cr, c.marginLeft, c.marginTop);
-        cairo_translate(cr, -c.undoneLeft, -c.undoneTop);
-        cairo_scale(cr, 1 / kPixels, 1 / kPixels);
-        const double width = (c.turned ? kHeight : kWidth) * kPixels;
-        const double height = (c.turned ? kWidth : kHeight) * kPixels;
-        MovePaperToSurfaceCorner(cr, width, height);
-        double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
-        for (const auto& [x0, y0] : {std::pair<double, double>{0, 0}, {width, 0}, {0, height}, {width, height}}) {
-            double x = x0, y = y0;
-            cairo_user_to_device(cr, &x, &y);
-            left = std::min(left, x);
-            top = std::min(top, y);
-            right = std::max(right, x);
-            bottom = std::max(bottom, y);
-        }
-        EXPECT_NEAR(left, 0, 1e-6) << c.name;
-        EXPECT_NEAR(top, 0, 1e-6) << c.name;
-        EXPECT_NEAR(right, kWidth, 1e-6) << c.name;
-        EXPECT_NEAR(bottom, kHeight, 1e-6) << c.name;
-        cairo_destroy(cr);
+    cairo_t* cr = cairo_create(surface);
+    // As the printing system sets it up: the turn, its margins, then the window
+    // library's own undoing and its printer pixels.
+    if (c.turned) {
+        cairo_translate(cr, 0, kHeight);
+        cairo_rotate(cr, -M_PI / 2);
     }
+    cairo_translate(cr, c.marginLeft, c.marginTop);
+    cairo_translate(cr, -c.undoneLeft, -c.undoneTop);
+    cairo_scale(cr, 1 / kPixels, 1 / kPixels);
+    const double width = (c.turned ? kHeight : kWidth) * kPixels;
+    const double height = (c.turned ? kWidth : kHeight) * kPixels;
+    MovePaperToSurfaceCorner(cr, width, height);
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    for (const auto& [x0, y0] : {std::pair<double, double>{0, 0}, {width, 0}, {0, height}, {width, height}}) {
+        double x = x0, y = y0;
+        cairo_user_to_device(cr, &x, &y);
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+    }
+    EXPECT_NEAR(left, 0, 1e-6) << c.name;
+    EXPECT_NEAR(top, 0, 1e-6) << c.name;
+    EXPECT_NEAR(right, kWidth, 1e-6) << c.name;
+    EXPECT_NEAR(bottom, kHeight, 1e-6) << c.name;
+    cairo_destroy(cr);
     cairo_surface_destroy(surface);
 }
 
+INSTANTIATE_TEST_SUITE_P(Sheets, PaperOnTheSurface,
+                         testing::Values(SheetCase{"hoch", false, 18, 18, 18, 18},
+                                         SheetCase{"hoch_Raender_ungleich", false, 18, 40.3, 18, 18},
+                                         SheetCase{"quer", true, 18, 18, 18, 18},
+                                         SheetCase{"quer_Raender_ungleich", true, 18, 18, 40.3, 18}),
+                         [](const testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
+
+class PreviewAtZoom : public PrinterSurface, public testing::WithParamInterface<double> {};
+
 // The preview's bitmap at small zooms: a line of text ends where the layout measured it,
 // so columns do not run into each other.
-TEST_F(PrinterSurface, PreviewTextHasTheLayoutsWidthAtEveryZoom)
+TEST_P(PreviewAtZoom, TextHasTheLayoutsWidth)
 {
     const PageFont font{"DejaVu Sans", -58, 700};
     const std::string text = "Horoskopdaten Wassermann Haus Aszendent Medium Coeli";
     const int measured = MeasurePageText(font, text).cx;
-    for (const double zoom : {0.35, 0.55, 0.65, 1.0}) {
-        // The preview draws A4 at the screen's 96 pixels to the inch times the zoom.
-        const double scale = 96.0 / 254.0 * zoom;
-        wxBitmap bitmap(int(2100 * scale) + 1, int(400 * scale) + 1);
-        {
-            wxMemoryDC dc(bitmap);
-            dc.SetBackground(*wxWHITE_BRUSH);
-            dc.Clear();
-            CWxPageCanvas canvas(dc, scale, wxPoint(0, 0));
-            canvas.SetFont(font);
-            canvas.SetTextColor(kBlack);
-            canvas.DrawText(100, -100, text, HAlign::Left, VAlign::Top, 0);
-        }
-        const wxImage image = bitmap.ConvertToImage();
-        const wxRect box = InkBox(image);
-        const double right = (100 + measured) * scale;
-        // Two pixels for the edge and the letters' side bearings, a percent for the rest.
-        EXPECT_NEAR(box.GetRight(), right, 2 + 0.01 * measured * scale) << "zoom " << zoom;
+    const double zoom = GetParam();
+    // The preview draws A4 at the screen's 96 pixels to the inch times the zoom.
+    const double scale = 96.0 / 254.0 * zoom;
+    wxBitmap bitmap(int(2100 * scale) + 1, int(400 * scale) + 1);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        CWxPageCanvas canvas(dc, scale, wxPoint(0, 0));
+        canvas.SetFont(font);
+        canvas.SetTextColor(kBlack);
+        canvas.DrawText(100, -100, text, HAlign::Left, VAlign::Top, 0);
     }
+    const wxImage image = bitmap.ConvertToImage();
+    const wxRect box = InkBox(image);
+    const double right = (100 + measured) * scale;
+    // Two pixels for the edge and the letters' side bearings, a percent for the rest.
+    EXPECT_NEAR(box.GetRight(), right, 2 + 0.01 * measured * scale) << "zoom " << zoom;
 }
+
+// The chart graphic sizes its pens, glyphs and house numbers in whole pixels of the
+// resolution it is given: on the preview's bitmap it is given the paper's grid, in
+// whose dots it draws, and the drawing lands, scaled to the zoom, on the chart's box.
+TEST_P(PreviewAtZoom, TheChartIsDrawnOnThePapersGrid)
+{
+    const double zoom = GetParam();
+    // A4 at 80 %: the preview's pixels a tenth of a millimetre, and the grid's dots.
+    const double scale = 96.0 / 254.0 * zoom * 0.8;
+    const double dots = 600.0 / 254.0 * 0.8;
+    const PageRect box{200, -300, 1800, -2000};
+    int ppi = 0;
+    wxRect drawn;
+    wxBitmap bitmap(int(2100 * scale) + 1, int(2970 * scale) + 1);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        CWxPageCanvas canvas(
+            dc, scale, wxPoint(0, 0),
+            [&](wxDC& device, const wxRect& area, int resolution) {
+                ppi = resolution;
+                drawn = area;
+                device.SetPen(*wxTRANSPARENT_PEN);
+                device.SetBrush(*wxBLACK_BRUSH);
+                device.DrawRectangle(area);
+            },
+            dots);
+        canvas.DrawChartBox(box);
+    }
+    EXPECT_EQ(ppi, 480);
+    // The box in the grid's dots, as the paper gets it.
+    EXPECT_NEAR(drawn.x, box.left * dots, 1);
+    EXPECT_NEAR(drawn.y, -box.top * dots, 1);
+    EXPECT_NEAR(drawn.width, box.Width() * dots, 2);
+    EXPECT_NEAR(drawn.height, box.Height() * dots, 2);
+    // On the bitmap, where the page puts the box.
+    const wxRect ink = InkBox(bitmap.ConvertToImage());
+    EXPECT_NEAR(ink.x, box.left * scale, 1.5);
+    EXPECT_NEAR(ink.y, -box.top * scale, 1.5);
+    EXPECT_NEAR(ink.GetRight(), box.right * scale, 1.5);
+    EXPECT_NEAR(ink.GetBottom(), -box.bottom * scale, 1.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, PreviewAtZoom, testing::Values(0.35, 0.55, 0.65, 1.0),
+                         [](const testing::TestParamInfo<double>& info) {
+                             return "Prozent" + std::to_string(int(std::lround(info.param * 100)));
+                         });
 
 }  // namespace
