@@ -2,7 +2,8 @@
 
 ChartTextRoad::Plan ChartTextRoad::Take(Way way, const std::function<bool()>& mayLeave)
 {
-    const bool picked = way == Way::Date || way == Way::Time;
+    // What the user picked in a bar shows there until the chart takes it.
+    const bool picked = way == Way::Date || way == Way::Time || way == Way::Input;
     // "Stop" ends the stepping whatever the answer: stopping loses nothing.
     const bool stops = way == Way::Stop;
     if (m_bAsking)
@@ -16,7 +17,7 @@ ChartTextRoad::Plan ChartTextRoad::Take(Way way, const std::function<bool()>& ma
         } reset{m_bAsking};
         leave = mayLeave();
     }
-    // A kept text holds the chart: a pick shows the chart's moment again, and stepping
+    // A kept text holds the chart: a pick shows the chart's own again, and stepping
     // pauses instead of asking at every tick.
     return {leave, picked && !leave, stops || (way == Way::StepTick && !leave)};
 }

@@ -324,7 +324,9 @@ void CChildFrame::OnCalendarStop()
         if (g_pMainFrame && g_pMainFrame->RadixBar())
             g_pMainFrame->RadixBar()->DateEdit()->SetDate(m_pDoc->m_dtTransitMoment);
     }
-    DataPaneChartChanged(0);
+    // In text mode too: the pane shows the rows of the moment the chart is back at.
+    if (m_pDataPane)
+        m_pDataPane->OnChartChanged(0);
     m_pView->Invalidate();
 }
 

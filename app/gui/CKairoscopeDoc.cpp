@@ -319,6 +319,61 @@ void CKairoscopeDoc::ScheduleBarsForKind()
         g_pMainFrame->ScheduleKindBars();
 }
 
+bool CKairoscopeDoc::LayOutChartBar(ChartBarLayouts& bar)
+{
+    switch (ChartKind) {
+    case kChartRadix:
+        if (g_nOpenCharts > 0) {
+            bar.ShowPartnerBar();
+            return true;
+        }
+        bar.ShowPlainBar();
+        return false;
+    case kChartSolar: bar.ShowYearBar(); return true;
+    case kChartLunar: bar.ShowLunarBar(); return true;
+    case kChartKombin: bar.ShowSelection(); return true;
+    case kChartKomposit: bar.ShowSelection1(); return true;
+    case kChartSynastrie: bar.ShowSelection2(); return true;
+    case kChartTransit:
+        m_nLastShownKind = -1;
+        if (m_bFinderAspectMode)
+            bar.ShowTransitBar();
+        else if (m_bFinderHouseMode)
+            bar.ShowTransitBar2();
+        else
+            bar.ShowTextBar();
+        return true;
+    case kChartPrognose: bar.ShowStatisticBar(); return true;
+    case kChartSekDirektion: bar.ShowListBar(); return false;
+    default: return false;
+    }
+}
+
+void CKairoscopeDoc::TakeChartBarInput(const std::function<void()>& change)
+{
+    if (g_pMainFrame) {
+        const ChartTextRoad::Plan plan = g_pMainFrame->TakeTextRoad(ChartTextRoad::Way::Input, this);
+        if (plan.showKept) {
+            // The entry or date the user picked gives way to the chart's own; a Prognose's
+            // range list is otherwise laid out once only.
+            m_nLastShownKind = -1;
+            if (ChartBarLayouts* bar = ChartBar())
+                LayOutChartBar(*bar);
+        }
+        if (!plan.go)
+            return;
+    }
+    const int body = m_pLayOut->m_nSelectedBody;
+    change();
+    if (m_bTextMode && m_pDataView) {
+        // The text mode's pane shows the rows of the chart as it now stands, the factor
+        // read before still chosen, as after a pick in the calendar bar.
+        if (m_pLayOut->m_nSelectedBody < 0)
+            m_pLayOut->m_nSelectedBody = body;
+        m_pDataView->OnChartChanged(1);
+    }
+}
+
 void CKairoscopeDoc::UpdateBarsForKind()
 {
     // The designer's shown page follows the chart and its kind. While a chart window is
@@ -329,39 +384,14 @@ void CKairoscopeDoc::UpdateBarsForKind()
             designer->ActivePageChartChanged();
     });
     if (ChartBarLayouts* bar = ChartBar()) {
-        const auto reset = [this] {
-            if (m_pChildFrame)
-                m_pChildFrame->m_bOuterPlanets = false;
-        };
-        bool enable = true;
-        switch (ChartKind) {
-        case kChartRadix:
-            if (g_nOpenCharts > 0) {
-                reset();
-                bar->ShowPartnerBar();
-            } else {
-                bar->ShowPlainBar();
-                enable = false;
-            }
-            break;
-        case kChartSolar: bar->ShowYearBar(); reset(); break;
-        case kChartLunar: bar->ShowLunarBar(); reset(); break;
-        case kChartKombin: bar->ShowSelection(); reset(); break;
-        case kChartKomposit: bar->ShowSelection1(); reset(); break;
-        case kChartSynastrie: bar->ShowSelection2(); break;
-        case kChartTransit:
-            m_nLastShownKind = -1;
-            if (m_bFinderAspectMode)
-                bar->ShowTransitBar();
-            else if (m_bFinderHouseMode)
-                bar->ShowTransitBar2();
-            else
-                bar->ShowTextBar();
-            break;
-        case kChartPrognose: bar->ShowStatisticBar(); reset(); break;
-        case kChartSekDirektion: bar->ShowListBar(); enable = false; break;
-        default: enable = false; break;
-        }
+        const bool enable = LayOutChartBar(*bar);
+        // A chart of one ring, and the Prognose, whose outer ring its settings set up:
+        // the planet toolbar switches the inner ring's bodies.
+        const bool oneRing = (ChartKind == kChartRadix && g_nOpenCharts > 0) || ChartKind == kChartSolar ||
+                             ChartKind == kChartLunar || ChartKind == kChartKombin ||
+                             ChartKind == kChartKomposit || ChartKind == kChartPrognose;
+        if (oneRing && m_pChildFrame)
+            m_pChildFrame->m_bOuterPlanets = false;
         if (enable)
             bar->EnableChoice(true);
     }

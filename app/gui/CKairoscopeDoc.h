@@ -3,6 +3,7 @@
 // (a person ID in place of a file path), its title, the nine chart kinds and the lunar
 // returns as commands, and the refreshes that end them. The chart view and the data pane
 // of its window show it.
+#include <functional>
 #include <string>
 
 #include <wx/docview.h>
@@ -70,6 +71,10 @@ public:
     // The chart toolbar's choice (person, partner, year, lunar return, range, life year)
     // applied to the chart.
     void OnSelectPartner();
+    // What the user chose in the chart toolbar (an entry of its lists, its date with
+    // Enter) applied by change, once a changed text of the text mode may be left; kept,
+    // the toolbar shows the chart's own again.
+    void TakeChartBarInput(const std::function<void()>& change);
     // "Einstellungen" of the Prognose: the forecast settings; after OK the forecast of
     // the chosen range from the chosen period.
     void OnForecastSettings();
@@ -125,12 +130,18 @@ public:
     bool m_bCounted = false;
 
 private:
+    // The chart toolbar laid out for the kind, its controls showing the chart's inputs;
+    // true for the kinds whose choice the user may change.
+    bool LayOutChartBar(ChartBarLayouts& bar);
     void OnKindMenu(wxCommandEvent& event);
     void OnLunarMenu(wxCommandEvent& event);
     void OnTransitNowMenu(wxCommandEvent&) { OnTransitNow(); }
     void OnSaveAsStandardMenu(wxCommandEvent&) { OnSaveAsStandard(); }
     void OnResetStandardMenu(wxCommandEvent&) { OnResetStandard(); }
-    void OnChoiceMenu(wxCommandEvent&) { OnSelectPartner(); }
+    void OnChoiceMenu(wxCommandEvent&)
+    {
+        TakeChartBarInput([this] { OnSelectPartner(); });
+    }
     void OnUpdateKind(wxUpdateUIEvent& event);
     void OnFrameCommand(wxCommandEvent& event);
     void OnFrameUpdate(wxUpdateUIEvent& event);
@@ -141,7 +152,10 @@ private:
     void OnChartDataMenu(wxCommandEvent&) { OnChartData(); }
     void OnDiagramMenu(wxCommandEvent&) {}
     void OnBodyChoice(wxCommandEvent& event) { OnSelectBody(event.GetSelection()); }
-    void OnYearChoice(wxCommandEvent&) { OnSelectYear(); }
+    void OnYearChoice(wxCommandEvent&)
+    {
+        TakeChartBarInput([this] { OnSelectYear(); });
+    }
     void OnUpdatePlanetBarSetMenu(wxUpdateUIEvent& event);
     void OnPlanetBarSetMenu(wxCommandEvent& event);
     void OnUpdateAspect(wxUpdateUIEvent& event);

@@ -375,18 +375,25 @@ void CKairoscopeView::ShowFactorText(int textKind, const std::array<int, 3>& key
         m_shownKey = key;
         return;
     }
-    if (!m_pRichView || !MayLeaveText())
+    if (!m_pRichView)
+        return;
+    // The factor whose text is being changed, shown again (its window activated, its pane
+    // refreshed): the words stay, with nothing to ask.
+    const std::string textId = CDao::MakeTextId(key[0], key[1], key[2]);
+    if (m_pRichView->IsModified() && textKind == m_pRichView->TextKind() && textId == m_pRichView->TextId())
+        return;
+    if (!MayLeaveText())
         return;
     m_nShownTextKind = textKind;
     m_shownKey = key;
     try {
-        m_pRichView->LoadText(*m_pTexts, textKind, CDao::MakeTextId(key[0], key[1], key[2]));
+        m_pRichView->LoadText(*m_pTexts, textKind, textId);
     } catch (const CDaoException& e) {
         const std::string reason = TextsStrings::PageReadFailed(m_pTexts->Describe(), e);
         KzMessageBox(reason, "Kairoscope", MB_OK | MB_ICONWARNING);
-        // With no text loaded before, the view says why it stays empty and takes no typing.
-        if (m_pRichView->TextId().empty())
-            m_pRichView->ShowUnreadable(reason);
+        // The view says why it shows no text in place of the text of the factor chosen
+        // before, and takes no typing: what it shows belongs to the row chosen now.
+        m_pRichView->ShowUnreadable(reason);
     }
 }
 

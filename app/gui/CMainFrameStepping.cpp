@@ -222,7 +222,9 @@ CKairoscopeDoc* CMainFrame::ActiveChartDoc()
 void CMainFrame::OnChartBarDate(wxCommandEvent& event)
 {
     const CEditDate& edit = *m_pRadixBar->DateEdit();
-    DateEntered(COleDateTime(edit.GetYear(), edit.GetMonth(), edit.GetDay(), 0, 0, 0));
+    const COleDateTime date(edit.GetYear(), edit.GetMonth(), edit.GetDay(), 0, 0, 0);
+    if (CKairoscopeDoc* doc = ActiveChartDoc())
+        doc->TakeChartBarInput([this, date] { DateEntered(date); });
 }
 
 void CMainFrame::OnChartMomentChanged(const ChartMomentChange& change)

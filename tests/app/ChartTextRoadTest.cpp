@@ -1,6 +1,8 @@
-// A calendar pick, a step, "Stop" or a switch of the chart under a changed text: what
-// follows each answer, and that a road taken while the question is open asks nothing.
+// A calendar pick, a step, "Stop", a chart toolbar entry or a switch of the chart under a
+// changed text: what follows each answer, and that a road taken while the question is
+// open asks nothing.
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,36 +14,44 @@ namespace {
 using Way = ChartTextRoad::Way;
 using Plan = ChartTextRoad::Plan;
 
-TEST(ChartTextRoad, EachWayFollowsTheAnswer)
+// A road taken with the text unchanged, stored or dropped (left to), or kept.
+struct WayCase {
+    const char* name;
+    Way way;
+    bool leave;
+    Plan plan;
+};
+
+class ChartTextRoadWay : public testing::TestWithParam<WayCase> {};
+
+TEST_P(ChartTextRoadWay, FollowsTheAnswer)
 {
-    const struct {
-        const char* what;
-        Way way;
-        bool leave;  // the text was unchanged, stored or dropped
-        Plan plan;
-    } cases[] = {
-        {"a day left to", Way::Date, true, {true, false, false}},
-        {"a day, text kept", Way::Date, false, {false, true, false}},
-        {"a time left to", Way::Time, true, {true, false, false}},
-        {"a time, text kept", Way::Time, false, {false, true, false}},
-        {"Vor left to", Way::StepStart, true, {true, false, false}},
-        {"Vor, text kept: no stepping", Way::StepStart, false, {false, false, false}},
-        {"a tick left to", Way::StepTick, true, {true, false, false}},
-        {"a tick, text kept: stepping pauses", Way::StepTick, false, {false, false, true}},
-        {"Stop left to", Way::Stop, true, {true, false, true}},
-        {"Stop, text kept: stops where it is", Way::Stop, false, {false, false, true}},
-        {"a switch left to", Way::Switch, true, {true, false, false}},
-        {"a switch, text kept", Way::Switch, false, {false, false, false}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ChartTextRoad road;
-        int asked = 0;
-        EXPECT_EQ(road.Take(c.way, [&] { ++asked; return c.leave; }), c.plan);
-        EXPECT_EQ(asked, 1);
-        EXPECT_FALSE(road.Asking());
-    }
+    const WayCase& c = GetParam();
+    ChartTextRoad road;
+    int asked = 0;
+    EXPECT_EQ(road.Take(c.way, [&] { ++asked; return c.leave; }), c.plan);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(road.Asking());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ChartTextRoadWay,
+    testing::Values(WayCase{"DayLeftTo", Way::Date, true, {true, false, false}},
+                    WayCase{"DayTextKept", Way::Date, false, {false, true, false}},
+                    WayCase{"TimeLeftTo", Way::Time, true, {true, false, false}},
+                    WayCase{"TimeTextKept", Way::Time, false, {false, true, false}},
+                    WayCase{"VorLeftTo", Way::StepStart, true, {true, false, false}},
+                    WayCase{"VorTextKeptNoStepping", Way::StepStart, false, {false, false, false}},
+                    WayCase{"TickLeftTo", Way::StepTick, true, {true, false, false}},
+                    WayCase{"TickTextKeptSteppingPauses", Way::StepTick, false, {false, false, true}},
+                    WayCase{"StopLeftTo", Way::Stop, true, {true, false, true}},
+                    WayCase{"StopTextKeptStopsWhereItIs", Way::Stop, false, {false, false, true}},
+                    // The chart toolbar's lists and date field: kept, the toolbar shows the chart's own.
+                    WayCase{"ChartToolbarLeftTo", Way::Input, true, {true, false, false}},
+                    WayCase{"ChartToolbarTextKept", Way::Input, false, {false, true, false}},
+                    WayCase{"SwitchLeftTo", Way::Switch, true, {true, false, false}},
+                    WayCase{"SwitchTextKept", Way::Switch, false, {false, false, false}}),
+    [](const testing::TestParamInfo<WayCase>& info) { return std::string(info.param.name); });
 
 // The step timer ticks and the user clicks on while the question waits for its answer:
 // none of them asks again or moves the chart, and once answered the next road asks.

@@ -15,12 +15,14 @@
 #include <wx/choice.h>
 #include <wx/menu.h>
 #include <wx/richtext/richtextbuffer.h>
+#include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
 #include "AppTestSupport.h"
 #include "CAstroDataBase.h"
 #include "CDaoDatabase.h"
 #include "CDaoRecordset.h"
+#include "CDataPageTree.h"
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
 #include "CRichEditFrame.h"
@@ -98,18 +100,20 @@ void TypeAtTheEnd(CRichView* rich, const char* text)
     kztest::Pump(200);
 }
 
-// A text database that cannot be read while the texts are shown: a German message with
-// the file's name, and the chart view keeps the text it showed.
+// A text database that cannot be read (moved away) while the texts are shown: a German
+// message with the file's name, and the chart view says why in place of a text: the text
+// of the factor chosen before gives way, as the tree now chooses another. Back in its
+// place, the database gives the chosen factor's text again.
 TEST_F(TextWindows, AnUnreadableTextDatabaseIsToldInGerman)
 {
     IE = 0;
     CKairoscopeDoc* doc = Open();
     ASSERT_NE(doc, nullptr);
     PressCtrlT();
-    ClickTreeNode(doc, kMars);
+    ClickTreeNode(doc, kSun);
     CRichView* rich = doc->m_pChartView->RichView();
     ASSERT_NE(rich, nullptr);
-    const wxString before = rich->GetValue();
+    ASSERT_EQ(rich->TextId(), "001000000");
 
     const std::string missing = (std::filesystem::path(KZ_TEST_OUTPUT_DIR) / "fehlt" / "Texte.adb").string();
     const std::string kept = doc->m_strTxtDb;
@@ -119,14 +123,29 @@ TEST_F(TextWindows, AnUnreadableTextDatabaseIsToldInGerman)
         messages.push_back(r.text);
         return IDOK;
     });
-    ClickTreeNode(doc, kSun);
+    ClickTreeNode(doc, kMars);
     SetMessageBoxHandler(old);
     doc->m_strTxtDb = kept;
 
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("Text-Datenbank"), std::string::npos) << messages[0];
     EXPECT_NE(messages[0].find(missing), std::string::npos) << messages[0];
-    EXPECT_EQ(rich->GetValue(), before);
+    EXPECT_EQ(Tree(doc).GetTree()->GetSelection(), Tree(doc).FindNode(kMars));
+    const wxString shown = rich->GetValue();
+    EXPECT_NE(shown.Find(wxString::FromUTF8(missing)), wxNOT_FOUND) << shown;
+    EXPECT_EQ(shown.Find("Sonne"), wxNOT_FOUND) << "the Sun's text is gone with its row";
+    EXPECT_TRUE(rich->TextId().empty());
+    EXPECT_FALSE(rich->IsEditable());
+    for (const wxSize size : {wxSize(1000, 640), wxSize(760, 520)}) {
+        kztest::SizeChartArea(size.x, size.y);
+        Shot("unreadable-text-database-" + std::to_string(size.x) + "x" + std::to_string(size.y));
+    }
+    kztest::SizeChartArea(1000, 640);
+
+    ClickTreeNode(doc, kSun);
+    ClickTreeNode(doc, kMars);
+    EXPECT_EQ(rich->GetValue(), RecordShown("005000000"));
+    EXPECT_TRUE(rich->IsEditable());
 }
 
 // The chart view's first text cannot be read: the view says why in place of the text,

@@ -1,13 +1,17 @@
 // The roads out of an edited text under Xvfb, in the chart window's text mode and in the
 // text window: another entry of the text window's lists or menu, another factor, page or
-// mode, closing, ending the program, deleting the person, the calendar bar moving the
-// chart, a new group with its own text database. Each asks first; the answers are
-// checked where they land: the text on screen, the record in the text database, the
-// windows still open, the chart's moment.
+// mode, closing, ending the program (from the menu, with Ctrl+Q, with the window
+// manager's close button), deleting the person, the calendar bar moving the chart, the
+// chart toolbar choosing another person, transit date or solar year, a new group with its
+// own text database. Each asks first; the answers are checked where they land: the text
+// on screen, the record in the text database, the windows still open, the chart's moment
+// and the data pane's rows.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <unistd.h>
@@ -28,21 +32,27 @@
 #include "CDataPageTree.h"
 #include "CDataSheetWithTab.h"
 #include "CDataView.h"
+#include "CEditDate.h"
 #include "CEditTime.h"
 #include "CGenMDB.h"
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
+#include "CLongChoice.h"
 #include "CMainFrame.h"
 #include "COpenDialog.h"
+#include "CPerson.h"
+#include "CRadixBar.h"
 #include "CRichEditFrame.h"
 #include "CRichEditView.h"
 #include "CRichView.h"
 #include "CUserKalenderBar.h"
 #include "CWarningSaveMdb.h"
+#include "ChartKind.h"
 #include "ChartPartner.h"
 #include "ChartStepping.h"
 #include "CommandIds.h"
+#include "FactorTreeModel.h"
 #include "GroupTextDatabase.h"
 #include "KalenderBarModel.h"
 #include "KzCommandIds.h"
@@ -51,6 +61,7 @@
 #include "SettingValues.h"
 #include "TextSelection.h"
 #include "TextWindowsTestSupport.h"
+#include "WindowManagerTestSupport.h"
 #include "WxTestLoop.h"
 
 namespace {
@@ -82,7 +93,8 @@ CUserKalenderBar* CalendarBar() { return dynamic_cast<CUserKalenderBar*>(g_pMain
 void ShowCalendarBar()
 {
     kztest::ChooseFromMenu(ID_TIMER_BAR);
-    kztest::Pump(300);
+    kztest::PumpUntil([] { return CalendarBar()->IsBarShown(); }, TextWindows::kPatience);
+    kztest::Pump(200);
 }
 
 void ClickCalendarTool(int command)
@@ -94,13 +106,62 @@ void ClickCalendarTool(int command)
     TextWindows::ClickAt(tools, r.GetPosition() + r.GetSize() / 2);
 }
 
+// The calendar bar shows that moment's day.
+bool CalendarShows(const COleDateTime& moment)
+{
+    const wxDateTime shown = CalendarBar()->MonthCalendar()->GetDate();
+    return shown.GetYear() == moment.GetYear() && shown.GetMonth() + 1 == moment.GetMonth() &&
+           shown.GetDay() == moment.GetDay();
+}
+
 // The chart view shows the record as stored, unchanged (a text stored as plain text
 // keeps its line ends as CR LF).
-bool ShowsStored(const CRichView* editor, const std::string& textId)
+bool ShowsStored(const CRichView* editor, const std::string& textId, int textKind = 0)
 {
-    wxString stored = TextWindows::RecordShown(textId);
+    wxString stored = TextWindows::RecordShown(textId, textKind);
     stored.Replace("\r", "");
     return editor->GetValue() == stored && !editor->IsModified();
+}
+
+// The chart toolbar's drop-down clicked open and the entry chosen there with the keys.
+void ChooseInChartBar(CLongChoice* list, int entry)
+{
+    const int from = list->GetSelection();
+    g_pMainFrame->Raise();
+    TextWindows::ClickAt(list, wxPoint(list->GetSize().x / 2, list->GetSize().y / 2), false);
+    ASSERT_TRUE(kztest::PumpUntil([&] { return list->IsPopupShown(); }, TextWindows::kPatience));
+    wxUIActionSimulator sim;
+    for (int i = 0; i < std::abs(entry - from); ++i) {
+        sim.Char(entry > from ? WXK_DOWN : WXK_UP);
+        kztest::Pump(40);
+    }
+    sim.Char(WXK_RETURN);
+    kztest::PumpUntil([&] { return !list->IsPopupShown(); }, TextWindows::kPatience);
+}
+
+// Every row of the data pane's tree is the row the chart as it now stands gives: its
+// bodies' signs, houses and aspects with their degrees and orbs.
+testing::AssertionResult TreeShowsTheChart(CKairoscopeDoc* doc)
+{
+    const CDataPageTree& page = TextWindows::Tree(doc);
+    const wxTreeCtrl* tree = page.GetTree();
+    for (const FactorTreeNode& node : FactorTreeModel(*doc).Build()) {
+        const wxTreeItemId item = page.FindNode(node.body);
+        if (!item.IsOk())
+            return testing::AssertionFailure() << "no node of body " << node.body;
+        for (const FactorTreeRow& row : node.children) {
+            wxTreeItemIdValue cookie;
+            wxTreeItemId child = tree->GetFirstChild(item, cookie);
+            while (child.IsOk() && page.GetItemCode(child) != row.code)
+                child = tree->GetNextChild(item, cookie);
+            if (!child.IsOk())
+                return testing::AssertionFailure() << "no row \"" << row.text << "\"";
+            if (tree->GetItemText(child).utf8_string() != row.text)
+                return testing::AssertionFailure() << "the row \"" << tree->GetItemText(child).utf8_string()
+                                                   << "\" where the chart gives \"" << row.text << "\"";
+        }
+    }
+    return testing::AssertionSuccess();
 }
 
 // "Horoskop öffnen" > "Neue Gruppe": a new name, its own text database, OK; the
@@ -161,10 +222,11 @@ TEST_F(TextWindows, TurningFromAChangedTextAsksFirst)
 
     const auto typeAtStart = [&](const char* text) {
         ClickAt(editor, wxPoint(30, 16));
+        const wxString was = editor->GetValue();
         wxUIActionSimulator sim;
         sim.Char(WXK_HOME, wxMOD_CONTROL);
         sim.Text(text);
-        kztest::Pump(200);
+        kztest::PumpUntil([&] { return editor->GetValue() == text + was; }, kPatience);
     };
     std::vector<std::string> asked;
     int answer = IDCANCEL;
@@ -233,233 +295,424 @@ TEST_F(TextWindows, TurningFromAChangedTextAsksFirst)
     MakeTexts();
 }
 
-// Every road out of an edited text, in the chart view's text mode and in the text window,
-// asks "Der Text wurde geändert. Soll er in der Text-Datenbank gespeichert werden?".
-// Abbrechen keeps the text, its caret, the chosen factor, page, mode and window, the
-// chart's moment and text database, every other window (and the program running); Ja
-// stores the text under its number (read back with SQL) and goes on; Nein goes on and
-// leaves the record as it was.
-TEST_F(TextWindows, EveryRoadOutOfAnEditedTextAsksFirst)
+// What a road meets and leaves: the chart whose text is edited, the text window, the
+// editor, a second chart, the moment before the road.
+struct Scene {
+    CKairoscopeDoc* doc = nullptr;
+    CRichEditView* window = nullptr;  // the text window, on text window roads
+    CRichView* editor = nullptr;
+    CKairoscopeDoc* other = nullptr;  // a second chart window
+    COleDateTime moment;              // the edited chart's moment before the road
+    int solarYear = 0;                // the Solar chart's year before the road
+    std::unique_ptr<kztest::WindowManager> wm;
+};
+
+// A road out of the edited text: how it is taken and how to see that it was.
+struct Road {
+    const char* id;    // the test's name
+    bool inChart;      // the chart view's text mode; else the text window
+    std::function<void(Scene&)> leave;
+    std::function<bool(Scene&)> left;        // the road was taken
+    const char* confirmed = nullptr;        // a question of the road's own before the text's, answered Ja
+    bool textStays = false;                 // Ja and Nein leave the same text on screen
+    std::function<void(Scene&)> before = {};  // before the edited chart opens
+    std::function<void(Scene&)> opened = {};  // once it opened, before its text mode
+    std::function<void(Scene&)> edited = {};  // once the text is changed, before the road
+    // After Abbrechen: the control the road was taken from shows the chart's own again.
+    std::function<bool(Scene&)> showsChart = {};
+    bool movesChart = false;  // the road moves the chart: the data pane follows it
+    int textKind = 0;         // the text table of the chart's kind
+};
+
+const std::string kMarsId = "005000000", kSunId = "001000000";
+
+// The program is ended: its main window goes at idle time.
+bool ProgramEnded()
 {
-    const std::string marsId = "005000000", sunId = "001000000";
-    struct Scene {
-        CKairoscopeDoc* doc = nullptr;
-        CRichEditView* window = nullptr;  // the text window, on text window roads
-        CRichView* editor = nullptr;
-        CKairoscopeDoc* first = nullptr;  // a chart opened before the edited one
-        COleDateTime moment;              // the edited chart's moment before the road
-    };
-    const struct Road {
-        const char* name;
-        bool inChart;
-        std::function<void(Scene&)> leave;
-        std::function<bool(Scene&)> left;  // the road was taken
-        const char* confirmed = nullptr;  // a question of the road's own before the text's, answered Ja
-        bool textStays = false;           // Ja and Nein leave the same text on screen
-        std::function<void(Scene&)> before = {};  // before the edited chart opens
-        std::function<void(Scene&)> opened = {};  // once it opened, before its text mode
-    } roads[] = {
-        {"Diagramm: anderer Faktor", true, [](Scene& s) { ClickTreeNode(s.doc, kSun); },
-         [&](Scene& s) { return s.editor->TextId() == sunId; }},
-        {"Diagramm: andere Seite", true, [](Scene& s) { ClickTab(s.doc, 1); },
-         [](Scene& s) { return s.doc->m_pDataView->GetActivePage() == 1; }},
-        {"Diagramm: Strg+T", true, [](Scene&) { PressCtrlT(); },
-         [](Scene& s) { return !s.doc->m_pChartView->m_bShowsText; }},
-        {"Diagramm: Fenster > Schließen", true, [](Scene&) { kztest::ChooseFromMenu(wxID_CLOSE); },
-         [](Scene&) { return wxDocManager::GetDocumentManager()->GetDocumentsVector().empty(); }},
-        {"Diagramm: Programm beenden", true, [](Scene&) { kztest::ChooseFromMenu(wxID_EXIT); },
-         [](Scene&) {
-             kztest::Idle();  // a closed main window goes at idle time
-             return g_pMainFrame == nullptr;
-         }},
-        {"Textfenster: anderer Text", false,
-         [](Scene& s) { ChooseInList(Frame(s.window)->List(ID_TEXT_LIST_BODY), "Mond"); },
-         [&](Scene& s) { return s.editor->TextId() == "002000000"; }},
-        {"Textfenster: Fenster > Schließen", false, [](Scene&) { kztest::ChooseFromMenu(wxID_CLOSE); },
-         [](Scene&) { return TextWindow() == nullptr; }},
-        {"Diagramm: Aspektarium", true, [](Scene& s) { ClickTab(s.doc, 2); },
-         [](Scene& s) { return s.doc->m_pDataView->GetActivePage() == 2; }, nullptr, true},
-        {"Diagramm: Gewichtungen", true, [](Scene& s) { ClickTab(s.doc, 3); },
-         [](Scene& s) { return s.doc->m_pDataView->GetActivePage() == 3; }, nullptr, true},
-        {"Horoskop öffnen: die Person löschen", true, [](Scene&) { DeleteShownPerson(); },
-         [](Scene&) { return wxDocManager::GetDocumentManager()->GetDocumentsVector().empty() && !IsPersonId(s_ids.firstId); },
-         "gelöscht werden?"},
-        {"Textfenster: Export, dann anderer Text", false,
-         [](Scene& s) {
-             // A copy in a file is no save: turning away still asks.
-             const std::filesystem::path file = std::filesystem::path(kShots) / "entwurf.rtf";
-             std::filesystem::remove(file);
-             const RichFileChooser chooser = SetRichFileChooser(
-                 [&](wxWindow*, bool) { return std::optional<RichFile>(RichFile{file.string(), false}); });
-             ClickTool(s.window, CRichEditView::kExport);
-             SetRichFileChooser(chooser);
-             EXPECT_TRUE(std::filesystem::exists(file));
-             ChooseInList(Frame(s.window)->List(ID_TEXT_LIST_BODY), "Mond");
-         },
-         [&](Scene& s) { return s.editor->TextId() == "002000000"; }},
+    kztest::Idle();
+    return g_pMainFrame == nullptr;
+}
+
+bool NoChartOpen() { return wxDocManager::GetDocumentManager()->GetDocumentsVector().empty(); }
+
+void OpenSecondChart(Scene& s)
+{
+    s.other = App().OpenChartOfId(std::to_string(TextWindows::s_ids.secondId));
+    kztest::Pump(300);
+}
+
+// A second chart opened once the text is changed: the edited chart is no longer the active one.
+void OpenSecondChartInFront(Scene& s)
+{
+    OpenSecondChart(s);
+    ASSERT_NE(s.other, nullptr);
+    ASSERT_EQ(g_pMainFrame->ActiveChartDoc(), s.other);
+}
+
+void PressCtrlQ()
+{
+    g_pMainFrame->Raise();
+    kztest::Pump(100);
+    wxUIActionSimulator().Char('q', wxMOD_CONTROL);
+}
+
+// The chart switched to a kind before its text mode, the bars laid out for it.
+void SwitchKind(Scene& s, UINT kind)
+{
+    s.doc->RunKindCommand(kind);
+    kztest::PumpUntil([&] { return s.doc->ChartKind == kind; }, TextWindows::kPatience);
+    kztest::Pump(300);
+}
+
+// The chart moved a year and a half from the birth moment with the calendar bar.
+void MoveAwayFromBirth(Scene& s)
+{
+    ShowCalendarBar();
+    const COleDateTime birth = s.doc->m_pPerson->m_dtBirth;
+    const COleDateTime later = birth + COleDateTimeSpan(550, 0, 0, 0);
+    kztest::TypeInto(CalendarBar()->DatePicker(), later.Format("%d%m%Y").c_str());
+    kztest::PumpUntil([&] { return KalenderBarModel::MomentOf(*s.doc).GetYear() == later.GetYear(); },
+                      TextWindows::kPatience);
+}
+
+const std::vector<Road>& Roads()
+{
+    static const std::vector<Road> roads = {
+        {.id = "ChartOtherFactor", .inChart = true,
+         .leave = [](Scene& s) { TextWindows::ClickTreeNode(s.doc, TextWindows::kSun); },
+         .left = [](Scene& s) { return s.editor->TextId() == kSunId; }},
+        {.id = "ChartOtherPage", .inChart = true, .leave = [](Scene& s) { TextWindows::ClickTab(s.doc, 1); },
+         .left = [](Scene& s) { return s.doc->m_pDataView->GetActivePage() == 1; }},
+        {.id = "ChartCtrlT", .inChart = true, .leave = [](Scene&) { TextWindows::PressCtrlT(); },
+         .left = [](Scene& s) { return !s.doc->m_pChartView->m_bShowsText; }},
+        {.id = "ChartWindowClose", .inChart = true, .leave = [](Scene&) { kztest::ChooseFromMenu(wxID_CLOSE); },
+         .left = [](Scene&) { return NoChartOpen(); }},
+        {.id = "ChartEndProgram", .inChart = true,
+         .leave = [](Scene&) { ASSERT_TRUE(TextWindows::ClickInMenu("Horoskop", wxID_EXIT)); },
+         .left = [](Scene&) { return ProgramEnded(); }},
+        {.id = "TextWindowOtherText", .inChart = false,
+         .leave = [](Scene& s) { TextWindows::ChooseInList(TextWindows::Frame(s.window)->List(ID_TEXT_LIST_BODY), "Mond"); },
+         .left = [](Scene& s) { return s.editor->TextId() == "002000000"; }},
+        {.id = "TextWindowClose", .inChart = false, .leave = [](Scene&) { kztest::ChooseFromMenu(wxID_CLOSE); },
+         .left = [](Scene&) { return TextWindows::TextWindow() == nullptr; }},
+        {.id = "ChartAspectarium", .inChart = true, .leave = [](Scene& s) { TextWindows::ClickTab(s.doc, 2); },
+         .left = [](Scene& s) { return s.doc->m_pDataView->GetActivePage() == 2; }, .textStays = true},
+        {.id = "ChartWeightings", .inChart = true, .leave = [](Scene& s) { TextWindows::ClickTab(s.doc, 3); },
+         .left = [](Scene& s) { return s.doc->m_pDataView->GetActivePage() == 3; }, .textStays = true},
+        {.id = "DeletePerson", .inChart = true, .leave = [](Scene&) { DeleteShownPerson(); },
+         .left = [](Scene&) { return NoChartOpen() && !IsPersonId(TextWindows::s_ids.firstId); },
+         .confirmed = "gelöscht werden?"},
+        {.id = "TextWindowExportThenOtherText", .inChart = false,
+         .leave =
+             [](Scene& s) {
+                 // A copy in a file is no save: turning away still asks.
+                 const std::filesystem::path file = std::filesystem::path(TextWindows::kShots) / "entwurf.rtf";
+                 std::filesystem::remove(file);
+                 const RichFileChooser chooser = SetRichFileChooser(
+                     [&](wxWindow*, bool) { return std::optional<RichFile>(RichFile{file.string(), false}); });
+                 TextWindows::ClickTool(s.window, CRichEditView::kExport);
+                 SetRichFileChooser(chooser);
+                 EXPECT_TRUE(std::filesystem::exists(file));
+                 TextWindows::ChooseInList(TextWindows::Frame(s.window)->List(ID_TEXT_LIST_BODY), "Mond");
+             },
+         .left = [](Scene& s) { return s.editor->TextId() == "002000000"; }},
         // The calendar bar moves the chart, which then shows the text as stored.
-        {"Kalender: Tag im Monatskalender", true,
-         [](Scene&) {
-             wxCalendarCtrl* month = CalendarBar()->MonthCalendar();
-             wxGetTopLevelParent(month)->Raise();
-             ClickAt(month, wxPoint(month->GetSize().x / 2, month->GetSize().y * 3 / 4));
-         },
-         [&](Scene& s) {
-             const COleDateTime now = KalenderBarModel::MomentOf(*s.doc);
-             const wxDateTime shown = CalendarBar()->MonthCalendar()->GetDate();
-             return now != s.moment && now.GetDay() == shown.GetDay() && ShowsStored(s.editor, marsId);
-         },
-         nullptr, false, {}, [](Scene&) { ShowCalendarBar(); }},
-        {"Kalender: Uhrzeit mit Enter", true, [](Scene&) { kztest::TypeInto(CalendarBar()->TimePicker(), "1345"); },
-         [&](Scene& s) {
-             const COleDateTime now = KalenderBarModel::MomentOf(*s.doc);
-             return now.GetHour() == 13 && now.GetMinute() == 45 && ShowsStored(s.editor, marsId);
-         },
-         nullptr, false, {}, [](Scene&) { ShowCalendarBar(); }},
-        {"Kalender: Vor", true,
-         [](Scene&) {
-             ClickCalendarTool(ID_STEP_FORWARD);
-             kztest::Pump(1200);  // one tick of the stepping
-         },
-         [&](Scene& s) {
-             const bool stepped = g_pMainFrame->StepMode() == ChartStepping::kForward &&
-                                  KalenderBarModel::MomentOf(*s.doc) > s.moment;
-             g_pMainFrame->StopStepping();
-             return stepped && ShowsStored(s.editor, marsId);
-         },
-         nullptr, false, {}, [](Scene&) { ShowCalendarBar(); }},
+        {.id = "CalendarDay", .inChart = true,
+         .leave =
+             [](Scene&) {
+                 wxCalendarCtrl* month = CalendarBar()->MonthCalendar();
+                 wxGetTopLevelParent(month)->Raise();
+                 TextWindows::ClickAt(month, wxPoint(month->GetSize().x / 2, month->GetSize().y * 3 / 4), false);
+             },
+         .left =
+             [](Scene& s) {
+                 const COleDateTime now = KalenderBarModel::MomentOf(*s.doc);
+                 return now != s.moment && CalendarShows(now) && ShowsStored(s.editor, kMarsId);
+             },
+         .opened = [](Scene&) { ShowCalendarBar(); },
+         .showsChart = [](Scene& s) { return CalendarShows(s.moment); }, .movesChart = true},
+        {.id = "CalendarTimeWithEnter", .inChart = true,
+         .leave = [](Scene&) { kztest::TypeInto(CalendarBar()->TimePicker(), "1345"); },
+         .left =
+             [](Scene& s) {
+                 const COleDateTime now = KalenderBarModel::MomentOf(*s.doc);
+                 return now.GetHour() == 13 && now.GetMinute() == 45 && ShowsStored(s.editor, kMarsId);
+             },
+         .opened = [](Scene&) { ShowCalendarBar(); },
+         .showsChart =
+             [](Scene& s) {
+                 return CalendarBar()->TimePicker()->GetHour() == s.moment.GetHour() &&
+                        CalendarBar()->TimePicker()->GetMinute() == s.moment.GetMinute();
+             },
+         .movesChart = true},
+        {.id = "CalendarForward", .inChart = true,
+         .leave = [](Scene&) { ClickCalendarTool(ID_STEP_FORWARD); },
+         .left =
+             [](Scene& s) {
+                 return g_pMainFrame->StepMode() == ChartStepping::kForward &&
+                        KalenderBarModel::MomentOf(*s.doc) > s.moment && ShowsStored(s.editor, kMarsId);
+             },
+         .opened = [](Scene&) { ShowCalendarBar(); }, .movesChart = true},
+        // "Stop" takes the chart, moved away from the birth, back to it.
+        {.id = "CalendarStop", .inChart = true, .leave = [](Scene&) { ClickCalendarTool(ID_CALENDAR_STOP); },
+         .left =
+             [](Scene& s) {
+                 return KalenderBarModel::MomentOf(*s.doc) == s.doc->m_pPerson->m_dtBirth &&
+                        CalendarShows(s.doc->m_pPerson->m_dtBirth) && ShowsStored(s.editor, kMarsId);
+             },
+         .opened = [](Scene& s) { MoveAwayFromBirth(s); }, .showsChart = [](Scene& s) { return CalendarShows(s.moment); },
+         .movesChart = true},
         // A new group with its own text database, made from "Horoskop öffnen": the chart
         // then reads that database, which has no text of Mars yet.
-        {"Neue Gruppe mit Text-Datenbank", true, [](Scene&) { MakeGroupWithTexts(); },
-         [&](Scene& s) {
-             return s.doc->m_strTxtDb.ends_with("/" + s_group + ".mdb") &&
-                    s.editor->GetValue().empty() && !s.editor->IsModified();
-         }},
-        {"Beenden, zwei Horoskope", true, [](Scene&) { kztest::ChooseFromMenu(wxID_EXIT); },
-         [](Scene&) {
-             kztest::Idle();
-             return g_pMainFrame == nullptr ||
-                    wxDocManager::GetDocumentManager()->GetDocumentsVector().size() < 2;
-         },
-         nullptr, false,
-         [](Scene& s) {
-             s.first = App().OpenChartOfId(std::to_string(s_ids.secondId));
-             kztest::Pump(300);
-         }},
+        {.id = "NewGroupWithTextDatabase", .inChart = true, .leave = [](Scene&) { MakeGroupWithTexts(); },
+         .left =
+             [](Scene& s) {
+                 return s.doc->m_strTxtDb.ends_with("/" + s_group + ".mdb") && s.editor->GetValue().empty() &&
+                        !s.editor->IsModified();
+             }},
+        // Two charts open, the edited one in front.
+        {.id = "EndProgramTwoCharts", .inChart = true, .leave = [](Scene&) { kztest::ChooseFromMenu(wxID_EXIT); },
+         .left = [](Scene&) { return ProgramEnded(); }, .before = [](Scene& s) { OpenSecondChart(s); }},
+        // Two charts open, the other one in front: the program is ended from there.
+        {.id = "EndProgramFromTheOtherChart", .inChart = true,
+         .leave = [](Scene&) { ASSERT_TRUE(TextWindows::ClickInMenu("Horoskop", wxID_EXIT)); },
+         .left = [](Scene&) { return ProgramEnded(); }, .edited = OpenSecondChartInFront},
+        {.id = "CtrlQFromTheOtherChart", .inChart = true, .leave = [](Scene&) { PressCtrlQ(); },
+         .left = [](Scene&) { return ProgramEnded(); }, .edited = OpenSecondChartInFront},
+        {.id = "WindowManagerCloseFromTheOtherChart", .inChart = true,
+         .leave = [](Scene& s) { s.wm->Close(g_pMainFrame); }, .left = [](Scene&) { return ProgramEnded(); },
+         .edited =
+             [](Scene& s) {
+                 OpenSecondChartInFront(s);
+                 // From here on under a window manager, which takes the windows as they are.
+                 s.wm = std::make_unique<kztest::WindowManager>();
+                 ASSERT_TRUE(kztest::PumpUntil([&] { return s.wm->Manages(g_pMainFrame); }, TextWindows::kPatience))
+                     << "openbox did not take the main window";
+             }},
+        // The chart toolbar: another person for the Radix, another date for the Transit,
+        // another year for the Solar chart.
+        {.id = "ChartBarOtherPerson", .inChart = true,
+         .leave =
+             [](Scene&) {
+                 CRadixBar* bar = g_pMainFrame->RadixBar();
+                 ChooseInChartBar(bar->Choice(), static_cast<int>(bar->FindChoicePerson(TextWindows::s_ids.secondId)));
+             },
+         .left =
+             [](Scene& s) {
+                 return s.doc->m_pPerson->m_nID == TextWindows::s_ids.secondId && ShowsStored(s.editor, kMarsId);
+             },
+         .showsChart =
+             [](Scene&) {
+                 CRadixBar* bar = g_pMainFrame->RadixBar();
+                 return bar->GetChoicePersonId() == TextWindows::s_ids.firstId;
+             },
+         .movesChart = true},
+        {.id = "ChartBarTransitDate", .inChart = true,
+         .leave = [](Scene&) { kztest::TypeInto(g_pMainFrame->RadixBar()->DateEdit(), "05062031"); },
+         .left =
+             [](Scene& s) {
+                 const COleDateTime now = s.doc->m_dtTransitMoment;
+                 return now.GetYear() == 2031 && now.GetMonth() == 6 && now.GetDay() == 5 &&
+                        ShowsStored(s.editor, kMarsId, 3);
+             },
+         .before = [](Scene&) { TextWindows::AddText(3, kMarsId.c_str(), "Transit-Mars", "Eine Zeit der Tat."); },
+         .opened = [](Scene& s) { SwitchKind(s, kChartTransit); },
+         .showsChart =
+             [](Scene& s) { return g_pMainFrame->RadixBar()->DateEdit()->GetValue() == s.moment.Format("%d.%m.%Y"); },
+         .movesChart = true, .textKind = 3},
+        {.id = "ChartBarSolarYear", .inChart = true,
+         .leave =
+             [](Scene&) {
+                 CLongChoice* years = g_pMainFrame->RadixBar()->Choice();
+                 ChooseInChartBar(years, years->GetSelection() - 2);
+             },
+         .left =
+             [](Scene& s) { return s.doc->m_nSolarYear == s.solarYear - 2 && ShowsStored(s.editor, kMarsId, 1); },
+         .before = [](Scene&) { TextWindows::AddText(1, kMarsId.c_str(), "Solar-Mars", "Ein Jahr der Tat."); },
+         .opened =
+             [](Scene& s) {
+                 SwitchKind(s, kChartSolar);
+                 s.solarYear = s.doc->m_nSolarYear;
+             },
+         .showsChart =
+             [](Scene& s) {
+                 CLongChoice* years = g_pMainFrame->RadixBar()->Choice();
+                 return years->GetStringSelection() == std::to_string(s.doc->m_nSolarYear);
+             },
+         .movesChart = true, .textKind = 1},
     };
-    for (const Road& road : roads) {
-        for (const int answer : {IDCANCEL, IDYES, IDNO}) {
-            SCOPED_TRACE(std::string(road.name) + (answer == IDYES ? ", Ja" : answer == IDNO ? ", Nein" : ", Abbrechen"));
-            MakeTexts();
-            Scene s;
-            IE = 0;
-            if (road.before)
-                road.before(s);
-            s.doc = Open();
-            ASSERT_NE(s.doc, nullptr);
-            if (road.opened)
-                road.opened(s);
-            std::string textId = sunId;
-            if (road.inChart) {
-                PressCtrlT();
-                s.editor = s.doc->m_pChartView->RichView();
-                ASSERT_NE(s.editor, nullptr);
-                ClickTreeNode(s.doc, kMars);
-                textId = marsId;
-            } else {
-                CRichEditView::Selection() = TextSelection();  // on the Sun's meaning again
-                s.window = OpenTextWindow();
-                ASSERT_NE(s.window, nullptr);
-                s.editor = s.window->Editor();
-            }
-            ASSERT_EQ(s.editor->TextId(), textId);
-            const auto before = Stored(textId);
-            ASSERT_TRUE(before);
-            ClickAt(s.editor, wxPoint(40, 16));
-            wxUIActionSimulator sim;
-            sim.Char(WXK_HOME, wxMOD_CONTROL);
-            sim.Text("Entwurf ");
-            kztest::Pump(200);
-            const wxString edited = s.editor->GetValue();
-            ASSERT_TRUE(edited.StartsWith("Entwurf "));
-            const long caret = s.editor->GetInsertionPoint();
-            s.moment = KalenderBarModel::MomentOf(*s.doc);
-            const std::string textDatabase = s.doc->m_strTxtDb;
-
-            std::vector<std::string> asked, confirmed;
-            const MessageBoxHandler old = SetMessageBoxHandler([&](const MessageBoxRequest& r) {
-                if (road.confirmed && r.text.find(road.confirmed) != std::string::npos) {
-                    confirmed.push_back(r.text);
-                    return IDYES;
-                }
-                asked.push_back(r.text);
-                return asked.size() == 1 ? answer : IDOK;
-            });
-            DialogActor format("Speichern", [](wxDialog* d) {
-                auto* dialog = static_cast<CWarningSaveMdb*>(d);
-                ClickAt(dialog->TextButton(), wxPoint(8, dialog->TextButton()->GetSize().y / 2));
-                d->EndModal(wxID_OK);
-            });
-            road.leave(s);
-            kztest::Pump(300);
-            SetMessageBoxHandler(old);
-
-            ASSERT_EQ(asked.size(), 1u) << (asked.empty() ? std::string() : asked.back());
-            EXPECT_EQ(asked[0], "Der Text wurde geändert.\nSoll er in der Text-Datenbank gespeichert werden?");
-            EXPECT_EQ(confirmed.size(), road.confirmed ? 1u : 0u);
-            EXPECT_EQ(format.Done(), answer == IDYES);
-            const auto after = Stored(textId);
-            ASSERT_TRUE(after);
-            if (answer == IDYES)
-                EXPECT_EQ(after->first, "Entwurf " + before->first);
-            else
-                EXPECT_EQ(after, before);
-            if (answer != IDCANCEL) {
-                EXPECT_TRUE(road.left(s));
-                if (road.textStays) {
-                    // The saved words stay on screen; the dropped ones give way to the stored text.
-                    EXPECT_EQ(s.editor->GetValue(), answer == IDYES ? edited : RecordShown(textId));
-                    EXPECT_FALSE(s.editor->IsModified());
-                    EXPECT_EQ(s.editor->TextId(), textId);
-                }
-            } else {
-                EXPECT_FALSE(road.left(s));
-                EXPECT_EQ(s.editor->GetValue(), edited);
-                EXPECT_EQ(s.editor->GetInsertionPoint(), caret);
-                EXPECT_TRUE(s.editor->IsModified());
-                EXPECT_EQ(s.editor->TextId(), textId);
-                if (road.inChart) {
-                    EXPECT_EQ(KalenderBarModel::MomentOf(*s.doc), s.moment);
-                    EXPECT_EQ(s.doc->m_strTxtDb, textDatabase);
-                    if (s.first) {
-                        EXPECT_EQ(wxDocManager::GetDocumentManager()->GetDocumentsVector().size(), 2u)
-                            << "the other chart stays open";
-                    }
-                    EXPECT_TRUE(s.doc->m_pChartView->m_bShowsText);
-                    EXPECT_TRUE(s.doc->m_bTextMode);
-                    EXPECT_EQ(s.doc->m_pDataView->GetActivePage(), 0);
-                    EXPECT_FALSE(Sheet(s.doc).GetTab(1)->GetValue());
-                    EXPECT_EQ(Tree(s.doc).GetTree()->GetSelection(), Tree(s.doc).FindNode(kMars));
-                } else {
-                    EXPECT_EQ(Frame(s.window)->List(ID_TEXT_LIST_BODY)->GetStringSelection(), "Sonne");
-                }
-                // Left without a question once the change is dropped.
-                s.editor->MarkSaved();
-                if (s.window)
-                    s.window->GetDocument()->Modify(false);
-            }
-            // A new start reads the shared folder's persons; the roads go on with the test's own.
-            if (!g_pMainFrame) {
-                ASSERT_TRUE(kztest::StartWithFreshSettings());
-                kztest::SizeChartArea(1000, 640);
-                s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
-            }
-            kztest::CloseCharts();
-            if (!IsPersonId(s_ids.firstId))
-                s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
-        }
-    }
-    MakeTexts();
+    return roads;
 }
+
+// One road, one answer.
+using RoadCase = std::tuple<size_t, int>;
+
+std::string AnswerName(int answer) { return answer == IDYES ? "Ja" : answer == IDNO ? "Nein" : "Abbrechen"; }
+
+// Each road with each answer, on a chart (or text window) of its own, the program started
+// afresh when a road before it ended it.
+class TextRoadOut : public TextWindows, public testing::WithParamInterface<RoadCase> {
+protected:
+    void SetUp() override
+    {
+        TextWindows::SetUp();
+        if (!g_pMainFrame) {
+            // A new start reads the shared folder's persons; the roads go on with the test's own.
+            ASSERT_TRUE(kztest::StartWithFreshSettings());
+            kztest::SizeChartArea(1000, 640);
+            s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
+        }
+        if (!IsPersonId(s_ids.firstId))
+            s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
+        MakeTexts();
+        IE = 0;
+    }
+    void TearDown() override
+    {
+        if (g_pMainFrame)
+            g_pMainFrame->StopSteppingAndHideCalendar();
+        // A road that failed may leave a changed text: it is dropped with the windows.
+        const MessageBoxHandler old =
+            HasFailure() ? SetMessageBoxHandler([](const MessageBoxRequest&) { return IDNO; }) : MessageBoxHandler();
+        TextWindows::TearDown();
+        if (HasFailure())
+            SetMessageBoxHandler(old);
+    }
+};
+
+// Every road out of an edited text, in the chart view's text mode and in the text window,
+// asks "Der Text wurde geändert. Soll er in der Text-Datenbank gespeichert werden?",
+// once. Abbrechen keeps the text, its caret, the chosen factor, page, mode and window, the
+// chart's moment and text database, every other window (and the program running); Ja
+// stores the text under its number (read back with SQL) and goes on; Nein goes on and
+// leaves the record as it was. A road that moves the chart leaves the data pane showing
+// the chart's rows.
+TEST_P(TextRoadOut, AsksOnceAndFollowsTheAnswer)
+{
+    const Road& road = Roads()[std::get<0>(GetParam())];
+    const int answer = std::get<1>(GetParam());
+    Scene s;
+    if (road.before)
+        road.before(s);
+    s.doc = Open();
+    ASSERT_NE(s.doc, nullptr);
+    if (road.opened)
+        road.opened(s);
+    std::string textId = kSunId;
+    if (road.inChart) {
+        PressCtrlT();
+        s.editor = s.doc->m_pChartView->RichView();
+        ASSERT_NE(s.editor, nullptr);
+        ClickTreeNode(s.doc, kMars);
+        textId = kMarsId;
+    } else {
+        CRichEditView::Selection() = TextSelection();  // on the Sun's meaning again
+        s.window = OpenTextWindow();
+        ASSERT_NE(s.window, nullptr);
+        s.editor = s.window->Editor();
+    }
+    ASSERT_TRUE(kztest::PumpUntil([&] { return s.editor->TextId() == textId; }, kPatience)) << s.editor->TextId();
+    const auto before = Stored(textId, road.textKind);
+    ASSERT_TRUE(before);
+    ClickAt(s.editor, wxPoint(40, 16));
+    wxUIActionSimulator sim;
+    sim.Char(WXK_HOME, wxMOD_CONTROL);
+    sim.Text("Entwurf ");
+    ASSERT_TRUE(kztest::PumpUntil([&] { return s.editor->GetValue().StartsWith("Entwurf "); }, kPatience));
+    kztest::Pump(100);
+    const wxString edited = s.editor->GetValue();
+    const long caret = s.editor->GetInsertionPoint();
+    s.moment = KalenderBarModel::MomentOf(*s.doc);
+    const std::string textDatabase = s.doc->m_strTxtDb;
+
+    std::vector<std::string> asked, confirmed;
+    const MessageBoxHandler old = SetMessageBoxHandler([&](const MessageBoxRequest& r) {
+        if (road.confirmed && r.text.find(road.confirmed) != std::string::npos) {
+            confirmed.push_back(r.text);
+            return IDYES;
+        }
+        asked.push_back(r.text);
+        return asked.size() == 1 ? answer : IDOK;
+    });
+    DialogActor format("Speichern", [](wxDialog* d) {
+        auto* dialog = static_cast<CWarningSaveMdb*>(d);
+        ClickAt(dialog->TextButton(), wxPoint(8, dialog->TextButton()->GetSize().y / 2));
+        d->EndModal(wxID_OK);
+    });
+    if (road.edited)
+        road.edited(s);
+    road.leave(s);
+    kztest::PumpUntil([&] { return !asked.empty(); }, kPatience);
+    if (answer != IDCANCEL)
+        kztest::PumpUntil([&] { return road.left(s); }, kPatience);
+    kztest::Pump(300);  // time enough for a second question
+    SetMessageBoxHandler(old);
+
+    ASSERT_EQ(asked.size(), 1u) << (asked.empty() ? std::string() : asked.back());
+    EXPECT_EQ(asked[0], "Der Text wurde geändert.\nSoll er in der Text-Datenbank gespeichert werden?");
+    EXPECT_EQ(confirmed.size(), road.confirmed ? 1u : 0u);
+    EXPECT_EQ(format.Done(), answer == IDYES);
+    const auto after = Stored(textId, road.textKind);
+    ASSERT_TRUE(after);
+    if (answer == IDYES)
+        EXPECT_EQ(after->first, "Entwurf " + before->first);
+    else
+        EXPECT_EQ(after, before);
+    EXPECT_EQ(road.left(s), answer != IDCANCEL);
+    if (g_pMainFrame)
+        g_pMainFrame->StopStepping();  // the pane is read at one moment
+    if (answer != IDCANCEL) {
+        if (road.textStays) {
+            // The saved words stay on screen; the dropped ones give way to the stored text.
+            EXPECT_EQ(s.editor->GetValue(), answer == IDYES ? edited : RecordShown(textId));
+            EXPECT_FALSE(s.editor->IsModified());
+            EXPECT_EQ(s.editor->TextId(), textId);
+        }
+        if (road.movesChart) {
+            // The row of the text shown stays chosen, among the rows of the chart moved.
+            EXPECT_TRUE(TreeShowsTheChart(s.doc));
+            EXPECT_EQ(Tree(s.doc).GetTree()->GetSelection(), Tree(s.doc).FindNode(kMars));
+        }
+        return;
+    }
+    ASSERT_NE(g_pMainFrame, nullptr) << "Abbrechen keeps the program";
+    EXPECT_EQ(s.editor->GetValue(), edited);
+    EXPECT_EQ(s.editor->GetInsertionPoint(), caret);
+    EXPECT_TRUE(s.editor->IsModified());
+    EXPECT_EQ(s.editor->TextId(), textId);
+    if (road.showsChart) {
+        EXPECT_TRUE(road.showsChart(s));
+    }
+    if (road.inChart) {
+        EXPECT_EQ(KalenderBarModel::MomentOf(*s.doc), s.moment);
+        EXPECT_EQ(s.doc->m_strTxtDb, textDatabase);
+        if (s.other) {
+            EXPECT_EQ(wxDocManager::GetDocumentManager()->GetDocumentsVector().size(), 2u)
+                << "the other chart stays open";
+        }
+        EXPECT_TRUE(s.doc->m_pChartView->m_bShowsText);
+        EXPECT_TRUE(s.doc->m_bTextMode);
+        EXPECT_EQ(s.doc->m_pDataView->GetActivePage(), 0);
+        EXPECT_FALSE(Sheet(s.doc).GetTab(1)->GetValue());
+        EXPECT_EQ(Tree(s.doc).GetTree()->GetSelection(), Tree(s.doc).FindNode(kMars));
+        if (road.movesChart) {
+            EXPECT_TRUE(TreeShowsTheChart(s.doc));
+        }
+    } else {
+        EXPECT_EQ(Frame(s.window)->List(ID_TEXT_LIST_BODY)->GetStringSelection(), "Sonne");
+    }
+    // Left without a question once the change is dropped.
+    s.editor->MarkSaved();
+    if (s.window)
+        s.window->GetDocument()->Modify(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, TextRoadOut,
+                         testing::Combine(testing::Range<size_t>(0, Roads().size()),
+                                          testing::Values(IDCANCEL, IDYES, IDNO)),
+                         [](const testing::TestParamInfo<RoadCase>& info) {
+                             return std::string(Roads()[std::get<0>(info.param)].id) + "_" +
+                                    AnswerName(std::get<1>(info.param));
+                         });
 
 }  // namespace

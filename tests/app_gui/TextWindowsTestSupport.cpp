@@ -3,9 +3,12 @@
 #include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
+#include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/eventfilter.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/tglbtn.h>
@@ -21,6 +24,7 @@
 #include "CDataView.h"
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
+#include "CKairoscopeView.h"
 #include "CMainFrame.h"
 #include "CRichEditFrame.h"
 #include "CRichEditView.h"
@@ -36,6 +40,32 @@
 #include "WxTestLoop.h"
 
 namespace kztest {
+
+namespace {
+
+// Notes that an input event the predicate names reached the program, at whichever window:
+// from then on the program has taken the key or click, whatever it made of it.
+class InputSeen : public wxEventFilter {
+public:
+    explicit InputSeen(std::function<bool(wxEvent&)> names) : m_names(std::move(names)) { wxEvtHandler::AddFilter(this); }
+    ~InputSeen() override { wxEvtHandler::RemoveFilter(this); }
+    InputSeen(const InputSeen&) = delete;
+    InputSeen& operator=(const InputSeen&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (!m_seen && m_names(event))
+            m_seen = true;
+        return Event_Skip;
+    }
+    bool Seen() const { return m_seen; }
+
+private:
+    std::function<bool(wxEvent&)> m_names;
+    bool m_seen = false;
+};
+
+}  // namespace
 
 const std::string TextWindows::kShots = std::string(KZ_TEST_OUTPUT_DIR) + "/textwin";
 const std::string TextWindows::kSelShots = KZ_SHOTS "/textsel";
@@ -106,13 +136,17 @@ CDataSheetWithTab& TextWindows::Sheet(CKairoscopeDoc* doc) { return *doc->m_pDat
 
 CDataPageTree& TextWindows::Tree(CKairoscopeDoc* doc) { return *static_cast<CDataPageTree*>(Sheet(doc).GetPage(0)); }
 
-void TextWindows::ClickAt(wxWindow* window, const wxPoint& client)
+void TextWindows::ClickAt(wxWindow* window, const wxPoint& client, bool releaseSeen)
 {
     wxUIActionSimulator sim;
     sim.MouseMove(window->ClientToScreen(client));
     kztest::Pump(120);
+    InputSeen released([](wxEvent& event) { return event.GetEventType() == wxEVT_LEFT_UP; });
     sim.MouseClick();
-    kztest::Pump(250);
+    // A busy machine's toolkit hands the click on late.
+    if (releaseSeen)
+        kztest::PumpUntil([&] { return released.Seen(); }, kPatience);
+    kztest::Pump(releaseSeen ? 150 : 250);
 }
 
 void TextWindows::ClickTab(CKairoscopeDoc* doc, int page)
@@ -125,8 +159,18 @@ void TextWindows::PressCtrlT()
 {
     g_pMainFrame->Raise();
     kztest::Pump(50);
+    CKairoscopeDoc* doc = g_pMainFrame->ActiveChartDoc();
+    const CKairoscopeView* view = doc ? doc->m_pChartView : nullptr;
+    const bool showed = view && view->m_bShowsText;
+    // The key reaches the program as the menu command it stands for.
+    InputSeen command([](wxEvent& event) {
+        return event.GetEventType() == wxEVT_MENU && event.GetId() == ToWxId(ID_TEXT_GRAPHIC_MODE);
+    });
     wxUIActionSimulator().Char('t', wxMOD_CONTROL);
-    kztest::Pump(400);
+    // A busy machine takes its time over the key. The command may switch the chart view
+    // or, with a changed text kept, leave it as it is.
+    kztest::PumpUntil([&] { return command.Seen() || (view && bool(view->m_bShowsText) != showed); }, kPatience);
+    kztest::Pump(150);
 }
 
 void TextWindows::ClickTreeNode(CKairoscopeDoc* doc, int body)
@@ -176,8 +220,9 @@ CRichEditView* TextWindows::TextWindow() { return kztest::TextWindow(); }
 
 void TextWindows::ClickTool(CRichEditView* view, int command)
 {
-    kztest::ClickTextTool(view, command);
-    kztest::Pump(250);
+    wxButton* button = Frame(view)->Button(command);
+    ASSERT_NE(button, nullptr) << command;
+    ClickAt(button, wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
 }
 
 std::string TextWindows::ExportedFile(CRichEditView* view, const std::string& path, bool plainText)
@@ -223,11 +268,15 @@ void TextWindows::UseBundledTexts()
 {
     const std::string path = CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_TXTDB_DEFAULT_FEMALE));
     std::filesystem::copy_file(KZ_BUNDLED_TEXTS, path, std::filesystem::copy_options::overwrite_existing);
+    AddText(3, "005019000", "Transit-Mars in der Jungfrau", "Eine Zeit sorgfältiger Arbeit.");
+}
+
+void TextWindows::AddText(int textKind, const char* textId, const char* title, const char* text)
+{
     CDaoDatabase db;
-    db.Open(path);
-    db.Execute("INSERT INTO [TransitTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
-               {COleVariant("005019000"), COleVariant("Transit-Mars in der Jungfrau"),
-                COleVariant("Eine Zeit sorgfältiger Arbeit.")});
+    db.Open(CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_TXTDB_DEFAULT_FEMALE)));
+    db.Execute("INSERT INTO [" + CDao::GetTableName(textKind) + "] (TextID, Titel, Text) VALUES (?, ?, ?)",
+               {COleVariant(textId), COleVariant(title), COleVariant(text)});
 }
 
 wxString TextWindows::RecordShown(const std::string& textId, int textKind)
@@ -238,6 +287,13 @@ wxString TextWindows::RecordShown(const std::string& textId, int textKind)
 
 wxMenu* TextWindows::OpenTextMenu() { return OpenMenu("Texte"); }
 
+namespace {
+
+// A menu's window is on the screen, laid out.
+bool MenuShown(const wxMenu* menu) { return !TextWindows::ScreenRectOf(menu->m_menu).IsEmpty(); }
+
+}  // namespace
+
 wxMenu* TextWindows::OpenMenu(const char* titleText)
 {
     wxMenuBar* bar = g_pMainFrame->GetMenuBar();
@@ -245,33 +301,66 @@ wxMenu* TextWindows::OpenMenu(const char* titleText)
     if (at == wxNOT_FOUND)
         return nullptr;
     wxMenu* menu = bar->GetMenu(static_cast<size_t>(at));
-    const wxRect title = ScreenRectOf(menu->m_owner);
+    g_pMainFrame->Raise();
+    // A menu bar that has just changed (a text window opened) shows its new titles only
+    // once the toolkit has laid it out, which a busy machine does late.
+    wxRect title;
+    kztest::PumpUntil([&] { return !(title = ScreenRectOf(menu->m_owner)).IsEmpty(); }, kPatience);
     if (title.IsEmpty())
         return nullptr;
-    g_pMainFrame->Raise();
-    kztest::Pump(100);
     wxUIActionSimulator sim;
     sim.MouseMove(title.GetPosition() + wxPoint(title.width / 2, title.height / 2));
     kztest::Pump(100);
     sim.MouseClick();
-    if (!kztest::PumpUntil([&] { return !ScreenRectOf(menu->m_menu).IsEmpty(); }, 2000))
+    // Shown, the menu may still be laying out its entries.
+    const auto laidOut = [menu] {
+        const wxMenuItemList& items = menu->GetMenuItems();
+        return MenuShown(menu) && (items.empty() || !ScreenRectOf(items.back()->GetMenuItem()).IsEmpty());
+    };
+    if (!kztest::PumpUntil(laidOut, kPatience)) {
+        CloseMenu(menu);  // one that shows after all must not keep the keys and the mouse
         return nullptr;
+    }
     kztest::Pump(200);
     return menu;
 }
 
-bool TextWindows::ClickInTextMenu(int command)
+void TextWindows::CloseMenu(wxMenu* menu)
 {
-    wxMenu* menu = OpenTextMenu();
+    // An open menu holds the keyboard and the mouse: left open, it would take the keys
+    // and clicks meant for the windows, in this test and the next.
+    for (int i = 0; i < 3 && (MenuShown(menu) || i == 0); ++i) {
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+        kztest::PumpUntil([&] { return !MenuShown(menu); }, kPatience / 3);
+    }
+}
+
+bool TextWindows::ClickInTextMenu(int command) { return ClickInMenu("Texte", command); }
+
+bool TextWindows::ClickInMenu(const char* titleText, int command)
+{
+    wxMenu* menu = OpenMenu(titleText);
     wxMenuItem* item = menu ? menu->FindItem(ToWxId(command)) : nullptr;
-    const wxRect entry = item ? ScreenRectOf(item->GetMenuItem()) : wxRect();
-    if (entry.IsEmpty())
+    if (!item) {
+        if (menu)
+            CloseMenu(menu);
         return false;
+    }
+    const wxRect entry = ScreenRectOf(item->GetMenuItem());
+    if (entry.IsEmpty()) {
+        CloseMenu(menu);
+        return false;
+    }
     wxUIActionSimulator sim;
     sim.MouseMove(entry.GetPosition() + wxPoint(entry.width / 2, entry.height / 2));
     kztest::Pump(150);
     sim.MouseClick();
-    kztest::Pump(400);
+    // The toolkit closes the menu and runs the command in one go.
+    if (!kztest::PumpUntil([&] { return !MenuShown(menu); }, kPatience)) {
+        CloseMenu(menu);
+        return false;
+    }
+    kztest::Pump(200);
     return true;
 }
 
@@ -281,7 +370,7 @@ bool TextWindows::ChooseInList(wxChoice* list, const char* entry)
     if (target == wxNOT_FOUND)
         return false;
     const int from = list->GetSelection();
-    ClickAt(list, wxPoint(list->GetSize().x / 2, list->GetSize().y / 2));
+    ClickAt(list, wxPoint(list->GetSize().x / 2, list->GetSize().y / 2), false);
     wxUIActionSimulator sim;
     // Without a selection no entry is lit: the first step down lights the first.
     const int steps = from == wxNOT_FOUND ? target + 1 : target - from;
@@ -290,7 +379,10 @@ bool TextWindows::ChooseInList(wxChoice* list, const char* entry)
         kztest::Pump(40);
     }
     sim.Char(WXK_RETURN);
-    kztest::Pump(400);
+    // Enter closes the list and chooses; a question about a changed text may keep the
+    // entry from being taken, which the caller then sees.
+    kztest::PumpUntil([&] { return list->GetSelection() == target; }, 1000);
+    kztest::Pump(300);
     return list->GetSelection() == target;
 }
 

@@ -32,6 +32,9 @@ public:
     static const std::string kSelShots;
     static constexpr int kSun = 0;
     static constexpr int kMars = 4;
+    // How long a step waits for the state it needs: the toolkit of a busy machine takes
+    // seconds over a key, a click or a menu.
+    static constexpr int kPatience = 10000;
 
     // The text database a person of no group reads, with the texts the tests click.
     static void MakeTexts();
@@ -43,10 +46,14 @@ public:
     static CKairoscopeDoc* Open();
     static CDataSheetWithTab& Sheet(CKairoscopeDoc* doc);
     static CDataPageTree& Tree(CKairoscopeDoc* doc);
-    static void ClickAt(wxWindow* window, const wxPoint& client);
+    // A click as the user clicks, once the program has taken it. releaseSeen false for
+    // the controls that keep the button's release to themselves (a list that drops down,
+    // the month calendar): the click then waits a fixed while.
+    static void ClickAt(wxWindow* window, const wxPoint& client, bool releaseSeen = true);
     static void ClickTab(CKairoscopeDoc* doc, int page);
 
-    // Ctrl+T as the user presses it, the chart window in front.
+    // Ctrl+T as the user presses it, the chart window in front; once the active chart
+    // view has switched between picture and text (at most kPatience).
     static void PressCtrlT();
 
     static void ClickTreeNode(CKairoscopeDoc* doc, int body);
@@ -84,6 +91,8 @@ public:
     // The text database the program ships in place of the tests' own, with one text of
     // the transit table besides.
     static void UseBundledTexts();
+    // A record added to the text kind's table of the text database a person of no group reads.
+    static void AddText(int textKind, const char* textId, const char* title, const char* text);
 
     // The record as the text window shows it: title, an empty line, text.
     static wxString RecordShown(const std::string& textId, int textKind = 0);
@@ -98,6 +107,11 @@ public:
 
     // The command chosen from "Texte" with the mouse: the menu opened, the entry clicked.
     static bool ClickInTextMenu(int command);
+    // The same from the menu of that title. False, and no menu left open, when the menu or
+    // its entry did not show.
+    static bool ClickInMenu(const char* titleText, int command);
+    // Escape until the menu has closed.
+    static void CloseMenu(wxMenu* menu);
 
     // The list clicked, its entries dropped down, and the entry chosen there with the keys:
     // up or down to it, then Enter. False when the list has no such entry.
