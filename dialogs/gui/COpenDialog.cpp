@@ -77,6 +77,12 @@ COpenDialog::COpenDialog(wxWindow* parent)
     m_lstPersons->SetRowSource(
         [this](long row, long column) { return Kz(m_model->Item(row).Column(column)); },
         [this](long row) { return row < m_model->Count() ? m_model->Item(row).image : -1; });
+    // Typing a name's beginning asks the persons table, not each of many thousands of rows.
+    m_lstPersons->SetTypeSearch([this](const wxString& prefix, long from) {
+        long row = -1;
+        Guarded(IDS_PERSONS_NOT_READABLE, [&] { row = m_model->FindPrefix(Utf8(prefix), from); });
+        return row;
+    });
     const auto widths = OpenChartColumnWidths(640);
     for (int i = 0; i < 5; ++i)
         m_lstPersons->AppendColumn(KzText(7101 + i), wxLIST_FORMAT_LEFT, widths[i]);
