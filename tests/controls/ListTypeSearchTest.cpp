@@ -2,6 +2,7 @@
 // pause starts a new one, the same character again goes on to the next row, and a
 // character that matches nothing is dropped. The rows are six names.
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct Typing {
     std::vector<long> rows;         // the row after each character
     const char* beginning;          // kept at the end
 };
+
+// Failures name the case.
+void PrintTo(const Typing& c, std::ostream* os) { *os << c.name; }
 
 class ListTypeSearchTyping : public testing::TestWithParam<Typing> {};
 

@@ -6,6 +6,7 @@
 // in capitals and in small letters, accents, umlauts and a group inside it.
 #include <algorithm>
 #include <random>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,9 @@ struct Search {
     const char* from;   // the row searched from, by its text; nullptr: the top
     const char* found;  // the row's text; nullptr: none
 };
+
+// Failures name the case.
+void PrintTo(const Search& c, std::ostream* os) { *os << c.name; }
 
 class OpenChartSearchFinds : public OpenChartSearch, public testing::WithParamInterface<Search> {};
 

@@ -1,6 +1,7 @@
 // What the person dialogs write: the new/edit chart form with its group, the group list,
 // and the open-chart dialog's browsing, moving, deleting and renaming.
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -308,6 +309,9 @@ struct ChangedForm {
     long group;             // the person's Parent afterwards
     const char* problem;    // part of Save's answer; "" when saved
 };
+
+// Failures name the case.
+void PrintTo(const ChangedForm& c, std::ostream* os) { *os << c.name; }
 
 class ChangedPersonForm : public PersonForm, public testing::WithParamInterface<ChangedForm> {};
 
