@@ -1,5 +1,6 @@
 #include "COpenDialog.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <set>
@@ -171,6 +172,19 @@ void COpenDialog::FillList()
     ShowFilled();
 }
 
+void COpenDialog::FillListSelecting(long id, long otherwiseId)
+{
+    FillList();
+    for (long wanted : {id, otherwiseId}) {
+        const long row = wanted != 0 ? FindRow(wanted) : -1;
+        if (row >= 0) {
+            SelectRow(row);
+            break;
+        }
+    }
+    EnableButtons();
+}
+
 void COpenDialog::ShowFilled()
 {
     m_lstPersons->DeleteAllItems();
@@ -283,10 +297,14 @@ void COpenDialog::Choose(long row)
 
 void COpenDialog::OnNew()
 {
+    const long row = SelectedRow();
+    const long before = row >= 0 ? m_model->Item(row).id : 0;
     CDialogNew dialog(this);
     dialog.SetGroup(m_model->CurrentGroup());
-    dialog.ShowModal();
-    FillList();
+    const bool stored = dialog.ShowModal() == IDOK;
+    // The new person is shown selected; filed in another group, or not stored, the row
+    // selected before stays so.
+    FillListSelecting(stored ? dialog.GetPersonID() : before, before);
 }
 
 void COpenDialog::OnNewGroup()
@@ -315,9 +333,7 @@ void COpenDialog::OnChange()
         dialog.SetPersonID(item.id);
         dialog.ShowModal();
     }
-    FillList();
-    SelectRow(FindRow(item.id));
-    EnableButtons();
+    FillListSelecting(item.id, 0);
 }
 
 void COpenDialog::OnDelete()
@@ -352,7 +368,11 @@ void COpenDialog::OnDelete()
         return;
     auto result = COpenChartModel::DeleteResult::NotFound;
     const bool written = Guarded(IDS_PERSONS_NOT_DELETED, [&] { result = m_model->Delete(item); });
+    // The list stays where it was: the row that now stands in the deleted one's place (the
+    // last row when it was the last) is selected.
     FillList();
+    SelectRow(std::min<long>(row, m_lstPersons->GetItemCount() - 1));
+    EnableButtons();
     if (!written || result != COpenChartModel::DeleteResult::Deleted || item.group)
         return;
     if (g_nCurrentPersonID == item.id)

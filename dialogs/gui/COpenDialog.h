@@ -52,6 +52,9 @@ public:
     // of the current one); anything else stays.
     void OnMovePerson(long draggedRow, long targetRow);
     void FillList();
+    // Fills the list and selects the row of id, else that of otherwiseId (0: none), else
+    // the first row.
+    void FillListSelecting(long id, long otherwiseId);
     // What changed in the persons database since the list was read, shown (coming back
     // to the dialog): nothing is read again when nothing was written, and the rows stay
     // as they are when the group's rows are the same; the selected person stays selected.
