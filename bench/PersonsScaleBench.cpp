@@ -99,15 +99,21 @@ void OpenGroup(benchmark::State& state)
 }
 BENCHMARK(OpenGroup)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The dialog shown, gone into the first group.
+void IntoFirstGroup(COpenDialog& d)
+{
+    d.Show();
+    d.SelectRow(RowNamed(d, "Gruppe 1"));
+    d.OnOK();
+}
+
 // The dialog, inside the first group with its last person selected, activated again (as
 // after a message box or another window) until it is painted.
 void ReturnToDialog(benchmark::State& state)
 {
     Use(state, g_dbs[state.range(0)]);
     COpenDialog d(g_pMainFrame);
-    d.Show();
-    d.SelectRow(RowNamed(d, "Gruppe 1"));
-    d.OnOK();
+    IntoFirstGroup(d);
     d.SelectRow(d.List()->GetItemCount() - 1);
     Settle(&d);
     for (auto _ : state) {
@@ -139,9 +145,7 @@ void TypeToSearch(benchmark::State& state)
 {
     Use(state, g_dbs[state.range(0)]);
     COpenDialog d(g_pMainFrame);
-    d.Show();
-    d.SelectRow(RowNamed(d, "Gruppe 1"));
-    d.OnOK();
+    IntoFirstGroup(d);
     wxWindow* rows = d.List()->RowsWindow();
     for (auto _ : state) {
         state.PauseTiming();

@@ -26,20 +26,7 @@ constexpr long kBerlin = 2950159;  // OrtsNummer of Berlin
 
 class PersonForm : public PersonsDbTest {
 protected:
-    CPersonForm Filled()
-    {
-        CPersonForm form;
-        form.lastName = "Muster";
-        form.firstName = "Erika";
-        form.dateText = "12.08.1964";
-        form.timeText = "14:30";
-        form.sex = 0;
-        form.groupName = "Freunde";
-        CDaoDatabase places;
-        places.Open(kzplaces::PlacesDbPath());
-        EXPECT_TRUE(CPersonForm::LookupPlace(places, 2886242, form.BirthMoment(), form.birth));
-        return form;
-    }
+    CPersonForm Filled() { return kzpersons::ErikaMuster(kzplaces::PlacesDbPath(), "Freunde"); }
 
     // Sigmund Freud, alone in the persons table: his form as stored.
     CPersonForm StoredFreud(CDaoDatabase& db)

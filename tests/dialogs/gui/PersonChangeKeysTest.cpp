@@ -37,15 +37,7 @@ protected:
     // Erika Muster, born in Köln, in the group Familie (-2).
     long StoredPerson()
     {
-        CPersonForm form;
-        form.lastName = "Muster";
-        form.firstName = "Erika";
-        form.dateText = "12.08.1964";
-        form.timeText = "14:30";
-        form.groupName = "Familie";
-        CDaoDatabase places;
-        places.Open(m_placesPath);
-        EXPECT_TRUE(CPersonForm::LookupPlace(places, 2886242, form.BirthMoment(), form.birth));
+        CPersonForm form = kzpersons::ErikaMuster(m_placesPath, "Familie");
         EXPECT_EQ(form.Save(*Persons()), "");
         return form.personID;
     }
