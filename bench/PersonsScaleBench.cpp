@@ -1,10 +1,13 @@
 // The program's steps over persons as a large persons database makes them: a group opened
-// in "Horoskop öffnen" until its rows are shown, the return to that dialog, a chart
-// opened until its first drawing, and another person chosen in the chart toolbar until
-// that chart is drawn. Each step runs over three databases in the same run: 8 persons in
-// one group (the reference), 20,000 persons in one group, and 200,000 persons in ten
-// groups of 20,000. Targets: each step within 1.5 times its figure with 8 persons, and
-// none over 0.3 s with 200,000. Needs a display: run under xvfb-run -a.
+// in "Horoskop öffnen" until its rows are shown, the return to that dialog, a name's
+// beginning typed in that group until the person is selected and shown, a chart opened
+// until its first drawing, and another person chosen in the chart toolbar until that
+// chart is drawn. Each step runs over three databases in the same run: 8 persons in one
+// group (the reference), 20,000 persons in one group, and 200,000 persons in ten groups
+// of 20,000; the typing also over 50,000 persons in one group. Targets: each step within
+// 1.5 times its figure with 8 persons, and none over 0.3 s with 200,000. Needs a display:
+// run under xvfb-run -a. The figures of a busy machine scatter: take the medians of
+// several runs, e.g. --benchmark_repetitions=15 --benchmark_report_aggregates_only=true.
 #include <filesystem>
 #include <string>
 
@@ -40,8 +43,9 @@ struct PersonsDb {
     long firstId = 0;   // the first person of the first group
 };
 
-PersonsDb g_dbs[3];
-const char* const kDbNames[] = {"8 persons", "20000 persons in one group", "200000 persons in ten groups"};
+PersonsDb g_dbs[4];
+const char* const kDbNames[] = {"8 persons", "20000 persons in one group", "200000 persons in ten groups",
+                                "50000 persons in one group"};
 
 void Use(benchmark::State& state, const PersonsDb& db)
 {
@@ -95,15 +99,21 @@ void OpenGroup(benchmark::State& state)
 }
 BENCHMARK(OpenGroup)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The dialog shown, gone into the first group.
+void IntoFirstGroup(COpenDialog& d)
+{
+    d.Show();
+    d.SelectRow(RowNamed(d, "Gruppe 1"));
+    d.OnOK();
+}
+
 // The dialog, inside the first group with its last person selected, activated again (as
 // after a message box or another window) until it is painted.
 void ReturnToDialog(benchmark::State& state)
 {
     Use(state, g_dbs[state.range(0)]);
     COpenDialog d(g_pMainFrame);
-    d.Show();
-    d.SelectRow(RowNamed(d, "Gruppe 1"));
-    d.OnOK();
+    IntoFirstGroup(d);
     d.SelectRow(d.List()->GetItemCount() - 1);
     Settle(&d);
     for (auto _ : state) {
@@ -117,6 +127,54 @@ void ReturnToDialog(benchmark::State& state)
     d.Hide();
 }
 BENCHMARK(ReturnToDialog)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The rows in view asked for, as painting the list asks for them: each row's cells at
+// once (the dialogs of these steps are not painted on the screen; drawing the same rows
+// costs the same in any group).
+void AskRowsInView(CAdvancedListCtrl* list)
+{
+    const long top = list->GetTopItem();
+    for (long row = top; row < top + list->GetCountPerPage() && row < list->GetItemCount(); ++row)
+        list->GetItemText(row);
+}
+
+// Inside the first group, its rows read anew (as after "Neu" or "Löschen": nothing of the
+// group is known) and shown from the top, "..", selected: "Zi" typed, until the first
+// person whose name begins so is selected, scrolled into view and the rows in view read.
+void TypeToSearch(benchmark::State& state)
+{
+    Use(state, g_dbs[state.range(0)]);
+    COpenDialog d(g_pMainFrame);
+    IntoFirstGroup(d);
+    wxWindow* rows = d.List()->RowsWindow();
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.FillList();
+        d.List()->SetFocus();
+        Settle(&d);
+        AskRowsInView(d.List());
+        state.ResumeTiming();
+        for (const char c : {'Z', 'i'}) {
+            wxKeyEvent key(wxEVT_CHAR);
+            key.m_keyCode = c;
+            key.m_uniChar = static_cast<wxChar>(c);
+            key.SetEventObject(rows);
+            rows->ProcessWindowEvent(key);
+        }
+        Settle(d.List());
+        AskRowsInView(d.List());
+        state.PauseTiming();
+        const long row = d.List()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        const long top = d.List()->GetTopItem();
+        if (row < 0 || !d.List()->GetItemText(row).StartsWith("Zi"))
+            state.SkipWithError("no person beginning with \"Zi\" is selected");
+        else if (row < top || row >= top + d.List()->GetCountPerPage())
+            state.SkipWithError("the person found is not in view");
+        state.ResumeTiming();
+    }
+    d.Hide();
+}
+BENCHMARK(TypeToSearch)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void DrawNow(CKairoscopeDoc* doc)
 {
@@ -186,8 +244,8 @@ int main(int argc, char** argv)
 {
     const std::string dir = std::filesystem::temp_directory_path() / "kz-persons-scale-bench";
     return kzbench::RunInProgram(argc, argv, dir, "kz_persons_scale_bench", [&dir](const kztest::PersonsFixture&) {
-        const int layouts[3][2] = {{1, 8}, {1, 20000}, {10, 20000}};
-        for (int i = 0; i < 3; ++i) {
+        const int layouts[4][2] = {{1, 8}, {1, 20000}, {10, 20000}, {1, 50000}};
+        for (int i = 0; i < 4; ++i) {
             g_dbs[i].path = dir + "/p" + std::to_string(i) + ".mdb";
             g_dbs[i].firstId = kztest::MakeGroupedPersonsDatabase(KZ_PLACES_DB, g_dbs[i].path, layouts[i][0],
                                                                   layouts[i][1], 4711);

@@ -1,7 +1,8 @@
 # The steps over persons with 8, 20,000 (one group) and 200,000 (ten groups) persons in
 # the persons database: a group opened in "Horoskop öffnen", the return to the dialog, a
-# chart opened, another person chosen in the chart toolbar. Targets: each within 1.5 times
-# the figure with 8 persons, none over 0.3 s with 200,000. Run under xvfb-run.
+# name's beginning typed there (also with 50,000 in one group), a chart opened, another
+# person chosen in the chart toolbar. Targets: each within 1.5 times the figure with 8
+# persons, none over 0.3 s with 200,000. Run under xvfb-run.
 if(TARGET kz_app_gui AND TARGET kz_chart_test_support)
   add_executable(kz_persons_scale_bench ${CMAKE_CURRENT_LIST_DIR}/PersonsScaleBench.cpp
                  ${CMAKE_SOURCE_DIR}/tests/graphics_gui/WxTestLoop.cpp

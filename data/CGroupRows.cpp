@@ -61,6 +61,16 @@ bool CGroupRows::FindSameName(CDaoDatabase& persons, const std::string& name, Gr
     return false;
 }
 
+bool CGroupRows::FindTyped(CDaoDatabase& persons, const std::string& name, GroupRow& group)
+{
+    if (FindByName(persons, name, group) || FindSameName(persons, name, group))
+        return true;
+    if (!IsSameName(name, kTopGroupName))
+        return false;
+    group = TopGroup();
+    return true;
+}
+
 bool CGroupRows::IsSameName(const std::string& a, const std::string& b)
 {
     return a == b || CGermanCollation::Compare(a, b) == 0;

@@ -30,6 +30,11 @@ public:
     // compares it ("Privat" and "PRIVAT", "Ärzte" and "ärzte"), or none.
     static bool FindSameName(CDaoDatabase& persons, const std::string& name, GroupRow& group,
                              long exceptID = 0);
+    // The group a name typed for a person stands for: the one of exactly that name, else
+    // the one whose name differs from it only in case ("privat" for "Privat", "root" for
+    // the top group), so that no second group of that name comes about. None when no
+    // group has the name.
+    static bool FindTyped(CDaoDatabase& persons, const std::string& name, GroupRow& group);
     static bool IsSameName(const std::string& a, const std::string& b);
     // Why a group may not take that name, in German: another group (not exceptID) has the
     // same name, or the name could not name the group's text database. Empty when it may.

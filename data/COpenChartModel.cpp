@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include <sqlite3.h>
-
 #include "CDaoGebDataInfo.h"
-#include "CDaoColumnType.h"
 #include "CSqliteStatement.h"
+#include "CGermanCollation.h"
 #include "GermanSortKeys.h"
 #include "ChangeStamp.h"
-#include "CDateTime.h"
 #include "CDaoTransaction.h"
 #include "CGroupRows.h"
 #include "SettingValues.h"
@@ -21,44 +18,23 @@
 
 namespace {
 
-// The columns the list shows, of the rows in one group, read straight from the file.
-#define KZ_GROUP_COLUMNS "SELECT ID, Parent, Child, Folder, MW, Name, Vorname, Geburtsdatum, Zeit, Geburtsort, Land "
-// Two ranges of the group-order index: the persons between them are not looked at.
-constexpr const char* kGroupsSql = KZ_GROUP_COLUMNS "FROM Data WHERE Parent = ?1 AND Folder < 0 UNION ALL "
-                                   KZ_GROUP_COLUMNS "FROM Data WHERE Parent = ?1 AND Folder > 0";
-constexpr const char* kPersonCountSql = "SELECT COUNT(*) FROM Data WHERE Parent = ? AND Folder = 0";
-// The order the group-order index holds, so a page is read straight from it.
-constexpr const char* kPersonPageSql =
-    KZ_GROUP_COLUMNS "FROM Data WHERE Parent = ? AND Folder = 0 ORDER BY Name, Vorname, ID LIMIT ? OFFSET ?";
-constexpr const char* kPersonIdsSql = "SELECT ID FROM Data WHERE Parent = ? AND Folder = 0 ORDER BY Name, Vorname, ID";
-constexpr const char* kAllPersonsSql = KZ_GROUP_COLUMNS "FROM Data WHERE Parent = ? AND Folder = 0 ORDER BY ID";
-#undef KZ_GROUP_COLUMNS
-
-OpenChartItem ReadItem(CSqliteStatement& rs)
+// The rows of one group, read straight from the file.
+std::string RowsWhere(const char* condition)
 {
-    sqlite3_stmt* stmt = rs.Handle();
-    OpenChartItem item;
-    item.group = rs.ColumnInt64(3) != 0;
-    item.number = static_cast<long>(rs.ColumnInt64(2));
-    item.id = static_cast<long>(rs.ColumnInt64(0));
-    item.parent = static_cast<long>(rs.ColumnInt64(1));
-    item.image = item.group ? 0 : (rs.ColumnInt64(4) != 0 ? 1 : 2);
-    item.name = rs.ColumnText(5);
-    item.firstName = rs.ColumnText(6);
-    if (!item.group) {
-        item.date = CDaoColumnType::FromStorage(stmt, 7, dbDate).AsDate();
-        item.time = CDaoColumnType::FromStorage(stmt, 8, dbDate).AsDate();
-    }
-    item.place = rs.ColumnText(9);
-    item.country = rs.ColumnText(10);
-    return item;
+    return std::string("SELECT ") + OpenChartItem::kColumns + " FROM Data WHERE " + condition;
 }
+// Two ranges of the group-order index for its groups: the persons between them are not
+// looked at.
+const std::string kGroupsSql =
+    RowsWhere("Parent = ?1 AND Folder < 0") + " UNION ALL " + RowsWhere("Parent = ?1 AND Folder > 0");
+const std::string kAllPersonsSql = RowsWhere("Parent = ? AND Folder = 0 ORDER BY ID");
+constexpr const char* kPersonCountSql = "SELECT COUNT(*) FROM Data WHERE Parent = ? AND Folder = 0";
 
 std::vector<OpenChartItem> ReadAll(CSqliteStatement& rs)
 {
     std::vector<OpenChartItem> rows;
     while (rs.Step())
-        rows.push_back(ReadItem(rs));
+        rows.push_back(OpenChartItem::Read(rs));
     return rows;
 }
 
@@ -84,36 +60,10 @@ std::vector<OpenChartItem> ReadGroups(CDaoDatabase& db, long group)
 
 }  // namespace
 
-std::string OpenChartItem::Column(int column) const
-{
-    switch (column) {
-    case 0:
-        if (up)
-            return "..";
-        return !name.empty() && !firstName.empty() ? name + ", " + firstName : name.empty() ? firstName : name;
-    case 1: return group ? std::string() : CDateTime::DateString(date);
-    case 2: return group ? std::string() : CDateTime::TimeString(time);
-    case 3: return place;
-    case 4: return country;
-    default: return {};
-    }
-}
-
-bool OpenChartItem::operator==(const OpenChartItem& o) const
-{
-    const auto sameMoment = [](const COleDateTime& a, const COleDateTime& b) {
-        return a.GetStatus() == b.GetStatus() && (a.GetStatus() != COleDateTime::valid || a == b);
-    };
-    return id == o.id && parent == o.parent && number == o.number && group == o.group && up == o.up &&
-           image == o.image && name == o.name && firstName == o.firstName && place == o.place &&
-           country == o.country && sameMoment(date, o.date) && sameMoment(time, o.time);
-}
-
 long COpenChartModel::Fill()
 {
     m_head.clear();
     m_persons.clear();
-    m_pages.clear();
     m_personCount = 0;
     // Taken before reading: a write while the rows are read shows at the next look.
     m_filledVersion = DatabaseChangeStamp(m_db);
@@ -148,19 +98,8 @@ long COpenChartModel::Fill()
         m_persons = InGermanOrder(ReadAll(rs));
         m_personCount = static_cast<long>(m_persons.size());
     }
+    m_groupPersons.Reset(m_group, m_paged ? m_personCount : 0);
     return Count();
-}
-
-const std::vector<OpenChartItem>& COpenChartModel::Page(long page)
-{
-    auto at = m_pages.find(page);
-    if (at != m_pages.end())
-        return at->second;
-    CSqliteStatement rs(m_db.RequireHandle(), kPersonPageSql);
-    rs.BindValue(1, COleVariant(m_group));
-    rs.BindValue(2, COleVariant(kPage));
-    rs.BindValue(3, COleVariant(page * kPage));
-    return m_pages.emplace(page, ReadAll(rs)).first->second;
 }
 
 const OpenChartItem& COpenChartModel::Item(long row)
@@ -174,9 +113,7 @@ const OpenChartItem& COpenChartModel::Item(long row)
     if (!m_paged)
         return m_persons[static_cast<size_t>(person)];
     try {
-        const auto& page = Page(person / kPage);
-        const size_t at = static_cast<size_t>(person % kPage);
-        return at < page.size() ? page[at] : m_none;
+        return m_groupPersons.At(person);
     } catch (const CDaoException&) {
         return m_none;
     }
@@ -190,16 +127,16 @@ bool COpenChartModel::RefillIfChanged()
         return false;
     const std::vector<OpenChartItem> head = m_head;
     const std::vector<OpenChartItem> persons = m_persons;
-    const std::map<long, std::vector<OpenChartItem>> pages = m_pages;
+    const std::map<long, OpenChartItem> read = m_groupPersons.ReadSoFar();
     const long count = m_personCount;
     const std::string name = m_groupName;
     Fill();
     if (m_head != head || m_personCount != count || m_persons != persons || m_groupName != name)
         return true;
-    // The pages read before are the rows that were shown: read anew, they tell whether
+    // The persons read before are the rows that were shown: read anew, they tell whether
     // the list looks otherwise now.
-    for (const auto& [page, rows] : pages)
-        if (m_paged && Page(page) != rows)
+    for (const auto& [place, row] : read)
+        if (m_paged && !(m_groupPersons.At(place) == row))
             return true;
     return false;
 }
@@ -210,18 +147,41 @@ long COpenChartModel::Find(long id)
         if (!m_head[i].up && m_head[i].id == id)
             return static_cast<long>(i);
     const long head = static_cast<long>(m_head.size());
-    if (!m_paged) {
-        for (size_t i = 0; i < m_persons.size(); ++i)
-            if (m_persons[i].id == id)
-                return head + static_cast<long>(i);
-        return -1;
+    if (m_paged) {
+        const long place = m_groupPersons.Find(id);
+        return place < 0 ? -1 : head + place;
     }
-    // The IDs alone come from the index, without reading a row.
-    CSqliteStatement rs(m_db.RequireHandle(), kPersonIdsSql);
-    rs.BindValue(1, COleVariant(m_group));
-    for (long i = 0; rs.Step(); ++i)
-        if (rs.ColumnInt64(0) == id)
-            return head + i;
+    for (size_t i = 0; i < m_persons.size(); ++i)
+        if (m_persons[i].id == id)
+            return head + static_cast<long>(i);
+    return -1;
+}
+
+long COpenChartModel::FindPrefix(const std::string& prefix, long from)
+{
+    if (prefix.empty() || Count() == 0)
+        return -1;
+    from = from < 0 || from >= Count() ? 0 : from;
+    const long found = FindPrefixIn(prefix, from, Count());
+    return found >= 0 ? found : FindPrefixIn(prefix, 0, from);
+}
+
+long COpenChartModel::FindPrefixIn(const std::string& prefix, long first, long end)
+{
+    const long head = static_cast<long>(m_head.size());
+    for (long row = first; row < std::min(end, head); ++row)
+        if (CGermanCollation::StartsWith(m_head[static_cast<size_t>(row)].Column(0), prefix))
+            return row;
+    if (end <= head)
+        return -1;
+    const long from = std::max(first - head, 0L), to = end - head;
+    if (m_paged) {
+        const long place = m_groupPersons.FindPrefix(prefix, from);
+        return place >= 0 && place < to ? head + place : -1;
+    }
+    for (long place = from; place < to; ++place)
+        if (CGermanCollation::StartsWith(m_persons[static_cast<size_t>(place)].Column(0), prefix))
+            return head + place;
     return -1;
 }
 

@@ -10,6 +10,8 @@
 
 #include "CDaoException.h"
 #include "COleDateTime.h"
+#include "GroupPersons.h"
+#include "OpenChartItem.h"
 
 class CDaoDatabase;
 
@@ -20,24 +22,6 @@ public:
     explicit PlacesDatabaseFailure(const CDaoException& e) : CDaoException(e) {}
 };
 
-// One row of the list as read; its cell texts are made when the list shows the row.
-struct OpenChartItem {
-    long id = 0;          // row ID; 0 for the ".." row
-    long parent = 0;      // the group that holds the row; for ".." the enclosing group
-    long number = 0;      // a group's own number (Child)
-    bool group = false;
-    bool up = false;      // the ".." row
-    int image = 0;        // 0 group, 1 man, 2 woman
-    std::string name, firstName, place, country;  // a group's name is in name
-    COleDateTime date, time;                      // a person's birth date and time
-
-    // The text of a cell: 0 "Name, Vorname" (the one given when the other is empty; ".."
-    // for the way up), 1 the birth date, 2 the birth time (both empty for a group),
-    // 3 the birth place, 4 its country.
-    std::string Column(int column) const;
-    bool operator==(const OpenChartItem& other) const;
-};
-
 class COpenChartModel {
 public:
     enum class DeleteResult { Deleted, NotFound, GroupNotEmpty, Refused };
@@ -45,11 +29,12 @@ public:
     // NotStored: the row could not be written; the chart reads the zone all the same.
     enum class ZoneResult { Missing, Stored, NotStored };
 
-    explicit COpenChartModel(CDaoDatabase& persons) : m_db(persons) {}
+    explicit COpenChartModel(CDaoDatabase& persons) : m_db(persons), m_groupPersons(persons) {}
 
     // Reads the current group anew: "..", its groups and the number of its persons; the
     // persons themselves are read when asked for, a page at a time, through the file's
-    // group-order index (PersonsIndexes; a file without it is read whole). Answers Count().
+    // group-order index (PersonsIndexes, GroupPersons; a file without it is read whole).
+    // Answers Count().
     long Fill();
     // Rows: "..", then the groups, then the persons, each part by name in German order.
     long Count() const { return static_cast<long>(m_head.size()) + m_personCount; }
@@ -64,6 +49,10 @@ public:
     bool RefillIfChanged();
     // The place of the row with that ID (not "..") among the rows; -1 when not there.
     long Find(long id);
+    // The first row at or after from, else the first before it, whose first column begins
+    // with prefix, case ignored (the list's search by typing); -1 when none does. In a
+    // group of many thousands only the rows around the one found are read.
+    long FindPrefix(const std::string& prefix, long from);
 
     long CurrentGroup() const { return m_group; }
     const std::string& GroupName() const { return m_groupName; }
@@ -94,15 +83,15 @@ public:
     static std::string DisplayName(const std::string& column0);
 
 private:
-    static constexpr long kPage = 64;
-    const std::vector<OpenChartItem>& Page(long page);
+    // The row found among [first, end), -1 when none.
+    long FindPrefixIn(const std::string& prefix, long first, long end);
 
     CDaoDatabase& m_db;
     std::vector<OpenChartItem> m_head;      // ".." and the groups
     long m_personCount = 0;
-    bool m_paged = false;                   // persons read by page through the index
+    bool m_paged = false;                   // persons read by place through the index
     std::vector<OpenChartItem> m_persons;   // all of them, when not paged
-    std::map<long, std::vector<OpenChartItem>> m_pages;
+    GroupPersons m_groupPersons;            // when paged
     OpenChartItem m_none;
     long long m_filledVersion = -1;
     long m_group = -1;

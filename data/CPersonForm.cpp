@@ -249,6 +249,9 @@ std::string CPersonForm::Save(CDaoDatabase& persons, const RowChangedQuestion& a
             std::string problem;
             if (!Reconcile(asked ? &*asked : nullptr, ask, toWrite, problem))
                 return problem;
+            // The other copy's name beside this one's emptied first name leaves no name.
+            if (toWrite.lastName.empty() && toWrite.firstName.empty())
+                return LoadKzString(IDS_NEED_NAME);
             CDaoTransaction transaction(persons);
             std::optional<CPersonForm> now;
             readNow(now);
@@ -258,10 +261,15 @@ std::string CPersonForm::Save(CDaoDatabase& persons, const RowChangedQuestion& a
                 asked = now;
                 continue;
             }
+            // A name that differs from a group's only in case files the person there.
             GroupRow group;
-            const long number = CGroupRows::FindByName(persons, toWrite.groupName, group)
-                                    ? group.number
-                                    : CGroupRows::Add(persons, toWrite.groupName);
+            long number = 0;
+            if (CGroupRows::FindTyped(persons, toWrite.groupName, group)) {
+                number = group.number;
+                toWrite.groupName = group.name;
+            } else {
+                number = CGroupRows::Add(persons, toWrite.groupName);
+            }
             toWrite.WriteRow(persons, number);
             transaction.Commit();
             UnsavedResidenceZones::Forget(toWrite.personID);
@@ -288,10 +296,9 @@ void CPersonForm::WriteRow(CDaoDatabase& persons, long group)
         rs.AddNew();
     else
         rs.Edit();
-    if (!lastName.empty())
-        rs.m_Name = lastName;
-    if (!firstName.empty())
-        rs.m_Vorname = firstName;
+    // What the dialog shows is stored, an emptied name too (Validate keeps one of the two).
+    rs.m_Name = lastName;
+    rs.m_Vorname = firstName;
     rs.m_Folder = FALSE;
     rs.m_Child = 0;
     rs.m_Geburtsdatum = COleDateTime(moment.GetYear(), moment.GetMonth(), moment.GetDay(), 0, 0, 0);

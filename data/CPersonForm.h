@@ -61,8 +61,9 @@ public:
     // Loads the row; FALSE when the person has none. The row as loaded is kept: another
     // program (a second copy of this one) may change it before the form is saved.
     bool Load(CDaoDatabase& persons, long id);
-    // Validates, then writes the group (a new one when its name is not a group yet) and
-    // the person in one transaction. Empty on success (personID then names the row),
+    // Validates, then writes the group (the one the name stands for, CGroupRows::FindTyped;
+    // a new one when none) and the person, both names as the form holds them, an emptied
+    // one too, in one transaction. Empty on success (personID then names the row),
     // else the German message; nothing is written then. A row that was changed or
     // deleted since Load is never overwritten unasked: ask gets the question (without
     // one, what the other program changed is kept).

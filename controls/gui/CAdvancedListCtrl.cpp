@@ -4,6 +4,7 @@
 #include <wx/settings.h>
 
 #include "CellText.h"
+#include "ListSelection.h"
 
 wxDEFINE_EVENT(EVT_KZ_LIST_DROP, ListDropEvent);
 
@@ -34,6 +35,8 @@ CAdvancedListCtrl::~CAdvancedListCtrl()
 void CAdvancedListCtrl::OnDeleteAll(wxListEvent& event)
 {
     m_fullTexts.clear();
+    m_typeSearch.Reset();
+    m_currentHint = -1;
     event.Skip();
 }
 
@@ -136,6 +139,33 @@ void CAdvancedListCtrl::SetRowSource(CellSource text, ImageSource image)
 {
     m_cellSource = std::move(text);
     m_imageSource = std::move(image);
+}
+
+void CAdvancedListCtrl::SetTypeSearch(PrefixSearch search)
+{
+    if (!m_prefixSearch)
+        Bind(wxEVT_CHAR, &CAdvancedListCtrl::OnTypedChar, this);
+    m_prefixSearch = std::move(search);
+}
+
+void CAdvancedListCtrl::OnTypedChar(wxKeyEvent& event)
+{
+    // The rows window hands its characters to the list first; taken here, the toolkit's
+    // own search, which reads every row up to the one found, does not run.
+    const wxChar typed = event.GetUnicodeKey();
+    if (!m_prefixSearch || event.HasModifiers() || typed == WXK_NONE || typed <= WXK_SPACE || typed == WXK_DELETE) {
+        event.Skip();
+        return;
+    }
+    const long row = m_typeSearch.Type(wxString(typed).utf8_string(), SelectedRowNear(*this, m_currentHint),
+                                       [this](const std::string& prefix, long from) {
+                                           return m_prefixSearch(wxString::FromUTF8(prefix), from);
+                                       });
+    if (row < 0 || row >= GetItemCount())
+        return;
+    SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    EnsureVisible(row);
+    m_currentHint = row;
 }
 
 wxString CAdvancedListCtrl::OnGetItemText(long item, long column) const

@@ -22,6 +22,11 @@
 // and drag and drop work as in a list of stored rows; the item data of a row is its
 // index.
 //
+// Typing the beginning of a row's first column goes to that row (ListTypeSearch). A list
+// whose rows are asked for gives SetTypeSearch the search itself, so that typing in many
+// thousands of rows does not read each of them; any printable character counts, umlauts
+// too.
+//
 // Shortened cells: with SetShortenCells(true) the texts given to SetCellText are shown
 // shortened to their column's width (see ShortenCellText) and shortened again whenever
 // a column is resized; GetCellText gives the whole text back.
@@ -32,6 +37,7 @@
 #include <wx/listctrl.h>
 
 #include "ListDragState.h"
+#include "ListTypeSearch.h"
 
 // The number the list-drop message had; kept as the event's id-independent tag.
 constexpr int kListDropMessage = 0x74C0;
@@ -83,6 +89,10 @@ public:
     using CellSource = std::function<wxString(long row, long column)>;
     using ImageSource = std::function<int(long row)>;
     void SetRowSource(CellSource text, ImageSource image);
+    // The row at or after from (then from the top) whose first column begins with prefix,
+    // case ignored; -1 when none.
+    using PrefixSearch = std::function<long(const wxString& prefix, long from)>;
+    void SetTypeSearch(PrefixSearch search);
 
 protected:
     wxString OnGetItemText(long item, long column) const override;
@@ -105,6 +115,7 @@ private:
     long RowAt(const wxPoint& rowsWindowPoint) const;
     void ShowCell(long row, int column);
     void ShowAllCells();
+    void OnTypedChar(wxKeyEvent& event);
 
     ListDragState m_drag;
     wxWindow* m_dragWindow = nullptr;
@@ -114,5 +125,8 @@ private:
     CellSource m_cellSource;
     ImageSource m_imageSource;
     long m_markedRow = -1;  // the drop target of a list whose rows are asked for
+    PrefixSearch m_prefixSearch;
+    ListTypeSearch m_typeSearch;
+    long m_currentHint = -1;
     mutable wxItemAttr m_markedAttr;
 };

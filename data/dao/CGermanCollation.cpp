@@ -232,6 +232,13 @@ std::string CGermanCollation::SortKey(const std::string& text)
     }
 }
 
+bool CGermanCollation::StartsWith(const std::string& text, const std::string& prefix)
+{
+    const std::u32string p = Fold(prefix.data(), static_cast<int>(prefix.size()));
+    const std::u32string t = Fold(text.data(), static_cast<int>(text.size()));
+    return t.compare(0, p.size(), p) == 0;
+}
+
 bool CGermanCollation::LikeMatch(const std::string& pattern, const std::string& text, char32_t escape)
 {
     const std::u32string p = Fold(pattern.data(), static_cast<int>(pattern.size()));

@@ -21,6 +21,9 @@ public:
     // Bytes that compare (as bytes) as Compare compares the texts: for sorting many rows,
     // each text is turned into its key once.
     static std::string SortKey(const std::string& text);
+    // Whether text begins with prefix, case ignored letter by letter ("mü" begins
+    // "München"); accents count, as in Compare.
+    static bool StartsWith(const std::string& text, const std::string& prefix);
     // The LIKE test; escape 0 for none.
     static bool LikeMatch(const std::string& pattern, const std::string& text,
                           char32_t escape = 0);

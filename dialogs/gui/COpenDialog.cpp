@@ -1,5 +1,6 @@
 #include "COpenDialog.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <set>
@@ -79,6 +80,12 @@ COpenDialog::COpenDialog(wxWindow* parent)
     m_lstPersons->SetRowSource(
         [this](long row, long column) { return Kz(m_model->Item(row).Column(column)); },
         [this](long row) { return row < m_model->Count() ? m_model->Item(row).image : -1; });
+    // Typing a name's beginning asks the persons table, not each of many thousands of rows.
+    m_lstPersons->SetTypeSearch([this](const wxString& prefix, long from) {
+        long row = -1;
+        Guarded(IDS_PERSONS_NOT_READABLE, [&] { row = m_model->FindPrefix(Utf8(prefix), from); });
+        return row;
+    });
     const auto widths = OpenChartColumnWidths(640);
     for (int i = 0; i < 5; ++i)
         m_lstPersons->AppendColumn(KzText(7101 + i), wxLIST_FORMAT_LEFT, widths[i]);
@@ -165,6 +172,19 @@ void COpenDialog::FillList()
         return;
     }
     ShowFilled();
+}
+
+void COpenDialog::FillListSelecting(long id, long otherwiseId)
+{
+    FillList();
+    for (long wanted : {id, otherwiseId}) {
+        const long row = wanted != 0 ? FindRow(wanted) : -1;
+        if (row >= 0) {
+            SelectRow(row);
+            break;
+        }
+    }
+    EnableButtons();
 }
 
 void COpenDialog::ShowFilled()
@@ -279,10 +299,14 @@ void COpenDialog::Choose(long row)
 
 void COpenDialog::OnNew()
 {
+    const long row = SelectedRow();
+    const long before = row >= 0 ? m_model->Item(row).id : 0;
     CDialogNew dialog(this);
     dialog.SetGroup(m_model->CurrentGroup());
-    dialog.ShowModal();
-    FillList();
+    const bool stored = dialog.ShowModal() == IDOK;
+    // The new person is shown selected; filed in another group, or not stored, the row
+    // selected before stays so.
+    FillListSelecting(stored ? dialog.GetPersonID() : before, before);
 }
 
 void COpenDialog::OnNewGroup()
@@ -311,9 +335,7 @@ void COpenDialog::OnChange()
         dialog.SetPersonID(item.id);
         dialog.ShowModal();
     }
-    FillList();
-    SelectRow(FindRow(item.id));
-    EnableButtons();
+    FillListSelecting(item.id, 0);
 }
 
 void COpenDialog::OnDelete()
@@ -348,7 +370,11 @@ void COpenDialog::OnDelete()
         return;
     auto result = COpenChartModel::DeleteResult::NotFound;
     const bool written = Guarded(IDS_PERSONS_NOT_DELETED, [&] { result = m_model->Delete(item); });
+    // The list stays where it was: the row that now stands in the deleted one's place (the
+    // last row when it was the last) is selected.
     FillList();
+    SelectRow(std::min<long>(row, m_lstPersons->GetItemCount() - 1));
+    EnableButtons();
     if (!written || result != COpenChartModel::DeleteResult::Deleted || item.group)
         return;
     if (g_nCurrentPersonID == item.id)

@@ -1,9 +1,11 @@
 #pragma once
 // The open-chart dialog "Horoskop öffnen": one group of the persons table at a time,
 // groups first; go into a group and back with "..", open a person, create, change and
-// delete persons and groups, move a person into another group. As the partner chooser
-// ("Partner auswählen") it answers the chosen person apart from the dialog's result, so
-// Cancel chooses nobody. Rows carry their full IDs, however large. A database failure is
+// delete persons and groups, move a person into another group; typing a name's beginning
+// goes to the first person so named, in a group of many thousands too. After "Neu" the
+// new person is selected, after "Löschen" the row in the deleted one's place. As the
+// partner chooser ("Partner auswählen") it answers the chosen person apart from the
+// dialog's result, so Cancel chooses nobody. Rows carry their full IDs, however large. A database failure is
 // shown with the file's name and leaves the rows as they were; a deleted person is
 // announced (PersonDeletedHook.h) so that its chart windows close.
 //
@@ -52,6 +54,9 @@ public:
     // of the current one); anything else stays.
     void OnMovePerson(long draggedRow, long targetRow);
     void FillList();
+    // Fills the list and selects the row of id, else that of otherwiseId (0: none), else
+    // the first row.
+    void FillListSelecting(long id, long otherwiseId);
     // What changed in the persons database since the list was read, shown (coming back
     // to the dialog): nothing is read again when nothing was written, and the rows stay
     // as they are when the group's rows are the same; the selected person stays selected.

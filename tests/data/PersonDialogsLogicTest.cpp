@@ -1,6 +1,7 @@
 // What the person dialogs write: the new/edit chart form with its group, the group list,
 // and the open-chart dialog's browsing, moving, deleting and renaming.
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,20 +26,7 @@ constexpr long kBerlin = 2950159;  // OrtsNummer of Berlin
 
 class PersonForm : public PersonsDbTest {
 protected:
-    CPersonForm Filled()
-    {
-        CPersonForm form;
-        form.lastName = "Muster";
-        form.firstName = "Erika";
-        form.dateText = "12.08.1964";
-        form.timeText = "14:30";
-        form.sex = 0;
-        form.groupName = "Freunde";
-        CDaoDatabase places;
-        places.Open(kzplaces::PlacesDbPath());
-        EXPECT_TRUE(CPersonForm::LookupPlace(places, 2886242, form.BirthMoment(), form.birth));
-        return form;
-    }
+    CPersonForm Filled() { return kzpersons::ErikaMuster(kzplaces::PlacesDbPath(), "Freunde"); }
 
     // Sigmund Freud, alone in the persons table: his form as stored.
     CPersonForm StoredFreud(CDaoDatabase& db)
@@ -295,6 +283,79 @@ TEST_F(PersonForm, RowChangedQuestionNamesOnlyTheFieldTheOtherCopyChanged)
             EXPECT_EQ(byA.stored(rs), byA.changed) << name << ": A's value written";
         }
     }
+}
+
+// "Ändern" on a stored person: what the form holds is stored, an emptied name too, or
+// refused with a message naming the fields, never the old name kept silently; a group
+// name typed in another case files the person in that group instead of making a second.
+struct ChangedForm {
+    const char* name;
+    void (*change)(CPersonForm&);
+    const char* lastName;   // stored afterwards
+    const char* firstName;
+    long group;             // the person's Parent afterwards
+    const char* problem;    // part of Save's answer; "" when saved
+};
+
+// Failures name the case.
+void PrintTo(const ChangedForm& c, std::ostream* os) { *os << c.name; }
+
+class ChangedPersonForm : public PersonForm, public testing::WithParamInterface<ChangedForm> {};
+
+TEST_P(ChangedPersonForm, StoresWhatTheFormHolds)
+{
+    const ChangedForm& c = GetParam();
+    auto db = Persons();
+    const long freud = StoredFreud(*db).personID;  // in the new group Freunde
+    GroupRow freunde;
+    ASSERT_TRUE(CGroupRows::FindByName(*db, "Freunde", freunde));
+    AddGroup("Ärzte", -9);
+    const long groups = CountRows("Folder = True");
+    CPersonForm form;
+    ASSERT_TRUE(form.Load(*db, freud));
+    c.change(form);
+    const std::string problem = form.Save(*db);
+    if (*c.problem == '\0') {
+        EXPECT_EQ(problem, "");
+    } else {
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+    }
+    CDaoGebDataInfo rs(db.get());
+    rs.SetFilter("ID = ?", {COleVariant(freud)});
+    rs.Open();
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.m_Name, c.lastName);
+    EXPECT_EQ(rs.m_Vorname, c.firstName);
+    EXPECT_EQ(rs.m_Parent, c.group == 0 ? freunde.number : c.group);
+    EXPECT_EQ(CountRows("Folder = True"), groups) << "no second group of that name";
+    EXPECT_EQ(CountRows("Folder = False"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PersonForm, ChangedPersonForm,
+    testing::Values(
+        ChangedForm{"NameEmptied", [](CPersonForm& f) { f.lastName.clear(); }, "", "Sigmund", 0, ""},
+        ChangedForm{"FirstNameEmptied", [](CPersonForm& f) { f.firstName.clear(); }, "Freud", "", 0, ""},
+        ChangedForm{"BothEmptied", [](CPersonForm& f) { f.lastName.clear(); f.firstName.clear(); }, "Freud",
+                    "Sigmund", 0, "einen Namen oder einen Vornamen"},
+        ChangedForm{"GroupInSmallLetters", [](CPersonForm& f) { f.groupName = "freunde"; }, "Freud", "Sigmund", 0, ""},
+        ChangedForm{"GroupWithUmlautInSmallLetters", [](CPersonForm& f) { f.groupName = "ärzte"; }, "Freud",
+                    "Sigmund", -9, ""},
+        ChangedForm{"TopGroupInSmallLetters", [](CPersonForm& f) { f.groupName = "root"; }, "Freud", "Sigmund", -1,
+                    ""}),
+    [](const testing::TestParamInfo<ChangedForm>& info) { return std::string(info.param.name); });
+
+// The group typed in another case is named as stored, where the form shows it again.
+TEST_F(PersonForm, GroupTypedInAnotherCaseIsNamedAsStored)
+{
+    AddGroup("Privat", -4);
+    CPersonForm form = Filled();
+    form.groupName = "pRIVAT";
+    auto db = Persons();
+    ASSERT_EQ(form.Save(*db), "");
+    EXPECT_EQ(form.groupName, "Privat");
+    EXPECT_EQ(form.personGroup, -4);
+    EXPECT_EQ(CountRows("Folder = True"), 1);
 }
 
 TEST_F(PersonForm, GroupListPutsRootFirst)

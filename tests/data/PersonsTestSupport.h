@@ -10,6 +10,7 @@
 
 #include "CDaoDatabase.h"
 #include "CDaoRecordset.h"
+#include "CPersonForm.h"
 #include "CRegistryDB.h"
 #include "MessageCapture.h"
 #include "PersonsTableLayout.h"
@@ -17,6 +18,23 @@
 #include "SharedFolder.h"
 
 namespace kzpersons {
+
+// Erika Muster, born on 12.08.1964 at 14:30 in Köln (taken from the places database at
+// placesDb), to be filed in the group of that name: a form that can be stored.
+inline CPersonForm ErikaMuster(const std::string& placesDb, const std::string& group)
+{
+    CPersonForm form;
+    form.lastName = "Muster";
+    form.firstName = "Erika";
+    form.dateText = "12.08.1964";
+    form.timeText = "14:30";
+    form.sex = 0;
+    form.groupName = group;
+    CDaoDatabase places;
+    places.Open(placesDb);
+    EXPECT_TRUE(CPersonForm::LookupPlace(places, 2886242, form.BirthMoment(), form.birth));
+    return form;
+}
 
 // A test with its own shared data folder holding an empty persons database that the
 // start-up lookup has found; the program-wide values start as at program start.

@@ -1,7 +1,10 @@
 // The selected row of a list of many thousands of rows, asked for again and again: the
 // answer follows every change of the selection, by the mouse, the keys or the program,
-// and is never the row that was selected before.
+// and is never the row that was selected before. Typing goes to the row its owner's search
+// finds, without the list reading every row.
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -23,8 +26,12 @@ protected:
         m_frame = new wxFrame(nullptr, wxID_ANY, "Personen", wxPoint(20, 20), wxSize(420, 260));
         m_list = new CAdvancedListCtrl(m_frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                        wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_VIRTUAL);
-        m_list->SetRowSource([](long row, long) { return wxString::Format("Person %ld", row); },
-                             [](long) { return -1; });
+        m_list->SetRowSource(
+            [this](long row, long) {
+                ++m_cellsAsked;
+                return wxString::Format("Person %ld", row);
+            },
+            [](long) { return -1; });
         m_list->AppendColumn("Name", wxLIST_FORMAT_LEFT, 200);
         m_list->SetItemCount(kRows);
         m_frame->Show();
@@ -45,6 +52,7 @@ protected:
     wxFrame* m_frame = nullptr;
     CAdvancedListCtrl* m_list = nullptr;
     long m_hint = -1;
+    long m_cellsAsked = 0;
 };
 
 TEST_F(ListSelection, FollowsEveryChangeOfTheProgram)
@@ -85,6 +93,29 @@ TEST_F(ListSelection, FollowsTheUsersClicksAndKeys)
         kztest::Pump(100);
         EXPECT_EQ(Selected(), expected) << "key " << key;
     }
+}
+
+// The keys typed reach the owner's search, the beginning growing from the row found; the
+// row it answers is selected and shown, and only the rows in view are read.
+TEST_F(ListSelection, TypingGoesWhereTheOwnersSearchLeads)
+{
+    std::vector<std::pair<std::string, long>> asked;
+    m_list->SetTypeSearch([&asked](const wxString& prefix, long from) {
+        asked.emplace_back(prefix.utf8_string(), from);
+        return prefix.Lower().StartsWith("x") ? 15000L : -1L;
+    });
+    Select(0);
+    m_list->SetFocus();
+    kztest::Pump(100);
+    m_cellsAsked = 0;
+    wxUIActionSimulator sim;
+    sim.Text("xy");
+    kztest::PumpUntil([&] { return asked.size() == 2 && Selected() == 15000; }, 3000);
+    EXPECT_EQ(asked, (std::vector<std::pair<std::string, long>>{{"x", 0}, {"xy", 15000}}));
+    EXPECT_EQ(Selected(), 15000);
+    const long top = m_list->GetTopItem();
+    EXPECT_TRUE(15000 >= top && 15000 < top + m_list->GetCountPerPage()) << "top row " << top;
+    EXPECT_LT(m_cellsAsked, 10 * m_list->GetCountPerPage()) << "the list read rows beyond those in view";
 }
 
 }  // namespace

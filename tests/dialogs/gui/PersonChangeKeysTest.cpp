@@ -1,0 +1,106 @@
+// "Ändern" on a stored person, driven with the keyboard under Xvfb: a name or first name
+// emptied is stored empty, both emptied cannot be confirmed, and a group name typed in
+// small letters files the person in the group of that name. The row is read back with SQL.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include "CDaoDatabase.h"
+#include "CDialogNew.h"
+#include "CPersonForm.h"
+#include "DialogsTestSupport.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+using kzdialogs::PressKey;
+using kzdialogs::TypeKeys;
+
+struct Change {
+    const char* name;
+    std::vector<int> emptied;  // the edits emptied
+    const char* group;         // typed into the group edit; nullptr: left as it is
+    bool stored;               // Return ends the dialog with the row written
+    const char* row;           // "Name|Vorname|Parent" afterwards
+};
+
+// Failures name the case.
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
+
+class PersonChangeKeys : public kzdialogs::DialogsTest, public testing::WithParamInterface<Change> {
+protected:
+    // Erika Muster, born in Köln, in the group Familie (-2).
+    long StoredPerson()
+    {
+        CPersonForm form = kzpersons::ErikaMuster(m_placesPath, "Familie");
+        EXPECT_EQ(form.Save(*Persons()), "");
+        return form.personID;
+    }
+
+    std::string Row(long id)
+    {
+        auto db = Persons();
+        CDaoRecordset rs(db.get());
+        rs.SetParameters({COleVariant(id)});
+        rs.Open(dbOpenSnapshot, "SELECT Name, Vorname, Parent FROM Data WHERE ID = ?");
+        if (rs.IsEOF())
+            return "none";
+        return rs.GetFieldValue(0).AsText() + "|" + rs.GetFieldValue(1).AsText() + "|" + rs.GetFieldValue(2).AsText();
+    }
+};
+
+TEST_P(PersonChangeKeys, StoresWhatTheDialogShows)
+{
+    const Change& c = GetParam();
+    const long id = StoredPerson();
+    const long rows = CountRows("1 = 1");
+    CDialogNew dialog(nullptr);
+    dialog.SetPersonID(id);
+    bool stayedOpen = false;
+    // A dialog that Return does not end is ended here, after a while.
+    wxTimer stop;
+    stop.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!dialog.IsModal())
+            return;
+        stayedOpen = true;
+        dialog.EndModal(IDCANCEL);
+    });
+    dialog.CallAfter([&] {
+        EXPECT_EQ(dialog.GetTitle(), wxString::FromUTF8("Ändern"));
+        for (int edit : c.emptied) {
+            PressKey(dialog.FindWindow(edit), 'A', wxMOD_CONTROL);
+            PressKey(dialog.FindWindow(edit), WXK_BACK);
+            EXPECT_EQ(static_cast<wxTextCtrl*>(dialog.FindWindow(edit))->GetValue(), "");
+        }
+        if (c.group) {
+            PressKey(dialog.FindWindow(CDialogNew::IDC_GROUP), 'A', wxMOD_CONTROL);
+            TypeKeys(dialog.FindWindow(CDialogNew::IDC_GROUP), c.group);
+        }
+        EXPECT_EQ(dialog.FindWindow(wxID_OK)->IsEnabled(), c.stored);
+        // Return in the edit presses the default button, OK; the dialog's own loop takes it.
+        wxUIActionSimulator().Char(WXK_RETURN);
+        stop.StartOnce(2500);
+    });
+    const int answer = dialog.ShowModal();
+    EXPECT_EQ(answer, c.stored ? IDOK : IDCANCEL);
+    EXPECT_EQ(stayedOpen, !c.stored);
+    EXPECT_EQ(Row(id), c.row);
+    EXPECT_EQ(CountRows("1 = 1"), rows) << "no row added, no group made";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PersonDialogs, PersonChangeKeys,
+    testing::Values(Change{"NameEmptied", {CDialogNew::IDC_LASTNAME}, nullptr, true, "|Erika|-2"},
+                    Change{"FirstNameEmptied", {CDialogNew::IDC_FIRSTNAME}, nullptr, true, "Muster||-2"},
+                    Change{"BothEmptied", {CDialogNew::IDC_LASTNAME, CDialogNew::IDC_FIRSTNAME}, nullptr, false,
+                           "Muster|Erika|-2"},
+                    Change{"GroupInSmallLetters", {}, "familie", true, "Muster|Erika|-2"},
+                    Change{"TopGroupInSmallLetters", {}, "root", true, "Muster|Erika|-1"}),
+    [](const testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+
+}  // namespace
