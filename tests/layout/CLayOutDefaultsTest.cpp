@@ -1,6 +1,7 @@
 // The factory layout of the chart picture: ring radii, glyph sizes, visibility, flags and
 // the colour tables shared by all charts, and what the layout holds before the defaults.
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@ TEST(CLayOutDefaults, RadiiSizesFlagsAndVisibility)
 {
     CChartDocument doc;
     CLayOut& layout = *doc.m_pLayOut;
+    g_layoutMirror.dRadixSettings[0] = 3.0;  // a planet ring the user set
     layout.SetDefaults();
     const struct {
         const char* name;
@@ -90,8 +92,9 @@ TEST(CLayOutDefaults, RadiiSizesFlagsAndVisibility)
         EXPECT_EQ(layout.m_nAspectStyle[k], 1);
         EXPECT_EQ(layout.m_nAspectWidth[k], 1);
     }
-    // The planet ring's ratio goes to the stored form at once.
-    EXPECT_NEAR(g_layoutMirror.dRadixSettings[0], 200.0 / layout.m_dPlanetRing, 1e-12);
+    // The stored form keeps the user's ring: the first chart of a start takes the
+    // factory layout before it loads the stored one.
+    EXPECT_DOUBLE_EQ(g_layoutMirror.dRadixSettings[0], 3.0);
     g_layoutMirror = LayoutMirror{};
 }
 
@@ -119,6 +122,33 @@ TEST(CLayOutDefaults, FactoryColoursOfTheSharedTables)
     EXPECT_TRUE(std::equal(std::begin(rings), std::end(rings), g_crRingColors));
     EXPECT_EQ(g_bZodiacPictures, 0);
     g_layoutMirror = LayoutMirror{};
+}
+
+// A chart of its own (as a search computes) takes the factory layout of its own values and
+// leaves the colours that every chart window draws with as the user set them.
+TEST(CLayOutDefaults, OwnDefaultsLeaveTheSharedTables)
+{
+    CChartDocument doc;
+    CLayOut& layout = *doc.m_pLayOut;
+    std::fill(std::begin(g_crPlanetColors), std::end(g_crPlanetColors), 0x123456u);
+    std::fill(std::begin(g_crSignColors), std::end(g_crSignColors), 0x123457u);
+    std::fill(std::begin(g_crAspectColors), std::end(g_crAspectColors), 0x123458u);
+    std::fill(std::begin(g_crRingColors), std::end(g_crRingColors), 0x123459u);
+    g_bZodiacPictures = 1;
+    const LayoutMirror stored = g_layoutMirror;
+    layout.SetOwnDefaults();
+
+    EXPECT_EQ(layout.m_nFlags, kLayoutDefaultFlags);
+    EXPECT_NEAR(layout.m_dPlanetRing, 57.114, 0.001);
+    EXPECT_NEAR(layout.m_dSignRadius, 76.596, 0.001);
+    EXPECT_TRUE(layout.IsAspectShown(0));
+    EXPECT_TRUE(std::all_of(std::begin(g_crPlanetColors), std::end(g_crPlanetColors), [](COLORREF c) { return c == 0x123456u; }));
+    EXPECT_TRUE(std::all_of(std::begin(g_crSignColors), std::end(g_crSignColors), [](COLORREF c) { return c == 0x123457u; }));
+    EXPECT_TRUE(std::all_of(std::begin(g_crAspectColors), std::end(g_crAspectColors), [](COLORREF c) { return c == 0x123458u; }));
+    EXPECT_TRUE(std::all_of(std::begin(g_crRingColors), std::end(g_crRingColors), [](COLORREF c) { return c == 0x123459u; }));
+    EXPECT_EQ(g_bZodiacPictures, 1);
+    EXPECT_EQ(std::memcmp(&stored, &g_layoutMirror, sizeof stored), 0);
+    layout.SetDefaults();
 }
 
 }  // namespace
