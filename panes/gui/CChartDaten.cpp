@@ -56,6 +56,10 @@ void CChartDaten::DoUpdate(int hint)
     m_pPartnerList->FillList();
     Layout();
     m_pDoc->m_nLastShownKind = static_cast<int>(m_pDoc->ChartKind);
+    // The chosen body's text in its sign or house follows the chart to its sign or house
+    // now (another house system, another moment).
+    if (m_nTextBody >= 0 && m_nTextBody == m_pDoc->m_nSelectedPlanet && ChosenCode() != m_nShownCode)
+        ShowChosenText();
 }
 
 void CChartDaten::OnSetActive()
@@ -71,10 +75,15 @@ void CChartDaten::OnSetActive()
 
 // The text chosen for the body in its sign or house stays chosen; a body chosen since
 // elsewhere (on the chart picture) shows its own text.
-void CChartDaten::ShowChosenText()
+void CChartDaten::ShowChosenText() { ShowFactorText(ChosenCode()); }
+
+int CChartDaten::ChosenCode() const
 {
     const int body = m_pDoc->m_nSelectedPlanet;
-    ShowFactorText(body >= 0 && body == m_nTextBody ? m_nTextCode : body);
+    if (body < 0 || body != m_nTextBody || (m_nTextCode & 0xF000) == 0)
+        return body;
+    const HoverMode mode = (m_nTextCode & 0xF000) == 0x1000 ? HoverMode::Sign : HoverMode::House;
+    return ChartDataRows(*m_pDoc, false).TextCode(body, mode);
 }
 
 void CChartDaten::ChooseText(int code)
@@ -86,6 +95,7 @@ void CChartDaten::ChooseText(int code)
 
 void CChartDaten::ShowFactorText(int code)
 {
+    m_nShownCode = code;
     if (code < 0) {
         m_pText->Clear();
         return;

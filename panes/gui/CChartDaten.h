@@ -38,6 +38,9 @@ private:
     void OnSelect(wxCommandEvent& event);
     // Shows the text of the code and remembers it as the chosen one.
     void ChooseText(int code);
+    // The code of the text chosen, for the chart shown: the sign or the house it now puts
+    // the body in; a body chosen since elsewhere, its own text.
+    int ChosenCode() const;
 
     wxStaticText* m_pTitle;
     wxNotebook* m_pTabs;
@@ -48,4 +51,5 @@ private:
     // The text chosen last: the body, and the body, sign or house code of its text.
     int m_nTextBody = -1;
     int m_nTextCode = -1;
+    int m_nShownCode = -1;  // the code whose text shows
 };

@@ -61,7 +61,8 @@ protected:
     // The text of that key where the user reads texts now: the page's own column, or the
     // chart view's text window while it covers the chart.
     void ShowKeyText(const std::array<int, 3>& key);
-    // The text of the factor the page has chosen, shown again after the switch.
+    // The text of the factor the page has chosen, shown again after the switch and after
+    // the chart changed to another person's.
     virtual void ShowChosenText() {}
 
     CChartDocument* m_pDoc;
@@ -75,6 +76,8 @@ private:
     void ShowColumnOrPicture();
 
     int m_nUpdates = 0;
+    // The person of the chart whose text the page shows; 0 before the first text.
+    long m_nTextPerson = 0;
     // The chart window empties its pages when its view goes, before the pages go: what
     // is still queued for a page finds these gone, not dangling.
     wxWeakRef<wxStaticText> m_pTitleText;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,11 @@ CKairoscopeApp& App();
 // The program started as a user starts it, on fresh settings, with its "Horoskop öffnen"
 // dialog cancelled; false when the start-up failed.
 bool StartWithFreshSettings();
+// The same on the settings file as it is, with memory as a new process has it.
+bool StartOnStoredSettings();
+// "Datei > Beenden", then a start on the settings file the program left; false when the
+// program did not end or the start failed.
+bool RestartProgram();
 // The main window closed, when it is open.
 void CloseProgram();
 // The chart window of that person, opened as the open dialog opens it (Placidus houses);
@@ -45,6 +51,7 @@ void SelectRowAndPressDelete(COpenDialog* dialog, long id);
 // The text database a person of no group reads, made anew with these rows of AstroTexte
 // (TextID, Titel, Text).
 void MakeTextDatabase(std::initializer_list<std::array<const char*, 3>> rows);
+void MakeTextDatabase(const std::vector<std::array<std::string, 3>>& rows);
 
 // The program's idle time, when the bars and menus update their items.
 void Idle();

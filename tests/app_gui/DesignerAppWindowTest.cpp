@@ -89,33 +89,15 @@ protected:
     // process has it; the open dialog of the start is cancelled.
     static void Start()
     {
-        CSettingsStore::Reset();
-        ResetSettingsToDefaults();
-        std::copy(std::begin(kDefaultPlanetColors), std::end(kDefaultPlanetColors), g_crPlanetColors);
-        std::copy(std::begin(kDefaultSignColors), std::end(kDefaultSignColors), g_crSignColors);
-        std::copy(std::begin(kDefaultAspectColors), std::end(kDefaultAspectColors), g_crAspectColors);
-        std::copy(std::begin(kDefaultRingColors), std::end(kDefaultRingColors), g_crRingColors);
-        g_bZodiacPictures = 0;
-        g_bLayoutKept = false;
-        kztest::DialogActor cancel(wxString::FromUTF8("Horoskop öffnen"),
-                                   [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
-        ASSERT_TRUE(App().StartUp({"/nologo"}));
-        kztest::PumpUntil([&] { return cancel.Done(); }, 3000);
-        kztest::Pump(200);
+        ASSERT_TRUE(kztest::StartOnStoredSettings());
         // The start installs the bundled persons: the test's own go in again.
         s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
     }
 
     static void Restart()
     {
-        g_pMainFrame->Close(true);
-        // Closed windows are deleted at idle time, which the test loop does not run.
-        kztest::PumpUntil([] {
-            wxTheApp->ProcessIdle();
-            return g_pMainFrame == nullptr;
-        }, 3000);
-        ASSERT_EQ(g_pMainFrame, nullptr);
-        Start();
+        ASSERT_TRUE(kztest::RestartProgram());
+        s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
     }
 
     static void SizeFrame(int w, int h)
@@ -574,43 +556,10 @@ TEST_F(DesignerApp, FarbenColoursWhatTheRadioButtonShows)
     } picks[] = {{"#00C000", KzRgb(0, 0xC0, 0)}, {"#C00000", KzRgb(0xC0, 0, 0)}};
     for (const auto& pick : picks) {
         SCOPED_TRACE(pick.typed);
-        bool typed = false;
-        wxTimer confirm;
-        kztest::GtkDialogActor chooser("GtkColorSelectionDialog", [&](const kztest::GtkDialogSeen& dialog) {
-            const wxRect ok = dialog.LabelRect("Auswählen");
-            const wxRect name = dialog.LabelRect("Farbname:");
-            // The field beside "Farbname:".
-            wxRect entry;
-            for (const wxRect& e : dialog.entries)
-                if (e.x > name.x && std::abs(e.GetTop() + e.height / 2 - (name.GetTop() + name.height / 2)) < e.height)
-                    entry = e;
-            if (entry.IsEmpty() || ok.IsEmpty() || name.IsEmpty()) {
-                kztest::PressKeyIn(dialog, WXK_ESCAPE);
-                return;
-            }
-            // The colour's name typed into its field, which takes it when left; then
-            // "Auswählen".
-            typed = true;
-            wxUIActionSimulator sim;
-            sim.MouseMove(entry.GetPosition() + wxPoint(entry.width / 2, entry.height / 2));
-            sim.MouseClick();
-            sim.Char(WXK_HOME);
-            sim.Char(WXK_END, wxMOD_SHIFT);
-            sim.Text(pick.typed);
-            sim.Char(WXK_RETURN);
-            // Once the dialog has taken the colour, "Auswählen".
-            confirm.Bind(wxEVT_TIMER, [ok, entry](wxTimerEvent&) {
-                kztest::ScreenShot(entry.x - 300, entry.y - 300, 600, 420, std::string(KZ_TEST_OUTPUT_DIR) + "/designer-app-farbwahl.png");
-                wxUIActionSimulator click;
-                click.MouseMove(ok.GetPosition() + wxPoint(ok.width / 2, ok.height / 2));
-                click.MouseClick();
-            });
-            confirm.StartOnce(500);
-        });
-        Click(colours, wxPoint(colours->GetClientSize().x / 2, colours->GetClientSize().y / 2));
-        ASSERT_TRUE(kztest::PumpUntil([&] { return chooser.Done() && !kztest::FindGtkDialog("GtkColorSelectionDialog"); }, 5000));
-        kztest::Pump(300);
-        ASSERT_TRUE(typed) << "the chooser's colour field and OK button were found";
+        ASSERT_TRUE(kztest::ChooseColourInGtkChooser(
+            [&] { Click(colours, wxPoint(colours->GetClientSize().x / 2, colours->GetClientSize().y / 2)); },
+            pick.typed, std::string(KZ_TEST_OUTPUT_DIR) + "/designer-app-farbwahl.png"))
+            << "the chooser's colour field and OK button were found";
         EXPECT_EQ(g_crRingColors[2], pick.colour) << "the aspect disc";
         EXPECT_EQ(g_layoutMirror.crBkColorScale[3], pick.colour);
         EXPECT_EQ(g_crRingColors[4], zodiac) << "the zodiac band keeps its colour";

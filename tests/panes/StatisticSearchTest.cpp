@@ -33,28 +33,8 @@ using kztest::GeneratedPerson;
 
 constexpr int kSun = 0, kMoon = 1, kOpposition = 1, kTrine = 3;
 
-double LibraryLongitude(int body, const GeneratedPerson& p)
-{
-    double x[6];
-    char error[256];
-    EXPECT_GE(swe_calc_ut(kztest::BirthJulianDay(p), body, SEFLG_SWIEPH, x, error), 0) << error;
-    return x[0];
-}
-
-// The house 1..12 whose cusp the body has passed and the next cusp not yet, with the
-// Placidus cusps of the library at the birth place.
-int LibraryHouse(int body, const GeneratedPerson& p)
-{
-    double cusps[13], angles[10];
-    swe_houses_ex(kztest::BirthJulianDay(p), 0, p.latitude / 3600.0, p.longitude / 3600.0, 'P', cusps, angles);
-    const double longitude = LibraryLongitude(body, p);
-    for (int house = 1; house <= 12; ++house) {
-        const double span = std::fmod(cusps[house == 12 ? 1 : house + 1] - cusps[house] + 360.0, 360.0);
-        if (std::fmod(longitude - cusps[house] + 360.0, 360.0) < span)
-            return house;
-    }
-    return 0;
-}
+using kztest::LibraryHouse;
+using kztest::LibraryLongitude;
 
 // The IDs of the hits that are among keep, in the hits' order.
 std::vector<long> IdsAmong(const std::vector<StatisticHit>& hits, const std::set<long>& keep)
