@@ -12,8 +12,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -21,6 +24,8 @@
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/textctrl.h>
+#include <wx/stattext.h>
+#include <wx/arrstr.h>
 #include <wx/tglbtn.h>
 #include <wx/choice.h>
 #include <wx/listctrl.h>
@@ -64,7 +69,9 @@ namespace {
 
 using kztest::App;
 
-const std::string kShots = KZ_SHOTS "/stats";
+// A run on a screen of another size (and font scale) keeps its pictures apart.
+const std::string kShots =
+    std::string(KZ_SHOTS "/stats") + (std::getenv("KZ_SHOT_SIZE") ? std::string("/") + std::getenv("KZ_SHOT_SIZE") : "");
 
 class StatisticWindow : public kztest::MainWindowTest {
 protected:
@@ -634,6 +641,110 @@ TEST_P(StatisticHitText, AClickedHitShowsItsOwnText)
 INSTANTIATE_TEST_SUITE_P(Spots, StatisticHitText,
                          testing::Values(TextCase{"Zeichen", TextSpot::Sign}, TextCase{"Haus", TextSpot::House}),
                          [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+
+// A persons database as large as a user's of many years: 200,000 persons in ten groups.
+class StatisticLargeDatabase : public kztest::MainWindowTest, public testing::WithParamInterface<wxSize> {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::filesystem::create_directories(kShots);
+        ASSERT_TRUE(kztest::StartWithFreshSettings());
+        s_path = kztest::MakeTempDir("statistik_gross") + "/pGross.mdb";
+        s_first = kztest::MakeGroupedPersonsDatabase(KZ_PLACES_DB, s_path, 10, 20000, 2024);
+    }
+    void SetUp() override { g_strPersonsDb = s_path; }
+
+    static inline std::string s_path;
+    static inline long s_first = 0;
+};
+
+// What the count under the bar's caption shows at the 20,000th person tested, where the
+// bar is photographed, and the lines of its texts cut off by the bar's edge; then
+// "Anhalten".
+class CountAt20000 : public ProgressSink {
+public:
+    void ShowProgress(int upper) override { total = upper; }
+    void SetProgressPos(int position) override
+    {
+        if (position < 20000 || !text.empty())
+            return;
+        CStatistik& bar = *g_pMainFrame->Statistik();
+        text = bar.CountText().utf8_string();
+        // The caption and the count, each line within its label and the bar.
+        for (wxWindow* child : bar.GetChildren()) {
+            auto* label = dynamic_cast<wxStaticText*>(child);
+            if (!label)
+                continue;
+            wxClientDC dc(label);
+            dc.SetFont(label->GetFont());
+            const int room = bar.GetClientSize().x - label->GetPosition().x;
+            for (const wxString& line : wxSplit(label->GetLabel(), '\n', 0)) {
+                const int width = dc.GetTextExtent(line).x;
+                widest = std::max(widest, width);
+                if (width > label->GetSize().x || width > room)
+                    cut += line.utf8_string() + "; ";
+            }
+            if (label->GetSize().y < label->GetBestSize().y)
+                cut += "lower than its lines: " + label->GetLabel().utf8_string();
+        }
+        bar.Update();
+        const wxRect r = bar.GetScreenRect();
+        kztest::ScreenShot(r.x, r.y, r.width, r.height, shot);
+        bar.RequestStop();
+    }
+    void HideProgress() override {}
+
+    std::string shot, text, cut;
+    int total = 0, widest = 0;
+};
+
+// "Sonne in Widder" searched over 200,000 persons: at the 20,000th person tested the bar
+// tells all of them and the hits so far, its caption and count whole, at two window sizes.
+TEST_P(StatisticLargeDatabase, TheRunningCountIsWholeInTheBar)
+{
+    const wxSize size = GetParam();
+    kztest::SizeChartArea(size.x, size.y);
+    CKairoscopeDoc* chart = kztest::OpenChart(s_first);
+    ASSERT_NE(chart, nullptr);
+    if (!g_pMainFrame->StatistikShown())
+        kztest::ChooseFromMenu(ID_STATISTIK);
+    CStatistik& bar = *g_pMainFrame->Statistik();
+    std::map<wxString, wxWindow*> buttons;
+    for (wxWindow* child : bar.GetChildren())
+        buttons[child->GetToolTipText()] = child;
+    const auto click = [&buttons](const char* tip) {
+        wxWindow* button = buttons[wxString::FromUTF8(tip)];
+        ASSERT_NE(button, nullptr) << tip;
+        kztest::ClickAt(button, wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
+    };
+    click("Treffer löschen");
+    click("Neue Auswahl");
+    kztest::ClickAt(bar.Grid(), bar.Grid()->CellCentre(1, 0));  // Sonne, Widder
+    ASSERT_EQ(bar.Criteria().GetSign(0), 0);
+
+    CountAt20000 sink;
+    const std::string suffix = std::to_string(size.x) + "x" + std::to_string(size.y);
+    sink.shot = kShots + "/statistik_zaehler_" + suffix + ".png";
+    bar.SetProgressSink(&sink);
+    click("Berechnen");
+    kztest::PumpUntil([&] { return !bar.IsSearching(); }, 50000);
+    bar.SetProgressSink(g_pMainFrame->ProgressOfWork());
+    ASSERT_FALSE(bar.IsSearching());
+    EXPECT_EQ(sink.total, 200000);
+    int tested = 0, total = 0, found = 0;
+    ASSERT_EQ(std::sscanf(sink.text.c_str(), "%d von %d Personen geprüft, %d Treffer", &tested, &total, &found), 3)
+        << sink.text;
+    EXPECT_GT(tested, 19000);
+    EXPECT_EQ(total, 200000);
+    EXPECT_GT(found, 0);
+    EXPECT_EQ(sink.cut, "") << "widest line " << sink.widest << " px, the bar " << bar.GetClientSize().x << " px";
+    std::cout << "screenshot: " << sink.shot << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, StatisticLargeDatabase, testing::Values(wxSize(640, 520), wxSize(1000, 760)),
+                         [](const testing::TestParamInfo<wxSize>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 // The bar searches Radix charts: a chart of another kind hides it.
 TEST_F(StatisticWindow, AnotherKindHidesTheBar)
