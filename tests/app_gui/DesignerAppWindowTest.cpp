@@ -174,6 +174,25 @@ protected:
 
     static void ClickStrip(wxWindow* strip, int swatch) { Click(strip, wxPoint(12 * swatch + 6, 7)); }
 
+    // On the LayOut page, the radio button of that colour target clicked; null when the
+    // page lacks it.
+    static wxRadioButton* ChooseColourTarget(int target)
+    {
+        ClickTab(DesignerPage::LayOut);
+        auto* radio = Child<wxRadioButton>(Bar()->LayOutPage(), CChartdesignerLayOut::kTargetIds[target]);
+        if (radio)
+            Click(radio, wxPoint(8, radio->GetClientSize().y / 2));
+        return radio;
+    }
+
+    // "Farben" of the LayOut page, the colour typed into the toolkit's chooser; false when
+    // that did not happen.
+    static bool PickColourWithFarben(const char* typed, const std::string& shot = {})
+    {
+        auto* colours = Child<wxWindow>(Bar()->LayOutPage(), CChartdesignerLayOut::ID_COLOURS);
+        return colours && kztest::ChooseColourInGtkChooser([colours] { ClickCentre(colours); }, typed, shot);
+    }
+
     // A tab of the bar's tab row clicked.
     static void ClickTab(DesignerPage page)
     {
@@ -538,15 +557,9 @@ TEST_F(DesignerApp, AStatisticsSearchLeavesTheDesignerSettingsAsTheUserSetThem)
     ClickStrip(Child<wxWindow>(Bar()->AspectsPage(), CChartdesignerAspect::ID_STRIP), 10);
     ASSERT_EQ(g_crAspectColors[kTrine], kBlue);
     // "Häuser", "Farben", the colour typed into the toolkit's chooser.
-    ClickTab(DesignerPage::LayOut);
-    wxWindow* page = Bar()->LayOutPage();
-    auto* target = Child<wxRadioButton>(page, CChartdesignerLayOut::kTargetIds[2]);
-    auto* colours = Child<wxWindow>(page, CChartdesignerLayOut::ID_COLOURS);
-    ASSERT_TRUE(target && colours);
-    Click(target, wxPoint(8, target->GetClientSize().y / 2));
-    ASSERT_TRUE(target->GetValue());
-    ASSERT_TRUE(kztest::ChooseColourInGtkChooser(
-        [&] { Click(colours, wxPoint(colours->GetClientSize().x / 2, colours->GetClientSize().y / 2)); }, "#C000C0"));
+    wxRadioButton* target = ChooseColourTarget(2);
+    ASSERT_TRUE(target && target->GetValue());
+    ASSERT_TRUE(PickColourWithFarben("#C000C0"));
     ASSERT_EQ(g_crRingColors[1], houses);
     EXPECT_GT(PixelsOf(Picture(doc, "statistik-designer-gesetzt"), houses), 500);
     const double ring = doc->m_pLayOut->m_dPlanetRing;
@@ -703,13 +716,8 @@ TEST_F(DesignerApp, FarbenColoursWhatTheRadioButtonShows)
     CKairoscopeDoc* doc = Open(s_ids.firstId);
     ASSERT_NE(doc, nullptr);
     ChooseDesignerFromMenu();
-    ClickTab(DesignerPage::LayOut);
-    wxWindow* page = Bar()->LayOutPage();
-    auto* aspects = Child<wxRadioButton>(page, CChartdesignerLayOut::kTargetIds[3]);
-    auto* colours = Child<wxWindow>(page, CChartdesignerLayOut::ID_COLOURS);
-    ASSERT_TRUE(aspects && colours);
-    Click(aspects, wxPoint(8, aspects->GetClientSize().y / 2));
-    ASSERT_TRUE(aspects->GetValue());
+    wxRadioButton* aspects = ChooseColourTarget(3);
+    ASSERT_TRUE(aspects && aspects->GetValue());
     const COLORREF zodiac = g_crRingColors[4];
     const COLORREF disc = g_crRingColors[2], discStored = g_layoutMirror.crBkColorScale[3];
     const struct {
@@ -718,9 +726,7 @@ TEST_F(DesignerApp, FarbenColoursWhatTheRadioButtonShows)
     } picks[] = {{"#00C000", KzRgb(0, 0xC0, 0)}, {"#C00000", KzRgb(0xC0, 0, 0)}};
     for (const auto& pick : picks) {
         SCOPED_TRACE(pick.typed);
-        ASSERT_TRUE(kztest::ChooseColourInGtkChooser(
-            [&] { Click(colours, wxPoint(colours->GetClientSize().x / 2, colours->GetClientSize().y / 2)); },
-            pick.typed, std::string(KZ_TEST_OUTPUT_DIR) + "/designer-app-farbwahl.png"))
+        ASSERT_TRUE(PickColourWithFarben(pick.typed, std::string(KZ_TEST_OUTPUT_DIR) + "/designer-app-farbwahl.png"))
             << "the chooser's colour field and OK button were found";
         EXPECT_EQ(g_crRingColors[2], pick.colour) << "the aspect disc";
         EXPECT_EQ(g_layoutMirror.crBkColorScale[3], pick.colour);

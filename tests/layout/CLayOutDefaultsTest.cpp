@@ -10,6 +10,7 @@
 #include "ChartDocument.h"
 #include "ColorTables.h"
 #include "LayoutMirror.h"
+#include "MarkedColourTables.h"
 #include "MessageCapture.h"
 
 namespace {
@@ -130,11 +131,7 @@ TEST(CLayOutDefaults, OwnDefaultsLeaveTheSharedTables)
 {
     CChartDocument doc;
     CLayOut& layout = *doc.m_pLayOut;
-    std::fill(std::begin(g_crPlanetColors), std::end(g_crPlanetColors), 0x123456u);
-    std::fill(std::begin(g_crSignColors), std::end(g_crSignColors), 0x123457u);
-    std::fill(std::begin(g_crAspectColors), std::end(g_crAspectColors), 0x123458u);
-    std::fill(std::begin(g_crRingColors), std::end(g_crRingColors), 0x123459u);
-    g_bZodiacPictures = 1;
+    const kztest::MarkedColourTables users;
     const LayoutMirror stored = g_layoutMirror;
     layout.SetOwnDefaults();
 
@@ -142,11 +139,7 @@ TEST(CLayOutDefaults, OwnDefaultsLeaveTheSharedTables)
     EXPECT_NEAR(layout.m_dPlanetRing, 57.114, 0.001);
     EXPECT_NEAR(layout.m_dSignRadius, 76.596, 0.001);
     EXPECT_TRUE(layout.IsAspectShown(0));
-    EXPECT_TRUE(std::all_of(std::begin(g_crPlanetColors), std::end(g_crPlanetColors), [](COLORREF c) { return c == 0x123456u; }));
-    EXPECT_TRUE(std::all_of(std::begin(g_crSignColors), std::end(g_crSignColors), [](COLORREF c) { return c == 0x123457u; }));
-    EXPECT_TRUE(std::all_of(std::begin(g_crAspectColors), std::end(g_crAspectColors), [](COLORREF c) { return c == 0x123458u; }));
-    EXPECT_TRUE(std::all_of(std::begin(g_crRingColors), std::end(g_crRingColors), [](COLORREF c) { return c == 0x123459u; }));
-    EXPECT_EQ(g_bZodiacPictures, 1);
+    EXPECT_TRUE(users.Kept());
     EXPECT_EQ(std::memcmp(&stored, &g_layoutMirror, sizeof stored), 0);
     layout.SetDefaults();
 }

@@ -22,6 +22,7 @@
 #include "ChartDocument.h"
 #include "ColorTables.h"
 #include "LayoutMirror.h"
+#include "MarkedColourTables.h"
 #include "StatisticChartMark.h"
 #include "StatisticCriteria.h"
 #include "StatisticPersons.h"
@@ -415,11 +416,7 @@ TEST(StatisticCriteria, ModesKeepTheirOwnCriteria)
 // and the stored layout the settings keep stay as the user set them, in every mode.
 TEST_F(StatisticSearchTest, ASearchLeavesTheUsersColoursAndStoredLayout)
 {
-    std::fill(std::begin(g_crPlanetColors), std::end(g_crPlanetColors), 0x010203u);
-    std::fill(std::begin(g_crSignColors), std::end(g_crSignColors), 0x040506u);
-    std::fill(std::begin(g_crAspectColors), std::end(g_crAspectColors), 0x070809u);
-    std::fill(std::begin(g_crRingColors), std::end(g_crRingColors), 0x0A0B0Cu);
-    g_bZodiacPictures = 1;
+    const kztest::MarkedColourTables users;
     g_layoutMirror.dRadixSettings[0] = 3.0;
     g_layoutMirror.crBkColorScale[2] = 0x0A0B0C;
     const LayoutMirror stored = g_layoutMirror;
@@ -431,11 +428,7 @@ TEST_F(StatisticSearchTest, ASearchLeavesTheUsersColoursAndStoredLayout)
         c.LoadFromChart(search.Document());
         EXPECT_TRUE(search.TestPerson(c, s_persons[1].id)) << mode;
     }
-    EXPECT_TRUE(std::all_of(std::begin(g_crPlanetColors), std::end(g_crPlanetColors), [](COLORREF c) { return c == 0x010203u; }));
-    EXPECT_TRUE(std::all_of(std::begin(g_crSignColors), std::end(g_crSignColors), [](COLORREF c) { return c == 0x040506u; }));
-    EXPECT_TRUE(std::all_of(std::begin(g_crAspectColors), std::end(g_crAspectColors), [](COLORREF c) { return c == 0x070809u; }));
-    EXPECT_TRUE(std::all_of(std::begin(g_crRingColors), std::end(g_crRingColors), [](COLORREF c) { return c == 0x0A0B0Cu; }));
-    EXPECT_EQ(g_bZodiacPictures, 1);
+    EXPECT_TRUE(users.Kept());
     EXPECT_EQ(std::memcmp(&stored, &g_layoutMirror, sizeof stored), 0);
     CChartDocument().m_pLayOut->SetDefaults();
     g_layoutMirror = LayoutMirror{};
