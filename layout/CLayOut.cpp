@@ -93,6 +93,16 @@ bool CLayOut::IsSecondBodyShown(int body) const
 
 void CLayOut::SetDefaults()
 {
+    SetOwnDefaults();
+    CopyArray(kDefaultSignColors, g_crSignColors);
+    SetDefaultAspectColors();
+    std::copy(std::begin(kDefaultPlanetColors), std::end(kDefaultPlanetColors), g_crPlanetColors);
+    g_bZodiacPictures = 0;
+    SetDefaultColors();
+}
+
+void CLayOut::SetOwnDefaults()
+{
     m_dBaseRadius = kBaseRadius;
     const double r = m_dBaseRadius;
     m_nFlags = kLayoutDefaultFlags;
@@ -101,7 +111,6 @@ void CLayOut::SetDefaults()
         m_bShowSecond[i] = 1;
     }
     SetDefaultAspectVisibility();
-    CopyArray(kDefaultSignColors, g_crSignColors);
     SetDefaultPlanetSizes();
     m_dSignSize = r / -20.0;
     m_dHouseNumberSize = static_cast<double>(static_cast<int>(r / -45.0));
@@ -112,12 +121,8 @@ void CLayOut::SetDefaults()
     m_dSecondPlanetRing = r / 2.2;
     SetDefaultPlanetRadii();
     SetDefaultSecondChartRadii();
-    SetDefaultAspectColors();
-    std::copy(std::begin(kDefaultPlanetColors), std::end(kDefaultPlanetColors), g_crPlanetColors);
     std::fill(std::begin(m_nAspectStyle), std::end(m_nAspectStyle), 1);
     std::fill(std::begin(m_nAspectWidth), std::end(m_nAspectWidth), 1);
-    g_bZodiacPictures = 0;
-    SetDefaultColors();
 }
 
 void CLayOut::SetDefaultRingRadii()
@@ -159,7 +164,6 @@ void CLayOut::SetDefaultPlanetRadii()
     for (int i = 0; i < 14; ++i)
         m_dPlanetRadius[i] = m_dPlanetRing;
     m_dPlanetRadius[14] = m_dPlanetRadius[15] = m_dAxisGlyphRadius;
-    StoreRatio(g_layoutMirror.dRadixSettings[0], m_dBaseRadius, m_dPlanetRing);
 }
 
 void CLayOut::SetDefaultSecondChartRadii()

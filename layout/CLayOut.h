@@ -34,7 +34,13 @@ public:
     CLayOut(const CLayOut&) = delete;
     CLayOut& operator=(const CLayOut&) = delete;
 
+    // The factory layout, the colour tables shared by every chart included. The stored
+    // form keeps what it holds until the layout is saved into it (SaveToGlobals), so that
+    // a chart that starts from the factory layout loses none of the user's settings.
     void SetDefaults();
+    // The factory layout of this chart's own values only: the shared colour tables stay
+    // as the user set them (a chart computed for a search, not shown).
+    void SetOwnDefaults();
     void SetDefaultRingRadii();
     void SetDefaultPlanetSizes();
     void SetDefaultPlanetRadii();

@@ -1,6 +1,8 @@
 #include "StatisticSearch.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <cmath>
 #include <tuple>
 #include <unordered_map>
@@ -18,6 +20,7 @@
 #include "ChartCalculator.h"
 #include "ChartDocument.h"
 #include "DaoErrorReason.h"
+#include "GermanSortKeys.h"
 #include "PersonRowFields.h"
 #include "CRegistryDB.h"
 #include "StatisticStringIds.h"
@@ -85,9 +88,10 @@ std::unordered_map<long, std::string> GroupNames()
 StatisticSearch::StatisticSearch() : m_pDoc(std::make_unique<CChartDocument>())
 {
     // Every body and aspect counts, whatever a chart window hides: a criterion asks of
-    // the chart, not of its picture.
+    // the chart, not of its picture. The colours every chart window draws with, and what
+    // the settings keep, are the user's and stay as they are.
     CLayOut& layout = *m_pDoc->m_pLayOut;
-    layout.SetDefaults();
+    layout.SetOwnDefaults();
     for (int b = 0; b < 16; ++b)
         layout.m_bShow[b] = 1;
     for (int k = 0; k < 11; ++k)
@@ -98,7 +102,7 @@ StatisticSearch::~StatisticSearch() = default;
 
 StatisticSearch::Person StatisticSearch::ReadPerson(const CDaoGebDataInfo& row)
 {
-    return {ReadPersonRow(row), HitName(row)};
+    return {ReadPersonRow(row), HitName(row), row.m_Name, row.m_Vorname};
 }
 
 bool StatisticSearch::TestPerson(const Person& p, const StatisticCriteria& criteria)
@@ -142,29 +146,39 @@ bool StatisticSearch::TestPersonQuickly(const Person& p, const StatisticCriteria
     return undecided ? TestPerson(p, criteria) : true;
 }
 
-// The wanted persons in the order of their names, as the hits are listed.
+// The wanted persons, read in pages in the order of their IDs: the count of the rows read
+// is told from the first moment on. (The whole table read at once and sorted by name
+// first kept the user waiting seconds before the first count.)
 template <typename Wanted>
 std::vector<StatisticSearch::Person> StatisticSearch::ReadPersons(Wanted wanted, StatisticProgress* progress,
                                                                   bool& stopped)
 {
-    // Reading a large table takes seconds: the user may stop it from the first moment.
-    constexpr int kRowsBetweenReports = 512;
+    constexpr long kRowsPerPage = 512;
     stopped = progress && !progress->Reading(0);
     std::vector<Person> persons;
     if (stopped)
         return persons;
     CDaoGebDataInfo rs;
-    rs.SetFilter("[Child] = 0 AND [Folder] = False");
-    rs.m_strSort = "[Folder], [Name], [Vorname]";
-    rs.Open();
+    rs.SetParameters({COleVariant(std::numeric_limits<long>::min())});
+    rs.Open(dbOpenSnapshot, "SELECT * FROM [Data] WHERE [Child] = 0 AND [Folder] = False AND [ID] > ? "
+                            "ORDER BY [ID] LIMIT " + std::to_string(kRowsPerPage));
     int rows = 0;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        if (wanted(rs.m_ID))
-            persons.push_back(ReadPerson(rs));
-        if (progress && ++rows % kRowsBetweenReports == 0 && !progress->Reading(rows)) {
+    for (;;) {
+        long inPage = 0, last = 0;
+        for (; !rs.IsEOF(); rs.MoveNext(), ++inPage) {
+            last = rs.m_ID;
+            if (wanted(rs.m_ID))
+                persons.push_back(ReadPerson(rs));
+        }
+        rows += static_cast<int>(inPage);
+        if (progress && !progress->Reading(rows)) {
             stopped = true;
             break;
         }
+        if (inPage < kRowsPerPage)
+            break;
+        rs.SetParameters({COleVariant(last)});
+        rs.Requery();
     }
     rs.Close();
     return persons;
@@ -217,7 +231,12 @@ StatisticResult StatisticSearch::Run(const StatisticCriteria& criteria, Wanted w
                 break;
             }
         }
+        // Listed by name, then first name, as the persons table sorts them; namesakes in
+        // the order of their IDs.
         std::sort(met.begin(), met.end());
+        met = SortInGermanOrder<2>(std::move(met), [&persons](int i) {
+            return std::pair(0LL, std::array<const std::string*, 2>{&persons[i].surname, &persons[i].firstName});
+        });
         result.hits.reserve(met.size());
         for (int i : met) {
             const Person& p = persons[i];

@@ -67,6 +67,7 @@ private:
     struct Person {
         PersonRow row;
         std::string hitName;
+        std::string surname, firstName;  // as the hits are sorted
     };
     // Tests the persons that wanted() accepts; the hits in the order of the names.
     template <typename Wanted>

@@ -140,11 +140,13 @@ void CMainFrame::ShowStatistikHit(long id)
         m_statistikFrame = ActiveChartFrame();
         return;
     }
+    // Marked first: the chart and its data pane then show the hit with the body marked,
+    // and the pane's text is of the hit's chart.
+    MarkStatisticHit(*doc, m_wndStatistikBar->GetMode(), m_wndStatistikBar->Grid()->SelectedRow());
     if (doc->m_pPerson->m_nID != id || doc->ChartKind != kChartRadix)
         doc->ShowPersonAsRadix(id);
-    MarkStatisticHit(*doc, m_wndStatistikBar->GetMode(), m_wndStatistikBar->Grid()->SelectedRow());
-    if (doc->m_pChartView)
-        doc->m_pChartView->Invalidate();
+    else
+        doc->RefreshAll(0);
 }
 
 // A hit's Radix already shown in a chart window is brought forward; else it opens in a

@@ -56,6 +56,11 @@ void CChartDaten::DoUpdate(int hint)
     m_pPartnerList->FillList();
     Layout();
     m_pDoc->m_nLastShownKind = static_cast<int>(m_pDoc->ChartKind);
+    // The chosen body's text in its sign or house follows the chart to its sign or house
+    // now (another house system, another moment).
+    if (m_nTextFactor != kNoFactor && GetFactorNibble(m_nTextFactor, 0) == m_pDoc->m_nSelectedPlanet &&
+        ChosenFactor() != m_nShownFactor)
+        ShowChosenText();
 }
 
 void CChartDaten::OnSetActive()
@@ -71,11 +76,18 @@ void CChartDaten::OnSetActive()
 
 // The text chosen for the body in its sign or house stays chosen; a body chosen since
 // elsewhere (on the chart picture) shows its own text.
-void CChartDaten::ShowChosenText()
+void CChartDaten::ShowChosenText() { ShowFactorText(ChosenFactor()); }
+
+ChartFactorCode CChartDaten::ChosenFactor() const
 {
     const int body = m_pDoc->m_nSelectedPlanet;
-    const bool chosenHere = body >= 0 && m_nTextFactor != kNoFactor && GetFactorNibble(m_nTextFactor, 0) == body;
-    ShowFactorText(chosenHere ? m_nTextFactor : body);
+    if (body < 0 || m_nTextFactor == kNoFactor || GetFactorNibble(m_nTextFactor, 0) != body)
+        return body;
+    switch (GetFactorKind(m_nTextFactor)) {
+    case FactorKindSign: return ChartDataRows(*m_pDoc, false).FactorOf(body, RowSpot::Sign);
+    case FactorKindHouse: return ChartDataRows(*m_pDoc, false).FactorOf(body, RowSpot::House);
+    default: return body;
+    }
 }
 
 void CChartDaten::ChooseText(ChartFactorCode factor)
@@ -86,6 +98,7 @@ void CChartDaten::ChooseText(ChartFactorCode factor)
 
 void CChartDaten::ShowFactorText(ChartFactorCode factor)
 {
+    m_nShownFactor = factor;
     if (factor == kNoFactor) {
         m_pText->Clear();
         return;

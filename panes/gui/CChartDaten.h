@@ -39,6 +39,9 @@ private:
     void OnSelect(wxCommandEvent& event);
     // Shows the text of the factor and remembers it as the chosen one.
     void ChooseText(ChartFactorCode factor);
+    // The factor of the text chosen, for the chart shown: the body in the sign or the
+    // house it now stands in; a body chosen since elsewhere, its own text.
+    ChartFactorCode ChosenFactor() const;
 
     wxStaticText* m_pTitle;
     wxNotebook* m_pTabs;
@@ -46,6 +49,7 @@ private:
     CComChartList* m_pPartnerList;
     wxTextCtrl* m_pText;
     bool m_bPartnerTab = false;
-    // The factor whose text was chosen last.
+    // The factor whose text was chosen last, and the factor whose text shows.
     ChartFactorCode m_nTextFactor = kNoFactor;
+    ChartFactorCode m_nShownFactor = kNoFactor;
 };

@@ -6,6 +6,7 @@
 
 #include "CAstroCalc.h"
 #include "CChartPicture.h"
+#include "CPerson.h"
 #include "ChartDocument.h"
 #include "DataPaneHost.h"
 #include "FactorText.h"
@@ -19,6 +20,10 @@ void CDataPageBase::UpdatePage(int hint)
 {
     ++m_nUpdates;
     DoUpdate(hint);
+    // A text read for the person shown before (a statistics hit, another person chosen in
+    // the chart toolbar) does not stay under this person's chart.
+    if (m_nTextPerson != 0 && m_nTextPerson != m_pDoc->m_pPerson->m_nID)
+        ShowChosenText();
 }
 
 void CDataPageBase::Activate()
@@ -134,6 +139,7 @@ void CDataPageBase::ShowKeyText(const std::array<int, 3>& key, const std::string
 {
     if (!m_pTextColumn || !m_pPicture)
         return;
+    m_nTextPerson = m_pDoc->m_pPerson->m_nID;
     if (m_pHost && m_pHost->ChartViewShowsText()) {
         m_pHost->ShowTextInChartView(TextKind(), key);
         m_pPicture->Refresh();

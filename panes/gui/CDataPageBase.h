@@ -62,7 +62,8 @@ protected:
     // chart view's text window while it covers the chart. In the column a key without a
     // text shows the factor's name, when given, with the note that there is none.
     void ShowKeyText(const std::array<int, 3>& key, const std::string& factorName = {});
-    // The text of the factor the page has chosen, shown again after the switch.
+    // The text of the factor the page has chosen, shown again after the switch and after
+    // the chart changed to another person's.
     virtual void ShowChosenText() {}
 
     CChartDocument* m_pDoc;
@@ -76,6 +77,8 @@ private:
     void ShowColumnOrPicture();
 
     int m_nUpdates = 0;
+    // The person of the chart whose text the page shows; 0 before the first text.
+    long m_nTextPerson = 0;
     // The chart window empties its pages when its view goes, before the pages go: what
     // is still queued for a page finds these gone, not dangling.
     wxWeakRef<wxStaticText> m_pTitleText;

@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr int kCaptionMargin = 4;  // left and right of the caption and the count
+
 wxString Text(unsigned id) { return wxString::FromUTF8(LoadKzString(id)); }
 
 wxBitmap BodyIcon(int body, COLORREF colour, wxSize size)
@@ -88,8 +90,7 @@ private:
     // The count shown beside the caption, and the user's clicks and the repaints handled.
     void Tell(const std::string& text)
     {
-        m_view.m_pCount->SetLabel(wxString::FromUTF8(text));
-        m_view.Layout();
+        m_view.ShowCount(wxString::FromUTF8(text));
         if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
             loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
     }
@@ -127,7 +128,8 @@ void CStatistik::CreateControls()
     m_pClearHits = add(IDS_STAT_CLEAR_HITS, "edit-clear", [this](wxCommandEvent&) { OnClearHits(); });
     m_pStop = add(IDS_STAT_STOP, "process-stop", [this](wxCommandEvent&) { RequestStop(); });
     m_pStop->Disable();
-    m_pCaption = new wxStaticText(this, wxID_ANY, Text(IDS_STAT_MODE_SIGN));
+    m_strCaption = Text(IDS_STAT_MODE_SIGN);
+    m_pCaption = new wxStaticText(this, wxID_ANY, m_strCaption);
     m_pCaption->SetFont(m_pCaption->GetFont().Bold());
     m_pCount = new wxStaticText(this, wxID_ANY, "");
     // The count under the caption: while a search runs it tells the persons tested and
@@ -157,13 +159,40 @@ void CStatistik::CreateControls()
     });
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(buttons, 0, wxALL | wxEXPAND, FromDIP(2));
-    top->Add(captionRow, 0, wxLEFT | wxRIGHT | wxEXPAND, FromDIP(4));
+    top->Add(captionRow, 0, wxLEFT | wxRIGHT | wxEXPAND, FromDIP(kCaptionMargin));
     top->Add(m_pGrid, 0, wxALL, FromDIP(4));
     top->Add(m_pHits, 1, wxEXPAND | wxALL, FromDIP(2));
     SetSizer(top);
+    // A new width of the bar breaks the caption and the count anew.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        if (GetClientSize().x != m_nWrappedAt)
+            BreakTexts();
+        event.Skip();
+    });
 }
 
-wxString CStatistik::CountText() const { return m_pCount->GetLabel(); }
+wxString CStatistik::CountText() const { return m_strCount; }
+
+void CStatistik::ShowCount(const wxString& text)
+{
+    m_strCount = text;
+    BreakTexts();
+}
+
+// The words of the caption and the count go onto as many lines as the bar's width needs,
+// so that they stand whole at any width of the bar, any size of its font and any size of
+// the database.
+void CStatistik::BreakTexts()
+{
+    m_nWrappedAt = GetClientSize().x;
+    const int width = m_nWrappedAt - 2 * FromDIP(kCaptionMargin);
+    for (auto [label, text] : {std::pair(m_pCaption, m_strCaption), std::pair(m_pCount, m_strCount)}) {
+        label->SetLabel(text);
+        if (width > 0)
+            label->Wrap(width);
+    }
+    Layout();
+}
 
 void CStatistik::AttachDocument(bool keep)
 {
@@ -199,7 +228,8 @@ void CStatistik::ShowSelection()
 void CStatistik::ShowCaption()
 {
     static const unsigned captions[] = {IDS_STAT_MODE_HOUSE, IDS_STAT_MODE_SIGN, IDS_STAT_MODE_ASPECT};
-    m_pCaption->SetLabel(Text(captions[m_criteria.GetMode()]));
+    m_strCaption = Text(captions[m_criteria.GetMode()]);
+    BreakTexts();
 }
 
 // A new mode narrowing listed hits starts from nothing; without hits it starts from the
@@ -251,7 +281,7 @@ void CStatistik::OnClearHits()
 {
     m_hits.clear();
     m_pHits->DeleteAllItems();
-    m_pCount->SetLabel("");
+    ShowCount("");
 }
 
 void CStatistik::EnableDuringSearch(bool searching)
@@ -308,8 +338,7 @@ void CStatistik::ShowHits(const StatisticResult& result)
                               wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     m_pHits->Thaw();
     const int count = static_cast<int>(m_hits.size());
-    m_pCount->SetLabel(wxString::FromUTF8(FormatText(LoadKzString(result.stopped ? IDS_STAT_STOPPED : IDS_STAT_HITS), count)));
-    Layout();
+    ShowCount(wxString::FromUTF8(FormatText(LoadKzString(result.stopped ? IDS_STAT_STOPPED : IDS_STAT_HITS), count)));
 }
 
 // A click on a hit shows it: once the list has taken the click, the hit clicked is the

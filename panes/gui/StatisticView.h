@@ -65,7 +65,7 @@ public:
     CStatistikGrid* Grid() { return m_pGrid; }
     wxListCtrl* HitList() { return m_pHits; }
     wxButton* StopButton() { return m_pStop; }
-    // The count beside the caption: the persons read or tested and the hits while a
+    // The count under the caption: the persons read or tested and the hits while a
     // search runs, the hits after it.
     wxString CountText() const;
 
@@ -81,6 +81,8 @@ private:
     void OnHitActivated(wxListEvent& event);
     void OnHitClicked(wxMouseEvent& event);
     void EnableDuringSearch(bool searching);
+    void ShowCount(const wxString& text);
+    void BreakTexts();
 
     StatisticCriteria m_criteria;
     std::unique_ptr<StatisticSearch> m_pSearch;
@@ -96,6 +98,10 @@ private:
     wxButton* m_pStop = nullptr;
     wxStaticText* m_pCaption = nullptr;
     wxStaticText* m_pCount = nullptr;
+    // The caption and the count as told, before they are broken into lines, and the
+    // bar's width they were broken for.
+    wxString m_strCaption, m_strCount;
+    int m_nWrappedAt = -1;
     CStatistikGrid* m_pGrid = nullptr;
     wxListCtrl* m_pHits = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@
 #include "CRichEditView.h"
 #include "HouseSystem.h"
 #include "CSettingsStore.h"
+#include "ColorTables.h"
 #include "ShellSettings.h"
 #include "CommandIds.h"
 #include "DataStringIds.h"
@@ -152,14 +154,39 @@ DialogActor::DialogActor(const wxString& title, std::function<void(wxDialog*)> a
 bool StartWithFreshSettings()
 {
     std::filesystem::remove(CSettingsStore::Get().FilePath());
+    return StartOnStoredSettings();
+}
+
+bool StartOnStoredSettings()
+{
     CSettingsStore::Reset();
     ResetSettingsToDefaults();
+    // The colours every chart draws with, as a new process has them before the settings.
+    std::copy(std::begin(kDefaultPlanetColors), std::end(kDefaultPlanetColors), g_crPlanetColors);
+    std::copy(std::begin(kDefaultSignColors), std::end(kDefaultSignColors), g_crSignColors);
+    std::copy(std::begin(kDefaultAspectColors), std::end(kDefaultAspectColors), g_crAspectColors);
+    std::copy(std::begin(kDefaultRingColors), std::end(kDefaultRingColors), g_crRingColors);
+    g_bZodiacPictures = 0;
+    g_bLayoutKept = false;
     DialogActor cancel(wxString::FromUTF8("Horoskop öffnen"), [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
     if (!App().StartUp({"/nologo"}))
         return false;
     PumpUntil([&] { return cancel.Done(); }, 3000);
     Pump(200);
     return true;
+}
+
+bool RestartProgram()
+{
+    if (g_pMainFrame) {
+        ChooseFromMenu(wxID_EXIT);
+        // Closed windows are deleted at idle time, which the test loop does not run.
+        PumpUntil([] {
+            wxTheApp->ProcessIdle();
+            return g_pMainFrame == nullptr;
+        }, 5000);
+    }
+    return g_pMainFrame == nullptr && StartOnStoredSettings();
 }
 
 void CloseProgram()

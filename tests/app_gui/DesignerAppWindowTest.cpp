@@ -11,6 +11,8 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <map>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/image.h>
+#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
@@ -49,6 +52,9 @@
 #include "CKairoscopeView.h"
 #include "CLayOut.h"
 #include "CMainFrame.h"
+#include "StatisticGrid.h"
+#include "StatisticView.h"
+#include "CAstroCalc.h"
 #include "CLongChoice.h"
 #include "CRadixBar.h"
 #include "CSettingsStore.h"
@@ -89,33 +95,15 @@ protected:
     // process has it; the open dialog of the start is cancelled.
     static void Start()
     {
-        CSettingsStore::Reset();
-        ResetSettingsToDefaults();
-        std::copy(std::begin(kDefaultPlanetColors), std::end(kDefaultPlanetColors), g_crPlanetColors);
-        std::copy(std::begin(kDefaultSignColors), std::end(kDefaultSignColors), g_crSignColors);
-        std::copy(std::begin(kDefaultAspectColors), std::end(kDefaultAspectColors), g_crAspectColors);
-        std::copy(std::begin(kDefaultRingColors), std::end(kDefaultRingColors), g_crRingColors);
-        g_bZodiacPictures = 0;
-        g_bLayoutKept = false;
-        kztest::DialogActor cancel(wxString::FromUTF8("Horoskop öffnen"),
-                                   [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
-        ASSERT_TRUE(App().StartUp({"/nologo"}));
-        kztest::PumpUntil([&] { return cancel.Done(); }, 3000);
-        kztest::Pump(200);
+        ASSERT_TRUE(kztest::StartOnStoredSettings());
         // The start installs the bundled persons: the test's own go in again.
         s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
     }
 
     static void Restart()
     {
-        g_pMainFrame->Close(true);
-        // Closed windows are deleted at idle time, which the test loop does not run.
-        kztest::PumpUntil([] {
-            wxTheApp->ProcessIdle();
-            return g_pMainFrame == nullptr;
-        }, 3000);
-        ASSERT_EQ(g_pMainFrame, nullptr);
-        Start();
+        ASSERT_TRUE(kztest::RestartProgram());
+        s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
     }
 
     static void SizeFrame(int w, int h)
@@ -185,6 +173,25 @@ protected:
     }
 
     static void ClickStrip(wxWindow* strip, int swatch) { Click(strip, wxPoint(12 * swatch + 6, 7)); }
+
+    // On the LayOut page, the radio button of that colour target clicked; null when the
+    // page lacks it.
+    static wxRadioButton* ChooseColourTarget(int target)
+    {
+        ClickTab(DesignerPage::LayOut);
+        auto* radio = Child<wxRadioButton>(Bar()->LayOutPage(), CChartdesignerLayOut::kTargetIds[target]);
+        if (radio)
+            Click(radio, wxPoint(8, radio->GetClientSize().y / 2));
+        return radio;
+    }
+
+    // "Farben" of the LayOut page, the colour typed into the toolkit's chooser; false when
+    // that did not happen.
+    static bool PickColourWithFarben(const char* typed, const std::string& shot = {})
+    {
+        auto* colours = Child<wxWindow>(Bar()->LayOutPage(), CChartdesignerLayOut::ID_COLOURS);
+        return colours && kztest::ChooseColourInGtkChooser([colours] { ClickCentre(colours); }, typed, shot);
+    }
 
     // A tab of the bar's tab row clicked.
     static void ClickTab(DesignerPage page)
@@ -462,6 +469,156 @@ TEST_F(DesignerApp, EachPageChangesTheChartAndTheChangeLasts)
     Shot("designer-app-standard-1270x990");
 }
 
+// The chart designer's values in the settings file, each as its stored bytes.
+std::map<std::string, std::vector<std::uint8_t>> StoredDesignerValues()
+{
+    const CSettingsStore store(CSettingsStore::Get().FilePath());
+    std::map<std::string, std::vector<std::uint8_t>> values;
+    for (const char* name : {"TKZeichen", "BkTransparent", "LayOut", "PVisible", "PComVisible", "AVisible",
+                             "SkalaColor", "PlanetSize", "RadixSettings", "AspectColor", "PlanetColor", "ZodColor",
+                             "BkColorScale", "AspStyle", "AspWidth", "ComObjects"})
+        EXPECT_TRUE(store.ReadBinary(kProductKey, name, values[name])) << name;
+    long background = 0;
+    EXPECT_TRUE(store.ReadNumber(kProductKey, "BkColor", background));
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&background);
+    values["BkColor"].assign(bytes, bytes + sizeof background);
+    return values;
+}
+
+// Each designer value of the settings file as it was stored.
+void ExpectStoredAsBefore(const std::map<std::string, std::vector<std::uint8_t>>& stored, const char* when)
+{
+    for (const auto& [name, bytes] : StoredDesignerValues())
+        EXPECT_TRUE(bytes == stored.at(name)) << name << ", " << when;
+}
+
+// What a chart is drawn with: the shared colour tables and the chart's own layout values.
+struct DrawnWith {
+    std::vector<COLORREF> colours;
+    std::vector<double> layout;
+
+    static DrawnWith Of(const CLayOut& l)
+    {
+        DrawnWith d;
+        d.colours.insert(d.colours.end(), std::begin(g_crPlanetColors), std::end(g_crPlanetColors));
+        d.colours.insert(d.colours.end(), std::begin(g_crSignColors), std::end(g_crSignColors));
+        d.colours.insert(d.colours.end(), std::begin(g_crAspectColors), std::end(g_crAspectColors));
+        d.colours.insert(d.colours.end(), std::begin(g_crRingColors), std::end(g_crRingColors));
+        d.colours.push_back(g_crBackground);
+        d.colours.push_back(static_cast<COLORREF>(g_bZodiacPictures));
+        d.colours.push_back(l.m_crScale);
+        d.layout = {l.m_dPlanetRing, l.m_dSignRadius, l.m_dSignSize, l.m_dAspectCircle, l.m_dCentreCircle,
+                    l.m_dHouseNumberRadius, l.m_dPlanetSize[0], static_cast<double>(l.m_nFlags)};
+        for (int i = 0; i < 28; ++i)
+            d.layout.push_back(l.m_bShow[i]);
+        return d;
+    }
+    bool operator==(const DrawnWith&) const = default;
+};
+
+// The pixels of exactly that colour in the picture.
+long PixelsOf(const wxImage& picture, COLORREF colour)
+{
+    long n = 0;
+    const unsigned char* p = picture.GetData();
+    for (long i = 0, end = 3L * picture.GetWidth() * picture.GetHeight(); i < end; i += 3)
+        n += p[i] == KzRed(colour) && p[i + 1] == KzGreen(colour) && p[i + 2] == KzBlue(colour);
+    return n;
+}
+
+// The houses' colour chosen in the designer (with the planets' ring and the trine's colour
+// moved too), "Beenden", a new start, a statistics search: the wheel keeps the user's
+// colours, in the colour tables, in its pixels and in the settings file, also once the
+// program has ended; every other designer value of the settings file stays as it was.
+TEST_F(DesignerApp, AStatisticsSearchLeavesTheDesignerSettingsAsTheUserSetThem)
+{
+    const COLORREF houses = KzRgb(0xC0, 0x00, 0xC0);
+    SizeFrame(1100, 800);
+    CKairoscopeDoc* doc = Open(s_ids.firstId);
+    ASSERT_NE(doc, nullptr);
+    ChooseDesignerFromMenu();
+    ASSERT_NE(g_pMainFrame->ShownDesignerBar(), nullptr);
+    if (Bar()->ActivePage() != DesignerPage::Planets)
+        ClickTab(DesignerPage::Planets);
+    {
+        // "Alle Planeten" and their radius.
+        auto* list = Child<CDesignerList>(Bar()->PlanetsPage(), CChartDesignerRadixPlanet::ID_LIST);
+        ASSERT_NE(list, nullptr);
+        list->ScrollToRow(16);
+        kztest::Pump(100);
+        ClickListItem(list, 16, 80);
+        ASSERT_EQ(doc->m_nSelectedPlanet, 16);
+        const double ring = doc->m_pLayOut->m_dPlanetRing;
+        ClickSlider(Child<wxSlider>(Bar()->PlanetsPage(), CChartDesignerRadixPlanet::ID_RADIUS), 0.25);
+        ASSERT_NE(doc->m_pLayOut->m_dPlanetRing, ring);
+    }
+    ClickTab(DesignerPage::Aspects);
+    ClickListItem(Child<CDesignerList>(Bar()->AspectsPage(), CChartdesignerAspect::ID_LIST), kTrine, 80);
+    ClickStrip(Child<wxWindow>(Bar()->AspectsPage(), CChartdesignerAspect::ID_STRIP), 10);
+    ASSERT_EQ(g_crAspectColors[kTrine], kBlue);
+    // "Häuser", "Farben", the colour typed into the toolkit's chooser.
+    wxRadioButton* target = ChooseColourTarget(2);
+    ASSERT_TRUE(target && target->GetValue());
+    ASSERT_TRUE(PickColourWithFarben("#C000C0"));
+    ASSERT_EQ(g_crRingColors[1], houses);
+    EXPECT_GT(PixelsOf(Picture(doc, "statistik-designer-gesetzt"), houses), 500);
+    const double ring = doc->m_pLayOut->m_dPlanetRing;
+
+    // "Beenden" and a new start: the settings file holds the user's designer values.
+    Restart();
+    const auto stored = StoredDesignerValues();
+    ASSERT_EQ(stored.at("BkColorScale").size(), 40u);
+    COLORREF storedHouses = 0;
+    std::memcpy(&storedHouses, stored.at("BkColorScale").data() + 2 * sizeof(COLORREF), sizeof storedHouses);
+    EXPECT_EQ(storedHouses, houses);
+    SizeFrame(1100, 800);
+    doc = Open(s_ids.firstId);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(g_crRingColors[1], houses);
+    EXPECT_EQ(g_crAspectColors[kTrine], kBlue);
+    EXPECT_NEAR(doc->m_pLayOut->m_dPlanetRing, ring, 1e-9) << "the planets' ring as the user left it";
+
+    // "Statistiker": the Sun in its sign, searched.
+    kztest::ChooseFromMenu(ID_STATISTIK);
+    CStatistik* statistik = g_pMainFrame->Statistik();
+    ASSERT_TRUE(statistik && g_pMainFrame->StatistikShown());
+    const auto button = [statistik](const char* tip) {
+        for (wxWindow* child : statistik->GetChildren())
+            if (child->GetToolTipText() == wxString::FromUTF8(tip))
+                return child;
+        return static_cast<wxWindow*>(nullptr);
+    };
+    ASSERT_TRUE(button("Neue Auswahl") && button("Berechnen"));
+    ClickCentre(button("Neue Auswahl"));
+    ASSERT_EQ(statistik->GetMode(), StatisticCriteria::kSign);
+    Click(statistik->Grid(), statistik->Grid()->CellCentre(doc->m_pAstroCalc->GetSign(0) + 1, 0));
+    ASSERT_TRUE(statistik->Criteria().HasCriterion());
+    const DrawnWith before = DrawnWith::Of(*doc->m_pLayOut);
+    const wxImage picture = Picture(doc, "statistik-designer-vor-suche");
+    ClickCentre(button("Berechnen"));
+    kztest::PumpUntil([&] { return !statistik->IsSearching(); }, 20000);
+    ASSERT_GT(statistik->HitList()->GetItemCount(), 0);
+
+    EXPECT_TRUE(DrawnWith::Of(*doc->m_pLayOut) == before) << "the colours and the layout the wheel is drawn with";
+    const wxImage searched = Picture(doc, "statistik-designer-nach-suche");
+    EXPECT_GT(PixelsOf(searched, houses), 500) << "the houses in the user's colour";
+    EXPECT_LT(Differences(picture, searched), 50);
+    ExpectStoredAsBefore(stored, "after the search");
+    Shot("statistik-designer-nach-suche-1100x800");
+
+    // "Beenden": the settings file keeps every designer value; the next start draws the
+    // houses in the user's colour.
+    ASSERT_TRUE(kztest::RestartProgram());
+    ExpectStoredAsBefore(stored, "after the program ended");
+    s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
+    doc = Open(s_ids.firstId);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(g_crRingColors[1], houses);
+    // The bar the start brought back goes again, as the next tests expect the window.
+    if (g_pMainFrame->StatistikShown())
+        kztest::ChooseFromMenu(ID_STATISTIK);
+}
+
 // The pages edit the chart whose window is active, found anew each time; the count of
 // open charts is the real one.
 TEST_F(DesignerApp, ThePagesFollowTheActiveChart)
@@ -559,13 +716,8 @@ TEST_F(DesignerApp, FarbenColoursWhatTheRadioButtonShows)
     CKairoscopeDoc* doc = Open(s_ids.firstId);
     ASSERT_NE(doc, nullptr);
     ChooseDesignerFromMenu();
-    ClickTab(DesignerPage::LayOut);
-    wxWindow* page = Bar()->LayOutPage();
-    auto* aspects = Child<wxRadioButton>(page, CChartdesignerLayOut::kTargetIds[3]);
-    auto* colours = Child<wxWindow>(page, CChartdesignerLayOut::ID_COLOURS);
-    ASSERT_TRUE(aspects && colours);
-    Click(aspects, wxPoint(8, aspects->GetClientSize().y / 2));
-    ASSERT_TRUE(aspects->GetValue());
+    wxRadioButton* aspects = ChooseColourTarget(3);
+    ASSERT_TRUE(aspects && aspects->GetValue());
     const COLORREF zodiac = g_crRingColors[4];
     const COLORREF disc = g_crRingColors[2], discStored = g_layoutMirror.crBkColorScale[3];
     const struct {
@@ -574,43 +726,8 @@ TEST_F(DesignerApp, FarbenColoursWhatTheRadioButtonShows)
     } picks[] = {{"#00C000", KzRgb(0, 0xC0, 0)}, {"#C00000", KzRgb(0xC0, 0, 0)}};
     for (const auto& pick : picks) {
         SCOPED_TRACE(pick.typed);
-        bool typed = false;
-        wxTimer confirm;
-        kztest::GtkDialogActor chooser("GtkColorSelectionDialog", [&](const kztest::GtkDialogSeen& dialog) {
-            const wxRect ok = dialog.LabelRect("Auswählen");
-            const wxRect name = dialog.LabelRect("Farbname:");
-            // The field beside "Farbname:".
-            wxRect entry;
-            for (const wxRect& e : dialog.entries)
-                if (e.x > name.x && std::abs(e.GetTop() + e.height / 2 - (name.GetTop() + name.height / 2)) < e.height)
-                    entry = e;
-            if (entry.IsEmpty() || ok.IsEmpty() || name.IsEmpty()) {
-                kztest::PressKeyIn(dialog, WXK_ESCAPE);
-                return;
-            }
-            // The colour's name typed into its field, which takes it when left; then
-            // "Auswählen".
-            typed = true;
-            wxUIActionSimulator sim;
-            sim.MouseMove(entry.GetPosition() + wxPoint(entry.width / 2, entry.height / 2));
-            sim.MouseClick();
-            sim.Char(WXK_HOME);
-            sim.Char(WXK_END, wxMOD_SHIFT);
-            sim.Text(pick.typed);
-            sim.Char(WXK_RETURN);
-            // Once the dialog has taken the colour, "Auswählen".
-            confirm.Bind(wxEVT_TIMER, [ok, entry](wxTimerEvent&) {
-                kztest::ScreenShot(entry.x - 300, entry.y - 300, 600, 420, std::string(KZ_TEST_OUTPUT_DIR) + "/designer-app-farbwahl.png");
-                wxUIActionSimulator click;
-                click.MouseMove(ok.GetPosition() + wxPoint(ok.width / 2, ok.height / 2));
-                click.MouseClick();
-            });
-            confirm.StartOnce(500);
-        });
-        Click(colours, wxPoint(colours->GetClientSize().x / 2, colours->GetClientSize().y / 2));
-        ASSERT_TRUE(kztest::PumpUntil([&] { return chooser.Done() && !kztest::FindGtkDialog("GtkColorSelectionDialog"); }, 5000));
-        kztest::Pump(300);
-        ASSERT_TRUE(typed) << "the chooser's colour field and OK button were found";
+        ASSERT_TRUE(PickColourWithFarben(pick.typed, std::string(KZ_TEST_OUTPUT_DIR) + "/designer-app-farbwahl.png"))
+            << "the chooser's colour field and OK button were found";
         EXPECT_EQ(g_crRingColors[2], pick.colour) << "the aspect disc";
         EXPECT_EQ(g_layoutMirror.crBkColorScale[3], pick.colour);
         EXPECT_EQ(g_crRingColors[4], zodiac) << "the zodiac band keeps its colour";

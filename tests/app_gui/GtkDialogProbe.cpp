@@ -1,11 +1,14 @@
 #include "GtkDialogProbe.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <dlfcn.h>
 
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
+
+#include "WxTestLoop.h"
 
 namespace kztest {
 
@@ -302,6 +305,48 @@ void PressKeyIn(const GtkDialogSeen& dialog, int key)
     wxUIActionSimulator sim;
     sim.MouseMove(dialog.rect.GetPosition() + wxPoint(dialog.rect.width / 2, 10));
     sim.Char(key);
+}
+
+bool ChooseColourInGtkChooser(const std::function<void()>& open, const std::string& typed, const std::string& shot)
+{
+    bool found = false;
+    wxTimer confirm;
+    GtkDialogActor chooser("GtkColorSelectionDialog", [&](const GtkDialogSeen& dialog) {
+        const wxRect ok = dialog.LabelRect("Auswählen");
+        const wxRect name = dialog.LabelRect("Farbname:");
+        // The field beside "Farbname:".
+        wxRect entry;
+        for (const wxRect& e : dialog.entries)
+            if (e.x > name.x && std::abs(e.GetTop() + e.height / 2 - (name.GetTop() + name.height / 2)) < e.height)
+                entry = e;
+        if (entry.IsEmpty() || ok.IsEmpty() || name.IsEmpty()) {
+            PressKeyIn(dialog, WXK_ESCAPE);
+            return;
+        }
+        // The colour's name typed into its field, which takes it when left; then
+        // "Auswählen".
+        found = true;
+        wxUIActionSimulator sim;
+        sim.MouseMove(entry.GetPosition() + wxPoint(entry.width / 2, entry.height / 2));
+        sim.MouseClick();
+        sim.Char(WXK_HOME);
+        sim.Char(WXK_END, wxMOD_SHIFT);
+        sim.Text(typed.c_str());
+        sim.Char(WXK_RETURN);
+        // Once the dialog has taken the colour, "Auswählen".
+        confirm.Bind(wxEVT_TIMER, [ok, entry, shot](wxTimerEvent&) {
+            if (!shot.empty())
+                ScreenShot(entry.x - 300, entry.y - 300, 600, 420, shot);
+            wxUIActionSimulator click;
+            click.MouseMove(ok.GetPosition() + wxPoint(ok.width / 2, ok.height / 2));
+            click.MouseClick();
+        });
+        confirm.StartOnce(500);
+    });
+    open();
+    const bool closed = PumpUntil([&] { return chooser.Done() && !FindGtkDialog("GtkColorSelectionDialog"); }, 5000);
+    Pump(300);
+    return found && closed;
 }
 
 }  // namespace kztest

@@ -74,4 +74,11 @@ bool ChoosePaperInPageSetup(const std::string& dialogType, const std::string& pa
 // keyboard goes where the pointer is).
 void PressKeyIn(const GtkDialogSeen& dialog, int key);
 
+// The colour chooser opened by open(), the colour's name ("#C000C0") typed into its
+// "Farbname:" field and taken with "Auswählen", as a user does; the chooser photographed
+// into shot when a path is given. False when its field or button were not found or it
+// stayed open.
+bool ChooseColourInGtkChooser(const std::function<void()>& open, const std::string& typed,
+                              const std::string& shot = {});
+
 }  // namespace kztest

@@ -5,17 +5,28 @@
 // the search began from. Stopping a narrowing keeps the hits not yet tested; a person
 // changed during a search leaves no hit. Another kind hides the bar.
 #include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
 #include <swephexp.h>
 #include <wx/button.h>
+#include <wx/dcclient.h>
+#include <wx/textctrl.h>
+#include <wx/stattext.h>
+#include <wx/arrstr.h>
+#include <wx/tglbtn.h>
 #include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
@@ -23,7 +34,16 @@
 #include <wx/uiaction.h>
 
 #include "AppTestSupport.h"
+#include "CAstroCalc.h"
+#include "CChartDaten.h"
+#include "CChartList.h"
 #include "CChildFrame.h"
+#include "CDao.h"
+#include "CDataSheetWithTab.h"
+#include "CDataView.h"
+#include "ChartDataRows.h"
+#include "ChartFactorCode.h"
+#include "PaneDrawing.h"
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
 #include "CLayOut.h"
@@ -49,7 +69,9 @@ namespace {
 
 using kztest::App;
 
-const std::string kShots = KZ_SHOTS "/stats";
+// A run on a screen of another size (and font scale) keeps its pictures apart.
+const std::string kShots =
+    std::string(KZ_SHOTS "/stats") + (std::getenv("KZ_SHOT_SIZE") ? std::string("/") + std::getenv("KZ_SHOT_SIZE") : "");
 
 class StatisticWindow : public kztest::MainWindowTest {
 protected:
@@ -157,13 +179,9 @@ TEST_F(StatisticWindow, SunInAriesIsFoundAndAClickedHitShowsInTheStartingWindow)
     kztest::PumpUntil([] { return !Bar().IsSearching(); }, 20000);
 
     std::set<long> expected, found;
-    for (const kztest::GeneratedPerson& p : s_persons) {
-        double x[6];
-        char error[256];
-        ASSERT_GE(swe_calc_ut(kztest::BirthJulianDay(p), SE_SUN, SEFLG_SWIEPH, x, error), 0);
-        if (x[0] < 30.0)
+    for (const kztest::GeneratedPerson& p : s_persons)
+        if (kztest::LibraryLongitude(SE_SUN, p) < 30.0)
             expected.insert(p.id);
-    }
     wxListCtrl* hits = Bar().HitList();
     for (long row = 0; row < hits->GetItemCount(); ++row)
         found.insert(static_cast<long>(hits->GetItemData(row)));
@@ -474,6 +492,259 @@ TEST_F(StatisticWindow, APersonChangedDuringASearchLeavesNoHits)
     EXPECT_TRUE(Bar().Hits().empty());
     EXPECT_NE(Bar().Criteria().GetSign(1), -1) << "preset from the new person's chart";
 }
+
+// Where on a body row of the chart data page the pointer picks a text: the sign's glyph
+// or the house column.
+enum class TextSpot { Sign, House };
+
+struct TextCase {
+    const char* name;
+    TextSpot spot;
+};
+
+class StatisticHitText : public StatisticWindow, public testing::WithParamInterface<TextCase> {
+protected:
+    static const char* SignName(int sign)
+    {
+        static const char* const names[] = {"Widder", "Stier",   "Zwillinge", "Krebs",      "Löwe",       "Jungfrau",
+                                            "Waage",  "Skorpion", "Schütze",  "Steinbock", "Wassermann", "Fische"};
+        return names[sign];
+    }
+    static std::string SignTitle(int sign) { return std::string("Sonne in ") + SignName(sign); }
+    static std::string HouseTitle(int house) { return "Sonne im " + std::to_string(house) + ". Haus"; }
+
+    // The Sun's texts in each sign and each house, titled by their factor.
+    static void MakeSunTexts()
+    {
+        std::vector<std::array<std::string, 3>> rows;
+        const auto add = [&rows](int kind, int number, const std::string& title) {
+            const auto key = FactorTextKey(MakeFactorCode(kind, 0, number, 0), kChartRadix);
+            rows.push_back({CDao::MakeTextId(key[0], key[1], key[2]), title, "Deutung: " + title + "."});
+        };
+        for (int sign = 0; sign < 12; ++sign)
+            add(FactorKindSign, sign, SignTitle(sign));
+        for (int house = 1; house <= 12; ++house)
+            add(FactorKindHouse, house, HouseTitle(house));
+        kztest::MakeTextDatabase(rows);
+    }
+
+    // The pointer moves onto the row of the body at x and clicks there.
+    static void ClickRow(CChartList* list, int body, int x)
+    {
+        const wxRect r = list->GetItemRect(static_cast<size_t>(ChartDataRows::RowOfBody(list->GetRows(), body)));
+        const wxPoint at = list->ClientToScreen(wxPoint(r.x + x, r.y + r.height / 2));
+        wxGetTopLevelParent(list)->Raise();
+        wxUIActionSimulator sim;
+        sim.MouseMove(at - wxPoint(1, 0));
+        kztest::Pump(150);
+        sim.MouseMove(at);
+        kztest::Pump(150);
+        sim.MouseClick();
+        kztest::Pump(300);
+    }
+
+    // Where the spot of the body's row lies, as the row is drawn.
+    static int SpotX(CKairoscopeDoc* doc, CChartList* list, int body, TextSpot spot)
+    {
+        wxClientDC dc(list);
+        dc.SetFont(PaneTextFont(false));
+        const auto spots = ChartDataRows(*doc, false).HotSpotsOf(body, [&dc](const std::string& text) {
+            return dc.GetTextExtent(wxString::FromUTF8(text)).x;
+        });
+        return spot == TextSpot::Sign ? (spots.signFrom + spots.signTo) / 2 : spots.houseTo - 3;
+    }
+};
+
+// The Sun's text in its sign or house shown for one person; "Sonne in <another sign>"
+// searched and a hit clicked whose Sun stands in another house: the page shows the Sun's
+// text in the sign or house of the hit's chart, not the one of the person before.
+TEST_P(StatisticHitText, AClickedHitShowsItsOwnText)
+{
+    const TextSpot spot = GetParam().spot;
+    MakeSunTexts();
+    // A first person whose Sun lies clear of its sign's edges.
+    const auto first = std::find_if(s_persons.begin(), s_persons.end(), [](const kztest::GeneratedPerson& p) {
+        const double into = std::fmod(kztest::LibraryLongitude(SE_SUN, p), 30.0);
+        return into > 1.0 && into < 29.0;
+    });
+    ASSERT_NE(first, s_persons.end());
+    CKairoscopeDoc* chart = kztest::OpenChart(first->id);
+    ASSERT_NE(chart, nullptr);
+    // The pane as wide as it is without the bar, so that the house column stands clear of
+    // the list's scroll bar.
+    if (g_pMainFrame->StatistikShown())
+        kztest::ChooseFromMenu(ID_STATISTIK);
+    kztest::SizeChartArea(1000, 700);
+    const int firstSign = chart->m_pAstroCalc->GetSign(0);
+    const int firstHouse = ChartDataRows(*chart, false).HouseOfRow(0);
+    const std::string before = spot == TextSpot::Sign ? SignTitle(firstSign) : HouseTitle(firstHouse);
+
+    // "Chart Daten": the Moon chosen, then the Sun's row clicked on its sign glyph or its
+    // house column, the pointer having rested there on the Moon's row.
+    Click(chart->m_pDataView->GetSheet()->GetTab(1));
+    auto* page = static_cast<CChartDaten*>(chart->m_pDataView->GetSheet()->GetPage(1));
+    ASSERT_TRUE(page->IsShownOnScreen());
+    CChartList* list = page->GetPersonList();
+    ClickRow(list, 1, 8);
+    ASSERT_EQ(chart->m_nSelectedPlanet, 1);
+    ClickRow(list, 1, SpotX(chart, list, 1, spot));
+    ClickRow(list, 0, SpotX(chart, list, 0, spot));
+    ASSERT_EQ(chart->m_nSelectedPlanet, 0);
+    ASSERT_NE(page->GetTextView()->GetValue().Find(wxString::FromUTF8(before)), wxNOT_FOUND)
+        << page->GetTextView()->GetValue();
+    kztest::ShotOfWindow(chart->m_pChildFrame, kShots, std::string("text_vorher_") + GetParam().name);
+
+    // "Sonne in" the next sign, searched with the bar's buttons and grid.
+    const int searched = (firstSign + 1) % 12;
+    kztest::ChooseFromMenu(ID_STATISTIK);
+    ASSERT_TRUE(g_pMainFrame->StatistikShown());
+    if (Bar().GetMode() != StatisticCriteria::kSign) {
+        ASSERT_TRUE(ChooseFromPopup(Button("Konstellationen"), wxPoint(10, 10), &Bar(), CStatistik::ID_MODE_SIGN));
+    }
+    Click(Button("Neue Auswahl"));
+    Click(Bar().Grid(), Bar().Grid()->CellCentre(searched + 1, 0));
+    ASSERT_EQ(Bar().Criteria().GetSign(0), searched);
+    Click(Button("Berechnen"));
+    kztest::PumpUntil([] { return !Bar().IsSearching(); }, 20000);
+
+    // A hit whose Sun stands in another house than the first person's.
+    wxListCtrl* hits = Bar().HitList();
+    long row = -1;
+    for (long r = 0; r < hits->GetItemCount() && row < 0; ++r) {
+        const long id = static_cast<long>(hits->GetItemData(r));
+        const auto p = std::find_if(s_persons.begin(), s_persons.end(), [id](const auto& g) { return g.id == id; });
+        if (p != s_persons.end() && kztest::LibraryHouse(SE_SUN, *p) != firstHouse)
+            row = r;
+    }
+    ASSERT_GE(row, 0);
+    const long hitId = static_cast<long>(hits->GetItemData(row));
+    hits->EnsureVisible(row);
+    kztest::Pump(200);
+    wxRect itemRect;
+    ASSERT_TRUE(hits->GetItemRect(row, itemRect));
+    Click(hits, itemRect.GetPosition() + wxPoint(30, itemRect.height / 2));
+    kztest::PumpUntil([&] { return chart->m_pPerson->m_nID == hitId; }, 3000);
+    ASSERT_EQ(chart->m_pPerson->m_nID, hitId);
+
+    // The chart shown is the hit's: the text is its Sun's.
+    const int hitSign = chart->m_pAstroCalc->GetSign(0);
+    const int hitHouse = ChartDataRows(*chart, false).HouseOfRow(0);
+    ASSERT_EQ(hitSign, searched);
+    ASSERT_NE(hitHouse, firstHouse);
+    const std::string after = spot == TextSpot::Sign ? SignTitle(hitSign) : HouseTitle(hitHouse);
+    const wxString shown = page->GetTextView()->GetValue();
+    EXPECT_NE(shown.Find(wxString::FromUTF8(after)), wxNOT_FOUND) << shown;
+    EXPECT_EQ(shown.Find(wxString::FromUTF8(before)), wxNOT_FOUND) << "the person before's text: " << shown;
+    kztest::ShotOfWindow(chart->m_pChildFrame, kShots, std::string("text_treffer_") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spots, StatisticHitText,
+                         testing::Values(TextCase{"Zeichen", TextSpot::Sign}, TextCase{"Haus", TextSpot::House}),
+                         [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+
+// A persons database as large as a user's of many years: 200,000 persons in ten groups.
+class StatisticLargeDatabase : public kztest::MainWindowTest, public testing::WithParamInterface<wxSize> {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::filesystem::create_directories(kShots);
+        ASSERT_TRUE(kztest::StartWithFreshSettings());
+        s_path = kztest::MakeTempDir("statistik_gross") + "/pGross.mdb";
+        s_first = kztest::MakeGroupedPersonsDatabase(KZ_PLACES_DB, s_path, 10, 20000, 2024);
+    }
+    void SetUp() override { g_strPersonsDb = s_path; }
+
+    static inline std::string s_path;
+    static inline long s_first = 0;
+};
+
+// What the count under the bar's caption shows at the 20,000th person tested, where the
+// bar is photographed, and the lines of its texts cut off by the bar's edge; then
+// "Anhalten".
+class CountAt20000 : public ProgressSink {
+public:
+    void ShowProgress(int upper) override { total = upper; }
+    void SetProgressPos(int position) override
+    {
+        if (position < 20000 || !text.empty())
+            return;
+        CStatistik& bar = *g_pMainFrame->Statistik();
+        text = bar.CountText().utf8_string();
+        // The caption and the count, each line within its label and the bar.
+        for (wxWindow* child : bar.GetChildren()) {
+            auto* label = dynamic_cast<wxStaticText*>(child);
+            if (!label)
+                continue;
+            wxClientDC dc(label);
+            dc.SetFont(label->GetFont());
+            const int room = bar.GetClientSize().x - label->GetPosition().x;
+            for (const wxString& line : wxSplit(label->GetLabel(), '\n', 0)) {
+                const int width = dc.GetTextExtent(line).x;
+                widest = std::max(widest, width);
+                if (width > label->GetSize().x || width > room)
+                    cut += line.utf8_string() + "; ";
+            }
+            if (label->GetSize().y < label->GetBestSize().y)
+                cut += "lower than its lines: " + label->GetLabel().utf8_string();
+        }
+        bar.Update();
+        const wxRect r = bar.GetScreenRect();
+        kztest::ScreenShot(r.x, r.y, r.width, r.height, shot);
+        bar.RequestStop();
+    }
+    void HideProgress() override {}
+
+    std::string shot, text, cut;
+    int total = 0, widest = 0;
+};
+
+// "Sonne in Widder" searched over 200,000 persons: at the 20,000th person tested the bar
+// tells all of them and the hits so far, its caption and count whole, at two window sizes.
+TEST_P(StatisticLargeDatabase, TheRunningCountIsWholeInTheBar)
+{
+    const wxSize size = GetParam();
+    kztest::SizeChartArea(size.x, size.y);
+    CKairoscopeDoc* chart = kztest::OpenChart(s_first);
+    ASSERT_NE(chart, nullptr);
+    if (!g_pMainFrame->StatistikShown())
+        kztest::ChooseFromMenu(ID_STATISTIK);
+    CStatistik& bar = *g_pMainFrame->Statistik();
+    std::map<wxString, wxWindow*> buttons;
+    for (wxWindow* child : bar.GetChildren())
+        buttons[child->GetToolTipText()] = child;
+    const auto click = [&buttons](const char* tip) {
+        wxWindow* button = buttons[wxString::FromUTF8(tip)];
+        ASSERT_NE(button, nullptr) << tip;
+        kztest::ClickAt(button, wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
+    };
+    click("Treffer löschen");
+    click("Neue Auswahl");
+    kztest::ClickAt(bar.Grid(), bar.Grid()->CellCentre(1, 0));  // Sonne, Widder
+    ASSERT_EQ(bar.Criteria().GetSign(0), 0);
+
+    CountAt20000 sink;
+    const std::string suffix = std::to_string(size.x) + "x" + std::to_string(size.y);
+    sink.shot = kShots + "/statistik_zaehler_" + suffix + ".png";
+    bar.SetProgressSink(&sink);
+    click("Berechnen");
+    kztest::PumpUntil([&] { return !bar.IsSearching(); }, 50000);
+    bar.SetProgressSink(g_pMainFrame->ProgressOfWork());
+    ASSERT_FALSE(bar.IsSearching());
+    EXPECT_EQ(sink.total, 200000);
+    int tested = 0, total = 0, found = 0;
+    ASSERT_EQ(std::sscanf(sink.text.c_str(), "%d von %d Personen geprüft, %d Treffer", &tested, &total, &found), 3)
+        << sink.text;
+    EXPECT_GT(tested, 19000);
+    EXPECT_EQ(total, 200000);
+    EXPECT_GT(found, 0);
+    EXPECT_EQ(sink.cut, "") << "widest line " << sink.widest << " px, the bar " << bar.GetClientSize().x << " px";
+    std::cout << "screenshot: " << sink.shot << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, StatisticLargeDatabase, testing::Values(wxSize(640, 520), wxSize(1000, 760)),
+                         [](const testing::TestParamInfo<wxSize>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 // The bar searches Radix charts: a chart of another kind hides it.
 TEST_F(StatisticWindow, AnotherKindHidesTheBar)

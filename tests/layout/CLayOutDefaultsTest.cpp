@@ -1,6 +1,7 @@
 // The factory layout of the chart picture: ring radii, glyph sizes, visibility, flags and
 // the colour tables shared by all charts, and what the layout holds before the defaults.
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "ChartDocument.h"
 #include "ColorTables.h"
 #include "LayoutMirror.h"
+#include "MarkedColourTables.h"
 #include "MessageCapture.h"
 
 namespace {
@@ -31,6 +33,7 @@ TEST(CLayOutDefaults, RadiiSizesFlagsAndVisibility)
 {
     CChartDocument doc;
     CLayOut& layout = *doc.m_pLayOut;
+    g_layoutMirror.dRadixSettings[0] = 3.0;  // a planet ring the user set
     layout.SetDefaults();
     const struct {
         const char* name;
@@ -90,8 +93,9 @@ TEST(CLayOutDefaults, RadiiSizesFlagsAndVisibility)
         EXPECT_EQ(layout.m_nAspectStyle[k], 1);
         EXPECT_EQ(layout.m_nAspectWidth[k], 1);
     }
-    // The planet ring's ratio goes to the stored form at once.
-    EXPECT_NEAR(g_layoutMirror.dRadixSettings[0], 200.0 / layout.m_dPlanetRing, 1e-12);
+    // The stored form keeps the user's ring: the first chart of a start takes the
+    // factory layout before it loads the stored one.
+    EXPECT_DOUBLE_EQ(g_layoutMirror.dRadixSettings[0], 3.0);
     g_layoutMirror = LayoutMirror{};
 }
 
@@ -119,6 +123,25 @@ TEST(CLayOutDefaults, FactoryColoursOfTheSharedTables)
     EXPECT_TRUE(std::equal(std::begin(rings), std::end(rings), g_crRingColors));
     EXPECT_EQ(g_bZodiacPictures, 0);
     g_layoutMirror = LayoutMirror{};
+}
+
+// A chart of its own (as a search computes) takes the factory layout of its own values and
+// leaves the colours that every chart window draws with as the user set them.
+TEST(CLayOutDefaults, OwnDefaultsLeaveTheSharedTables)
+{
+    CChartDocument doc;
+    CLayOut& layout = *doc.m_pLayOut;
+    const kztest::MarkedColourTables users;
+    const LayoutMirror stored = g_layoutMirror;
+    layout.SetOwnDefaults();
+
+    EXPECT_EQ(layout.m_nFlags, kLayoutDefaultFlags);
+    EXPECT_NEAR(layout.m_dPlanetRing, 57.114, 0.001);
+    EXPECT_NEAR(layout.m_dSignRadius, 76.596, 0.001);
+    EXPECT_TRUE(layout.IsAspectShown(0));
+    EXPECT_TRUE(users.Kept());
+    EXPECT_EQ(std::memcmp(&stored, &g_layoutMirror, sizeof stored), 0);
+    layout.SetDefaults();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <random>
 
+#include <stdexcept>
+
 #include <swephexp.h>
 #include <unistd.h>
 
@@ -193,6 +195,28 @@ long MakeGroupedPersonsDatabase(const std::string& placesDb, const std::string& 
 double BirthJulianDay(const GeneratedPerson& p)
 {
     return swe_julday(p.year, p.month, p.day, p.hour + p.minute / 60.0 - p.zone, SE_GREG_CAL);
+}
+
+double LibraryLongitude(int body, const GeneratedPerson& p)
+{
+    double x[6];
+    char error[256] = "";
+    if (swe_calc_ut(BirthJulianDay(p), body, SEFLG_SWIEPH, x, error) < 0)
+        throw std::runtime_error(error);
+    return x[0];
+}
+
+int LibraryHouse(int body, const GeneratedPerson& p)
+{
+    double cusps[13], angles[10];
+    swe_houses_ex(BirthJulianDay(p), 0, p.latitude / 3600.0, p.longitude / 3600.0, 'P', cusps, angles);
+    const double longitude = LibraryLongitude(body, p);
+    for (int house = 1; house <= 12; ++house) {
+        const double span = std::fmod(cusps[house == 12 ? 1 : house + 1] - cusps[house] + 360.0, 360.0);
+        if (std::fmod(longitude - cusps[house] + 360.0, 360.0) < span)
+            return house;
+    }
+    return 0;
 }
 
 }  // namespace kztest

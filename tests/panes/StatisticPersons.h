@@ -32,5 +32,11 @@ long MakeGroupedPersonsDatabase(const std::string& placesDb, const std::string& 
 
 // The universal time of the person's birth as a Julian day.
 double BirthJulianDay(const GeneratedPerson& p);
+// The body's ecliptic longitude in degrees at the person's birth, from the Swiss
+// Ephemeris called directly (body: SE_SUN, SE_MOON, ...); throws when the library fails.
+double LibraryLongitude(int body, const GeneratedPerson& p);
+// The house 1..12 whose cusp the body has passed and the next cusp not yet, with the
+// library's Placidus cusps at the birth place.
+int LibraryHouse(int body, const GeneratedPerson& p);
 
 }  // namespace kztest

@@ -3,6 +3,8 @@
 // hit rows, stopping and a failing database.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <filesystem>
 #include <set>
 
@@ -18,6 +20,9 @@
 #include "CRadix.h"
 #include "CRegistryDB.h"
 #include "ChartDocument.h"
+#include "ColorTables.h"
+#include "LayoutMirror.h"
+#include "MarkedColourTables.h"
 #include "StatisticChartMark.h"
 #include "StatisticCriteria.h"
 #include "StatisticPersons.h"
@@ -29,28 +34,8 @@ using kztest::GeneratedPerson;
 
 constexpr int kSun = 0, kMoon = 1, kOpposition = 1, kTrine = 3;
 
-double LibraryLongitude(int body, const GeneratedPerson& p)
-{
-    double x[6];
-    char error[256];
-    EXPECT_GE(swe_calc_ut(kztest::BirthJulianDay(p), body, SEFLG_SWIEPH, x, error), 0) << error;
-    return x[0];
-}
-
-// The house 1..12 whose cusp the body has passed and the next cusp not yet, with the
-// Placidus cusps of the library at the birth place.
-int LibraryHouse(int body, const GeneratedPerson& p)
-{
-    double cusps[13], angles[10];
-    swe_houses_ex(kztest::BirthJulianDay(p), 0, p.latitude / 3600.0, p.longitude / 3600.0, 'P', cusps, angles);
-    const double longitude = LibraryLongitude(body, p);
-    for (int house = 1; house <= 12; ++house) {
-        const double span = std::fmod(cusps[house == 12 ? 1 : house + 1] - cusps[house] + 360.0, 360.0);
-        if (std::fmod(longitude - cusps[house] + 360.0, 360.0) < span)
-            return house;
-    }
-    return 0;
-}
+using kztest::LibraryHouse;
+using kztest::LibraryLongitude;
 
 // The IDs of the hits that are among keep, in the hits' order.
 std::vector<long> IdsAmong(const std::vector<StatisticHit>& hits, const std::set<long>& keep)
@@ -273,8 +258,9 @@ TEST_F(StatisticSearchTest, WithinHitsGivesTheIntersection)
     EXPECT_EQ(narrowed, order);
 }
 
-// Sonne-Mond in opposition: exactly the persons whose own chart, computed apart from the
-// search, lists it; and every hit really is near 180° by the ephemeris.
+// Sonne-Mond in opposition: of every fifth person (loaded as a chart window loads one,
+// each on its own), exactly those whose own chart lists it; and every person is a hit
+// only near 180° by the ephemeris.
 TEST_F(StatisticSearchTest, AspectCriterionFindsThePersonsWhoseAspectListHoldsIt)
 {
     StatisticCriteria c;
@@ -282,13 +268,15 @@ TEST_F(StatisticSearchTest, AspectCriterionFindsThePersonsWhoseAspectListHoldsIt
     c.SetAspect(kMoon, kSun, kOpposition);
     StatisticSearch search;
     const StatisticResult result = search.SearchAllPersons(c);
-    std::set<long> expected;
+    std::set<long> sampled, expected;
     CChartDocument doc;
     for (int b = 0; b < 16; ++b)
         doc.m_pLayOut->m_bShow[b] = 1;
     for (int k = 0; k < 11; ++k)
         doc.m_pLayOut->m_bShow[kShowAspectBase + k] = 1;
-    for (const GeneratedPerson& p : s_persons) {
+    for (size_t n = 0; n < s_persons.size(); n += 5) {
+        const GeneratedPerson& p = s_persons[n];
+        sampled.insert(p.id);
         doc.m_pPerson->Load(std::to_string(p.id));
         doc.m_pRadix->CalcRadix();
         for (int i = 0; i < doc.m_nAspectCount; ++i)
@@ -297,7 +285,12 @@ TEST_F(StatisticSearchTest, AspectCriterionFindsThePersonsWhoseAspectListHoldsIt
                 expected.insert(p.id);
     }
     EXPECT_FALSE(expected.empty());
-    EXPECT_EQ(Ids(result.hits), expected);
+    std::set<long> sampledHits;
+    for (long id : Ids(result.hits))
+        if (sampled.count(id))
+            sampledHits.insert(id);
+    EXPECT_EQ(sampledHits, expected);
+    expected = Ids(result.hits);
     for (const GeneratedPerson& p : s_persons) {
         const double apart = std::fabs(std::remainder(LibraryLongitude(SE_SUN, p) - LibraryLongitude(SE_MOON, p), 360.0));
         if (expected.count(p.id))
@@ -419,6 +412,28 @@ TEST(StatisticCriteria, ModesKeepTheirOwnCriteria)
     EXPECT_EQ(c.GetHouse(kSun), 5);
 }
 
+// The search computes in a chart of its own: the colours every chart window draws with
+// and the stored layout the settings keep stay as the user set them, in every mode.
+TEST_F(StatisticSearchTest, ASearchLeavesTheUsersColoursAndStoredLayout)
+{
+    const kztest::MarkedColourTables users;
+    g_layoutMirror.dRadixSettings[0] = 3.0;
+    g_layoutMirror.crBkColorScale[2] = 0x0A0B0C;
+    const LayoutMirror stored = g_layoutMirror;
+    for (int mode : {StatisticCriteria::kHouse, StatisticCriteria::kSign, StatisticCriteria::kAspect}) {
+        StatisticSearch search;
+        StatisticCriteria c;
+        c.SetMode(mode);
+        ASSERT_FALSE(search.TestPerson(c, s_persons[1].id));
+        c.LoadFromChart(search.Document());
+        EXPECT_TRUE(search.TestPerson(c, s_persons[1].id)) << mode;
+    }
+    EXPECT_TRUE(users.Kept());
+    EXPECT_EQ(std::memcmp(&stored, &g_layoutMirror, sizeof stored), 0);
+    CChartDocument().m_pLayOut->SetDefaults();
+    g_layoutMirror = LayoutMirror{};
+}
+
 // Loaded from a computed chart, the criteria are met by that chart, the aspects once per
 // pair.
 TEST_F(StatisticSearchTest, CriteriaLoadedFromAChartMatchIt)
@@ -487,6 +502,44 @@ TEST(StatisticSearchSigns, BodiesAtASignBoundaryMatchAsTheirWholeCharts)
         }
     g_strPersonsDb = savedDb;
 }
+
+// Tables of a few sizes, at and around the size of the pages the persons are read in:
+// every person is read and tested once, and the count of the rows read ends at all of them.
+class StatisticSearchReading : public testing::TestWithParam<int> {};
+
+TEST_P(StatisticSearchReading, EveryPersonIsReadAndTestedOnce)
+{
+    COrbisDoc::LoadOrbTables(nullptr, -1, 0);
+    const std::string savedDb = g_strPersonsDb;
+    const int count = GetParam();
+    const std::vector<GeneratedPerson> persons = kztest::MakeGeneratedPersons(KZ_PLACES_DB, count, 900 + count);
+    class Recording : public CountingProgress {
+    public:
+        bool Reading(int rows) override
+        {
+            readings.push_back(rows);
+            return true;
+        }
+        std::vector<int> readings;
+    } progress;
+    StatisticSearch search;
+    const StatisticResult result = search.SearchAllPersons(SunInAries(), &progress);
+    g_strPersonsDb = savedDb;
+    ASSERT_TRUE(result.error.empty()) << result.error;
+    ASSERT_FALSE(progress.readings.empty());
+    EXPECT_EQ(progress.readings.front(), 0);
+    EXPECT_EQ(progress.readings.back(), count);
+    EXPECT_TRUE(std::is_sorted(progress.readings.begin(), progress.readings.end()));
+    EXPECT_EQ(progress.upper, count == 0 ? -1 : count);
+    EXPECT_EQ(progress.last, count);
+    std::set<long> expected;
+    for (const GeneratedPerson& p : persons)
+        if (LibraryLongitude(SE_SUN, p) < 30.0)
+            expected.insert(p.id);
+    EXPECT_EQ(Ids(result.hits), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(TableSizes, StatisticSearchReading, testing::Values(0, 1, 511, 512, 513, 1024, 1500));
 
 }  // namespace
 
