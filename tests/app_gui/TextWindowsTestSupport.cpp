@@ -94,6 +94,37 @@ wxRect TextWindows::ScreenRectOf(void* widget)
     return wxRect(x + box[0], y + box[1], box[2], box[3]);
 }
 
+namespace {
+
+// Whether a drop-down list's menu shows: GTK puts it into a popup window of its own.
+bool DropDownShows()
+{
+    static const auto toplevels = reinterpret_cast<void* (*)()>(dlsym(RTLD_DEFAULT, "gtk_window_list_toplevels"));
+    static const auto freeList = reinterpret_cast<void (*)(void*)>(dlsym(RTLD_DEFAULT, "g_list_free"));
+    static const auto mapped = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
+    static const auto child = reinterpret_cast<void* (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
+    static const auto menuType = reinterpret_cast<unsigned long (*)()>(dlsym(RTLD_DEFAULT, "gtk_menu_get_type"));
+    static const auto isA =
+        reinterpret_cast<int (*)(void*, unsigned long)>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
+    if (!toplevels || !freeList || !mapped || !child || !menuType || !isA)
+        return false;
+    struct Link {
+        void* data;
+        Link* next;
+        Link* prev;
+    };
+    Link* const list = static_cast<Link*>(toplevels());
+    bool shows = false;
+    for (Link* l = list; l && !shows; l = l->next) {
+        void* inside = mapped(l->data) ? child(l->data) : nullptr;
+        shows = inside && isA(inside, menuType());
+    }
+    freeList(list);
+    return shows;
+}
+
+}  // namespace
+
 void TextWindows::SetUpTestSuite()
 {
     std::filesystem::create_directories(kShots);
@@ -371,6 +402,9 @@ bool TextWindows::ChooseInList(wxChoice* list, const char* entry)
         return false;
     const int from = list->GetSelection();
     ClickAt(list, wxPoint(list->GetSize().x / 2, list->GetSize().y / 2), false);
+    // Keys sent before the list has opened would each choose an entry of the closed list.
+    if (!kztest::PumpUntil(DropDownShows, kPatience))
+        return false;
     wxUIActionSimulator sim;
     // Without a selection no entry is lit: the first step down lights the first.
     const int steps = from == wxNOT_FOUND ? target + 1 : target - from;
