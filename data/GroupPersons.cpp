@@ -72,7 +72,10 @@ double Between(const std::optional<PersonKey>& low, const PersonKey& key, const 
 
 }  // namespace
 
-GroupPersons::GroupPersons(CDaoDatabase& persons) : m_db(persons), m_order(persons, OpenChartItem::kColumns) {}
+GroupPersons::GroupPersons(CDaoDatabase& persons)
+    : m_db(persons), m_order(persons, OpenChartItem::kColumns), m_nameCounts(persons)
+{
+}
 
 void GroupPersons::Reset(long group, long count)
 {
@@ -88,7 +91,7 @@ const OpenChartItem& GroupPersons::At(long place)
         return m_none;
     auto at = m_rows.find(place);
     if (at == m_rows.end()) {
-        PersonOrder::Reading reading(m_db);
+        PersonOrder::Reading reading(m_order);
         ReadAround(place);
         at = m_rows.find(place);
     }
@@ -172,7 +175,7 @@ long GroupPersons::FindPrefix(const std::string& prefix, long from)
     if (prefix.empty() || m_count == 0 || from >= m_count)
         return -1;
     from = std::max(from, 0L);
-    PersonOrder::Reading reading(m_db);
+    PersonOrder::Reading reading(m_order);
     // The persons from `from` on: those at or after its key.
     std::optional<PersonKey> start;
     if (from > 0) {
@@ -222,7 +225,7 @@ long GroupPersons::FindPrefix(const std::string& prefix, long from)
 
 long GroupPersons::Find(long id)
 {
-    PersonOrder::Reading reading(m_db);
+    PersonOrder::Reading reading(m_order);
     std::optional<OpenChartItem> person;
     {
         CSqliteStatement rs(m_db.RequireHandle(), std::string("SELECT ") + OpenChartItem::kColumns +
@@ -269,10 +272,15 @@ long GroupPersons::PlaceOf(const PersonKey& key)
         if (person != m_rows.end() && ComparePersonKeys(person->second.Key(), key) >= 0)
             return lowPlace;
     }
-    long highPlace = m_count;
+    const long highPlace = above != m_marks.end() ? above->first : m_count;
+    // The file's counts by the names' beginnings leave only the persons of the key's own
+    // stretch to count.
+    if (const auto stretch = m_nameCounts.Before(m_group, m_count, key.name)) {
+        const long place = stretch->persons + m_order.CountBefore(m_group, key, stretch->beginning);
+        return place >= lowPlace && place <= highPlace ? place : -1;
+    }
     std::optional<PersonKey> high;
     if (above != m_marks.end()) {
-        highPlace = above->first;
         high = above->second;
     } else {
         high = m_order.Last(m_group);
@@ -281,8 +289,8 @@ long GroupPersons::PlaceOf(const PersonKey& key)
         m_marks.try_emplace(m_count - 1, *high);
     }
     const double guess = lowPlace + Between(low, key, *high) * static_cast<double>(highPlace - lowPlace);
-    // Counted toward the end it more likely lies near. Toward the start: should more than
-    // half of the group lie that way, toward the end.
+    // Without them, counted toward the end it more likely lies near. Toward the start:
+    // should more than half of the group lie that way, toward the end.
     const long half = m_count / 2 + 1;
     long place = -1;
     if (guess >= m_count / 2.0) {

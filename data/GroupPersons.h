@@ -3,7 +3,8 @@
 // order of the group-order index, PersonOrder). A page of rows is read from the nearest
 // place known, an end of the group or a person read before, so the rows around any place
 // of a group of many thousands come at once. A person found by the beginning of its name,
-// or by its ID, is placed by counting from the nearer end of the group.
+// or by its ID, is placed by the counts the file keeps by the names' beginnings
+// (NameCounts), or, in a file without them, by counting from the nearer end of the group.
 //
 //     GroupPersons persons(db);
 //     persons.Reset(group, count);             // count: GroupSizes, or counted
@@ -12,6 +13,7 @@
 #include <map>
 #include <string>
 
+#include "NameCounts.h"
 #include "OpenChartItem.h"
 #include "PersonOrder.h"
 
@@ -53,6 +55,7 @@ private:
     static constexpr long kPage = 32;
     CDaoDatabase& m_db;
     PersonOrder m_order;
+    NameCounts m_nameCounts;
     long m_group = -1;
     long m_count = 0;
     std::map<long, OpenChartItem> m_rows;

@@ -17,8 +17,11 @@ constexpr const char* kUpOrder = " ORDER BY Name DESC, Vorname DESC, ID DESC";
 // The parts of a walk, each one range of the index, in the order the walk meets them: the
 // persons of the key's name and first name from its ID on, the rest of that name, then the
 // names beyond. A missing text is matched by IS NULL, and every text lies beyond it. From a
-// place before every person of a name and first name fewer parts are needed.
-std::vector<std::string> Parts(const std::optional<PersonKey>& from, PersonOrder::Direction direction)
+// place before every person of a name and first name fewer parts are needed. Walking up, the
+// walk can end at the first name at or after a beginning (?7): the missing names before it
+// are left out.
+std::vector<std::string> Parts(const std::optional<PersonKey>& from, PersonOrder::Direction direction,
+                               bool toBeginning = false)
 {
     if (!from)
         return {""};
@@ -40,7 +43,9 @@ std::vector<std::string> Parts(const std::optional<PersonKey>& from, PersonOrder
         parts.emplace_back(" AND Name IS ?2 AND Vorname < ?3");
         parts.emplace_back(" AND Name IS ?2 AND Vorname IS NULL");
     }
-    if (name) {
+    if (name && toBeginning)
+        parts.emplace_back(" AND Name < ?2 AND Name >= ?7");
+    if (name && !toBeginning) {
         parts.emplace_back(" AND Name < ?2");
         parts.emplace_back(" AND Name IS NULL");
     }
@@ -59,7 +64,7 @@ void BindText(sqlite3_stmt* stmt, int index, const std::optional<std::string>& t
 class Use {
 public:
     Use(CSqliteStatement& statement, long group, const std::optional<PersonKey>& from, long long limit,
-        long long offset = 0)
+        long long offset = 0, const std::string& beginning = {})
         : m_statement(statement)
     {
         sqlite3_stmt* stmt = statement.Handle();
@@ -75,6 +80,8 @@ public:
             sqlite3_bind_int64(stmt, 5, limit);
         if (count >= 6)
             sqlite3_bind_int64(stmt, 6, offset);
+        if (count >= 7)
+            BindText(stmt, 7, beginning);
     }
     ~Use()
     {
@@ -97,20 +104,26 @@ int CompareTexts(const std::optional<std::string>& a, const std::optional<std::s
 
 }  // namespace
 
-PersonOrder::Reading::Reading(CDaoDatabase& persons) : m_db(persons)
+PersonOrder::Reading::Reading(PersonOrder& order) : m_order(order)
 {
-    sqlite3* db = persons.RequireHandle();
-    if (!sqlite3_get_autocommit(db))
+    if (!sqlite3_get_autocommit(order.m_db.RequireHandle()))
         return;
-    CSqliteStatement::Exec(db, "BEGIN");
-    m_own = true;
+    // Kept like the walks' statements: a list reads often, a few rows at a time.
+    m_commit = &order.Prepared("COMMIT");
+    CSqliteStatement& begin = order.Prepared("BEGIN");
+    begin.Run();
+    begin.Reset();
 }
 
 PersonOrder::Reading::~Reading()
 {
+    if (!m_commit)
+        return;
     // Only read: ending it cannot lose anything.
-    if (m_own && sqlite3_exec(m_db.RequireHandle(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-        sqlite3_exec(m_db.RequireHandle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    const int rc = sqlite3_step(m_commit->Handle());
+    sqlite3_reset(m_commit->Handle());
+    if (rc != SQLITE_DONE)
+        sqlite3_exec(m_order.m_db.RequireHandle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 int ComparePersonKeys(const PersonKey& a, const PersonKey& b)
@@ -155,6 +168,19 @@ long PersonOrder::Count(long group, const std::optional<PersonKey>& from, Direct
         if (limit >= 0 && counted >= limit)
             break;
         counted += CountPart(group, from, direction, part, limit >= 0 ? limit - counted : -1);
+    }
+    return counted;
+}
+
+long PersonOrder::CountBefore(long group, const PersonKey& key, const std::string& beginning)
+{
+    if (beginning.empty() || !key.name)
+        return Count(group, key, Up, -1);
+    long counted = 0;
+    for (const std::string& part : Parts(key, Up, true)) {
+        CSqliteStatement& count = Prepared("SELECT COUNT(*)" + std::string(kPersons) + part);
+        Use use(count, group, key, -1, 0, beginning);
+        counted += count.Step() ? static_cast<long>(count.ColumnInt64(0)) : 0;
     }
     return counted;
 }

@@ -39,14 +39,14 @@ public:
     // transaction already open it does nothing.
     class Reading {
     public:
-        explicit Reading(CDaoDatabase& persons);
+        explicit Reading(PersonOrder& order);
         ~Reading();
         Reading(const Reading&) = delete;
         Reading& operator=(const Reading&) = delete;
 
     private:
-        CDaoDatabase& m_db;
-        bool m_own = false;
+        PersonOrder& m_order;
+        CSqliteStatement* m_commit = nullptr;  // while it holds a transaction of its own
     };
 
     // Down: toward the end, from the key's person on, it included. Up: toward the start,
@@ -60,6 +60,9 @@ public:
     // How many persons of the group a walk from `from` meets, counted up to limit (the
     // walk goes no further). Without a key the walk starts at the end it goes away from.
     long Count(long group, const std::optional<PersonKey>& from, Direction direction, long limit);
+    // How many persons of the group lie before key with a name at or after beginning, in
+    // the German order ("": every person before key).
+    long CountBefore(long group, const PersonKey& key, const std::string& beginning);
     // Skips `skip` persons of the walk, then hands the next rows (at most take; -1: all)
     // one by one to onRow until it answers false. The number of rows handed over.
     long Walk(long group, const std::optional<PersonKey>& from, Direction direction, long skip, long take,

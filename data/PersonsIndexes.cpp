@@ -5,6 +5,7 @@
 #include "CDaoDatabase.h"
 #include "CDaoTransaction.h"
 #include "GroupSizes.h"
+#include "NameCounts.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void PersonsIndexes::Ensure(CDaoDatabase& persons)
 {
     // Looking costs nothing and writes nothing: a read-only file that has them is left alone.
     const bool indexes = Present(persons);
-    if (indexes && GroupSizes::Present(persons))
+    if (indexes && GroupSizes::Present(persons) && NameCounts::Present(persons))
         return;
     // A file another program is writing is not waited for: the next opening tries again.
     struct NoWaiting {
@@ -42,10 +43,12 @@ void PersonsIndexes::Ensure(CDaoDatabase& persons)
             persons.Execute(kGroupNumberSql);
         }
         GroupSizes::Rebuild(persons);
+        NameCounts::Rebuild(persons);
         transaction.Commit();
     } catch (const CDaoException&) {
-        // Without the group sizes a group is counted when opened, a few milliseconds for
-        // many thousands of persons: not worth a word to the user.
+        // Without the group sizes and name counts a group is counted when opened or
+        // searched, a few milliseconds for many thousands of persons: not worth a word to
+        // the user.
         if (!indexes)
             throw;
     }

@@ -2,8 +2,8 @@
 // The indexes through which the persons table serves groups of many thousands of rows: the
 // rows of one group in the order the lists show them (persons and groups apart, by name and
 // first name in the columns' German order), and a group row by its number; with them the
-// size of each group (GroupSizes). A file that lacks them gets them; the rows themselves
-// are never touched.
+// size of each group (GroupSizes) and its persons by the beginnings of their names
+// (NameCounts). A file that lacks them gets them; the rows themselves are never touched.
 //
 //     try { PersonsIndexes::Ensure(db); } catch (const CDaoException& e) { tell once, go on }
 class CDaoDatabase;

@@ -1,17 +1,22 @@
-// The size of each group that the persons file keeps: right after every kind of write,
-// by this program and by another one (the sqlite3 shell), and never trusted once a write
-// went past it; a file that cannot take it is read as before and left as it was.
+// The size of each group and its persons by the beginnings of their names, as the persons
+// file keeps them: right after every kind of write, by this program and by another one
+// (the sqlite3 shell), and never trusted once a write went past them; a file that cannot
+// take them is read as before and left as it was.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "COpenChartModel.h"
 #include "CDaoGebDataInfo.h"
+#include "CSqliteStatement.h"
 #include "CommandOutput.h"
 #include "DatabaseFaultsTestSupport.h"
 #include "GroupSizes.h"
+#include "NameCounts.h"
+#include "PersonOrder.h"
 #include "PersonsIndexes.h"
 #include "PersonsTestSupport.h"
 #include "PlacesTestSupport.h"
@@ -41,14 +46,41 @@ protected:
         return rs.GetFieldValue(0).AsLong();
     }
 
-    // Every group's kept size against the rows, with what was done last in the message.
+    // The persons of a group before a name (none: NULL), in the German order, as the
+    // engine compares them row by row.
+    long CountedBefore(CDaoDatabase& db, long group, const std::optional<std::string>& name)
+    {
+        if (!name)
+            return 0;
+        CSqliteStatement rs(db.RequireHandle(), "SELECT COUNT(*) FROM Data WHERE Parent = ?1 AND Folder = 0 "
+                                                "AND (Name IS NULL OR Name < ?2)");
+        rs.BindValue(1, COleVariant(group));
+        rs.BindValue(2, COleVariant(*name));
+        rs.Step();
+        return static_cast<long>(rs.ColumnInt64(0));
+    }
+
+    // Every group's kept size against the rows, and the place of names of every kind in
+    // each group, with what was done last in the message.
     void ExpectSizesRight(const std::string& after)
     {
+        const std::optional<std::string> names[] = {std::nullopt, "", "42", "Adler", "adler", "Ärger", "Azur",
+                                                    "Muster", "Östlich", "Zander", "Zz", "Zzz", "Ωmega"};
         auto db = Persons();
+        NameCounts counts(*db);
+        PersonOrder order(*db, "ID");
         for (long group : {-1L, -2L, -3L, -4L}) {
             const auto kept = GroupSizes::PersonsIn(*db, group);
             ASSERT_TRUE(kept.has_value()) << after;
             EXPECT_EQ(*kept, Counted(*db, group)) << after << ", group " << group;
+            for (const auto& name : names) {
+                const auto stretch = counts.Before(group, *kept, name);
+                ASSERT_TRUE(stretch.has_value()) << after << ", group " << group;
+                const PersonKey key{name, std::nullopt, PersonKey::kBeforeAll};
+                EXPECT_EQ(stretch->persons + order.CountBefore(group, key, stretch->beginning),
+                          CountedBefore(*db, group, name))
+                    << after << ", group " << group << ", before " << name.value_or("NULL");
+            }
         }
     }
 
@@ -102,6 +134,16 @@ TEST_F(GroupSizesTest, RightAfterEveryWriteOfThisProgramAndOfAnother)
              rs.m_Vorname = "Eva Maria";
              rs.Update();
          }},
+        {"a person renamed",
+         [&] {
+             auto db = Persons();
+             CDaoGebDataInfo rs(db.get());
+             rs.SetFilter("ID = ?", {COleVariant(m_eva)});
+             rs.Open();
+             rs.Edit();
+             rs.m_Name = "Ärger";
+             rs.Update();
+         }},
         {"a person deleted",
          [&] {
              auto db = Persons();
@@ -111,10 +153,17 @@ TEST_F(GroupSizesTest, RightAfterEveryWriteOfThisProgramAndOfAnother)
          }},
         {"the shell adds a person",
          [&] { EXPECT_EQ(Shell("INSERT INTO Data (Folder, Parent, Name) VALUES (0, -2, 'Kern');"), ""); }},
+        {"the shell adds persons of every kind of name",
+         [&] {
+             EXPECT_EQ(Shell("INSERT INTO Data (Folder, Parent, Name) VALUES (0, -2, NULL), (0, -2, ''), "
+                             "(0, -2, 42), (0, -2, 'adler'), (0, -2, 'Zzz'), (0, -3, 'Ωmega');"),
+                       "");
+         }},
+        {"the shell renames persons", [&] { EXPECT_EQ(Shell("UPDATE Data SET Name = 'Östlich' WHERE Name = 'Kern';"), ""); }},
         {"the shell moves a group's persons",
          [&] { EXPECT_EQ(Shell("UPDATE Data SET Parent = -1 WHERE Parent = -3 AND Folder = 0;"), ""); }},
         {"the shell makes a person a group",
-         [&] { EXPECT_EQ(Shell("UPDATE Data SET Folder = -1 WHERE Name = 'Kern';"), ""); }},
+         [&] { EXPECT_EQ(Shell("UPDATE Data SET Folder = -1 WHERE Name = 'Östlich';"), ""); }},
         {"the shell deletes a group's persons",
          [&] { EXPECT_EQ(Shell("DELETE FROM Data WHERE Parent = -1 AND Folder = 0;"), ""); }},
     };
@@ -134,6 +183,7 @@ TEST_F(GroupSizesTest, AWritePastThemIsNotTrustedUntilCountedAnew)
     {
         auto db = Persons();
         EXPECT_FALSE(GroupSizes::PersonsIn(*db, -2).has_value());
+        EXPECT_FALSE(NameCounts(*db).Before(-2, Counted(*db, -2), "Muster").has_value());
         EXPECT_EQ(RowsOfFreunde(*db), 2);  // ".." and Otto, counted row by row
     }
     PersonsIndexes::Ensure(*Persons());
@@ -155,6 +205,7 @@ TEST_F(GroupSizesTest, AFileThatCannotTakeThemIsReadAsBeforeAndLeftAlone)
     auto db = Persons();
     EXPECT_NO_THROW(PersonsIndexes::Ensure(*db));  // nothing to tell: groups are counted
     EXPECT_FALSE(GroupSizes::PersonsIn(*db, -2).has_value());
+    EXPECT_FALSE(NameCounts(*db).Before(-2, 2, "Muster").has_value());
     EXPECT_EQ(RowsOfFreunde(*db), 3);
     EXPECT_EQ(kzfaults::FileChecksum(m_personsPath), before);
 }

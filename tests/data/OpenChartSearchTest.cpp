@@ -25,7 +25,9 @@ using kzpersons::PersonsDbTest;
 constexpr long kGroup = -2;
 
 class OpenChartSearch : public PersonsDbTest {
-protected:
+public:
+    using PersonsDbTest::Persons;
+
     void SetUp() override
     {
         PersonsDbTest::SetUp();
@@ -95,15 +97,17 @@ void PrintTo(const Search& c, std::ostream* os) { *os << c.name; }
 
 class OpenChartSearchFinds : public OpenChartSearch, public testing::WithParamInterface<Search> {};
 
-TEST_P(OpenChartSearchFinds, TheFirstRowThatBeginsSoFromWhereItStarts)
+// The search from its row, in a model that knows nothing of the group yet, and the rows
+// around the row found.
+void ExpectFound(OpenChartSearch& fixture, const Search& s)
 {
-    const Search& s = GetParam();
-    const std::vector<std::string> expected = Expected();
+    SCOPED_TRACE(s.name);
+    const std::vector<std::string> expected = fixture.Expected();
     const long from = s.from ? std::find(expected.begin(), expected.end(), s.from) - expected.begin() : 0;
     ASSERT_LT(from, static_cast<long>(expected.size()));
-    auto db = Persons();
+    auto db = fixture.Persons();
     COpenChartModel model(*db);
-    Enter(model);
+    fixture.Enter(model);
     ASSERT_EQ(model.Count(), static_cast<long>(expected.size()));
     model.Item(from);  // the row searched from is shown
     const long found = model.FindPrefix(s.prefix, from);
@@ -119,9 +123,25 @@ TEST_P(OpenChartSearchFinds, TheFirstRowThatBeginsSoFromWhereItStarts)
         EXPECT_EQ(model.Item(row).Column(0), expected[static_cast<size_t>(row)]) << "row " << row;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OpenChartSearch, OpenChartSearchFinds,
-    testing::Values(Search{"NameFromTheTop", "zim", nullptr, "Zimmer, Ida"},
+// Each person found by ID in a model that knows nothing of the group yet: placed, not read
+// up to.
+void ExpectEachPlacedById(OpenChartSearch& fixture)
+{
+    const std::vector<std::string> expected = fixture.Expected();
+    auto db = fixture.Persons();
+    COpenChartModel all(*db);
+    fixture.Enter(all);
+    for (long row = 2; row < all.Count(); ++row) {
+        const long id = all.Item(row).id;
+        COpenChartModel fresh(*db);
+        fixture.Enter(fresh);
+        EXPECT_EQ(fresh.Find(id), row) << expected[static_cast<size_t>(row)];
+    }
+}
+
+TEST_P(OpenChartSearchFinds, TheFirstRowThatBeginsSoFromWhereItStarts) { ExpectFound(*this, GetParam()); }
+
+const Search kSearches[] = {Search{"NameFromTheTop", "zim", nullptr, "Zimmer, Ida"},
                     Search{"CapitalsAndSmallLetters", "ZIMMERM", nullptr, "Zimmermann"},
                     Search{"WholeName", "zimmermann", nullptr, "Zimmermann"},
                     Search{"NameAndFirstName", "Zimmermann, F", nullptr, "Zimmermann, Felix11"},
@@ -135,8 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Search{"GroupInTheGroup", "unter", nullptr, "Untergruppe"},
                     Search{"WrapsToTheTop", "unter", "Zimmermann, Felix49", "Untergruppe"},
                     Search{"WrapsToAPersonAbove", "adl", "Zimmer, Ida", "Adler"},
-                    Search{"NothingBeginsSo", "Qu", nullptr, nullptr}),
-    [](const testing::TestParamInfo<Search>& info) { return std::string(info.param.name); });
+                    Search{"NothingBeginsSo", "Qu", nullptr, nullptr}};
+
+INSTANTIATE_TEST_SUITE_P(OpenChartSearch, OpenChartSearchFinds, testing::ValuesIn(kSearches),
+                         [](const testing::TestParamInfo<Search>& info) { return std::string(info.param.name); });
 
 // Every row read in the order a user's jumps ask for them (from the end upward, then at
 // random) is the row the file's order puts there, and each person is found by ID there.
@@ -154,11 +176,31 @@ TEST_F(OpenChartSearch, RowsReadAnywhereFollowTheFilesOrder)
         const long row = std::uniform_int_distribution<long>(0, model.Count() - 1)(random);
         EXPECT_EQ(model.Item(row).Column(0), expected[static_cast<size_t>(row)]) << "row " << row;
     }
-    // Found by ID in a model that knows nothing yet: counted, not read up to it.
-    COpenChartModel fresh(*db);
-    Enter(fresh);
-    for (long row = 2; row < model.Count(); row += 9)
-        EXPECT_EQ(fresh.Find(model.Item(row).id), row) << expected[static_cast<size_t>(row)];
+    ExpectEachPlacedById(*this);
+}
+
+// Without the counts the file keeps by the names' beginnings (a file that could not take
+// them, or one written past them) the persons before a place are counted: the search and
+// every person's place by ID come out the same.
+TEST_F(OpenChartSearch, WithoutTheNameCountsTheSameRowsAreFound)
+{
+    const std::vector<std::string> expected = Expected();
+    const struct {
+        const char* what;
+        const char* sql;
+    } files[] = {
+        {"written past the counts", "UPDATE Data_NameCounts SET Persons = Persons + 1 WHERE Beginning = 'Mu'"},
+        {"without the counts",
+         "DROP TRIGGER Data_NameCounts_Insert; DROP TRIGGER Data_NameCounts_Delete; "
+         "DROP TRIGGER Data_NameCounts_Move; DROP TABLE Data_NameCounts; DROP TABLE Data_NameBeginnings"},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.what);
+        CSqliteStatement::Exec(Persons()->RequireHandle(), file.sql);
+        for (const Search& search : kSearches)
+            ExpectFound(*this, search);
+        ExpectEachPlacedById(*this);
+    }
 }
 
 // A file without the group-order index is read whole: the search finds the same rows.
