@@ -7,7 +7,9 @@
 // of 20,000; the typing also over 50,000 persons in one group. Targets: each step within
 // 1.5 times its figure with 8 persons, and none over 0.3 s with 200,000. Needs a display:
 // run under xvfb-run -a. The figures of a busy machine scatter: take the medians of
-// several runs, e.g. --benchmark_repetitions=15 --benchmark_report_aggregates_only=true.
+// several runs, their repetitions mixed so that a busy spell does not fall on one database
+// alone, e.g. --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true
+// --benchmark_report_aggregates_only=true.
 #include <filesystem>
 #include <string>
 

@@ -196,6 +196,9 @@ void CDaoDatabase::ConfigureConnection()
     // Reading the schema proves the file is a database and not damaged at its start.
     CSqliteStatement check(m_db, "SELECT count(*) FROM sqlite_master");
     check.Step();
+    // Lists of many thousands of persons read the same pages again as the user scrolls and
+    // searches: up to 32 MB of them stay at hand instead of the engine's usual 2 MB.
+    CSqliteStatement::Exec(m_db, "PRAGMA cache_size = -32768");
     if (!m_bReadOnly) {
         // A commit is on the disk before it returns; a killed process loses nothing committed.
         CSqliteStatement::Exec(m_db, "PRAGMA synchronous = FULL");
