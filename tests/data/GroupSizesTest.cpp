@@ -103,6 +103,18 @@ protected:
                                      "' \"" + sql + "\" 2>&1");
     }
 
+    // Eva's row edited as the person dialog stores it: every column written.
+    void EditEva(const std::function<void(CDaoGebDataInfo&)>& change)
+    {
+        auto db = Persons();
+        CDaoGebDataInfo rs(db.get());
+        rs.SetFilter("ID = ?", {COleVariant(m_eva)});
+        rs.Open();
+        rs.Edit();
+        change(rs);
+        rs.Update();
+    }
+
     long m_eva = 0;
 };
 
@@ -124,26 +136,8 @@ TEST_F(GroupSizesTest, RightAfterEveryWriteOfThisProgramAndOfAnother)
              target.number = -4;
              COpenChartModel(*db).MovePerson(m_eva, target);
          }},
-        {"a person edited in place",
-         [&] {
-             auto db = Persons();
-             CDaoGebDataInfo rs(db.get());
-             rs.SetFilter("ID = ?", {COleVariant(m_eva)});
-             rs.Open();
-             rs.Edit();
-             rs.m_Vorname = "Eva Maria";
-             rs.Update();
-         }},
-        {"a person renamed",
-         [&] {
-             auto db = Persons();
-             CDaoGebDataInfo rs(db.get());
-             rs.SetFilter("ID = ?", {COleVariant(m_eva)});
-             rs.Open();
-             rs.Edit();
-             rs.m_Name = "Ärger";
-             rs.Update();
-         }},
+        {"a person edited in place", [&] { EditEva([](CDaoGebDataInfo& eva) { eva.m_Vorname = "Eva Maria"; }); }},
+        {"a person renamed", [&] { EditEva([](CDaoGebDataInfo& eva) { eva.m_Name = "Ärger"; }); }},
         {"a person deleted",
          [&] {
              auto db = Persons();
