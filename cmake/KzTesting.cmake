@@ -6,7 +6,8 @@ include(GoogleTest)
 # case, named test.Suite.Case, each in a process of its own, so that no entry runs for
 # minutes and the cases of one program spread over the machine's cores; a --gtest_filter
 # among the ARGS chooses the cases. With FOLDER, each case gets its own settings file and
-# shared-data folder below it.
+# shared-data folder below it, fresh at its start and removed when it passes
+# (tests/in_case_folder.sh).
 function(kz_add_display_run test program)
   cmake_parse_arguments(R "" "SCREEN;FOLDER" "ARGS;ENV" ${ARGN})
   if(NOT R_SCREEN)
@@ -40,6 +41,7 @@ function(kz_add_display_run test program)
             -D FILTER=${filter} -P ${CMAKE_SOURCE_DIR}/cmake/KzListCases.cmake
     VERBATIM)
   set(with_xvfb ${CMAKE_SOURCE_DIR}/tests/with_xvfb.sh)
+  set(in_case_folder ${CMAKE_SOURCE_DIR}/tests/in_case_folder.sh)
   set(screen ${R_SCREEN})
   set(program $<TARGET_FILE:${program}>)
   set(folder "${R_FOLDER}")
