@@ -109,10 +109,19 @@ void CLongChoice::SetEntries(unsigned int count, TextOf text, LengthOf length)
     m_count = count;
     m_selection = wxNOT_FOUND;
     SetText(wxString());
+    EntriesChanged();
+}
+
+void CLongChoice::EntriesChanged()
+{
+    m_longest.clear();
+    m_longestOf = 0;
 }
 
 std::vector<unsigned int> CLongChoice::LongestEntries(std::size_t n) const
 {
+    if (n > 0 && n == m_longestOf)
+        return m_longest;
     const auto lengthOf = [this](unsigned int i) {
         return m_textOf ? (m_lengthOf ? m_lengthOf(i) : m_textOf(i).length()) : m_texts[i].length();
     };
@@ -134,6 +143,8 @@ std::vector<unsigned int> CLongChoice::LongestEntries(std::size_t n) const
     for (const auto& entry : longest)
         entries.push_back(entry.second);
     std::sort(entries.begin(), entries.end());
+    m_longest = entries;
+    m_longestOf = n;
     return entries;
 }
 
@@ -150,6 +161,7 @@ void CLongChoice::SetString(unsigned int n, const wxString& s)
     if (m_textOf || n >= m_count)
         return;
     m_texts[n] = s;
+    EntriesChanged();
     if (static_cast<int>(n) == m_selection)
         SetText(s);
 }
@@ -188,6 +200,7 @@ int CLongChoice::DoInsertItems(const wxArrayStringsAdapter& items, unsigned int 
     for (unsigned int i = 0; i < items.GetCount(); ++i)
         m_texts.insert(m_texts.begin() + pos + i, items[i]);
     m_count = static_cast<unsigned int>(m_texts.size());
+    EntriesChanged();
     if (m_selection >= static_cast<int>(pos))
         m_selection += static_cast<int>(items.GetCount());
     return static_cast<int>(pos + items.GetCount()) - 1;
@@ -201,6 +214,7 @@ void CLongChoice::DoClear()
     m_count = 0;
     m_selection = wxNOT_FOUND;
     SetText(wxString());
+    EntriesChanged();
 }
 
 void CLongChoice::DoDeleteOneItem(unsigned int n)
@@ -211,6 +225,7 @@ void CLongChoice::DoDeleteOneItem(unsigned int n)
         DoInsertItems(wxArrayString(), m_count, nullptr, wxClientData_None);  // stored from now on
     m_texts.erase(m_texts.begin() + n);
     m_count = static_cast<unsigned int>(m_texts.size());
+    EntriesChanged();
     if (m_selection == static_cast<int>(n))
         SetSelection(wxNOT_FOUND);
     else if (m_selection > static_cast<int>(n))

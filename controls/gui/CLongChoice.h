@@ -27,7 +27,8 @@ public:
     // (or any measure that grows with its width) told by length; the selection is cleared.
     void SetEntries(unsigned int count, TextOf text, LengthOf length);
     // The entries, at most n, whose texts are the longest: the ones to measure for the
-    // room the widest entry needs, without measuring them all.
+    // room the widest entry needs, without measuring them all. Kept until the entries
+    // change: each layout of a bar asks again, and a list of every person is long.
     std::vector<unsigned int> LongestEntries(std::size_t n) const;
 
     unsigned int GetCount() const override { return m_count; }
@@ -56,6 +57,7 @@ protected:
 
 private:
     void OnKey(wxKeyEvent& event);
+    void EntriesChanged();
 
     CLongChoicePopup* m_popup = nullptr;
     std::vector<wxString> m_texts;  // the appended entries, when no function makes them
@@ -63,4 +65,6 @@ private:
     LengthOf m_lengthOf;
     unsigned int m_count = 0;
     int m_selection = wxNOT_FOUND;
+    mutable std::vector<unsigned int> m_longest;  // the last answer of LongestEntries
+    mutable std::size_t m_longestOf = 0;           // the n it answered; 0 when none is kept
 };
