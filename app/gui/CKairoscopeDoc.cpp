@@ -363,6 +363,11 @@ void CKairoscopeDoc::TakeChartBarInput(const std::function<void()>& change)
         if (!plan.go)
             return;
     }
+    ChangeUnderText(change);
+}
+
+void CKairoscopeDoc::ChangeUnderText(const std::function<void()>& change)
+{
     const int body = m_pLayOut->m_nSelectedBody;
     change();
     if (m_bTextMode && m_pDataView) {

@@ -75,6 +75,9 @@ public:
     // Enter) applied by change, once a changed text of the text mode may be left; kept,
     // the toolbar shows the chart's own again.
     void TakeChartBarInput(const std::function<void()>& change);
+    // The chart changed by change, once a changed text may be left: the text mode's pane
+    // then shows the rows of the chart as it now stands.
+    void ChangeUnderText(const std::function<void()>& change);
     // "Einstellungen" of the Prognose: the forecast settings; after OK the forecast of
     // the chosen range from the chosen period.
     void OnForecastSettings();

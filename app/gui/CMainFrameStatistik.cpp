@@ -142,11 +142,21 @@ void CMainFrame::ShowStatistikHit(long id)
     }
     // Marked first: the chart and its data pane then show the hit with the body marked,
     // and the pane's text is of the hit's chart.
-    MarkStatisticHit(*doc, m_wndStatistikBar->GetMode(), m_wndStatistikBar->Grid()->SelectedRow());
-    if (doc->m_pPerson->m_nID != id || doc->ChartKind != kChartRadix)
-        doc->ShowPersonAsRadix(id);
-    else
+    const auto mark = [this, doc] {
+        MarkStatisticHit(*doc, m_wndStatistikBar->GetMode(), m_wndStatistikBar->Grid()->SelectedRow());
+    };
+    if (doc->m_pPerson->m_nID == id && doc->ChartKind == kChartRadix) {
+        mark();
         doc->RefreshAll(0);
+        return;
+    }
+    // The window may show a changed text in its text mode: asked about first.
+    if (!TakeTextRoad(ChartTextRoad::Way::Input, doc).go)
+        return;
+    doc->ChangeUnderText([&] {
+        mark();
+        doc->ShowPersonAsRadix(id);
+    });
 }
 
 // A hit's Radix already shown in a chart window is brought forward; else it opens in a

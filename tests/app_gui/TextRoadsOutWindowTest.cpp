@@ -18,10 +18,12 @@
 
 #include <gtest/gtest.h>
 #include <wx/aui/auibar.h>
+#include <wx/button.h>
 #include <wx/calctrl.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/docview.h>
+#include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/tglbtn.h>
 #include <wx/timer.h>
@@ -59,6 +61,8 @@
 #include "MessageBox.h"
 #include "RichFileChooser.h"
 #include "SettingValues.h"
+#include "StatisticGrid.h"
+#include "StatisticView.h"
 #include "TextSelection.h"
 #include "TextWindowsTestSupport.h"
 #include "WindowManagerTestSupport.h"
@@ -112,6 +116,50 @@ bool CalendarShows(const COleDateTime& moment)
     const wxDateTime shown = CalendarBar()->MonthCalendar()->GetDate();
     return shown.GetYear() == moment.GetYear() && shown.GetMonth() + 1 == moment.GetMonth() &&
            shown.GetDay() == moment.GetDay();
+}
+
+CStatistik& StatisticsBar() { return *g_pMainFrame->Statistik(); }
+
+// The bar's buttons show pictures; their tips name them.
+void ClickStatisticsButton(const char* tip)
+{
+    for (wxWindow* child : StatisticsBar().GetChildren())
+        if (auto* button = dynamic_cast<wxButton*>(child);
+            button && button->GetToolTipText() == wxString::FromUTF8(tip)) {
+            TextWindows::ClickAt(button, wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
+            return;
+        }
+    ADD_FAILURE() << "no button " << tip;
+}
+
+// "Statistiker" from the menu and "Sonne in Skorpion" searched in a new selection: of the
+// test's persons only Lucía, born on 2 November 1982, is a hit.
+void SearchSunInScorpio()
+{
+    if (!g_pMainFrame->StatistikShown())
+        kztest::ChooseFromMenu(ID_STATISTIK);
+    CStatistik& bar = StatisticsBar();
+    if (bar.GetMode() != StatisticCriteria::kSign) {
+        kztest::PopupChooser chooser(&bar, CStatistik::ID_MODE_SIGN);
+        ClickStatisticsButton("Konstellationen");
+        kztest::PumpUntil([&] { return chooser.Chosen(); }, TextWindows::kPatience);
+    }
+    ClickStatisticsButton("Neue Auswahl");
+    TextWindows::ClickAt(bar.Grid(), bar.Grid()->CellCentre(8, 0));
+    ASSERT_EQ(bar.Criteria().GetSign(0), 7);
+    ClickStatisticsButton("Berechnen");
+    kztest::PumpUntil([&] { return !bar.IsSearching(); }, TextWindows::kPatience);
+    ASSERT_EQ(bar.HitList()->FindItem(-1, static_cast<wxUIntPtr>(TextWindows::s_ids.secondId)), 0);
+}
+
+void ClickStatisticsHit(long personId)
+{
+    wxListCtrl* hits = StatisticsBar().HitList();
+    const long row = hits->FindItem(-1, static_cast<wxUIntPtr>(personId));
+    ASSERT_GE(row, 0);
+    wxRect r;
+    ASSERT_TRUE(hits->GetItemRect(row, r));
+    TextWindows::ClickAt(hits, r.GetPosition() + wxPoint(30, r.height / 2));
 }
 
 // The chart view shows the record as stored, unchanged (a text stored as plain text
@@ -507,6 +555,20 @@ const std::vector<Road>& Roads()
                  return bar->GetChoicePersonId() == TextWindows::s_ids.firstId;
              },
          .movesChart = true},
+        // A hit of the statistics search clicked: the chart window the search began from
+        // shows the hit's Radix, its rows, and the text of the Sun searched for. The bar
+        // takes no clicks while the active chart shows texts: the edited chart is behind
+        // another one.
+        {.id = "StatisticsHitFromTheOtherChart", .inChart = true,
+         .leave = [](Scene&) { ClickStatisticsHit(TextWindows::s_ids.secondId); },
+         .left =
+             [](Scene& s) {
+                 const CDataPageTree& tree = TextWindows::Tree(s.doc);
+                 return s.doc->m_pPerson->m_nID == TextWindows::s_ids.secondId && TreeShowsTheChart(s.doc) &&
+                        tree.GetTree()->GetSelection() == tree.FindNode(TextWindows::kSun) &&
+                        ShowsStored(s.editor, kSunId);
+             },
+         .opened = [](Scene&) { SearchSunInScorpio(); }, .edited = OpenSecondChartInFront},
         {.id = "ChartBarTransitDate", .inChart = true,
          .leave = [](Scene&) { kztest::TypeInto(g_pMainFrame->RadixBar()->DateEdit(), "05062031"); },
          .left =
