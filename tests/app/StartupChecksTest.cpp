@@ -237,8 +237,9 @@ TEST_P(InterruptedWriteAtStart, IsFinishedWhereTheFileCanBeWritten)
     kztest::MessageCapture boxes;
     EXPECT_EQ(CheckFoundDatabases(), 0);
     EXPECT_EQ(boxes.Count(), 0u);
-    if (GetParam().global)
+    if (GetParam().global) {
         EXPECT_EQ(*GetParam().global, m_path);
+    }
     EXPECT_FALSE(kzfaults::JournalWaits(m_path));
     EXPECT_EQ(kzfaults::IntegrityOf(m_path), "ok\n");
     EXPECT_EQ(Rows(), "Anfang\nFest 1\nFest 2\n");
@@ -262,10 +263,12 @@ TEST_P(InterruptedWriteAtStart, WithoutWriteAccessIsToldOnceAndFinishedAtTheNext
             EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
         for (const char* advice : {"Sicherungskopie", "an ihre Stelle", "eine neue", "lösch", "Lösch", "entfern"})
             EXPECT_EQ(text.find(advice), std::string::npos) << advice << " in " << text;
-        if (GetParam().global == &g_strPersonsDb)
+        if (GetParam().global == &g_strPersonsDb) {
             EXPECT_EQ(PersonsDatabaseUnavailable(), text);
-        if (GetParam().global)
+        }
+        if (GetParam().global) {
             EXPECT_EQ(*GetParam().global, "");
+        }
         EXPECT_EQ(kzfaults::FileChecksum(m_path), bytes);
         EXPECT_TRUE(kzfaults::JournalWaits(m_path));
     }
