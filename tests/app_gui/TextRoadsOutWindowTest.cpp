@@ -453,8 +453,12 @@ const std::vector<Road>& Roads()
         {.id = "TextWindowExportThenOtherText", .inChart = false,
          .leave =
              [](Scene& s) {
-                 // A copy in a file is no save: turning away still asks.
-                 const std::filesystem::path file = std::filesystem::path(TextWindows::kShots) / "entwurf.rtf";
+                 // A copy in a file is no save: turning away still asks. The cases of the
+                 // three answers run side by side, each with a file of its own: a file of
+                 // another case would bring the question whether to replace it.
+                 const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+                 const std::filesystem::path file = std::filesystem::path(TextWindows::kShots) /
+                                                    ("entwurf-" + test.substr(test.rfind('/') + 1) + ".rtf");
                  std::filesystem::remove(file);
                  const RichFileChooser chooser = SetRichFileChooser(
                      [&](wxWindow*, bool) { return std::optional<RichFile>(RichFile{file.string(), false}); });
