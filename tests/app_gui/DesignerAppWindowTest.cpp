@@ -208,21 +208,48 @@ protected:
         FAIL() << "tab " << static_cast<int>(page) << " out of sight";
     }
 
-    // A popup menu opened by the click, its entry chosen with the keys once it shows;
-    // Escape later in case the keys found no menu.
+    // Notes the popup menus that open and close, at whichever window they belong to.
+    class PopupSeen : public wxEventFilter {
+    public:
+        PopupSeen() { wxEvtHandler::AddFilter(this); }
+        ~PopupSeen() override { wxEvtHandler::RemoveFilter(this); }
+        PopupSeen(const PopupSeen&) = delete;
+        PopupSeen& operator=(const PopupSeen&) = delete;
+
+        int FilterEvent(wxEvent& event) override
+        {
+            if (event.GetEventType() == wxEVT_MENU_OPEN)
+                ++opened;
+            else if (event.GetEventType() == wxEVT_MENU_CLOSE)
+                ++closed;
+            return Event_Skip;
+        }
+        int opened = 0, closed = 0;
+    };
+
+    // A popup menu opened by the click, its entry chosen with the keys once it has shown
+    // and drawn; Escape later in case the keys left it open. The menu runs its own loop,
+    // so the keys come from a timer.
     static void ChooseFromPopup(const std::function<void()>& open, const std::vector<int>& keys)
     {
-        wxTimer choose, escape;
-        choose.Bind(wxEVT_TIMER, [keys](wxTimerEvent&) {
+        PopupSeen popup;
+        int ticks = 0;
+        wxTimer choose;
+        choose.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (popup.opened == 0 || popup.closed > 0)
+                return;
             wxUIActionSimulator sim;
-            for (const int key : keys)
-                sim.Char(key);
+            if (++ticks == 3)
+                for (const int key : keys)
+                    sim.Char(key);
+            else if (ticks == 40)
+                sim.Char(WXK_ESCAPE);
         });
-        escape.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_ESCAPE); });
-        choose.StartOnce(700);
-        escape.StartOnce(3000);
+        choose.Start(150);
         open();
-        kztest::Pump(3300);
+        EXPECT_TRUE(kztest::PumpUntil([&] { return popup.closed > 0; }, 10000)) << "no popup menu shown and closed";
+        choose.Stop();
+        kztest::Pump(150);
     }
 
     // "Standard" of the bar's context menu: a right click on the tab row.
