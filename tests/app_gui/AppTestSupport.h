@@ -11,6 +11,7 @@
 
 #include <wx/dialog.h>
 #include <wx/event.h>
+#include <wx/eventfilter.h>
 #include <wx/string.h>
 #include <wx/timer.h>
 
@@ -99,6 +100,28 @@ private:
     std::function<void(wxDialog*)> m_act;
     wxTimer m_timer;
     bool m_done = false;
+};
+
+// Notes that an event the predicate names reached the program, at whichever window: from
+// then on the program has taken the key, click or menu, whatever it made of it.
+class EventSeen : public wxEventFilter {
+public:
+    explicit EventSeen(std::function<bool(wxEvent&)> names) : m_names(std::move(names)) { wxEvtHandler::AddFilter(this); }
+    ~EventSeen() override { wxEvtHandler::RemoveFilter(this); }
+    EventSeen(const EventSeen&) = delete;
+    EventSeen& operator=(const EventSeen&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (!m_seen && m_names(event))
+            m_seen = true;
+        return Event_Skip;
+    }
+    bool Seen() const { return m_seen; }
+
+private:
+    std::function<bool(wxEvent&)> m_names;
+    bool m_seen = false;
 };
 
 // Chooses a command from the next popup menu the owner shows, as a user does with the

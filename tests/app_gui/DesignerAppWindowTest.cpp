@@ -208,35 +208,17 @@ protected:
         FAIL() << "tab " << static_cast<int>(page) << " out of sight";
     }
 
-    // Notes the popup menus that open and close, at whichever window they belong to.
-    class PopupSeen : public wxEventFilter {
-    public:
-        PopupSeen() { wxEvtHandler::AddFilter(this); }
-        ~PopupSeen() override { wxEvtHandler::RemoveFilter(this); }
-        PopupSeen(const PopupSeen&) = delete;
-        PopupSeen& operator=(const PopupSeen&) = delete;
-
-        int FilterEvent(wxEvent& event) override
-        {
-            if (event.GetEventType() == wxEVT_MENU_OPEN)
-                ++opened;
-            else if (event.GetEventType() == wxEVT_MENU_CLOSE)
-                ++closed;
-            return Event_Skip;
-        }
-        int opened = 0, closed = 0;
-    };
-
     // A popup menu opened by the click, its entry chosen with the keys once it has shown
     // and drawn; Escape later in case the keys left it open. The menu runs its own loop,
     // so the keys come from a timer.
     static void ChooseFromPopup(const std::function<void()>& open, const std::vector<int>& keys)
     {
-        PopupSeen popup;
+        kztest::EventSeen opened([](wxEvent& e) { return e.GetEventType() == wxEVT_MENU_OPEN; });
+        kztest::EventSeen closed([](wxEvent& e) { return e.GetEventType() == wxEVT_MENU_CLOSE; });
         int ticks = 0;
         wxTimer choose;
         choose.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            if (popup.opened == 0 || popup.closed > 0)
+            if (!opened.Seen() || closed.Seen())
                 return;
             wxUIActionSimulator sim;
             if (++ticks == 3)
@@ -247,7 +229,7 @@ protected:
         });
         choose.Start(150);
         open();
-        EXPECT_TRUE(kztest::PumpUntil([&] { return popup.closed > 0; }, 10000)) << "no popup menu shown and closed";
+        EXPECT_TRUE(kztest::PumpUntil([&] { return closed.Seen(); }, 10000)) << "no popup menu shown and closed";
         choose.Stop();
         kztest::Pump(150);
     }

@@ -41,32 +41,6 @@
 
 namespace kztest {
 
-namespace {
-
-// Notes that an input event the predicate names reached the program, at whichever window:
-// from then on the program has taken the key or click, whatever it made of it.
-class InputSeen : public wxEventFilter {
-public:
-    explicit InputSeen(std::function<bool(wxEvent&)> names) : m_names(std::move(names)) { wxEvtHandler::AddFilter(this); }
-    ~InputSeen() override { wxEvtHandler::RemoveFilter(this); }
-    InputSeen(const InputSeen&) = delete;
-    InputSeen& operator=(const InputSeen&) = delete;
-
-    int FilterEvent(wxEvent& event) override
-    {
-        if (!m_seen && m_names(event))
-            m_seen = true;
-        return Event_Skip;
-    }
-    bool Seen() const { return m_seen; }
-
-private:
-    std::function<bool(wxEvent&)> m_names;
-    bool m_seen = false;
-};
-
-}  // namespace
-
 const std::string TextWindows::kShots = std::string(KZ_TEST_OUTPUT_DIR) + "/textwin";
 const std::string TextWindows::kSelShots = KZ_SHOTS "/textsel";
 
@@ -172,7 +146,7 @@ void TextWindows::ClickAt(wxWindow* window, const wxPoint& client, bool releaseS
     wxUIActionSimulator sim;
     sim.MouseMove(window->ClientToScreen(client));
     kztest::Pump(120);
-    InputSeen released([](wxEvent& event) { return event.GetEventType() == wxEVT_LEFT_UP; });
+    EventSeen released([](wxEvent& event) { return event.GetEventType() == wxEVT_LEFT_UP; });
     sim.MouseClick();
     // A busy machine's toolkit hands the click on late.
     if (releaseSeen)
@@ -194,7 +168,7 @@ void TextWindows::PressCtrlT()
     const CKairoscopeView* view = doc ? doc->m_pChartView : nullptr;
     const bool showed = view && view->m_bShowsText;
     // The key reaches the program as the menu command it stands for.
-    InputSeen command([](wxEvent& event) {
+    EventSeen command([](wxEvent& event) {
         return event.GetEventType() == wxEVT_MENU && event.GetId() == ToWxId(ID_TEXT_GRAPHIC_MODE);
     });
     wxUIActionSimulator().Char('t', wxMOD_CONTROL);
