@@ -226,6 +226,14 @@ void CloseCharts()
     Pump(100);
 }
 
+wxWindow* ChildWithTip(wxWindow* bar, const char* tip)
+{
+    for (wxWindow* child : bar->GetChildren())
+        if (child->GetToolTipText() == wxString::FromUTF8(tip))
+            return child;
+    return nullptr;
+}
+
 void Idle()
 {
     for (int i = 0; i < 3; ++i) {

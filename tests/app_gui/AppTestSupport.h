@@ -56,6 +56,10 @@ void MakeTextDatabase(const std::vector<std::array<std::string, 3>>& rows);
 // The program's idle time, when the bars and menus update their items.
 void Idle();
 
+// The child of the bar whose tip is that text: the buttons that show pictures are named
+// by their tips. Null when none is.
+wxWindow* ChildWithTip(wxWindow* bar, const char* tip);
+
 // The user clicks into an edit, goes to its start, types the keys and presses Enter (or,
 // with enter false, leaves the field as typed); its window is raised first.
 void TypeInto(wxWindow* edit, const char* keys, bool enter = true);

@@ -591,12 +591,7 @@ TEST_F(DesignerApp, AStatisticsSearchLeavesTheDesignerSettingsAsTheUserSetThem)
     kztest::ChooseFromMenu(ID_STATISTIK);
     CStatistik* statistik = g_pMainFrame->Statistik();
     ASSERT_TRUE(statistik && g_pMainFrame->StatistikShown());
-    const auto button = [statistik](const char* tip) {
-        for (wxWindow* child : statistik->GetChildren())
-            if (child->GetToolTipText() == wxString::FromUTF8(tip))
-                return child;
-        return static_cast<wxWindow*>(nullptr);
-    };
+    const auto button = [statistik](const char* tip) { return kztest::ChildWithTip(statistik, tip); };
     ASSERT_TRUE(button("Neue Auswahl") && button("Berechnen"));
     ClickCentre(button("Neue Auswahl"));
     ASSERT_EQ(statistik->GetMode(), StatisticCriteria::kSign);

@@ -113,15 +113,7 @@ protected:
         return chooser.Chosen();
     }
 
-    static wxButton* Button(const char* label)
-    {
-        // The buttons show pictures; their tips name them.
-        for (wxWindow* child : Bar().GetChildren())
-            if (auto* button = dynamic_cast<wxButton*>(child);
-                button && button->GetToolTipText() == wxString::FromUTF8(label))
-                return button;
-        return nullptr;
-    }
+    static wxButton* Button(const char* label) { return dynamic_cast<wxButton*>(kztest::ChildWithTip(&Bar(), label)); }
 
     // The person's chart opened, the bar shown without hits, and Sonne in Widder its only
     // criterion; null when that did not happen.

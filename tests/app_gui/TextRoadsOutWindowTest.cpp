@@ -120,16 +120,11 @@ bool CalendarShows(const COleDateTime& moment)
 
 CStatistik& StatisticsBar() { return *g_pMainFrame->Statistik(); }
 
-// The bar's buttons show pictures; their tips name them.
 void ClickStatisticsButton(const char* tip)
 {
-    for (wxWindow* child : StatisticsBar().GetChildren())
-        if (auto* button = dynamic_cast<wxButton*>(child);
-            button && button->GetToolTipText() == wxString::FromUTF8(tip)) {
-            TextWindows::ClickAt(button, wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
-            return;
-        }
-    ADD_FAILURE() << "no button " << tip;
+    wxWindow* button = kztest::ChildWithTip(&StatisticsBar(), tip);
+    ASSERT_NE(button, nullptr) << tip;
+    TextWindows::ClickAt(button, wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
 }
 
 // "Statistiker" from the menu and "Sonne in Skorpion" searched in a new selection: of the
