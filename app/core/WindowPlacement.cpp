@@ -1,7 +1,10 @@
 #include "WindowPlacement.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 
 std::string WindowPlacement::Format() const
 {
@@ -13,12 +16,33 @@ std::string WindowPlacement::Format() const
 
 std::optional<WindowPlacement> WindowPlacement::Parse(const std::string& text)
 {
-    WindowPlacement p;
-    int consumed = 0;
-    if (std::sscanf(text.c_str(), "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d%n", &p.flags, &p.showCmd,
-                    &p.minX, &p.minY, &p.maxX, &p.maxY, &p.left, &p.top, &p.right, &p.bottom,
-                    &consumed) != 10)
+    // Ten whole numbers, each within what a window manager can place: a number beyond
+    // that (the file is the user's to edit) makes the placement one the program has not
+    // stored, and the window opens as on a first run.
+    std::array<long long, 10> numbers{};
+    const char* at = text.c_str();
+    const char* const end = at + text.size();
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        while (at < end && *at == ' ')
+            ++at;
+        const auto [stop, error] = std::from_chars(at, end, numbers[k]);
+        if (error != std::errc() || std::llabs(numbers[k]) > kCoordinateLimit)
+            return std::nullopt;
+        at = stop;
+        if (k + 1 < numbers.size()) {
+            if (at == end || *at != ',')
+                return std::nullopt;
+            ++at;
+        }
+    }
+    if (numbers[0] < 0 || numbers[1] < 0)
         return std::nullopt;
+    WindowPlacement p;
+    p.flags = static_cast<unsigned>(numbers[0]);
+    p.showCmd = static_cast<unsigned>(numbers[1]);
+    int* const fields[] = {&p.minX, &p.minY, &p.maxX, &p.maxY, &p.left, &p.top, &p.right, &p.bottom};
+    for (std::size_t k = 0; k < 8; ++k)
+        *fields[k] = static_cast<int>(numbers[k + 2]);
     return p;
 }
 

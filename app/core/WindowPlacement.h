@@ -8,6 +8,9 @@ struct WindowPlacement {
     static constexpr unsigned kRestoreToMaximized = 2;
     static constexpr unsigned kShowNormal = 1;
     static constexpr unsigned kShowMaximized = 3;
+    // Far beyond any screen, and small enough that a width or height taken from two
+    // coordinates stays an int.
+    static constexpr long long kCoordinateLimit = 1000000;
 
     unsigned flags = 0;
     unsigned showCmd = kShowNormal;
@@ -19,7 +22,8 @@ struct WindowPlacement {
     bool IsMaximized() const { return flags == kRestoreToMaximized || showCmd == kShowMaximized; }
 
     std::string Format() const;
-    // Nothing unless the text holds all ten numbers.
+    // Nothing unless the text holds all ten numbers, each within kCoordinateLimit (the
+    // first two not negative).
     static std::optional<WindowPlacement> Parse(const std::string& text);
     // The placement fitted onto a screen of this size: at least 200 x 150, and with its
     // top left corner on the screen, so that a placement from a larger screen stays

@@ -34,6 +34,40 @@ TEST(WindowPlacement, FormatParseAndFit)
     EXPECT_EQ(fitted.Height(), 150);
 }
 
+// A settings file is the user's to edit: a placement with a number beyond any screen is
+// none (the window opens as on a first run), and one within is taken as it stands; the
+// size of what is taken is an int for any numbers (it overflowed).
+TEST(WindowPlacement, NumbersBeyondAnyScreenAreNoPlacement)
+{
+    const struct {
+        const char* text;
+        bool taken;
+    } cases[] = {
+        {"0,1,-1,-1,-1,-1,-2147483648,0,2147483647,100", false},
+        {"0,1,-1,-1,-1,-1,0,-2147483648,100,2147483647", false},
+        {"0,1,-1,-1,-1,-1,0,0,99999999999999999999,100", false},
+        {"0,1,-1,-1,-1,-1,0,0,1000001,100", false},
+        {"4294967295,1,-1,-1,-1,-1,0,0,800,600", false},
+        {"-1,1,-1,-1,-1,-1,0,0,800,600", false},
+        {"0,1,-1,-1,-1,-1,0,0,800,600,", true},
+        {"0,1,-1,-1,-1,-1,0,0,800,600x", true},
+        {"0,1,-1,-1,-1,-1,0 ,0,800,600", false},
+        {"0,1,-1,-1,-1,-1,-1000000,-1000000,1000000,1000000", true},
+        {"0,1,-1,-1,-1,-1,0,0,800,600", true},
+    };
+    for (const auto& c : cases) {
+        const auto p = WindowPlacement::Parse(c.text);
+        EXPECT_EQ(p.has_value(), c.taken) << c.text;
+        if (!p)
+            continue;
+        const WindowPlacement fitted = p->FittedTo(1280, 1024);
+        EXPECT_GE(fitted.Width(), 200) << c.text;
+        EXPECT_LE(fitted.Width(), 1280) << c.text;
+        EXPECT_GE(fitted.Height(), 150) << c.text;
+        EXPECT_LE(fitted.Height(), 1024) << c.text;
+    }
+}
+
 TEST(Penwright, ArgumentsKeepSpacesAndPassPrognoseAsTransit)
 {
     const std::string db = "/home/a b/.local/share/Kairoscope Shared/kz40ger.adb";
