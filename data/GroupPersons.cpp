@@ -25,20 +25,21 @@ struct Stretch {
 };
 
 // Persons without a name show their first name; they come first in the order, those whose
-// name is missing before those whose name is empty. The others show "Name, Vorname".
-std::vector<Stretch> StretchesOf(const std::string& prefix, bool nameless)
+// name is missing before those whose name is empty or made only of characters the order
+// ignores (a soft hyphen), which lie among the empty ones by their first names. The others
+// show "Name, Vorname". Whether a group has persons without a name is not told by its
+// first row: that may be one whose name the order ignores.
+std::vector<Stretch> StretchesOf(const std::string& prefix)
 {
     std::vector<Stretch> stretches;
     const std::string last = prefix + kAfterAllBeginnings;
-    if (nameless) {
-        stretches.push_back({{std::nullopt, prefix, PersonKey::kBeforeAll}, [last](const PersonKey& k) {
-                                 return !k.name && k.firstName && CGermanCollation::Compare(*k.firstName, last) <= 0;
-                             }});
-        stretches.push_back({{std::string(), prefix, PersonKey::kBeforeAll}, [last](const PersonKey& k) {
-                                 return k.name && CGermanCollation::Compare(*k.name, "") == 0 && k.firstName &&
-                                        CGermanCollation::Compare(*k.firstName, last) <= 0;
-                             }});
-    }
+    stretches.push_back({{std::nullopt, prefix, PersonKey::kBeforeAll}, [last](const PersonKey& k) {
+                             return !k.name && k.firstName && CGermanCollation::Compare(*k.firstName, last) <= 0;
+                         }});
+    stretches.push_back({{std::string(), prefix, PersonKey::kBeforeAll}, [last](const PersonKey& k) {
+                             return k.name && CGermanCollation::Compare(*k.name, "") == 0 && k.firstName &&
+                                    CGermanCollation::Compare(*k.firstName, last) <= 0;
+                         }});
     // "Zimmermann, F" begins the first names of the Zimmermanns with F.
     const size_t comma = prefix.find(',');
     const std::string name = prefix.substr(0, comma);
@@ -182,8 +183,7 @@ long GroupPersons::FindPrefix(const std::string& prefix, long from)
         const auto mark = m_marks.find(from);
         start = mark != m_marks.end() ? mark->second : At(from).Key();
     }
-    const bool nameless = At(0).name.empty();
-    for (const Stretch& stretch : StretchesOf(prefix, nameless)) {
+    for (const Stretch& stretch : StretchesOf(prefix)) {
         PersonKey walkFrom = stretch.first;
         long base = -1;  // the place walked from, when known
         if (start && ComparePersonKeys(*start, stretch.first) > 0) {

@@ -8,6 +8,7 @@
 #include <random>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,26 @@ using kzpersons::PersonsDbTest;
 
 constexpr long kGroup = -2;
 
+// A person of the group; a name or first name of nullptr is missing (NULL).
+void AddToTheGroup(CDaoDatabase& db, const char* name, const char* firstName)
+{
+    db.Execute("INSERT INTO Data (Folder, Parent, Name, Vorname, MW) VALUES (False, ?, ?, ?, True)",
+               {COleVariant(kGroup), name ? COleVariant(std::string(name)) : COleVariant(),
+                firstName ? COleVariant(std::string(firstName)) : COleVariant()});
+}
+
+// The dialog's model inside the group, nothing of it read yet.
+void EnterTheGroup(COpenChartModel& model)
+{
+    model.Fill();
+    for (long row = 0; row < model.Count(); ++row)
+        if (model.Item(row).Column(0) == "Viele") {
+            ASSERT_TRUE(model.Enter(model.Item(row)));
+            return;
+        }
+    FAIL() << "no group Viele";
+}
+
 class OpenChartSearch : public PersonsDbTest {
 public:
     using PersonsDbTest::Persons;
@@ -35,11 +56,7 @@ public:
         AddGroup("Untergruppe", -3, kGroup);
         auto db = Persons();
         db->Execute("BEGIN");
-        const auto add = [&db](const char* name, const char* firstName) {
-            db->Execute("INSERT INTO Data (Folder, Parent, Name, Vorname, MW) VALUES (False, ?, ?, ?, True)",
-                        {COleVariant(kGroup), name ? COleVariant(std::string(name)) : COleVariant(),
-                         firstName ? COleVariant(std::string(firstName)) : COleVariant()});
-        };
+        const auto add = [&db](const char* name, const char* firstName) { AddToTheGroup(*db, name, firstName); };
         for (int i = 0; i < 150; ++i) {
             const std::string name = "Person" + std::to_string(1000 + i * 7 % 150);
             add(name.c_str(), "X");
@@ -72,17 +89,7 @@ public:
         return rows;
     }
 
-    // The dialog's model inside the group, nothing of it read yet.
-    void Enter(COpenChartModel& model)
-    {
-        model.Fill();
-        for (long row = 0; row < model.Count(); ++row)
-            if (model.Item(row).Column(0) == "Viele") {
-                ASSERT_TRUE(model.Enter(model.Item(row)));
-                return;
-            }
-        FAIL() << "no group Viele";
-    }
+    void Enter(COpenChartModel& model) { EnterTheGroup(model); }
 };
 
 struct Search {
@@ -216,5 +223,64 @@ TEST_F(OpenChartSearch, AFileWithoutTheIndexIsSearchedAlike)
         EXPECT_EQ(model.Item(row).Column(0), found);
     }
 }
+
+// Names of characters the German order ignores (a soft hyphen, a control character) lie
+// among the empty names, by their first names, and may come first in a group: the search
+// still finds the first row the list shows with the typed beginning, persons without a
+// name included, from any row on. Each case is a group as a file may hold it.
+struct NamesCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> persons;  // name, first name; nullptr: missing
+};
+
+void PrintTo(const NamesCase& c, std::ostream* os) { *os << c.name; }
+
+class OpenChartSearchNames : public PersonsDbTest, public testing::WithParamInterface<NamesCase> {
+public:
+    void SetUp() override
+    {
+        PersonsDbTest::SetUp();
+        AddGroup("Viele", kGroup);
+        auto db = Persons();
+        for (const auto& [name, first] : GetParam().persons)
+            AddToTheGroup(*db, name, first);
+        PersonsIndexes::Ensure(*db);
+    }
+};
+
+TEST_P(OpenChartSearchNames, FindsTheFirstRowShownWithTheBeginning)
+{
+    auto db = Persons();
+    COpenChartModel all(*db);
+    EnterTheGroup(all);
+    std::vector<std::string> shown;
+    for (long row = 0; row < all.Count(); ++row)
+        shown.push_back(all.Item(row).Column(0));
+    const long count = static_cast<long>(shown.size());
+    for (const char* prefix : {"a", "An", "b", "Be", "z", "Zo", "Zan", "Zander, M", "x", ",", "\xC2\xAD"})
+        for (const long from : {0L, 1L, 2L, count / 2, count - 1}) {
+            long expected = -1;
+            for (long k = 0; k < count && expected < 0; ++k)
+                if (CGermanCollation::StartsWith(shown[static_cast<size_t>((from + k) % count)], prefix))
+                    expected = (from + k) % count;
+            COpenChartModel model(*db);
+            EnterTheGroup(model);
+            model.Item(from);  // the row searched from is shown
+            EXPECT_EQ(model.FindPrefix(prefix, from), expected) << "\"" << prefix << "\" from row " << from;
+        }
+}
+
+const NamesCase kNamesCases[] = {
+    {"SoftHyphenFirst", {{"\xC2\xAD", "Anna"}, {"", "Zora"}, {"", "Bert"}, {"Zander", "Max"}, {"Adler", "Eva"}}},
+    {"ControlCharacterFirst", {{"\x01", "Aaron"}, {"", "Zoe"}, {"Zander", "Moritz"}, {"Bauer", "Xaver"}}},
+    {"BothAmongMissingAndEmptyNames",
+     {{nullptr, "Zacharias"}, {nullptr, "Bernd"}, {"\xC2\xAD", "Anton"}, {"\x01", "Zeno"}, {"", "Zora"},
+      {"", "Xenia"}, {"\xC2\xADZander", "Max"}, {"Zander", "Max"}}},
+    {"OnlyIgnoredNames", {{"\xC2\xAD", "Zora"}, {"\x01\x02", "Anna"}, {"\xC2\xAD\xC2\xAD", ""}}},
+    {"NoNamelessPersons", {{"Zander", "Max"}, {"Adler", "Eva"}, {"Zimmer", ""}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(OpenChartSearch, OpenChartSearchNames, testing::ValuesIn(kNamesCases),
+                         [](const testing::TestParamInfo<NamesCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
