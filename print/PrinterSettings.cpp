@@ -1,6 +1,7 @@
 #include "PrinterSettings.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "CSettingsStore.h"
@@ -19,11 +20,9 @@ constexpr const char* kPrinterFontValue = "PrinterFont";
 constexpr const char* kPaperMarginsValue = "PaperMargins";
 
 // What the settings file may hold is taken within what a printer can use: margins of
-// up to 10 cm, a font of up to 1000 units (about ten centimetres of text font) and a
-// weight the font tools know. A larger or negative value would otherwise overflow the
-// page model's arithmetic.
+// up to 10 cm and a weight the font tools know. A larger or negative value would
+// otherwise overflow the page model's arithmetic.
 constexpr int kMaxMargin = 10000;  // hundredths of a millimetre
-constexpr std::int32_t kMaxFontHeight = 1000;
 
 int StoredMargin(std::int32_t value) { return std::clamp<std::int32_t>(value, 0, kMaxMargin); }
 
@@ -89,6 +88,12 @@ void PrinterLogFont::SetFaceName(const std::string& face)
     std::memcpy(lfFaceName.data(), face.data(), std::min(face.size(), lfFaceName.size() - 1));
 }
 
+bool PrinterLogFont::HasPrintableHeight() const
+{
+    const std::int64_t size = std::abs(std::int64_t{lfHeight});
+    return size >= kMinHeight && size <= kMaxHeight;
+}
+
 PageFont PrinterLogFont::ToPageFont(int height) const
 {
     PageFont font;
@@ -105,7 +110,10 @@ void LoadPrinterSettings()
     const CSettingsStore& store = CSettingsStore::Get();
     std::vector<std::uint8_t> bytes;
     if (store.ReadBinary(kProductKey, kPrinterFontValue, bytes) && g_lfPrinterFont.FromBytes(bytes)) {
-        g_lfPrinterFont.lfHeight = std::clamp(g_lfPrinterFont.lfHeight, -kMaxFontHeight, kMaxFontHeight);
+        // A stored height outside prints in the default font: a text font many times the
+        // page's width would break every word into fragments over scores of pages.
+        if (!g_lfPrinterFont.HasPrintableHeight())
+            g_lfPrinterFont.lfHeight = PrinterLogFont{}.lfHeight;
         g_lfPrinterFont.lfWeight = std::clamp<std::int32_t>(g_lfPrinterFont.lfWeight, 0, 1000);
     }
     bytes.clear();

@@ -29,6 +29,10 @@ struct PrinterLogFont {
     std::array<char, 32> lfFaceName{'A', 'r', 'i', 'a', 'l'};
 
     static constexpr std::size_t kStoredSize = 60;
+    // The heights (either sign) a printout takes: 6 to 128 units, 4.5 to 96 points, the
+    // sizes a font dialog offers.
+    static constexpr std::int32_t kMinHeight = 6, kMaxHeight = 128;
+    bool HasPrintableHeight() const;
     std::vector<std::uint8_t> ToBytes() const;
     // False (and nothing changed) unless the bytes are a whole record.
     bool FromBytes(const std::vector<std::uint8_t>& bytes);
@@ -51,7 +55,8 @@ inline void SetPrintOptions(DWORD options) { g_dwPrintOptions = options; }
 inline DWORD GetPrintOptions() { return g_dwPrintOptions; }
 
 // Reads "PrinterFont" and "PaperMargins"; a value that is missing or of the wrong size
-// leaves its global as it is.
+// leaves its global as it is. A font height outside the printable ones reads as the
+// default font's, margins and weight are taken within what a page can use.
 void LoadPrinterSettings();
 // Writes both values; false when the settings file could not be written.
 bool SavePrinterSettings();

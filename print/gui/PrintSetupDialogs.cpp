@@ -12,6 +12,7 @@
 #include <wx/radiobox.h>
 
 #include "CSettingsStore.h"
+#include "FormatText.h"
 #include "MessageBox.h"
 #include "PrinterChoice.h"
 #include "PrinterSettings.h"
@@ -179,6 +180,17 @@ bool KeepPrinterFont(const wxFont& font)
 {
     if (!font.IsOk())
         return false;
+    PrinterLogFont sized = g_lfPrinterFont;
+    SetPrinterFontPoints(sized, font.GetFractionalPointSize());
+    if (!sized.HasPrintableHeight()) {
+        std::string points = FormatText("%g", font.GetFractionalPointSize());
+        std::replace(points.begin(), points.end(), '.', ',');
+        KzMessageBox("Druckerschrift: Eine Schrift von " + points +
+                         " Punkt l\xC3\xA4sst sich nicht drucken; erlaubt sind 4,5 bis 96 Punkt. "
+                         "Die Druckerschrift bleibt, wie sie war.",
+                     "Kairoscope", MB_OK | MB_ICONWARNING);
+        return false;
+    }
     g_lfPrinterFont.SetFaceName(font.GetFaceName().utf8_string());
     SetPrinterFontPoints(g_lfPrinterFont, font.GetFractionalPointSize());
     g_lfPrinterFont.lfWeight = font.GetNumericWeight();

@@ -289,7 +289,9 @@ TEST_F(PrintJob, PrinterSettingsAreKeptInTheSettingsFile)
 }
 
 // A settings file is the user's to edit: what it holds is taken within what a page can
-// use, and a printout made from the most hostile values still keeps its lines on the page.
+// use (a font height outside the printable ones is the default font's), and a printout
+// made from the most hostile values keeps its lines on the page, on no more pages than
+// the largest printable font takes.
 TEST_F(PrintJob, StoredSettingsAreTakenWithinWhatAPageCanHold)
 {
     struct Case {
@@ -298,9 +300,16 @@ TEST_F(PrintJob, StoredSettingsAreTakenWithinWhatAPageCanHold)
         std::int32_t keptHeight, keptWeight;
         PageRect keptMargins;
     } cases[] = {
-        {200000000, 400, {2147483647, -1, 2000000000, 1500}, 1000, 400, {10000, 0, 10000, 1500}},
-        {-200000000, -7, {-2147483647 - 1, 99999, 0, 0}, -1000, 0, {0, 10000, 0, 0}},
+        {200000000, 400, {2147483647, -1, 2000000000, 1500}, -16, 400, {10000, 0, 10000, 1500}},
+        {-200000000, -7, {-2147483647 - 1, 99999, 0, 0}, -16, 0, {0, 10000, 0, 0}},
         {-20, 2000000, {1000, 2000, 1100, 2500}, -20, 1000, {1000, 2000, 1100, 2500}},
+        {0, 400, {1500, 1500, 1500, 1500}, -16, 400, {1500, 1500, 1500, 1500}},
+        {-5, 400, {1500, 1500, 1500, 1500}, -16, 400, {1500, 1500, 1500, 1500}},
+        {-6, 400, {1500, 1500, 1500, 1500}, -6, 400, {1500, 1500, 1500, 1500}},
+        {6, 400, {1500, 1500, 1500, 1500}, 6, 400, {1500, 1500, 1500, 1500}},
+        {-128, 400, {1500, 1500, 1500, 1500}, -128, 400, {1500, 1500, 1500, 1500}},
+        {129, 400, {1500, 1500, 1500, 1500}, -16, 400, {1500, 1500, 1500, 1500}},
+        {-1000, 400, {1500, 1500, 1500, 1500}, -16, 400, {1500, 1500, 1500, 1500}},
     };
     for (const Case& c : cases) {
         PrinterLogFont font;
@@ -325,6 +334,8 @@ TEST_F(PrintJob, StoredSettingsAreTakenWithinWhatAPageCanHold)
         ASSERT_GT(print.m_nUnit, 0);
         const PageRect& page = print.m_rcPage;
         const KzSize paper = print.Job().PaperSize();
+        // The cover, the chart page and the prologue's page or two.
+        EXPECT_LE(print.m_MetaFiles.GetPageCount(), 5) << c.height;
         for (int p = 0; p < print.m_MetaFiles.GetPageCount(); ++p) {
             // Every line within the page's width and on the paper (page numbers stand
             // above the page).

@@ -122,4 +122,24 @@ TEST_F(PrintSetupDialogsTest, ChosenPrinterFontIsKeptForTheNextPrintout)
     EXPECT_EQ(g_lfPrinterFont.lfItalic, 1);
 }
 
+// A font the dialog offers beyond the printable sizes is refused with a German message
+// naming the field and the sizes allowed; the printer font stays as it was.
+TEST_F(PrintSetupDialogsTest, AFontBeyondThePrintableSizesIsRefused)
+{
+    ASSERT_TRUE(KeepPrinterFont(wxFont(wxFontInfo(12).FaceName("DejaVu Sans"))));
+    for (const double points : {200.0, 2.5}) {
+        kztest::MessageCapture boxes;
+        EXPECT_FALSE(KeepPrinterFont(wxFont(wxFontInfo(points).FaceName("DejaVu Serif")))) << points;
+        ASSERT_EQ(boxes.Messages().size(), 1u) << points;
+        const std::string& text = boxes.Messages()[0].text;
+        EXPECT_EQ(text.rfind("Druckerschrift: ", 0), 0u) << text;
+        EXPECT_NE(text.find("4,5 bis 96 Punkt"), std::string::npos) << text;
+        CSettingsStore::Reset();
+        g_lfPrinterFont = PrinterLogFont{};
+        LoadPrinterSettings();
+        EXPECT_EQ(g_lfPrinterFont.FaceName(), "DejaVu Sans") << points;
+        EXPECT_EQ(g_lfPrinterFont.lfHeight, -16) << points;
+    }
+}
+
 }  // namespace
