@@ -15,6 +15,7 @@
 #include "CTimeZone.h"
 #include "DaoErrorReason.h"
 #include "FormatText.h"
+#include "MessageBox.h"
 #include "StringTable.h"
 #include "UnsavedResidenceZones.h"
 
@@ -199,6 +200,13 @@ std::string CPersonForm::Differences(const CPersonForm& before, const CPersonFor
         if (!f.same(before, now))
             lines += std::string(f.label) + ": „" + f.text(before) + "“ → „" + f.text(now) + "“\n";
     return lines;
+}
+
+RowChangedAnswer AskWhetherToOverwrite(const std::string& question)
+{
+    return KzMessageBox(question, "Kairoscope", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES
+               ? RowChangedAnswer::Overwrite
+               : RowChangedAnswer::KeepTheirs;
 }
 
 bool CPersonForm::Reconcile(const CPersonForm* now, const RowChangedQuestion& ask, CPersonForm& toWrite,

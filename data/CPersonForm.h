@@ -34,6 +34,9 @@ struct PersonPlace {
 enum class RowChangedAnswer { Overwrite, KeepTheirs };
 // Asked with the German question that names the person and what changed.
 using RowChangedQuestion = std::function<RowChangedAnswer(const std::string& question)>;
+// The question as a message box with "Ja" (overwrite) and "Nein" (keep theirs); "Nein" is
+// the default, so that Return or a hasty click overwrites nobody's change.
+RowChangedAnswer AskWhetherToOverwrite(const std::string& question);
 
 class CPersonForm {
 public:

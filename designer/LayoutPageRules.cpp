@@ -245,6 +245,11 @@ bool LayoutPageRules::SetTransparent(bool transparent)
     return true;
 }
 
+COLORREF LayoutPageRules::TargetColour() const
+{
+    return m_nTarget == kTargetBackground ? g_crBackground : g_crRingColors[kRingOfTarget[m_nTarget]];
+}
+
 bool LayoutPageRules::ApplyColour(COLORREF colour)
 {
     CChartDocument* chart = Chart();

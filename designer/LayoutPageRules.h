@@ -61,6 +61,8 @@ public:
     void SetTarget(int target);
     bool ChooseBackground(bool transparent);
     bool SetTransparent(bool transparent);
+    // The colour the current target has now: the colour dialog opens on it.
+    COLORREF TargetColour() const;
     // The colour dialog's choice for the current target, which stays chosen.
     bool ApplyColour(COLORREF colour);
     // The scale colour that slider and strip set: 0 the scale, 1 its background.

@@ -48,8 +48,8 @@ std::string SaveFailed(const std::string& textName, const std::string& path, con
 
 std::string TextChanged(const std::string& textName, const std::string& changes)
 {
-    return FormatText("Der Text „%s“ wurde geändert, seit Sie ihn geöffnet haben (von einer zweiten "
-                      "Kairoscope oder einem anderen Programm):\n\n%s\nSoll Ihr Text diese Änderungen "
+    return FormatText("Der Text „%s“ wurde geändert, seit Sie ihn geöffnet haben (von einem zweiten "
+                      "Kairoscope-Fenster oder einem anderen Programm):\n\n%s\nSoll Ihr Text diese Änderungen "
                       "überschreiben?\n\nJa: der Text wird so gespeichert, wie Sie ihn sehen.\n"
                       "Nein: diese Änderungen bleiben; Ihre übrigen Änderungen werden gespeichert.",
                       textName, changes);
@@ -57,8 +57,8 @@ std::string TextChanged(const std::string& textName, const std::string& changes)
 
 std::string TextDeleted(const std::string& textName)
 {
-    return FormatText("Der Text „%s“ wurde gelöscht, seit Sie ihn geöffnet haben (von einer zweiten "
-                      "Kairoscope oder einem anderen Programm).\n\nSoll er mit Ihrem Text neu "
+    return FormatText("Der Text „%s“ wurde gelöscht, seit Sie ihn geöffnet haben (von einem zweiten "
+                      "Kairoscope-Fenster oder einem anderen Programm).\n\nSoll er mit Ihrem Text neu "
                       "gespeichert werden?\n\nJa: der Text wird so gespeichert, wie Sie ihn sehen.\n"
                       "Nein: er bleibt gelöscht.",
                       textName);

@@ -9,8 +9,6 @@ namespace {
 // GTK timers do not tick faster than this; 1 ms asks for the same.
 constexpr int kTickMs = 15;
 
-int HeaderHeight(int h) { return h / 6 + h / 35; }
-
 }  // namespace
 
 CInfoDlg::CInfoDlg(wxWindow* parent)
@@ -26,12 +24,18 @@ CInfoDlg::CInfoDlg(wxWindow* parent)
     Bind(wxEVT_PAINT, &CInfoDlg::OnPaint, this);
     Bind(wxEVT_LEFT_UP, &CInfoDlg::OnLeftUp, this);
     Bind(wxEVT_RIGHT_UP, &CInfoDlg::OnRightUp, this);
+    // The box has no buttons for the toolkit's Escape to press: Escape closes it as a left
+    // click does. Without a control to hold the keyboard the box takes it itself, once
+    // shown, or the keys would go nowhere.
+    Bind(wxEVT_CHAR_HOOK, &CInfoDlg::OnCharHook, this);
+    SetCanFocus(true);
+    CallAfter([this] { SetFocus(); });
     m_timer.Start(kTickMs);
 }
 
 int CInfoDlg::ScrollRow(int frame, int pictureHeight)
 {
-    return frame < 50 ? 0 : HeaderHeight(pictureHeight) + frame - 50;
+    return frame < 50 ? 0 : InfoHeaderHeight(pictureHeight) + frame - 50;
 }
 
 void CInfoDlg::OnTimer(wxTimerEvent&)
@@ -52,16 +56,27 @@ void CInfoDlg::OnPaint(wxPaintEvent&)
         dc.Blit(0, 0, w, h / 2, &source, 0, 0);
         return;
     }
-    const int header = HeaderHeight(h);
+    const int header = InfoHeaderHeight(h);
     dc.Blit(0, 0, w, header, &source, 0, 0);
     const int row = std::min(ScrollRow(m_nFrame, h), h - (h / 2 - header));
     dc.Blit(0, header, w, h / 2 - header, &source, 0, row);
 }
 
-void CInfoDlg::OnLeftUp(wxMouseEvent&)
+void CInfoDlg::OnLeftUp(wxMouseEvent&) { Dismiss(); }
+
+void CInfoDlg::Dismiss()
 {
     m_timer.Stop();
-    EndModal(0);
+    if (IsModal())
+        EndModal(0);
+}
+
+void CInfoDlg::OnCharHook(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE)
+        Dismiss();
+    else
+        event.Skip();
 }
 
 void CInfoDlg::OnRightUp(wxMouseEvent&)

@@ -1,6 +1,6 @@
 #pragma once
 // The info box: the upper half of the info picture, whose lower part scrolls up one row
-// per tick under a fixed header; a left click closes it, a right click pauses.
+// per tick under a fixed header; a left click or Escape closes it, a right click pauses.
 #include <wx/dialog.h>
 #include <wx/timer.h>
 
@@ -18,6 +18,8 @@ private:
     void OnPaint(wxPaintEvent&);
     void OnLeftUp(wxMouseEvent&);
     void OnRightUp(wxMouseEvent&);
+    void OnCharHook(wxKeyEvent&);
+    void Dismiss();
 
     wxBitmap m_picture;
     wxTimer m_timer;

@@ -37,6 +37,7 @@ COrbisPropertyPage::COrbisPropertyPage(wxWindow* parent, int tableIndex)
             auto* cell = new wxTextCtrl(this, ID_FIRST_CELL + body * 11 + aspect, "",
                                         wxDefaultPosition, wxSize(width, -1), wxTE_RIGHT);
             cell->Bind(wxEVT_KILL_FOCUS, &COrbisPropertyPage::OnCellLeft, this);
+            cell->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { UpdateButtons(); });
             m_cells[body * 11 + aspect] = cell;
             grid->Add(cell);
         }
@@ -68,8 +69,20 @@ void COrbisPropertyPage::ShowAll()
 
 void COrbisPropertyPage::UpdateButtons()
 {
-    m_undo->Enable(m_model.CanUndo());
-    m_apply->Enable(m_model.CanUndo());
+    // A typed text not yet taken counts: "Übernehmen" must stay clickable while the click
+    // on it takes the cell, or refuses it with its message, instead of greying under the
+    // mouse.
+    const bool pending = m_model.CanUndo() || HasUntakenText();
+    m_undo->Enable(pending);
+    m_apply->Enable(pending);
+}
+
+bool COrbisPropertyPage::HasUntakenText() const
+{
+    for (int i = 0; i < 176; ++i)
+        if (m_cells[i] && m_cells[i]->GetValue() != wxString::FromUTF8(m_model.CellText(i / 11, i % 11)))
+            return true;
+    return false;
 }
 
 void COrbisPropertyPage::OnSetActive()

@@ -34,6 +34,8 @@ private:
     void OnButton(wxCommandEvent& event);
     void CloseOrbWindow();
     int FirstBadCell() const;
+    // A cell shows a text other than its stored orb: typed and not yet taken, or refused.
+    bool HasUntakenText() const;
 
     COrbisPageModel m_model;
     wxTextCtrl* m_cells[176] = {};

@@ -5,5 +5,8 @@
 #include <wx/bitmap.h>
 
 wxBitmap MakeSplashPicture();
-// Width 480; the upper half is the header and the first credits, the rest scrolls.
+// At least 480 wide and 900 high, larger where the fonts are; the upper half is the
+// header and the first credits, the rest scrolls.
 wxBitmap MakeInfoPicture();
+// The rows at the top of the info picture that stay while the rest scrolls.
+int InfoHeaderHeight(int pictureHeight);

@@ -202,7 +202,9 @@ void CChartdesignerLayOut::OnColours(wxCommandEvent&)
 {
     if (!m_rules.Chart())
         return;
-    wxColourDialog dialog(this);
+    wxColourData data;
+    data.SetColour(CWxDrawSurface::ToWx(m_rules.TargetColour()));
+    wxColourDialog dialog(this, &data);
     if (dialog.ShowModal() == wxID_OK)
         m_rules.ApplyColour(ToColorRef(dialog.GetColourData().GetColour()));
 }

@@ -359,11 +359,7 @@ bool CDialogNew::Save()
     std::string problem;
     try {
         auto persons = OpenPersons();
-        problem = m_form.Save(*persons, [](const std::string& question) {
-            return KzMessageBox(question, "Kairoscope", MB_YESNO | MB_ICONQUESTION) == IDYES
-                       ? RowChangedAnswer::Overwrite
-                       : RowChangedAnswer::KeepTheirs;
-        });
+        problem = m_form.Save(*persons, AskWhetherToOverwrite);
     } catch (const CDaoException& e) {
         problem = DatabaseFailureText(IDS_SAVE_FAILED, g_strPersonsDb, e);
     }

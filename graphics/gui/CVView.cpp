@@ -16,6 +16,13 @@ CVView::CVView(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize
     Bind(wxEVT_PAINT, &CVView::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, &CVView::OnEraseBackgroundEvent, this);
     Bind(wxEVT_MOTION, &CVView::OnMotion, this);
+    // The toolkit shows a window's tooltip over its child windows too (the text window
+    // laid over the chart): the pointer leaving the picture, into a child or out, takes
+    // the tooltip of the element it was on away.
+    Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& event) {
+        HideTooltip();
+        event.Skip();
+    });
     Bind(wxEVT_LEFT_DOWN, &CVView::OnLeftDown, this);
     Bind(wxEVT_LEFT_UP, &CVView::OnLeftUp, this);
     Bind(wxEVT_RIGHT_DOWN, &CVView::OnRightDown, this);

@@ -323,14 +323,28 @@ TEST_F(AppRun, DialogsAndOrbEditor)
         EXPECT_TRUE(general.Done());
     }
     {
-        DialogActor info(wxString::FromUTF8("Info über Kairoscope"), [](wxDialog* d) {
+        // Photographed as it opens and once its credits have scrolled; then Escape, with
+        // the pointer over the box, closes it. A box Escape left open is ended by the test.
+        bool escapeIgnored = false;
+        wxTimer giveUp;
+        DialogActor info(wxString::FromUTF8("Info über Kairoscope"), [&](wxDialog* d) {
             Shot(d, "info_box_start");
             kztest::Pump(2500);
             Shot(d, "info_box_scrolled");
-            d->EndModal(0);
+            wxUIActionSimulator sim;
+            sim.MouseMove(d->GetScreenRect().GetLeftTop() + wxPoint(20, 20));
+            kztest::Pump(100);
+            sim.Char(WXK_ESCAPE);
+            giveUp.Bind(wxEVT_TIMER, [&escapeIgnored, d](wxTimerEvent&) {
+                escapeIgnored = true;
+                d->EndModal(0);
+            });
+            giveUp.StartOnce(3000);
         });
         Command(ID_INFO);
+        giveUp.Stop();
         EXPECT_TRUE(info.Done());
+        EXPECT_FALSE(escapeIgnored) << "Escape closes the info box";
     }
 
     // House boundary: 18000 and 20000 both open at 5; OK stores 18000; the other ways
@@ -567,6 +581,76 @@ std::string TutorialShot(const std::string& name)
                                std::filesystem::copy_options::overwrite_existing);
     return path;
 }
+
+// An orb typed into a Radix cell and, without leaving the cell first, a button clicked
+// with the mouse, as a user does: the click takes the cell. An allowed orb is stored; one
+// that is no allowed orb is named in a message whichever button was clicked, and nothing
+// is stored; the window stays.
+struct OrbTyped {
+    const char* typed;
+    int button;
+    const char* message;  // the start of the message; nullptr: none
+    double stored;        // the Sun's conjunction orb in the table afterwards; 0: as before
+};
+
+void PrintTo(const OrbTyped& c, std::ostream* os) { *os << c.typed << " " << c.button; }
+
+class OrbEditorClick : public AppRun, public testing::WithParamInterface<OrbTyped> {};
+
+TEST_P(OrbEditorClick, TakesTheTypedCell)
+{
+    const OrbTyped& c = GetParam();
+    Start({"/nologo"});
+    Frame()->SetSize(0, 0, 1280, 1000);
+    COrbisDoc::LoadOrbTables(nullptr, -1, 0);
+    const double before = g_dOrbTables[0][0];
+    Command(ID_ORBS);
+    ASSERT_TRUE(kztest::PumpUntil([] { return g_pOrbisFrame != nullptr; }, 2000));
+    kztest::Pump(300);
+    auto* sheet = dynamic_cast<wxNotebook*>(g_pOrbisFrame->FindWindow(12320));
+    ASSERT_NE(sheet, nullptr);
+    auto* page = static_cast<COrbisPropertyPage*>(sheet->GetPage(0));
+    wxWindow* button = page->FindWindow(c.button);
+    ASSERT_NE(button, nullptr);
+
+    kztest::MessageCapture boxes;
+    wxUIActionSimulator sim;
+    const auto click = [&](wxWindow* w) {
+        sim.MouseMove(w->GetScreenRect().GetPosition() + wxPoint(w->GetSize().x / 2, w->GetSize().y / 2));
+        kztest::Pump(100);
+        sim.MouseClick();
+        kztest::Pump(300);
+    };
+    click(page->Cell(0, 0));
+    sim.Char('a', wxMOD_CONTROL);
+    sim.Text(c.typed);
+    kztest::Pump(200);
+    ASSERT_EQ(page->Cell(0, 0)->GetValue(), c.typed);
+    Shot(Frame(), std::string("orb_editor_typed_") + (c.message ? "refused" : "allowed"));
+    click(button);
+
+    if (c.message) {
+        ASSERT_EQ(boxes.Count(), 1u) << "the click is answered";
+        EXPECT_EQ(boxes.Messages()[0].text.rfind(c.message, 0), 0u) << boxes.Messages()[0].text;
+        EXPECT_NE(g_pOrbisFrame, nullptr) << "the window stays for the cell to be mended";
+        EXPECT_EQ(page->Cell(0, 0)->GetValue(), c.typed);
+        EXPECT_EQ(g_dOrbTables[0][0], before);
+    } else {
+        EXPECT_EQ(boxes.Count(), 0u);
+        EXPECT_EQ(g_dOrbTables[0][0], c.stored);
+    }
+    if (g_pOrbisFrame)
+        g_pOrbisFrame->Close(true);
+    kztest::Pump(200);
+    COrbisDoc::LoadOrbTables(nullptr, -1, 0);  // the next case starts from the defaults
+    CloseFrame();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OrbEditorClick,
+    testing::Values(OrbTyped{"abc", COrbisPropertyPage::ID_APPLY, "Orbis Sonne – Konjunktion: „abc“ ist nicht erlaubt.", 0},
+                    OrbTyped{"abc", COrbisPropertyPage::ID_OK, "Orbis Sonne – Konjunktion: „abc“ ist nicht erlaubt.", 0},
+                    OrbTyped{"7,5", COrbisPropertyPage::ID_APPLY, nullptr, 7.5}));
 
 TEST_F(AppRun, TutorialWindow)
 {

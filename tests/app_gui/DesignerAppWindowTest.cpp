@@ -187,10 +187,10 @@ protected:
 
     // "Farben" of the LayOut page, the colour typed into the toolkit's chooser; false when
     // that did not happen.
-    static bool PickColourWithFarben(const char* typed, const std::string& shot = {})
+    static bool PickColourWithFarben(const char* typed, const std::string& shot = {}, std::string* openedOn = nullptr)
     {
         auto* colours = Child<wxWindow>(Bar()->LayOutPage(), CChartdesignerLayOut::ID_COLOURS);
-        return colours && kztest::ChooseColourInGtkChooser([colours] { ClickCentre(colours); }, typed, shot);
+        return colours && kztest::ChooseColourInGtkChooser([colours] { ClickCentre(colours); }, typed, shot, openedOn);
     }
 
     // A tab of the bar's tab row clicked.
@@ -711,10 +711,16 @@ TEST_F(DesignerApp, AnAspectChosenInThePaneIsTheOneThePageEdits)
     kztest::Pump(300);
 }
 
+// The name the toolkit's colour chooser gives a colour.
+std::string ColourName(COLORREF colour)
+{
+    return wxColour(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF).GetAsString(wxC2S_HTML_SYNTAX).utf8_string();
+}
+
 // "Aspekte" chosen on the LayOut page, then "Farben" twice with a colour typed into the
-// toolkit's colour chooser each time: the aspect disc takes both colours (in the chart's
-// layout and its stored mirror), the zodiac band keeps its own, and the radio button
-// still shows "Aspekte".
+// toolkit's colour chooser each time: the chooser opens on the disc's colour of the
+// moment, the aspect disc takes both colours (in the chart's layout and its stored
+// mirror), the zodiac band keeps its own, and the radio button still shows "Aspekte".
 TEST_F(DesignerApp, FarbenColoursWhatTheRadioButtonShows)
 {
     CKairoscopeDoc* doc = Open(s_ids.firstId);
@@ -728,10 +734,16 @@ TEST_F(DesignerApp, FarbenColoursWhatTheRadioButtonShows)
         const char* typed;
         COLORREF colour;
     } picks[] = {{"#00C000", KzRgb(0, 0xC0, 0)}, {"#C00000", KzRgb(0xC0, 0, 0)}};
+    g_crRingColors[2] = KzRgb(0x20, 0x40, 0x80);
     for (const auto& pick : picks) {
         SCOPED_TRACE(pick.typed);
-        ASSERT_TRUE(PickColourWithFarben(pick.typed, std::string(KZ_TEST_OUTPUT_DIR) + "/designer-app-farbwahl.png"))
+        const std::string before = ColourName(g_crRingColors[2]);
+        std::string openedOn;
+        ASSERT_TRUE(PickColourWithFarben(pick.typed, std::string(KZ_TEST_OUTPUT_DIR) + "/designer-app-farbwahl.png",
+                                         &openedOn))
             << "the chooser's colour field and OK button were found";
+        EXPECT_EQ(wxString::FromUTF8(openedOn).Upper(), wxString::FromUTF8(before).Upper())
+            << "the chooser opens on the aspect disc's colour";
         EXPECT_EQ(g_crRingColors[2], pick.colour) << "the aspect disc";
         EXPECT_EQ(g_layoutMirror.crBkColorScale[3], pick.colour);
         EXPECT_EQ(g_crRingColors[4], zodiac) << "the zodiac band keeps its colour";

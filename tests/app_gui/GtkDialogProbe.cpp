@@ -307,7 +307,8 @@ void PressKeyIn(const GtkDialogSeen& dialog, int key)
     sim.Char(key);
 }
 
-bool ChooseColourInGtkChooser(const std::function<void()>& open, const std::string& typed, const std::string& shot)
+bool ChooseColourInGtkChooser(const std::function<void()>& open, const std::string& typed, const std::string& shot,
+                              std::string* openedOn)
 {
     bool found = false;
     wxTimer confirm;
@@ -323,6 +324,10 @@ bool ChooseColourInGtkChooser(const std::function<void()>& open, const std::stri
             PressKeyIn(dialog, WXK_ESCAPE);
             return;
         }
+        if (openedOn)
+            for (const GtkWidgetSeen& w : GtkWidgetsOf("GtkColorSelectionDialog"))
+                if (w.rect == entry)
+                    *openedOn = w.text;
         // The colour's name typed into its field, which takes it when left; then
         // "Auswählen".
         found = true;

@@ -76,9 +76,10 @@ void PressKeyIn(const GtkDialogSeen& dialog, int key);
 
 // The colour chooser opened by open(), the colour's name ("#C000C0") typed into its
 // "Farbname:" field and taken with "Auswählen", as a user does; the chooser photographed
-// into shot when a path is given. False when its field or button were not found or it
-// stayed open.
+// into shot when a path is given; openedOn, when given, gets what the field showed as the
+// chooser opened ("#C000C0"). False when its field or button were not found or it stayed
+// open.
 bool ChooseColourInGtkChooser(const std::function<void()>& open, const std::string& typed,
-                              const std::string& shot = {});
+                              const std::string& shot = {}, std::string* openedOn = nullptr);
 
 }  // namespace kztest

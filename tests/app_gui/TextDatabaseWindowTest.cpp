@@ -369,7 +369,8 @@ TEST_F(TextWindows, AChartViewSaveTheDatabaseRefusesIsToldAndKept)
 
 // Another copy saved the Sun's text with a word changed after its first sixty characters;
 // this copy's save asks first, and the box, as the program shows it, names both versions
-// from a word before the difference. "Nein" keeps the other copy's word.
+// from a word before the difference. Return, taking the box's default, answers "Nein",
+// which keeps the other copy's word.
 TEST_F(TextWindows, TheQuestionAboutAnotherCopysChangeShowsWhereTheTextsDiffer)
 {
     struct Restore {
@@ -392,21 +393,18 @@ TEST_F(TextWindows, TheQuestionAboutAnotherCopysChangeShowsWhereTheTextsDiffer)
         kztest::Pump(800);
         const std::string shot = kShots + "/question-other-copy.png";
         EXPECT_TRUE(kztest::ScreenShot(dialog.rect.x, dialog.rect.y, dialog.rect.width, dialog.rect.height, shot));
-        const wxRect no = dialog.LabelRect("Nein");
-        wxUIActionSimulator mouse;
-        mouse.MouseMove(no.GetPosition() + wxPoint(no.width / 2, no.height / 2));
-        kztest::Pump(100);
-        mouse.MouseClick();
+        kztest::PressKeyIn(dialog, WXK_RETURN);
     });
     const bool saved = PressCtrlSAndSave(false);
     kztest::PumpUntil([&] { return actor.Done() && !kztest::FindGtkDialog("GtkMessageDialog"); }, 5000);
     SetMessageBoxHandler(old);
     ASSERT_TRUE(saved);
     ASSERT_TRUE(box);
-    const std::string line = "Text: „…sie liebt fantasievolle Reisen.“ → „…sie liebt fantastische Reisen.“";
-    EXPECT_TRUE(std::any_of(box->texts.begin(), box->texts.end(),
-                            [&](const std::string& t) { return t.find(line) != std::string::npos; }))
-        << testing::PrintToString(box->texts);
+    for (const std::string line : {"Text: „…sie liebt fantasievolle Reisen.“ → „…sie liebt fantastische Reisen.“",
+                                   "(von einem zweiten Kairoscope-Fenster oder einem anderen Programm)"})
+        EXPECT_TRUE(std::any_of(box->texts.begin(), box->texts.end(),
+                                [&](const std::string& t) { return t.find(line) != std::string::npos; }))
+            << line << " not in " << testing::PrintToString(box->texts);
     EXPECT_EQ(rich->GetValue().utf8_string(), "Sonne\n\n" + byB);
     EXPECT_EQ(Stored("001000000")->second, byB);
 }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include <gtest/gtest.h>
+#include <wx/stattext.h>
 #include <wx/aui/auibar.h>
 #include <wx/choice.h>
 #include <wx/menu.h>
@@ -153,14 +154,19 @@ TEST_F(TextWindows, ATextIsEditedSavedAndReopenedUnchanged)
     EXPECT_TRUE(view->GetDocument()->IsModified());
     Shot("textwindow-edited");
 
-    // "Speichern" asks for the format: RTF, then OK.
-    DialogActor save("Speichern", [](wxDialog* d) {
+    // "Speichern" asks for the format, in a sentence with its comma: RTF, then OK.
+    wxString asked;
+    DialogActor save("Speichern", [&asked](wxDialog* d) {
+        for (wxWindow* child : d->GetChildren())
+            if (auto* note = dynamic_cast<wxStaticText*>(child))
+                asked += note->GetLabel();
         auto* dialog = static_cast<CWarningSaveMdb*>(d);
         ClickAt(dialog->RtfButton(), wxPoint(8, dialog->RtfButton()->GetSize().y / 2));
         d->EndModal(wxID_OK);
     });
     ClickTool(view, CRichEditView::kSave);
     ASSERT_TRUE(save.Done());
+    EXPECT_TRUE(asked.StartsWith(wxString::FromUTF8("Bitte wählen Sie, ob Sie die Interpretation"))) << asked;
     EXPECT_FALSE(view->GetDocument()->IsModified());
     const auto [title, text] = StoredSun();
     EXPECT_EQ(title.substr(0, 1), "{");

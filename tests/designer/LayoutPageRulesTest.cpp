@@ -96,9 +96,12 @@ TEST_F(LayoutPage, ColourTargets)
         {3, &g_crRingColors[2], 3}, {4, &g_crRingColors[3], 4}, {5, &g_crBackground, -1}};
     for (const auto& t : targets) {
         const COLORREF colour = 0x102030 + t.target;
+        *t.colour = 0x405060 + t.target;
         rules.SetTarget(t.target);
+        EXPECT_EQ(rules.TargetColour(), 0x405060u + t.target) << "the colour dialog opens on it: " << t.target;
         ASSERT_TRUE(rules.ApplyColour(colour)) << t.target;
         EXPECT_EQ(*t.colour, colour) << t.target;
+        EXPECT_EQ(rules.TargetColour(), colour) << t.target;
         if (t.slot >= 0)
             EXPECT_EQ(g_layoutMirror.crBkColorScale[t.slot], colour) << t.target;
         else

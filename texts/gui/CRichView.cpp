@@ -124,11 +124,7 @@ bool CRichView::WriteToDatabase(const std::string& path)
     if (m_strTextId.empty())
         return false;  // nothing was loaded: there is no record to write
     const TextSaveRequest request = MakeSaveRequest(SaveFormatChoice::IsPlainText());
-    const TextSaveResult result = TextRecordStore::Save(path, request, &m_loaded, [](const std::string& question) {
-        return KzMessageBox(question, "Kairoscope", MB_YESNO | MB_ICONQUESTION) == IDYES
-                   ? RowChangedAnswer::Overwrite
-                   : RowChangedAnswer::KeepTheirs;
-    });
+    const TextSaveResult result = TextRecordStore::Save(path, request, &m_loaded, AskWhetherToOverwrite);
     if (!result.ok()) {
         KzMessageBox(result.error, "Kairoscope", MB_OK | MB_ICONWARNING);
         return false;

@@ -11,7 +11,7 @@ CWarningSaveMdb::CWarningSaveMdb(wxWindow* parent) : wxDialog(parent, kDialogId,
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* note = new wxStaticText(this, wxID_ANY,
-                                  wxString::FromUTF8("Bitte wählen Sie ob Sie die Interpretation im Text - oder im "
+                                  wxString::FromUTF8("Bitte wählen Sie, ob Sie die Interpretation im Text - oder im "
                                                      "RTF Format in der Datenbank abspeichern wollen."));
     note->Wrap(FromDIP(320));
     top->Add(note, 0, wxALL, 10);
