@@ -52,6 +52,29 @@ CChartDocument::~CChartDocument()
     delete m_pEpheData;
 }
 
+namespace {
+
+COleDateTime DayOf(const COleDateTime& t) { return COleDateTime(t.GetYear(), t.GetMonth(), t.GetDay(), 0, 0, 0); }
+
+}  // namespace
+
+COleDateTime CChartDocument::LastDayBefore(const COleDateTime& end, const COleDateTime& start)
+{
+    if (end.GetStatus() != COleDateTime::valid || start.GetStatus() != COleDateTime::valid)
+        return end;
+    const COleDateTime last = DayOf(end) - COleDateTimeSpan(1, 0, 0, 0);
+    return last < DayOf(start) ? DayOf(start) : last;
+}
+
+COleDateTime CChartDocument::LastPeriodDay() const { return LastDayBefore(m_dtPeriodEnd, m_dtPeriodStart); }
+
+COleDateTime CChartDocument::PeriodEndAfter(const COleDateTime& lastDay, const COleDateTime& start)
+{
+    const COleDateTime next = DayOf(lastDay) + COleDateTimeSpan(1, 0, 0, 0);
+    return COleDateTime(next.GetYear(), next.GetMonth(), next.GetDay(), start.GetHour(), start.GetMinute(),
+                        start.GetSecond());
+}
+
 void CChartDocument::InitLayout(BOOL placementSaved)
 {
     if (m_pLayOut->HasSavedLayout() && placementSaved && g_bLayoutValuesRead)

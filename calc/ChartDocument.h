@@ -44,6 +44,15 @@ public:
     // and searches the aspects of the current kind again.
     void RecalcAspects();
 
+    // The forecast period's last day, the one "bis" names wherever the period is shown:
+    // the period ends with the day before the day of m_dtPeriodEnd, whose time of day is
+    // the start's. Never before the start's day.
+    COleDateTime LastPeriodDay() const;
+    // Where a period from `start` whose last day is `lastDay` ends: the next day, at the
+    // start's time of day.
+    static COleDateTime PeriodEndAfter(const COleDateTime& lastDay, const COleDateTime& start);
+    static COleDateTime LastDayBefore(const COleDateTime& end, const COleDateTime& start);
+
     UINT ChartKind = kChartRadix;
 
     CHouse* m_pHouse = nullptr;
@@ -63,7 +72,7 @@ public:
 
     COleDateTime m_dtTransitMoment;  // the moving chart's moment; now at construction
     COleDateTime m_dtPeriodStart;    // the forecast period; now ...
-    COleDateTime m_dtPeriodEnd;      // ... to 30 days later
+    COleDateTime m_dtPeriodEnd;      // ... to 30 days later: the moment it ends, the day after its last day
     int m_nStepCount = 8;
     COleDateTimeSpan m_tsTimeStep;
 

@@ -78,14 +78,20 @@ bool CGroupRows::IsSameName(const std::string& a, const std::string& b)
 
 std::string CGroupRows::RefuseName(CDaoDatabase& persons, const std::string& name, long exceptID)
 {
-    if (GroupTextDatabase::PathFor(name).empty())
-        return LoadKzString(IDS_GROUP_NAME_NO_FILE);
+    if (std::string problem = RefuseNewName(name, "Gruppenname"); !problem.empty())
+        return problem;
     if (IsSameName(name, kTopGroupName))
         return FormatText(LoadKzString(IDS_GROUP_NAME_TAKEN), std::string(kTopGroupName));
     GroupRow same;
     if (FindSameName(persons, name, same, exceptID))
         return FormatText(LoadKzString(IDS_GROUP_NAME_TAKEN), same.name);
     return {};
+}
+
+std::string CGroupRows::RefuseNewName(const std::string& name, const std::string& field)
+{
+    return GroupTextDatabase::PathFor(name).empty() ? FormatText(LoadKzString(IDS_GROUP_NAME_NO_FILE), field)
+                                                    : std::string();
 }
 
 bool CGroupRows::FindByNumber(CDaoDatabase& persons, long number, GroupRow& group)

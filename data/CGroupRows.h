@@ -40,6 +40,10 @@ public:
     // same name, or the name could not name the group's text database. Empty when it may.
     // Database errors throw.
     static std::string RefuseName(CDaoDatabase& persons, const std::string& name, long exceptID = 0);
+    // Why a new group may not take that name whoever has it, in German, naming the field
+    // it was typed into: it could not name the group's text database ("/", "\\", "." or
+    // ".."). Empty when it may.
+    static std::string RefuseNewName(const std::string& name, const std::string& field);
     static bool FindByNumber(CDaoDatabase& persons, long number, GroupRow& group);
     // Adds a top-level group with the next free number; returns the number.
     static long Add(CDaoDatabase& persons, const std::string& name, long parent = -1);

@@ -29,6 +29,8 @@ constexpr unsigned IDS_NO_RESIDENCE_ZONE = 9318;
 constexpr unsigned IDS_ROW_CHANGED_ASK = 9490;
 constexpr unsigned IDS_ROW_DELETED_ASK = 9491;
 constexpr unsigned IDS_ROW_DELETED_KEPT = 9492;
+// The person dialog's group field, as its messages name it.
+constexpr const char* kGroupField = "Gruppe";
 
 std::wstring Wide(const std::string& utf8)
 {
@@ -86,7 +88,7 @@ const FormField kFields[] = {
     {"Wohnort", [](const CPersonForm& f) { return PlaceText(f.residence); },
      [](const CPersonForm& a, const CPersonForm& b) { return SamePlace(a.residence, b.residence, false); },
      [](CPersonForm& to, const CPersonForm& from) { to.residence = from.residence; }},
-    {"Gruppe", [](const CPersonForm& f) { return f.groupName; },
+    {kGroupField, [](const CPersonForm& f) { return f.groupName; },
      [](const CPersonForm& a, const CPersonForm& b) { return a.personGroup == b.personGroup; },
      [](CPersonForm& to, const CPersonForm& from) {
          to.groupName = from.groupName;
@@ -276,6 +278,11 @@ std::string CPersonForm::Save(CDaoDatabase& persons, const RowChangedQuestion& a
                 number = group.number;
                 toWrite.groupName = group.name;
             } else {
+                // A new group's name must be able to name its text database, as in
+                // "Neue Gruppe"; nothing is written.
+                if (std::string problem = CGroupRows::RefuseNewName(toWrite.groupName, kGroupField);
+                    !problem.empty())
+                    return problem;
                 number = CGroupRows::Add(persons, toWrite.groupName);
             }
             toWrite.WriteRow(persons, number);

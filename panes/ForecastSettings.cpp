@@ -61,6 +61,11 @@ COleDateTime ForecastSettings::PeriodEnd(int mode, const COleDateTime& from)
     return from + COleDateTimeSpan(days > 0 ? days : PeriodDays(mode, from), 0, 0, 0);
 }
 
+COleDateTime ForecastSettings::LastDay(int mode, const COleDateTime& from)
+{
+    return CChartDocument::LastDayBefore(PeriodEnd(mode, from), from);
+}
+
 ForecastSettings::Dates ForecastSettings::PeriodOfRange(int mode, const COleDateTime& now, bool fromToday)
 {
     const int hour = now.GetHour();
@@ -72,10 +77,10 @@ ForecastSettings::Dates ForecastSettings::PeriodOfRange(int mode, const COleDate
         from = COleDateTime(now.GetYear(), 1, 1, hour, minute, 0);
     else
         from = COleDateTime(now.GetYear(), now.GetMonth(), 1, hour, minute, 0);
-    const COleDateTime to = PeriodEnd(mode, from);
+    const COleDateTime last = LastDay(mode, from);
     // Eight days from the first of the month may end before today.
-    const bool listed = ClampDay(now, from, to) == now;
-    return {from, to, listed ? now : from};
+    const bool listed = ClampDay(now, from, last) == now;
+    return {from, last, listed ? now : from};
 }
 
 void ForecastSettings::SetMode(CChartDocument& doc, int mode, const COleDateTime& now)
@@ -84,27 +89,28 @@ void ForecastSettings::SetMode(CChartDocument& doc, int mode, const COleDateTime
         return;
     const Dates period = PeriodOfRange(mode, now, PrActualDay != 0);
     doc.m_dtPeriodStart = period.from;
-    doc.m_dtPeriodEnd = period.to;
+    doc.m_dtPeriodEnd = PeriodEnd(mode, period.from);
     doc.m_dtTransitMoment = period.day;
-    doc.m_nStepCount = static_cast<int>((period.to - period.from).GetTotalDays() + 1e-9);
+    doc.m_nStepCount = static_cast<int>((doc.m_dtPeriodEnd - doc.m_dtPeriodStart).GetTotalDays() + 1e-9);
 }
 
 ForecastSettings::Dates ForecastSettings::OfRange(int mode, const Dates& dates)
 {
-    const COleDateTime to = PeriodEnd(mode, dates.from);
-    return {dates.from, to, ClampDay(dates.day, dates.from, to)};
+    const COleDateTime last = LastDay(mode, dates.from);
+    return {dates.from, last, ClampDay(dates.day, dates.from, last)};
 }
 
 ForecastSettings::Dates ForecastSettings::FromChanged(int mode, const COleDateTime& from)
 {
-    return {from, PeriodEnd(mode, from), from};
+    return {from, LastDay(mode, from), from};
 }
 
-ForecastSettings::Dates ForecastSettings::ToChanged(int mode, const COleDateTime& to)
+ForecastSettings::Dates ForecastSettings::ToChanged(int mode, const COleDateTime& lastDay)
 {
-    // The start whose list ends on the day typed, where there is one. No month's list
-    // ends on some days (31 May: April's ends on 30 May, May's on 1 June): then the range's
-    // length before it, and "bis:" shows where that list ends.
+    // The start whose list's last day is the day typed, where there is one. No month's
+    // list ends with some days (30 May: April's from 30 April ends with 29 May, May's with
+    // 31 May): then the range's length before it, and "bis:" shows that list's last day.
+    const COleDateTime to = DateOnly(lastDay) + COleDateTimeSpan(1, 0, 0, 0);
     COleDateTime from = to - COleDateTimeSpan(PeriodDays(mode, to), 0, 0, 0);
     for (int days : {PeriodDays(mode, to), 28, 29, 30, 31, 365, 366}) {
         const COleDateTime start = to - COleDateTimeSpan(days, 0, 0, 0);
@@ -113,18 +119,16 @@ ForecastSettings::Dates ForecastSettings::ToChanged(int mode, const COleDateTime
             break;
         }
     }
-    // The list ends the day before "bis:": its last day is the current day.
-    const COleDateTime end = PeriodEnd(mode, from);
-    return {from, end, ClampDay(end, from, end)};
+    // The list's last day is the current day.
+    const COleDateTime last = LastDay(mode, from);
+    return {from, last, last};
 }
 
 COleDateTime ForecastSettings::ClampDay(const COleDateTime& day, const COleDateTime& from,
-                                        const COleDateTime& to)
+                                        const COleDateTime& lastDay)
 {
     const COleDateTime first = DateOnly(from);
-    COleDateTime last = DateOnly(to) - COleDateTimeSpan(1, 0, 0, 0);
-    if (last < first)
-        last = first;
+    const COleDateTime last = DateOnly(lastDay) < first ? first : DateOnly(lastDay);
     if (day.GetStatus() != COleDateTime::valid || DateOnly(day) < first)
         return first;
     return DateOnly(day) > last ? last : day;
@@ -141,13 +145,13 @@ ForecastSettings::Dates ForecastSettings::CoupleOne(int mode, const Dates& typed
 
 ForecastSettings::Dates ForecastSettings::DatesOf(const CChartDocument& doc)
 {
-    return {doc.m_dtPeriodStart, doc.m_dtPeriodEnd, doc.m_dtTransitMoment};
+    return {doc.m_dtPeriodStart, doc.LastPeriodDay(), doc.m_dtTransitMoment};
 }
 
 void ForecastSettings::ApplyDates(CChartDocument& doc, const Dates& dates, int selection)
 {
     doc.m_dtPeriodStart = dates.from;
-    doc.m_dtPeriodEnd = dates.to;
+    doc.m_dtPeriodEnd = CChartDocument::PeriodEndAfter(dates.to, dates.from);
     doc.m_dtTransitMoment = dates.day;
     ApplyForecastBodyMask(doc, selection);
     doc.m_nForecastSelection = selection;

@@ -42,7 +42,9 @@ CPrintPrognose::CPrintPrognose(const CChartDocument& doc, const PageFont& font, 
         m_nRange = kForecastEightDays;
         GetGridSize(m_nRange, m_dtStart, m_grid);
     }
-    m_dtEnd = ForecastHeader(m_nRange, m_dtStart, m_grid).CellMoment(m_grid.Cells());
+    // The list's end, also for a year, whose twelve calendar months may be a day more or
+    // less than its 365 or 366 days.
+    m_dtEnd = m_dtStart + COleDateTimeSpan(0, m_grid.PeriodHours(), 0, 0);
     if (doc.m_pTransit)
         m_lines.BuildLines(doc.m_pTransit->m_records);
 }

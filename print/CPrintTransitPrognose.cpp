@@ -44,7 +44,7 @@ std::string CPrintTransitPrognose::DateText(const COleDateTime& date)
 std::string CPrintTransitPrognose::PeriodText() const
 {
     const CChartDocument& doc = *ChartDoc();
-    return FormatText(TwoChartString(7163), DateText(doc.m_dtPeriodStart), DateText(doc.m_dtPeriodEnd));
+    return FormatText(TwoChartString(7163), DateText(doc.m_dtPeriodStart), DateText(doc.LastPeriodDay()));
 }
 
 int CPrintTransitPrognose::AspectPageCount() const
@@ -155,7 +155,7 @@ void CPrintTransitPrognose::PrintCoverPage()
     const CPerson& person = *doc->m_pPerson;
     std::vector<CoverRow> rows = BirthCoverRows(person.m_strName, person.m_dtBirth, person.m_prBirth.strPlace);
     rows.push_back({TwoChartString(7160) + " " + DateText(doc->m_dtPeriodStart), true});
-    rows.push_back({TwoChartString(7161) + " " + DateText(doc->m_dtPeriodEnd), true});
+    rows.push_back({TwoChartString(7161) + " " + DateText(doc->LastPeriodDay()), true});
     DrawNamesCover(TwoChartString(7155), rows);
 }
 

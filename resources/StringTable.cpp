@@ -249,7 +249,7 @@ constexpr Entry kStrings[] = {
     {9330, "KzUpdate: Die Orte-Datenbank (w*.mdb) wurde im Ordner\n%s\nnicht gefunden. Es wurde nichts geändert."},
     {9331, "KzUpdate: Die Personen-Datenbank (p*.mdb) wurde im Ordner\n%s\nnicht gefunden. Es wurde nichts geändert."},
     {9400, "Eine Gruppe „%s“ gibt es bereits. Bitte geben Sie im Feld „Gruppenname“ einen anderen Namen ein."},
-    {9401, "Der Gruppenname darf weder „/“ noch „\\“ enthalten und nicht „.“ oder „..“ lauten. Bitte ändern Sie das Feld „Gruppenname“."},
+    {9401, "Der Gruppenname darf weder „/“ noch „\\“ enthalten und nicht „.“ oder „..“ lauten. Bitte ändern Sie das Feld „%s“."},
     {9402, "Die Gruppe wurde nicht in „%s“ umbenannt: Ihre Text-Datenbank hieße dann\n%s\nund diese Datei gibt es bereits. Es wurde nichts geändert."},
     {9403, "Die Text-Datenbank der Gruppe\n%s\nließ sich nicht umbenennen. Es wurde nichts geändert."},
     {9404, "Die Personen-Datenbank\n%s\nlässt sich nicht lesen: %s."},

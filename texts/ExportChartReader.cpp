@@ -78,7 +78,7 @@ std::vector<std::string> TitleLines(const CChartDocument& doc, int textKind)
     case 6:
         lines.push_back("Transitdeutung");
         personLines();
-        lines.insert(lines.end(), {kFrom, Date(doc.m_dtPeriodStart), kUntil, Date(doc.m_dtPeriodEnd)});
+        lines.insert(lines.end(), {kFrom, Date(doc.m_dtPeriodStart), kUntil, Date(doc.LastPeriodDay())});
         break;
     case 7:
         lines.push_back("Sekundär-Direktionen");

@@ -32,13 +32,12 @@ COleDateTime At(const COleDateTime& date, int hour, int minute, int second)
 
 COleDateTime Midnight(const COleDateTime& t) { return At(t, 0, 0, 0); }
 
-// A Prognose moment: a day of the forecast period's list, at midnight. The period's end
-// is the day after the list's last day.
+// A Prognose moment: a day of the forecast period's list, at midnight.
 COleDateTime KeptInPeriod(const CChartDocument& doc, const COleDateTime& t)
 {
     if (!IsValid(doc.m_dtPeriodStart) || !IsValid(doc.m_dtPeriodEnd))
         return Midnight(t);
-    return Midnight(ForecastSettings::ClampDay(t, doc.m_dtPeriodStart, doc.m_dtPeriodEnd));
+    return Midnight(ForecastSettings::ClampDay(t, doc.m_dtPeriodStart, doc.LastPeriodDay()));
 }
 
 // The chart record after its hour or date changed: the decimal hour follows, the

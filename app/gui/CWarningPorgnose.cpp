@@ -108,8 +108,8 @@ CWarningPorgnose::CWarningPorgnose(wxWindow* parent, CChartDocument* doc, std::f
     CentreOnParent();
 }
 
-// The document's period as the range shown lists it: "bis:" where its list ends, the
-// current day among its days.
+// The document's period as the range shown lists it: "bis:" the last day of its list,
+// the current day among its days, also when the period was set for another range.
 void CWarningPorgnose::LoadDates()
 {
     ShowDates(ForecastSettings::OfRange(m_pRange->GetSelection(), ForecastSettings::DatesOf(*m_pDoc)));
@@ -173,7 +173,7 @@ void CWarningPorgnose::Couple(CEditDate* field)
 
 ForecastSettings::Dates CWarningPorgnose::PickerDates() const
 {
-    return {DateOf(*m_pFrom, m_pDoc->m_dtPeriodStart), DateOf(*m_pTo, m_pDoc->m_dtPeriodEnd),
+    return {DateOf(*m_pFrom, m_pDoc->m_dtPeriodStart), DateOf(*m_pTo, m_pDoc->LastPeriodDay()),
             DateOf(*m_pDay, m_pDoc->m_dtTransitMoment)};
 }
 

@@ -45,6 +45,8 @@
 #include "GifFileChooser.h"
 #include "GifTestSupport.h"
 #include "MessageCapture.h"
+#include "PrintOptions.h"
+#include "PrinterSettings.h"
 #include "WxTestLoop.h"
 
 namespace {
@@ -140,15 +142,15 @@ ShownDates DatesShown(wxDialog& d)
 
 wxString DateText(const COleDateTime& t) { return wxString::FromUTF8(CDateTime::DateString(t)); }
 
-// After OK: the list runs from "von:" to the day before "bis:", and its one marked column
+// After OK: the list runs from "von:" to "bis:", its last day, and its one marked column
 // and the wheel's moment are "Atk. Tag:".
 void ExpectListHas(CKairoscopeDoc* doc, const ShownDates& shown)
 {
     CListPrognoseView* list = doc->m_pChartView->ForecastList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(DateText(list->Start()), shown.from);
-    EXPECT_EQ(DateText(list->Start() + COleDateTimeSpan(0, list->Grid().PeriodHours(), 0, 0)), shown.to);
-    EXPECT_EQ(DateText(doc->m_dtPeriodEnd), shown.to);
+    EXPECT_EQ(DateText(list->Start() + COleDateTimeSpan(0, list->Grid().PeriodHours() - 24, 0, 0)), shown.to);
+    EXPECT_EQ(DateText(doc->LastPeriodDay()), shown.to);
     EXPECT_EQ(DateText(doc->m_dtTransitMoment), shown.day);
     const ForecastHeader header(list->Range(), list->Start(), list->Grid());
     const auto cells = header.Cells(doc->m_dtTransitMoment);
@@ -303,7 +305,7 @@ TEST_F(ForecastListWindow, SettingsChangeRangeAndBodies)
         auto* day = dynamic_cast<CEditDate*>(d->FindWindow(CWarningPorgnose::IDC_DAY));
         ASSERT_TRUE(from && to && day);
         kztest::TypeInto(from, "01022024");
-        EXPECT_EQ(to->GetValue(), "01.03.2024");
+        EXPECT_EQ(to->GetValue(), "29.02.2024");
         EXPECT_EQ(day->GetValue(), "01.02.2024");
         kztest::TypeInto(day, "15052024");
         EXPECT_EQ(day->GetValue(), "29.02.2024") << "the current day stays a day of the list";
@@ -354,7 +356,7 @@ TEST_F(ForecastListWindow, SettingsChangeRangeAndBodies)
 
 // The dates typed take effect however the field is left: by Tab, by a click elsewhere,
 // or by OK straight away. The document's period and the list's first and last cells are
-// what was typed; the other dates follow by the range.
+// what was typed, "bis:" the last day; the other dates follow by the range.
 TEST_F(ForecastListWindow, SettingsDatesCoupleWhenTheFieldIsLeft)
 {
     CKairoscopeDoc* doc = OpenList();
@@ -365,16 +367,16 @@ TEST_F(ForecastListWindow, SettingsDatesCoupleWhenTheFieldIsLeft)
         int field;        // the field typed into
         const char* typed;
         const char* leave;  // "tab", "click" or "ok"
-        COleDateTime from, to, lastCell;
+        COleDateTime from, lastDay;  // "von:" and "bis:", the list's first and last cells
     } const cases[] = {
         {"von: and Tab, 1 Monat", 1, CWarningPorgnose::IDC_FROM, "01032027", "tab", COleDateTime(2027, 3, 1, 0, 0, 0),
-         COleDateTime(2027, 4, 1, 0, 0, 0), COleDateTime(2027, 3, 31, 0, 0, 0)},
+         COleDateTime(2027, 3, 31, 0, 0, 0)},
         {"bis: and a click on Atk. Tag, 8 Tage", 0, CWarningPorgnose::IDC_TO, "10032027", "click",
-         COleDateTime(2027, 3, 2, 0, 0, 0), COleDateTime(2027, 3, 10, 0, 0, 0), COleDateTime(2027, 3, 9, 0, 0, 0)},
-        {"bis: and Tab, 1 Monat", 1, CWarningPorgnose::IDC_TO, "01062027", "tab", COleDateTime(2027, 5, 1, 0, 0, 0),
-         COleDateTime(2027, 6, 1, 0, 0, 0), COleDateTime(2027, 5, 31, 0, 0, 0)},
+         COleDateTime(2027, 3, 3, 0, 0, 0), COleDateTime(2027, 3, 10, 0, 0, 0)},
+        {"bis: and Tab, 1 Monat", 1, CWarningPorgnose::IDC_TO, "31052027", "tab", COleDateTime(2027, 5, 1, 0, 0, 0),
+         COleDateTime(2027, 5, 31, 0, 0, 0)},
         {"von: and OK, 1 Monat", 1, CWarningPorgnose::IDC_FROM, "05052027", "ok", COleDateTime(2027, 5, 5, 0, 0, 0),
-         COleDateTime(2027, 6, 5, 0, 0, 0), COleDateTime(2027, 6, 4, 0, 0, 0)},
+         COleDateTime(2027, 6, 4, 0, 0, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -395,16 +397,16 @@ TEST_F(ForecastListWindow, SettingsDatesCoupleWhenTheFieldIsLeft)
             MouseClick(d.FindWindow(wxID_OK), true);
         });
         EXPECT_EQ(DateOnly(doc->m_dtPeriodStart), c.from);
-        EXPECT_EQ(DateOnly(doc->m_dtPeriodEnd), c.to);
+        EXPECT_EQ(doc->LastPeriodDay(), c.lastDay);
         if (std::string(c.leave) != "ok") {
-            EXPECT_EQ(shownTo, wxString::FromUTF8(CDateTime::DateString(c.to))) << "bis: followed on leaving";
+            EXPECT_EQ(shownTo, wxString::FromUTF8(CDateTime::DateString(c.lastDay))) << "bis: followed on leaving";
         }
         CListPrognoseView* list = doc->m_pChartView->ForecastList();
         ASSERT_NE(list, nullptr);
         const auto cells = ForecastHeader(list->Range(), list->Start(), list->Grid()).Cells(doc->m_dtTransitMoment);
         ASSERT_FALSE(cells.empty());
         EXPECT_EQ(cells.front().dtDate, c.from);
-        EXPECT_EQ(cells.back().dtDate, c.lastCell);
+        EXPECT_EQ(cells.back().dtDate, c.lastDay);
     }
 
     // "Aktuelles Datum" starts the period today; Cancel after another range keeps the new
@@ -451,7 +453,7 @@ TEST_F(ForecastListWindow, SettingsDatesCoupleWhenTheFieldIsLeft)
 }
 
 // Each choice of "Darstellung", taken with the arrow keys, starts its period at once and
-// shows it whole: "von:" by "Aktuelles Datum", "bis:" where the list ends, the current day
+// shows it whole: "von:" by "Aktuelles Datum", "bis:" the list's last day, the current day
 // one of its days. OK applies exactly that.
 struct RangeChoice {
     const char* name;
@@ -505,8 +507,8 @@ INSTANTIATE_TEST_SUITE_P(Darstellung, ForecastRangeChoice,
                                          RangeChoice{"YearFromToday", kForecastYear, true}),
                          [](const testing::TestParamInfo<RangeChoice>& info) { return std::string(info.param.name); });
 
-// A "bis:" typed and left by Tab: "von:" follows, and the current day becomes the list's
-// last day, the day before "bis:"; after OK that day is the marked column and the wheel's.
+// A "bis:" typed and left by Tab is the list's last day: "von:" follows, and the current
+// day becomes that day; after OK it is the list's last and marked column and the wheel's.
 struct TypedEnd {
     const char* name;
     int range;
@@ -539,11 +541,11 @@ TEST_P(ForecastTypedEnd, IsMarkedInTheList)
 
 INSTANTIATE_TEST_SUITE_P(
     Bis, ForecastTypedEnd,
-    testing::Values(TypedEnd{"EightDays", kForecastEightDays, "01062027", COleDateTime(2027, 5, 24, 0, 0, 0),
+    testing::Values(TypedEnd{"EightDays", kForecastEightDays, "31052027", COleDateTime(2027, 5, 24, 0, 0, 0),
                              COleDateTime(2027, 5, 31, 0, 0, 0)},
-                    TypedEnd{"Month", kForecastMonth, "01062027", COleDateTime(2027, 5, 1, 0, 0, 0),
+                    TypedEnd{"Month", kForecastMonth, "31052027", COleDateTime(2027, 5, 1, 0, 0, 0),
                              COleDateTime(2027, 5, 31, 0, 0, 0)},
-                    TypedEnd{"Year", kForecastYear, "01062027", COleDateTime(2026, 6, 1, 0, 0, 0),
+                    TypedEnd{"Year", kForecastYear, "31052027", COleDateTime(2026, 6, 1, 0, 0, 0),
                              COleDateTime(2027, 5, 31, 0, 0, 0)}),
     [](const testing::TestParamInfo<TypedEnd>& info) { return std::string(info.param.name); });
 
@@ -637,12 +639,12 @@ TEST_F(ForecastListWindow, TheDateTypedLastWins)
         const char* what;
         int first, second;
         const char *firstTyped, *secondTyped;
-        COleDateTime from, to;
+        COleDateTime from, lastDay;
     } cases[] = {
-        {"von: then bis:", CWarningPorgnose::IDC_FROM, CWarningPorgnose::IDC_TO, "10062027", "01062027",
-         COleDateTime(2027, 5, 1, 0, 0, 0), COleDateTime(2027, 6, 1, 0, 0, 0)},
-        {"bis: then von:", CWarningPorgnose::IDC_TO, CWarningPorgnose::IDC_FROM, "01062027", "10062027",
-         COleDateTime(2027, 6, 10, 0, 0, 0), COleDateTime(2027, 7, 10, 0, 0, 0)},
+        {"von: then bis:", CWarningPorgnose::IDC_FROM, CWarningPorgnose::IDC_TO, "10062027", "31052027",
+         COleDateTime(2027, 5, 1, 0, 0, 0), COleDateTime(2027, 5, 31, 0, 0, 0)},
+        {"bis: then von:", CWarningPorgnose::IDC_TO, CWarningPorgnose::IDC_FROM, "31052027", "10062027",
+         COleDateTime(2027, 6, 10, 0, 0, 0), COleDateTime(2027, 7, 9, 0, 0, 0)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -656,8 +658,78 @@ TEST_F(ForecastListWindow, TheDateTypedLastWins)
             MouseClick(d.FindWindow(wxID_OK), true);
         });
         EXPECT_EQ(DateOnly(doc->m_dtPeriodStart), c.from);
-        EXPECT_EQ(DateOnly(doc->m_dtPeriodEnd), c.to);
+        EXPECT_EQ(doc->LastPeriodDay(), c.lastDay);
     }
 }
+
+// The settings opened on a chart whose period another range left: its list shows one
+// range, and the range chosen last, in another chart window, is another. The dialog
+// shows that range from the period's start with "bis:" the last day of its list, and OK
+// applies it; the list, the printed cover and the printed chart page's heading then end
+// with that day.
+struct StoredPeriod {
+    const char* name;
+    int listed;  // the range of the chart's list
+    int chosen;  // the range chosen in the other chart
+};
+void PrintTo(const StoredPeriod& c, std::ostream* out) { *out << c.name; }
+
+class ForecastStoredPeriod : public ForecastListWindow, public testing::WithParamInterface<StoredPeriod> {};
+
+TEST_P(ForecastStoredPeriod, BisIsTheLastDayEverywhere)
+{
+    const StoredPeriod& c = GetParam();
+    CKairoscopeDoc* doc = OpenList();
+    ASSERT_NE(doc, nullptr);
+    ChooseRange(c.listed);
+    CKairoscopeDoc* other = kztest::OpenChart(s_ids.secondId);
+    ASSERT_NE(other, nullptr);
+    Command(ID_KIND_RADIX + 7);
+    Command(ID_FORECAST_LIST);
+    ChooseRange(c.chosen);
+    doc->m_pChildFrame->Activate();
+    kztest::Pump(300);
+    ASSERT_EQ(g_pMainFrame->ActiveChartDoc(), doc);
+
+    // The period's start, and the last day of the chosen range's list from it.
+    const COleDateTime start = DateOnly(doc->m_dtPeriodStart);
+    const int year = start.GetYear();
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    const int days = c.chosen == kForecastEightDays ? 8
+                     : c.chosen == kForecastMonth   ? DaysInMonth(year, start.GetMonth())
+                                                    : (leap ? 366 : 365);
+    const COleDateTime last = start + COleDateTimeSpan(days - 1, 0, 0, 0);
+    ASSERT_NE(doc->LastPeriodDay(), last) << "the chart's period is another range's";
+
+    ShownDates shown;
+    RunSettings([&](CWarningPorgnose& d) {
+        shown = DatesShown(d);
+        kztest::ShotOfWindow(&d, kShots, std::string("settings-stored-") + c.name);
+        MouseClick(d.FindWindow(wxID_OK), true);
+    });
+    EXPECT_EQ(shown.from, DateText(start));
+    EXPECT_EQ(shown.to, DateText(last));
+    ExpectListHas(doc, shown);
+    EXPECT_EQ(doc->m_pChartView->ForecastList()->Range(), c.chosen);
+
+    SetPrintOptions(PrintOption::kDefault);
+    const std::string pdf = kShots + "/bis-" + c.name + ".pdf";
+    std::string error;
+    ASSERT_TRUE(doc->m_pChartView->PrintToPdf(pdf, error)) << error;
+    const std::string cover = kztest::ToolOutput("pdftotext -f 1 -l 1 -layout '" + pdf + "' -");
+    const std::string to = shown.to.utf8_string();
+    EXPECT_NE(cover.find("bis " + to), std::string::npos) << cover;
+    EXPECT_EQ(cover.find("bis " + DateText(last + COleDateTimeSpan(1, 0, 0, 0)).utf8_string()), std::string::npos)
+        << cover;
+    const std::string chartPage = kztest::ToolOutput("pdftotext -f 2 -l 2 -layout '" + pdf + "' -");
+    EXPECT_NE(chartPage.find(shown.from.utf8_string() + " - " + to), std::string::npos) << chartPage;
+    kztest::ToolOutput("pdftoppm -r 40 -png -f 1 -l 2 '" + pdf + "' '" + kShots + "/bis-" + c.name + "'");
+}
+
+INSTANTIATE_TEST_SUITE_P(Darstellung, ForecastStoredPeriod,
+                         testing::Values(StoredPeriod{"EightDaysOnAYear", kForecastYear, kForecastEightDays},
+                                         StoredPeriod{"MonthOnEightDays", kForecastEightDays, kForecastMonth},
+                                         StoredPeriod{"YearOnAMonth", kForecastMonth, kForecastYear}),
+                         [](const testing::TestParamInfo<StoredPeriod>& info) { return std::string(info.param.name); });
 
 }  // namespace

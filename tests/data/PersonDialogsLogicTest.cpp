@@ -23,6 +23,9 @@ namespace {
 using kzpersons::PersonsDbTest;
 
 constexpr long kBerlin = 2950159;  // OrtsNummer of Berlin
+constexpr const char* kGroupNameRefused =
+    "Der Gruppenname darf weder „/“ noch „\\“ enthalten und nicht „.“ oder „..“ lauten. Bitte ändern Sie das "
+    "Feld „Gruppe“.";
 
 class PersonForm : public PersonsDbTest {
 protected:
@@ -86,6 +89,11 @@ TEST_F(PersonForm, RefusesWhatCannotBeStoredAndWritesNothing)
         {"no birth place", [](CPersonForm& f) { f.birth.country.clear(); }, "Geburtsort"},
         {"no zone offset", [](CPersonForm& f) { f.birth.zoneOffset.clear(); }, "Zeitzone"},
         {"no group", [](CPersonForm& f) { f.groupName.clear(); }, "Gruppe"},
+        // A new group's name must name its text database, as in "Neue Gruppe".
+        {"group a/b", [](CPersonForm& f) { f.groupName = "a/b"; }, kGroupNameRefused},
+        {"group x\\y", [](CPersonForm& f) { f.groupName = "x\\y"; }, kGroupNameRefused},
+        {"group .", [](CPersonForm& f) { f.groupName = "."; }, kGroupNameRefused},
+        {"group ..", [](CPersonForm& f) { f.groupName = ".."; }, kGroupNameRefused},
     };
     for (const Case& c : cases) {
         CPersonForm form = Filled();
@@ -346,6 +354,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ChangedForm>& info) { return std::string(info.param.name); });
 
 // The group typed in another case is named as stored, where the form shows it again.
+// A group an earlier version stored under a name no new group may have still takes the
+// persons filed into it.
+TEST_F(PersonForm, AStoredGroupOfAnyNameTakesThePerson)
+{
+    AddGroup("a/b", -2);
+    CPersonForm form = Filled();
+    form.groupName = "a/b";
+    auto db = Persons();
+    ASSERT_EQ(form.Save(*db), "");
+    EXPECT_EQ(form.personGroup, -2);
+    EXPECT_EQ(CountRows("Folder = True"), 1);
+}
+
 TEST_F(PersonForm, GroupTypedInAnotherCaseIsNamedAsStored)
 {
     AddGroup("Privat", -4);

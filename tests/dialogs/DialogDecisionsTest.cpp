@@ -44,7 +44,7 @@ TEST_F(NewGroup, ANameAnotherGroupHasIsRefusedWhateverItsCase)
     for (const char* noFile : {"a/b", "..", "x\\y"}) {
         const auto out = NewGroupRequest::Run(m_personsPath, noFile, false);
         EXPECT_FALSE(out.written) << noFile;
-        EXPECT_NE(out.message.find("Gruppenname"), std::string::npos) << noFile;
+        EXPECT_NE(out.message.find("Bitte ändern Sie das Feld „Gruppenname“."), std::string::npos) << noFile;
     }
     EXPECT_EQ(CountRows("1=1"), before);
     EXPECT_FALSE(fs::exists(GetSharedDataFolder() + "freunde.mdb"));

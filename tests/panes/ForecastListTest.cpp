@@ -259,6 +259,7 @@ TEST_F(ForecastSettingsTest, CoupledDates)
     ForecastSettings::SetMode(doc, kForecastYear, now);
     EXPECT_EQ(doc.m_dtPeriodStart, COleDateTime(2023, 1, 1, 14, 25, 0));
     EXPECT_EQ(doc.m_dtPeriodEnd, COleDateTime(2024, 1, 1, 14, 25, 0));
+    EXPECT_EQ(doc.LastPeriodDay(), Date(2023, 12, 31));
     EXPECT_EQ(doc.m_dtTransitMoment, now);
     ForecastSettings::SetMode(doc, kForecastEightDays, now);
     EXPECT_EQ(doc.m_dtPeriodStart, COleDateTime(2023, 5, 1, 14, 25, 0));
@@ -269,13 +270,15 @@ TEST_F(ForecastSettingsTest, CoupledDates)
     EXPECT_EQ(doc.m_dtPeriodEnd, COleDateTime(2023, 6, 17, 14, 25, 0));
 
     auto dates = ForecastSettings::FromChanged(kForecastMonth, Date(2024, 2, 10));
-    EXPECT_EQ(dates.to, Date(2024, 3, 10));
+    EXPECT_EQ(dates.to, Date(2024, 3, 9));
     EXPECT_EQ(dates.day, Date(2024, 2, 10));
     // The list of a year from a leap year's March has 366 days.
-    EXPECT_EQ(ForecastSettings::FromChanged(kForecastYear, Date(2028, 3, 1)).to, Date(2029, 3, 2));
+    EXPECT_EQ(ForecastSettings::FromChanged(kForecastYear, Date(2028, 3, 1)).to, Date(2029, 3, 1));
 
+    // "bis:" 9 May is the last day: the period ends when 10 May begins.
     ForecastSettings::ApplyDates(doc, {Date(2024, 5, 1), Date(2024, 5, 9), Date(2024, 5, 3)}, kForecastYear);
-    EXPECT_EQ(doc.m_dtPeriodEnd, Date(2024, 5, 9));
+    EXPECT_EQ(doc.m_dtPeriodEnd, Date(2024, 5, 10));
+    EXPECT_EQ(doc.LastPeriodDay(), Date(2024, 5, 9));
     EXPECT_EQ(doc.m_nForecastSelection, kForecastYear);
     EXPECT_EQ(doc.m_pLayOut->m_bShowSecond[0], 0);
 }
@@ -285,16 +288,16 @@ TEST_F(ForecastSettingsTest, CoupledDates)
 TEST_F(ForecastSettingsTest, TheFieldChangedLastWins)
 {
     using F = ForecastSettings::Field;
-    const ForecastSettings::Dates typed{Date(2027, 6, 10), Date(2027, 6, 1), Date(2027, 7, 20)};
+    const ForecastSettings::Dates typed{Date(2027, 6, 10), Date(2027, 5, 31), Date(2027, 7, 20)};
     const struct {
         const char* what;
         std::vector<F> order;
         ForecastSettings::Dates expected;
     } cases[] = {
-        {"von:, then bis:", {F::From, F::To}, {Date(2027, 5, 1), Date(2027, 6, 1), Date(2027, 5, 31)}},
-        {"bis:, then von:", {F::To, F::From}, {Date(2027, 6, 10), Date(2027, 7, 10), Date(2027, 6, 10)}},
-        {"von:, then Atk. Tag:", {F::From, F::Day}, {Date(2027, 6, 10), Date(2027, 7, 10), Date(2027, 7, 9)}},
-        {"Atk. Tag:, then bis:", {F::Day, F::To}, {Date(2027, 5, 1), Date(2027, 6, 1), Date(2027, 5, 31)}},
+        {"von:, then bis:", {F::From, F::To}, {Date(2027, 5, 1), Date(2027, 5, 31), Date(2027, 5, 31)}},
+        {"bis:, then von:", {F::To, F::From}, {Date(2027, 6, 10), Date(2027, 7, 9), Date(2027, 6, 10)}},
+        {"von:, then Atk. Tag:", {F::From, F::Day}, {Date(2027, 6, 10), Date(2027, 7, 9), Date(2027, 7, 9)}},
+        {"Atk. Tag:, then bis:", {F::Day, F::To}, {Date(2027, 5, 1), Date(2027, 5, 31), Date(2027, 5, 31)}},
         {"nothing changed", {}, typed},
     };
     for (const auto& c : cases) {
@@ -306,9 +309,9 @@ TEST_F(ForecastSettingsTest, TheFieldChangedLastWins)
     }
 }
 
-// The three dates after a change of one field, a range and its list: "bis:" is where the
-// list of the range from "von:" ends, the current day one of its days. A typed "bis:"
-// makes the list's last day, the day before it, the current day.
+// The three dates after a change of one field, a range and its list: "bis:" is the last
+// day of the list of the range from "von:", the current day one of its days. A typed
+// "bis:" is the list's last day and becomes the current day.
 struct CoupledCase {
     const char* name;
     int range;
@@ -324,7 +327,7 @@ TEST_P(ForecastSettingsCoupling, ShowsTheListsPeriod)
     using F = ForecastSettings::Field;
     const CoupledCase& c = GetParam();
     // Before the change: a month's list of June 2027, the 10th marked.
-    const ForecastSettings::Dates before{Date(2027, 6, 1), Date(2027, 7, 1), Date(2027, 6, 10)};
+    const ForecastSettings::Dates before{Date(2027, 6, 1), Date(2027, 6, 30), Date(2027, 6, 10)};
     ForecastSettings::Dates typed = before;
     (c.field == F::From ? typed.from : c.field == F::To ? typed.to : typed.day) = c.typed;
     const std::vector<F> changed{c.field};
@@ -332,10 +335,10 @@ TEST_P(ForecastSettingsCoupling, ShowsTheListsPeriod)
     EXPECT_EQ(dates.from, c.shown.from);
     EXPECT_EQ(dates.to, c.shown.to);
     EXPECT_EQ(dates.day, c.shown.day);
-    // What the list computes from "von:" ends on "bis:", and marks the current day.
+    // The list computed from "von:" has "bis:" as its last day, and marks the current day.
     ForecastGrid grid;
     ASSERT_TRUE(GetGridSize(c.range, dates.from, grid));
-    EXPECT_EQ(dates.from + COleDateTimeSpan(0, grid.PeriodHours(), 0, 0), dates.to);
+    EXPECT_EQ(dates.from + COleDateTimeSpan(0, grid.PeriodHours() - 24, 0, 0), dates.to);
     int marked = 0;
     for (const auto& cell : ForecastHeader(c.range, dates.from, grid).Cells(dates.day))
         marked += cell.bHighlighted ? 1 : 0;
@@ -347,30 +350,29 @@ INSTANTIATE_TEST_SUITE_P(
     ForecastSettingsTest, ForecastSettingsCoupling,
     testing::Values(
         CoupledCase{"MonthFromInFebruary", kForecastMonth, F::From, Date(2024, 2, 10),
-                    {Date(2024, 2, 10), Date(2024, 3, 10), Date(2024, 2, 10)}},
-        // May's 31 days end on 1 June: the list's last day is 31 May.
-        CoupledCase{"MonthToFirstOfJune", kForecastMonth, F::To, Date(2027, 6, 1),
-                    {Date(2027, 5, 1), Date(2027, 6, 1), Date(2027, 5, 31)}},
-        // No month's list ends on 31 May: April's from 30 April ends on 30 May, shown as "bis:".
-        CoupledCase{"MonthToWhereNoMonthEnds", kForecastMonth, F::To, Date(2027, 5, 31),
-                    {Date(2027, 4, 30), Date(2027, 5, 30), Date(2027, 5, 29)}},
-        CoupledCase{"EightDaysTo", kForecastEightDays, F::To, Date(2027, 6, 1),
-                    {Date(2027, 5, 24), Date(2027, 6, 1), Date(2027, 5, 31)}},
-        CoupledCase{"YearTo", kForecastYear, F::To, Date(2024, 6, 1),
-                    {Date(2023, 6, 2), Date(2024, 6, 1), Date(2024, 5, 31)}},
+                    {Date(2024, 2, 10), Date(2024, 3, 9), Date(2024, 2, 10)}},
+        CoupledCase{"MonthToLastOfMay", kForecastMonth, F::To, Date(2027, 5, 31),
+                    {Date(2027, 5, 1), Date(2027, 5, 31), Date(2027, 5, 31)}},
+        // No month's list ends with 30 May: April's from 30 April ends with 29 May, shown as "bis:".
+        CoupledCase{"MonthToWhereNoMonthEnds", kForecastMonth, F::To, Date(2027, 5, 30),
+                    {Date(2027, 4, 30), Date(2027, 5, 29), Date(2027, 5, 29)}},
+        CoupledCase{"EightDaysTo", kForecastEightDays, F::To, Date(2027, 5, 31),
+                    {Date(2027, 5, 24), Date(2027, 5, 31), Date(2027, 5, 31)}},
+        CoupledCase{"YearTo", kForecastYear, F::To, Date(2024, 5, 31),
+                    {Date(2023, 6, 2), Date(2024, 5, 31), Date(2024, 5, 31)}},
         CoupledCase{"YearFromInALeapYear", kForecastYear, F::From, Date(2028, 3, 1),
-                    {Date(2028, 3, 1), Date(2029, 3, 2), Date(2028, 3, 1)}},
+                    {Date(2028, 3, 1), Date(2029, 3, 1), Date(2028, 3, 1)}},
         CoupledCase{"DayAfterTheListTakesItsLastDay", kForecastMonth, F::Day, Date(2027, 7, 1),
-                    {Date(2027, 6, 1), Date(2027, 7, 1), Date(2027, 6, 30)}},
+                    {Date(2027, 6, 1), Date(2027, 6, 30), Date(2027, 6, 30)}},
         CoupledCase{"DayBeforeTheListTakesItsFirstDay", kForecastMonth, F::Day, Date(2027, 5, 20),
-                    {Date(2027, 6, 1), Date(2027, 7, 1), Date(2027, 6, 1)}},
+                    {Date(2027, 6, 1), Date(2027, 6, 30), Date(2027, 6, 1)}},
         CoupledCase{"DayInsideStays", kForecastMonth, F::Day, Date(2027, 6, 30, 13),
-                    {Date(2027, 6, 1), Date(2027, 7, 1), Date(2027, 6, 30, 13)}}),
+                    {Date(2027, 6, 1), Date(2027, 6, 30), Date(2027, 6, 30, 13)}}),
     [](const testing::TestParamInfo<CoupledCase>& info) { return std::string(info.param.name); });
 
 // The period each choice of "Darstellung" starts, by "Aktuelles Datum": from today or from
-// the first of the month or year, at the time of day chosen; it ends where its list ends,
-// and the current day is today where the list has it, else its first day.
+// the first of the month or year, at the time of day chosen, up to the last day of its
+// list ("bis:"); the current day is today where the list has it, else its first day.
 struct RangeCase {
     const char* name;
     int range;
@@ -387,13 +389,13 @@ TEST_P(ForecastSettingsRange, StartsThePeriodItsListHas)
     PrActualDay = c.fromToday ? 1 : 0;
     ForecastSettings::SetMode(doc, c.range, c.now);
     EXPECT_EQ(doc.m_dtPeriodStart, c.period.from);
-    EXPECT_EQ(doc.m_dtPeriodEnd, c.period.to);
+    EXPECT_EQ(doc.LastPeriodDay(), c.period.to);
+    EXPECT_EQ(ForecastSettings::DatesOf(doc).to, c.period.to);
     EXPECT_EQ(doc.m_dtTransitMoment, c.period.day);
-    // The list then computed has the same period.
+    // The list then computed has the same period: its last day is "bis:".
     ForecastGrid grid;
     ASSERT_TRUE(GetGridSize(c.range, DateOnly(doc.m_dtPeriodStart), grid));
-    EXPECT_EQ(DateOnly(doc.m_dtPeriodStart) + COleDateTimeSpan(0, grid.PeriodHours(), 0, 0),
-              DateOnly(doc.m_dtPeriodEnd));
+    EXPECT_EQ(DateOnly(doc.m_dtPeriodStart) + COleDateTimeSpan(0, grid.PeriodHours() - 24, 0, 0), c.period.to);
     EXPECT_EQ(doc.m_nStepCount, static_cast<int>(grid.PeriodDays()));
 }
 
@@ -402,26 +404,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // 17 May: eight days from the first end before today, which is not a day of the list.
         RangeCase{"EightDaysFromTheFirst", kForecastEightDays, false, COleDateTime(2023, 5, 17, 14, 25, 31),
-                  {COleDateTime(2023, 5, 1, 14, 25, 0), COleDateTime(2023, 5, 9, 14, 25, 0),
-                   COleDateTime(2023, 5, 1, 14, 25, 0)}},
+                  {COleDateTime(2023, 5, 1, 14, 25, 0), Date(2023, 5, 8), COleDateTime(2023, 5, 1, 14, 25, 0)}},
         RangeCase{"EightDaysFromTheFirstOnTheEighth", kForecastEightDays, false, COleDateTime(2023, 5, 8, 9, 0, 0),
-                  {COleDateTime(2023, 5, 1, 9, 0, 0), COleDateTime(2023, 5, 9, 9, 0, 0), COleDateTime(2023, 5, 8, 9, 0, 0)}},
+                  {COleDateTime(2023, 5, 1, 9, 0, 0), Date(2023, 5, 8), COleDateTime(2023, 5, 8, 9, 0, 0)}},
         RangeCase{"EightDaysFromToday", kForecastEightDays, true, COleDateTime(2023, 5, 17, 14, 25, 31),
-                  {COleDateTime(2023, 5, 17, 14, 25, 0), COleDateTime(2023, 5, 25, 14, 25, 0),
-                   COleDateTime(2023, 5, 17, 14, 25, 31)}},
+                  {COleDateTime(2023, 5, 17, 14, 25, 0), Date(2023, 5, 24), COleDateTime(2023, 5, 17, 14, 25, 31)}},
         RangeCase{"MonthFromTheFirstOfFebruary", kForecastMonth, false, COleDateTime(2024, 2, 29, 8, 0, 0),
-                  {COleDateTime(2024, 2, 1, 8, 0, 0), COleDateTime(2024, 3, 1, 8, 0, 0), COleDateTime(2024, 2, 29, 8, 0, 0)}},
+                  {COleDateTime(2024, 2, 1, 8, 0, 0), Date(2024, 2, 29), COleDateTime(2024, 2, 29, 8, 0, 0)}},
         RangeCase{"MonthFromToday", kForecastMonth, true, COleDateTime(2023, 5, 17, 14, 25, 31),
-                  {COleDateTime(2023, 5, 17, 14, 25, 0), COleDateTime(2023, 6, 17, 14, 25, 0),
-                   COleDateTime(2023, 5, 17, 14, 25, 31)}},
+                  {COleDateTime(2023, 5, 17, 14, 25, 0), Date(2023, 6, 16), COleDateTime(2023, 5, 17, 14, 25, 31)}},
         RangeCase{"YearFromNewYear", kForecastYear, false, COleDateTime(2023, 5, 17, 14, 25, 31),
-                  {COleDateTime(2023, 1, 1, 14, 25, 0), COleDateTime(2024, 1, 1, 14, 25, 0),
-                   COleDateTime(2023, 5, 17, 14, 25, 31)}},
-        // A leap year's list has 366 days: it ends on New Year's Day, not on 31 December.
+                  {COleDateTime(2023, 1, 1, 14, 25, 0), Date(2023, 12, 31), COleDateTime(2023, 5, 17, 14, 25, 31)}},
+        // A leap year's list has 366 days: its last day is 31 December.
         RangeCase{"YearFromNewYearOfALeapYear", kForecastYear, false, COleDateTime(2028, 12, 31, 22, 0, 0),
-                  {COleDateTime(2028, 1, 1, 22, 0, 0), COleDateTime(2029, 1, 1, 22, 0, 0), COleDateTime(2028, 12, 31, 22, 0, 0)}},
+                  {COleDateTime(2028, 1, 1, 22, 0, 0), Date(2028, 12, 31), COleDateTime(2028, 12, 31, 22, 0, 0)}},
+        // A year's list from a common year has 365 days, though it holds 29 February.
         RangeCase{"YearFromToday", kForecastYear, true, COleDateTime(2027, 5, 1, 10, 0, 0),
-                  {COleDateTime(2027, 5, 1, 10, 0, 0), COleDateTime(2028, 4, 30, 10, 0, 0), COleDateTime(2027, 5, 1, 10, 0, 0)}}),
+                  {COleDateTime(2027, 5, 1, 10, 0, 0), Date(2028, 4, 29), COleDateTime(2027, 5, 1, 10, 0, 0)}}),
     [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
 // A year's list begun in mid-month marks the cell whose days hold the current day, also

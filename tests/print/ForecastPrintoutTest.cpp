@@ -12,6 +12,7 @@
 #include "CDaoDatabase.h"
 #include "COleVariant.h"
 
+#include "CPrintPrognose.h"
 #include "CPrintTransitPrognose.h"
 #include "ForecastComputation.h"
 #include "ForecastGrid.h"
@@ -291,6 +292,48 @@ TEST_F(ForecastPrintout, ThePrintedForecastLabelsItsCellsOverTheBarsScale)
     ASSERT_NE(graphicBottom, 0);
     EXPECT_GT(graphicBottom, headingTop);
 }
+
+// The period a printout names, by the list's range from 1 May 2024: the cover's "bis",
+// the chart page's heading and the printed forecast's time axis end with the list's last
+// day. A year from May of a leap year has 366 days: its axis ends a day after twelve
+// calendar months.
+struct PrintedPeriod {
+    const char* name;
+    int range;
+    COleDateTime lastDay;
+};
+void PrintTo(const PrintedPeriod& c, std::ostream* out) { *out << c.name; }
+
+class ForecastPrintoutPeriod : public ForecastPrintout, public testing::WithParamInterface<PrintedPeriod> {};
+
+TEST_P(ForecastPrintoutPeriod, EndsWithTheListsLastDay)
+{
+    const PrintedPeriod& c = GetParam();
+    Forecast(c.range);
+    const COleDateTime next = c.lastDay + COleDateTimeSpan(1, 0, 0, 0);
+    auto printout = Make<CPrintTransitPrognose>(PrintOption::kCover | PrintOption::kChartPage | 0x640000);
+    printout->SetForecastShown(true);
+    ASSERT_TRUE(printout->PreparePages(&info));
+    info.m_nCurPage = 1;
+    const CPageRecord cover = Page(*printout, [](CPrint& p) { p.PrintPage(); });
+    EXPECT_TRUE(HasText(cover, "vom 01.05.2024"));
+    EXPECT_TRUE(HasText(cover, "bis " + CPrintTransitPrognose::DateText(c.lastDay)));
+    EXPECT_FALSE(HasText(cover, "bis " + CPrintTransitPrognose::DateText(next)));
+    info.m_nCurPage = 2;
+    const CPageRecord chartPage = Page(*printout, [](CPrint& p) { p.PrintPage(); });
+    EXPECT_TRUE(HasText(chartPage, " 01.05.2024 - " + CPrintTransitPrognose::DateText(c.lastDay)));
+
+    CPrintPrognose graphic(doc, PageFont{}, false);
+    EXPECT_EQ(graphic.End(), next) << "the time axis ends when the list's last day does";
+    const PageRect box{0, 2000, 1300, 0};
+    EXPECT_EQ(graphic.XOf(next, box), box.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(ForecastPrintout, ForecastPrintoutPeriod,
+                         testing::Values(PrintedPeriod{"EightDays", kForecastEightDays, COleDateTime(2024, 5, 8, 0, 0, 0)},
+                                         PrintedPeriod{"Month", kForecastMonth, COleDateTime(2024, 5, 31, 0, 0, 0)},
+                                         PrintedPeriod{"Year", kForecastYear, COleDateTime(2025, 5, 1, 0, 0, 0)}),
+                         [](const testing::TestParamInfo<PrintedPeriod>& info) { return std::string(info.param.name); });
 
 // The position of the first line at or after `from` that ends with the text.
 size_t LineAt(const std::vector<std::string>& lines, const std::string& text, size_t from = 0)

@@ -82,7 +82,8 @@ TEST_F(ExportReading, ForecastListsHouseStaysAndAspectEvents)
     const ExportChart chart = ExportChartReader::Read(doc);
     EXPECT_EQ(chart.textKind, 6);
     EXPECT_EQ(chart.titleLines.front(), "Transitdeutung");
-    EXPECT_EQ(chart.titleLines.back(), "31.03.2026");
+    // Thirty days from 1 March: "bis" names the last of them, not the moment they end.
+    EXPECT_EQ(chart.titleLines.back(), "30.03.2026");
     ASSERT_FALSE(chart.transitHouseLines.empty());
     ASSERT_FALSE(chart.transitAspectLines.empty());
     EXPECT_EQ(chart.transitHouseLines.front().rfind("Transit Sonne im ", 0), 0u)

@@ -17,6 +17,7 @@
 #include "CFolderDialog.h"
 #include "CGenMDB.h"
 #include "COpenDialog.h"
+#include "NewGroupRequest.h"
 #include "CAdvancedListCtrl.h"
 #include "ChartDialogs.h"
 #include "ControlsTestSupport.h"
@@ -329,6 +330,46 @@ TEST_F(PersonDialogs, RefusedDateKeepsTheDialogOpen)
     });
     EXPECT_EQ(answer, IDCANCEL);
     EXPECT_EQ(CountRows("Folder = False"), 0);
+}
+
+// A group typed into the group field that "Neue Gruppe" would refuse is refused at OK with
+// the same words, naming this field; the dialog stays and nothing is written. Then a
+// valid name stores the person and the group.
+TEST_F(PersonDialogs, AGroupNameNeueGruppeRefusesIsRefusedHere)
+{
+    const std::string checksum = kzfaults::FileChecksum(m_personsPath);
+    const long rows = CountRows("1=1");
+    CDialogNew dialog(nullptr);
+    RunModal<CDialogNew>(dialog, [&](CDialogNew& d) {
+        kztest::MessageCapture boxes;
+        FillValidPerson(d);
+        auto* group = static_cast<wxTextCtrl*>(d.FindWindow(CDialogNew::IDC_GROUP));
+        for (const char* name : {"a/b", ".", ".."}) {
+            boxes.Clear();
+            group->SetValue("");
+            TypeKeys(group, name);
+            ASSERT_EQ(group->GetValue(), name);
+            ClickOK(d);
+            ASSERT_EQ(boxes.Count(), 1u) << name;
+            EXPECT_TRUE(d.IsModal()) << name;
+            EXPECT_EQ(kzfaults::FileChecksum(m_personsPath), checksum) << name;
+            EXPECT_EQ(CountRows("1=1"), rows) << name;
+            std::string neueGruppe = NewGroupRequest::Run(m_personsPath, name, false).message;
+            const std::string field = "„Gruppenname“.";
+            ASSERT_NE(neueGruppe.rfind(field), std::string::npos) << neueGruppe;
+            neueGruppe.replace(neueGruppe.rfind(field), field.size(), "„Gruppe“.");
+            EXPECT_EQ(boxes.Messages()[0].text, neueGruppe) << name;
+        }
+        kzdialogs::ScreenshotsAtTwoSizes(&d, "dialog-new-chart-refused-group");
+        group->SetValue("");
+        TypeKeys(group, "Freunde");
+        boxes.Clear();
+        Click(&d, wxID_OK);  // not from a nested loop: it ends the dialog
+        EXPECT_EQ(boxes.Count(), 0u);
+        EXPECT_FALSE(d.IsModal());
+    });
+    EXPECT_EQ(CountRows("1=1"), rows + 2);  // the person and its new group
+    EXPECT_EQ(CountRows("Folder = True AND Name = 'Freunde'"), 1);
 }
 
 TEST_F(PersonDialogs, ImpossibleDatesAndTimesAreRefusedAndNothingIsWritten)
