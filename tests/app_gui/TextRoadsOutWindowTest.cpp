@@ -734,6 +734,10 @@ TEST_P(TextRoadOut, AsksOnceAndFollowsTheAnswer)
     });
     DialogActor format("Speichern", [](wxDialog* d) {
         auto* dialog = static_cast<CWarningSaveMdb*>(d);
+        // The user reads the dialog first: the program idles with the focus in it.
+        d->Raise();
+        dialog->TextButton()->SetFocus();
+        kztest::Pump(300);
         ClickAt(dialog->TextButton(), wxPoint(8, dialog->TextButton()->GetSize().y / 2));
         d->EndModal(wxID_OK);
     });
