@@ -184,3 +184,16 @@ ChartFactorCode ChartDataRows::FactorOf(int body, RowSpot spot) const
     }
     return body;
 }
+
+ChartFactorCode ChartDataChoice::Now(const CChartDocument& doc, int selectedBody, bool partnerShown) const
+{
+    if (factor == kNoFactor || (selectedBody >= 0 && selectedBody != GetFactorNibble(factor, 0)))
+        return selectedBody;
+    const ChartDataRows rows(doc, partner && partnerShown && doc.ChartKind == kChartSynastrie);
+    const int body = GetFactorNibble(factor, 0);
+    switch (GetFactorKind(factor)) {
+    case FactorKindSign: return rows.FactorOf(body, RowSpot::Sign);
+    case FactorKindHouse: return rows.FactorOf(body, RowSpot::House);
+    default: return body;
+    }
+}

@@ -103,3 +103,17 @@ private:
     const CChartDocument& m_doc;
     bool m_bPartner;
 };
+
+// The factor whose text the chart data page shows: the one chosen last on one of its
+// lists, followed to the chart as it now stands (another kind, moment or house system):
+// the body in the sign or the house its row shows now, on the partner's list while that
+// list is the one shown, else on the person's. A body chosen since elsewhere (the chart
+// picture, the tree) shows its own text.
+struct ChartDataChoice {
+    ChartFactorCode factor = kNoFactor;
+    bool partner = false;  // chosen on the partner's list
+
+    // selectedBody: the body the document's panes have chosen now, -1 none;
+    // partnerShown: the page shows the partner's list (a Synastrie's second tab).
+    ChartFactorCode Now(const CChartDocument& doc, int selectedBody, bool partnerShown) const;
+};

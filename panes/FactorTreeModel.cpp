@@ -56,6 +56,12 @@ int FactorTreeModel::NodeBodyOfEntry(int entry) const
     return Transit() ? list.m_nBodyB[entry] : list.m_nBodyA[entry];
 }
 
+int FactorTreeModel::NodeBodyOf(ChartFactorCode code) const
+{
+    const bool moving = GetFactorKind(code) == FactorKindAspect && Transit();
+    return GetFactorNibble(code, moving ? 2 : 0);
+}
+
 ChartFactorCode FactorTreeModel::EntryCode(int entry) const
 {
     const CAspect& list = *m_doc.m_pAspect;
@@ -120,4 +126,32 @@ std::vector<FactorTreeNode> FactorTreeModel::Build() const
         if (IsNodeShown(body))
             nodes.push_back(MakeNode(body));
     return nodes;
+}
+
+ChartFactorCode FactorTreeModel::Follow(ChartFactorCode chosen) const
+{
+    if (chosen < 0 || !m_doc.m_pLayOut || !m_doc.m_pAstroCalc || !m_doc.m_pAspect)
+        return kNoFactor;
+    const int kind = GetFactorKind(chosen);
+    const int first = GetFactorNibble(chosen, 0);
+    if (kind == FactorKindSign || kind == FactorKindHouse) {
+        if (!IsNodeShown(first))
+            return kNoFactor;
+        for (const FactorTreeRow& row : PlacementRows(first))
+            if (GetFactorKind(row.code) == kind)
+                return row.code;
+        return first;
+    }
+    if (kind == FactorKindAspect) {
+        const int second = GetFactorNibble(chosen, 2);
+        const int node = NodeBodyOf(chosen);
+        if (IsNodeShown(node))
+            for (const FactorTreeRow& row : AspectRows(node))
+                if (row.code == chosen)
+                    return chosen;
+        if (IsNodeShown(first))
+            return first;
+        return IsNodeShown(second) ? second : kNoFactor;
+    }
+    return IsNodeShown(first) ? first : kNoFactor;
 }

@@ -52,8 +52,16 @@ public:
     std::vector<FactorTreeRow> AspectRows(int body) const;
     // The node body under which an aspect-list entry stands.
     int NodeBodyOfEntry(int entry) const;
+    // The node body under which a factor's row stands: the moving body of an aspect in
+    // the transit kinds, else the factor's first body.
+    int NodeBodyOf(ChartFactorCode code) const;
     // The aspect code of an aspect-list entry.
     ChartFactorCode EntryCode(int entry) const;
+    // The row that stands for a factor chosen in the tree of another chart (another kind,
+    // moment or house system): the same row; for a sign or a house the body's sign or
+    // house row now; else the node of the aspect's first body, or of its second; kNoFactor
+    // when the tree has none of them (the texts' prologue shows then).
+    ChartFactorCode Follow(ChartFactorCode chosen) const;
 
     static int AspectImage(int aspect, int otherBody) { return kImageAspectBase + 16 * aspect + otherBody; }
 

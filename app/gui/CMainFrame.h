@@ -61,6 +61,11 @@ public:
     // A road of the calendar bar, the stepping or a switch that moves or changes that
     // chart under the text its text mode shows: the changed text asked about first.
     ChartTextRoad::Plan TakeTextRoad(ChartTextRoad::Way way, CChartDocument* doc);
+    // A question about a changed text of a chart is open.
+    bool TextRoadAsking() const { return m_textRoad.Asking(); }
+    // A date or time typed into the calendar bar is taken before a step, "Stop" or a kind
+    // command acts, wherever it comes from (menu, bar, popup menu).
+    bool ProcessEvent(wxEvent& event) override;
 
     wxGauge* Progress() { return m_wndProgress; }
     // The gauge as the chart documents' progress of long computations.

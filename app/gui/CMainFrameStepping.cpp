@@ -57,6 +57,7 @@
 #include "ChartStepping.h"
 #include "ChartVisibilityCommands.h"
 #include "KalenderBarModel.h"
+#include "TypedMoment.h"
 #include "CPerson.h"
 #include "FormatText.h"
 #include "CommandIds.h"
@@ -159,6 +160,17 @@ void CMainFrame::StepActiveChart(int days)
     m_pKalenderBar->SetFromChart(doc, step.moment);
     ShowChartMoment(step.moment, doc, true);
     doc->m_pChartView->FollowNewMoment();
+}
+
+bool CMainFrame::ProcessEvent(wxEvent& event)
+{
+    if (event.GetEventType() == wxEVT_MENU && m_pKalenderBar) {
+        const int command = FromWxId(event.GetId());
+        if (TypedMoment::TakenBefore(command) &&
+            !TypedMoment::CommandGoesOn(command, m_pKalenderBar->TakeTyped()))
+            return true;
+    }
+    return KzMdiParentFrame::ProcessEvent(event);
 }
 
 ChartTextRoad::Plan CMainFrame::TakeTextRoad(ChartTextRoad::Way way, CChartDocument* doc)

@@ -127,43 +127,52 @@ void CUserKalenderBar::ShowMoment(unsigned chartKind, const COleDateTime& moment
 // Left by Tab or a click elsewhere in the program, a field shows what the chart has: a
 // date or time typed there is taken as with Enter, or, refused, the chart's moment
 // comes back. While the focus is outside the program (a message box of the field's own,
-// another program) nothing is decided yet; back in the field, nothing was left.
+// another program) or a question about a changed text is open, nothing is decided yet;
+// back in the field, nothing was left.
 void CUserKalenderBar::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
     wxTextCtrl* field = m_pLeftField;
     const wxWindow* focus = FindFocus();
-    if (!field || !focus)
+    if (!field || !focus || (g_pMainFrame && g_pMainFrame->TextRoadAsking()))
         return;
     m_pLeftField = nullptr;
     if (focus != field)
-        TakeLeftField(field);
+        TakeField(field);
 }
 
-void CUserKalenderBar::TakeLeftField(wxTextCtrl* field)
+TypedMoment::Outcome CUserKalenderBar::TakeTyped()
+{
+    m_pLeftField = nullptr;
+    const TypedMoment::Outcome date = TakeField(m_dtDate);
+    if (date == TypedMoment::Outcome::Kept)
+        return date;
+    const TypedMoment::Outcome time = TakeField(m_dtTime);
+    return time == TypedMoment::Outcome::Nothing ? date : time;
+}
+
+TypedMoment::Outcome CUserKalenderBar::TakeField(wxTextCtrl* field)
 {
     const bool isDate = field == m_dtDate;
-    if (field->GetValue() == (isDate ? m_strShownDate : m_strShownTime))
-        return;
-    CChartDocument* doc = ActiveChart();
     const std::string problem = isDate ? m_dtDate->Check() : m_dtTime->Check();
-    if (doc && problem.empty()) {
-        if (isDate)
-            DateChosen(DateTyped(), true);
-        else
-            TimeChosen();
-        return;
-    }
+    const TypedMoment::Field typed = TypedMoment::Judge(
+        (isDate ? m_strShownDate : m_strShownTime).utf8_string(), field->GetValue().utf8_string(), problem);
+    if (typed == TypedMoment::Field::Shown)
+        return TypedMoment::Outcome::Nothing;
+    CChartDocument* doc = ActiveChart();
+    if (doc && typed == TypedMoment::Field::Take)
+        return isDate ? DateChosen(DateTyped()) : TimeChosen();
     // No date or time: the field shows the chart's again, and the user hears why.
     const COleDateTime kept = doc ? KalenderBarModel::MomentOf(*doc) : COleDateTime();
     if (!doc || kept.GetStatus() != COleDateTime::valid) {
         field->ChangeValue(isDate ? m_strShownDate : m_strShownTime);
-        return;
+        return TypedMoment::Outcome::Nothing;
     }
+    const std::string shown = (isDate ? m_strShownDate : m_strShownTime).utf8_string();
     SetFromChart(doc, kept);
     const unsigned id = isDate ? IDS_TYPED_DATE_NOT_TAKEN : IDS_TYPED_TIME_NOT_TAKEN;
-    KzMessageBox(FormatText(LoadKzString(id), problem, isDate ? m_strShownDate.utf8_string() : m_strShownTime.utf8_string()),
-                 "Kairoscope", MB_OK | MB_ICONWARNING);
+    KzMessageBox(FormatText(LoadKzString(id), problem, shown), "Kairoscope", MB_OK | MB_ICONWARNING);
+    return TypedMoment::Outcome::Refused;
 }
 
 COleDateTime CUserKalenderBar::DateTyped() const
@@ -208,24 +217,25 @@ CChartDocument* CUserKalenderBar::ActiveChart() const
     return static_cast<CChartDocument*>(GetActiveChartDocument());
 }
 
-void CUserKalenderBar::DateChosen(const COleDateTime& date, bool fromDatePicker)
+TypedMoment::Outcome CUserKalenderBar::DateChosen(const COleDateTime& date)
 {
     CChartDocument* doc = ActiveChart();
     if (!doc)
-        return;
+        return TypedMoment::Outcome::Nothing;
     // The date field and the month calendar take the same dates.
     if (!KalenderBarModel::DatePickerTakes(date)) {
         const COleDateTime kept = KalenderBarModel::MomentOf(*doc);
         SetFromChart(doc, kept);
         KzMessageBox(KalenderBarModel::DateRefusedMessage(kept), "Kairoscope", MB_OK | MB_ICONINFORMATION);
-        return;
+        return TypedMoment::Outcome::Refused;
     }
     if (!MayMove(doc, ChartTextRoad::Way::Date))
-        return;
+        return TypedMoment::Outcome::Kept;
     const COleDateTime moment = KalenderBarModel::ChooseDate(*doc, date);
     // The other date control follows; a Prognose date may have been moved into its period.
     SetFromChart(doc, moment);
     NotifyChartMomentChanged({doc, moment, true});
+    return TypedMoment::Outcome::Taken;
 }
 
 bool CUserKalenderBar::MayMove(CChartDocument* doc, ChartTextRoad::Way way)
@@ -241,13 +251,13 @@ bool CUserKalenderBar::MayMove(CChartDocument* doc, ChartTextRoad::Way way)
 void CUserKalenderBar::OnMonthCalendar(wxCalendarEvent& event)
 {
     if (!m_bShowing)
-        DateChosen(FromWx(event.GetDate()), false);
+        DateChosen(FromWx(event.GetDate()));
 }
 
 void CUserKalenderBar::OnDatePicker(wxCommandEvent&)
 {
     if (!m_bShowing)
-        DateChosen(DateTyped(), true);
+        DateChosen(DateTyped());
 }
 
 void CUserKalenderBar::OnTimePicker(wxCommandEvent&)
@@ -256,17 +266,21 @@ void CUserKalenderBar::OnTimePicker(wxCommandEvent&)
         TimeChosen();
 }
 
-void CUserKalenderBar::TimeChosen()
+TypedMoment::Outcome CUserKalenderBar::TimeChosen()
 {
     CChartDocument* doc = ActiveChart();
-    if (!doc || !MayMove(doc, ChartTextRoad::Way::Time))
-        return;
-    // The edit holds hours and minutes; the seconds start again from 0.
-    const COleDateTime moment =
-        KalenderBarModel::ChooseTime(*doc, m_dtTime->GetHour(), m_dtTime->GetMinute(), 0);
+    if (!doc)
+        return TypedMoment::Outcome::Nothing;
+    // The edit holds hours and minutes; the seconds start again from 0. Read before the
+    // question about a changed text: its answer may show the chart's moment again.
+    const int hour = m_dtTime->GetHour(), minute = m_dtTime->GetMinute();
+    if (!MayMove(doc, ChartTextRoad::Way::Time))
+        return TypedMoment::Outcome::Kept;
+    const COleDateTime moment = KalenderBarModel::ChooseTime(*doc, hour, minute, 0);
     // A Prognose chart's time picker goes back to 00:00.
     SetFromChart(doc, moment);
     NotifyChartMomentChanged({doc, moment, false});
+    return TypedMoment::Outcome::Taken;
 }
 
 // The buttons are the frame's commands, wherever the floating bar lies.

@@ -10,6 +10,7 @@
 #include "COleDateTime.h"
 #include "CalendarBarLink.h"
 #include "ChartTextRoad.h"
+#include "TypedMoment.h"
 
 class CEditDate;
 class CEditTime;
@@ -32,17 +33,21 @@ public:
     CEditDate* DatePicker() const { return m_dtDate; }
     CEditTime* TimePicker() const { return m_dtTime; }
     wxAuiToolBar* StepButtons() const { return m_steps; }
+    // A date or time typed and not yet taken, taken now (or refused with the bar's
+    // message) before a command acts on the chart.
+    TypedMoment::Outcome TakeTyped();
 
 private:
     void CreateControls();
     void ShowMoment(unsigned chartKind, const COleDateTime& moment);
     // The chart a pick changes: the active one while the bar is visible, else none.
     CChartDocument* ActiveChart() const;
-    void DateChosen(const COleDateTime& date, bool fromDatePicker);
-    void TimeChosen();
+    TypedMoment::Outcome DateChosen(const COleDateTime& date);
+    // The time typed, read before anything may ask about a changed text.
+    TypedMoment::Outcome TimeChosen();
     COleDateTime DateTyped() const;
-    // A field left with a text other than the chart's moment.
-    void TakeLeftField(wxTextCtrl* field);
+    // A field whose text may differ from the chart's moment: taken, refused or unchanged.
+    TypedMoment::Outcome TakeField(wxTextCtrl* field);
     // A changed text of the chart's text mode asked about before the pick moves the
     // chart; kept, the bar shows the chart's moment again.
     bool MayMove(CChartDocument* doc, ChartTextRoad::Way way);

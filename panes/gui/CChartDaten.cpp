@@ -29,13 +29,18 @@ CChartDaten::CChartDaten(wxWindow* parent, CChartDocument* doc, DataPaneHost* ho
     m_pTabs->AddPage(m_pPersonList, wxString::FromUTF8(LoadKzString(kTextPerson)), true);
     m_pText = LayOutColumn(m_pTitle, m_pTabs, 5, 3);
     m_pPersonList->Bind(wxEVT_LISTBOX, &CChartDaten::OnSelect, this);
-    ShowTabs();
+    m_pPartnerList->Bind(wxEVT_LISTBOX, &CChartDaten::OnSelect, this);
+    ShowTabs(false);
 }
 
 // Synastrie shows the partner's list behind its own tab; the other kinds only the person's.
-void CChartDaten::ShowTabs()
+// A chart rebuilt or reached through another kind starts on the person's list; a
+// Synastrie refreshed in place (a step, a selection) keeps the list the user turned to.
+void CChartDaten::ShowTabs(bool keepList)
 {
     const bool two = m_pDoc->ChartKind == kChartSynastrie;
+    if (keepList && two == m_bPartnerTab)
+        return;
     if (two && !m_bPartnerTab)
         m_pTabs->AddPage(m_pPartnerList, wxString::FromUTF8(LoadKzString(kTextPartner)));
     else if (!two && m_bPartnerTab)
@@ -45,10 +50,12 @@ void CChartDaten::ShowTabs()
     m_pTabs->SetSelection(0);
 }
 
+bool CChartDaten::PartnerShown() const { return m_bPartnerTab && m_pTabs->GetSelection() == 1; }
+
 void CChartDaten::DoUpdate(int hint)
 {
     SetTitleText(m_pDoc->m_pAstroCalc->BuildHeaderText(m_pDoc->ChartKind));
-    ShowTabs();
+    ShowTabs(hint == 0);
     // The rows are taken afresh every time: a chart reached through another kind (or
     // with a body highlighted meanwhile) has other rows than the lists were filled with,
     // and a repaint alone would keep the old kind's rows.
@@ -56,10 +63,9 @@ void CChartDaten::DoUpdate(int hint)
     m_pPartnerList->FillList();
     Layout();
     m_pDoc->m_nLastShownKind = static_cast<int>(m_pDoc->ChartKind);
-    // The chosen body's text in its sign or house follows the chart to its sign or house
-    // now (another house system, another moment).
-    if (m_nTextFactor != kNoFactor && GetFactorNibble(m_nTextFactor, 0) == m_pDoc->m_nSelectedPlanet &&
-        ChosenFactor() != m_nShownFactor)
+    // The chosen factor's text of the chart as it now stands: of its kind, and of the
+    // sign or house the body stands in now (another house system, another moment).
+    if (m_choice.Now(*m_pDoc, m_pDoc->m_nSelectedPlanet, PartnerShown()) != kNoFactor)
         ShowChosenText();
 }
 
@@ -71,34 +77,24 @@ void CChartDaten::OnSetActive()
     if (m_pDoc->m_nSelectedPlanet < 0)
         m_pDoc->m_nSelectedPlanet = 0;
     m_pPersonList->SelectBody(m_pDoc->m_nSelectedPlanet);
-    ChooseText(m_pDoc->m_nSelectedPlanet);
+    ChooseText({m_pDoc->m_nSelectedPlanet, false});
 }
 
 // The text chosen for the body in its sign or house stays chosen; a body chosen since
 // elsewhere (on the chart picture) shows its own text.
-void CChartDaten::ShowChosenText() { ShowFactorText(ChosenFactor()); }
-
-ChartFactorCode CChartDaten::ChosenFactor() const
+void CChartDaten::ShowChosenText()
 {
-    const int body = m_pDoc->m_nSelectedPlanet;
-    if (body < 0 || m_nTextFactor == kNoFactor || GetFactorNibble(m_nTextFactor, 0) != body)
-        return body;
-    switch (GetFactorKind(m_nTextFactor)) {
-    case FactorKindSign: return ChartDataRows(*m_pDoc, false).FactorOf(body, RowSpot::Sign);
-    case FactorKindHouse: return ChartDataRows(*m_pDoc, false).FactorOf(body, RowSpot::House);
-    default: return body;
-    }
+    ShowFactorText(m_choice.Now(*m_pDoc, m_pDoc->m_nSelectedPlanet, PartnerShown()));
 }
 
-void CChartDaten::ChooseText(ChartFactorCode factor)
+void CChartDaten::ChooseText(const ChartDataChoice& choice)
 {
-    m_nTextFactor = factor;
-    ShowFactorText(factor);
+    m_choice = choice;
+    ShowChosenText();
 }
 
 void CChartDaten::ShowFactorText(ChartFactorCode factor)
 {
-    m_nShownFactor = factor;
     if (factor == kNoFactor) {
         m_pText->Clear();
         return;
@@ -106,23 +102,26 @@ void CChartDaten::ShowFactorText(ChartFactorCode factor)
     ShowKeyText(FactorTextKey(factor, m_pDoc->ChartKind), FactorName(factor));
 }
 
-// A click names its factor wherever it lands, also on the row already selected; a key
-// that moves the selection names the new row's body.
-void CChartDaten::OnSelect(wxCommandEvent&)
+// A click names its factor wherever it lands, also on the row already selected, on
+// either list; a key that moves the selection names the new row's body.
+void CChartDaten::OnSelect(wxCommandEvent& event)
 {
-    const int row = m_pPersonList->GetSelection();
-    const ChartFactorCode factor = m_pPersonList->ChosenFactor();
+    CChartList* list = event.GetEventObject() == m_pPartnerList ? m_pPartnerList : m_pPersonList;
+    CChartList* other = list == m_pPersonList ? m_pPartnerList : m_pPersonList;
+    const int row = list->GetSelection();
+    const ChartFactorCode factor = list->ChosenFactor();
     if (row != 0 && factor == kNoFactor)
         return;  // headings, separators and houses choose nothing
     // The body of a changed text the user keeps in the chart view stays chosen.
     if (row != 0 && !m_pHost->MayLeaveChartText()) {
-        m_pPersonList->SelectBody(m_pDoc->m_nSelectedPlanet);
+        list->SelectBody(m_pDoc->m_nSelectedPlanet);
         return;
     }
     const int body = row == 0 ? -1 : GetFactorNibble(factor, 0);
     m_pDoc->m_nSelectedPlanet = body;
     m_pDoc->m_pLayOut->m_nSelectedBody = body;
+    other->SelectBody(body);
     if (body >= 0)
-        ChooseText(factor);
+        ChooseText({factor, list == m_pPartnerList});
     m_pHost->InvalidateChartView();
 }

@@ -2,8 +2,10 @@
 // The second page, "Chart Daten": the chart's bodies with sign, degree and house, the
 // main axes and the houses, in the person's list (and for Synastrie the partner's list
 // behind a second tab), and the text of the selected body, of the body in its sign or in
-// its house, by where the click on the row landed.
+// its house, by where the click on the row landed, on either list. The text follows the
+// chart: another kind shows the chosen factor's text of that kind.
 #include "CDataPageBase.h"
+#include "ChartDataRows.h"
 #include "ChartFactorCode.h"
 #include "DataPageIds.h"
 
@@ -28,6 +30,7 @@ public:
     CChartList* GetPersonList() const { return m_pPersonList; }
     CComChartList* GetPartnerList() const { return m_pPartnerList; }
     wxTextCtrl* GetTextView() const { return m_pText; }
+    wxNotebook* GetTabs() const { return m_pTabs; }
 
 protected:
     void DoUpdate(int hint) override;
@@ -35,13 +38,12 @@ protected:
     void ShowChosenText() override;
 
 private:
-    void ShowTabs();
+    void ShowTabs(bool keepList);
+    // The partner's list is the one shown.
+    bool PartnerShown() const;
     void OnSelect(wxCommandEvent& event);
     // Shows the text of the factor and remembers it as the chosen one.
-    void ChooseText(ChartFactorCode factor);
-    // The factor of the text chosen, for the chart shown: the body in the sign or the
-    // house it now stands in; a body chosen since elsewhere, its own text.
-    ChartFactorCode ChosenFactor() const;
+    void ChooseText(const ChartDataChoice& choice);
 
     wxStaticText* m_pTitle;
     wxNotebook* m_pTabs;
@@ -49,7 +51,6 @@ private:
     CComChartList* m_pPartnerList;
     wxTextCtrl* m_pText;
     bool m_bPartnerTab = false;
-    // The factor whose text was chosen last, and the factor whose text shows.
-    ChartFactorCode m_nTextFactor = kNoFactor;
-    ChartFactorCode m_nShownFactor = kNoFactor;
+    // The factor whose text was chosen last, and on which list.
+    ChartDataChoice m_choice;
 };

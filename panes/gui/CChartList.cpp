@@ -16,10 +16,8 @@ CChartList::CChartList(wxWindow* parent, CChartDocument* doc, bool partner)
     : wxVListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN), m_pDoc(doc), m_bPartner(partner)
 {
     Bind(wxEVT_MOTION, &CChartList::OnMotion, this);
-    if (!m_bPartner) {
-        Bind(wxEVT_LEFT_DOWN, &CChartList::OnLeftDown, this);
-        Bind(wxEVT_LEFT_DCLICK, &CChartList::OnLeftDown, this);
-    }
+    Bind(wxEVT_LEFT_DOWN, &CChartList::OnLeftDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &CChartList::OnLeftDown, this);
     FillList();
 }
 
@@ -50,9 +48,9 @@ wxCoord CChartList::OnMeasureItem(size_t) const { return kRowHeight; }
 
 void CChartList::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) const
 {
-    // Only the person's selected body row is marked, in the face colour.
+    // The selected body row is marked, in the face colour.
     const int item = GetItemData(static_cast<int>(n));
-    const bool marked = !m_bPartner && IsSelected(n) && (item & 0xF000) == kRowBody;
+    const bool marked = IsSelected(n) && (item & 0xF000) == kRowBody;
     dc.SetBrush(wxBrush(wxSystemSettings::GetColour(marked ? wxSYS_COLOUR_BTNFACE : wxSYS_COLOUR_WINDOW)));
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.DrawRectangle(rect);
@@ -85,15 +83,13 @@ int CChartList::TextWidth(const std::string& text) const
 void CChartList::OnMotion(wxMouseEvent& event)
 {
     event.Skip();
-    if (m_bPartner)
-        return;
     const int row = VirtualHitTest(event.GetY());
     const int item = GetItemData(row);
     RowSpot spot;
     const auto measure = [this](const std::string& text) { return TextWidth(text); };
     const bool onSpot = (item & 0xF000) == kRowBody &&
                         ChartDataRows::HotSpotAt(event.GetX() - GetItemRect(row).x,
-                                                 ChartDataRows(*m_pDoc, false).HotSpotsOf(item & 0xFFF, measure), spot);
+                                                 ChartDataRows(*m_pDoc, m_bPartner).HotSpotsOf(item & 0xFFF, measure), spot);
     SetCursor(onSpot ? wxCursor(wxCURSOR_HAND) : wxNullCursor);
 }
 
@@ -107,7 +103,7 @@ void CChartList::OnLeftDown(wxMouseEvent& event)
         return;
     const auto measure = [this](const std::string& text) { return TextWidth(text); };
     SetSelection(row);
-    m_nClicked = ChartDataRows(*m_pDoc, false).FactorAt(GetItemData(row), event.GetX() - GetItemRect(row).x, measure);
+    m_nClicked = ChartDataRows(*m_pDoc, m_bPartner).FactorAt(GetItemData(row), event.GetX() - GetItemRect(row).x, measure);
     wxCommandEvent selected(wxEVT_LISTBOX, GetId());
     selected.SetEventObject(this);
     selected.SetInt(row);

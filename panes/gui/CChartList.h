@@ -1,9 +1,9 @@
 #pragma once
 // The chart data page's lists: rows of the bodies with glyph, degree, sign and house,
-// the main axes and the twelve houses, each drawn from the chart when painted. The
-// person's list (CChartList) marks its selected row and answers every click, also on the
-// row already selected, with the factor where the click landed; the partner's list
-// (CComChartList) only shows.
+// the main axes and the twelve houses, each drawn from the chart when painted. Both the
+// person's list (CChartList) and the partner's (CComChartList) mark their selected row
+// and answer every click, also on the row already selected, with the factor where the
+// click landed.
 #include <vector>
 
 #include <wx/vlbox.h>

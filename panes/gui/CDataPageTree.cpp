@@ -194,6 +194,15 @@ void CDataPageTree::RefreshTree()
     }
 }
 
+wxTreeItemId CDataPageTree::FindRow(const wxTreeItemId& node, ChartFactorCode code) const
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId c = m_pTree->GetFirstChild(node, cookie); c.IsOk(); c = m_pTree->GetNextChild(node, cookie))
+        if (GetItemCode(c) == code)
+            return c;
+    return {};
+}
+
 void CDataPageTree::Reselect()
 {
     const int body = m_pDoc->m_pLayOut->m_nSelectedBody;
@@ -213,54 +222,64 @@ void CDataPageTree::Reselect()
     const wxTreeItemId node = FindNode(model.NodeBodyOfEntry(entry));
     if (!node.IsOk())
         return;
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId c = m_pTree->GetFirstChild(node, cookie); c.IsOk(); c = m_pTree->GetNextChild(node, cookie)) {
-        if (GetItemCode(c) == model.EntryCode(entry)) {
-            m_pTree->CollapseAll();
-            m_pTree->SelectItem(c);
-            m_pTree->ScrollTo(node);
-            return;
-        }
+    if (const wxTreeItemId row = FindRow(node, model.EntryCode(entry)); row.IsOk()) {
+        m_pTree->CollapseAll();
+        m_pTree->SelectItem(row);
+        m_pTree->ScrollTo(node);
     }
 }
 
 void CDataPageTree::DoUpdate(int hint)
 {
     m_bReady = false;
+    const ChartFactorCode chosen = m_nSelectedCode;
     // Another kind has other nodes and rows: a refresh would mix the two.
     if (hint == 1 || m_nBuiltKind != m_pDoc->ChartKind)
         BuildTree();
     else
         RefreshTree();
     Reselect();
-    // The text shown when the page is turned to again is that of the row now selected.
+    // Nothing chosen on the chart picture meanwhile: the row chosen before stays chosen,
+    // in the rows of the chart as it now stands. (A tree made anew has its hidden root
+    // selected, which names no factor.)
+    if (GetItemCode(m_pTree->GetSelection()) == kNoFactor)
+        SelectCode(FactorTreeModel(*m_pDoc).Follow(chosen));
+    // The text shown is that of the row now selected, of the chart's kind.
     const wxTreeItemId selected = m_pTree->GetSelection();
     m_nSelectedCode = selected.IsOk() ? GetItemCode(selected) : kNoFactor;
     ShowTitle();
     m_pDoc->m_nLastShownKind = static_cast<int>(m_pDoc->ChartKind);
-    const int body = m_pDoc->m_pLayOut->m_nSelectedBody;
-    const int entry = m_pHost->ViewState().m_nSelectedAspect;
-    if (body >= 0) {
-        ShowFactorText(body);
-    } else if (entry >= 0 && entry < m_pDoc->m_nAspectCount) {
-        ShowFactorText(FactorTreeModel(*m_pDoc).EntryCode(entry));
-    }
+    ShowFactorText(m_nSelectedCode);
     m_bReady = true;
     Layout();
 }
 
-void CDataPageTree::OnSetActive()
+void CDataPageTree::SelectCode(ChartFactorCode code)
 {
-    DoUpdate(0);
-    ShowFactorText(m_nSelectedCode);
+    if (code == kNoFactor)
+        return;
+    const wxTreeItemId node = FindNode(FactorTreeModel(*m_pDoc).NodeBodyOf(code));
+    const wxTreeItemId row = node.IsOk() && code >= 16 ? FindRow(node, code) : node;
+    if (!row.IsOk())
+        return;
+    if (row != node)
+        m_pTree->Expand(node);
+    m_pTree->SelectItem(row);
 }
 
+// The refresh shows the selected row's text again.
+void CDataPageTree::OnSetActive() { DoUpdate(0); }
+
+// A factor without a text shows its name with the note that there is none; nothing
+// chosen shows the prologue.
 void CDataPageTree::ShowFactorText(ChartFactorCode code)
 {
     if (code >= 0 && code < 16)
         m_pDoc->m_nSelectedPlanet = code;
-    const auto key = code < 0 ? kPrologueKey : FactorTextKey(code, m_pDoc->ChartKind);
-    ShowKeyText(key);
+    if (code < 0)
+        ShowKeyText(kPrologueKey);
+    else
+        ShowKeyText(FactorTextKey(code, m_pDoc->ChartKind), FactorName(code));
 }
 
 // The row stays chosen while the chart view keeps a changed text of its factor.

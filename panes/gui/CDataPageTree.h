@@ -44,6 +44,11 @@ private:
     void SetRowText(const wxTreeItemId& item, const wxString& text);
     void RefreshAspectRows(const wxTreeItemId& node, const FactorTreeModel& model);
     void Reselect();
+    // The row of that code under the node, or an invalid item.
+    wxTreeItemId FindRow(const wxTreeItemId& node, ChartFactorCode code) const;
+    // The row of that factor selected, its node opened; nothing for kNoFactor or a
+    // factor the tree has no row of.
+    void SelectCode(ChartFactorCode code);
     void ShowTitle();
     void OnSelChanging(wxTreeEvent& event);
     void OnSelChanged(wxTreeEvent& event);

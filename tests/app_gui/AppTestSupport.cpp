@@ -49,11 +49,16 @@ void MakeTextDatabase(const std::vector<std::array<std::string, 3>>& rows)
         creator.m_strFilePath = path;
         ASSERT_TRUE(creator.CreateTextTables());
     }
+    AddTextRows("AstroTexte", rows);
+}
+
+void AddTextRows(const char* table, const std::vector<std::array<std::string, 3>>& rows)
+{
     CDaoDatabase db;
-    db.Open(path);
+    db.Open(CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_TXTDB_DEFAULT_FEMALE)));
     db.BeginTrans();
     for (const auto& r : rows)
-        db.Execute("INSERT INTO [AstroTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
+        db.Execute(std::string("INSERT INTO [") + table + "] (TextID, Titel, Text) VALUES (?, ?, ?)",
                    {COleVariant(r[0]), COleVariant(r[1]), COleVariant(r[2])});
     db.CommitTrans();
 }

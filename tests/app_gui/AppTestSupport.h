@@ -52,6 +52,8 @@ void SelectRowAndPressDelete(COpenDialog* dialog, long id);
 // The text database a person of no group reads, made anew with these rows of AstroTexte
 // (TextID, Titel, Text).
 void MakeTextDatabase(const std::vector<std::array<std::string, 3>>& rows);
+// Rows added to another text table of that database ("TransitTexte", "SynastrieTexte" ...).
+void AddTextRows(const char* table, const std::vector<std::array<std::string, 3>>& rows);
 
 // The program's idle time, when the bars and menus update their items.
 void Idle();

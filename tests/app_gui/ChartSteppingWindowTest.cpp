@@ -84,6 +84,18 @@ protected:
 
     static CKairoscopeDoc* Open() { return kztest::OpenChart(s_ids.firstId); }
 
+    // Anna's chart switched to that kind (ID_KIND_RADIX + n), the calendar bar shown.
+    static CKairoscopeDoc* OpenWithCalendar(int kind)
+    {
+        CKairoscopeDoc* doc = Open();
+        if (!doc)
+            return nullptr;
+        if (kind != ID_KIND_RADIX)
+            Command(kind);
+        ShowCalendarBar();
+        return doc;
+    }
+
     // A menu item or a bar button of the main window.
     static void Command(int id)
     {
@@ -277,11 +289,8 @@ TEST_P(SteppingStopsAtTheBound, WithTheBarsMessage)
 {
     const BoundCase& c = GetParam();
     kztest::MessageCapture capture;
-    CKairoscopeDoc* doc = Open();
+    CKairoscopeDoc* doc = OpenWithCalendar(c.kind);
     ASSERT_NE(doc, nullptr);
-    if (c.kind != ID_KIND_RADIX)
-        Command(c.kind);
-    ShowCalendarBar();
     if (c.typed) {
         Pane().frame->Raise();
         kztest::TypeInto(Bar()->DatePicker(), c.typed);
@@ -405,6 +414,99 @@ INSTANTIATE_TEST_SUITE_P(
                              "Datum: nur Daten vom 20.12.1700 bis zum 31.12.9999 sind möglich; das Horoskop "
                              "behält sein Datum 10.03.2027."}),
     [](const testing::TestParamInfo<LeftCase>& info) { return std::string(info.param.name); });
+
+// A date or time typed into the calendar bar and not yet taken (no Enter; the field keeps
+// the focus, for the bar's buttons and the menus take none) when a step button, "Stop" or
+// a kind is clicked: the chart takes it first, or the bar refuses it with its message,
+// and then the command acts, from the moment the chart now has.
+struct TypedCase {
+    const char* name;
+    int kind;           // ID_KIND_RADIX + n, the chart the user types on
+    bool date;          // the date field, else the time field
+    const char* typed;
+    int command;        // a button of the bar, or a kind chosen from the menu
+    bool taken;           // the chart takes what was typed, else it keeps its moment
+    const char* message;  // the start of the bar's message, or none
+    int stepMode;         // after the command
+};
+
+void PrintTo(const TypedCase& c, std::ostream* out) { *out << c.name; }
+
+// The moment typed: a date "ddmmyyyy" at the chart's time of day, or a time "hhmm" (the
+// seconds from 0) on its day.
+COleDateTime MomentTyped(const TypedCase& c, const COleDateTime& chart)
+{
+    const std::string t = c.typed;
+    const auto part = [&](size_t at, size_t n) { return std::stoi(t.substr(at, n)); };
+    if (c.date)
+        return COleDateTime(part(4, 4), part(2, 2), part(0, 2), chart.GetHour(), chart.GetMinute(), chart.GetSecond());
+    return COleDateTime(chart.GetYear(), chart.GetMonth(), chart.GetDay(), part(0, 2), part(2, 2), 0);
+}
+
+class TypedBeforeACommand : public ChartSteppingWindow, public testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedBeforeACommand, IsTakenOrRefusedFirst)
+{
+    const TypedCase& c = GetParam();
+    kztest::MessageCapture capture;
+    CKairoscopeDoc* doc = OpenWithCalendar(c.kind);
+    ASSERT_NE(doc, nullptr);
+    const COleDateTime before = KalenderBarModel::MomentOf(*doc);
+    wxWindow* field = c.date ? static_cast<wxWindow*>(Bar()->DatePicker()) : Bar()->TimePicker();
+    kztest::TypeInto(field, c.typed, false);
+    ASSERT_EQ(wxWindow::FindFocus(), field) << "the field keeps the focus";
+
+    const bool kind = c.command >= ID_KIND_RADIX && c.command <= ID_KIND_SEK_DIREKTION;
+    if (kind)
+        kztest::ChooseFromMenu(c.command);
+    else
+        ClickTool(c.command);
+    const COleDateTime now = KalenderBarModel::MomentOf(*doc);
+    EXPECT_EQ(g_pMainFrame->StepMode(), c.stepMode);
+    if (c.message) {
+        ASSERT_EQ(capture.Count(), 1u);
+        EXPECT_EQ(capture.Messages()[0].text.rfind(c.message, 0), 0u) << capture.Messages()[0].text;
+    } else {
+        EXPECT_EQ(capture.Count(), 0u) << capture.Messages()[0].text;
+    }
+    if (kind) {
+        EXPECT_EQ(doc->ChartKind, static_cast<UINT>(c.command));
+    } else {
+        // The stepping starts from the moment typed (or kept); a tick may have come since.
+        const COleDateTime start = c.taken ? MomentTyped(c, before) : before;
+        const double tolerance = c.stepMode == ChartStepping::kPaused ? 1e-6 : 1.0 + 1e-6;
+        EXPECT_NEAR(now.GetValue(), start.GetValue(), tolerance)
+            << "the chart stands at " << now.Format("%d.%m.%Y %H:%M") << ", not at " << start.Format("%d.%m.%Y %H:%M");
+    }
+    // The bar shows the chart's moment, not the text typed.
+    const COleDateTime shown = KalenderBarModel::MomentOf(*doc);
+    EXPECT_EQ(Bar()->DatePicker()->GetValue(), shown.Format("%d.%m.%Y"));
+    if (doc->ChartKind != kChartPrognose) {
+        EXPECT_EQ(Bar()->TimePicker()->GetValue(), shown.Format("%H:%M"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, TypedBeforeACommand,
+    testing::Values(
+        TypedCase{"RadixDateThenZurueck", ID_KIND_RADIX, true, "25121700", ID_STEP_BACK, true, nullptr,
+                  ChartStepping::kBack},
+        TypedCase{"RadixTimeThenVor", ID_KIND_RADIX, false, "2359", ID_STEP_FORWARD, true, nullptr,
+                  ChartStepping::kForward},
+        TypedCase{"TransitDateThenPause", ID_KIND_RADIX + 6, true, "10032027", ID_STEP_PAUSE, true, nullptr,
+                  ChartStepping::kPaused},
+        TypedCase{"TransitTimeThenZurueck", ID_KIND_RADIX + 6, false, "0115", ID_STEP_BACK, true, nullptr,
+                  ChartStepping::kBack},
+        // Refused: the message, then the stepping from the moment the chart kept.
+        TypedCase{"TransitNoSuchDateThenVor", ID_KIND_RADIX + 6, true, "31022027", ID_STEP_FORWARD, false,
+                  "Datum: Den 31.02.2027 gibt es nicht.", ChartStepping::kForward},
+        TypedCase{"RadixDateBeforeTheFirstThenStop", ID_KIND_RADIX, true, "19121700", ID_STEP_STOP, false,
+                  "Datum: nur Daten vom 20.12.1700 bis zum 31.12.9999 sind möglich", 0},
+        TypedCase{"RadixNoSuchDateThenTransit", ID_KIND_RADIX, true, "31022027", ID_KIND_RADIX + 6, false,
+                  "Datum: Den 31.02.2027 gibt es nicht.", 0},
+        TypedCase{"TransitNoSuchDateThenRadix", ID_KIND_RADIX + 6, true, "30022027", ID_KIND_RADIX, false,
+                  "Datum: Den 30.02.2027 gibt es nicht.", 0}),
+    [](const testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
 
 // Only Radix, Synastrie and Transit step; "Timer" is offered where the bar has a moment.
 // Closing the chart while it steps ends the stepping at the next tick.

@@ -12,10 +12,12 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
@@ -65,6 +67,7 @@
 #include "SettingValues.h"
 #include "ShellSettings.h"
 #include "StringTable.h"
+#include "TextsStrings.h"
 #include "WxTestLoop.h"
 
 namespace {
@@ -278,7 +281,8 @@ TEST_F(DataPaneWindow, TreeAndWheelChooseTheSameBody)
     ClickAt(at);
     EXPECT_EQ(doc->m_pLayOut->m_nSelectedBody, kSaturn);
     EXPECT_EQ(page.GetItemCode(tree->GetSelection()), kSaturn);
-    EXPECT_EQ(page.GetTextView()->GetValue(), "") << "no text of Saturn in the database";
+    EXPECT_EQ(page.GetTextView()->GetValue().utf8_string(), std::string("Saturn\n\n") + TextsStrings::kNoTextBody)
+        << "no text of Saturn in the database: its name and the note";
     Shot("wheel-saturn-clicked");
 }
 
@@ -695,6 +699,209 @@ INSTANTIATE_TEST_SUITE_P(
                       {{kMars, Act::HouseLabel}, {kJupiter, Act::KeyDown}, {kJupiter, Act::SignGlyph},
                        {kSaturn, Act::KeyDown}}}),
     [](const testing::TestParamInfo<ClickSequence>& info) { return std::string(info.param.name); });
+
+// What the user chooses before switching kinds: on the tree the Sun's node or its first
+// aspect row; on the chart data page the Sun's row at its glyph, at its sign or at its
+// house, on the person's list or on the partner's.
+enum class Chosen { TreeSun, TreeSunAspect, PersonSun, PersonSunSign, PartnerSunSign, PartnerSunHouse };
+
+struct KindTextChain {
+    const char* name;
+    UINT start;  // the kind the choice is made on
+    Chosen chosen;
+    std::vector<UINT> kinds;  // chosen in turn from the main menu's "Horoskoparten"
+};
+
+void PrintTo(const KindTextChain& chain, std::ostream* out) { *out << chain.name; }
+
+// The pane's text of the chosen factor follows every kind switch: the factor's text of
+// the new kind's table, or its name with the note that there is none. Texts of the Sun
+// are stored for Radix, Transit (and Prognose, which reads the same table) and
+// Synastrie, none for the others.
+class KindTexts : public DataPaneWindow, public testing::WithParamInterface<KindTextChain> {
+protected:
+    void TearDown() override
+    {
+        DataPaneWindow::TearDown();
+        MakeTexts();
+    }
+
+    // The table a kind's texts are read from; Prognose reads the transit texts.
+    static int TableOf(UINT kind)
+    {
+        const int textKind = CAstroCalc::GetChartKindIndex(kind);
+        return textKind == 6 ? 3 : textKind;
+    }
+
+    void MakeKindTexts()
+    {
+        kztest::MakeTextDatabase(FactorTexts());
+        for (const auto& r : FactorTexts())
+            m_texts[{0, r[0]}] = r[1] + "\n\n" + r[2];
+        std::vector<std::array<std::string, 3>> transit = {{TextId(1, 0), "Transit-Sonne", "Die Sonne läuft."}};
+        std::vector<std::array<std::string, 3>> synastrie = {{TextId(1, 0), "Synastrie-Sonne", "Zwei Sonnen."}};
+        for (int sign = 0; sign < 12; ++sign) {
+            transit.push_back({TextId(1, 14 + sign), "Transit-Sonne / " + SignName(sign), "T " + TextId(1, 14 + sign)});
+            synastrie.push_back({TextId(1, 14 + sign), "Synastrie-Sonne / " + SignName(sign), "S " + TextId(1, 14 + sign)});
+        }
+        for (int house = 1; house <= 12; ++house)
+            synastrie.push_back({TextId(1, 36 + house), "Synastrie-Sonne / " + std::to_string(house) + ". Haus",
+                                 "S " + TextId(1, 36 + house)});
+        for (const auto& [table, name, rows] : {std::tuple{3, "TransitTexte", transit}, std::tuple{4, "SynastrieTexte", synastrie}}) {
+            kztest::AddTextRows(name, rows);
+            for (const auto& r : rows)
+                m_texts[{table, r[0]}] = r[1] + "\n\n" + r[2];
+        }
+    }
+
+    // The factor's text in the chart's kind, as stored, or its name and the note.
+    std::string Expected(CKairoscopeDoc* doc, ChartFactorCode factor) const
+    {
+        const auto key = FactorTextKey(factor, doc->ChartKind);
+        const auto it = m_texts.find({TableOf(doc->ChartKind), CDao::MakeTextId(key[0], key[1], key[2])});
+        return it != m_texts.end() ? it->second : FactorName(factor) + "\n\n" + TextsStrings::kNoTextBody;
+    }
+
+    static CChartDaten* ChartData(CKairoscopeDoc* doc) { return static_cast<CChartDaten*>(Sheet(doc).GetPage(1)); }
+
+    // A click on the tree row of that item, its node scrolled into sight.
+    static void ClickTreeRow(wxTreeCtrl* tree, const wxTreeItemId& item)
+    {
+        tree->ScrollTo(item);
+        kztest::Pump(100);
+        wxRect rect;
+        ASSERT_TRUE(tree->GetBoundingRect(item, rect, true));
+        ClickAt(tree->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
+    }
+
+    // The tab "Partner" clicked where the notebook has it.
+    static void ClickPartnerTab(CKairoscopeDoc* doc)
+    {
+        wxNotebook* tabs = ChartData(doc)->GetTabs();
+        for (int y = 4; y < 48; y += 4)
+            for (int x = 4; x < tabs->GetClientSize().x; x += 4)
+                if (tabs->HitTest(wxPoint(x, y)) == 1) {
+                    ClickAt(tabs->ClientToScreen(wxPoint(x + 8, y + 4)));
+                    return;
+                }
+        ADD_FAILURE() << "no tab \"Partner\"";
+    }
+
+    // The Sun's row clicked at its glyph, its sign or its house.
+    static void ClickSunRow(CChartList* list, Chosen chosen)
+    {
+        const int row = ChartDataRows::RowOfBody(list->GetRows(), kSonne);
+        ASSERT_GT(row, 0);
+        const wxRect r = list->GetItemRect(static_cast<size_t>(row));
+        const int x = chosen == Chosen::PersonSun ? 10 : chosen == Chosen::PartnerSunHouse ? 156 : 117;
+        ClickAt(list->ClientToScreen(wxPoint(r.x + x, r.y + r.height / 2)));
+    }
+
+    // The choice made as the user makes it; the aspect row chosen, if any.
+    ChartFactorCode Choose(CKairoscopeDoc* doc, Chosen chosen)
+    {
+        if (chosen == Chosen::TreeSun || chosen == Chosen::TreeSunAspect) {
+            CDataPageTree& page = Tree(doc);
+            wxTreeCtrl* tree = page.GetTree();
+            const wxTreeItemId sun = page.FindNode(kSonne);
+            EXPECT_TRUE(sun.IsOk());
+            ClickTreeRow(tree, sun);
+            if (chosen == Chosen::TreeSun)
+                return kNoFactor;
+            wxUIActionSimulator().Char(WXK_RIGHT);  // the node opened with the key
+            kztest::PumpUntil([&] { return tree->IsExpanded(sun); }, 2000);
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId c = tree->GetFirstChild(sun, cookie); c.IsOk(); c = tree->GetNextChild(sun, cookie))
+                if (GetFactorKind(page.GetItemCode(c)) == FactorKindAspect) {
+                    ClickTreeRow(tree, c);
+                    return page.GetItemCode(c);
+                }
+            ADD_FAILURE() << "the Sun has no aspect row";
+            return kNoFactor;
+        }
+        ClickTab(doc, 1);
+        CChartDaten* page = ChartData(doc);
+        CChartList* list = page->GetPersonList();
+        if (chosen == Chosen::PartnerSunSign || chosen == Chosen::PartnerSunHouse) {
+            ClickPartnerTab(doc);
+            EXPECT_EQ(page->GetTabs()->GetSelection(), 1);
+            list = page->GetPartnerList();
+        }
+        ClickSunRow(list, chosen);
+        // The row clicked is the one marked.
+        EXPECT_EQ(list->GetItemData(list->GetSelection()), kRowBody + kSonne);
+        return kNoFactor;
+    }
+
+    // The factor whose text the pane is to show now: on the tree the row it selects (the
+    // aspect chosen, where the chart has it, else the Sun); on the chart data page the
+    // Sun at its glyph, sign or house as the list shown draws its row.
+    static ChartFactorCode ShownFactor(CKairoscopeDoc* doc, Chosen chosen, ChartFactorCode aspect)
+    {
+        if (chosen == Chosen::TreeSun)
+            return kSonne;
+        if (chosen == Chosen::TreeSunAspect) {
+            const ChartFactorCode selected = Tree(doc).GetItemCode(Tree(doc).GetTree()->GetSelection());
+            EXPECT_TRUE(selected == aspect || selected == kSonne) << std::hex << selected;
+            return selected;
+        }
+        if (chosen == Chosen::PersonSun)
+            return kSonne;
+        const bool partner = ChartData(doc)->GetTabs()->GetSelection() == 1;
+        const ChartDataRows rows(*doc, partner);
+        return chosen == Chosen::PartnerSunHouse
+                   ? MakeFactorCode(FactorKindHouse, kSonne, rows.HouseOfRow(kSonne), 0)
+                   : MakeFactorCode(FactorKindSign, kSonne, rows.SignOfRow(kSonne), 0);
+    }
+
+    static std::string TextShown(CKairoscopeDoc* doc, Chosen chosen)
+    {
+        const bool tree = chosen == Chosen::TreeSun || chosen == Chosen::TreeSunAspect;
+        wxTextCtrl* text = tree ? Tree(doc).GetTextView() : ChartData(doc)->GetTextView();
+        return text->GetValue().utf8_string();
+    }
+
+    std::map<std::pair<int, std::string>, std::string> m_texts;
+};
+
+TEST_P(KindTexts, ThePaneShowsTheChosenFactorsTextOfEachKind)
+{
+    const KindTextChain& chain = GetParam();
+    MakeKindTexts();
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    if (chain.start != kChartRadix)
+        kztest::ChooseFromMenu(static_cast<int>(chain.start));
+    ASSERT_EQ(doc->ChartKind, chain.start);
+    const ChartFactorCode aspect = Choose(doc, chain.chosen);
+    EXPECT_EQ(TextShown(doc, chain.chosen), Expected(doc, ShownFactor(doc, chain.chosen, aspect))) << "as chosen";
+    Shot(std::string("kindtexts-") + chain.name + "-chosen");
+    for (const UINT kind : chain.kinds) {
+        kztest::ChooseFromMenu(static_cast<int>(kind));
+        ASSERT_EQ(doc->ChartKind, kind);
+        kztest::Pump(100);
+        EXPECT_EQ(TextShown(doc, chain.chosen), Expected(doc, ShownFactor(doc, chain.chosen, aspect)))
+            << "after the switch to " << kind;
+    }
+    Shot(std::string("kindtexts-") + chain.name + "-last");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, KindTexts,
+    testing::Values(
+        // Radix, "Chart Daten", the Sun; Prognose; back to Radix; then every other kind.
+        KindTextChain{"ChartDataSunThroughEveryKind", kChartRadix, Chosen::PersonSun,
+                      {kChartPrognose, kChartRadix, kChartSolar, kChartLunar, kChartKombin, kChartKomposit,
+                       kChartSynastrie, kChartTransit, kChartSekDirektion, kChartRadix}},
+        KindTextChain{"ChartDataSunSign", kChartRadix, Chosen::PersonSunSign, {kChartTransit, kChartSynastrie, kChartRadix}},
+        // The partner's list of a Synastrie; another kind has the person's list only, and
+        // a Synastrie reached again starts on it.
+        KindTextChain{"PartnerSunSign", kChartSynastrie, Chosen::PartnerSunSign, {kChartRadix, kChartSynastrie}},
+        KindTextChain{"PartnerSunHouse", kChartSynastrie, Chosen::PartnerSunHouse, {kChartTransit, kChartSynastrie}},
+        KindTextChain{"TreeSun", kChartRadix, Chosen::TreeSun, {kChartPrognose, kChartSolar, kChartSynastrie, kChartRadix}},
+        // No aspect has a text: the aspect's name and the note, where the kind has it.
+        KindTextChain{"TreeSunAspect", kChartRadix, Chosen::TreeSunAspect, {kChartLunar, kChartTransit, kChartRadix}}),
+    [](const testing::TestParamInfo<KindTextChain>& info) { return std::string(info.param.name); });
 
 // In a Synastrie the weightings list is as wide as its longest row, both charts' glyphs
 // and their marks; narrower, the pane scrolls sideways, with the mouse, to the row's end.

@@ -500,6 +500,43 @@ const std::vector<Road>& Roads()
                         KalenderBarModel::MomentOf(*s.doc) > s.moment && ShowsStored(s.editor, kMarsId);
              },
          .opened = [](Scene&) { ShowCalendarBar(); }, .movesChart = true},
+        // A date or time typed without Enter, then a step button: the chart steps from
+        // the moment typed.
+        {.id = "CalendarDateTypedThenBack", .inChart = true,
+         .leave =
+             [](Scene&) {
+                 kztest::TypeInto(CalendarBar()->DatePicker(), "25121700", false);
+                 ClickCalendarTool(ID_STEP_BACK);
+             },
+         .left =
+             [](Scene& s) {
+                 const COleDateTime now = KalenderBarModel::MomentOf(*s.doc);
+                 return g_pMainFrame->StepMode() == ChartStepping::kBack && now.GetYear() == 1700 &&
+                        now.GetMonth() == 12 && now.GetDay() >= 20 && ShowsStored(s.editor, kMarsId);
+             },
+         .opened = [](Scene&) { ShowCalendarBar(); },
+         .showsChart = [](Scene& s) { return CalendarShows(s.moment) && g_pMainFrame->StepMode() == 0; },
+         .movesChart = true},
+        {.id = "CalendarTimeTypedThenForward", .inChart = true,
+         .leave =
+             [](Scene&) {
+                 kztest::TypeInto(CalendarBar()->TimePicker(), "2359", false);
+                 ClickCalendarTool(ID_STEP_FORWARD);
+             },
+         .left =
+             [](Scene& s) {
+                 const COleDateTime now = KalenderBarModel::MomentOf(*s.doc);
+                 return g_pMainFrame->StepMode() == ChartStepping::kForward && now.GetHour() == 23 &&
+                        now.GetMinute() == 59 && ShowsStored(s.editor, kMarsId);
+             },
+         .opened = [](Scene&) { ShowCalendarBar(); },
+         .showsChart =
+             [](Scene& s) {
+                 return CalendarBar()->TimePicker()->GetHour() == s.moment.GetHour() &&
+                        CalendarBar()->TimePicker()->GetMinute() == s.moment.GetMinute() &&
+                        g_pMainFrame->StepMode() == 0;
+             },
+         .movesChart = true},
         // "Stop" takes the chart, moved away from the birth, back to it.
         {.id = "CalendarStop", .inChart = true, .leave = [](Scene&) { ClickCalendarTool(ID_CALENDAR_STOP); },
          .left =
@@ -697,6 +734,10 @@ TEST_P(TextRoadOut, AsksOnceAndFollowsTheAnswer)
     });
     DialogActor format("Speichern", [](wxDialog* d) {
         auto* dialog = static_cast<CWarningSaveMdb*>(d);
+        // The user reads the dialog first: the program idles with the focus in it.
+        d->Raise();
+        dialog->TextButton()->SetFocus();
+        kztest::Pump(300);
         ClickAt(dialog->TextButton(), wxPoint(8, dialog->TextButton()->GetSize().y / 2));
         d->EndModal(wxID_OK);
     });

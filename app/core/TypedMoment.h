@@ -1,0 +1,30 @@
+#pragma once
+// A date or a time typed into the calendar bar and not yet taken (no Enter, the field
+// not left) when the user acts on the chart otherwise: a step button, "Stop", another
+// kind of chart. The bar takes the typed moment first, or refuses it with its message,
+// so that the action starts from the moment on screen; its value is read before a
+// changed text of the chart is asked about, so that the answer goes on to it.
+#include <string>
+
+namespace TypedMoment {
+
+// What a field holds: what it showed of the chart, a date or time to take, or a text
+// its own check refuses.
+enum class Field { Shown, Take, Refuse };
+// shown: the field's text when it last showed the chart; typed: its text now; problem:
+// the field's own check of that text (empty when it is a date or a time).
+Field Judge(const std::string& shown, const std::string& typed, const std::string& problem);
+
+// What dealing with the typed fields came to: nothing typed, the chart moved to the
+// typed moment, the typed text refused, or the chart kept where it was because the user
+// kept a changed text ("Abbrechen").
+enum class Outcome { Nothing, Taken, Refused, Kept };
+
+// The commands before which the bar's typed fields are taken: the steps, "Stop", the
+// kinds of chart, the lunar returns and the transit for now.
+bool TakenBefore(int command);
+// Whether the command acts once the typed fields were dealt with. After a kept text it
+// would ask the same question again; only "Pause", which moves nothing, goes on.
+bool CommandGoesOn(int command, Outcome outcome);
+
+}  // namespace TypedMoment
