@@ -15,45 +15,38 @@ int CChartSplitter::MinDataPaneWidth() const
     return std::max(kMinDataPaneWidth, m_minPane ? m_minPane() : 0);
 }
 
-bool CChartSplitter::IsRealWidth(int width) const { return width > 2 * MinDataPaneWidth(); }
+// A chart window made while the main window is still taking its place on the screen (a
+// chart opened at start, a docked bar shown at start) passes through sizes that are not
+// its own: the proportion, not a width taken from one of them, decides the split.
+int CChartSplitter::SashPositionFor(int width) const
+{
+    const int wanted = DraggedByUser() ? m_nDraggedChart : InitialChartPaneWidth(width);
+    return ClampChartPaneWidth(wanted, width, GetSashSize(), MinDataPaneWidth());
+}
 
 void CChartSplitter::SplitChart(wxWindow* chart, wxWindow* dataPane)
 {
-    const int width = GetSize().x;
-    SplitVertically(chart, dataPane, InitialChartPaneWidth(width));
-    m_bPlaced = IsRealWidth(width);
-    if (m_bPlaced)
-        m_nWantedChart = InitialChartPaneWidth(width);
+    // A position of 0 would ask for the middle.
+    SplitVertically(chart, dataPane, std::max(1, SashPositionFor(GetSize().x)));
 }
 
+// Only the mouse moves the divider through here.
 int CChartSplitter::OnSashPositionChanging(int newSashPosition)
 {
     const int position = CAdvancedSplitterWnd::OnSashPositionChanging(newSashPosition);
     if (position < 0)
         return position;
-    m_nWantedChart = ClampChartPaneWidth(position, GetClientSize().x, GetSashSize(), MinDataPaneWidth());
-    return m_nWantedChart;
+    m_nDraggedChart = ClampChartPaneWidth(position, GetClientSize().x, GetSashSize(), MinDataPaneWidth());
+    return m_nDraggedChart;
 }
 
-// The new width is known before the splitter lays its panes out again. The sizes a
-// window passes through while it is made (a few pixels) squeeze the divider; the first
-// real width then places it anew.
+// The new width is known before the splitter lays its panes out again.
 void CChartSplitter::OnSizeFirst(wxSizeEvent& event)
 {
-    const int width = event.GetSize().x;
     if (IsSplit()) {
-        if (!IsRealWidth(width)) {
-            m_bPlaced = false;
-        } else if (!m_bPlaced) {
-            m_nWantedChart = InitialChartPaneWidth(width);
-            SetSashPosition(m_nWantedChart, false);
-            m_bPlaced = true;
-        } else {
-            const int wanted = m_nWantedChart >= 0 ? m_nWantedChart : GetSashPosition();
-            const int clamped = ClampChartPaneWidth(wanted, width, GetSashSize(), MinDataPaneWidth());
-            if (clamped != GetSashPosition())
-                SetSashPosition(clamped, false);
-        }
+        const int position = SashPositionFor(event.GetSize().x);
+        if (position != GetSashPosition())
+            SetSashPosition(position, false);
     }
     event.Skip();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The chart window's divider between the chart (left) and the data pane (right): the
-// data pane never becomes narrower than its minimum, neither by dragging nor when the
-// window shrinks; the chart may shrink to nothing.
+// chart keeps five eighths of the width whatever size the window passes through until
+// the user drags the divider, and then the width the user gave it. The data pane never
+// becomes narrower than its minimum, neither by dragging nor when the window shrinks; the
+// chart may shrink to nothing.
 #include <functional>
 
 #include "CAdvancedSplitterWnd.h"
@@ -11,7 +13,7 @@ class CChartSplitter : public CAdvancedSplitterWnd {
 public:
     explicit CChartSplitter(wxWindow* parent);
 
-    // The chart on the left with five eighths of the width, once the splitter has one.
+    // The chart on the left with five eighths of the width.
     void SplitChart(wxWindow* chart, wxWindow* dataPane);
 
     int OnSashPositionChanging(int newSashPosition) override;
@@ -19,14 +21,15 @@ public:
     // their width only once the toolkit has shown them.
     void SetMinDataPaneWidth(std::function<int()> width) { m_minPane = std::move(width); }
     int MinDataPaneWidth() const;
+    // The user has dragged the divider: the chart keeps that width from now on.
+    bool DraggedByUser() const { return m_nDraggedChart >= 0; }
 
 private:
     void OnSizeFirst(wxSizeEvent& event);
-    bool IsRealWidth(int width) const;
+    int SashPositionFor(int width) const;
 
-    bool m_bPlaced = false;  // the divider stands where a real width put it
     std::function<int()> m_minPane;
-    // The chart's width as placed first or dragged by the user: a window squeezed by a
-    // docked bar narrows the chart for a while, and gives it back when it widens again.
-    int m_nWantedChart = -1;
+    // The chart's width as the user dragged it, -1 until then. A window squeezed by a
+    // docked bar narrows the chart for a while and gives it back when it widens again.
+    int m_nDraggedChart = -1;
 };

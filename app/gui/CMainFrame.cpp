@@ -51,6 +51,7 @@
 #include "CSettingsStore.h"
 #include "CEditDate.h"
 #include "CKairoscopeView.h"
+#include "ChartArea.h"
 #include "ChartDocument.h"
 #include "ChartMomentHook.h"
 #include "ChartStepping.h"
@@ -245,6 +246,14 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
     m_help = std::make_unique<CHelpCommand>(*this);
     m_aui.SetManagedWindow(this);
     m_aui.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("Charts").CenterPane());
+    // The chart area's height sizes the aspect grid's cells of every chart window: the
+    // height it has now, not the one it had while the window took its place on the
+    // screen (a chart opened at start is made before that).
+    GetClientWindow()->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        const wxSize area = GetClientWindow()->GetClientSize();
+        g_rcChartArea = {0, 0, area.x, area.y};
+        event.Skip();
+    });
     CreateBars();
     LoadMenuImages();
     CreateStatusBarWithProgress();

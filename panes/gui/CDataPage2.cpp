@@ -39,6 +39,11 @@ CDataPage2::CDataPage2(wxWindow* parent, CChartDocument* doc, DataPaneHost* host
     m_pGrid->Bind(wxEVT_MOTION, &CDataPage2::OnGridMotion, this);
     m_pList->Bind(wxEVT_LISTBOX, &CDataPage2::OnListSelect, this);
     m_pTabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CDataPage2::OnTabChanged, this);
+    // The cells follow the chart area's height, which may have changed with the window.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        SizeGrid();
+        event.Skip();
+    });
 }
 
 void CDataPage2::DoUpdate(int)

@@ -162,7 +162,7 @@ bool StartWithFreshSettings()
     return StartOnStoredSettings();
 }
 
-bool StartOnStoredSettings()
+bool StartOnStoredSettings(const std::vector<std::string>& args)
 {
     CSettingsStore::Reset();
     ResetSettingsToDefaults();
@@ -174,14 +174,14 @@ bool StartOnStoredSettings()
     g_bZodiacPictures = 0;
     g_bLayoutKept = false;
     DialogActor cancel(wxString::FromUTF8("Horoskop öffnen"), [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
-    if (!App().StartUp({"/nologo"}))
+    if (!App().StartUp(args))
         return false;
     PumpUntil([&] { return cancel.Done(); }, 3000);
     Pump(200);
     return true;
 }
 
-bool RestartProgram()
+bool RestartProgram(const std::vector<std::string>& args)
 {
     if (g_pMainFrame) {
         ChooseFromMenu(wxID_EXIT);
@@ -191,7 +191,7 @@ bool RestartProgram()
             return g_pMainFrame == nullptr;
         }, 5000);
     }
-    return g_pMainFrame == nullptr && StartOnStoredSettings();
+    return g_pMainFrame == nullptr && StartOnStoredSettings(args);
 }
 
 void CloseProgram()

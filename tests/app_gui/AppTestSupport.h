@@ -31,11 +31,12 @@ CKairoscopeApp& App();
 // The program started as a user starts it, on fresh settings, with its "Horoskop öffnen"
 // dialog cancelled; false when the start-up failed.
 bool StartWithFreshSettings();
-// The same on the settings file as it is, with memory as a new process has it.
-bool StartOnStoredSettings();
+// The same on the settings file as it is, with memory as a new process has it, and that
+// command line.
+bool StartOnStoredSettings(const std::vector<std::string>& args = {"/nologo"});
 // "Datei > Beenden", then a start on the settings file the program left; false when the
 // program did not end or the start failed.
-bool RestartProgram();
+bool RestartProgram(const std::vector<std::string>& args = {"/nologo"});
 // The main window closed, when it is open.
 void CloseProgram();
 // The chart window of that person, opened as the open dialog opens it (Placidus houses);

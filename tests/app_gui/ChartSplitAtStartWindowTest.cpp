@@ -1,0 +1,279 @@
+// A chart window made while the main window is still taking its place on the screen: the
+// chart that comes back after "Beenden" with a docked bar, or opens at start by the start
+// option "last person's chart" or by a person ID on the command line. Its panes must have
+// the proportions of a chart opened from "Horoskop öffnen" on that window size, the
+// aspect grid must fill its page, the divider must move and the GIF export must have the
+// chart's width. Under the window manager openbox, driven with the mouse; screenshots
+// beside the test.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/listbox.h>
+#include <wx/notebook.h>
+#include <wx/tglbtn.h>
+#include <wx/uiaction.h>
+
+#include "AppTestSupport.h"
+#include "CAspectarium.h"
+#include "CAspectariumWnd.h"
+#include "CChartCanvas.h"
+#include "CChartSplitter.h"
+#include "CChildFrame.h"
+#include "CDataPage2.h"
+#include "CDataSheetWithTab.h"
+#include "CDataView.h"
+#include "CKairoscopeApp.h"
+#include "CKairoscopeDoc.h"
+#include "CKairoscopeView.h"
+#include "CMainBar.h"
+#include "CMainFrame.h"
+#include "CPerson.h"
+#include "CUserAspektList.h"
+#include "CommandIds.h"
+#include "GifFileChooser.h"
+#include "GifTestSupport.h"
+#include "HouseSystem.h"
+#include "KzCommandIds.h"
+#include "ProgramState.h"
+#include "WindowManagerTestSupport.h"
+#include "WxTestLoop.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kztest::App;
+
+const std::string kShots = std::string(KZ_TEST_OUTPUT_DIR) + "/splitatstart";
+constexpr long kEinstein = 3;  // in the persons database the program ships
+constexpr int kAspectariumTab = 2;
+
+// How the chart came to be made at start.
+struct Road {
+    const char* name;
+    int barButton;                  // the main toolbar's button clicked before "Beenden"; 0: none
+    std::vector<std::string> args;  // the command line of the new start
+};
+
+void PrintTo(const Road& road, std::ostream* os) { *os << road.name; }
+
+// What the chart window shows, measured.
+struct Panes {
+    int splitter = 0, chart = 0, pane = 0;
+    int grid = 0, list = 0;  // the aspect grid's and the aspect list's heights
+    int gifWidth = 0;
+};
+
+void ClickCentre(wxWindow* window)
+{
+    ASSERT_NE(window, nullptr);
+    kztest::ClickAt(window, wxPoint(window->GetClientSize().x / 2, window->GetClientSize().y / 2));
+}
+
+// A button of the main toolbar, clicked where it shows.
+void ClickMainTool(int command)
+{
+    CMainBar* bar = g_pMainFrame->MainBar();
+    const wxRect rect = bar->GetToolRect(ToWxId(command));
+    ASSERT_FALSE(rect.IsEmpty()) << command;
+    kztest::ClickAt(bar, rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+    kztest::Pump(400);
+}
+
+// The person's chart as "Horoskop öffnen" opens it once the person is chosen.
+CKairoscopeDoc* OpenAsTheDialogDoes(long id)
+{
+    const size_t before = App().DocManager()->GetDocuments().GetCount();
+    g_strHouseSystem = "P";
+    g_nCurrentPersonID = id;
+    App().OpenChart();
+    kztest::Pump(500);
+    wxList& docs = App().DocManager()->GetDocuments();
+    return docs.GetCount() > before ? wxDynamicCast(docs.GetLast()->GetData(), CKairoscopeDoc) : nullptr;
+}
+
+// The window manager has given the main window its place and the panes stand still.
+void Settle(CKairoscopeDoc* doc)
+{
+    int last = -1, still = 0;
+    kztest::PumpUntil([&] {
+        const int now = doc->m_pChildFrame->Splitter()->GetWindow1()->GetSize().x;
+        still = now == last ? still + 1 : 0;
+        last = now;
+        return still >= 5;
+    }, 5000);
+}
+
+// The tab "Liste" of the aspect page, clicked where the tab row shows it.
+void ClickListTab(wxNotebook* tabs)
+{
+    const wxSize size = tabs->GetClientSize();
+    for (int x = 2; x < size.x; x += 4)
+        for (int y = 2; y < 40; y += 4)
+            if (tabs->HitTest(wxPoint(x, y)) == 1) {
+                kztest::ClickAt(tabs, wxPoint(x + 6, y));
+                return;
+            }
+    ADD_FAILURE() << "no tab \"Liste\" found";
+}
+
+// The panes measured the way a user meets them: the aspect page turned to with its tab,
+// its grid and its list, and the chart exported as a GIF file.
+Panes Measure(CKairoscopeDoc* doc, const std::string& name)
+{
+    Panes m;
+    CChartSplitter* splitter = doc->m_pChildFrame->Splitter();
+    m.splitter = splitter->GetClientSize().x;
+    m.chart = splitter->GetWindow1()->GetSize().x;
+    m.pane = splitter->GetWindow2()->GetSize().x;
+
+    CDataSheetWithTab* sheet = doc->m_pDataView->GetSheet();
+    ClickCentre(sheet->GetTab(kAspectariumTab));
+    kztest::PumpUntil([&] { return sheet->GetActivePage() == kAspectariumTab; }, 2000);
+    auto* page = dynamic_cast<CDataPage2*>(sheet->BuiltPage(kAspectariumTab));
+    if (!page) {
+        ADD_FAILURE() << "the aspect page did not show";
+        return m;
+    }
+    kztest::Pump(300);
+    m.grid = page->GetGrid()->GetSize().y;
+    kztest::ShotOfWindow(g_pMainFrame, kShots, name);
+    ClickListTab(dynamic_cast<wxNotebook*>(page->GetList()->GetParent()));
+    kztest::Pump(300);
+    m.list = page->GetList()->GetSize().y;
+    kztest::ShotOfWindow(g_pMainFrame, kShots, name + "-liste");
+    ClickCentre(sheet->GetTab(0));
+
+    const fs::path gif = fs::path(kShots) / (name + ".gif");
+    fs::remove(gif);
+    SetGifFileAsker([gif](wxWindow*, const std::string&) -> std::optional<std::string> { return gif.string(); });
+    kztest::ChooseFromMenu(ID_EXPORT_GRAPHIC);
+    SetGifFileAsker(nullptr);
+    std::string out;
+    EXPECT_TRUE(kztest::RunCapture("'" + kztest::FindTool("identify") + "' -format '%w' '" + gif.string() + "'", out));
+    m.gifWidth = std::atoi(out.c_str());
+    return m;
+}
+
+// The divider dragged 120 pixels to the left with the mouse: the chart's new width.
+int DragDividerLeft(CKairoscopeDoc* doc)
+{
+    CChartSplitter* splitter = doc->m_pChildFrame->Splitter();
+    const wxPoint sash = splitter->ClientToScreen(wxPoint(splitter->GetSashPosition() + splitter->GetSashSize() / 2, 200));
+    wxUIActionSimulator sim;
+    sim.MouseMove(sash);
+    kztest::Pump(100);
+    sim.MouseDown();
+    kztest::Pump(50);
+    for (int dx = 20; dx <= 120; dx += 20) {
+        sim.MouseMove(sash.x - dx, sash.y);
+        kztest::Pump(20);
+    }
+    sim.MouseUp();
+    kztest::Pump(300);
+    return splitter->GetWindow1()->GetSize().x;
+}
+
+void SizeFrame(int w, int h)
+{
+    g_pMainFrame->SetSize(0, 0, w, h);
+    kztest::PumpUntil([&] { return g_pMainFrame->GetSize() == wxSize(w, h); }, 3000);
+    kztest::Pump(300);
+}
+
+class ChartSplitAtStart : public testing::TestWithParam<Road> {
+protected:
+    static void SetUpTestSuite()
+    {
+        fs::create_directories(kShots);
+        wxInitAllImageHandlers();
+    }
+    void TearDown() override
+    {
+        SetGifFileAsker(nullptr);
+        kztest::CloseCharts();
+        kztest::CloseProgram();
+        kztest::PumpUntil([] {
+            wxTheApp->ProcessIdle();
+            return g_pMainFrame == nullptr;
+        }, 3000);
+    }
+};
+
+// The window is made at one size and takes its final size once the chart stands, as a
+// window manager may give it to a window that was just shown.
+TEST_P(ChartSplitAtStart, HasThePanesOfAChartOpenedFromTheDialog)
+{
+    const Road& road = GetParam();
+    kztest::WindowManager manager;
+    ASSERT_TRUE(kztest::StartWithFreshSettings());
+    kztest::PumpUntil([&] { return manager.Manages(g_pMainFrame); }, 5000);
+    ASSERT_TRUE(manager.Manages(g_pMainFrame));
+    SizeFrame(1000, 700);
+    ASSERT_NE(OpenAsTheDialogDoes(kEinstein), nullptr);
+    if (road.barButton) {
+        ClickMainTool(road.barButton);
+        const bool shown = road.barButton == ID_CHART_DESIGNER ? g_pMainFrame->ShownDesignerBar() != nullptr
+                                                                : g_pMainFrame->StatistikShown();
+        ASSERT_TRUE(shown) << "the bar did not show";
+    }
+
+    // "Horoskop > Beenden", then a new start as the road has it.
+    ASSERT_TRUE(kztest::RestartProgram(road.args));
+    ASSERT_TRUE(kztest::PumpUntil([] { return App().FindChartDocument() != nullptr; }, 5000));
+    CKairoscopeDoc* started = App().FindChartDocument();
+    EXPECT_EQ(started->m_pPerson->m_nID, kEinstein);
+    Settle(started);
+    SizeFrame(1270, 990);
+    Settle(started);
+    const Panes atStart = Measure(started, std::string(road.name) + "-start");
+
+    // The same person's chart from "Horoskop öffnen" in the same window.
+    CKairoscopeDoc* opened = OpenAsTheDialogDoes(kEinstein);
+    ASSERT_NE(opened, nullptr);
+    Settle(opened);
+    const Panes fromDialog = Measure(opened, std::string(road.name) + "-dialog");
+
+    // Five eighths of the width for the chart, the rest for the pane, as opened anew.
+    EXPECT_EQ(atStart.splitter, fromDialog.splitter);
+    EXPECT_NEAR(atStart.chart, fromDialog.chart, 2);
+    EXPECT_NEAR(atStart.pane, fromDialog.pane, 2);
+    EXPECT_NEAR(atStart.chart, atStart.splitter * 5 / 8, 6) << "of " << atStart.splitter;
+    // The aspect grid of 18 cells, each the chart area's height / 35, and the list as
+    // high; the text takes the rest of the page.
+    const int cell = g_pMainFrame->GetClientWindow()->GetClientSize().y / 35;
+    EXPECT_GE(atStart.grid, cell * 18 - 19);
+    EXPECT_EQ(atStart.grid, fromDialog.grid);
+    EXPECT_GE(atStart.list, cell * 18 - 19);
+    EXPECT_EQ(atStart.list, fromDialog.list);
+    // The picture file has the chart's width.
+    EXPECT_NEAR(atStart.gifWidth, fromDialog.gifWidth, 2);
+    EXPECT_GT(atStart.gifWidth, atStart.chart - 20);
+
+    // The divider moves for the chart made at start, and the chart keeps what it was
+    // given when the window changes again.
+    started->m_pChildFrame->Activate();
+    kztest::PumpUntil([&] { return g_pMainFrame->ActiveChartDoc() == started; }, 2000);
+    Settle(started);
+    const int dragged = DragDividerLeft(started);
+    EXPECT_NEAR(dragged, atStart.chart - 120, 8) << "the divider did not move";
+    SizeFrame(1100, 800);
+    Settle(started);
+    EXPECT_EQ(started->m_pChildFrame->Splitter()->GetWindow1()->GetSize().x, dragged);
+    kztest::ShotOfWindow(g_pMainFrame, kShots, std::string(road.name) + "-dragged-1100x800");
+}
+
+const Road kRoads[] = {
+    {"DockedDesignerBar", ID_CHART_DESIGNER, {"/nologo"}},
+    {"DockedStatistikBar", ID_STATISTIK, {"/nologo"}},
+    {"LastPersonsChart", 0, {"/nologo"}},
+    {"CommandLineId", 0, {"/nologo", std::to_string(kEinstein)}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, ChartSplitAtStart, testing::ValuesIn(kRoads),
+                         [](const testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+
+}  // namespace
