@@ -118,9 +118,10 @@ void CPerson::ResolveTextDatabase()
     } else {
         // A group's own text database lies where the program makes it; a file of that name
         // that is no text database (the persons database of a group named "pKairoscope")
-        // is not taken.
-        path = GroupTextDatabase::Find(group);
-        if (path.empty() || !FileExists(path))
+        // is not taken. One that cannot be read now stays the group's: its texts must not
+        // go to the default file that every group shares.
+        path = GroupTextDatabase::TextsOf(group);
+        if (path.empty())
             path = folder + LoadKzString(male ? IDS_TXTDB_DEFAULT_MALE : IDS_TXTDB_DEFAULT_FEMALE);
     }
     g_strTxtDbName = path;

@@ -9,6 +9,7 @@
 #include "DataStringIds.h"
 #include "DatabaseCheck.h"
 #include "FormatText.h"
+#include "InterruptedWrite.h"
 #include "ReadOnlyNotice.h"
 #include "SharedFolder.h"
 #include "StringTable.h"
@@ -118,6 +119,7 @@ void LookUpSharedData()
     g_strPersonsDb = CRegistryDB::FindDatabase('p');
     g_strPersonsDbProblem.clear();
     ReadOnlyNotice::ForgetAll();
+    ForgetInterruptedWrites();
 }
 
 std::string PersonsDatabaseUnavailable()

@@ -25,6 +25,13 @@ constexpr unsigned IDS_PERSONS_READ_ONLY_AT_START = 9324;
 constexpr unsigned IDS_DB_STEP_FAILED = 9325;        // a table or field step of the database helpers
 constexpr unsigned IDS_DB_TABLE_EXISTS = 9326;
 constexpr unsigned IDS_DB_FIELD_EXISTS = 9327;
+// A journal beside a database: the file failed its check after the rollback, beside a
+// journal that holds nothing, or later beside the copies kept then.
+constexpr unsigned IDS_JOURNAL_ROLLBACK_DAMAGED = 9340;
+constexpr unsigned IDS_JOURNAL_LEFTOVER_DAMAGED = 9341;
+constexpr unsigned IDS_JOURNAL_IS_EMPTY = 9342;
+constexpr unsigned IDS_JOURNAL_START_BLANK = 9343;
+constexpr unsigned IDS_JOURNAL_COPIES_KEPT = 9344;
 
 // Groups and the open-chart dialog's database failures.
 constexpr unsigned IDS_GROUP_NAME_TAKEN = 9400;

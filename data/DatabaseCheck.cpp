@@ -7,40 +7,6 @@
 #include "FormatText.h"
 #include "PlacesTables.h"
 
-namespace {
-
-// Whether the file opens for reading as it is; a journal waiting to be rolled back keeps
-// a read-only connection out.
-bool JournalWaits(const std::string& path)
-{
-    try {
-        CDaoDatabase db;
-        db.Open(path, FALSE, TRUE);
-        return false;
-    } catch (const CDaoException& e) {
-        return e.GetErrorCode() == DaoError::kUnfinishedWrite;
-    }
-}
-
-}  // namespace
-
-std::string JournalOf(const std::string& path) { return path + "-journal"; }
-
-InterruptedWrite FinishInterruptedWrite(const std::string& path)
-{
-    if (!JournalWaits(path))
-        return InterruptedWrite::None;
-    try {
-        // The engine rolls the journal back when a connection that may write first reads
-        // the file, which opening does.
-        CDaoDatabase db;
-        db.Open(path);
-    } catch (const CDaoException&) {
-        // Cannot be written (or not now): looked at again below.
-    }
-    return JournalWaits(path) ? InterruptedWrite::NeedsWriteAccess : InterruptedWrite::Finished;
-}
-
 std::string CheckDatabaseFile(const std::string& path, const std::string& requiredTable)
 {
     std::error_code ec;
@@ -71,17 +37,31 @@ std::string CheckDatabaseFile(const std::string& path, const std::string& requir
     return {};
 }
 
-bool IsTextDatabaseFile(const std::string& path)
+TextDatabaseFile ClassifyTextDatabaseFile(const std::string& path)
 {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
-        return false;
+        return TextDatabaseFile::Other;
     try {
         CDaoDatabase db;
         db.Open(path, FALSE, TRUE);
-        return !db.FindTableName("AstroTexte").empty() && db.FindTableName("Data").empty() &&
-               db.FindTableName(PlacesTables::kPlaces).empty();
-    } catch (const CDaoException&) {
-        return false;
+        const bool texts = !db.FindTableName("AstroTexte").empty() && db.FindTableName("Data").empty() &&
+                           db.FindTableName(PlacesTables::kPlaces).empty();
+        return texts ? TextDatabaseFile::Text : TextDatabaseFile::Other;
+    } catch (const CDaoException& e) {
+        switch (e.GetErrorCode()) {
+        case DaoError::kUnfinishedWrite:
+        case DaoError::kDatabaseDamaged:
+        case DaoError::kCannotOpenFile:
+        case DaoError::kLocked:
+            return TextDatabaseFile::Unreadable;
+        default:
+            return TextDatabaseFile::Other;
+        }
     }
+}
+
+bool IsTextDatabaseFile(const std::string& path)
+{
+    return ClassifyTextDatabaseFile(path) == TextDatabaseFile::Text;
 }

@@ -1,27 +1,22 @@
 #pragma once
 // The start-up's look at every database it found: an interrupted write is finished first
-// where the file can be written; then the file is opened read-only, its format and its main
-// table checked, nothing written.
+// (InterruptedWrite.h); then the file is opened read-only, its format and its main table
+// checked, nothing written.
 #include <string>
 
-// A writer ended in the middle of a transaction (killed, a power cut) leaves its journal
-// beside the file; the file is intact, but only a connection that may write can roll the
-// journal back, and until then nothing can read the file.
-enum class InterruptedWrite {
-    None,              // no journal waits
-    Finished,          // one waited and is rolled back now: every committed row is there
-    NeedsWriteAccess,  // one waits, and the file (or its folder) cannot be written
-};
-InterruptedWrite FinishInterruptedWrite(const std::string& path);
-
-// The journal an interrupted write leaves beside the database.
-std::string JournalOf(const std::string& path);
+#include "InterruptedWrite.h"
 
 // Empty when path is a database of this program holding requiredTable (any table when
 // empty); else why not, in German ("ist leer", "ist keine SQLite-Datenbank", ...).
 std::string CheckDatabaseFile(const std::string& path, const std::string& requiredTable);
 
-// True when path is an interpretation-text database: it opens read-only and holds the text
-// table "AstroTexte" but neither the persons table "Data" nor the places table "Orte". A
-// file that cannot be read is not taken for one.
+// What a file is as an interpretation-text database: Text when it opens read-only and
+// holds the text table "AstroTexte" but neither the persons table "Data" nor the places
+// table "Orte"; Unreadable when it is a database that cannot be read now (an interrupted
+// write waits, it was found damaged, no permission, another program holds it); Other
+// for anything else (no file, a folder, no database, another kind of database).
+enum class TextDatabaseFile { Text, Unreadable, Other };
+TextDatabaseFile ClassifyTextDatabaseFile(const std::string& path);
+
+// ClassifyTextDatabaseFile gives Text: a file that cannot be read is not taken for one.
 bool IsTextDatabaseFile(const std::string& path);

@@ -38,6 +38,14 @@ std::string GroupTextDatabase::Find(const std::string& group)
     return IsTextDatabase(path) ? path : std::string();
 }
 
+std::string GroupTextDatabase::TextsOf(const std::string& group)
+{
+    const std::string path = PathFor(group);
+    if (path.empty() || SameFile(path, g_strPersonsDb) || SameFile(path, g_strPlacesDb))
+        return {};
+    return ClassifyTextDatabaseFile(path) == TextDatabaseFile::Other ? std::string() : path;
+}
+
 GroupTextDatabase::RenameResult GroupTextDatabase::Rename(const std::string& oldGroup,
                                                           const std::string& newGroup)
 {

@@ -15,6 +15,10 @@ public:
     static bool IsTextDatabase(const std::string& path);
     // The group's text database when it has one; else empty.
     static std::string Find(const std::string& group);
+    // The file the group's texts are read from and written to: its text database, also
+    // while that cannot be read (an interrupted write waits in it, it was found damaged),
+    // so that the group's texts never go to another group's file; empty when it has none.
+    static std::string TextsOf(const std::string& group);
 
     enum class RenameResult { Renamed, NoFile, TargetExists, NoName, Failed };
     // Moves the text database of oldGroup to the name of newGroup; an existing file of the

@@ -46,11 +46,19 @@ namespace {
 
 // Why the file cannot be used, as the user reads it; empty when it can. A file whose
 // interrupted write could not be finished is intact: nothing may advise replacing it.
-std::string RefusalOf(const std::string& path, unsigned kindName, const char* table)
+// told: the user has read it already (a file found damaged beside its journal).
+std::string RefusalOf(const std::string& path, unsigned kindName, const char* table, bool& told)
 {
-    if (FinishInterruptedWrite(path) == InterruptedWrite::NeedsWriteAccess)
+    switch (FinishInterruptedWrite(path)) {
+    case InterruptedWrite::NeedsWriteAccess:
         return FormatText(LoadKzString(IDS_DATABASE_WRITE_UNFINISHED), LoadKzString(kindName), path,
                           std::filesystem::path(JournalOf(path)).filename().string());
+    case InterruptedWrite::Damaged:
+        told = true;
+        return InterruptedWriteNotice(path);
+    default:
+        break;
+    }
     const std::string problem = CheckDatabaseFile(path, table);
     if (problem.empty())
         return {};
@@ -58,16 +66,18 @@ std::string RefusalOf(const std::string& path, unsigned kindName, const char* ta
 }
 
 bool CheckOne(std::string& path, unsigned kindName, const char* table, bool clear,
-              std::string* told = nullptr)
+              std::string* kept = nullptr)
 {
     if (path.empty())
         return true;
-    const std::string message = RefusalOf(path, kindName, table);
+    bool told = false;
+    const std::string message = RefusalOf(path, kindName, table, told);
     if (message.empty())
         return true;
-    KzMessageBox(message, "Kairoscope", MB_OK | MB_ICONWARNING);
-    if (told)
-        *told = message;
+    if (!told)
+        KzMessageBox(message, "Kairoscope", MB_OK | MB_ICONWARNING);
+    if (kept)
+        *kept = message;
     if (clear)
         path.clear();
     return false;

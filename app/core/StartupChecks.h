@@ -14,10 +14,11 @@ std::string SettingsFileProblem(const CSettingsStore& store);
 void TellUnwrittenSettings();
 
 // Opens and checks the places, persons and default text databases that were found. A
-// write that was interrupted in one of them is finished first (rolled back from its
-// journal, without a word). Each one that is empty, foreign or damaged, or whose
+// write that was interrupted in one of them is finished first (InterruptedWrite.h: rolled
+// back from its journal, without a word when the file is then sound). Each one that is empty, foreign or damaged, or whose
 // interrupted write cannot be finished for want of write access, is reported in a German
-// message naming the file and what is wrong; the places and persons paths are then
+// message naming the file and what is wrong (once: a file found damaged beside its journal
+// was told already); the places and persons paths are then
 // cleared so that nothing opens or writes the file (a refused persons database's message
 // stays in g_strPersonsDbProblem, for whatever later needs the persons). Returns the
 // number of databases refused.

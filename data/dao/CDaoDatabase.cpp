@@ -15,6 +15,7 @@
 #include "CGermanCollation.h"
 #include "CJetSql.h"
 #include "CSqliteStatement.h"
+#include "InterruptedWrite.h"
 
 namespace fs = std::filesystem;
 
@@ -78,6 +79,26 @@ FileKind InspectFile(const std::string& path)
     }
 }
 
+// Before anything reads the file, wherever it is first opened: an interrupted write is
+// finished, or the file is not opened.
+void FinishInterruptedWriteOf(const std::string& path)
+{
+    switch (FinishInterruptedWrite(path)) {
+    case InterruptedWrite::NeedsWriteAccess:
+        throw CDaoException(DaoError::kUnfinishedWrite,
+                            "An interrupted write waits in the journal of '" + path +
+                                "'; rolling it back needs write access to the file, its journal and its folder.",
+                            path);
+    case InterruptedWrite::Damaged:
+        throw CDaoException(DaoError::kDatabaseDamaged,
+                            "The database '" + path +
+                                "' failed its check after an interrupted write; nothing writes to it now.",
+                            path);
+    default:
+        break;
+    }
+}
+
 bool LessIgnoringCase(const std::string& a, const std::string& b)
 {
     const auto lower = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
@@ -126,6 +147,7 @@ void CDaoDatabase::Open(const std::string& path, BOOL bExclusive, BOOL bReadOnly
     const FileKind kind = InspectFile(path);
     if (kind != FileKind::Sqlite)
         RefuseFile(kind, path);
+    FinishInterruptedWriteOf(path);
     m_bReadOnly = bReadOnly != FALSE;
     OpenConnection(path, bReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     m_strConnect = connect;

@@ -281,6 +281,35 @@ TEST_P(InterruptedWriteAtStart, WithoutWriteAccessIsToldOnceAndFinishedAtTheNext
     EXPECT_EQ(Rows(), "Anfang\nFest 1\nFest 2\n");
 }
 
+// A file that can be written in a folder that cannot: the write is not finished there
+// either, for neither the copies kept before a rollback nor the journal's removal can be
+// made; the message that the file is not changed is true, to the byte.
+TEST_P(InterruptedWriteAtStart, InAWriteProtectedFolderIsToldOnceAndNothingChanges)
+{
+    const std::string bytes = kzfaults::FileChecksum(m_path);
+    const auto size = std::filesystem::file_size(m_path);
+    {
+        kzfaults::ReadOnlyFile folder(std::filesystem::path(m_path).parent_path().string());
+        ASSERT_TRUE(folder.Ok());
+        kztest::MessageCapture boxes;
+        EXPECT_EQ(CheckFoundDatabases(), 1);
+        ASSERT_EQ(boxes.Count(), 1u);
+        const std::string& text = boxes.Messages()[0].text;
+        for (const std::string& part : {m_path, std::string("Schreibrecht auf die Datei und ihren Ordner"),
+                                        std::string("verändert Kairoscope die Datei nicht")})
+            EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+        EXPECT_EQ(kzfaults::FileChecksum(m_path), bytes);
+        EXPECT_EQ(std::filesystem::file_size(m_path), size);
+        EXPECT_TRUE(kzfaults::JournalWaits(m_path));
+    }
+    if (GetParam().global)
+        *GetParam().global = m_path;
+    kztest::MessageCapture boxes;
+    EXPECT_EQ(CheckFoundDatabases(), 0);
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_EQ(Rows(), "Anfang\nFest 1\nFest 2\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, InterruptedWriteAtStart,
                          testing::Values(InterruptedDatabase{"persons", &g_strPersonsDb, "Data", "Name"},
                                          InterruptedDatabase{"places", &g_strPlacesDb, "Orte", "OrtsName"},

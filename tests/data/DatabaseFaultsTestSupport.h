@@ -65,9 +65,10 @@ inline bool OverridePermissions(bool on)
     return syscall(SYS_capset, &header, data) == 0;
 }
 
-// Takes away the write permission (chmod a-w). The superuser, whom permissions do not
-// stop, loses the right to pass over them while the object lives, or the file gets the
-// immutable flag. Ok() is false when the file could not be protected so.
+// Takes away the write permission (chmod a-w) of a file, or of a folder (no file can then
+// be made or removed in it; its files can still be written). The superuser, whom
+// permissions do not stop, loses the right to pass over them while the object lives, or
+// the file gets the immutable flag. Ok() is false when it could not be protected so.
 class ReadOnlyFile {
 public:
     explicit ReadOnlyFile(std::string path) : m_path(std::move(path))

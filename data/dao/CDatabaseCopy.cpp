@@ -54,14 +54,16 @@ int CreateCopyFile(const std::string& path, mode_t mode, std::string& copyPath)
     return -1;
 }
 
-// Copies the open source to a new copy file; errno tells why when it fails, and no
-// partial copy is left.
-bool CopyToNewFile(int source, const std::string& path, std::string& copyPath)
+// Copies the open source to a new copy file, at the first free name of today or, when
+// copyPath is given, at that name; errno tells why when it fails, and no partial copy is
+// left.
+bool CopyToNewFile(int source, const std::string& path, std::string& copyPath, bool named)
 {
     struct stat info {};
     if (::fstat(source, &info) != 0)
         return false;
-    const int target = CreateCopyFile(path, info.st_mode & 0777, copyPath);
+    const int target = named ? ::open(copyPath.c_str(), O_WRONLY | O_CREAT | O_EXCL, info.st_mode & 0777)
+                             : CreateCopyFile(path, info.st_mode & 0777, copyPath);
     if (target < 0)
         return false;
     bool copied = CopyBytes(source, target);
@@ -87,14 +89,29 @@ std::string CDatabaseCopy::CopyPath(const std::string& path, const std::string& 
     return (file.parent_path() / (name + file.extension().string() + ".bak")).string();
 }
 
-bool CDatabaseCopy::Make(const std::string& path, std::string& copyPath, std::string& reason)
+namespace {
+
+bool Copy(const std::string& path, std::string& copyPath, bool named, std::string& reason)
 {
     const int source = ::open(path.c_str(), O_RDONLY);
-    const bool copied = source >= 0 && CopyToNewFile(source, path, copyPath);
+    const bool copied = source >= 0 && CopyToNewFile(source, path, copyPath, named);
     const int error = errno;
     if (source >= 0)
         ::close(source);
     if (!copied)
         reason = GermanSystemReason(std::error_code(error, std::generic_category()));
     return copied;
+}
+
+}  // namespace
+
+bool CDatabaseCopy::Make(const std::string& path, std::string& copyPath, std::string& reason)
+{
+    return Copy(path, copyPath, false, reason);
+}
+
+bool CDatabaseCopy::MakeAt(const std::string& path, const std::string& copyPath, std::string& reason)
+{
+    std::string target = copyPath;
+    return Copy(path, target, true, reason);
 }

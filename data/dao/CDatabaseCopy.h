@@ -1,5 +1,5 @@
 #pragma once
-// The copy of a database that the updater keeps before its first change: beside the
+// The copy of a database that is kept before a change that might go wrong: beside the
 // file, named after it and the day, "pPersonen.mdb" -> "pPersonen-2026-12-12.mdb.bak".
 // The name does not end in ".mdb", so the look-up of the persons and places databases
 // never takes a copy for the database itself. An existing copy is never overwritten: a
@@ -16,4 +16,7 @@ public:
     // while no connection of this process has the database open: closing the copy's
     // handle would drop that connection's file locks.
     static bool Make(const std::string& path, std::string& copyPath, std::string& reason);
+
+    // Copies path byte for byte to copyPath, which must not exist yet; as Make.
+    static bool MakeAt(const std::string& path, const std::string& copyPath, std::string& reason);
 };

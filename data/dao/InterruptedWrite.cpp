@@ -1,0 +1,281 @@
+#include "InterruptedWrite.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+
+#include <sqlite3.h>
+
+#include "CDatabaseCopy.h"
+#include "CGermanCollation.h"
+#include "COleDateTime.h"
+#include "DataStringIds.h"
+#include "FormatText.h"
+#include "MessageBox.h"
+#include "StringTable.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What this run knows: files found damaged, with what the user was told, and leftover
+// journals already looked at (by the file's and the journal's size and time).
+struct Known {
+    std::map<std::string, std::string> damaged;
+    std::set<std::string> leftoversChecked;
+    std::set<std::string> copiesLookedFor;
+};
+
+Known& State()
+{
+    static Known known;
+    return known;
+}
+
+std::string KeyOf(const std::string& path)
+{
+    std::error_code ec;
+    const fs::path canonical = fs::weakly_canonical(path, ec);
+    return ec ? path : canonical.string();
+}
+
+// A connection of the engine's own: this runs before the layer opens the file.
+class Connection {
+public:
+    Connection(const std::string& path, int flags)
+    {
+        if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
+            sqlite3_close(m_db);
+            m_db = nullptr;
+            return;
+        }
+        sqlite3_extended_result_codes(m_db, 1);
+        CGermanCollation::Register(m_db);
+    }
+    ~Connection() { sqlite3_close(m_db); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // The first column of each row the statement gives, one a line; rc its last result.
+    std::string Rows(const char* sql, int& rc) const
+    {
+        std::string out;
+        sqlite3_stmt* stmt = nullptr;
+        rc = m_db ? sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr) : SQLITE_CANTOPEN;
+        while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+            rc = sqlite3_step(stmt);
+            if (rc == SQLITE_ROW) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+                out += std::string(text ? text : "") + "\n";
+            }
+        }
+        if (m_db && rc != SQLITE_DONE)
+            rc = sqlite3_extended_errcode(m_db);
+        sqlite3_finalize(stmt);
+        return out;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+constexpr const char* kReadSchema = "SELECT count(*) FROM sqlite_master";
+
+// The engine's own test: a read-only connection cannot read past a journal that waits to
+// be rolled back. A journal that a running write holds does not wait.
+bool JournalIsHot(const std::string& path)
+{
+    int rc = SQLITE_OK;
+    Connection(path, SQLITE_OPEN_READONLY).Rows(kReadSchema, rc);
+    return rc == SQLITE_READONLY_ROLLBACK;
+}
+
+bool PassesQuickCheck(const std::string& path)
+{
+    int rc = SQLITE_OK;
+    const std::string result = Connection(path, SQLITE_OPEN_READONLY).Rows("PRAGMA quick_check", rc);
+    return rc == SQLITE_DONE && result == "ok\n";
+}
+
+// Opening for writing changes nothing; the superuser without the right to pass over file
+// permissions, or an immutable file, is refused here as the engine would be.
+bool CanWrite(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+// A journal the engine does not roll back although no write holds it: cut to nothing, or
+// its start blanked (as an engine in another journal mode leaves a finished one).
+bool HoldsNothing(const std::string& journal)
+{
+    std::ifstream in(journal, std::ios::binary);
+    char first = 0;
+    return !in.get(first) || first == 0;
+}
+
+std::string LeftoverKey(const std::string& path, const std::string& journal)
+{
+    std::string key = KeyOf(path);
+    for (const std::string& file : {path, journal}) {
+        std::error_code ec;
+        const auto size = fs::file_size(file, ec);
+        const auto time = fs::last_write_time(file, ec);
+        key += "|" + std::to_string(size) + "|" + std::to_string(time.time_since_epoch().count());
+    }
+    return key;
+}
+
+std::string FileName(const std::string& path) { return fs::path(path).filename().string(); }
+
+InterruptedWrite Refuse(const std::string& path, const std::string& message)
+{
+    State().damaged[KeyOf(path)] = message;
+    KzMessageBox(message, "Kairoscope", MB_OK | MB_ICONWARNING);
+    return InterruptedWrite::Damaged;
+}
+
+// The file and its journal as they are now, under names of the same day and number, so
+// that they are seen to belong together; false when the folder takes no new file.
+bool CopyBoth(const std::string& path, const std::string& journal, std::string& fileCopy, std::string& journalCopy)
+{
+    const std::string day = COleDateTime::GetCurrentTime().Format("%Y-%m-%d");
+    for (int n = 1; n < 1000; ++n) {
+        fileCopy = CDatabaseCopy::CopyPath(path, day, n);
+        journalCopy = CDatabaseCopy::CopyPath(journal, day, n);
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(fileCopy, ec)) || fs::exists(fs::symlink_status(journalCopy, ec)))
+            continue;
+        std::string reason;
+        if (!CDatabaseCopy::MakeAt(path, fileCopy, reason))
+            return false;
+        if (CDatabaseCopy::MakeAt(journal, journalCopy, reason))
+            return true;
+        fs::remove(fileCopy, ec);
+        return false;
+    }
+    return false;
+}
+
+// The engine rolls the journal back when a connection that may write first reads the file.
+bool RollBack(const std::string& path)
+{
+    int rc = SQLITE_OK;
+    Connection(path, SQLITE_OPEN_READWRITE).Rows(kReadSchema, rc);
+    return rc == SQLITE_DONE && !JournalIsHot(path);
+}
+
+InterruptedWrite FinishHotJournal(const std::string& path, const std::string& journal)
+{
+    if (!CanWrite(path) || !CanWrite(journal))
+        return InterruptedWrite::NeedsWriteAccess;
+    std::string fileCopy, journalCopy;
+    if (!CopyBoth(path, journal, fileCopy, journalCopy))
+        return InterruptedWrite::NeedsWriteAccess;
+    std::error_code ec;
+    if (!RollBack(path)) {
+        // The journal still waits; rolled back again later it gives the same pages.
+        fs::remove(fileCopy, ec);
+        fs::remove(journalCopy, ec);
+        return InterruptedWrite::NeedsWriteAccess;
+    }
+    if (PassesQuickCheck(path)) {
+        fs::remove(fileCopy, ec);
+        fs::remove(journalCopy, ec);
+        return InterruptedWrite::Finished;
+    }
+    return Refuse(path, FormatText(LoadKzString(IDS_JOURNAL_ROLLBACK_DAMAGED), path, FileName(journal), fileCopy,
+                                   journalCopy));
+}
+
+InterruptedWrite CheckLeftoverJournal(const std::string& path, const std::string& journal)
+{
+    if (!HoldsNothing(journal))
+        return InterruptedWrite::None;  // a running write's
+    const std::string key = LeftoverKey(path, journal);
+    if (State().leftoversChecked.count(key))
+        return InterruptedWrite::None;
+    if (PassesQuickCheck(path)) {
+        State().leftoversChecked.insert(key);
+        return InterruptedWrite::None;
+    }
+    std::error_code ec;
+    const unsigned why = fs::file_size(journal, ec) == 0 ? IDS_JOURNAL_IS_EMPTY : IDS_JOURNAL_START_BLANK;
+    return Refuse(path, FormatText(LoadKzString(IDS_JOURNAL_LEFTOVER_DAMAGED), path, FileName(journal),
+                                   LoadKzString(why)));
+}
+
+// The copies a rollback kept beside the file when it left the file damaged (CopyBoth's
+// names: "<stem>-<day>[-<n>]<extension>-journal.bak" and the file's beside it).
+bool FindKeptCopies(const std::string& path, std::string& fileCopy, std::string& journalCopy)
+{
+    const fs::path file(path);
+    const std::string prefix = file.stem().string() + "-";
+    const std::string journalEnd = file.extension().string() + "-journal.bak";
+    static const std::regex dated(R"(\d{4}-\d{2}-\d{2}(-\d+)?)");
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() + journalEnd.size() || !name.starts_with(prefix) ||
+            !name.ends_with(journalEnd))
+            continue;
+        const std::string day = name.substr(prefix.size(), name.size() - prefix.size() - journalEnd.size());
+        if (!std::regex_match(day, dated))
+            continue;
+        journalCopy = entry.path().string();
+        fileCopy = (folder / (prefix + day + file.extension().string() + ".bak")).string();
+        return true;
+    }
+    return false;
+}
+
+// A file left damaged by a rollback in an earlier run has no journal any more; the copies
+// kept then tell it, and the file is checked again once a run while they lie there.
+InterruptedWrite CheckKeptCopies(const std::string& path)
+{
+    if (!State().copiesLookedFor.insert(path).second)
+        return InterruptedWrite::None;
+    std::string fileCopy, journalCopy;
+    if (!FindKeptCopies(path, fileCopy, journalCopy) || PassesQuickCheck(path))
+        return InterruptedWrite::None;
+    return Refuse(path, FormatText(LoadKzString(IDS_JOURNAL_COPIES_KEPT), path, fileCopy, journalCopy));
+}
+
+}  // namespace
+
+std::string JournalOf(const std::string& path) { return path + "-journal"; }
+
+InterruptedWrite FinishInterruptedWrite(const std::string& path)
+{
+    if (!State().damaged.empty() && State().damaged.count(KeyOf(path)))
+        return InterruptedWrite::Damaged;
+    const std::string journal = JournalOf(path);
+    std::error_code ec;
+    if (!fs::is_regular_file(journal, ec))
+        return CheckKeptCopies(path);
+    if (JournalIsHot(path))
+        return FinishHotJournal(path, journal);
+    return CheckLeftoverJournal(path, journal);
+}
+
+std::string InterruptedWriteNotice(const std::string& path)
+{
+    const auto found = State().damaged.find(KeyOf(path));
+    return found == State().damaged.end() ? std::string() : found->second;
+}
+
+void ForgetInterruptedWrites()
+{
+    State().damaged.clear();
+    State().leftoversChecked.clear();
+    State().copiesLookedFor.clear();
+}

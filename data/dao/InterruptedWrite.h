@@ -1,0 +1,32 @@
+#pragma once
+// A writer that ended in the middle of a transaction (killed, a power cut) leaves its
+// journal beside the file: the pages as they were before it began. The engine puts them
+// back as soon as a connection that may write reads the file. Every opening of a database
+// comes here first, so that this happens before anything reads the file, wherever the
+// file is first opened, and never blindly: a journal may belong to another copy of the
+// file (a backup put back while it lay there) or be damaged, and rolling it back would
+// then damage the file. So the file and its journal are copied beside it first, and the
+// file is checked after the rollback.
+#include <string>
+
+enum class InterruptedWrite {
+    None,              // no journal waits (a running write's journal is not looked at)
+    Finished,          // one waited: it is rolled back, the file checked sound, the copies gone
+    NeedsWriteAccess,  // one waits, and the file, its journal or its folder cannot be written:
+                       // nothing is changed
+    Damaged,           // the file fails the check, after the rollback or beside a journal
+                       // that holds nothing to roll back: the user is told once, and from
+                       // then on nothing of this run opens the file
+};
+
+// Looks at the file's journal and finishes an interrupted write as said above.
+InterruptedWrite FinishInterruptedWrite(const std::string& path);
+
+// The journal an interrupted write leaves beside the database.
+std::string JournalOf(const std::string& path);
+
+// What the user was told about the file found damaged; empty when nothing.
+std::string InterruptedWriteNotice(const std::string& path);
+
+// A new start of the program looks at every file afresh.
+void ForgetInterruptedWrites();
