@@ -127,6 +127,16 @@ protected:
         SetMessageBoxHandler({});
     }
 
+    // The text window opened by its command (3995) with no chart open; null when none
+    // opened.
+    static CRichEditView* OpenTextWindowAlone()
+    {
+        wxCommandEvent open(wxEVT_MENU, ToWxId(ID_RICH_TEXT));
+        g_pMainFrame->GetEventHandler()->ProcessEvent(open);
+        kztest::Pump(300);
+        return TextWindow();
+    }
+
     // "Drucken" with "In Datei drucken", the dialog's only printer, which writes into the
     // working folder, here a folder of that name: the PDF file written, empty when none.
     static std::string PrintIntoFile(const std::string& name)
@@ -251,10 +261,7 @@ TEST_F(TextExport, AFormattedTextKeepsItsFormatsAndItsPositionLine)
 // in German.
 TEST_F(TextExport, TheTextWindowPreviewsAndPrintsItsText)
 {
-    wxCommandEvent open(wxEVT_MENU, ToWxId(ID_RICH_TEXT));
-    g_pMainFrame->GetEventHandler()->ProcessEvent(open);
-    kztest::Pump(300);
-    CRichEditView* view = TextWindow();
+    CRichEditView* view = OpenTextWindowAlone();
     ASSERT_NE(view, nullptr);
     const std::string text = view->Editor()->GetValue().utf8_string();
     ASSERT_NE(text.find("Die Sonne steht für das Selbst."), std::string::npos) << text;
@@ -291,10 +298,7 @@ TEST_F(TextExport, TheTextWindowPreviewsAndPrintsItsText)
 // also where the line begins with them.
 TEST_F(TextExport, HebrewWordsArePrintedInTheirReadingOrder)
 {
-    wxCommandEvent open(wxEVT_MENU, ToWxId(ID_RICH_TEXT));
-    g_pMainFrame->GetEventHandler()->ProcessEvent(open);
-    kztest::Pump(300);
-    CRichEditView* view = TextWindow();
+    CRichEditView* view = OpenTextWindowAlone();
     ASSERT_NE(view, nullptr);
     // "שלום" and "עליכם" are found by a letter only the one of them has (the PDF tools
     // may give each Hebrew letter as a word of its own); each line has a word of its own.
