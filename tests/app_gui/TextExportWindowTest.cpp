@@ -5,11 +5,14 @@
 // window's "Seitenansicht" shows the text's pages and "Drucken" into a file gives a PDF
 // of the window's text. The results are read where they land: the window, the files,
 // the PDF through the PDF tools.
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -35,6 +38,7 @@
 #include "HouseSystem.h"
 #include "KzCommandIds.h"
 #include "MessageCapture.h"
+#include "PageImageCompare.h"
 #include "RichFileChooser.h"
 #include "SettingValues.h"
 #include "ShellSettings.h"
@@ -121,6 +125,39 @@ protected:
         view->GetFrame()->Close();
         kztest::Pump(200);
         SetMessageBoxHandler({});
+    }
+
+    // The text window opened by its command (3995) with no chart open; null when none
+    // opened.
+    static CRichEditView* OpenTextWindowAlone()
+    {
+        wxCommandEvent open(wxEVT_MENU, ToWxId(ID_RICH_TEXT));
+        g_pMainFrame->GetEventHandler()->ProcessEvent(open);
+        kztest::Pump(300);
+        return TextWindow();
+    }
+
+    // "Drucken" with "In Datei drucken", the dialog's only printer, which writes into the
+    // working folder, here a folder of that name: the PDF file written, empty when none.
+    static std::string PrintIntoFile(const std::string& name)
+    {
+        const fs::path folder = fs::path(kShots) / name;
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const wxString before = wxGetCwd();
+        wxSetWorkingDirectory(folder.string());
+        kztest::GtkDialogActor printDialog("GtkPrintUnixDialog", [&](const kztest::GtkDialogSeen& dialog) {
+            kztest::Pump(800);
+            wxUIActionSimulator sim;
+            sim.MouseMove(dialog.rect.x + 100, dialog.rect.y + 86);
+            kztest::Pump(100);
+            sim.MouseDblClick();
+        });
+        kztest::ChooseFromMenu(ID_PRINT);
+        kztest::PumpUntil([&] { return printDialog.Done() && !kztest::FindGtkDialog("GtkPrintUnixDialog"); }, 8000);
+        const std::string pdf = kztest::PrintedPdfIn(folder.string());
+        wxSetWorkingDirectory(before);
+        return pdf;
     }
 
     static kztest::PersonsFixture s_ids;
@@ -224,10 +261,7 @@ TEST_F(TextExport, AFormattedTextKeepsItsFormatsAndItsPositionLine)
 // in German.
 TEST_F(TextExport, TheTextWindowPreviewsAndPrintsItsText)
 {
-    wxCommandEvent open(wxEVT_MENU, ToWxId(ID_RICH_TEXT));
-    g_pMainFrame->GetEventHandler()->ProcessEvent(open);
-    kztest::Pump(300);
-    CRichEditView* view = TextWindow();
+    CRichEditView* view = OpenTextWindowAlone();
     ASSERT_NE(view, nullptr);
     const std::string text = view->Editor()->GetValue().utf8_string();
     ASSERT_NE(text.find("Die Sonne steht für das Selbst."), std::string::npos) << text;
@@ -249,28 +283,58 @@ TEST_F(TextExport, TheTextWindowPreviewsAndPrintsItsText)
     frame->Close();
     kztest::Pump(200);
 
-    // "In Datei drucken", the dialog's only printer, writes into the working folder.
-    const fs::path folder = fs::path(kShots) / "drucken";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    const wxString before = wxGetCwd();
-    wxSetWorkingDirectory(folder.string());
-    kztest::GtkDialogActor printDialog("GtkPrintUnixDialog", [&](const kztest::GtkDialogSeen& dialog) {
-        kztest::Pump(800);
-        wxUIActionSimulator sim;
-        sim.MouseMove(dialog.rect.x + 100, dialog.rect.y + 86);
-        kztest::Pump(100);
-        sim.MouseDblClick();
-    });
-    kztest::ChooseFromMenu(ID_PRINT);
-    kztest::PumpUntil([&] { return printDialog.Done() && !kztest::FindGtkDialog("GtkPrintUnixDialog"); }, 8000);
-    const std::string pdf = kztest::PrintedPdfIn(folder.string());
-    wxSetWorkingDirectory(before);
+    const std::string pdf = PrintIntoFile("drucken");
     ASSERT_FALSE(pdf.empty()) << "the print dialog wrote no file";
     const std::string printed = RunTool("pdftotext '" + pdf + "' -");
     for (const std::string& line : {std::string("Sonne"), std::string("Die Sonne steht für das Selbst."),
                                     std::string("TextManager"), std::string("Seite 1 von 1")})
         EXPECT_NE(printed.find(line), std::string::npos) << line << " not in\n" << printed;
+    CloseTextWindow(view);
+}
+
+// Lines with Hebrew words among German ones, printed from the text window into a file.
+// The text is German: each line runs from left to right, and within it the Hebrew words
+// run from right to left, the first of them rightmost, as a reader of Hebrew reads them,
+// also where the line begins with them.
+TEST_F(TextExport, HebrewWordsArePrintedInTheirReadingOrder)
+{
+    CRichEditView* view = OpenTextWindowAlone();
+    ASSERT_NE(view, nullptr);
+    // "שלום" and "עליכם" are found by a letter only the one of them has (the PDF tools
+    // may give each Hebrew letter as a word of its own); each line has a word of its own.
+    const std::string shalom = "\u05e9\u05dc\u05d5\u05dd", alechem = "\u05e2\u05dc\u05d9\u05db\u05dd";
+    const std::string shin = "\u05e9", ayin = "\u05e2";
+    const struct {
+        std::string line;
+        std::vector<std::string> leftToRight;  // words, or the letter of a Hebrew word
+    } cases[] = {
+        {"Mitten: der Gruß " + shalom + " " + alechem + " auf Hebräisch.", {"Mitten:", ayin, shin, "auf"}},
+        {shalom + " " + alechem + " ist am Anfang.", {ayin, shin, "Anfang."}},
+    };
+    for (const auto& c : cases) {
+        view->Editor()->SetInsertionPointEnd();
+        view->Editor()->WriteText(wxString::FromUTF8("\n" + c.line));
+    }
+    const std::string pdf = PrintIntoFile("drucken-hebraeisch");
+    ASSERT_FALSE(pdf.empty()) << "the print dialog wrote no file";
+    const std::vector<kztest::PdfWord> words = kztest::ParsePdfWords(RunTool("pdftotext -bbox '" + pdf + "' -"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        // The line is the one of its first German word.
+        const auto lineWord = std::find_if(words.begin(), words.end(), [&](const kztest::PdfWord& w) {
+            return w.text == c.leftToRight.back();
+        });
+        ASSERT_NE(lineWord, words.end());
+        std::vector<double> lefts;
+        for (const std::string& part : c.leftToRight)
+            for (const kztest::PdfWord& w : words)
+                if (std::abs(w.y0 - lineWord->y0) < 1 && (w.text == part || (part.size() == 2 && w.text.find(part) != std::string::npos))) {
+                    lefts.push_back(w.x0);
+                    break;
+                }
+        ASSERT_EQ(lefts.size(), c.leftToRight.size()) << "every word printed on the line";
+        EXPECT_TRUE(std::is_sorted(lefts.begin(), lefts.end())) << testing::PrintToString(lefts);
+    }
     CloseTextWindow(view);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/aui/auibook.h>
 #include <wx/html/htmlcell.h>
 #include <wx/richtext/richtextbuffer.h>
 #include <wx/tglbtn.h>
@@ -19,6 +20,10 @@
 #include "AppTestSupport.h"
 #include "CAllgemeinesDLG.h"
 #include "CChartCanvas.h"
+#include "CChildFrame.h"
+#include "COrbisWindow.h"
+#include "CVElement.h"
+#include "GtkDialogProbe.h"
 #include "CChartPicture.h"
 #include "CDataPageTree.h"
 #include "CDataSheetWithTab.h"
@@ -28,6 +33,7 @@
 #include "CKairoscopeView.h"
 #include "CMainFrame.h"
 #include "CRichView.h"
+#include "CRichEditView.h"
 #include "CTextView.h"
 #include "CommandIds.h"
 #include "HtmlPictures.h"
@@ -272,6 +278,98 @@ TEST_F(TextWindows, TheTextViewTakesTheNewKindAtOk)
     EXPECT_EQ(rich->GetValue(), RecordShown("005000000"));
     EXPECT_TRUE(doc->m_bTextMode);
     Shot("text-view-kind-standard");
+}
+
+// The pointer resting on an aspect line shows its tooltip; Ctrl+T lays the text over the
+// chart, and the tooltip goes with the picture instead of staying over the text while the
+// pointer moves there.
+TEST_F(TextWindows, AChartTooltipDoesNotStayOverTheText)
+{
+    IE = 0;
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    CChartCanvas* canvas = doc->m_pChartView->Canvas();
+    // A point on an aspect line of the wheel.
+    wxPoint onLine(-1, -1);
+    std::string tip;
+    const wxSize size = canvas->GetClientSize();
+    for (int y = size.y / 3; y < 2 * size.y / 3 && tip.empty(); y += 2)
+        for (int x = size.x / 3; x < 2 * size.x / 3 && tip.empty(); x += 2)
+            if (const int hit = canvas->HitTest(x, y); hit >= 0) {
+                const CVElement* element = canvas->GetElementAt(hit);
+                if (element->m_nType == CVElement::kLine && !element->m_strTooltip.empty()) {
+                    onLine = wxPoint(x, y);
+                    tip = element->m_strTooltip;
+                }
+            }
+    ASSERT_FALSE(tip.empty()) << "an aspect line in the middle of the wheel";
+    g_pMainFrame->Raise();
+    wxUIActionSimulator sim;
+    sim.MouseMove(canvas->ClientToScreen(onLine - wxPoint(2, 0)));
+    kztest::Pump(100);
+    sim.MouseMove(canvas->ClientToScreen(onLine));
+    ASSERT_TRUE(kztest::PumpUntil([] { return kztest::FindGtkDialog("GtkTooltipWindow").has_value(); }, kPatience))
+        << "the tooltip of " << tip;
+    const auto shown = kztest::FindGtkDialog("GtkTooltipWindow");
+    EXPECT_TRUE(shown && shown->Shows(tip)) << tip;
+    Shot("tooltip-over-the-chart");
+
+    PressCtrlT();
+    ASSERT_TRUE(doc->m_pChartView->m_bShowsText);
+    for (int step = 1; step <= 4; ++step) {
+        sim.MouseMove(canvas->ClientToScreen(onLine + wxPoint(4 * step, 3 * step)));
+        kztest::Pump(250);
+    }
+    kztest::Pump(1000);
+    EXPECT_FALSE(kztest::FindGtkDialog("GtkTooltipWindow")) << tip << " stays over the text";
+    Shot("tooltip-gone-over-the-text");
+    PressCtrlT();
+    EXPECT_FALSE(doc->m_pChartView->m_bShowsText);
+}
+
+// Ctrl+T pressed at once after a click on the chart window's tab switches that chart
+// between picture and text, whichever window was in front before the click.
+TEST_F(TextWindows, CtrlTRightAfterAClickOnTheChartsTab)
+{
+    IE = 0;
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    CRichEditView* textWindow = OpenTextWindow();
+    ASSERT_NE(textWindow, nullptr);
+    kztest::ChooseFromMenu(ID_ORBS);
+    ASSERT_TRUE(kztest::PumpUntil([] { return g_pOrbisFrame != nullptr; }, kPatience));
+    auto* tabs = static_cast<wxAuiNotebook*>(g_pMainFrame->GetClientWindow());
+    const auto clickTab = [tabs](wxWindow* page, bool thenCtrlT) {
+        wxAuiTabCtrl* column = nullptr;
+        int index = 0;
+        ASSERT_TRUE(tabs->FindTab(page, &column, &index));
+        const wxRect r = column->GetPage(static_cast<size_t>(index)).rect;
+        wxUIActionSimulator sim;
+        sim.MouseMove(column->ClientToScreen(wxPoint(r.x + 12, r.y + r.height / 2)));
+        kztest::Pump(100);
+        sim.MouseClick();
+        if (thenCtrlT)
+            sim.Char('t', wxMOD_CONTROL);
+        else
+            kztest::Pump(400);
+    };
+    const struct {
+        const char* before;
+        wxWindow* front;
+    } cases[] = {{"the orb editor", g_pOrbisFrame}, {"the text window", textWindow->GetFrame()},
+                 {"the chart itself", doc->m_pChildFrame}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        clickTab(c.front, false);
+        const bool before = doc->m_pChartView->m_bShowsText;
+        clickTab(doc->m_pChildFrame, true);
+        EXPECT_TRUE(kztest::PumpUntil([&] { return bool(doc->m_pChartView->m_bShowsText) != before; }, kPatience));
+        EXPECT_EQ(g_pMainFrame->ActiveChartDoc(), doc);
+    }
+    Shot("ctrl-t-after-the-tab");
+    g_pOrbisFrame->Close(true);
+    textWindow->GetFrame()->Close();
+    kztest::Pump(200);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "MessageBox.h"
 #include "RichFileChooser.h"
 #include "TextDatabaseSource.h"
+#include "TextDirection.h"
 #include "TextsStrings.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRichEditView, wxView);
@@ -47,6 +48,27 @@ void Fill(wxChoice* list, const SelectionComboFill& fill, int position)
     list->Enable(fill.enabled);
 }
 
+// The toolkit draws each run of equally formatted text in a line as a piece of its own,
+// in the direction of its first strong letter: a run that starts with a Hebrew or Arabic
+// word would set its German words before them. A left-to-right mark in front of such a
+// run keeps the line left to right; the words within the run still run right to left.
+void MarkRightToLeftStarts(wxRichTextBuffer& text)
+{
+    bool marked = false;
+    for (wxRichTextObject* child : text.GetChildren())
+        if (auto* paragraph = wxDynamicCast(child, wxRichTextParagraph))
+            for (wxRichTextObject* part : paragraph->GetChildren())
+                if (auto* run = wxDynamicCast(part, wxRichTextPlainText);
+                    run && StartsRightToLeft(run->GetText().utf8_string())) {
+                    run->SetText(wxString(wxUniChar(kLeftToRightMark)) + run->GetText());
+                    marked = true;
+                }
+    if (marked) {
+        text.UpdateRanges();
+        text.Invalidate(wxRICHTEXT_ALL);
+    }
+}
+
 // The printout keeps its own copy of the text for as long as the printing runs. Each
 // page names the window above the text and its number below it.
 class CopyPrintout : public wxRichTextPrintout {
@@ -54,6 +76,7 @@ public:
     CopyPrintout(const wxString& title, const wxRichTextBuffer& text)
         : wxRichTextPrintout(title), m_copy(text)
     {
+        MarkRightToLeftStarts(m_copy);
         SetRichTextBuffer(&m_copy);
         wxRichTextHeaderFooterData pages;
         pages.SetHeaderText("@TITLE@", wxRICHTEXT_PAGE_ALL, wxRICHTEXT_PAGE_CENTRE);
