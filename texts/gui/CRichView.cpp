@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "CDaoException.h"
 #include "ChangedTextLeave.h"
 #include "CRichConnect.h"
 #include "CWarningSaveMdb.h"
@@ -13,6 +14,7 @@
 #include "StoredText.h"
 #include "TextSource.h"
 #include "TextSplit.h"
+#include "TextsStrings.h"
 
 namespace {
 constexpr int kSaveCommand = 32773;
@@ -86,6 +88,19 @@ void CRichView::ShowUnreadable(const std::string& reason)
     MarkSaved();
     GetCommandProcessor()->ClearCommands();
     Thaw();
+}
+
+bool CRichView::ShowTextOrWhy(TextSource& texts, int textKind, const std::string& textId)
+{
+    try {
+        LoadText(texts, textKind, textId);
+        return true;
+    } catch (const CDaoException& e) {
+        const std::string reason = TextsStrings::PageReadFailed(texts.Describe(), e);
+        KzMessageBox(reason, "Kairoscope", MB_OK | MB_ICONWARNING);
+        ShowUnreadable(reason);
+        return false;
+    }
 }
 
 std::string CRichView::SaveRange(long from, long to, int format)

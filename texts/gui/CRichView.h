@@ -38,6 +38,11 @@ public:
     // so that nothing is typed that no record could take. The next text that loads is
     // editable again where the view edits.
     void ShowUnreadable(const std::string& reason);
+    // The text of that number as LoadText shows it; when the text database cannot be
+    // read, the reason is told the user in German and shown in place of the text
+    // (ShowUnreadable): the view never keeps the text chosen before under the choice made
+    // now. False then.
+    bool ShowTextOrWhy(TextSource& texts, int textKind, const std::string& textId);
 
     // The shown text as the save writes it: the first line the title, the rest from its
     // first character after the line ends the text, both as RTF or as plain text (the
