@@ -58,6 +58,11 @@ const StoredCase kTexts[] = {
     {"TrailingEmptyParagraphs", "{\\rtf1 Ende\\par}", "{\\rtf1 abc\\par\\par\\par}", "abc\n\n",
      "abc\n\n"},
     {"PlainTrailingLineEnds", "Titel", "Zeile\r\n\r\nnach\r\n\r\n", "Zeile\n\nnach\n\n", "Zeile\n\nnach\n\n"},
+    // Empty lines the user put between the title and the text, beyond the one the view
+    // shows there.
+    {"LeadingEmptyParagraphs", "Titel", "{\\rtf1 \\par\\par Nach zwei Leerzeilen\\par}", "\n\nNach zwei Leerzeilen",
+     "\n\nNach zwei Leerzeilen"},
+    {"PlainLeadingEmptyLine", "Titel", "\r\nNach einer Leerzeile", "\nNach einer Leerzeile", "\nNach einer Leerzeile"},
     {"CentredBoldLine", "{\\rtf1\\pard\\qc Mitte\\par}", "{\\rtf1\\pard\\qc\\b Fett und mittig\\b0\\par}",
      "Fett und mittig", "Fett und mittig"},
     // The Sun, Moon, Mercury and Venus typed as "p123" and set in the symbol font, between
