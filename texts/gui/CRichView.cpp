@@ -35,8 +35,10 @@ CRichView::CRichView(wxWindow* parent, const wxRect& rect, wxWindowID id, bool r
                      wxRE_MULTILINE | (readOnly ? wxRE_READONLY : 0) | wxBORDER_NONE),
       m_bEditable(!readOnly)
 {
-    // Its own face: the chart window's bold label font is no reading font.
-    const wxFont face(wxFontInfo(11).Family(wxFONTFAMILY_ROMAN));
+    // Its own face: the chart window's bold label font is no reading font. 12 points is the
+    // size RTF gives text that names none (and the export's text size), so that a text
+    // saved as RTF shows again, and is exported, as the text nobody formatted.
+    const wxFont face(wxFontInfo(12).Family(wxFONTFAMILY_ROMAN));
     SetFont(face);
     wxRichTextAttr basic;
     basic.SetFont(face);
