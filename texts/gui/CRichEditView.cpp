@@ -113,9 +113,12 @@ bool CRichEditView::OnCreate(wxDocument* doc, long flags)
     m_pEditor->Bind(wxEVT_RICHTEXT_STYLE_CHANGED, &CRichEditView::OnStyleChanged, this);
     doc->SetTitle(kTitle);
     LayOutLists();
-    ShowChosenText();
+    // The window takes its size before the text comes in: a long text is laid out once, at
+    // the width it is shown in, not first at the editor's size before the window was laid out.
     frame->Show();
     frame->Activate();
+    frame->Layout();
+    ShowChosenText();
     m_pEditor->SetFocus();
     return true;
 }

@@ -1,6 +1,10 @@
 #include "CRichView.h"
 
+#include <algorithm>
 #include <optional>
+
+#include <wx/dcgraph.h>
+#include <wx/graphics.h>
 
 #include "CDaoException.h"
 #include "ChangedTextLeave.h"
@@ -46,6 +50,57 @@ CRichView::CRichView(wxWindow* parent, const wxRect& rect, wxWindowID id, bool r
     SetBasicStyle(basic);
     SetDefaultStyle(basic);
     SetMargins(10, 8);
+    // A text changed since its last layout is laid out here before the control paints it,
+    // which it would otherwise do through its slow drawing context.
+    Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+        if (!IsFrozen() && GetBuffer().IsDirty())
+            LayoutContent();
+        event.Skip();
+    });
+    Bind(wxEVT_DPI_CHANGED, [this](wxDPIChangedEvent& event) {
+        m_dpi = wxSize();
+        event.Skip();
+    });
+}
+
+wxSize CRichView::GetDPI() const
+{
+    if (m_dpi.x <= 0 || m_dpi.y <= 0)
+        m_dpi = wxRichTextCtrl::GetDPI();
+    return m_dpi;
+}
+
+// The toolkit's own steps, with a context drawn on this window that asks GetDPI.
+bool CRichView::LayoutContent(bool onlyVisibleRect)
+{
+    if (!GetBuffer().IsDirty() && !onlyVisibleRect)
+        return true;
+    wxRect space(GetUnscaledSize(GetClientSize()));
+    space.width = std::max(space.width, 10);
+    space.height = std::max(space.height, 10);
+    int flags = wxRICHTEXT_FIXED_WIDTH | wxRICHTEXT_VARIABLE_HEIGHT;
+    if (onlyVisibleRect) {
+        flags |= wxRICHTEXT_LAYOUT_SPECIFIED_RECT;
+        space.SetPosition(GetUnscaledPoint(GetLogicalPoint(wxPoint(0, 0))));
+    }
+    wxGraphicsContext* context = wxGraphicsContext::Create(this);
+    if (!context)
+        return wxRichTextCtrl::LayoutContent(onlyVisibleRect);
+    wxGCDC dc(context);
+    PrepareDC(dc);
+    dc.SetFont(GetFont());
+    dc.SetUserScale(GetScale(), GetScale());
+    wxRichTextDrawingContext drawing(&GetBuffer());
+    GetBuffer().Defragment(drawing);
+    GetBuffer().UpdateRanges();  // deleted items leave ranges to count again
+    GetBuffer().Layout(dc, drawing, space, space, flags);
+    GetBuffer().Invalidate(wxRICHTEXT_NONE);
+    dc.SetUserScale(1.0, 1.0);
+    if (!IsFrozen() && !onlyVisibleRect)
+        SetupScrollbars();
+    if (GetDelayedImageLoading())
+        RequestDelayedImageProcessing();
+    return true;
 }
 
 void CRichView::LoadText(TextSource& texts, int textKind, const std::string& textId)

@@ -73,6 +73,14 @@ public:
     // back, so that the dropped words do not stay on screen as if kept.
     bool MayLeave(const std::function<void()>& showStored = {});
 
+    // Lays the text out as the control does, through a drawing context that takes the
+    // display's resolution from GetDPI below: the control's own asks the display for it
+    // several times a paragraph, each a round trip to the X server, which made a long text
+    // hold the window for seconds.
+    bool LayoutContent(bool onlyVisibleRect = false) override;
+    // The display's resolution, asked of the display once and again only when it changes.
+    wxSize GetDPI() const override;
+
 private:
     std::string SaveRange(long from, long to, int format);
     // The record's title, an empty line and its text; an empty view for none.
@@ -87,4 +95,5 @@ private:
     // The record as last read or saved: a save asks before it overwrites another copy's
     // change made since.
     std::optional<TextRecord> m_loaded;
+    mutable wxSize m_dpi;  // the display's resolution once asked
 };
