@@ -4,10 +4,10 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <wx/frame.h>
 
 #include "CExportOptions.h"
 #include "CRichView.h"
+#include "RichViewWindow.h"
 #include "RtfReader.h"
 #include "WxTestLoop.h"
 #include "../TextsTestSupport.h"
@@ -18,14 +18,8 @@ constexpr const char* kSunId = "001000000";
 
 class SavedTextExportLook : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_frame = new wxFrame(nullptr, wxID_ANY, "Text", wxDefaultPosition, wxSize(500, 300));
-        s_view = new CRichView(s_frame, wxRect(0, 0, 480, 280), wxID_ANY, false);
-        s_frame->Show();
-        kztest::Pump(50);
-    }
-    static void TearDownTestSuite() { s_frame->Destroy(); }
+    static void SetUpTestSuite() { s_view = kztest::OpenRichViewWindow(); }
+    static void TearDownTestSuite() { s_view->GetParent()->Destroy(); }
 
     // The record shown in the view and saved from it as RTF, as "Speichern" writes it.
     static TextSaveRequest ShownAndSaved(const std::string& title, const std::string& text)
@@ -48,11 +42,9 @@ protected:
         return ReadRtf(result.rtf);
     }
 
-    static wxFrame* s_frame;
     static CRichView* s_view;
 };
 
-wxFrame* SavedTextExportLook::s_frame = nullptr;
 CRichView* SavedTextExportLook::s_view = nullptr;
 
 // Saved untouched, the text comes out of the export run for run as it did when it was
