@@ -83,7 +83,9 @@ bool CRichView::LayoutContent(bool onlyVisibleRect)
         flags |= wxRICHTEXT_LAYOUT_SPECIFIED_RECT;
         space.SetPosition(GetUnscaledPoint(GetLogicalPoint(wxPoint(0, 0))));
     }
-    wxGraphicsContext* context = wxGraphicsContext::Create(this);
+    // A window the toolkit has not made yet has nothing to draw on: the control's own way
+    // copes with that.
+    wxGraphicsContext* context = GTKGetDrawingWindow() ? wxGraphicsContext::Create(this) : nullptr;
     if (!context)
         return wxRichTextCtrl::LayoutContent(onlyVisibleRect);
     wxGCDC dc(context);
