@@ -36,18 +36,45 @@ const RtfCharStyle kGlyphStyle = Face(std::string(kGlyphFaceName).c_str(), 32);
 const RtfCharStyle kDateLineStyle = Face("Times New Roman", 22);
 const RtfCharStyle kTextStyle = Face("Times New Roman", 24);
 
+// Every title of the export has the heading look, whatever form it is stored in: a title
+// saved as RTF from the text window carries the window's plain reading face, which would
+// make it a small plain line among bold centred headings. What the user set on its words
+// (italic, underline, strike-out, colour, symbols in the symbol font) stays.
+void AsHeading(RtfDocument& stored, const RtfCharStyle& heading)
+{
+    for (RtfRun& run : stored.runs) {
+        if (!run.style.IsSymbolFont()) {
+            run.style.faceName = heading.faceName;
+            run.style.charset = heading.charset;
+        }
+        run.style.halfPoints = heading.halfPoints;
+        run.style.bold = heading.bold;
+        run.alignment = RtfAlignment::Centre;
+    }
+}
+
+enum class StoredPart { Title, Text };
+
 // A stored value as runs, paragraph for paragraph as the text window shows it: RTF with
 // its own formatting (its closing paragraph mark is the writer's, below) and the symbol
 // font's glyphs as standard symbols, plain text (UTF-8 or the older texts' Windows-1252)
-// in the given style.
+// in the given style; a title with the heading look either way.
 void AppendStored(RtfDocument& document, const std::string& value, const RtfCharStyle& plainStyle,
-                  RtfAlignment plainAlignment)
+                  RtfAlignment plainAlignment, StoredPart part)
 {
     RtfDocument stored;
-    if (IsRtfText(value))
+    if (IsRtfText(value)) {
         stored = WithStandardGlyphs(ReadStoredRtf(value), kTextStyle);
-    else
+        // Words in no face of their own (as the text window saves what nobody formatted)
+        // take the export's face, not the reader's default.
+        for (RtfRun& run : stored.runs)
+            if (run.style.faceName.empty())
+                run.style.faceName = plainStyle.faceName;
+        if (part == StoredPart::Title)
+            AsHeading(stored, plainStyle);
+    } else {
         stored.Append(StoredText::Plain(value), plainStyle, plainAlignment);
+    }
     if (stored.runs.empty())
         return;
     for (const RtfRun& run : stored.runs)
@@ -84,7 +111,7 @@ public:
         const std::optional<TextRecord> found = m_texts.Find(m_chart.textKind, entry.textId);
         if (!found)
             return;  // a text the database lacks is left out
-        AppendStored(m_document, found->title, kRecordTitleStyle, RtfAlignment::Centre);
+        AppendStored(m_document, found->title, kRecordTitleStyle, RtfAlignment::Centre, StoredPart::Title);
         if (!entry.line.empty()) {
             if (entry.lineIsGlyphs)
                 AppendGlyphCodes(m_document, entry.line, kGlyphStyle, kLineStyle, RtfAlignment::Centre);
@@ -92,7 +119,7 @@ public:
                 m_document.Append(entry.line, kDateLineStyle, RtfAlignment::Centre);
             m_document.Append("\n", kLineStyle, RtfAlignment::Centre);
         }
-        AppendStored(m_document, found->text, kTextStyle, RtfAlignment::Left);
+        AppendStored(m_document, found->text, kTextStyle, RtfAlignment::Left, StoredPart::Text);
         m_document.Append("\n", kTextStyle, RtfAlignment::Left);
         ++m_nRecords;
     }

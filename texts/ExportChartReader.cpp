@@ -37,6 +37,19 @@ void AddPersonLines(std::vector<std::string>& lines, const std::string& name,
                                CDateTime::TimeString(birth)});
 }
 
+std::string DateAndTime(const COleDateTime& value) { return Date(value) + " " + CDateTime::TimeString(value); }
+
+// A chart moved with the calendar bar away from the birth shows the positions of the
+// moment it was moved to: the title page names that moment after the birth data, so that
+// the positions below do not pass for the birth's.
+void AddMovedMoment(std::vector<std::string>& lines, const CPerson& person)
+{
+    if (person.m_dtChart.GetStatus() != COleDateTime::valid ||
+        DateAndTime(person.m_dtChart) == DateAndTime(person.m_dtBirth))
+        return;
+    lines.insert(lines.end(), {kForTheDay, DateAndTime(person.m_dtChart)});
+}
+
 std::vector<std::string> TitleLines(const CChartDocument& doc, int textKind)
 {
     std::vector<std::string> lines;
@@ -54,6 +67,7 @@ std::vector<std::string> TitleLines(const CChartDocument& doc, int textKind)
     case 0:
         lines.push_back("Geburts-Horoskopdeutung");
         personLines();
+        AddMovedMoment(lines, person);
         break;
     case 1:
         lines.insert(lines.end(), {"Solarhoroskop Deutung", kFor,
@@ -66,13 +80,16 @@ std::vector<std::string> TitleLines(const CChartDocument& doc, int textKind)
         lines.push_back("Tageshoroskopdeutung");
         personLines();
         lines.push_back(kForTheDay);
-        lines.push_back(Date(doc.m_dtTransitMoment) + " " + CDateTime::TimeString(doc.m_dtTransitMoment));
+        lines.push_back(DateAndTime(doc.m_dtTransitMoment));
         break;
     case 4:
     case 5:
         lines.push_back(textKind == 4 ? "Partnerschaftsdeutung - Synastrie"
                                       : "Partnerschaftsdeutung - Kombin");
         personLines();
+        // Synastrie steps the person's moment as Radix does.
+        if (textKind == 4)
+            AddMovedMoment(lines, person);
         partnerLines();
         break;
     case 6:

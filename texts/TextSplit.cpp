@@ -8,6 +8,15 @@ bool IsLineEnd(Char c)
     return c == Char('\r') || c == Char('\n');
 }
 
+// The position after the line end at `at`: CR LF counts as one.
+template <typename Char>
+std::size_t AfterLineEnd(std::basic_string_view<Char> content, std::size_t at)
+{
+    if (content[at] == Char('\r') && at + 1 < content.size() && content[at + 1] == Char('\n'))
+        return at + 2;
+    return at + 1;
+}
+
 template <typename Char>
 TextSplitPositions FindIn(std::basic_string_view<Char> content)
 {
@@ -18,8 +27,12 @@ TextSplitPositions FindIn(std::basic_string_view<Char> content)
     if (end == content.size())
         return at;  // no line end: no title, all of it is text
     at.titleEnd = end;
-    while (end < content.size() && IsLineEnd(content[end]))
-        ++end;
+    end = AfterLineEnd(content, end);
+    // The one empty line the view shows between title and text is the view's; any
+    // further empty line is the user's and goes with the text, so that the text shows
+    // again as it was saved.
+    if (end < content.size() && IsLineEnd(content[end]))
+        end = AfterLineEnd(content, end);
     // A title with nothing after it keeps an empty text rather than saving the title
     // a second time as the text.
     at.textStart = end;

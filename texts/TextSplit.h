@@ -1,7 +1,8 @@
 #pragma once
 // How a shown text is split into the record's title and text when it is saved: the first
-// line is the title, the text begins at the first character after the line ends that
-// follow it. A content without any line end is all text.
+// line is the title, the text begins after its line end and the one empty line the view
+// puts between title and text; further empty lines belong to the text. A content without
+// any line end is all text.
 #include <cstddef>
 #include <string>
 #include <string_view>

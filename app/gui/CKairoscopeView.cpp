@@ -386,15 +386,7 @@ void CKairoscopeView::ShowFactorText(int textKind, const std::array<int, 3>& key
         return;
     m_nShownTextKind = textKind;
     m_shownKey = key;
-    try {
-        m_pRichView->LoadText(*m_pTexts, textKind, textId);
-    } catch (const CDaoException& e) {
-        const std::string reason = TextsStrings::PageReadFailed(m_pTexts->Describe(), e);
-        KzMessageBox(reason, "Kairoscope", MB_OK | MB_ICONWARNING);
-        // The view says why it shows no text in place of the text of the factor chosen
-        // before, and takes no typing: what it shows belongs to the row chosen now.
-        m_pRichView->ShowUnreadable(reason);
-    }
+    m_pRichView->ShowTextOrWhy(*m_pTexts, textKind, textId);
 }
 
 // After "Nein" the text as stored replaces the dropped words; when it cannot be read,

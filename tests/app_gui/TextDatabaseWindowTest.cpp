@@ -1,8 +1,8 @@
-// The text database files behind the chart window's text mode under Xvfb: one that cannot
-// be read while the texts are shown or when the view opens, one that refuses a save; the
-// chart view's text saved under the chosen factor's own number and read back; two copies
-// of the program saving the same text. The results are read where they land: the
-// messages shown, the text in the chart view, the records in the text database.
+// The text database files behind the chart window's text mode and the text window under
+// Xvfb: one that cannot be read while the texts are shown or when the view opens, one that
+// refuses a save; the chart view's text saved under the chosen factor's own number and
+// read back; two copies of the program saving the same text. The results are read where
+// they land: the messages shown, the text in the views, the records in the text database.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/menu.h>
 #include <wx/richtext/richtextbuffer.h>
@@ -25,6 +26,7 @@
 #include "CDataPageTree.h"
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
+#include "CMainFrame.h"
 #include "CRichEditFrame.h"
 #include "CRichEditView.h"
 #include "CRichView.h"
@@ -191,6 +193,60 @@ TEST_F(TextWindows, AViewWhoseFirstTextCannotBeReadSaysWhyAndTakesNoTyping)
     ClickTreeNode(doc, kSun);
     EXPECT_EQ(rich->TextId(), "001000000");
     EXPECT_TRUE(rich->IsEditable());
+}
+
+// The text window's text database moved away while the Sun's meaning is shown, and
+// "Chiron" chosen in the body list: a German message with the file's name, and the window
+// shows why in place of a text, as the chart view does: the Sun's text is gone with its
+// choice, nothing takes typing, "Speichern" is not offered, and the list shows Chiron,
+// what the reason stands for. Back in its place, the database gives Chiron's choice its
+// text again.
+TEST_F(TextWindows, TheTextWindowSaysWhyInPlaceOfATextItCannotRead)
+{
+    ASSERT_NE(Open(), nullptr);
+    CRichEditView* view = OpenTextWindow();
+    ASSERT_NE(view, nullptr);
+    CRichView* editor = view->Editor();
+    ASSERT_EQ(editor->TextId(), "001000000");
+    ASSERT_TRUE(editor->IsEditable());
+    wxChoice* bodies = Frame(view)->List(ID_TEXT_LIST_BODY);
+    wxButton* save = Frame(view)->Button(CRichEditView::kSave);
+    ASSERT_TRUE(bodies && save);
+
+    const std::filesystem::path database = view->DatabasePath();
+    const std::filesystem::path away = database.string() + ".weg";
+    std::filesystem::rename(database, away);
+    std::optional<kztest::MessageCapture> boxes(IDOK);
+    const bool chosen = ChooseInList(bodies, "Chiron");
+    kztest::Idle();  // the window updates its commands at idle time
+    const std::vector<MessageBoxRequest> told = boxes->Messages();
+    boxes.reset();
+    std::filesystem::rename(away, database);
+
+    ASSERT_TRUE(chosen);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].text.find("Text-Datenbank"), std::string::npos) << told[0].text;
+    EXPECT_NE(told[0].text.find(database.string()), std::string::npos) << told[0].text;
+    EXPECT_EQ(bodies->GetStringSelection(), "Chiron");
+    const wxString shown = editor->GetValue();
+    EXPECT_NE(shown.Find(wxString::FromUTF8(database.string())), wxNOT_FOUND) << shown;
+    EXPECT_EQ(shown.Find("Sonne"), wxNOT_FOUND) << "the Sun's text is gone with its choice";
+    EXPECT_TRUE(editor->TextId().empty());
+    EXPECT_FALSE(editor->IsEditable());
+    EXPECT_FALSE(save->IsEnabled());
+    EXPECT_FALSE(UpdatedMenuItem(ID_TEXT_SAVE)->IsEnabled());
+    EXPECT_FALSE(view->GetDocument()->IsModified());
+    kztest::ShotOfWindow(g_pMainFrame, kShots, "textwindow-unreadable-1000x640");
+    kztest::SizeChartArea(760, 520);
+    kztest::ShotOfWindow(g_pMainFrame, kShots, "textwindow-unreadable-760x520");
+    kztest::SizeChartArea(1000, 640);
+
+    ASSERT_TRUE(ChooseInList(bodies, "Sonne"));
+    ASSERT_TRUE(ChooseInList(bodies, "Chiron"));
+    kztest::Idle();
+    EXPECT_EQ(editor->TextId(), "013000000");
+    EXPECT_TRUE(editor->IsEditable());
+    EXPECT_TRUE(save->IsEnabled());
 }
 
 // In text mode the chart view edits the text of the factor chosen in the data pane: Mars

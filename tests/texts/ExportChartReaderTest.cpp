@@ -1,7 +1,9 @@
 // What the export reads of a computed chart: the shown bodies with the text numbers of
 // their sign, house and aspects, the title page, and the forecast's transit lists.
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include "CAstroCalc.h"
 #include "CDao.h"
 #include "CLayOut.h"
+#include "CPerson.h"
 #include "COrbisDoc.h"
 #include "ChartKind.h"
 #include "ChartTestSupport.h"
@@ -65,6 +68,57 @@ TEST_F(ExportReading, RadixBodiesSignsHousesAndAspects)
         expected += doc.m_pAspect->m_nBodyA[k] != 3;
     EXPECT_EQ(aspects, expected);
     EXPECT_GT(aspects, 0);
+}
+
+// A chart moved with the calendar bar two months past the birth (as the bar moves it: the
+// chart's moment and the person's moment in use, the birth data kept): its positions are
+// those of the moved moment, and the title page names that moment after the birth data.
+// Unmoved, the title page names the birth only. Synastrie moves the person as Radix does.
+TEST_F(ExportReading, TitlePageNamesTheMomentAMovedChartShows)
+{
+    const struct {
+        UINT kind;
+        bool moved;
+    } cases[] = {{kChartRadix, true}, {kChartRadix, false}, {kChartSynastrie, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << (c.moved ? " moved" : " at birth"));
+        CChartDocument doc;
+        doc.ChartKind = c.kind;
+        doc.InitLayout(FALSE);
+        kztest::SetPerson(doc, kztest::kAnna);
+        kztest::SetPartner(doc, kztest::kLucia);
+        if (c.moved) {
+            doc.m_mrChart.nMonth = 5;
+            doc.m_pPerson->m_dtChart = COleDateTime(1975, 5, 14, 7, 30, 0);
+        }
+        kztest::ComputeRadix(doc);
+
+        const ExportChart chart = ExportChartReader::Read(doc);
+        const std::vector<std::string>& lines = chart.titleLines;
+        const auto forTheDay = std::find(lines.begin(), lines.end(), "für den");
+        ASSERT_FALSE(chart.bodies.empty());
+        ASSERT_EQ(chart.bodies[0].body, 0);
+        // The Radix's sign texts are those of its own positions.
+        const int sunSign = c.kind == kChartRadix ? NumberAt(chart.bodies[0].sign.textId, 1) : 0;
+        // The birth data stay the person's: born on 14 March.
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "14.03.1975"), lines.end());
+        if (c.moved) {
+            if (c.kind == kChartRadix) {
+                EXPECT_EQ(sunSign, 14 + 1) << "the Sun of 14 May stands in Stier";
+            }
+            ASSERT_NE(forTheDay, lines.end());
+            ASSERT_NE(forTheDay + 1, lines.end());
+            EXPECT_EQ(*(forTheDay + 1), "14.05.1975 07:30");
+            // Named with the person, before the partner.
+            if (c.kind == kChartSynastrie) {
+                EXPECT_LT(forTheDay - lines.begin(),
+                          std::find(lines.begin(), lines.end(), "Lucía Fernández") - lines.begin());
+            }
+        } else {
+            EXPECT_EQ(sunSign, 14 + 11) << "the Sun of 14 March stands in Fische";  // Radix only
+            EXPECT_EQ(forTheDay, lines.end());
+        }
+    }
 }
 
 TEST_F(ExportReading, ForecastListsHouseStaysAndAspectEvents)

@@ -17,7 +17,11 @@ TEST(TextSplit, FirstLineIsTitleRestIsText)
         {"ohne Zeilenende", "", "ohne Zeilenende"},
         // One line and its line end: the title is stored once, the text stays empty.
         {"Nur ein Titel\r\n", "Nur ein Titel", ""},
-        {"Nur ein Titel\n\n\n", "Nur ein Titel", ""},
+        {"Nur ein Titel\n\n", "Nur ein Titel", ""},
+        // Empty lines beyond the one between title and text are the user's.
+        {"Titel\n\n\nText nach einer Leerzeile", "Titel", "\nText nach einer Leerzeile"},
+        {"Titel\r\n\r\n\r\n\r\nText", "Titel", "\r\n\r\nText"},
+        {"Nur ein Titel\n\n\n", "Nur ein Titel", "\n"},
         {"\r\nText ohne Titel", "", "Text ohne Titel"},
         {"", "", ""},
         {"Größe\r\nÜbermut", "Größe", "Übermut"},

@@ -12,7 +12,6 @@
 
 #include "CDao.h"
 #include "ChangedTextLeave.h"
-#include "CDaoException.h"
 #include "CRichConnect.h"
 #include "CRichEditFrame.h"
 #include "CRichView.h"
@@ -138,9 +137,12 @@ bool CRichEditView::OnCreate(wxDocument* doc, long flags)
     m_pEditor->Bind(wxEVT_RICHTEXT_STYLE_CHANGED, &CRichEditView::OnStyleChanged, this);
     doc->SetTitle(kTitle);
     LayOutLists();
-    ShowChosenText();
+    // The window takes its size before the text comes in: a long text is laid out once, at
+    // the width it is shown in, not first at the editor's size before the window was laid out.
     frame->Show();
     frame->Activate();
+    frame->Layout();
+    ShowChosenText();
     m_pEditor->SetFocus();
     return true;
 }
@@ -161,24 +163,12 @@ bool CRichEditView::OnClose(bool deleteWindow)
     return true;
 }
 
-bool CRichEditView::ShowText(int textKind, const std::string& textId, bool replaceOnFailure)
+void CRichEditView::ShowText(int textKind, const std::string& textId)
 {
     TextDatabaseSource texts(m_strDatabase);
-    try {
-        m_pEditor->LoadText(texts, textKind, textId);
-    } catch (const CDaoException& e) {
-        const std::string reason = TextsStrings::PageReadFailed(m_strDatabase, e);
-        KzMessageBox(reason, "Kairoscope", MB_OK | MB_ICONWARNING);
-        // A window with no text or export to keep says why and takes no typing.
-        if (replaceOnFailure || (m_pEditor->TextId().empty() && !m_bExportDocument)) {
-            m_pEditor->ShowUnreadable(reason);
-            GetDocument()->Modify(false);
-        }
-        return false;
-    }
+    m_pEditor->ShowTextOrWhy(texts, textKind, textId);
     GetDocument()->SetTitle(kTitle);
     GetDocument()->Modify(false);
-    return true;
 }
 
 void CRichEditView::OnActivateView(bool activate, wxView*, wxView*)
@@ -345,7 +335,7 @@ void CRichEditView::DropChanges()
     if (Home() == ChangedTextLeave::Home::Database) {
         const int kind = m_pEditor->TextKind();
         const std::string id = m_pEditor->TextId();
-        ShowText(kind, id, true);
+        ShowText(kind, id);
     }
     GetDocument()->Modify(false);
 }
@@ -365,9 +355,10 @@ void CRichEditView::LayOutLists()
 
 void CRichEditView::ShowChosenText()
 {
+    // Shown or not, the export has given way to the chosen text (or the reason why it
+    // could not be read).
     const TextChoice text = Selection().Text();
-    if (!ShowText(text.textKind, text.TextId()))
-        return;
+    ShowText(text.textKind, text.TextId());
     m_bExportDocument = false;
     if (auto* frame = dynamic_cast<CRichEditFrame*>(GetFrame()))
         frame->SetTitle(kTitle);

@@ -60,9 +60,10 @@ public:
     const std::string& DatabasePath() const { return m_strDatabase; }
 
     // The text of that number in the window; a database that cannot be read is told the
-    // user in German and the window keeps its text, unless it has none to keep or
-    // replaceOnFailure: then it shows the reason, read-only.
-    bool ShowText(int textKind, const std::string& textId, bool replaceOnFailure = false);
+    // user in German and the window shows the reason in place of a text, read-only, as the
+    // chart window's text mode does: nothing of the text shown before stays under the
+    // choice made now.
+    void ShowText(int textKind, const std::string& textId);
     // An interpretation export in the window, under that title. Until it is written to a
     // file, "Speichern" writes it to a file too: it has no record in the database.
     void ShowExport(const std::string& rtf, const std::string& title);

@@ -1,7 +1,12 @@
 #include "CRichView.h"
 
+#include <algorithm>
 #include <optional>
 
+#include <wx/dcgraph.h>
+#include <wx/graphics.h>
+
+#include "CDaoException.h"
 #include "ChangedTextLeave.h"
 #include "CRichConnect.h"
 #include "CWarningSaveMdb.h"
@@ -13,6 +18,7 @@
 #include "StoredText.h"
 #include "TextSource.h"
 #include "TextSplit.h"
+#include "TextsStrings.h"
 
 namespace {
 constexpr int kSaveCommand = 32773;
@@ -33,8 +39,10 @@ CRichView::CRichView(wxWindow* parent, const wxRect& rect, wxWindowID id, bool r
                      wxRE_MULTILINE | (readOnly ? wxRE_READONLY : 0) | wxBORDER_NONE),
       m_bEditable(!readOnly)
 {
-    // Its own face: the chart window's bold label font is no reading font.
-    const wxFont face(wxFontInfo(11).Family(wxFONTFAMILY_ROMAN));
+    // Its own face: the chart window's bold label font is no reading font. 12 points is the
+    // size RTF gives text that names none (and the export's text size), so that a text
+    // saved as RTF shows again, and is exported, as the text nobody formatted.
+    const wxFont face(wxFontInfo(12).Family(wxFONTFAMILY_ROMAN));
     SetFont(face);
     wxRichTextAttr basic;
     basic.SetFont(face);
@@ -42,6 +50,59 @@ CRichView::CRichView(wxWindow* parent, const wxRect& rect, wxWindowID id, bool r
     SetBasicStyle(basic);
     SetDefaultStyle(basic);
     SetMargins(10, 8);
+    // A text changed since its last layout is laid out here before the control paints it,
+    // which it would otherwise do through its slow drawing context.
+    Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+        if (!IsFrozen() && GetBuffer().IsDirty())
+            LayoutContent();
+        event.Skip();
+    });
+    Bind(wxEVT_DPI_CHANGED, [this](wxDPIChangedEvent& event) {
+        m_dpi = wxSize();
+        event.Skip();
+    });
+}
+
+wxSize CRichView::GetDPI() const
+{
+    if (m_dpi.x <= 0 || m_dpi.y <= 0)
+        m_dpi = wxRichTextCtrl::GetDPI();
+    return m_dpi;
+}
+
+// The toolkit's own steps, with a context drawn on this window that asks GetDPI.
+bool CRichView::LayoutContent(bool onlyVisibleRect)
+{
+    if (!GetBuffer().IsDirty() && !onlyVisibleRect)
+        return true;
+    wxRect space(GetUnscaledSize(GetClientSize()));
+    space.width = std::max(space.width, 10);
+    space.height = std::max(space.height, 10);
+    int flags = wxRICHTEXT_FIXED_WIDTH | wxRICHTEXT_VARIABLE_HEIGHT;
+    if (onlyVisibleRect) {
+        flags |= wxRICHTEXT_LAYOUT_SPECIFIED_RECT;
+        space.SetPosition(GetUnscaledPoint(GetLogicalPoint(wxPoint(0, 0))));
+    }
+    // A window the toolkit has not made yet has nothing to draw on: the control's own way
+    // copes with that.
+    wxGraphicsContext* context = GTKGetDrawingWindow() ? wxGraphicsContext::Create(this) : nullptr;
+    if (!context)
+        return wxRichTextCtrl::LayoutContent(onlyVisibleRect);
+    wxGCDC dc(context);
+    PrepareDC(dc);
+    dc.SetFont(GetFont());
+    dc.SetUserScale(GetScale(), GetScale());
+    wxRichTextDrawingContext drawing(&GetBuffer());
+    GetBuffer().Defragment(drawing);
+    GetBuffer().UpdateRanges();  // deleted items leave ranges to count again
+    GetBuffer().Layout(dc, drawing, space, space, flags);
+    GetBuffer().Invalidate(wxRICHTEXT_NONE);
+    dc.SetUserScale(1.0, 1.0);
+    if (!IsFrozen() && !onlyVisibleRect)
+        SetupScrollbars();
+    if (GetDelayedImageLoading())
+        RequestDelayedImageProcessing();
+    return true;
 }
 
 void CRichView::LoadText(TextSource& texts, int textKind, const std::string& textId)
@@ -86,6 +147,19 @@ void CRichView::ShowUnreadable(const std::string& reason)
     MarkSaved();
     GetCommandProcessor()->ClearCommands();
     Thaw();
+}
+
+bool CRichView::ShowTextOrWhy(TextSource& texts, int textKind, const std::string& textId)
+{
+    try {
+        LoadText(texts, textKind, textId);
+        return true;
+    } catch (const CDaoException& e) {
+        const std::string reason = TextsStrings::PageReadFailed(texts.Describe(), e);
+        KzMessageBox(reason, "Kairoscope", MB_OK | MB_ICONWARNING);
+        ShowUnreadable(reason);
+        return false;
+    }
 }
 
 std::string CRichView::SaveRange(long from, long to, int format)

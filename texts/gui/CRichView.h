@@ -38,6 +38,11 @@ public:
     // so that nothing is typed that no record could take. The next text that loads is
     // editable again where the view edits.
     void ShowUnreadable(const std::string& reason);
+    // The text of that number as LoadText shows it; when the text database cannot be
+    // read, the reason is told the user in German and shown in place of the text
+    // (ShowUnreadable): the view never keeps the text chosen before under the choice made
+    // now. False then.
+    bool ShowTextOrWhy(TextSource& texts, int textKind, const std::string& textId);
 
     // The shown text as the save writes it: the first line the title, the rest from its
     // first character after the line ends the text, both as RTF or as plain text (the
@@ -68,6 +73,14 @@ public:
     // back, so that the dropped words do not stay on screen as if kept.
     bool MayLeave(const std::function<void()>& showStored = {});
 
+    // Lays the text out as the control does, through a drawing context that takes the
+    // display's resolution from GetDPI below: the control's own asks the display for it
+    // several times a paragraph, each a round trip to the X server, which made a long text
+    // hold the window for seconds.
+    bool LayoutContent(bool onlyVisibleRect = false) override;
+    // The display's resolution, asked of the display once and again only when it changes.
+    wxSize GetDPI() const override;
+
 private:
     std::string SaveRange(long from, long to, int format);
     // The record's title, an empty line and its text; an empty view for none.
@@ -82,4 +95,5 @@ private:
     // The record as last read or saved: a save asks before it overwrites another copy's
     // change made since.
     std::optional<TextRecord> m_loaded;
+    mutable wxSize m_dpi;  // the display's resolution once asked
 };

@@ -58,7 +58,7 @@ wxRichTextAttr AttrOf(const RtfCharStyle& style)
 }
 
 void ReadParagraph(const wxRichTextParagraph& paragraph, const wxRichTextRange& range,
-                   bool lastParagraph, RtfDocument& document)
+                   bool lastParagraph, const wxString& basicFace, RtfDocument& document)
 {
     const RtfAlignment alignment = AlignmentOf(paragraph.GetAttributes());
     RtfCharStyle style;
@@ -71,6 +71,11 @@ void ReadParagraph(const wxRichTextParagraph& paragraph, const wxRichTextRange& 
         const long to = std::min(part.GetEnd(), range.GetEnd());
         wxRichTextAttr attr = paragraph.GetAttributes();
         attr.Apply(text->GetAttributes());
+        // The face the control gives all text it shows is no choice of the user's: written
+        // as no face, so that the text takes the face of wherever it goes (the export's
+        // own, a word processor's).
+        if (attr.HasFontFaceName() && !basicFace.empty() && attr.GetFontFaceName() == basicFace)
+            attr.RemoveFlag(wxTEXT_ATTR_FONT_FACE);
         style = StyleOf(attr);
         if (from <= to)
             document.Append(text->GetTextForRange(wxRichTextRange(from, to)).utf8_string(), style,
@@ -90,12 +95,14 @@ RtfDocument RichTextRuns::Read(wxRichTextCtrl& ctrl)
 RtfDocument RichTextRuns::Read(wxRichTextCtrl& ctrl, const wxRichTextRange& range)
 {
     RtfDocument document;
+    const wxRichTextAttr& basic = ctrl.GetBasicStyle();
+    const wxString basicFace = basic.HasFontFaceName() ? basic.GetFontFaceName() : wxString();
     const wxRichTextObjectList& paragraphs = ctrl.GetBuffer().GetChildren();
     for (auto node = paragraphs.GetFirst(); node; node = node->GetNext()) {
         const auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
         if (paragraph && paragraph->GetRange().GetStart() <= range.GetEnd() &&
             paragraph->GetRange().GetEnd() >= range.GetStart())
-            ReadParagraph(*paragraph, range, node == paragraphs.GetLast(), document);
+            ReadParagraph(*paragraph, range, node == paragraphs.GetLast(), basicFace, document);
     }
     return document;
 }

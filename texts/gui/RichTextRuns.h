@@ -9,8 +9,9 @@ class wxRichTextRange;
 class RichTextRuns {
 public:
     // The runs of the whole content, or of the range (end inclusive, as the control gives
-    // its selection). Only what was set on the text counts: a run with no font chosen
-    // has no face name, one with no colour set the automatic colour.
+    // its selection). Only what was set on the text counts: a run with no font chosen, or
+    // in the face the control shows all text in (its basic style), has no face name, one
+    // with no colour set the automatic colour.
     static RtfDocument Read(wxRichTextCtrl& ctrl);
     static RtfDocument Read(wxRichTextCtrl& ctrl, const wxRichTextRange& range);
     // Writes the runs at the caret, each paragraph with its alignment; returns the number

@@ -10,11 +10,11 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <wx/frame.h>
 
 #include "CExportOptions.h"
 #include "CRichConnect.h"
 #include "CRichView.h"
+#include "RichViewWindow.h"
 #include "MessageCapture.h"
 #include "RichTextRuns.h"
 #include "RtfReader.h"
@@ -58,6 +58,11 @@ const StoredCase kTexts[] = {
     {"TrailingEmptyParagraphs", "{\\rtf1 Ende\\par}", "{\\rtf1 abc\\par\\par\\par}", "abc\n\n",
      "abc\n\n"},
     {"PlainTrailingLineEnds", "Titel", "Zeile\r\n\r\nnach\r\n\r\n", "Zeile\n\nnach\n\n", "Zeile\n\nnach\n\n"},
+    // Empty lines the user put between the title and the text, beyond the one the view
+    // shows there.
+    {"LeadingEmptyParagraphs", "Titel", "{\\rtf1 \\par\\par Nach zwei Leerzeilen\\par}", "\n\nNach zwei Leerzeilen",
+     "\n\nNach zwei Leerzeilen"},
+    {"PlainLeadingEmptyLine", "Titel", "\r\nNach einer Leerzeile", "\nNach einer Leerzeile", "\nNach einer Leerzeile"},
     {"CentredBoldLine", "{\\rtf1\\pard\\qc Mitte\\par}", "{\\rtf1\\pard\\qc\\b Fett und mittig\\b0\\par}",
      "Fett und mittig", "Fett und mittig"},
     // The Sun, Moon, Mercury and Venus typed as "p123" and set in the symbol font, between
@@ -92,14 +97,8 @@ std::string ShownAsSymbols(const StoredCase& c) { return Title(c) + "\n\n" + c.e
 
 class StoredTextRoundTrip : public testing::TestWithParam<StoredCase> {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_frame = new wxFrame(nullptr, wxID_ANY, "Text", wxDefaultPosition, wxSize(500, 300));
-        s_view = new CRichView(s_frame, wxRect(0, 0, 480, 280), wxID_ANY, false);
-        s_frame->Show();
-        kztest::Pump(50);
-    }
-    static void TearDownTestSuite() { s_frame->Destroy(); }
+    static void SetUpTestSuite() { s_view = kztest::OpenRichViewWindow(); }
+    static void TearDownTestSuite() { s_view->GetParent()->Destroy(); }
 
     void SetUp() override { m_texts.Add(0, kSunId, GetParam().title, GetParam().text); }
 
@@ -107,12 +106,10 @@ protected:
     void Load() { View().LoadText(m_texts, 0, kSunId); }
     std::string Value() { return View().GetValue().utf8_string(); }
 
-    static wxFrame* s_frame;
     static CRichView* s_view;
     kztexts::MapTextSource m_texts;
 };
 
-wxFrame* StoredTextRoundTrip::s_frame = nullptr;
 CRichView* StoredTextRoundTrip::s_view = nullptr;
 
 TEST_P(StoredTextRoundTrip, ReadWrittenAndReadAgainAsRtf)
