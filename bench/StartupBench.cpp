@@ -119,13 +119,22 @@ bool OpenUntilPainted()
 }
 
 // A chart of a session that has drawn one before: from the open to the painted picture,
-// through the program's event loop. The session's first chart is in
-// kz_process_start_bench's StartWithPersonIdToChartDrawn.
+// through the program's event loop. The counter first_ms is the session's first chart,
+// opened after the program has waited for the user a moment (run the benchmark alone, so
+// that no chart was drawn before it); the first chart of a process started with a person
+// ID is kz_process_start_bench's StartWithPersonIdToChartDrawn.
 void LaterChartToDrawn(benchmark::State& state)
 {
     StoreStartupMode(0);
     StartUntilShown(false);
+    // The user looks at the window: the program falls idle.
+    for (int i = 0; i < 5; ++i) {
+        wxTheApp->ProcessIdle();
+        kztest::Pump(20);
+    }
+    const auto t0 = std::chrono::steady_clock::now();
     OpenUntilPainted();
+    state.counters["first_ms"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     App().DocManager()->CloseDocuments(true);
     kztest::Pump(50);
     for (auto _ : state) {
