@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -136,12 +137,12 @@ bool ChartDrawn(const std::string& titleStart)
     return colours.size() >= 6;
 }
 
-// Waits until the answer is the one wanted or the time is up. The screen is looked at
+// Waits until the screen shows what is asked or the time is up. The screen is looked at
 // again whenever the X server reports a window mapped, unmapped, made or gone below the
 // root (a window manager's frame included), and every 5 ms besides: the measure ends
-// when the dialog is mapped, not at the next turn of a busy poll, and the watching does
+// when the window is mapped, not at the next turn of a busy poll, and the watching does
 // not load the server that the program draws on.
-bool WaitForDialog(bool shown, std::chrono::milliseconds limit)
+bool WaitUntil(const std::function<bool()>& seen, std::chrono::milliseconds limit)
 {
     const auto end = Clock::now() + limit;
     const int fd = ConnectionNumber(g_display);
@@ -150,7 +151,7 @@ bool WaitForDialog(bool shown, std::chrono::milliseconds limit)
             XEvent event;
             XNextEvent(g_display, &event);
         }
-        if (DialogShown() == shown)
+        if (seen())
             return true;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
         if (left.count() <= 0)
@@ -160,24 +161,14 @@ bool WaitForDialog(bool shown, std::chrono::milliseconds limit)
     }
 }
 
-// As WaitForDialog, until the chart is drawn.
+bool WaitForDialog(bool shown, std::chrono::milliseconds limit)
+{
+    return WaitUntil([shown] { return DialogShown() == shown; }, limit);
+}
+
 bool WaitForChart(const std::string& titleStart, std::chrono::milliseconds limit)
 {
-    const auto end = Clock::now() + limit;
-    const int fd = ConnectionNumber(g_display);
-    for (;;) {
-        while (XPending(g_display)) {
-            XEvent event;
-            XNextEvent(g_display, &event);
-        }
-        if (ChartDrawn(titleStart))
-            return true;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
-        if (left.count() <= 0)
-            return false;
-        pollfd waiting{fd, POLLIN, 0};
-        poll(&waiting, 1, static_cast<int>(std::min<long long>(left.count(), 5)));
-    }
+    return WaitUntil([&titleStart] { return ChartDrawn(titleStart); }, limit);
 }
 
 // A window that goes while it is looked at (the program is killed, a window manager
@@ -221,27 +212,31 @@ double ProcessorMs(pid_t pid)
 // Besides the mean time: the median start, which a busy machine's slowest starts do not
 // move, and the program's own processor time until the dialog showed, which the other
 // programs on the machine hardly change (the X server's drawing is not in it).
-void StartToOpenDialogProcess(benchmark::State& state)
+// Starts the program with that person ID (none: nullptr) until shown() finds what is
+// waited for on the screen, each start then killed and gone() waiting for the screen to
+// be empty again.
+void MeasureStarts(benchmark::State& state, const char* personId, const std::function<bool()>& shown,
+                   const std::function<void()>& gone, const char* notShown)
 {
     std::vector<double> times, processor;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        const pid_t pid = Start();
+        const pid_t pid = Start(personId);
         if (!pid) {
             state.SkipWithError("the program did not start");
             break;
         }
-        const bool shown = WaitForDialog(true, std::chrono::seconds(10));
+        const bool seen = shown();
         const auto t1 = Clock::now();
         processor.push_back(ProcessorMs(pid));
         Stop(pid);
-        if (!shown) {
-            state.SkipWithError("\"Horoskop öffnen\" did not appear");
+        if (!seen) {
+            state.SkipWithError(notShown);
             break;
         }
         times.push_back(std::chrono::duration<double>(t1 - t0).count());
         state.SetIterationTime(times.back());
-        WaitForDialog(false, std::chrono::seconds(5));
+        gone();
     }
     if (times.empty())
         return;
@@ -251,6 +246,13 @@ void StartToOpenDialogProcess(benchmark::State& state)
         sum += ms;
     state.counters["median_ms"] = times[times.size() / 2] * 1000.0;
     state.counters["cpu_ms"] = sum / static_cast<double>(processor.size());
+}
+
+void StartToOpenDialogProcess(benchmark::State& state)
+{
+    MeasureStarts(
+        state, nullptr, [] { return WaitForDialog(true, std::chrono::seconds(10)); },
+        [] { WaitForDialog(false, std::chrono::seconds(5)); }, "\"Horoskop öffnen\" did not appear");
 }
 BENCHMARK(StartToOpenDialogProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -292,37 +294,15 @@ void StartWithPersonIdToChartDrawn(benchmark::State& state)
 {
     if (!g_bundledPersons.empty())
         InstallPersons(g_bundledPersons);
-    std::vector<double> times, processor;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        const pid_t pid = Start(kEinsteinId);
-        if (!pid) {
-            state.SkipWithError("the program did not start");
-            break;
-        }
-        const bool drawn = WaitForChart(kChartTitle, std::chrono::seconds(10));
-        const auto t1 = Clock::now();
-        processor.push_back(ProcessorMs(pid));
-        Stop(pid);
-        if (!drawn) {
-            state.SkipWithError("the chart was not drawn");
-            break;
-        }
-        times.push_back(std::chrono::duration<double>(t1 - t0).count());
-        state.SetIterationTime(times.back());
-        // The next start begins on an empty screen.
-        const auto gone = Clock::now() + std::chrono::seconds(5);
-        while (WindowTitled(DefaultRootWindow(g_display), "Kairoscope", 2) && Clock::now() < gone)
-            poll(nullptr, 0, 5);
-    }
-    if (times.empty())
-        return;
-    std::sort(times.begin(), times.end());
-    double sum = 0;
-    for (double ms : processor)
-        sum += ms;
-    state.counters["median_ms"] = times[times.size() / 2] * 1000.0;
-    state.counters["cpu_ms"] = sum / static_cast<double>(processor.size());
+    MeasureStarts(
+        state, kEinsteinId, [] { return WaitForChart(kChartTitle, std::chrono::seconds(10)); },
+        [] {
+            // The next start begins on an empty screen.
+            const auto gone = Clock::now() + std::chrono::seconds(5);
+            while (WindowTitled(DefaultRootWindow(g_display), "Kairoscope", 2) && Clock::now() < gone)
+                poll(nullptr, 0, 5);
+        },
+        "the chart was not drawn");
 }
 BENCHMARK(StartWithPersonIdToChartDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
