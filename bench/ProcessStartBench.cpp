@@ -6,6 +6,10 @@
 // The same over generated persons databases: 8 persons in one group, 20,000 in one group
 // and 200,000 in ten groups; targets: within 1.5 times the figure with 8 persons, and
 // under 0.3 s with 200,000.
+// The whole process started with a person ID on its command line until that person's
+// chart is drawn: the time past the open dialog's figure is what the first chart of a
+// session costs; target: within 1.5 times a later chart (kz_app_bench's
+// LaterChartToDrawn).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,12 +17,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <poll.h>
 #include <benchmark/benchmark.h>
 #include <signal.h>
@@ -83,12 +89,60 @@ bool TitleShown(Window w, int depth)
 
 bool DialogShown() { return TitleShown(DefaultRootWindow(g_display), 2); }
 
-// Waits until the answer is the one wanted or the time is up. The screen is looked at
+// The viewable top-level window whose title starts so, at most a few levels below the
+// root; 0 when none is.
+Window WindowTitled(Window w, const std::string& start, int depth)
+{
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(g_display, w, &root, &parent, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(g_display, children[i], &a) || a.map_state != IsViewable)
+            continue;
+        if (TitleOf(children[i]).rfind(start, 0) == 0)
+            found = children[i];
+        else if (depth > 0)
+            found = WindowTitled(children[i], start, depth - 1);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+// The chart of the person is drawn: the main window's title names the chart, and a line
+// across the left of the chart area, where the wheel stands, shows its rings and
+// glyphs in many colours (the empty area is one colour).
+bool ChartDrawn(const std::string& titleStart)
+{
+    const Window main = WindowTitled(DefaultRootWindow(g_display), titleStart, 2);
+    XWindowAttributes a;
+    if (!main || !XGetWindowAttributes(g_display, main, &a) || a.width < 100 || a.height < 100)
+        return false;
+    const int width = a.width * 5 / 8;
+    XImage* line = XGetImage(g_display, main, 0, a.height * 11 / 20, static_cast<unsigned>(width), 1, AllPlanes,
+                             ZPixmap);
+    if (!line)
+        return false;
+    std::vector<unsigned long> colours;
+    for (int x = 0; x < width && colours.size() < 6; ++x) {
+        const unsigned long pixel = XGetPixel(line, x, 0);
+        if (std::find(colours.begin(), colours.end(), pixel) == colours.end())
+            colours.push_back(pixel);
+    }
+    XDestroyImage(line);
+    return colours.size() >= 6;
+}
+
+// Waits until the screen shows what is asked or the time is up. The screen is looked at
 // again whenever the X server reports a window mapped, unmapped, made or gone below the
 // root (a window manager's frame included), and every 5 ms besides: the measure ends
-// when the dialog is mapped, not at the next turn of a busy poll, and the watching does
+// when the window is mapped, not at the next turn of a busy poll, and the watching does
 // not load the server that the program draws on.
-bool WaitForDialog(bool shown, std::chrono::milliseconds limit)
+bool WaitUntil(const std::function<bool()>& seen, std::chrono::milliseconds limit)
 {
     const auto end = Clock::now() + limit;
     const int fd = ConnectionNumber(g_display);
@@ -97,7 +151,7 @@ bool WaitForDialog(bool shown, std::chrono::milliseconds limit)
             XEvent event;
             XNextEvent(g_display, &event);
         }
-        if (DialogShown() == shown)
+        if (seen())
             return true;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
         if (left.count() <= 0)
@@ -107,17 +161,28 @@ bool WaitForDialog(bool shown, std::chrono::milliseconds limit)
     }
 }
 
+bool WaitForDialog(bool shown, std::chrono::milliseconds limit)
+{
+    return WaitUntil([shown] { return DialogShown() == shown; }, limit);
+}
+
+bool WaitForChart(const std::string& titleStart, std::chrono::milliseconds limit)
+{
+    return WaitUntil([&titleStart] { return ChartDrawn(titleStart); }, limit);
+}
+
 // A window that goes while it is looked at (the program is killed, a window manager
 // drops a frame) is no failure of the watch.
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 // KZ_START_PROGRAM names another build of the program to compare with.
-pid_t Start()
+pid_t Start(const char* personId = nullptr)
 {
     const char* other = std::getenv("KZ_START_PROGRAM");
     std::string program = other && *other ? other : KZ_PROGRAM;
     char nologo[] = "/nologo";
-    char* argv[] = {program.data(), nologo, nullptr};
+    std::string id = personId ? personId : "";
+    char* argv[] = {program.data(), nologo, personId ? id.data() : nullptr, nullptr};
     pid_t pid = 0;
     return posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) == 0 ? pid : 0;
 }
@@ -147,27 +212,31 @@ double ProcessorMs(pid_t pid)
 // Besides the mean time: the median start, which a busy machine's slowest starts do not
 // move, and the program's own processor time until the dialog showed, which the other
 // programs on the machine hardly change (the X server's drawing is not in it).
-void StartToOpenDialogProcess(benchmark::State& state)
+// Starts the program with that person ID (none: nullptr) until shown() finds what is
+// waited for on the screen, each start then killed and gone() waiting for the screen to
+// be empty again.
+void MeasureStarts(benchmark::State& state, const char* personId, const std::function<bool()>& shown,
+                   const std::function<void()>& gone, const char* notShown)
 {
     std::vector<double> times, processor;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        const pid_t pid = Start();
+        const pid_t pid = Start(personId);
         if (!pid) {
             state.SkipWithError("the program did not start");
             break;
         }
-        const bool shown = WaitForDialog(true, std::chrono::seconds(10));
+        const bool seen = shown();
         const auto t1 = Clock::now();
         processor.push_back(ProcessorMs(pid));
         Stop(pid);
-        if (!shown) {
-            state.SkipWithError("\"Horoskop öffnen\" did not appear");
+        if (!seen) {
+            state.SkipWithError(notShown);
             break;
         }
         times.push_back(std::chrono::duration<double>(t1 - t0).count());
         state.SetIterationTime(times.back());
-        WaitForDialog(false, std::chrono::seconds(5));
+        gone();
     }
     if (times.empty())
         return;
@@ -177,6 +246,13 @@ void StartToOpenDialogProcess(benchmark::State& state)
         sum += ms;
     state.counters["median_ms"] = times[times.size() / 2] * 1000.0;
     state.counters["cpu_ms"] = sum / static_cast<double>(processor.size());
+}
+
+void StartToOpenDialogProcess(benchmark::State& state)
+{
+    MeasureStarts(
+        state, nullptr, [] { return WaitForDialog(true, std::chrono::seconds(10)); },
+        [] { WaitForDialog(false, std::chrono::seconds(5)); }, "\"Horoskop öffnen\" did not appear");
 }
 BENCHMARK(StartToOpenDialogProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -207,6 +283,29 @@ void StartToOpenDialogWithPersons(benchmark::State& state)
 }
 BENCHMARK(StartToOpenDialogWithPersons)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The persons database the program ships, kept after the first start seeded it.
+std::string g_bundledPersons;
+constexpr const char* kEinsteinId = "3";
+// The main window's title once it shows a chart.
+const char* const kChartTitle = "Kairoscope - [";
+
+// The program started with a person's ID, watched until that chart is drawn.
+void StartWithPersonIdToChartDrawn(benchmark::State& state)
+{
+    if (!g_bundledPersons.empty())
+        InstallPersons(g_bundledPersons);
+    MeasureStarts(
+        state, kEinsteinId, [] { return WaitForChart(kChartTitle, std::chrono::seconds(10)); },
+        [] {
+            // The next start begins on an empty screen.
+            const auto gone = Clock::now() + std::chrono::seconds(5);
+            while (WindowTitled(DefaultRootWindow(g_display), "Kairoscope", 2) && Clock::now() < gone)
+                poll(nullptr, 0, 5);
+        },
+        "the chart was not drawn");
+}
+BENCHMARK(StartWithPersonIdToChartDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -233,6 +332,9 @@ int main(int argc, char** argv)
         Stop(pid);
         WaitForDialog(false, std::chrono::seconds(5));
     }
+    g_bundledPersons = (dir / "bundled.mdb").string();
+    std::filesystem::copy_file(CRegistryDB::FindDatabase('p'), g_bundledPersons,
+                               std::filesystem::copy_options::overwrite_existing);
     const int layouts[3][2] = {{1, 8}, {1, 20000}, {10, 20000}};
     for (int i = 0; i < 3; ++i) {
         g_personsDbs[i] = (dir / ("p" + std::to_string(i) + ".mdb")).string();

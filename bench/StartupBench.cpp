@@ -1,4 +1,5 @@
-// Start-up of the program to its shown main window and to its shown open-chart dialog.
+// Start-up of the program to its shown main window and to its shown open-chart dialog,
+// and a later chart of a session until its window has painted it.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -6,10 +7,12 @@
 
 #include <benchmark/benchmark.h>
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/timer.h>
 
+#include "CChartCanvas.h"
 #include "CKairoscopeApp.h"
 #include "CMainFrame.h"
 #include "CSettingsStore.h"
@@ -84,6 +87,69 @@ BENCHMARK(StartToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
 // "LoadUser" 1: the main window, then the open-chart dialog.
 void StartToOpenDialog(benchmark::State& state) { MeasureStarts(state, 1); }
 BENCHMARK(StartToOpenDialog)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Notes the first paint of a chart's picture.
+class ChartPaintSeen : public wxEventFilter {
+public:
+    ChartPaintSeen() { wxEvtHandler::AddFilter(this); }
+    ~ChartPaintSeen() override { wxEvtHandler::RemoveFilter(this); }
+    ChartPaintSeen(const ChartPaintSeen&) = delete;
+    ChartPaintSeen& operator=(const ChartPaintSeen&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT && dynamic_cast<CChartCanvas*>(event.GetEventObject()))
+            m_seen = true;
+        return Event_Skip;
+    }
+    bool Seen() const { return m_seen; }
+
+private:
+    bool m_seen = false;
+};
+
+// Einstein's chart (in the persons the program ships) opened as the open dialog opens
+// it, until its window has painted it: the paint is handled before the loop looks again.
+bool OpenUntilPainted()
+{
+    ChartPaintSeen painted;
+    if (!App().OpenChartOfId("3"))
+        return false;
+    return kztest::PumpUntil([&] { return painted.Seen(); }, 3000);
+}
+
+// A chart of a session that has drawn one before: from the open to the painted picture,
+// through the program's event loop. The counter first_ms is the session's first chart,
+// opened after the program has waited for the user a moment (run the benchmark alone, so
+// that no chart was drawn before it); the first chart of a process started with a person
+// ID is kz_process_start_bench's StartWithPersonIdToChartDrawn.
+void LaterChartToDrawn(benchmark::State& state)
+{
+    StoreStartupMode(0);
+    StartUntilShown(false);
+    // The user looks at the window: the program falls idle.
+    for (int i = 0; i < 5; ++i) {
+        wxTheApp->ProcessIdle();
+        kztest::Pump(20);
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+    OpenUntilPainted();
+    state.counters["first_ms"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    App().DocManager()->CloseDocuments(true);
+    kztest::Pump(50);
+    for (auto _ : state) {
+        if (!OpenUntilPainted()) {
+            state.SkipWithError("the chart was not drawn");
+            break;
+        }
+        state.PauseTiming();
+        App().DocManager()->CloseDocuments(true);
+        kztest::Pump(50);
+        state.ResumeTiming();
+    }
+    CloseMainFrame();
+}
+BENCHMARK(LaterChartToDrawn)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
