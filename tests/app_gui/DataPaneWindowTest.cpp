@@ -707,6 +707,7 @@ enum class Chosen { TreeSun, TreeSunAspect, PersonSun, PersonSunSign, PartnerSun
 
 struct KindTextChain {
     const char* name;
+    wxSize chartArea;
     UINT start;  // the kind the choice is made on
     Chosen chosen;
     std::vector<UINT> kinds;  // chosen in turn from the main menu's "Horoskoparten"
@@ -715,7 +716,8 @@ struct KindTextChain {
 void PrintTo(const KindTextChain& chain, std::ostream* out) { *out << chain.name; }
 
 // The pane's text of the chosen factor follows every kind switch: the factor's text of
-// the new kind's table, or its name with the note that there is none. Texts of the Sun
+// the new kind's table, or its name with the note that there is none. Two chains run on
+// a larger chart area, for the photographs at two sizes. Texts of the Sun
 // are stored for Radix, Transit (and Prognose, which reads the same table) and
 // Synastrie, none for the others.
 class KindTexts : public DataPaneWindow, public testing::WithParamInterface<KindTextChain> {
@@ -723,6 +725,7 @@ protected:
     void TearDown() override
     {
         DataPaneWindow::TearDown();
+        SizeChartArea(1000, 640);
         MakeTexts();
     }
 
@@ -741,13 +744,15 @@ protected:
         std::vector<std::array<std::string, 3>> transit = {{TextId(1, 0), "Transit-Sonne", "Die Sonne läuft."}};
         std::vector<std::array<std::string, 3>> synastrie = {{TextId(1, 0), "Synastrie-Sonne", "Zwei Sonnen."}};
         for (int sign = 0; sign < 12; ++sign) {
-            transit.push_back({TextId(1, 14 + sign), "Transit-Sonne / " + SignName(sign), "T " + TextId(1, 14 + sign)});
-            synastrie.push_back({TextId(1, 14 + sign), "Synastrie-Sonne / " + SignName(sign), "S " + TextId(1, 14 + sign)});
+            const std::string id = TextId(1, 14 + sign);
+            transit.push_back({id, "Transit-Sonne / " + SignName(sign), "T " + id});
+            synastrie.push_back({id, "Synastrie-Sonne / " + SignName(sign), "S " + id});
         }
         for (int house = 1; house <= 12; ++house)
             synastrie.push_back({TextId(1, 36 + house), "Synastrie-Sonne / " + std::to_string(house) + ". Haus",
                                  "S " + TextId(1, 36 + house)});
-        for (const auto& [table, name, rows] : {std::tuple{3, "TransitTexte", transit}, std::tuple{4, "SynastrieTexte", synastrie}}) {
+        for (const auto& [table, name, rows] :
+             {std::tuple{3, "TransitTexte", transit}, std::tuple{4, "SynastrieTexte", synastrie}}) {
             kztest::AddTextRows(name, rows);
             for (const auto& r : rows)
                 m_texts[{table, r[0]}] = r[1] + "\n\n" + r[2];
@@ -867,6 +872,7 @@ protected:
 TEST_P(KindTexts, ThePaneShowsTheChosenFactorsTextOfEachKind)
 {
     const KindTextChain& chain = GetParam();
+    SizeChartArea(chain.chartArea.x, chain.chartArea.y);
     MakeKindTexts();
     CKairoscopeDoc* doc = Open();
     ASSERT_NE(doc, nullptr);
@@ -890,17 +896,22 @@ INSTANTIATE_TEST_SUITE_P(
     Chains, KindTexts,
     testing::Values(
         // Radix, "Chart Daten", the Sun; Prognose; back to Radix; then every other kind.
-        KindTextChain{"ChartDataSunThroughEveryKind", kChartRadix, Chosen::PersonSun,
+        KindTextChain{"ChartDataSunThroughEveryKind", {1000, 640}, kChartRadix, Chosen::PersonSun,
                       {kChartPrognose, kChartRadix, kChartSolar, kChartLunar, kChartKombin, kChartKomposit,
                        kChartSynastrie, kChartTransit, kChartSekDirektion, kChartRadix}},
-        KindTextChain{"ChartDataSunSign", kChartRadix, Chosen::PersonSunSign, {kChartTransit, kChartSynastrie, kChartRadix}},
+        KindTextChain{"ChartDataSunSign", {1000, 640}, kChartRadix, Chosen::PersonSunSign,
+                      {kChartTransit, kChartSynastrie, kChartRadix}},
         // The partner's list of a Synastrie; another kind has the person's list only, and
         // a Synastrie reached again starts on it.
-        KindTextChain{"PartnerSunSign", kChartSynastrie, Chosen::PartnerSunSign, {kChartRadix, kChartSynastrie}},
-        KindTextChain{"PartnerSunHouse", kChartSynastrie, Chosen::PartnerSunHouse, {kChartTransit, kChartSynastrie}},
-        KindTextChain{"TreeSun", kChartRadix, Chosen::TreeSun, {kChartPrognose, kChartSolar, kChartSynastrie, kChartRadix}},
+        KindTextChain{"PartnerSunSign", {1240, 880}, kChartSynastrie, Chosen::PartnerSunSign,
+                      {kChartRadix, kChartSynastrie}},
+        KindTextChain{"PartnerSunHouse", {1000, 640}, kChartSynastrie, Chosen::PartnerSunHouse,
+                      {kChartTransit, kChartSynastrie}},
+        KindTextChain{"TreeSun", {1000, 640}, kChartRadix, Chosen::TreeSun,
+                      {kChartPrognose, kChartSolar, kChartSynastrie, kChartRadix}},
         // No aspect has a text: the aspect's name and the note, where the kind has it.
-        KindTextChain{"TreeSunAspect", kChartRadix, Chosen::TreeSunAspect, {kChartLunar, kChartTransit, kChartRadix}}),
+        KindTextChain{"TreeSunAspect", {1240, 880}, kChartRadix, Chosen::TreeSunAspect,
+                      {kChartLunar, kChartTransit, kChartRadix}}),
     [](const testing::TestParamInfo<KindTextChain>& info) { return std::string(info.param.name); });
 
 // In a Synastrie the weightings list is as wide as its longest row, both charts' glyphs
