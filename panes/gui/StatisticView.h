@@ -60,6 +60,7 @@ public:
     const std::vector<StatisticHit>& Hits() const;
     bool IsSearching() const { return m_bSearching; }
     void RequestStop() { m_bStopRequested = true; }
+    bool IsStopRequested() const { return m_bStopRequested; }
 
     // "Berechnen", "Neue Auswahl", "Treffer löschen".
     void OnCalculate();
