@@ -499,6 +499,27 @@ protected:
         bar.Criteria().SetSign(1, 3);  // Mond in Krebs
         return bar.Hits();
     }
+    // The chart of the person opened, the bar shown and the case's criteria set; the hits
+    // searched within.
+    static std::vector<StatisticHit> OpenAndPrepare(long personId)
+    {
+        EXPECT_NE(kztest::OpenChart(personId), nullptr);
+        if (!g_pMainFrame->StatistikShown())
+            kztest::ChooseFromMenu(ID_STATISTIK);
+        return Prepare(GetParam().kind);
+    }
+    // The IDs of the hits that the search without a window finds with the bar's criteria.
+    static std::set<long> WholeSearch(const std::vector<StatisticHit>& before)
+    {
+        StatisticSearch reference;
+        const StatisticResult found = GetParam().kind == SearchKind::WithinHits
+                                          ? reference.SearchWithinHits(Bar().Criteria(), before)
+                                          : reference.SearchAllPersons(Bar().Criteria());
+        std::set<long> ids;
+        for (const StatisticHit& hit : found.hits)
+            ids.insert(hit.id);
+        return ids;
+    }
     // The IDs the hit list shows.
     static std::set<long> Listed()
     {
@@ -513,19 +534,9 @@ protected:
 // search without a window, and the bar tells how many.
 TEST_P(StatisticSearchKinds, TheCountMovesAndTheHitsAreTheSearchs)
 {
-    ASSERT_NE(kztest::OpenChart(s_persons[8].id), nullptr);
-    if (!g_pMainFrame->StatistikShown())
-        kztest::ChooseFromMenu(ID_STATISTIK);
-    const SearchKind kind = GetParam().kind;
-    const std::vector<StatisticHit> before = Prepare(kind);
-    ASSERT_TRUE(kind != SearchKind::WithinHits || before.size() > 500u) << before.size();
-    StatisticSearch reference;
-    const StatisticResult expected = kind == SearchKind::WithinHits
-                                         ? reference.SearchWithinHits(Bar().Criteria(), before)
-                                         : reference.SearchAllPersons(Bar().Criteria());
-    std::set<long> expectedIds;
-    for (const StatisticHit& hit : expected.hits)
-        expectedIds.insert(hit.id);
+    const std::vector<StatisticHit> before = OpenAndPrepare(s_persons[8].id);
+    ASSERT_TRUE(GetParam().kind != SearchKind::WithinHits || before.size() > 500u) << before.size();
+    const std::set<long> expectedIds = WholeSearch(before);
 
     DuringSearch user(nullptr);
     CalculateWith(user);
@@ -540,16 +551,9 @@ TEST_P(StatisticSearchKinds, TheCountMovesAndTheHitsAreTheSearchs)
 // tells it stopped, and only hits the whole search finds are listed.
 TEST_P(StatisticSearchKinds, AnhaltenEndsTheSearch)
 {
-    ASSERT_NE(kztest::OpenChart(s_persons[9].id), nullptr);
-    if (!g_pMainFrame->StatistikShown())
-        kztest::ChooseFromMenu(ID_STATISTIK);
     const SearchKind kind = GetParam().kind;
-    const std::vector<StatisticHit> before = Prepare(kind);
-    StatisticSearch reference;
-    std::set<long> whole;
-    for (const StatisticHit& hit : (kind == SearchKind::WithinHits ? reference.SearchWithinHits(Bar().Criteria(), before)
-                                                                    : reference.SearchAllPersons(Bar().Criteria())).hits)
-        whole.insert(hit.id);
+    const std::vector<StatisticHit> before = OpenAndPrepare(s_persons[9].id);
+    const std::set<long> whole = WholeSearch(before);
 
     wxButton* stop = Button("Anhalten");
     ASSERT_NE(stop, nullptr);
