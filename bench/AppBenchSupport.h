@@ -25,9 +25,12 @@ namespace kzbench {
 inline CKairoscopeApp& App() { return static_cast<CKairoscopeApp&>(*wxTheApp); }
 
 // Runs the benchmarks in the started program; before runs once it is up, with the ids of
-// the two persons made for it. The exit status of the benchmark program.
+// the two persons made for it. The exit status of the benchmark program. Without a
+// display the program is not started: with headlessToo the benchmarks run all the same
+// (those that need the program find no main frame), else none does.
 template <typename Before>
-int RunInProgram(int argc, char** argv, const std::string& dir, const char* name, Before before)
+int RunInProgram(int argc, char** argv, const std::string& dir, const char* name, Before before,
+                 bool headlessToo = false)
 {
     // A fresh folder each run, the persons database made in it too.
     std::filesystem::remove_all(dir);
@@ -35,11 +38,19 @@ int RunInProgram(int argc, char** argv, const std::string& dir, const char* name
     setenv("KZ_TEST_TMP", dir.c_str(), 1);
     setenv("KAIROSCOPE_CONFIG", (dir + "/Kairoscope.ini").c_str(), 1);
     setenv("KAIROSCOPE_COMMON_FILES", (dir + "/common").c_str(), 0);
+    const auto run = [&argc, argv] {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    };
     wxApp::SetInstance(new CKairoscopeApp);
     wxInitializer init;
     if (!init.IsOk()) {
         std::fprintf(stderr, "%s: no display. Run it under xvfb-run -a.\n", name);
-        return 1;
+        if (!headlessToo)
+            return 1;
+        run();
+        return 0;
     }
     delete wxLog::SetActiveTarget(new wxLogStderr);
     App().UseDialogMessageBoxes(false);
@@ -59,9 +70,7 @@ int RunInProgram(int argc, char** argv, const std::string& dir, const char* name
     probe.Stop();
     if (!before(kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia)))
         return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    run();
     App().DocManager()->CloseDocuments(true);
     if (g_pMainFrame)
         g_pMainFrame->Close(true);

@@ -4,16 +4,31 @@
 // Over 200,000 persons in ten groups: the time until the bar first shows a count of the
 // persons read, which the user waits for after "Berechnen" (target: under 0.1 s), and
 // until the first person is tested, all of them read.
+// "Sonne in Widder" over the 200,000 persons, once as the search alone and once through
+// the "Statistiker" bar of the running program, its count and the status bar's gauge
+// told as the user sees them, and the hits listed: the bar's time should stay within 1.5
+// times the search's. The bar needs a display: run under xvfb-run -a (without one it is
+// skipped and the rest still runs). The figures of a busy machine scatter: take the
+// medians of the repetitions, mixed so that a busy spell does not fall on one of the two
+// alone, e.g. --benchmark_filter='200000|OnScreen' --benchmark_enable_random_interleaving=true.
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
+#include <wx/evtloop.h>
 
+#include "AppBenchSupport.h"
 #include "COrbisDoc.h"
 #include "CRegistryDB.h"
+#include "CommandIds.h"
+#include "KzCommandIds.h"
+#include "ProgressSink.h"
 #include "StatisticPersons.h"
 #include "StatisticSearch.h"
+#include "StatisticHitList.h"
+#include "StatisticView.h"
 
 namespace {
 
@@ -48,7 +63,42 @@ private:
     bool m_readOn;
 };
 
-std::string g_small, g_large;
+// The status bar's gauge as the bar moves it, noting how often and how far apart in time
+// the bar's count changed while the persons were tested.
+class WatchedGauge : public ProgressSink {
+public:
+    explicit WatchedGauge(ProgressSink* gauge) : m_gauge(gauge) {}
+    void ShowProgress(int upper) override
+    {
+        m_gauge->ShowProgress(upper);
+        m_last = Clock::now();
+        m_count = g_pMainFrame->Statistik()->CountText();
+    }
+    void SetProgressPos(int position) override
+    {
+        m_gauge->SetProgressPos(position);
+        const wxString count = g_pMainFrame->Statistik()->CountText();
+        if (count == m_count)
+            return;
+        m_count = count;
+        const auto now = Clock::now();
+        longestGap = std::max(longestGap, std::chrono::duration<double, std::milli>(now - m_last).count());
+        m_last = now;
+        ++changes;
+    }
+    void HideProgress() override { m_gauge->HideProgress(); }
+
+    int changes = 0;
+    double longestGap = 0.0;  // ms
+
+private:
+    using Clock = std::chrono::steady_clock;
+    ProgressSink* m_gauge;
+    Clock::time_point m_last;
+    wxString m_count;
+};
+
+std::string g_folder, g_small, g_large;
 
 void Prepare()
 {
@@ -58,9 +108,7 @@ void Prepare()
     COrbisDoc::LoadOrbTables(nullptr, -1, 0);
     kztest::MakeGeneratedPersons(KZ_PLACES_DB, 10000, 4711);
     g_small = g_strPersonsDb;
-    const auto dir = std::filesystem::temp_directory_path() / ("kz_statistic_bench_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    g_large = (dir / "pGross.mdb").string();
+    g_large = g_folder + "/pGross.mdb";
     kztest::MakeGroupedPersonsDatabase(KZ_PLACES_DB, g_large, 10, 20000, 4711);
     done = true;
 }
@@ -108,9 +156,76 @@ void BM_FirstCountOf200000Persons(benchmark::State& state)
     state.counters["rows_counted"] = progress.counted;
 }
 
+// The whole search over the 200,000 persons, told to a progress that only counts.
+void BM_SearchCoreOf200000Persons(benchmark::State& state)
+{
+    Prepare();
+    g_strPersonsDb = g_large;
+    const StatisticCriteria criteria = SunInAriesOrOpposition(StatisticCriteria::kSign);
+    StatisticSearch search;
+    CountingProgress progress;
+    size_t hits = 0;
+    for (auto _ : state) {
+        const StatisticResult result = search.SearchAllPersons(criteria, &progress);
+        hits = result.hits.size();
+    }
+    state.counters["persons"] = progress.last;
+    state.counters["hits"] = static_cast<double>(hits);
+}
+
+// The same search started with "Berechnen" in the program's "Statistiker" bar, until its
+// hits are listed and painted.
+void BM_SearchOnScreen(benchmark::State& state)
+{
+    CStatistik* bar = g_pMainFrame ? g_pMainFrame->Statistik() : nullptr;
+    if (!bar || !g_pMainFrame->StatistikShown()) {
+        state.SkipWithError("the bar needs a display: run under xvfb-run -a");
+        return;
+    }
+    Prepare();
+    g_strPersonsDb = g_large;
+    bar->OnClearHits();
+    bar->SetMode(StatisticCriteria::kSign);
+    bar->Criteria() = SunInAriesOrOpposition(StatisticCriteria::kSign);
+    WatchedGauge gauge(g_pMainFrame->ProgressOfWork());
+    bar->SetProgressSink(&gauge);
+    for (auto _ : state) {
+        state.PauseTiming();
+        bar->OnClearHits();
+        kztest::Pump(50);
+        state.ResumeTiming();
+        // As from the button: within the program's event loop, which the bar lets run
+        // while it searches.
+        wxGUIEventLoop loop;
+        wxEventLoopActivator active(&loop);
+        bar->OnCalculate();
+        bar->Update();
+    }
+    bar->SetProgressSink(g_pMainFrame->ProgressOfWork());
+    state.counters["hits"] = static_cast<double>(bar->HitList()->GetItemCount());
+    state.counters["count_changes"] = benchmark::Counter(gauge.changes, benchmark::Counter::kAvgIterations);
+    state.counters["longest_gap_ms"] = gauge.longestGap;
+}
+
 }  // namespace
 
 BENCHMARK(BM_SearchAllPersons)->Arg(StatisticCriteria::kSign)->Arg(StatisticCriteria::kAspect)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FirstCountOf200000Persons)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SearchCoreOf200000Persons)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_SearchOnScreen)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    g_folder = (std::filesystem::temp_directory_path() / "kz-statistic-bench").string();
+    // The bar in the program on the persons database it starts with: a chart of it open,
+    // the bar shown from the menu.
+    return kzbench::RunInProgram(argc, argv, g_folder, "kz_statistic_bench", [](const kztest::PersonsFixture& ids) {
+        if (!kzbench::App().OpenChartOfId(std::to_string(ids.firstId)))
+            return false;
+        kztest::Pump(200);
+        wxCommandEvent command(wxEVT_MENU, ToWxId(ID_STATISTIK));
+        g_pMainFrame->ProcessWindowEvent(command);
+        kztest::Pump(300);
+        return g_pMainFrame->StatistikShown();
+    }, true);
+}

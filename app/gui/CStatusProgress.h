@@ -21,5 +21,6 @@ private:
     wxGauge* m_pGauge;
     int m_nUpper = 0;
     int m_nPosition = 0;
+    int m_nShownHundredth = 0;  // of the position the gauge shows
     int m_nShown = 0;
 };

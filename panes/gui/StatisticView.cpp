@@ -3,21 +3,17 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/evtloop.h>
-#include <wx/imaglist.h>
-#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
-#include <wx/dcmemory.h>
 #include <wx/stattext.h>
 #include <wx/wrapsizer.h>
 
 #include "KzArt.h"
-#include "CPlanet.h"
 #include "FormatText.h"
 #include "MessageBox.h"
-#include "PaneDrawing.h"
 #include "ProgressSink.h"
 #include "StatisticGrid.h"
+#include "StatisticHitList.h"
 #include "StatisticStringIds.h"
 #include "StringTable.h"
 
@@ -27,52 +23,33 @@ constexpr int kCaptionMargin = 4;  // left and right of the caption and the coun
 
 wxString Text(unsigned id) { return wxString::FromUTF8(LoadKzString(id)); }
 
-wxBitmap BodyIcon(int body, COLORREF colour, wxSize size)
-{
-    wxBitmap bitmap(size);
-    wxMemoryDC dc(bitmap);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    DrawPaneGlyphs(dc, std::string(1, kBodyGlyphs[body]), 0, 0, colour, size.y);
-    dc.SelectObject(wxNullBitmap);
-    wxImage image = bitmap.ConvertToImage();
-    image.SetMaskColour(255, 255, 255);
-    return wxBitmap(image);
-}
-
-// The glyph of Mars for a man, of Venus for a woman.
-wxImageList* MakeHitImages(wxWindow* window)
-{
-    const wxSize size = window->FromDIP(wxSize(15, 15));
-    auto* images = new wxImageList(size.x, size.y, true, 2);
-    images->Add(BodyIcon(4, KzRgb(0, 0, 170), size));
-    images->Add(BodyIcon(3, KzRgb(180, 0, 60), size));
-    return images;
-}
-
 }  // namespace
 
 // The status bar's gauge and the count beside the caption (the persons read, then those
-// tested and the hits found); between every few rows read and every few persons tested
-// the user's clicks and the repaints are handled, so that "Anhalten" ends a long search
-// from its first moment on.
+// tested and the hits found). They are told as the time passes, not per person: telling
+// repaints, which costs more than testing hundreds of persons. Between the tellings the
+// user's clicks are let in often, so that "Anhalten" ends a long search from its first
+// moment on.
 class CStatistik::GaugeProgress : public StatisticProgress {
 public:
-    explicit GaugeProgress(CStatistik& view) : m_view(view) {}
+    explicit GaugeProgress(CStatistik& view) : m_view(view), m_pace(view.m_clock) {}
     void Begin(int count) override
     {
         m_total = count;
         if (m_view.m_pProgress)
             m_view.m_pProgress->ShowProgress(count);
+        Pace(m_pace.TellAtOnce(), [this] { TellTested(); });
     }
     bool Step(int position) override
     {
-        if (position % 64 == 0 || position == m_total) {
-            if (m_view.m_pProgress)
-                m_view.m_pProgress->SetProgressPos(position);
-            Tell(FormatText(LoadKzString(IDS_STAT_RUNNING), position, m_total, m_hits));
-        }
-        return !m_view.m_bStopRequested;
+        m_position = position;
+        Pace(m_pace.Next(), [this] { TellTested(); });
+        if (!m_view.m_bStopRequested)
+            return true;
+        // Stopped: the count shows where.
+        if (m_told != m_position)
+            TellTested();
+        return false;
     }
     void End() override
     {
@@ -81,22 +58,52 @@ public:
     }
     bool Reading(int rows) override
     {
-        Tell(FormatText(LoadKzString(IDS_STAT_READING), rows));
+        const auto tell = [this, rows] {
+            m_view.ShowCount(wxString::FromUTF8(FormatText(LoadKzString(IDS_STAT_READING), rows)));
+        };
+        Pace(rows == 0 ? m_pace.TellAtOnce() : m_pace.Next(), tell);
         return !m_view.m_bStopRequested;
     }
     void Found(int hits) override { m_hits = hits; }
 
 private:
-    // The count shown beside the caption, and the user's clicks and the repaints handled.
-    void Tell(const std::string& text)
+    template <typename Tell>
+    void Pace(ProgressPace::Due due, Tell tell)
     {
-        m_view.ShowCount(wxString::FromUTF8(text));
+        switch (due) {
+        case ProgressPace::Due::Tell:
+            tell();
+            Listen();
+            m_pace.Told();
+            break;
+        case ProgressPace::Due::Listen:
+            Listen();
+            m_pace.Listened();
+            break;
+        case ProgressPace::Due::Nothing:
+            break;
+        }
+    }
+    // The count first, then the gauge: both show the same person.
+    void TellTested()
+    {
+        m_told = m_position;
+        m_view.ShowCount(wxString::FromUTF8(FormatText(LoadKzString(IDS_STAT_RUNNING), m_position, m_total, m_hits)));
+        if (m_view.m_pProgress)
+            m_view.m_pProgress->SetProgressPos(m_position);
+    }
+    // The user's clicks and the repaints handled.
+    static void Listen()
+    {
         if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
             loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
     }
 
     CStatistik& m_view;
+    ProgressPace m_pace;
     int m_total = 0;
+    int m_position = 0;
+    int m_told = -1;
     int m_hits = 0;
 };
 
@@ -131,7 +138,8 @@ void CStatistik::CreateControls()
     m_strCaption = Text(IDS_STAT_MODE_SIGN);
     m_pCaption = new wxStaticText(this, wxID_ANY, m_strCaption);
     m_pCaption->SetFont(m_pCaption->GetFont().Bold());
-    m_pCount = new wxStaticText(this, wxID_ANY, "");
+    // Sized by the bar's layout alone, not by each count it is told.
+    m_pCount = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
     // The count under the caption: while a search runs it tells the persons tested and
     // the hits, which would squeeze the caption beside it.
     auto* captionRow = new wxBoxSizer(wxVERTICAL);
@@ -143,20 +151,10 @@ void CStatistik::CreateControls()
         if (m_markAspect)
             m_markAspect(first, second, aspect);
     };
-    m_pHits = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(260, 160)), wxLC_REPORT | wxLC_SINGLE_SEL);
-    m_pHits->AssignImageList(MakeHitImages(this), wxIMAGE_LIST_SMALL);
-    m_pHits->InsertColumn(0, Text(IDS_STAT_COLUMN_NAME), wxLIST_FORMAT_LEFT, FromDIP(150));
-    m_pHits->InsertColumn(1, Text(IDS_STAT_COLUMN_GROUP), wxLIST_FORMAT_LEFT, FromDIP(100));
+    m_pHits = new CStatistikHitList(this);
     m_pHits->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CStatistik::OnHitActivated, this);
     // The list hands its mouse events to its own handler first.
     m_pHits->Bind(wxEVT_LEFT_UP, &CStatistik::OnHitClicked, this);
-    // Each column half the list's width, the group's less the scroll bar.
-    m_pHits->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        const int w = m_pHits->GetClientSize().x;
-        m_pHits->SetColumnWidth(0, w * 3 / 5);
-        m_pHits->SetColumnWidth(1, std::max(w - w * 3 / 5 - FromDIP(4), FromDIP(40)));
-        event.Skip();
-    });
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(buttons, 0, wxALL | wxEXPAND, FromDIP(2));
     top->Add(captionRow, 0, wxLEFT | wxRIGHT | wxEXPAND, FromDIP(kCaptionMargin));
@@ -173,10 +171,26 @@ void CStatistik::CreateControls()
 
 wxString CStatistik::CountText() const { return m_strCount; }
 
+const std::vector<StatisticHit>& CStatistik::Hits() const { return m_pHits->Hits(); }
+
+// A new count keeps the bar's layout unless it needs another number of lines: laying the
+// bar out anew repaints all of it, which a running search's count must not cost.
 void CStatistik::ShowCount(const wxString& text)
 {
     m_strCount = text;
-    BreakTexts();
+    const int height = m_pCount->GetBestSize().y;
+    BreakText(m_pCount, m_strCount);
+    m_pCount->InvalidateBestSize();
+    if (m_pCount->GetBestSize().y != height)
+        Layout();
+}
+
+void CStatistik::BreakText(wxStaticText* label, const wxString& text)
+{
+    label->SetLabel(text);
+    const int width = m_nWrappedAt - 2 * FromDIP(kCaptionMargin);
+    if (width > 0)
+        label->Wrap(width);
 }
 
 // The words of the caption and the count go onto as many lines as the bar's width needs,
@@ -185,12 +199,9 @@ void CStatistik::ShowCount(const wxString& text)
 void CStatistik::BreakTexts()
 {
     m_nWrappedAt = GetClientSize().x;
-    const int width = m_nWrappedAt - 2 * FromDIP(kCaptionMargin);
-    for (auto [label, text] : {std::pair(m_pCaption, m_strCaption), std::pair(m_pCount, m_strCount)}) {
-        label->SetLabel(text);
-        if (width > 0)
-            label->Wrap(width);
-    }
+    BreakText(m_pCaption, m_strCaption);
+    BreakText(m_pCount, m_strCount);
+    m_pCount->InvalidateBestSize();
     Layout();
 }
 
@@ -238,7 +249,7 @@ void CStatistik::SetMode(int mode)
 {
     m_criteria.SetMode(mode);
     ShowCaption();
-    if (m_hits.empty())
+    if (Hits().empty())
         LoadCriteriaFromChart();
     else
         m_criteria.Clear();
@@ -279,8 +290,7 @@ void CStatistik::OnNewSelection()
 
 void CStatistik::OnClearHits()
 {
-    m_hits.clear();
-    m_pHits->DeleteAllItems();
+    m_pHits->SetHits({});
     ShowCount("");
 }
 
@@ -306,8 +316,8 @@ void CStatistik::OnCalculate()
     m_bReattach = false;
     EnableDuringSearch(true);
     GaugeProgress progress(*this);
-    const StatisticResult result = m_hits.empty() ? m_pSearch->SearchAllPersons(m_criteria, &progress)
-                                                  : m_pSearch->SearchWithinHits(m_criteria, m_hits, &progress);
+    const StatisticResult result = Hits().empty() ? m_pSearch->SearchAllPersons(m_criteria, &progress)
+                                                  : m_pSearch->SearchWithinHits(m_criteria, Hits(), &progress);
     EnableDuringSearch(false);
     if (m_bReattach) {
         m_bReattach = false;
@@ -324,20 +334,8 @@ void CStatistik::OnCalculate()
 
 void CStatistik::ShowHits(const StatisticResult& result)
 {
-    m_hits = result.hits;
-    m_pHits->Freeze();
-    m_pHits->DeleteAllItems();
-    for (size_t i = 0; i < m_hits.size(); ++i) {
-        const StatisticHit& hit = m_hits[i];
-        const long row = m_pHits->InsertItem(static_cast<long>(i), wxString::FromUTF8(hit.name), hit.male ? 0 : 1);
-        m_pHits->SetItem(row, 1, wxString::FromUTF8(hit.group));
-        m_pHits->SetItemData(row, hit.id);
-    }
-    if (!m_hits.empty())
-        m_pHits->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                              wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-    m_pHits->Thaw();
-    const int count = static_cast<int>(m_hits.size());
+    m_pHits->SetHits(result.hits);
+    const int count = static_cast<int>(Hits().size());
     ShowCount(wxString::FromUTF8(FormatText(LoadKzString(result.stopped ? IDS_STAT_STOPPED : IDS_STAT_HITS), count)));
 }
 
@@ -348,7 +346,7 @@ void CStatistik::OnHitClicked(wxMouseEvent& event)
     event.Skip();
     CallAfter([this] {
         const long row = m_pHits->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-        const long id = row >= 0 ? static_cast<long>(m_pHits->GetItemData(row)) : 0;
+        const long id = m_pHits->IdAt(row);
         if (id > 0 && m_showHit && !m_bSearching)
             m_showHit(id);
     });
@@ -356,7 +354,7 @@ void CStatistik::OnHitClicked(wxMouseEvent& event)
 
 void CStatistik::OnHitActivated(wxListEvent& event)
 {
-    const long id = static_cast<long>(m_pHits->GetItemData(event.GetIndex()));
+    const long id = m_pHits->IdAt(event.GetIndex());
     // After the list has finished with the click or key: the new chart window then keeps
     // the focus it takes.
     if (id > 0 && m_openHit)

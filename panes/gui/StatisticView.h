@@ -10,14 +10,15 @@
 
 #include <wx/panel.h>
 
+#include "ProgressPace.h"
 #include "StatisticCriteria.h"
 #include "StatisticSearch.h"
 
 class CChartDocument;
 class CStatistikGrid;
+class CStatistikHitList;
 class wxButton;
 class ProgressSink;
-class wxListCtrl;
 class wxListEvent;
 class wxStaticText;
 
@@ -44,6 +45,9 @@ public:
     // Marks the body of the grid's chosen row (mode, row) in the active chart and
     // repaints it.
     std::function<void(int mode, int row)> m_markChart;
+    // The clock by which a search tells its progress (a test's own clock makes the
+    // tellings independent of the machine's speed).
+    std::function<ProgressPace::Clock::time_point()> m_clock = ProgressPace::Clock::now;
     // The status bar's progress bar; none: the search shows no progress.
     void SetProgressSink(ProgressSink* sink) { m_pProgress = sink; }
 
@@ -53,9 +57,10 @@ public:
     void SetMode(int mode);
     int GetMode() const { return m_criteria.GetMode(); }
     StatisticCriteria& Criteria() { return m_criteria; }
-    const std::vector<StatisticHit>& Hits() const { return m_hits; }
+    const std::vector<StatisticHit>& Hits() const;
     bool IsSearching() const { return m_bSearching; }
     void RequestStop() { m_bStopRequested = true; }
+    bool IsStopRequested() const { return m_bStopRequested; }
 
     // "Berechnen", "Neue Auswahl", "Treffer löschen".
     void OnCalculate();
@@ -63,7 +68,7 @@ public:
     void OnClearHits();
 
     CStatistikGrid* Grid() { return m_pGrid; }
-    wxListCtrl* HitList() { return m_pHits; }
+    CStatistikHitList* HitList() { return m_pHits; }
     wxButton* StopButton() { return m_pStop; }
     // The count under the caption: the persons read or tested and the hits while a
     // search runs, the hits after it.
@@ -82,11 +87,11 @@ private:
     void OnHitClicked(wxMouseEvent& event);
     void EnableDuringSearch(bool searching);
     void ShowCount(const wxString& text);
+    void BreakText(wxStaticText* label, const wxString& text);
     void BreakTexts();
 
     StatisticCriteria m_criteria;
     std::unique_ptr<StatisticSearch> m_pSearch;
-    std::vector<StatisticHit> m_hits;
     bool m_bSearching = false;
     bool m_bStopRequested = false;
     bool m_bReattach = false;  // the chart's person changed during the search
@@ -103,5 +108,5 @@ private:
     wxString m_strCaption, m_strCount;
     int m_nWrappedAt = -1;
     CStatistikGrid* m_pGrid = nullptr;
-    wxListCtrl* m_pHits = nullptr;
+    CStatistikHitList* m_pHits = nullptr;
 };

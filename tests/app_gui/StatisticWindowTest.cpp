@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 #include <vector>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -61,6 +62,7 @@
 #include "ProgressSink.h"
 #include <wx/gauge.h>
 #include "StatisticGrid.h"
+#include "StatisticHitList.h"
 #include "StatisticPersons.h"
 #include "StatisticView.h"
 #include "WxTestLoop.h"
@@ -86,12 +88,16 @@ protected:
 
     static CStatistik& Bar() { return *g_pMainFrame->Statistik(); }
 
-    // "Berechnen" with the sink in the status bar's place until the search has ended.
+    // "Berechnen" with the sink in the status bar's place until the search has ended. The
+    // bar's clock moves on a millisecond each time it is read, so that the bar tells its
+    // progress every hundred or so persons on any machine, however fast or busy.
     static void CalculateWith(ProgressSink& sink)
     {
         Bar().SetProgressSink(&sink);
+        Bar().m_clock = [t = ProgressPace::Clock::time_point{}]() mutable { return t += std::chrono::milliseconds(1); };
         Click(Button("Berechnen"));
         kztest::PumpUntil([] { return !Bar().IsSearching(); }, 20000);
+        Bar().m_clock = ProgressPace::Clock::now;
         Bar().SetProgressSink(g_pMainFrame->ProgressOfWork());
     }
 
@@ -174,9 +180,9 @@ TEST_F(StatisticWindow, SunInAriesIsFoundAndAClickedHitShowsInTheStartingWindow)
     for (const kztest::GeneratedPerson& p : s_persons)
         if (kztest::LibraryLongitude(SE_SUN, p) < 30.0)
             expected.insert(p.id);
-    wxListCtrl* hits = Bar().HitList();
+    CStatistikHitList* hits = Bar().HitList();
     for (long row = 0; row < hits->GetItemCount(); ++row)
-        found.insert(static_cast<long>(hits->GetItemData(row)));
+        found.insert(hits->IdAt(row));
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(found, expected);
     ASSERT_GT(hits->GetItemCount(), 1);
@@ -189,7 +195,7 @@ TEST_F(StatisticWindow, SunInAriesIsFoundAndAClickedHitShowsInTheStartingWindow)
 
     // A click on the second hit shows its Radix in the chart window the search began
     // from; double clicks on it go to that window and open no other.
-    const long hitId = static_cast<long>(hits->GetItemData(1));
+    const long hitId = hits->IdAt(1);
     const auto hit = std::find_if(s_persons.begin(), s_persons.end(), [&](const auto& p) { return p.id == hitId; });
     ASSERT_NE(hit, s_persons.end());
     wxRect itemRect;
@@ -292,9 +298,9 @@ TEST_F(StatisticWindow, AnAspectChosenByTheMenusIsSearched)
     std::set<long> expected, found;
     for (const StatisticHit& hit : search.SearchAllPersons(Bar().Criteria()).hits)
         expected.insert(hit.id);
-    wxListCtrl* hits = Bar().HitList();
+    CStatistikHitList* hits = Bar().HitList();
     for (long row = 0; row < hits->GetItemCount(); ++row)
-        found.insert(static_cast<long>(hits->GetItemData(row)));
+        found.insert(hits->IdAt(row));
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(found, expected);
     kztest::ShotOfWindow(Bar().GetParent(), kShots, "statistik_aspects");
@@ -358,11 +364,14 @@ public:
     void SetProgressPos(int position) override
     {
         last = position;
+        counts.insert(g_pMainFrame->Statistik()->CountText().utf8_string());
         if (position > 0 && m_act)
             std::exchange(m_act, nullptr)();
     }
     void HideProgress() override { whileTesting = g_pMainFrame->Statistik()->CountText().utf8_string(); }
     int last = 0;
+    // The counts the bar told while it tested.
+    std::set<std::string> counts;
     // What the bar told while the persons were read, and at the last person tested.
     std::string whileReading, whileTesting;
 
@@ -371,22 +380,24 @@ private:
     int m_upper = 0;
 };
 
-// A click on the button, as a user makes it while the search runs.
+// A click on "Anhalten", as a user makes it while the search runs, and taken: the bar
+// tests no further person once the click has reached it.
 std::function<void()> ClickOn(wxButton* button)
 {
     return [button] {
         wxUIActionSimulator sim;
         sim.MouseMove(button->ClientToScreen(wxPoint(button->GetClientSize().x / 2, button->GetClientSize().y / 2)));
         sim.MouseClick();
+        kztest::PumpUntil([] { return g_pMainFrame->Statistik()->IsStopRequested(); }, 5000);
     };
 }
 
 std::set<long> ListedIds()
 {
     std::set<long> ids;
-    wxListCtrl* hits = g_pMainFrame->Statistik()->HitList();
+    CStatistikHitList* hits = g_pMainFrame->Statistik()->HitList();
     for (long row = 0; row < hits->GetItemCount(); ++row)
-        ids.insert(static_cast<long>(hits->GetItemData(row)));
+        ids.insert(hits->IdAt(row));
     return ids;
 }
 
@@ -450,10 +461,125 @@ TEST_F(StatisticWindow, StoppingASearchGivesTheHitsFoundSoFar)
     EXPECT_EQ(total, static_cast<int>(s_persons.size()));
     EXPECT_EQ(tested, user.last);
     EXPECT_LT(tested, total) << "stopped before the end";
+    EXPECT_GE(user.counts.size(), 2u) << "the count changed while the search ran";
     EXPECT_EQ(Bar().HitList()->GetItemCount(), found);
     EXPECT_EQ(Bar().CountText(), wxString::FromUTF8(std::to_string(found) + " Treffer (angehalten)"));
     kztest::ShotOfWindow(Bar().GetParent(), kShots, "statistik_angehalten");
 }
+
+// The three searches of the bar: over all persons by sign, within the hits of that
+// search, and over all persons by aspect.
+enum class SearchKind { AllPersons, WithinHits, Aspect };
+
+struct SearchKindCase {
+    const char* name;
+    SearchKind kind;
+};
+
+class StatisticSearchKinds : public StatisticWindow, public testing::WithParamInterface<SearchKindCase> {
+protected:
+    // The bar without hits, and the criteria of the case set; for a search within the
+    // hits, the hits of "Sonne in Widder" listed first. The hits searched within.
+    static std::vector<StatisticHit> Prepare(SearchKind kind)
+    {
+        CStatistik& bar = Bar();
+        bar.OnClearHits();
+        bar.SetMode(kind == SearchKind::Aspect ? StatisticCriteria::kAspect : StatisticCriteria::kSign);
+        bar.Criteria().Clear();
+        if (kind == SearchKind::Aspect) {
+            bar.Criteria().SetAspect(0, 1, 1);  // Sonne-Mond-Opposition
+            return {};
+        }
+        bar.Criteria().SetSign(0, 0);  // Sonne in Widder
+        if (kind == SearchKind::AllPersons)
+            return {};
+        DuringSearch first(nullptr);
+        CalculateWith(first);
+        bar.Criteria().Clear();
+        bar.Criteria().SetSign(1, 3);  // Mond in Krebs
+        return bar.Hits();
+    }
+    // The chart of the person opened, the bar shown and the case's criteria set; the hits
+    // searched within.
+    static std::vector<StatisticHit> OpenAndPrepare(long personId)
+    {
+        EXPECT_NE(kztest::OpenChart(personId), nullptr);
+        if (!g_pMainFrame->StatistikShown())
+            kztest::ChooseFromMenu(ID_STATISTIK);
+        return Prepare(GetParam().kind);
+    }
+    // The IDs of the hits that the search without a window finds with the bar's criteria.
+    static std::set<long> WholeSearch(const std::vector<StatisticHit>& before)
+    {
+        StatisticSearch reference;
+        const StatisticResult found = GetParam().kind == SearchKind::WithinHits
+                                          ? reference.SearchWithinHits(Bar().Criteria(), before)
+                                          : reference.SearchAllPersons(Bar().Criteria());
+        std::set<long> ids;
+        for (const StatisticHit& hit : found.hits)
+            ids.insert(hit.id);
+        return ids;
+    }
+    // The IDs the hit list shows.
+    static std::set<long> Listed()
+    {
+        std::set<long> ids;
+        for (long row = 0; row < Bar().HitList()->GetItemCount(); ++row)
+            ids.insert(Bar().HitList()->IdAt(row));
+        return ids;
+    }
+};
+
+// While the search runs the count changes again and again; its hits are those of the
+// search without a window, and the bar tells how many.
+TEST_P(StatisticSearchKinds, TheCountMovesAndTheHitsAreTheSearchs)
+{
+    const std::vector<StatisticHit> before = OpenAndPrepare(s_persons[8].id);
+    ASSERT_TRUE(GetParam().kind != SearchKind::WithinHits || before.size() > 500u) << before.size();
+    const std::set<long> expectedIds = WholeSearch(before);
+
+    DuringSearch user(nullptr);
+    CalculateWith(user);
+    EXPECT_GT(user.counts.size(), 2u) << "the count changed while the search ran";
+    EXPECT_FALSE(expectedIds.empty());
+    EXPECT_EQ(Listed(), expectedIds);
+    EXPECT_EQ(Bar().CountText(), wxString::FromUTF8(std::to_string(expectedIds.size()) + " Treffer"));
+    kztest::ShotOfWindow(Bar().GetParent(), kShots, std::string("statistik_suche_") + GetParam().name);
+}
+
+// "Anhalten" at the bar's first count of persons tested ends the search there: the count
+// tells it stopped, and only hits the whole search finds are listed.
+TEST_P(StatisticSearchKinds, AnhaltenEndsTheSearch)
+{
+    const SearchKind kind = GetParam().kind;
+    const std::vector<StatisticHit> before = OpenAndPrepare(s_persons[9].id);
+    const std::set<long> whole = WholeSearch(before);
+
+    wxButton* stop = Button("Anhalten");
+    ASSERT_NE(stop, nullptr);
+    DuringSearch user(ClickOn(stop));
+    CalculateWith(user);
+    EXPECT_FALSE(Bar().IsSearching());
+    EXPECT_TRUE(Button("Berechnen")->IsEnabled());
+    const int total = kind == SearchKind::WithinHits ? static_cast<int>(before.size()) : static_cast<int>(s_persons.size());
+    EXPECT_GT(user.last, 0);
+    EXPECT_LT(user.last, total) << "stopped before the end";
+    const std::set<long> listed = Listed();
+    EXPECT_EQ(Bar().CountText(), wxString::FromUTF8(std::to_string(listed.size()) + " Treffer (angehalten)"));
+    if (kind == SearchKind::WithinHits) {
+        // The hits not tested yet stay: nearly all of those before.
+        EXPECT_GE(listed.size() + user.last, before.size());
+    } else {
+        EXPECT_LT(listed.size(), whole.size());
+        EXPECT_TRUE(std::includes(whole.begin(), whole.end(), listed.begin(), listed.end()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StatisticSearchKinds,
+                         testing::Values(SearchKindCase{"AllePersonen", SearchKind::AllPersons},
+                                         SearchKindCase{"InDenTreffern", SearchKind::WithinHits},
+                                         SearchKindCase{"Aspekte", SearchKind::Aspect}),
+                         [](const testing::TestParamInfo<SearchKindCase>& info) { return info.param.name; });
 
 // Another person chosen in the chart toolbar while a search runs: the search ends, no hit
 // of the person shown before is listed, and the criteria start from the new person.
@@ -600,16 +726,16 @@ TEST_P(StatisticHitText, AClickedHitShowsItsOwnText)
     kztest::PumpUntil([] { return !Bar().IsSearching(); }, 20000);
 
     // A hit whose Sun stands in another house than the first person's.
-    wxListCtrl* hits = Bar().HitList();
+    CStatistikHitList* hits = Bar().HitList();
     long row = -1;
     for (long r = 0; r < hits->GetItemCount() && row < 0; ++r) {
-        const long id = static_cast<long>(hits->GetItemData(r));
+        const long id = hits->IdAt(r);
         const auto p = std::find_if(s_persons.begin(), s_persons.end(), [id](const auto& g) { return g.id == id; });
         if (p != s_persons.end() && kztest::LibraryHouse(SE_SUN, *p) != firstHouse)
             row = r;
     }
     ASSERT_GE(row, 0);
-    const long hitId = static_cast<long>(hits->GetItemData(row));
+    const long hitId = hits->IdAt(row);
     hits->EnsureVisible(row);
     kztest::Pump(200);
     wxRect itemRect;

@@ -62,6 +62,7 @@
 #include "RichFileChooser.h"
 #include "SettingValues.h"
 #include "StatisticGrid.h"
+#include "StatisticHitList.h"
 #include "StatisticView.h"
 #include "TextSelection.h"
 #include "TextWindowsTestSupport.h"
@@ -144,13 +145,13 @@ void SearchSunInScorpio()
     ASSERT_EQ(bar.Criteria().GetSign(0), 7);
     ClickStatisticsButton("Berechnen");
     kztest::PumpUntil([&] { return !bar.IsSearching(); }, TextWindows::kPatience);
-    ASSERT_EQ(bar.HitList()->FindItem(-1, static_cast<wxUIntPtr>(TextWindows::s_ids.secondId)), 0);
+    ASSERT_EQ(bar.HitList()->RowOf(TextWindows::s_ids.secondId), 0);
 }
 
 void ClickStatisticsHit(long personId)
 {
-    wxListCtrl* hits = StatisticsBar().HitList();
-    const long row = hits->FindItem(-1, static_cast<wxUIntPtr>(personId));
+    CStatistikHitList* hits = StatisticsBar().HitList();
+    const long row = hits->RowOf(personId);
     ASSERT_GE(row, 0);
     wxRect r;
     ASSERT_TRUE(hits->GetItemRect(row, r));
