@@ -442,6 +442,9 @@ TEST_P(CommandStopsStepping, AndHidesTheCalendarBar)
     EXPECT_EQ(g_pMainFrame->StepMode(), 0);
     EXPECT_FALSE(Bar()->IsBarShown()) << "the calendar bar is put away";
     EXPECT_FALSE(Pane().IsShown());
+    if (Pane().frame) {
+        EXPECT_FALSE(Pane().frame->IsShown()) << "its floating window is gone from the screen";
+    }
     const COleDateTime moment = doc->m_dtTransitMoment;
     kztest::Pump(1300);
     EXPECT_EQ(doc->m_dtTransitMoment, moment) << "no tick steps the chart";

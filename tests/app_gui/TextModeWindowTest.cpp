@@ -20,6 +20,7 @@
 #include "CAllgemeinesDLG.h"
 #include "CChartCanvas.h"
 #include "CChartPicture.h"
+#include "CChildFrame.h"
 #include "CDataPageTree.h"
 #include "CDataSheetWithTab.h"
 #include "CDataView.h"
@@ -194,6 +195,13 @@ TEST_F(TextWindows, TutoramaInTheHtmlModeShowsTheStartPageInTheChart)
     IE = 1;
     CKairoscopeDoc* doc = Open();
     ASSERT_NE(doc, nullptr);
+    kztest::ChooseFromMenu(ID_TUTORAMA);
+    ASSERT_TRUE(kztest::PumpUntil([] { return g_bTutorialOpen; }, 3000)) << "the tutorial's own window";
+    g_pTutorialFrame->Close(true);
+    ASSERT_TRUE(kztest::PumpUntil([] { return !g_bTutorialOpen; }, 3000));
+    doc->m_pChildFrame->Activate();
+    kztest::Pump(200);
+
     PressCtrlT();
     CTextView* html = doc->m_pChartView->HtmlView();
     ASSERT_NE(html, nullptr);
@@ -208,14 +216,6 @@ TEST_F(TextWindows, TutoramaInTheHtmlModeShowsTheStartPageInTheChart)
     kztest::SizeChartArea(760, 520);
     Shot("html-tutorama-760x520");
     kztest::SizeChartArea(1000, 640);
-
-    PressCtrlT();
-    ASSERT_FALSE(doc->m_pChartView->m_bShowsText);
-    kztest::ChooseFromMenu(ID_TUTORAMA);
-    EXPECT_TRUE(kztest::PumpUntil([] { return g_bTutorialOpen; }, 3000)) << "the tutorial's own window";
-    if (g_bTutorialOpen && g_pTutorialFrame)
-        g_pTutorialFrame->Close(true);
-    kztest::PumpUntil([] { return !g_bTutorialOpen; }, 2000);
 }
 
 // "Text Ansicht" changed in "Allgemeines" while the chart shows the text of Mars: the
