@@ -457,7 +457,7 @@ CKairoscopeDoc* CKairoscopeApp::FindChartDocument()
 void CKairoscopeApp::OnOpenChart(wxCommandEvent&)
 {
     if (auto* frame = dynamic_cast<CMainFrame*>(GetTopWindow()))
-        frame->StopStepping();
+        frame->StopSteppingAndHideCalendar();
     g_nCurrentPersonID = 0;
     g_strOpenCaption = LoadKzString(IDS_OPEN_CAPTION);
     OpenChart();
@@ -466,7 +466,7 @@ void CKairoscopeApp::OnOpenChart(wxCommandEvent&)
 void CKairoscopeApp::OnNewChart(wxCommandEvent&)
 {
     if (auto* frame = dynamic_cast<CMainFrame*>(GetTopWindow()))
-        frame->StopStepping();
+        frame->StopSteppingAndHideCalendar();
     const std::optional<ChosenPerson> chosen = RunNewChartDialog(GetTopWindow());
     if (!chosen)
         return;
@@ -487,7 +487,7 @@ void CKairoscopeApp::OpenOrActivate(const wxString& documentName, const char* mi
 void CKairoscopeApp::OnOrbs(wxCommandEvent&)
 {
     if (auto* frame = dynamic_cast<CMainFrame*>(GetTopWindow()))
-        frame->StopStepping();
+        frame->StopSteppingAndHideCalendar();
     if (g_pOrbisFrame) {
         g_pOrbisFrame->Activate();
         return;
@@ -498,17 +498,26 @@ void CKairoscopeApp::OnOrbs(wxCommandEvent&)
 void CKairoscopeApp::OnHouseLimits(wxCommandEvent&)
 {
     if (auto* frame = dynamic_cast<CMainFrame*>(GetTopWindow()))
-        frame->StopStepping();
+        frame->StopSteppingAndHideCalendar();
     CHGrenzeDlg dialog(GetTopWindow());
     if (dialog.ShowModal() == wxID_OK)
         UpdateAllCharts();
 }
 
-// One tutorial window at most: the command brings an open one to the front.
+// A chart showing its texts as HTML pages shows the tutorial's start page in their place;
+// otherwise one tutorial window at most: the command brings an open one to the front.
 void CKairoscopeApp::OnTutorial(wxCommandEvent&)
 {
-    if (auto* frame = dynamic_cast<CMainFrame*>(GetTopWindow()))
-        frame->StopStepping();
+    auto* frame = dynamic_cast<CMainFrame*>(GetTopWindow());
+    if (frame) {
+        frame->StopSteppingAndHideCalendar();
+        CKairoscopeDoc* chart = frame->ActiveChartDoc();
+        CKairoscopeView* view = chart ? chart->m_pChartView : nullptr;
+        if (view && view->m_bShowsText && view->HtmlView()) {
+            view->ShowTutorialPage();
+            return;
+        }
+    }
     if (g_bTutorialOpen && g_pTutorialFrame) {
         g_pTutorialFrame->Activate();
         return;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -31,9 +32,11 @@
 #include "CListPrognoseView.h"
 #include "CMainFrame.h"
 #include "CMath.h"
+#include "COrbisWindow.h"
 #include "CPerson.h"
 #include "CRadixBar.h"
 #include "CRichView.h"
+#include "CSternpultFrame.h"
 #include "CSettingsStore.h"
 #include "CTextView.h"
 #include "CUserKalenderBar.h"
@@ -507,6 +510,63 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"TransitNoSuchDateThenRadix", ID_KIND_RADIX + 6, true, "30022027", ID_KIND_RADIX, false,
                   "Datum: Den 30.02.2027 gibt es nicht.", 0}),
     [](const testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
+
+// The application's commands stop a stepping Transit and put the calendar bar away:
+// "Neu", "Öffnen" and "Häusergrenzen" (their dialogs cancelled), "Orben" and "Tutorama"
+// (their windows closed again afterwards). No tick moves the chart any more.
+struct StoppingCommand {
+    const char* name;
+    int command;
+    const char* dialog;  // the dialog the command opens, cancelled; null: a window opens
+};
+void PrintTo(const StoppingCommand& c, std::ostream* out) { *out << c.name; }
+
+class CommandStopsStepping : public ChartSteppingWindow, public testing::WithParamInterface<StoppingCommand> {};
+
+TEST_P(CommandStopsStepping, AndHidesTheCalendarBar)
+{
+    const StoppingCommand& c = GetParam();
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    Command(ID_KIND_RADIX + 6);
+    ShowCalendarBar();
+    ClickTool(ID_STEP_FORWARD);
+    ASSERT_EQ(g_pMainFrame->StepMode(), 3);
+
+    std::optional<kztest::DialogActor> cancel;
+    if (c.dialog)
+        cancel.emplace(wxString::FromUTF8(c.dialog), [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
+    kztest::ChooseFromMenu(c.command);
+    if (cancel) {
+        EXPECT_TRUE(kztest::PumpUntil([&] { return cancel->Done(); }, 3000)) << c.dialog;
+    }
+    kztest::Pump(200);
+    EXPECT_EQ(g_pMainFrame->StepMode(), 0);
+    EXPECT_FALSE(Bar()->IsBarShown()) << "the calendar bar is put away";
+    EXPECT_FALSE(Pane().IsShown());
+    if (Pane().frame) {
+        EXPECT_FALSE(Pane().frame->IsShown()) << "its floating window is gone from the screen";
+    }
+    const COleDateTime moment = doc->m_dtTransitMoment;
+    kztest::Pump(1300);
+    EXPECT_EQ(doc->m_dtTransitMoment, moment) << "no tick steps the chart";
+    ShootFrame(std::string("stopped-by-") + c.name);
+
+    if (g_pOrbisFrame)
+        g_pOrbisFrame->Close(true);
+    if (g_bTutorialOpen && g_pTutorialFrame)
+        g_pTutorialFrame->Close(true);
+    kztest::PumpUntil([] { return !g_pOrbisFrame && !g_bTutorialOpen; }, 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CommandStopsStepping,
+    testing::Values(StoppingCommand{"Neu", ID_FILE_NEW_CHART, "Neu"},
+                    StoppingCommand{"Oeffnen", ID_OPEN_CHART, "Horoskop öffnen"},
+                    StoppingCommand{"Orben", ID_ORBS, nullptr},
+                    StoppingCommand{"Haeusergrenzen", ID_HOUSE_LIMITS, "Häusergrenze"},
+                    StoppingCommand{"Tutorama", ID_TUTORAMA, nullptr}),
+    [](const testing::TestParamInfo<StoppingCommand>& info) { return std::string(info.param.name); });
 
 // Only Radix, Synastrie and Transit step; "Timer" is offered where the bar has a moment.
 // Closing the chart while it steps ends the stepping at the next tick.

@@ -34,6 +34,7 @@
 #include "CMainFrame.h"
 #include "CRichView.h"
 #include "CRichEditView.h"
+#include "CSternpultFrame.h"
 #include "CTextView.h"
 #include "CommandIds.h"
 #include "HtmlPictures.h"
@@ -189,6 +190,37 @@ TEST_F(TextWindows, TheHtmlModeShowsTheSameTextAndCleansUp)
     kztest::CloseCharts();
     for (const std::string& page : pages)
         EXPECT_FALSE(std::filesystem::exists(page)) << page;
+}
+
+// "Tutorama" while the chart shows its texts as HTML pages: the tutorial's start page
+// takes the text's place in the chart view; no tutorial window opens. In graphic mode the
+// tutorial opens in its own window.
+TEST_F(TextWindows, TutoramaInTheHtmlModeShowsTheStartPageInTheChart)
+{
+    IE = 1;
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    kztest::ChooseFromMenu(ID_TUTORAMA);
+    ASSERT_TRUE(kztest::PumpUntil([] { return g_bTutorialOpen; }, 3000)) << "the tutorial's own window";
+    g_pTutorialFrame->Close(true);
+    ASSERT_TRUE(kztest::PumpUntil([] { return !g_bTutorialOpen; }, 3000));
+    doc->m_pChildFrame->Activate();
+    kztest::Pump(200);
+
+    PressCtrlT();
+    CTextView* html = doc->m_pChartView->HtmlView();
+    ASSERT_NE(html, nullptr);
+    kztest::ChooseFromMenu(ID_TUTORAMA);
+    EXPECT_TRUE(kztest::PumpUntil([&] { return html->GetOpenedPage().EndsWith("/html/ger/T_astro_ger.htm"); }, 3000))
+        << html->GetOpenedPage();
+    EXPECT_FALSE(g_bTutorialOpen) << "no tutorial window";
+    EXPECT_EQ(doc->m_pChartView->HtmlView(), html);
+    EXPECT_TRUE(doc->m_pChartView->m_bShowsText);
+    EXPECT_NE(html->ToText().Find(wxString::FromUTF8("führt Sie durch")), wxNOT_FOUND);
+    Shot("html-tutorama-1000x640");
+    kztest::SizeChartArea(760, 520);
+    Shot("html-tutorama-760x520");
+    kztest::SizeChartArea(1000, 640);
 }
 
 // "Text Ansicht" changed in "Allgemeines" while the chart shows the text of Mars: the
