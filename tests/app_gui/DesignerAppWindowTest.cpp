@@ -69,6 +69,7 @@
 #include "LayoutPageRules.h"
 #include "ProgramState.h"
 #include "ShellSettings.h"
+#include "StatisticHitList.h"
 #include "WxColourRef.h"
 #include "WxTestLoop.h"
 
