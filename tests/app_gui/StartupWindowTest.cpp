@@ -42,21 +42,6 @@ using kztest::App;
 
 const std::string kShots = std::string(KZ_TEST_OUTPUT_DIR) + "/startup";
 
-// The persons database of the shared data folder as the program ships it, with the
-// settings of a first run.
-std::string FreshSharedData()
-{
-    std::filesystem::remove(CSettingsStore::Get().FilePath());
-    CSettingsStore::Reset();
-    ResetSettingsToDefaults();
-    SeedSharedDataFolder(BundledDataFolder());
-    const std::string persons = GetSharedDataFolder() + "pKairoscope.mdb";
-    std::filesystem::copy_file(BundledDataFolder() + "/pKairoscope.mdb", persons,
-                               std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove(persons + "-journal");
-    return persons;
-}
-
 void CloseProgram()
 {
     kztest::CloseCharts();
@@ -86,7 +71,7 @@ std::string PersonsOf(const std::string& path)
 // program finishes the write itself and the chart opens with every committed person.
 TEST(StartupWindow, AnInterruptedWriteWaitsForWriteAccessAndIsThenFinished)
 {
-    const std::string persons = FreshSharedData();
+    const std::string persons = kztest::FreshSharedData();
     const std::string before = PersonsOf(persons);
     ASSERT_NE(before.find("|Einstein|"), std::string::npos) << before;
     ASSERT_TRUE(kzfaults::KillWriterMidTransaction(
@@ -242,7 +227,7 @@ struct BoxSeen {
 TEST(StartupWindow, AReadOnlyArchiveIsToldOnceAboveEveryWindow)
 {
     std::filesystem::create_directories(kShots);
-    const std::string persons = FreshSharedData();
+    const std::string persons = kztest::FreshSharedData();
     const std::string bytes = kzfaults::FileChecksum(persons);
     kzfaults::ReadOnlyFile readOnly(persons);
     ASSERT_TRUE(readOnly.Ok());
