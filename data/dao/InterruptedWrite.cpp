@@ -173,6 +173,9 @@ bool RollBack(const std::string& path)
     return rc == SQLITE_DONE && !JournalIsHot(path);
 }
 
+// While a journal waits no connection of this process holds a lock on the file (one that
+// read it since would have rolled the journal back, or failed), so closing the handles
+// opened here to test and copy it takes no lock away from one.
 InterruptedWrite FinishHotJournal(const std::string& path, const std::string& journal)
 {
     if (!CanWrite(path) || !CanWrite(journal))
