@@ -114,12 +114,13 @@ BOOL CRegistryDB::FileExists(const std::string& path) const
 
 void LookUpSharedData()
 {
+    // A new start looks at the files afresh; the look-up below opens some of them already.
+    ForgetInterruptedWrites();
     g_bBrowserInstalled = CRegistryDB::CheckInternetExplorer();
     g_strPlacesDb = CRegistryDB::FindDatabase('w');
     g_strPersonsDb = CRegistryDB::FindDatabase('p');
     g_strPersonsDbProblem.clear();
     ReadOnlyNotice::ForgetAll();
-    ForgetInterruptedWrites();
 }
 
 std::string PersonsDatabaseUnavailable()

@@ -16,26 +16,7 @@ ActiveChartProvider& Provider()
     return provider;
 }
 
-ChartTextDatabaseSwitch& TextDatabaseSwitch()
-{
-    static ChartTextDatabaseSwitch hooks;
-    return hooks;
-}
-
 }  // namespace
-
-void SetChartTextDatabaseSwitch(ChartTextDatabaseSwitch hooks) { TextDatabaseSwitch() = std::move(hooks); }
-
-bool MayLeaveChartTexts(ChartDocState& doc)
-{
-    return !TextDatabaseSwitch().mayLeave || TextDatabaseSwitch().mayLeave(doc);
-}
-
-void ChartTextDatabaseSwitched(ChartDocState& doc)
-{
-    if (TextDatabaseSwitch().reread)
-        TextDatabaseSwitch().reread(doc);
-}
 
 void SetActiveChartProvider(ActiveChartProvider provider) { Provider() = std::move(provider); }
 

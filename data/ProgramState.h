@@ -23,18 +23,5 @@ using ActiveChartProvider = std::function<ChartDocState*()>;
 void SetActiveChartProvider(ActiveChartProvider provider);
 ChartDocState* GetActiveChartDocument();
 
-// The active chart's texts about to come from another text database: a changed text of
-// its text mode is saved, dropped or kept as the user answers, before the switch
-// (mayLeave, false: kept, the chart keeps its database); once switched, the shown text is
-// read again from the new one (reread). The main frame installs both; without them the
-// switch goes on.
-struct ChartTextDatabaseSwitch {
-    std::function<bool(ChartDocState&)> mayLeave;
-    std::function<void(ChartDocState&)> reread;
-};
-void SetChartTextDatabaseSwitch(ChartTextDatabaseSwitch hooks);
-bool MayLeaveChartTexts(ChartDocState& doc);
-void ChartTextDatabaseSwitched(ChartDocState& doc);
-
 // The text database that comes with the program, in the shared data folder.
 std::string GetDefaultTextDatabasePath();

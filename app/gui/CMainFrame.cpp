@@ -200,15 +200,6 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
         }
         event.Skip();
     });
-    SetChartTextDatabaseSwitch(
-        {[this](ChartDocState& doc) {
-             CKairoscopeDoc* chart = WindowChart(doc);
-             return !chart || TakeTextRoad(ChartTextRoad::Way::Switch, chart).go;
-         },
-         [this](ChartDocState& doc) {
-             if (CKairoscopeDoc* chart = WindowChart(doc); chart && chart->m_pChartView)
-                 chart->m_pChartView->ReadTextAgain();
-         }});
     WatchDeletedPersons();
     FollowActiveChartTitle(this);
     RegisterMainCommandArt();
@@ -289,7 +280,6 @@ CMainFrame::~CMainFrame()
         g_pMainFrame = nullptr;
         SetActiveChartProvider(nullptr);
         SetChartMomentHandler(nullptr);
-        SetChartTextDatabaseSwitch({});
     }
 }
 

@@ -95,11 +95,15 @@ bool JournalIsHot(const std::string& path)
     return rc == SQLITE_READONLY_ROLLBACK;
 }
 
+// False only when the engine finds the file damaged; a file that another connection holds
+// in the middle of its write cannot be looked at now and is not taken for damaged.
 bool PassesQuickCheck(const std::string& path)
 {
     int rc = SQLITE_OK;
     const std::string result = Connection(path, SQLITE_OPEN_READONLY).Rows("PRAGMA quick_check", rc);
-    return rc == SQLITE_DONE && result == "ok\n";
+    if (rc == SQLITE_DONE)
+        return result == "ok\n";
+    return (rc & 0xFF) != SQLITE_CORRUPT && (rc & 0xFF) != SQLITE_NOTADB;
 }
 
 // Opening for writing changes nothing; the superuser without the right to pass over file
@@ -113,8 +117,9 @@ bool CanWrite(const std::string& path)
     return true;
 }
 
-// A journal the engine does not roll back although no write holds it: cut to nothing, or
-// its start blanked (as an engine in another journal mode leaves a finished one).
+// A journal the engine does not roll back: cut to nothing, or its start blanked (as an
+// engine in another journal mode leaves a finished one, and as a running write keeps it
+// until its first change reaches the file).
 bool HoldsNothing(const std::string& journal)
 {
     std::ifstream in(journal, std::ios::binary);
@@ -173,6 +178,9 @@ bool RollBack(const std::string& path)
     return rc == SQLITE_DONE && !JournalIsHot(path);
 }
 
+// While a journal waits no connection of this process holds a lock on the file (one that
+// read it since would have rolled the journal back, or failed), so closing the handles
+// opened here to test and copy it takes no lock away from one.
 InterruptedWrite FinishHotJournal(const std::string& path, const std::string& journal)
 {
     if (!CanWrite(path) || !CanWrite(journal))

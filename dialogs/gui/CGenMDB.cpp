@@ -8,11 +8,9 @@
 
 #include "CFolderDialog.h"
 #include "CRegistryDB.h"
-#include "ChartDocState.h"
 #include "DialogButtons.h"
 #include "MessageBox.h"
 #include "NewGroupRequest.h"
-#include "ProgramState.h"
 #include "WxText.h"
 
 std::string g_strNewGroupName;
@@ -51,21 +49,13 @@ void CGenMDB::OnOK()
     const std::string name = Utf8(m_edtName->GetValue());
     if (name.empty())
         return;
-    // The active chart is to take the new texts: a changed text it shows is asked about
-    // before anything is made; kept, the dialog stays as it is.
-    ChartDocState* chart = m_chkTextDb->GetValue() ? GetActiveChartDocument() : nullptr;
-    if (chart && !MayLeaveChartTexts(*chart))
-        return;
+    // The new text database belongs to the new group alone: an open chart keeps the texts
+    // of its person's group, and what is saved there stays in that group's file.
     const NewGroupRequest::Outcome out =
         NewGroupRequest::Run(CRegistryDB::FindDatabase('p'), name, m_chkTextDb->GetValue());
     if (!out.message.empty()) {
         KzMessageBox(out.message, "Kairoscope", MB_OK | MB_ICONERROR);
         return;
-    }
-    // The active chart takes the new texts only once they exist.
-    if (!out.textDbPath.empty() && chart) {
-        chart->m_strTxtDb = out.textDbPath;
-        ChartTextDatabaseSwitched(*chart);
     }
     g_strNewGroupName = out.groupName;
     EndModal(IDOK);

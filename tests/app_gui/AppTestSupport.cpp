@@ -33,12 +33,28 @@
 #include "CSettingsStore.h"
 #include "ColorTables.h"
 #include "ShellSettings.h"
+#include "BundledData.h"
+#include "SharedDataSeed.h"
+#include "SharedFolder.h"
 #include "CommandIds.h"
 #include "DataStringIds.h"
 #include "StringTable.h"
 #include "WxTestLoop.h"
 
 namespace kztest {
+
+std::string FreshSharedData()
+{
+    std::filesystem::remove(CSettingsStore::Get().FilePath());
+    CSettingsStore::Reset();
+    ResetSettingsToDefaults();
+    SeedSharedDataFolder(BundledDataFolder());
+    const std::string persons = GetSharedDataFolder() + "pKairoscope.mdb";
+    std::filesystem::copy_file(BundledDataFolder() + "/pKairoscope.mdb", persons,
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(persons + "-journal");
+    return persons;
+}
 
 void MakeTextDatabase(const std::vector<std::array<std::string, 3>>& rows)
 {

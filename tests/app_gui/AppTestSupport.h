@@ -28,6 +28,9 @@ namespace kztest {
 // The application object of this test program (no wxIMPLEMENT_APP here).
 CKairoscopeApp& App();
 
+// The shared data folder as the program ships it (its persons database among it), with
+// the settings of a first run; the persons database's path.
+std::string FreshSharedData();
 // The program started as a user starts it, on fresh settings, with its "Horoskop öffnen"
 // dialog cancelled; false when the start-up failed.
 bool StartWithFreshSettings();

@@ -42,21 +42,6 @@ using kztest::App;
 
 const std::string kShots = std::string(KZ_TEST_OUTPUT_DIR) + "/startup";
 
-// The persons database of the shared data folder as the program ships it, with the
-// settings of a first run.
-std::string FreshSharedData()
-{
-    std::filesystem::remove(CSettingsStore::Get().FilePath());
-    CSettingsStore::Reset();
-    ResetSettingsToDefaults();
-    SeedSharedDataFolder(BundledDataFolder());
-    const std::string persons = GetSharedDataFolder() + "pKairoscope.mdb";
-    std::filesystem::copy_file(BundledDataFolder() + "/pKairoscope.mdb", persons,
-                               std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove(persons + "-journal");
-    return persons;
-}
-
 void CloseProgram()
 {
     kztest::CloseCharts();
@@ -86,7 +71,7 @@ std::string PersonsOf(const std::string& path)
 // program finishes the write itself and the chart opens with every committed person.
 TEST(StartupWindow, AnInterruptedWriteWaitsForWriteAccessAndIsThenFinished)
 {
-    const std::string persons = FreshSharedData();
+    const std::string persons = kztest::FreshSharedData();
     const std::string before = PersonsOf(persons);
     ASSERT_NE(before.find("|Einstein|"), std::string::npos) << before;
     ASSERT_TRUE(kzfaults::KillWriterMidTransaction(
@@ -135,6 +120,74 @@ TEST(StartupWindow, AnInterruptedWriteWaitsForWriteAccessAndIsThenFinished)
     EXPECT_EQ(PersonsOf(persons), committed);
     EXPECT_EQ(kzfaults::RowsOf(persons, "SELECT count(*) FROM Data WHERE Name LIKE 'Halb %'"), "0\n");
     CloseProgram();
+}
+
+// The persons database beside a journal cut to nothing after its writer was killed in the
+// middle of a large write: the file is damaged and nothing can roll the write back. One
+// German message, in the real box once the splash is gone and the main window is up,
+// names the file and the empty journal and advises nothing that would lose them; the
+// program goes on without the file and changes neither. A screenshot is left.
+TEST(StartupWindow, ThePersonsFileDamagedBesideAnEmptyJournalIsToldOnce)
+{
+    std::filesystem::create_directories(kShots);
+    const std::string persons = kztest::FreshSharedData();
+    ASSERT_TRUE(kzfaults::KillWriterMidTransaction(
+        persons,
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+        "INSERT INTO Data (Folder, Parent, Name, Vorname) SELECT 0, -1, 'Viele ' || i, hex(randomblob(50)) FROM n;",
+        "UPDATE Data SET Vorname = hex(randomblob(300)) WHERE ID % 3 = 0;",
+        BundledDataFolder() + "/germanci"));
+    std::filesystem::resize_file(persons + "-journal", 0);
+    ASSERT_NE(kzfaults::IntegrityOf(persons), "ok\n") << "the fixture must leave the file damaged";
+    const std::string bytes = kzfaults::FileChecksum(persons);
+
+    struct Seen {
+        std::string text;
+        bool splashGone = false, frameShown = false;
+        std::vector<std::string> labels;
+    };
+    std::vector<Seen> boxes;
+    const MessageBoxHandler previous = SetMessageBoxHandler([&](const MessageBoxRequest& request) {
+        Seen seen{request.text, CSplashWnd::Current() == nullptr, g_pMainFrame && g_pMainFrame->IsShownOnScreen()};
+        wxTimer look;
+        look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            const std::optional<kztest::GtkDialogSeen> dialog = kztest::FindGtkDialog("GtkMessageDialog");
+            if (!dialog)
+                return;
+            if (seen.labels.empty()) {
+                seen.labels = dialog->texts;
+                kztest::Pump(300);
+                kztest::ScreenShot(0, 0, wxGetDisplaySize().x, wxGetDisplaySize().y, kShots + "/damaged_message.png");
+            }
+            kztest::PressKeyIn(*dialog, WXK_RETURN);
+        });
+        look.Start(200);
+        const int answer = ShowWxMessageBox(request);
+        boxes.push_back(seen);
+        return answer;
+    });
+    kztest::DialogActor cancel(wxString::FromUTF8("Horoskop öffnen"), [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
+    ASSERT_TRUE(App().StartUp({}));
+    kztest::PumpUntil([&] { return !boxes.empty(); }, 15000);
+    kztest::Pump(1000);
+    SetMessageBoxHandler(previous);
+
+    ASSERT_EQ(boxes.size(), 1u) << boxes.back().text;
+    const Seen& box = boxes[0];
+    EXPECT_TRUE(box.splashGone);
+    EXPECT_TRUE(box.frameShown);
+    for (const std::string& part : {persons, std::string("beschädigt"), std::string("pKairoscope.mdb-journal"),
+                                    std::string("leer (0 Byte)")})
+        EXPECT_NE(box.text.find(part), std::string::npos) << part << " in " << box.text;
+    for (const char* advice : {"Sicherungskopie", "an ihre Stelle", "eine neue", "lösch", "Lösch", "entfern"})
+        EXPECT_EQ(box.text.find(advice), std::string::npos) << advice << " in " << box.text;
+    EXPECT_FALSE(HasEnglishOfTheDatabaseLayer(box.text)) << box.text;
+    EXPECT_FALSE(box.labels.empty());
+    EXPECT_EQ(App().FindChartDocument(), nullptr);
+    CloseProgram();
+    EXPECT_EQ(kzfaults::FileChecksum(persons), bytes);
+    EXPECT_TRUE(std::filesystem::exists(persons + "-journal"));
+    std::filesystem::remove(persons + "-journal");
 }
 
 // A window manager for the test's display, so that windows are stacked and activated as
@@ -242,7 +295,7 @@ struct BoxSeen {
 TEST(StartupWindow, AReadOnlyArchiveIsToldOnceAboveEveryWindow)
 {
     std::filesystem::create_directories(kShots);
-    const std::string persons = FreshSharedData();
+    const std::string persons = kztest::FreshSharedData();
     const std::string bytes = kzfaults::FileChecksum(persons);
     kzfaults::ReadOnlyFile readOnly(persons);
     ASSERT_TRUE(readOnly.Ok());

@@ -2,8 +2,7 @@
 // text window: another entry of the text window's lists or menu, another factor, page or
 // mode, closing, ending the program (from the menu, with Ctrl+Q, with the window
 // manager's close button), deleting the person, the calendar bar moving the chart, the
-// chart toolbar choosing another person, transit date or solar year, a new group with its
-// own text database. Each asks first; the answers are checked where they land: the text
+// chart toolbar choosing another person, transit date or solar year. Each asks first; the answers are checked where they land: the text
 // on screen, the record in the text database, the windows still open, the chart's moment
 // and the data pane's rows.
 #include <filesystem>
@@ -14,13 +13,11 @@
 #include <tuple>
 #include <vector>
 
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <wx/aui/auibar.h>
 #include <wx/button.h>
 #include <wx/calctrl.h>
-#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/docview.h>
 #include <wx/listctrl.h>
@@ -36,7 +33,6 @@
 #include "CDataView.h"
 #include "CEditDate.h"
 #include "CEditTime.h"
-#include "CGenMDB.h"
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
@@ -55,7 +51,6 @@
 #include "ChartStepping.h"
 #include "CommandIds.h"
 #include "FactorTreeModel.h"
-#include "GroupTextDatabase.h"
 #include "KalenderBarModel.h"
 #include "KzCommandIds.h"
 #include "MessageBox.h"
@@ -74,9 +69,6 @@ namespace {
 using kztest::App;
 using kztest::DialogActor;
 using kztest::TextWindows;
-
-// The name of the group MakeGroupWithTexts made last.
-std::string s_group;
 
 // "Horoskop öffnen" from the menu, the chart's person chosen there with the keys and
 // deleted with the Delete key; the dialog then cancelled.
@@ -206,44 +198,6 @@ testing::AssertionResult TreeShowsTheChart(CKairoscopeDoc* doc)
         }
     }
     return testing::AssertionSuccess();
-}
-
-// "Horoskop öffnen" > "Neue Gruppe": a new name, its own text database, OK; the
-// dialogs cancelled then, should they still show.
-void MakeGroupWithTexts()
-{
-    static int made = 0;
-    // A name of this run: the persons and their groups outlive it.
-    s_group = "Deutungen" + std::to_string(getpid()) + "_" + std::to_string(++made);
-    std::filesystem::remove(GroupTextDatabase::PathFor(s_group));
-    // OK is the group actor's last step, for the dialog's own loop to take; a dialog
-    // that stays open after it is cancelled a while later.
-    wxTimer stillOpen;
-    stillOpen.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* d = dynamic_cast<CGenMDB*>(w); d && d->IsModal())
-                d->EndModal(wxID_CANCEL);
-    });
-    DialogActor open("Horoskop öffnen", [&](wxDialog* d) {
-        DialogActor group("Neue Gruppe", [&](wxDialog* g) {
-            auto* dialog = static_cast<CGenMDB*>(g);
-            kztest::TypeInto(dialog->NameEdit(), s_group.c_str(), false);
-            wxCheckBox* texts = dialog->TextDbCheck();
-            TextWindows::ClickAt(texts, wxPoint(8, texts->GetSize().y / 2));
-            wxWindow* ok = g->FindWindow(wxID_OK);
-            wxUIActionSimulator click;
-            click.MouseMove(ok->ClientToScreen(wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2)));
-            click.MouseClick();
-            stillOpen.StartOnce(1500);
-        });
-        wxWindow* button = d->FindWindow(COpenDialog::IDC_NEWGROUP);
-        TextWindows::ClickAt(button, wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
-        EXPECT_TRUE(group.Done());
-        if (d->IsModal())
-            d->EndModal(wxID_CANCEL);
-    });
-    kztest::ChooseFromMenu(ID_OPEN_CHART);
-    EXPECT_TRUE(open.Done());
 }
 
 // A changed text is not dropped unasked: turning to another entry asks whether to save
@@ -547,14 +501,6 @@ const std::vector<Road>& Roads()
              },
          .opened = [](Scene& s) { MoveAwayFromBirth(s); }, .showsChart = [](Scene& s) { return CalendarShows(s.moment); },
          .movesChart = true},
-        // A new group with its own text database, made from "Horoskop öffnen": the chart
-        // then reads that database, which has no text of Mars yet.
-        {.id = "NewGroupWithTextDatabase", .inChart = true, .leave = [](Scene&) { MakeGroupWithTexts(); },
-         .left =
-             [](Scene& s) {
-                 return s.doc->m_strTxtDb.ends_with("/" + s_group + ".mdb") && s.editor->GetValue().empty() &&
-                        !s.editor->IsModified();
-             }},
         // Two charts open, the edited one in front.
         {.id = "EndProgramTwoCharts", .inChart = true, .leave = [](Scene&) { kztest::ChooseFromMenu(wxID_EXIT); },
          .left = [](Scene&) { return ProgramEnded(); }, .before = [](Scene& s) { OpenSecondChart(s); }},
