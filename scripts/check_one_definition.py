@@ -35,12 +35,12 @@ def definitions(library):
     out = subprocess.run(["nm", "--defined-only", "-A", library], capture_output=True, text=True,
                          check=True).stdout
     for line in out.splitlines():
-        # "lib.a:object.o: 0000000000000000 T symbol"
-        where, _, rest = line.rpartition(": ")
-        parts = rest.split(" ", 2)
+        # "lib.a:object.o:0000000000000000 T symbol"
+        parts = line.split(" ", 2)
         if len(parts) != 3:
             continue
-        _, kind, symbol = parts
+        head, kind, symbol = parts
+        where = head.rpartition(":")[0]
         if kind in STRONG or kind in WEAK:
             yield symbol, kind, where
 
@@ -63,7 +63,8 @@ def main():
             demangled = subprocess.run(["c++filt", symbol], capture_output=True, text=True).stdout.strip()
             print(f"{demangled} is defined in {len(objects)} objects:")
             for kind, where in places:
-                print(f"  {kind} {os.path.relpath(where.split(':')[0], build_dir)}:{where.split(':')[-1]}")
+                library, _, member = where.rpartition(":")
+                print(f"  {kind} {os.path.relpath(library, build_dir)}:{member}")
             bad += 1
     print(f"{len(libs)} libraries, {len(defined)} global symbols, {bad} defined more than once")
     return 1 if bad else 0
