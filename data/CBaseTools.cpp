@@ -262,7 +262,7 @@ BOOL CBaseTools::PersonsDatabaseWritable()
     }
     if (lacking) {
         ShowMessage(IDS_PERSONS_READ_ONLY_AT_START, g_strPersonsDb);
-        ReadOnlyNotice::Told(g_strPersonsDb);
+        ReadOnlyNotice::ToldNothingIsStored(g_strPersonsDb);
     }
     return FALSE;
 }

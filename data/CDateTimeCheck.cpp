@@ -3,6 +3,7 @@
 #include <cwctype>
 
 #include "FormatText.h"
+#include "GregorianCalendar.h"
 #include "StringTable.h"
 
 namespace {
@@ -31,15 +32,6 @@ int TwoDigits(const std::wstring& text, size_t at)
     return (text[at] - L'0') * 10 + (text[at + 1] - L'0');
 }
 }  // namespace
-
-int CDateTimeCheck::DaysInMonth(int month, int year)
-{
-    static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12)
-        return 0;
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
 
 std::string CDateTimeCheck::CheckDate(const CEditDateKeys& keys, const std::wstring& text,
                                       const std::string& field)

@@ -15,7 +15,4 @@ public:
                                  const std::string& field = "Geburtsdatum");
     static std::string CheckTime(const CEditTimeKeys& keys, const std::wstring& text,
                                  const std::string& field = "Geburtszeit");
-
-    // Days of the month in the calendar in use since 1582 (1900 is no leap year, 2000 is).
-    static int DaysInMonth(int month, int year);
 };

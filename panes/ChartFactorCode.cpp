@@ -74,7 +74,7 @@ std::string FactorName(ChartFactorCode code)
     }
 }
 
-std::string FormatOrbText(int deviation)
+std::string FormatDeviationText(int deviation)
 {
     const int degrees = deviation / 3600;
     const int rest = std::abs(deviation % 3600);

@@ -53,5 +53,7 @@ std::string FactorName(ChartFactorCode code);
 constexpr std::array<int, 3> kPrologueKey = {51, 0, 0};
 
 // "%002d°%002d'%002d''" of an aspect's deviation in arc seconds; the degrees keep the
-// sign, minutes and seconds are of the magnitude.
-std::string FormatOrbText(int deviation);
+// sign, minutes and seconds are of the magnitude. (The chart's aspect rows write theirs
+// in brackets, FormatOrbText: a name of its own keeps the linker from taking one for
+// the other.)
+std::string FormatDeviationText(int deviation);

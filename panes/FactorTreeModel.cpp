@@ -84,7 +84,7 @@ FactorTreeRow FactorTreeModel::AspectRow(int entry) const
     const CAspect& list = *m_doc.m_pAspect;
     const int aspect = list.m_nAspect[entry];
     const int other = Transit() ? list.m_nBodyA[entry] : list.m_nBodyB[entry];
-    return {GetAspectName(aspect) + " " + GetBodyName(other) + " " + FormatOrbText(list.m_nDeviation[entry]),
+    return {GetAspectName(aspect) + " " + GetBodyName(other) + " " + FormatDeviationText(list.m_nDeviation[entry]),
             AspectImage(aspect, other), EntryCode(entry), entry};
 }
 

@@ -35,7 +35,6 @@ int ForecastStepCount(int range, int days);
 // The column-label format of a range, as the printout labels its columns.
 std::string GetColumnFormat(int range);
 
-int DaysInMonth(int year, int month);
 // The same time of day `months` calendar months later, the day kept within the month.
 COleDateTime AddCalendarMonths(const COleDateTime& value, int months);
 // The date of a value at 00:00.

@@ -3,6 +3,7 @@
 #include "ChartDocument.h"
 #include "ForecastComputation.h"
 #include "ForecastGrid.h"
+#include "GregorianCalendar.h"
 #include "SettingValues.h"
 
 namespace {
@@ -12,7 +13,7 @@ int PeriodDays(int mode, const COleDateTime& date)
 {
     switch (mode) {
     case kForecastEightDays: return 8;
-    case kForecastMonth: return DaysInMonth(date.GetYear(), date.GetMonth());
+    case kForecastMonth: return DaysInMonth(date.GetMonth(), date.GetYear());
     case kForecastYear: return 365;
     default: return 0;
     }

@@ -55,6 +55,6 @@ std::string TransitAspectPages::FormatDeviation(int arcSeconds)
 {
     // Below one degree the whole degrees are 0 and carry no sign of their own.
     if (arcSeconds < 0 && arcSeconds > -3600)
-        return "-" + FormatOrbText(-arcSeconds);
-    return FormatOrbText(arcSeconds);
+        return "-" + FormatDeviationText(-arcSeconds);
+    return FormatDeviationText(arcSeconds);
 }

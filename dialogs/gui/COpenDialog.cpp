@@ -290,8 +290,9 @@ void COpenDialog::Choose(long row)
         OnChange();
         return;
     }
-    // A read-only archive is still shown; its user hears once why nothing is stored.
-    if (notStored && !toldBefore)
+    // A read-only archive is still shown; its user hears once why nothing is stored, not
+    // at all when the start has said already that nothing is stored in the file.
+    if (notStored && !toldBefore && !ReadOnlyNotice::WasToldNothingIsStored(g_strPersonsDb))
         KzMessageBox(DatabaseFailureText(IDS_PERSONS_ZONE_NOT_WRITTEN, g_strPersonsDb, *notStored),
                      "Kairoscope", MB_OK | MB_ICONINFORMATION);
     EndModal(IDOK);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -369,13 +370,13 @@ protected:
         return fs::exists(written) ? written.string() : std::string();
     }
 
-    // What "Seitenansicht" showed: its pages at the printed pages' size, and the chart
-    // page as the preview's window draws it at its own zoom.
+    // What "Seitenansicht" showed: its pages at the printed pages' size.
     struct Preview {
         std::vector<kztest::RgbImage> pages;
-        kztest::RgbImage chartPageAtZoom;
-        int zoom = 0;
     };
+    // Measures the chart page as the preview's window draws it at a zoom; false when
+    // there is too little to measure.
+    using ZoomMeasure = std::function<bool(const kztest::RgbImage& chartPage, int zoom)>;
 
     // The preview's printout draws the page on a bitmap w x h as it draws its own.
     static wxImage PreviewPage(wxPrintPreviewBase& preview, int page, int w, int h)
@@ -393,12 +394,13 @@ protected:
         return bitmap.ConvertToImage();
     }
 
-    // "Seitenansicht" with the options as they are kept; its pages at width x height and
-    // its chart page on a paper of paperPoints at the zoom where the chart is as large as
-    // that of a page of 80 % at the window's own zoom: house numbers of some pixels, and
-    // the chart's resolution where its numbers shrank in the window.
+    // "Seitenansicht" with the options as they are kept; its pages at width x height, and
+    // its chart page on a paper of paperPoints measured at the zoom where the chart is as
+    // large as that of a page of 80 % at the window's own zoom (house numbers of some
+    // pixels, and the chart's resolution where its numbers shrank in the window), or at
+    // twice that zoom when there is too little to measure.
     static Preview PreviewPages(CKairoscopeDoc* doc, const Case& c, int width, int height,
-                                std::pair<double, double> paperPoints)
+                                std::pair<double, double> paperPoints, const ZoomMeasure& measure)
     {
         Preview seen;
         kztest::DialogActor options(wxString::FromUTF8("Seitenansicht - " + doc->PrintDialogKindName()),
@@ -420,12 +422,16 @@ protected:
             seen.pages.push_back(ToRgb(image));
         }
         // The window's page: the paper at the screen's resolution times the zoom.
-        seen.zoom = preview->GetZoom() * 80 / c.percent;
         int ppiX = 0, ppiY = 0;
         preview->GetPrintout()->GetPPIScreen(&ppiX, &ppiY);
-        const double pixelsPerPoint = ppiX * seen.zoom / 100.0 / 72.0;
-        seen.chartPageAtZoom = ToRgb(PreviewPage(*preview, 2, int(std::lround(paperPoints.first * pixelsPerPoint)),
-                                                 int(std::lround(paperPoints.second * pixelsPerPoint))));
+        const int zoom = preview->GetZoom() * 80 / c.percent;
+        for (const int z : {zoom, 2 * zoom}) {
+            const double pixelsPerPoint = ppiX * z / 100.0 / 72.0;
+            if (measure(ToRgb(PreviewPage(*preview, 2, int(std::lround(paperPoints.first * pixelsPerPoint)),
+                                          int(std::lround(paperPoints.second * pixelsPerPoint)))),
+                        z))
+                break;
+        }
         frame->Close(true);
         kztest::Pump(100);
         return seen;
@@ -485,38 +491,46 @@ TEST_P(PrintRouteCase, PrintedPagesAreThePreviews)
     EXPECT_NEAR(paper.second, c.paper->heightPoints, 1.0);
     // Rendered at kDpi, a pixel is a point.
     ExpectCoverSignGlyph(pdf, printed[0], kDpi / 72.0, sunSign);
-    const Preview shown = PreviewPages(doc, c, printed[0].width, printed[0].height, paper);
+    // The preview's window: the chart's house numbers as large as on paper. A number's ink
+    // at one scale tells its size (a quarter of it at half the height), not the
+    // renderers' smoothing; a cusp line through a number's box is left to the median.
+    // They are measured at the window's zoom where they have ink enough, else at twice
+    // that zoom: a face of thin strokes (a desktop's Arial) leaves a small chart's numbers
+    // too little ink at the window's.
+    const auto words = kztest::ParsePdfWords(ToolOutput("pdftotext -bbox -f 2 -l 2 '" + pdf + "' -"));
+    double height = 0;
+    int measuredAt = 0;
+    const Preview shown = PreviewPages(doc, c, printed[0].width, printed[0].height, paper,
+                                       [&](const kztest::RgbImage& window, int zoom) {
+        const std::string stem = kShots + "/" + c.Name() + "-zoom" + std::to_string(zoom);
+        const kztest::RgbImage paperAtZoom = RenderPdfPageTo(pdf, 2, window.width, window.height, stem + "-papier");
+        wxImage(window.width, window.height, const_cast<unsigned char*>(window.rgb.data()), true)
+            .SaveFile(stem + "-vorschau.png", wxBITMAP_TYPE_PNG);
+        const double pixelsPerPoint = window.width / paper.first;
+        std::vector<double> inks, heights;
+        for (const kztest::PdfWord& w : words) {
+            const int number = std::atoi(w.text.c_str());
+            if (number < 1 || number > 12 || std::to_string(number) != w.text)
+                continue;
+            const double onPaper = kztest::LetterInk(w, paperAtZoom, pixelsPerPoint);
+            inks.push_back(onPaper);
+            heights.push_back(onPaper > 0 ? std::sqrt(kztest::LetterInk(w, window, pixelsPerPoint) / onPaper) : 0.0);
+        }
+        std::cout << c.Name() << " at " << zoom << " %: house numbers of ink " << Median(inks) << ", "
+                  << Median(heights) << " times their height on paper: " << stem << "-*.png\n";
+        if (heights.size() < 12 || Median(inks) < 1.5)
+            return false;
+        measuredAt = zoom;
+        height = Median(heights);
+        return true;
+    });
     ASSERT_EQ(int(shown.pages.size()), count) << "the preview has another page count";
     for (int page = 1; page <= count; ++page) {
         const kztest::PageDifference d = kztest::ComparePages(printed[page - 1], shown.pages[page - 1], kReach);
         EXPECT_TRUE(d.Agree(kReach, kShare)) << "page " << page << " unlike the preview: " << d.Describe();
     }
-
-    // The preview's window: the chart's house numbers as large as on paper. A number's ink
-    // at one scale tells its size (a quarter of it at half the height), not the
-    // renderers' smoothing; a cusp line through a number's box is left to the median.
-    const kztest::RgbImage& window = shown.chartPageAtZoom;
-    ASSERT_GT(window.width, 0);
-    const std::string stem = kShots + "/" + c.Name() + "-zoom" + std::to_string(shown.zoom);
-    const kztest::RgbImage paperAtZoom = RenderPdfPageTo(pdf, 2, window.width, window.height, stem + "-papier");
-    wxImage(window.width, window.height, const_cast<unsigned char*>(window.rgb.data()), true)
-        .SaveFile(stem + "-vorschau.png", wxBITMAP_TYPE_PNG);
-    const double pixelsPerPoint = window.width / paper.first;
-    std::vector<double> inks, heights;
-    for (const kztest::PdfWord& w : kztest::ParsePdfWords(ToolOutput("pdftotext -bbox -f 2 -l 2 '" + pdf + "' -"))) {
-        const int number = std::atoi(w.text.c_str());
-        if (number < 1 || number > 12 || std::to_string(number) != w.text)
-            continue;
-        const double onPaper = kztest::LetterInk(w, paperAtZoom, pixelsPerPoint);
-        inks.push_back(onPaper);
-        heights.push_back(onPaper > 0 ? std::sqrt(kztest::LetterInk(w, window, pixelsPerPoint) / onPaper) : 0.0);
-    }
-    ASSERT_GE(heights.size(), 12u) << "the chart page has no house numbers";
-    EXPECT_GE(Median(inks), 1.5) << "house numbers too small to measure at " << shown.zoom << " %";
-    const double height = Median(heights);
-    std::cout << c.Name() << " at " << shown.zoom << " %: the preview's house numbers " << height
-              << " times their height on paper: " << stem << "-*.png\n";
-    EXPECT_NEAR(height, 1.0, 0.05);
+    EXPECT_GT(measuredAt, 0) << "no twelve house numbers of ink enough to measure";
+    EXPECT_NEAR(height, 1.0, 0.05) << "at " << measuredAt << " %";
 
     // The command line's route: the same pages.
     const std::string commandLine = kShots + "/" + c.Name() + "-pt.pdf";
@@ -543,7 +557,6 @@ TEST_P(PrintRouteCase, PrintedPagesAreThePreviews)
     if (!c.colour) {
         const std::string colour = kShots + "/" + c.Name() + "-farbe.pdf";
         ChartPageBox(doc, OptionsLike(c.kind->kind, c.percent, true), colour);
-        const auto words = kztest::ParsePdfWords(ToolOutput("pdftotext -bbox -f 2 -l 2 '" + pdf + "' -"));
         const auto colourWords = kztest::ParsePdfWords(ToolOutput("pdftotext -bbox -f 2 -l 2 '" + colour + "' -"));
         EXPECT_GT(words.size(), 30u);
         EXPECT_EQ(words.size(), colourWords.size());

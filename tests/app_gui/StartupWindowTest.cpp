@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -24,6 +25,7 @@
 #include "CMainFrame.h"
 #include "CPerson.h"
 #include "CSettingsStore.h"
+#include "COpenDialog.h"
 #include "CSplashWnd.h"
 #include "CommandOutput.h"
 #include "DatabaseFaultsTestSupport.h"
@@ -277,6 +279,18 @@ bool Drawn(const wxRect& r, const std::string& name)
     return colours.size() >= 8;
 }
 
+// Where the window manager placed an X window, decorations aside.
+wxRect PlaceOf(unsigned long window)
+{
+    const std::string out = kztest::CommandOutput("xwininfo -id " + std::to_string(window) + " 2>/dev/null");
+    const auto number = [&out](const std::string& label) {
+        const size_t at = out.find(label);
+        return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + label.size());
+    };
+    return wxRect(number("Absolute upper-left X:"), number("Absolute upper-left Y:"), number("Width:"),
+                  number("Height:"));
+}
+
 // What the screen showed when a message box was up.
 struct BoxSeen {
     std::string text;        // as the program asked for it
@@ -286,12 +300,14 @@ struct BoxSeen {
     bool ownedByFrame = false;
     bool frameDrawn = false;
     std::vector<std::string> labels;  // what the box itself shows
+    wxRect box, frame;                // on the screen
 };
 
 // A read-only archive (its persons database write-protected) started as a user starts it,
-// with the splash picture: one German message, shown above every window once the splash
-// is gone and the main window is drawn, owned by the main window, and then the open
-// dialog; no message carries the data layer's English.
+// with the splash picture, and its first chart opened: one German message for the whole
+// session, shown above every window once the splash is gone and the main window is drawn,
+// owned by the main window and centred over it, then the open dialog and the chart; no
+// message carries the data layer's English.
 TEST(StartupWindow, AReadOnlyArchiveIsToldOnceAboveEveryWindow)
 {
     std::filesystem::create_directories(kShots);
@@ -336,8 +352,10 @@ TEST(StartupWindow, AReadOnlyArchiveIsToldOnceAboveEveryWindow)
                     WindowsOf("-id " + std::to_string(top) + " -notype WM_TRANSIENT_FOR");
                 seen.ownedByFrame = !owner.empty() && owner[0] == frame &&
                                     std::find(stacking.begin(), stacking.end(), frame) != stacking.end();
+                seen.box = PlaceOf(top);
                 return seen.onTop && seen.ownedByFrame;
             }, 5000);
+            seen.frame = PlaceOf(frame);
             seen.labels = dialog->texts;
             if (g_pMainFrame) {
                 // The menu bar and the toolbars, which the box in the middle leaves free.
@@ -354,16 +372,36 @@ TEST(StartupWindow, AReadOnlyArchiveIsToldOnceAboveEveryWindow)
         boxes.push_back(seen);
         return answer;
     });
-    kztest::DialogActor cancel(wxString::FromUTF8("Horoskop öffnen"), [&](wxDialog* d) {
+    // The first chart: Einstein's, in the group the bundled persons are filed in.
+    kztest::DialogActor open(wxString::FromUTF8("Horoskop öffnen"), [&](wxDialog* dialog) {
         order.push_back("Horoskop öffnen");
-        d->EndModal(wxID_CANCEL);
+        auto* d = static_cast<COpenDialog*>(dialog);
+        d->SelectRow(d->FindRow(2));
+        d->OnOK();
+        d->SelectRow(d->FindRow(3));
+        d->OnOK();
+        if (d->IsModal())
+            d->EndModal(wxID_CANCEL);
     });
     ASSERT_TRUE(App().StartUp({}));
-    EXPECT_TRUE(kztest::PumpUntil([&] { return cancel.Done(); }, 15000));
+    EXPECT_TRUE(kztest::PumpUntil([&] { return open.Done(); }, 15000));
+    EXPECT_TRUE(kztest::PumpUntil([] { return App().FindChartDocument() != nullptr; }, 10000));
     kztest::Pump(500);
+    CKairoscopeDoc* doc = App().FindChartDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->m_pPerson->m_nID, 3);
 
-    for (const BoxSeen& box : boxes)
+    for (const BoxSeen& box : boxes) {
         EXPECT_FALSE(HasEnglishOfTheDatabaseLayer(box.text)) << box.text;
+        // Centred over the main window (the window manager's frames aside), not in a corner.
+        std::cout << "a message at " << box.box.x << "," << box.box.y << " " << box.box.width << "x"
+                  << box.box.height << ", the main window at " << box.frame.x << "," << box.frame.y << " "
+                  << box.frame.width << "x" << box.frame.height << ": " << box.text << "\n";
+        ASSERT_GT(box.box.width, 0);
+        ASSERT_GT(box.frame.width, 0);
+        EXPECT_NEAR(box.box.x + box.box.width / 2.0, box.frame.x + box.frame.width / 2.0, 30);
+        EXPECT_NEAR(box.box.y + box.box.height / 2.0, box.frame.y + box.frame.height / 2.0, 60);
+    }
     ASSERT_EQ(boxes.size(), 1u);
     const BoxSeen& box = boxes[0];
     EXPECT_NE(box.text.find(persons), std::string::npos) << box.text;

@@ -91,10 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ChartFactorCode, OrbTexts)
 {
-    EXPECT_EQ(FormatOrbText(-100), "00°01'40''");
-    EXPECT_EQ(FormatOrbText(0), "00°00'00''");
-    EXPECT_EQ(FormatOrbText(3 * 3600 + 25 * 60 + 7), "03°25'07''");
-    EXPECT_EQ(FormatOrbText(-(2 * 3600 + 5)), "-2°00'05''");
+    EXPECT_EQ(FormatDeviationText(-100), "00°01'40''");
+    EXPECT_EQ(FormatDeviationText(0), "00°00'00''");
+    EXPECT_EQ(FormatDeviationText(3 * 3600 + 25 * 60 + 7), "03°25'07''");
+    EXPECT_EQ(FormatDeviationText(-(2 * 3600 + 5)), "-2°00'05''");
 }
 
 }  // namespace
