@@ -31,6 +31,7 @@
 #include "CMainFrame.h"
 #include "CLongChoice.h"
 #include "CRadixBar.h"
+#include "GregorianCalendar.h"
 #include "CStatusProgress.h"
 #include "CWarningList.h"
 #include "CWarningPorgnose.h"
@@ -696,7 +697,7 @@ TEST_P(ForecastStoredPeriod, BisIsTheLastDayEverywhere)
     const int year = start.GetYear();
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     const int days = c.chosen == kForecastEightDays ? 8
-                     : c.chosen == kForecastMonth   ? DaysInMonth(year, start.GetMonth())
+                     : c.chosen == kForecastMonth   ? DaysInMonth(start.GetMonth(), year)
                                                     : (leap ? 366 : 365);
     const COleDateTime last = start + COleDateTimeSpan(days - 1, 0, 0, 0);
     ASSERT_NE(doc->LastPeriodDay(), last) << "the chart's period is another range's";
