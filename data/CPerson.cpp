@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "CDaoGebDataInfo.h"
-#include "CRegistryDB.h"
 #include "ChartDocState.h"
 #include "DataStringIds.h"
 #include "GroupTextDatabase.h"
@@ -127,5 +126,3 @@ void CPerson::ResolveTextDatabase()
     g_strTxtDbName = path;
     m_pDoc->m_strTxtDb = path;
 }
-
-BOOL CPerson::FileExists(const std::string& path) { return CRegistryDB().FileExists(path); }

@@ -33,7 +33,6 @@ public:
     std::string GetGroupName() const;
     // Sets the document's and the global text-database path for the person's group.
     void ResolveTextDatabase();
-    static BOOL FileExists(const std::string& path);
 
     std::string m_strName;          // "first name name", as the chart title shows it
     MomentRecord m_mrMoment;        // parts of the moment in use
