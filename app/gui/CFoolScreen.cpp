@@ -13,6 +13,7 @@
 #include "ChartArea.h"
 #include "ChartDocument.h"
 #include "CommandIds.h"
+#include "FontCellHeight.h"
 #include "FoolScreenSession.h"
 #include "FoolScreenText.h"
 
@@ -92,7 +93,7 @@ void CFoolScreen::OnPaint(wxPaintEvent&)
 void CFoolScreen::DrawChartData(wxDC& dc) const
 {
     const wxSize size = m_pCanvas->GetClientSize();
-    dc.SetFont(wxFont(wxFontInfo(wxSize(0, kTextPixelHeight)).Family(wxFONTFAMILY_SWISS).Bold()));
+    dc.SetFont(FontOfCellHeight(wxFontInfo().Family(wxFONTFAMILY_SWISS).Bold(), kTextPixelHeight));
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.SetTextForeground(CWxDrawSurface::ToWx(FoolScreenText::TextColour(m_view.GetBackgroundColor())));
     const std::string text = FoolScreenText::Build(m_doc, m_strTitle.utf8_string());

@@ -8,6 +8,7 @@
 #include "CPlanet.h"
 #include "ChartDocument.h"
 #include "ColorTables.h"
+#include "FontCellHeight.h"
 #include "GlyphFont.h"
 #include "GlyphText.h"
 #include "StringTable.h"
@@ -71,7 +72,7 @@ void CUserAspektList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
         return;
     const AspectRowText row = MakeAspectRow(*m_pDoc->m_pAspect, entry, m_pDoc->ChartKind);
     wxFont glyphs(wxFontInfo().FaceName(kGlyphFontFace));
-    glyphs.SetPixelSize(wxSize(0, FromDIP(16)));
+    SetCellHeight(glyphs, FromDIP(16));
     dc.SetFont(glyphs);
     const auto bodyGlyph = [&](int body) {
         const std::string& g = m_pDoc->m_pPlanet->m_chart1.strGlyph[body];

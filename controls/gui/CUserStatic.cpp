@@ -7,6 +7,7 @@
 #include "CVView.h"
 #include "ChartDocument.h"
 #include "ColorTables.h"
+#include "FontCellHeight.h"
 #include "GlyphFont.h"
 #include "GlyphText.h"
 #include "StringTable.h"
@@ -103,7 +104,7 @@ void CUserStatic::DrawGlyph(wxDC& dc)
     }
     wxFont font = glyph ? wxFont(wxFontInfo().FaceName(kGlyphFontFace))
                         : wxFont(wxFontInfo().Family(wxFONTFAMILY_SWISS).Bold());
-    font.SetPixelSize(wxSize(0, glyph ? std::min(98, size.y * 9 / 10) : 14));
+    SetCellHeight(font, glyph ? std::min(98, size.y * 9 / 10) : 14);
     dc.SetFont(font);
     dc.SetTextForeground(Colour(colour));
     const wxSize extent = dc.GetTextExtent(text);

@@ -11,6 +11,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include "FontCellHeight.h"
 #include "GlyphFont.h"
 #include "GlyphText.h"
 
@@ -33,7 +34,7 @@ wxBitmap DrawGlyphBitmap(const std::string& codes, COLORREF colour, wxSize size)
     wxSize extent;
     // The largest pixel height whose text fits the box.
     for (; height > 4; --height) {
-        font.SetPixelSize(wxSize(0, height));
+        SetCellHeight(font, height);
         dc.SetFont(font);
         extent = dc.GetTextExtent(text);
         if (extent.x <= size.x && extent.y <= size.y * 5 / 4)
@@ -83,7 +84,7 @@ wxBitmap DrawnBitmap(const CommandArt& art, wxSize size)
         dc.SetPen(*wxBLACK_PEN);
         dc.DrawCircle(mid, clear);
         wxFont font(wxFontInfo().Bold());
-        font.SetPixelSize(wxSize(0, clear * 2));
+        SetCellHeight(font, clear * 2);
         dc.SetFont(font);
         const wxString letter(art.wheelLetter);
         const wxSize extent = dc.GetTextExtent(letter);

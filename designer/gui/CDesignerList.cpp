@@ -4,6 +4,7 @@
 #include <wx/settings.h>
 
 #include "CWxDrawSurface.h"
+#include "FontCellHeight.h"
 #include "GlyphFont.h"
 #include "GlyphText.h"
 #include "KzArt.h"
@@ -71,7 +72,7 @@ void CDesignerList::DrawMark(wxDC& dc, int x, int y, bool shown) const
 
 void CDesignerList::DrawGlyph(wxDC& dc, const std::string& codes, int x, int y, COLORREF colour)
 {
-    wxFont font(wxFontInfo(wxSize(0, kListGlyphPixels)).FaceName(kGlyphFontFace));
+    const wxFont font = FontOfCellHeight(wxFontInfo().FaceName(kGlyphFontFace), kListGlyphPixels);
     dc.SetFont(font);
     dc.SetTextForeground(CWxDrawSurface::ToWx(colour));
     dc.DrawText(GlyphText(codes), x, y);

@@ -5,6 +5,7 @@
 #include <wx/dcbuffer.h>
 
 #include "CWxDrawSurface.h"
+#include "FontCellHeight.h"
 #include "GlyphFont.h"
 #include "GlyphText.h"
 
@@ -40,7 +41,7 @@ void CGlyphStatic::OnPaint(wxPaintEvent&)
     if (m_strGlyph.empty())
         return;
     const int pixels = std::max(8, std::min(kGlyphPixels, size.y - 6));
-    wxFont font(wxFontInfo(wxSize(0, pixels)).FaceName(kGlyphFontFace));
+    const wxFont font = FontOfCellHeight(wxFontInfo().FaceName(kGlyphFontFace), pixels);
     dc.SetFont(font);
     dc.SetTextForeground(CWxDrawSurface::ToWx(m_crText));
     const wxString text = GlyphText(m_strGlyph);

@@ -13,6 +13,7 @@
 #include <wx/dcmemory.h>
 #include <wx/pen.h>
 
+#include "FontCellHeight.h"
 #include "GlyphFont.h"
 #include "GlyphText.h"
 
@@ -166,10 +167,9 @@ void CWxDrawSurface::DrawEllipse(const KzRect& box, COLORREF pen, int width, con
 
 wxFont CWxDrawSurface::MakeFont(const LogFont& font, int pixelHeight) const
 {
-    wxFontInfo info(wxSize(0, pixelHeight));
-    info.FaceName(font.face).Italic(font.italic).Underlined(font.underline)
-        .Strikethrough(font.strikeOut);
-    wxFont made(info);
+    wxFont made = FontOfCellHeight(wxFontInfo().FaceName(font.face).Italic(font.italic)
+                                       .Underlined(font.underline).Strikethrough(font.strikeOut),
+                                   pixelHeight);
     made.SetNumericWeight(font.weight > 0 ? font.weight : wxFONTWEIGHT_NORMAL);
     return made;
 }

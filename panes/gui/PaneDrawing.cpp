@@ -3,11 +3,12 @@
 #include <wx/settings.h>
 
 #include "GlyphFont.h"
+#include "FontCellHeight.h"
 #include "GlyphText.h"
 
 wxFont PaneGlyphFont(int pixelHeight)
 {
-    return wxFont(wxFontInfo(wxSize(0, pixelHeight)).FaceName(kGlyphFontFace));
+    return FontOfCellHeight(wxFontInfo().FaceName(kGlyphFontFace), pixelHeight);
 }
 
 wxFont PaneTextFont(bool bold, int pointSize)
