@@ -48,7 +48,7 @@ void FillToolbar(wxAuiToolBar& bar, const std::vector<ToolbarButton>& buttons)
     bar.Thaw();
 }
 
-CMainBar::CMainBar(wxWindow* parent) : wxAuiToolBar(parent, wxID_ANY, wxDefaultPosition,
+CMainBar::CMainBar(wxWindow* parent) : KzToolBar(parent, wxID_ANY, wxDefaultPosition,
                                                     wxDefaultSize, kBarStyle)
 {
     Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, &CMainBar::OnDropDown, this);

@@ -4,7 +4,9 @@
 // the menu of the person button's arrow.
 #include <wx/aui/auibar.h>
 
-class CMainBar : public wxAuiToolBar {
+#include "KzToolBar.h"
+
+class CMainBar : public KzToolBar {
 public:
     explicit CMainBar(wxWindow* parent);
     void ShowChartButtons();

@@ -9,7 +9,7 @@
 #include "ToolbarButtons.h"
 
 CPlanetBar::CPlanetBar(wxWindow* parent, int& setShown)
-    : wxAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    : KzToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                    wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_TEXT | wxAUI_TB_HORZ_LAYOUT |
                        wxAUI_TB_OVERFLOW),
       m_nSet(setShown)

@@ -4,7 +4,9 @@
 // two-chart kind the two rings.
 #include <wx/aui/auibar.h>
 
-class CPlanetBar : public wxAuiToolBar {
+#include "KzToolBar.h"
+
+class CPlanetBar : public KzToolBar {
 public:
     // Which set shows: -1 none yet, 0 aspects, 1 bodies, 2 house systems.
     explicit CPlanetBar(wxWindow* parent, int& setShown);

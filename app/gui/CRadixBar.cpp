@@ -75,7 +75,7 @@ const wxBitmapBundle& Blank()
 }  // namespace
 
 CRadixBar::CRadixBar(wxWindow* parent)
-    : wxAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    : KzToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                    wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORZ_LAYOUT),
       m_personCache(std::make_unique<PersonListCache>())
 {

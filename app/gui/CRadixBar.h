@@ -11,6 +11,7 @@
 
 #include "COleDateTime.h"
 #include "ChartBarLayouts.h"
+#include "KzToolBar.h"
 #include "RadixBarPlanner.h"
 #include "RadixSelectionLists.h"
 
@@ -22,7 +23,7 @@ class CLongChoice;
 class PersonListCache;
 struct ChoiceList;
 
-class CRadixBar : public wxAuiToolBar, public ChartBarLayouts {
+class CRadixBar : public KzToolBar, public ChartBarLayouts {
 public:
     explicit CRadixBar(wxWindow* parent);
     ~CRadixBar() override;

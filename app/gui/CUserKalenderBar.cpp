@@ -9,6 +9,7 @@
 #include "CEditDate.h"
 #include "CEditTime.h"
 #include "ChartDocument.h"
+#include "KzToolBar.h"
 #include "CMainFrame.h"
 #include "ChartMomentHook.h"
 #include "CommandIds.h"
@@ -69,7 +70,7 @@ CUserKalenderBar::CUserKalenderBar(wxWindow* frame, wxAuiManager& aui)
 
 void CUserKalenderBar::CreateControls()
 {
-    m_steps = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    m_steps = new KzToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND);
     FillToolbar(*m_steps, CalendarStepButtons());
     m_steps->Bind(wxEVT_TOOL, &CUserKalenderBar::OnStepButton, this);
