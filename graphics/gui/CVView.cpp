@@ -28,6 +28,10 @@ CVView::CVView(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize
     Bind(wxEVT_RIGHT_DOWN, &CVView::OnRightDown, this);
     Bind(wxEVT_RIGHT_UP, &CVView::OnRightUp, this);
     Bind(wxEVT_SIZE, &CVView::OnSizeEvent, this);
+    Bind(wxEVT_DPI_CHANGED, [this](wxDPIChangedEvent& event) {
+        m_nScreenPpi = 0;
+        event.Skip();
+    });
     Bind(wxEVT_SET_CURSOR, &CVView::OnSetCursorEvent, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &CVView::OnCaptureLost, this);
     Bind(wxEVT_TIMER, &CVView::OnTimerEvent, this);
@@ -60,14 +64,23 @@ void CVView::OnDraw(wxDC& dc)
         if (!m_buffer.IsOk() || m_buffer.GetSize() != wxSize(r.Width(), r.Height()))
             m_buffer = wxBitmap(r.Width(), r.Height());
         wxMemoryDC memory(m_buffer);
-        CWxDrawSurface surface(memory, dc.GetPPI().x);
+        CWxDrawSurface surface(memory, ScreenPpi(dc));
         DrawPicture(surface, KzRect{0, 0, r.Width(), r.Height()}, true);
         dc.Blit(r.left, r.top, r.Width(), r.Height(), &memory, 0, 0);
         memory.SelectObject(wxNullBitmap);
     } else {
-        CWxDrawSurface surface(dc);
+        CWxDrawSurface surface(dc, ScreenPpi(dc));
         DrawPicture(surface, r, false);
     }
+}
+
+// Asking the display for its resolution waits until the X server has drawn everything sent
+// before: once a size is enough, not at every paint.
+int CVView::ScreenPpi(wxDC& dc)
+{
+    if (m_nScreenPpi <= 0)
+        m_nScreenPpi = dc.GetPPI().x;
+    return m_nScreenPpi;
 }
 
 BOOL CVView::EraseBackground(wxDC* dc) { return TRUE; }
@@ -218,6 +231,7 @@ void CVView::OnRightUp(wxMouseEvent& event) { OnRButtonUp(); }
 
 void CVView::OnSizeEvent(wxSizeEvent& event)
 {
+    m_nScreenPpi = 0;
     const wxSize client = GetClientSize();
     CVViewCore::OnSize(client.x, client.y);
     event.Skip();

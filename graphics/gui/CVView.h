@@ -61,12 +61,15 @@ private:
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void FinishRubberBand();
     void DrawRubberBand(wxDC& dc) const;
+    int ScreenPpi(wxDC& dc);
     wxTimer& TimerFor(int id);
 
     wxTimer m_bandTimer;
     wxTimer m_refitTimer;
     // The double buffer, kept while the drawing rectangle keeps its size.
     wxBitmap m_buffer;
+    // The resolution the picture is drawn for, 0 until asked at the next paint.
+    int m_nScreenPpi = 0;
     wxBitmap m_measureBitmap;
     std::unique_ptr<wxMemoryDC> m_measureDc;
     std::unique_ptr<CWxDrawSurface> m_measureSurface;
