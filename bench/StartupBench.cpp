@@ -110,46 +110,61 @@ private:
 
 // Einstein's chart (in the persons the program ships) opened as the open dialog opens
 // it, until its window has painted it: the paint is handled before the loop looks again.
-bool OpenUntilPainted()
+bool OpenUntilPainted(const char* id = "3")
 {
     ChartPaintSeen painted;
-    if (!App().OpenChartOfId("3"))
+    if (!App().OpenChartOfId(id))
         return false;
     return kztest::PumpUntil([&] { return painted.Seen(); }, 3000);
 }
 
 // A chart of a session that has drawn one before: from the open to the painted picture,
-// through the program's event loop. The counter first_ms is the session's first chart,
-// opened after the program has waited for the user a moment (run the benchmark alone, so
-// that no chart was drawn before it); the first chart of a process started with a person
-// ID is kz_process_start_bench's StartWithPersonIdToChartDrawn.
+// through the program's event loop. The counter first_ms is the session's first chart
+// (Einstein's), opened after the program has waited a second for the user (run the
+// benchmark alone, so that no chart was drawn before it); first_over_later compares it
+// with the mean of the later ones. With argument 0 every later chart is Einstein's again,
+// with 1 it is each time another of the shipped persons, as a user opens one after the
+// other. The first chart of a process started with a person ID is kz_process_start_bench's
+// StartWithPersonIdToChartDrawn.
 void LaterChartToDrawn(benchmark::State& state)
 {
+    const char* const others[] = {"4", "5", "6", "7"};
+    const bool otherPersons = state.range(0) == 1;
     StoreStartupMode(0);
     StartUntilShown(false);
-    // The user looks at the window: the program falls idle.
-    for (int i = 0; i < 5; ++i) {
-        wxTheApp->ProcessIdle();
-        kztest::Pump(20);
+    // The user looks at the window for a second before choosing a chart: the program
+    // falls idle, as often as it asks to be.
+    const auto looked = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (std::chrono::steady_clock::now() < looked) {
+        if (!wxTheApp->ProcessIdle())
+            kztest::Pump(20);
     }
     const auto t0 = std::chrono::steady_clock::now();
     OpenUntilPainted();
-    state.counters["first_ms"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    const double firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     App().DocManager()->CloseDocuments(true);
     kztest::Pump(50);
+    double laterMs = 0;
+    int later = 0;
     for (auto _ : state) {
-        if (!OpenUntilPainted()) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!OpenUntilPainted(otherPersons ? others[later % 4] : "3")) {
             state.SkipWithError("the chart was not drawn");
             break;
         }
+        laterMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        ++later;
         state.PauseTiming();
         App().DocManager()->CloseDocuments(true);
         kztest::Pump(50);
         state.ResumeTiming();
     }
+    state.counters["first_ms"] = firstMs;
+    if (later > 0)
+        state.counters["first_over_later"] = firstMs / (laterMs / later);
     CloseMainFrame();
 }
-BENCHMARK(LaterChartToDrawn)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(LaterChartToDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(12);
 
 }  // namespace
 

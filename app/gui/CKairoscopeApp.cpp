@@ -36,6 +36,7 @@
 #include "CSternpultExView.h"
 #include "CSternpultFrame.h"
 #include "ChartRecalc.h"
+#include "ChartWarmUp.h"
 #include "CommandLine.h"
 #include "CPrintOptionsModel.h"
 #include "PrintRoute.h"
@@ -302,6 +303,8 @@ void CKairoscopeApp::ActOnCommandLine()
     // would only say it again and end.
     if (g_strPersonsDb.empty())
         return;
+    // While the user chooses the first chart, its window's drawing is prepared.
+    PrepareFirstChartAtIdle();
     switch (ResolveLastChart(DecideStartupOpen(LoadUser, g_bPlacementSaved))) {
     case StartupOpen::OpenDialog:
         g_nCurrentPersonID = 0;
