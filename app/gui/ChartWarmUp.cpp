@@ -7,6 +7,7 @@
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/font.h>
 #include <wx/panel.h>
@@ -16,6 +17,7 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include <wx/treectrl.h>
+#include <wx/utils.h>
 
 #include "CChartPrintPicture.h"
 #include "CKairoscopeApp.h"
@@ -135,6 +137,22 @@ void DrawAChartAndThePanePictures(wxSize canvas)
     MakePanePictures();
 }
 
+// The chart window paints its picture into a bitmap of its size and then puts that onto
+// the screen; the first such transfer sets up the way to the X server, which takes as long
+// as the picture. The tab area's pixels where the chart will stand are taken into a bitmap
+// of that size and put back, so that the screen does not change.
+void PutAreaBackOnTheScreen(wxSize size)
+{
+    if (wxGetDisplayInfo().type != wxDisplayX11 || size.x <= 0 || size.y <= 0)
+        return;
+    wxWindow* area = g_pMainFrame->GetClientWindow();
+    wxClientDC screen(area);
+    wxBitmap copy(size);
+    wxMemoryDC memory(copy);
+    memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+    screen.Blit(0, 0, size.x, size.y, &memory, 0, 0);
+}
+
 // The kinds of control the data pane is made of, made once and never shown: the toolkit
 // sets up each kind at its first use.
 void MakePaneControls()
@@ -214,6 +232,7 @@ private:
             m_sizes.Start(std::min(canvas.x, canvas.y) / kWheelPerGlyph);
         } else if (m_step == 1) {
             MakePaneControls();
+            PutAreaBackOnTheScreen(FirstChartCanvasSize());
         } else {
             m_sizes.MeasureSome();
         }
