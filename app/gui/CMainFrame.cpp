@@ -76,6 +76,7 @@
 #include "ToolbarButtons.h"
 #include "WindowPlacement.h"
 #include "MainFramePanes.h"
+#include "KeysAfterClick.h"
 
 using namespace mainpanes;
 
@@ -235,6 +236,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
         Bind(wxEVT_MENU, &CMainFrame::OnDesignerReset, this, ToWxId(command));
     SetMenuBar(CreateMainMenuBar());
     m_help = std::make_unique<CHelpCommand>(*this);
+    m_keysAfterClick = std::make_unique<KeysAfterClick>(*this);
     m_aui.SetManagedWindow(this);
     m_aui.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("Charts").CenterPane());
     // The chart area's height sizes the aspect grid's cells of every chart window: the

@@ -20,6 +20,7 @@ class CChartDocument;
 class CChildFrame;
 class CDesignerBar;
 class CHelpCommand;
+class KeysAfterClick;
 class CKairoscopeDoc;
 struct ChartDocState;
 class CRichEditView;
@@ -198,6 +199,9 @@ private:
     // Puts the toolbar buttons' images on the menu items of the same commands.
     CCoolMenuManager m_menus;
     std::unique_ptr<CHelpCommand> m_help;
+    // Ctrl+T at once after a click on a chart's tab acts on that chart, also when the
+    // window manager hands the click on only after the key.
+    std::unique_ptr<KeysAfterClick> m_keysAfterClick;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -2,10 +2,12 @@
 // pressed as Ctrl+T and chosen from the menu on each page of the data pane, factors
 // clicked in the tree while the chart view shows their texts, in rich text and as HTML
 // pages, from a text database made here; the view's kind changed in "Allgemeines" while
-// it shows a text. The results are read where they land: the windows shown, the text in
+// it shows a text; Ctrl+T at once after a click on a chart's tab, under openbox and with no
+// window manager. The results are read where they land: the windows shown, the text in
 // the chart view, the page files in the temporary folder. Screenshots at two sizes.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include <wx/richtext/richtextbuffer.h>
 #include <wx/tglbtn.h>
 #include <wx/timer.h>
+#include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
 #include "AppTestSupport.h"
@@ -29,6 +32,7 @@
 #include "CDataSheetWithTab.h"
 #include "CDataView.h"
 #include "CHTMLPrepare.h"
+#include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
 #include "CMainFrame.h"
@@ -42,6 +46,8 @@
 #include "MessageBox.h"
 #include "SettingValues.h"
 #include "TextWindowsTestSupport.h"
+#include "WindowManagerTestSupport.h"
+#include "XInputTestSupport.h"
 #include "WxTestLoop.h"
 
 namespace {
@@ -359,48 +365,133 @@ TEST_F(TextWindows, AChartTooltipDoesNotStayOverTheText)
     EXPECT_FALSE(doc->m_pChartView->m_bShowsText);
 }
 
-// Ctrl+T pressed at once after a click on the chart window's tab switches that chart
-// between picture and text, whichever window was in front before the click.
-TEST_F(TextWindows, CtrlTRightAfterAClickOnTheChartsTab)
+// The windows that can be in front when the user clicks a chart's tab.
+enum class Front { OrbEditor, TextWindow, OtherChart, OtherChartsTree, TheChart };
+
+struct TabClick {
+    const char* name;
+    Front front;
+    bool windowManager;  // under openbox, else with no window manager
+};
+
+class CtrlTAfterTabClick : public TextWindows, public testing::WithParamInterface<TabClick> {
+protected:
+    // Where a window's tab lies on the screen, a little in from its left end.
+    static wxPoint TabPoint(wxWindow* page)
+    {
+        auto* tabs = static_cast<wxAuiNotebook*>(g_pMainFrame->GetClientWindow());
+        wxAuiTabCtrl* column = nullptr;
+        int index = 0;
+        if (!tabs->FindTab(page, &column, &index))
+            return wxDefaultPosition;
+        const wxRect r = column->GetPage(static_cast<size_t>(index)).rect;
+        return column->ClientToScreen(wxPoint(r.x + 12, r.y + r.height / 2));
+    }
+};
+
+// Ctrl+T pressed at once after a click on a chart's tab, as a quick hand presses it (the
+// click and the key reach the X server together), switches that chart between picture
+// and text, whichever window was in front before; the other chart stays as it was. Under
+// openbox, which hands a click on only once it has focused and raised the window, the key
+// reaches the program before the click.
+TEST_P(CtrlTAfterTabClick, SwitchesTheClickedChart)
 {
     IE = 0;
-    CKairoscopeDoc* doc = Open();
-    ASSERT_NE(doc, nullptr);
+    std::unique_ptr<kztest::WindowManager> wm;
+    if (GetParam().windowManager) {
+        wm = std::make_unique<kztest::WindowManager>();
+        ASSERT_TRUE(kztest::PumpUntil([&] { return wm->Manages(g_pMainFrame); }, kPatience))
+            << "openbox did not take the main window";
+    }
+    CKairoscopeDoc* chart = Open();
+    ASSERT_NE(chart, nullptr);
+    CKairoscopeDoc* other = kztest::App().OpenChartOfId(std::to_string(s_ids.secondId));
+    ASSERT_NE(other, nullptr);
+    kztest::Pump(300);
     CRichEditView* textWindow = OpenTextWindow();
     ASSERT_NE(textWindow, nullptr);
     kztest::ChooseFromMenu(ID_ORBS);
     ASSERT_TRUE(kztest::PumpUntil([] { return g_pOrbisFrame != nullptr; }, kPatience));
-    auto* tabs = static_cast<wxAuiNotebook*>(g_pMainFrame->GetClientWindow());
-    const auto clickTab = [tabs](wxWindow* page, bool thenCtrlT) {
-        wxAuiTabCtrl* column = nullptr;
-        int index = 0;
-        ASSERT_TRUE(tabs->FindTab(page, &column, &index));
-        const wxRect r = column->GetPage(static_cast<size_t>(index)).rect;
-        wxUIActionSimulator sim;
-        sim.MouseMove(column->ClientToScreen(wxPoint(r.x + 12, r.y + r.height / 2)));
-        kztest::Pump(100);
-        sim.MouseClick();
-        if (thenCtrlT)
-            sim.Char('t', wxMOD_CONTROL);
-        else
-            kztest::Pump(400);
-    };
-    const struct {
-        const char* before;
-        wxWindow* front;
-    } cases[] = {{"the orb editor", g_pOrbisFrame}, {"the text window", textWindow->GetFrame()},
-                 {"the chart itself", doc->m_pChildFrame}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.before);
-        clickTab(c.front, false);
-        const bool before = doc->m_pChartView->m_bShowsText;
-        clickTab(doc->m_pChildFrame, true);
-        EXPECT_TRUE(kztest::PumpUntil([&] { return bool(doc->m_pChartView->m_bShowsText) != before; }, kPatience));
-        EXPECT_EQ(g_pMainFrame->ActiveChartDoc(), doc);
+    kztest::XInput input;
+    ASSERT_TRUE(input.Usable()) << "the X server's test extension";
+
+    wxWindow* front = nullptr;
+    switch (GetParam().front) {
+    case Front::OrbEditor: front = g_pOrbisFrame; break;
+    case Front::TextWindow: front = textWindow->GetFrame(); break;
+    case Front::OtherChart:
+    case Front::OtherChartsTree: front = other->m_pChildFrame; break;
+    case Front::TheChart: front = chart->m_pChildFrame; break;
     }
-    Shot("ctrl-t-after-the-tab");
+    input.MoveTo(TabPoint(front));
+    kztest::Pump(100);
+    input.Button(true);
+    input.Button(false);
+    ASSERT_TRUE(kztest::PumpUntil([&] { return g_pMainFrame->GetActiveChild() == front; }, kPatience));
+    kztest::Pump(300);
+    if (GetParam().front == Front::OtherChartsTree) {
+        wxTreeCtrl* tree = Tree(other).GetTree();
+        ClickAt(tree, wxPoint(20, 10));
+        ASSERT_EQ(wxWindow::FindFocus(), tree);
+    }
+
+    const bool chartShowed = chart->m_pChartView->m_bShowsText;
+    const bool otherShowed = other->m_pChartView->m_bShowsText;
+    input.MoveTo(TabPoint(chart->m_pChildFrame));
+    kztest::Pump(100);
+    // The manager takes a moment over the click, as a busy one does: the key overtakes it.
+    if (wm)
+        wm->Pause();
+    input.Button(true);
+    input.Button(false);
+    input.CtrlKey('t');
+    if (wm)
+        wm->Resume();
+    EXPECT_TRUE(kztest::PumpUntil([&] { return bool(chart->m_pChartView->m_bShowsText) != chartShowed; }, kPatience));
+    EXPECT_EQ(g_pMainFrame->ActiveChartDoc(), chart);
+    // A key gone to the window in front before would have switched the other chart by now.
+    kztest::Pump(300);
+    EXPECT_EQ(bool(other->m_pChartView->m_bShowsText), otherShowed);
+    if (GetParam().front == Front::OtherChart)
+        Shot(std::string("ctrl-t-after-the-tab-") + GetParam().name);
     g_pOrbisFrame->Close(true);
     textWindow->GetFrame()->Close();
+    kztest::Pump(200);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fronts, CtrlTAfterTabClick,
+    testing::Values(TabClick{"OrbEditorUnderOpenbox", Front::OrbEditor, true},
+                    TabClick{"TextWindowUnderOpenbox", Front::TextWindow, true},
+                    TabClick{"OtherChartUnderOpenbox", Front::OtherChart, true},
+                    TabClick{"OtherChartsTreeUnderOpenbox", Front::OtherChartsTree, true},
+                    TabClick{"TheChartUnderOpenbox", Front::TheChart, true},
+                    TabClick{"TextWindow", Front::TextWindow, false},
+                    TabClick{"OtherChart", Front::OtherChart, false}),
+    [](const testing::TestParamInfo<TabClick>& info) { return std::string(info.param.name); });
+
+// A key pressed while the mouse button is held on the window manager's title bar has no
+// click in the program to wait for: Ctrl+T still switches the chart.
+TEST_F(TextWindows, CtrlTWithTheButtonDownOnTheTitleBarSwitchesTheChart)
+{
+    IE = 0;
+    kztest::WindowManager wm;
+    ASSERT_TRUE(kztest::PumpUntil([&] { return wm.Manages(g_pMainFrame); }, kPatience))
+        << "openbox did not take the main window";
+    CKairoscopeDoc* chart = Open();
+    ASSERT_NE(chart, nullptr);
+    wxPoint titleBar = wxDefaultPosition;
+    ASSERT_TRUE(kztest::PumpUntil([&] { return (titleBar = wm.TitleBarPoint(g_pMainFrame)) != wxDefaultPosition; },
+                                  kPatience));
+    kztest::XInput input;
+    ASSERT_TRUE(input.Usable()) << "the X server's test extension";
+    const bool showed = chart->m_pChartView->m_bShowsText;
+    input.MoveTo(titleBar);
+    kztest::Pump(100);
+    input.Button(true);
+    input.CtrlKey('t');
+    EXPECT_TRUE(kztest::PumpUntil([&] { return bool(chart->m_pChartView->m_bShowsText) != showed; }, kPatience));
+    input.Button(false);
     kztest::Pump(200);
 }
 

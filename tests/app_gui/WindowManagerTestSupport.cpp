@@ -26,21 +26,28 @@ Window XWindowOf(wxWindow* top)
     return gdkWindow && xid ? xid(gdkWindow) : 0;
 }
 
-std::vector<Window> RootWindows(Display* display, const char* property)
+// The property's 32-bit numbers (handed over as longs), empty when it is not set.
+std::vector<long> NumbersOf(Display* display, Window window, const char* property, Atom kind)
 {
-    std::vector<Window> windows;
+    std::vector<long> numbers;
     Atom type = None;
     int format = 0;
     unsigned long count = 0, left = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, property, False), 0, 4096,
-                           False, XA_WINDOW, &type, &format, &count, &left, &data) == Success &&
+    if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 4096, False, kind, &type,
+                           &format, &count, &left, &data) == Success &&
         data) {
-        const auto* ids = reinterpret_cast<const unsigned long*>(data);
-        windows.assign(ids, ids + count);
+        const auto* values = reinterpret_cast<const long*>(data);
+        numbers.assign(values, values + count);
         XFree(data);
     }
-    return windows;
+    return numbers;
+}
+
+std::vector<Window> RootWindows(Display* display, const char* property)
+{
+    const std::vector<long> ids = NumbersOf(display, DefaultRootWindow(display), property, XA_WINDOW);
+    return std::vector<Window>(ids.begin(), ids.end());
 }
 
 }  // namespace
@@ -90,6 +97,34 @@ void WindowManager::Close(wxWindow* top)
     XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
                &event);
     XFlush(m_display);
+}
+
+void WindowManager::Pause()
+{
+    if (m_pid > 0)
+        kill(m_pid, SIGSTOP);
+}
+
+void WindowManager::Resume()
+{
+    if (m_pid > 0)
+        kill(m_pid, SIGCONT);
+}
+
+wxPoint WindowManager::TitleBarPoint(wxWindow* top) const
+{
+    const Window window = XWindowOf(top);
+    if (!m_display || !window)
+        return wxDefaultPosition;
+    // Left, right, top and bottom: the frame's widths around the window.
+    const std::vector<long> extents = NumbersOf(m_display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    int x = 0, y = 0;
+    Window child = 0;
+    XWindowAttributes attributes{};
+    if (extents.size() != 4 || extents[2] <= 0 || !XGetWindowAttributes(m_display, window, &attributes) ||
+        !XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child))
+        return wxDefaultPosition;
+    return wxPoint(x + attributes.width / 2, y - static_cast<int>(extents[2]) / 2);
 }
 
 }  // namespace kztest

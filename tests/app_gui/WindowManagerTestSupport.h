@@ -4,6 +4,8 @@
 // close button.
 #include <sys/types.h>
 
+#include <wx/gdicmn.h>
+
 class wxWindow;
 struct _XDisplay;
 
@@ -21,6 +23,14 @@ public:
     // The manager asked to close the window, as its close button asks it: it sends the
     // window the request to close, which the program may refuse.
     void Close(wxWindow* top);
+    // The manager busy elsewhere, from Pause until Resume: the X server still hands it
+    // every click on a window first (it asked for them, to focus and raise the window),
+    // and holds each back until the manager passes it on; the keys go on to the window.
+    void Pause();
+    void Resume();
+    // The middle of the title bar the manager draws above the window, on the screen;
+    // (-1, -1) while the manager has not framed it.
+    wxPoint TitleBarPoint(wxWindow* top) const;
 
 private:
     _XDisplay* m_display = nullptr;
