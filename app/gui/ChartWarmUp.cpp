@@ -1,6 +1,7 @@
 #include "ChartWarmUp.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -118,6 +119,11 @@ void MakePanePictures()
     const std::unique_ptr<wxImageList> tabs(MakeDataTabImages());
     wxBitmap parts(64, 32);
     wxMemoryDC dc(parts);
+    // Each picture is turned into the drawing library's form at its first drawing, and
+    // keeps it: the tree's next windows share the pictures.
+    for (wxImageList* list : {tree.get(), tabs.get()})
+        for (int i = 0; i < list->GetImageCount(); ++i)
+            list->Draw(i, dc, 0, 0);
     wxRendererNative& theme = wxRendererNative::Get();
     const wxRect part(0, 0, 16, 16);
     theme.DrawTreeItemButton(g_pMainFrame, dc, part, 0);
@@ -127,13 +133,21 @@ void MakePanePictures()
     theme.DrawSplitterSash(g_pMainFrame, dc, wxSize(64, 32), 8, wxVERTICAL, 0);
 }
 
-// A wheel in the layout of the next chart window, and the pane's pictures in its colours.
-void DrawAChartAndThePanePictures(wxSize canvas)
+// A wheel in the layout of the next chart window.
+void DrawAChart(wxSize canvas)
 {
     const KeptColourTables kept;
     CChartDocument doc;
     TakeNextChartsLayout(doc);
     DrawOneChartOffScreen(doc, canvas);
+}
+
+// The pane's pictures in the colours of the next chart window.
+void MakePanePicturesInTheNextChartsColours()
+{
+    const KeptColourTables kept;
+    CChartDocument doc;
+    TakeNextChartsLayout(doc);
     MakePanePictures();
 }
 
@@ -173,9 +187,12 @@ void MakePaneControls()
 // the cells of both faces are measured for every size a wheel in this window may ask for.
 class ChartFontSizes {
 public:
-    void Start(int largestPixels)
+    // The largest glyph of a wheel is about a sixth of its window's smaller side, its
+    // largest number a twelfth.
+    void Start(wxSize canvas)
     {
-        m_largest = largestPixels;
+        const int side = std::min(canvas.x, canvas.y);
+        m_largest = {side / 6, side / 12};
         m_face = 0;
         m_pixels = kSmallest;
     }
@@ -187,7 +204,7 @@ public:
         for (int i = 0; i < kPerStep && !Done(); ++i) {
             wxFont font(wxFontInfo().FaceName(faces[m_face]));
             SetCellHeight(font, m_pixels);
-            if (++m_pixels > m_largest) {
+            if (++m_pixels > m_largest[m_face]) {
                 ++m_face;
                 m_pixels = kSmallest;
             }
@@ -197,7 +214,7 @@ public:
 private:
     static constexpr int kSmallest = 6;
     static constexpr int kPerStep = 8;
-    int m_largest = 0;
+    std::array<int, 2> m_largest = {};
     int m_face = 2;
     int m_pixels = kSmallest;
 };
@@ -220,19 +237,23 @@ private:
         // The main window is not yet on the screen: the next idle time comes after it is.
         if (!g_pMainFrame || !g_pMainFrame->IsShown())
             return;
-        if (static_cast<CKairoscopeApp*>(wxTheApp)->FindChartDocument() || (m_step > 1 && m_sizes.Done())) {
+        if (static_cast<CKairoscopeApp*>(wxTheApp)->FindChartDocument() || (m_step > 2 && m_sizes.Done())) {
             wxTheApp->Unbind(wxEVT_IDLE, &ChartWarmUp::OnIdle, this);
             m_running = false;
             return;
         }
+        const wxSize canvas = FirstChartCanvasSize();
+        const bool roomForAChart = canvas.x >= kSmallestCanvas && canvas.y >= kSmallestCanvas;
         if (m_step == 0) {
-            const wxSize canvas = FirstChartCanvasSize();
-            if (canvas.x >= kSmallestCanvas && canvas.y >= kSmallestCanvas)
-                DrawAChartAndThePanePictures(canvas);
-            m_sizes.Start(std::min(canvas.x, canvas.y) / kWheelPerGlyph);
+            if (roomForAChart)
+                DrawAChart(canvas);
+            m_sizes.Start(canvas);
         } else if (m_step == 1) {
+            MakePanePicturesInTheNextChartsColours();
+        } else if (m_step == 2) {
             MakePaneControls();
-            PutAreaBackOnTheScreen(FirstChartCanvasSize());
+            if (roomForAChart)
+                PutAreaBackOnTheScreen(canvas);
         } else {
             m_sizes.MeasureSome();
         }
@@ -241,8 +262,6 @@ private:
     }
 
     static constexpr int kSmallestCanvas = 50;
-    // The largest glyph of a wheel is about this part of its window's smaller side.
-    static constexpr int kWheelPerGlyph = 6;
     bool m_running = false;
     int m_step = 0;
     ChartFontSizes m_sizes;
