@@ -1,7 +1,5 @@
 #include "CMainFrame.h"
 
-#include <dlfcn.h>
-
 #include <vector>
 
 #include <wx/app.h>
@@ -74,6 +72,7 @@
 #include "SettingValues.h"
 #include "StringTable.h"
 #include "ToolbarButtons.h"
+#include "WindowOnScreen.h"
 #include "WindowPlacement.h"
 #include "MainFramePanes.h"
 
@@ -251,24 +250,29 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
     m_aui.Update();
 }
 
-bool CMainFrame::IsShowPending() const
+bool CMainFrame::IsShowPending()
 {
-#ifdef __WXGTK__
-    // The window is on the screen once the X server told GTK it is mapped, which under a
-    // window manager happens only after the manager took it in. The two GTK calls are
-    // looked up in the running process, as the menu images' are.
-    using WindowOf = void* (*)(void*);
-    using StateOf = int (*)(void*);
-    static const auto windowOf = reinterpret_cast<WindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-    static const auto stateOf = reinterpret_cast<StateOf>(dlsym(RTLD_DEFAULT, "gdk_window_get_state"));
-    constexpr int kWithdrawn = 1;  // GDK_WINDOW_STATE_WITHDRAWN
-    if (!IsShown() || !windowOf || !stateOf)
+    if (WindowOnScreen::IsWithdrawn(*this))
+        return true;
+    if (!IsShown())
         return false;
-    void* window = windowOf(GetHandle());
-    return !window || (stateOf(window) & kWithdrawn) != 0;
-#else
-    return false;
-#endif
+    if (m_placed && !IsMaximized()) {
+        const std::optional<wxRect> frame = WindowOnScreen::FrameRect(*this);
+        if (frame && *frame != *m_placed) {
+            // GTK maps a window that wxWidgets realised before showing it (as it does under
+            // a window manager, to learn the thickness of the manager's frame first) where
+            // the server first had it, the screen's corner, and at times at its least size
+            // for a moment: it is asked once more for the place it was given.
+            if (!m_bPlaceAsked) {
+                m_bPlaceAsked = true;
+                WindowOnScreen::PlaceFrame(*this, *m_placed);
+            }
+            return true;
+        }
+        // It stands there: from now on the user places it.
+        m_placed.reset();
+    }
+    return WindowOnScreen::AwaitsLayout(*this);
 }
 
 CMainFrame::~CMainFrame()
@@ -449,6 +453,7 @@ bool CMainFrame::RestoreLayout()
     if (!placement) {
         // A first run: the whole width of the screen.
         SetSize(screen.x, screen.y, screen.width, screen.height);
+        m_placed = screen;
         return false;
     }
     std::string perspective;
@@ -463,8 +468,11 @@ bool CMainFrame::RestoreLayout()
     }
     const WindowPlacement fitted = placement->FittedTo(screen.width, screen.height);
     SetSize(fitted.left, fitted.top, fitted.Width(), fitted.Height());
-    if (placement->IsMaximized())
+    m_placed = wxRect(fitted.left, fitted.top, fitted.Width(), fitted.Height());
+    if (placement->IsMaximized()) {
         Maximize();
+        m_placed.reset();
+    }
     return true;
 }
 

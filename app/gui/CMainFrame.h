@@ -4,6 +4,7 @@
 // and bar layout in the settings, runs the chart-stepping timers, and starts the
 // separate text editor.
 #include <memory>
+#include <optional>
 
 #include <wx/aui/framemanager.h>
 #include <wx/timer.h>
@@ -46,9 +47,11 @@ public:
     // run: the window then covers the screen's width).
     bool RestoreLayout();
     void SaveLayout();
-    // Shown, but not yet on the screen: under a window manager the window appears only once
-    // the manager has taken it in.
-    bool IsShowPending() const;
+    // Shown, but not yet standing on the screen as RestoreLayout placed it: under a window
+    // manager the window appears only once the manager has taken it in, and GTK lays it
+    // out at its size only once the manager has answered. A window mapped elsewhere is
+    // sent to its place.
+    bool IsShowPending();
 
     // Stops the chart stepping: both step timers killed, mode 0.
     void StopStepping();
@@ -193,6 +196,10 @@ private:
     wxTimer m_stepForward, m_stepBack, m_layoutTimer, m_kindBarsTimer;
     int m_nPlanetBarSet = -1;
     int m_nStepMode = 0;
+    // Where RestoreLayout put the window with its frame, until it stands there; none when
+    // maximised (the window manager then decides).
+    std::optional<wxRect> m_placed;
+    bool m_bPlaceAsked = false;
     OrbEditorChartBar m_orbChartBar;
     ChartTextRoad m_textRoad;
     // Puts the toolbar buttons' images on the menu items of the same commands.
