@@ -1,5 +1,6 @@
 #include "CMainFrame.h"
 
+#include <chrono>
 #include <vector>
 
 #include <wx/app.h>
@@ -252,27 +253,37 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
 
 bool CMainFrame::IsShowPending()
 {
+    if (m_bStanding || !IsShown())
+        return false;
     if (WindowOnScreen::IsWithdrawn(*this))
         return true;
-    if (!IsShown())
+    const std::optional<wxRect> frame = WindowOnScreen::FrameRect(*this);
+    if (!frame) {
+        m_bStanding = true;
         return false;
-    if (m_placed && !IsMaximized()) {
-        const std::optional<wxRect> frame = WindowOnScreen::FrameRect(*this);
-        if (frame && *frame != *m_placed) {
-            // GTK maps a window that wxWidgets realised before showing it (as it does under
-            // a window manager, to learn the thickness of the manager's frame first) where
-            // the server first had it, the screen's corner, and at times at its least size
-            // for a moment: it is asked once more for the place it was given.
-            if (!m_bPlaceAsked) {
-                m_bPlaceAsked = true;
-                WindowOnScreen::PlaceFrame(*this, *m_placed);
-            }
-            return true;
-        }
-        // It stands there: from now on the user places it.
-        m_placed.reset();
     }
-    return WindowOnScreen::AwaitsLayout(*this);
+    // GTK maps a window that wxWidgets realised before showing it (as it does under a
+    // window manager, to learn the thickness of the manager's frame first) where the
+    // server first had it, the screen's corner, whatever position it was given: it is
+    // sent to its place once more.
+    if (m_placed && !m_bPlaceAsked && !IsMaximized() && frame->GetTopLeft() != m_placed->GetTopLeft()) {
+        m_bPlaceAsked = true;
+        WindowOnScreen::MoveFrame(*this, m_placed->GetTopLeft());
+    }
+    // Its size takes several steps (wxWidgets shrinks the window to its least size for a
+    // while once the manager has told the thickness of its frame), and the manager may
+    // decide otherwise than asked (a window kept on the screen, one wider than asked for
+    // since its menu bar needs the width): the window stands once GTK has laid it out
+    // and it has kept still for a while.
+    constexpr auto kStill = std::chrono::milliseconds(500);
+    const auto now = std::chrono::steady_clock::now();
+    if (*frame != m_lastFrame || WindowOnScreen::AwaitsLayout(*this)) {
+        m_lastFrame = *frame;
+        m_lastMove = now;
+        return true;
+    }
+    m_bStanding = now - m_lastMove >= kStill;
+    return !m_bStanding;
 }
 
 CMainFrame::~CMainFrame()

@@ -41,15 +41,19 @@ bool AwaitsLayout(const wxTopLevelWindow& window)
 {
     static const auto allocatedWidth = Lookup<int (*)(void*)>("gtk_widget_get_allocated_width");
     static const auto allocatedHeight = Lookup<int (*)(void*)>("gtk_widget_get_allocated_height");
-    // The size the server has (GDK's own size of the window changes only once it has read
-    // the server's notice, as GTK's layout does).
+    static const auto readWidth = Lookup<int (*)(void*)>("gdk_window_get_width");
+    static const auto readHeight = Lookup<int (*)(void*)>("gdk_window_get_height");
     static const auto geometry = Lookup<void (*)(void*, int*, int*, int*, int*)>("gdk_window_get_geometry");
     void* gdkWindow = GdkWindowOf(window);
-    if (!window.IsShown() || !gdkWindow || !allocatedWidth || !allocatedHeight || !geometry)
+    if (!window.IsShown() || !gdkWindow || !allocatedWidth || !allocatedHeight || !readWidth || !readHeight ||
+        !geometry)
         return false;
+    // The size the server has, the last one GDK has read of it and GTK's layout agree only
+    // once GTK has caught up with the server, which may be sizes ahead of it.
     int x = 0, y = 0, width = 0, height = 0;
     geometry(gdkWindow, &x, &y, &width, &height);
-    return allocatedWidth(window.GetHandle()) != width || allocatedHeight(window.GetHandle()) != height;
+    return allocatedWidth(window.GetHandle()) != width || allocatedHeight(window.GetHandle()) != height ||
+           readWidth(gdkWindow) != width || readHeight(gdkWindow) != height;
 }
 
 std::optional<wxRect> FrameRect(const wxTopLevelWindow& window)
@@ -66,20 +70,11 @@ std::optional<wxRect> FrameRect(const wxTopLevelWindow& window)
     return wxRect(r.x, r.y, r.width, r.height);
 }
 
-void PlaceFrame(wxTopLevelWindow& window, const wxRect& frame)
+void MoveFrame(wxTopLevelWindow& window, const wxPoint& origin)
 {
     static const auto move = Lookup<void (*)(void*, int, int)>("gtk_window_move");
-    static const auto resize = Lookup<void (*)(void*, int, int)>("gtk_window_resize");
-    static const auto width = Lookup<int (*)(void*)>("gdk_window_get_width");
-    static const auto height = Lookup<int (*)(void*)>("gdk_window_get_height");
-    void* gdkWindow = GdkWindowOf(window);
-    const std::optional<wxRect> now = FrameRect(window);
-    if (!gdkWindow || !now || !move || !resize || !width || !height)
-        return;
-    // GTK sizes the window inside the manager's frame, which stays as thick as it is.
-    move(window.GetHandle(), frame.x, frame.y);
-    resize(window.GetHandle(), frame.width - (now->width - width(gdkWindow)),
-           frame.height - (now->height - height(gdkWindow)));
+    if (move && GdkWindowOf(window))
+        move(window.GetHandle(), origin.x, origin.y);
 }
 
 #else
@@ -87,7 +82,7 @@ void PlaceFrame(wxTopLevelWindow& window, const wxRect& frame)
 bool IsWithdrawn(const wxTopLevelWindow&) { return false; }
 bool AwaitsLayout(const wxTopLevelWindow&) { return false; }
 std::optional<wxRect> FrameRect(const wxTopLevelWindow& window) { return window.GetRect(); }
-void PlaceFrame(wxTopLevelWindow& window, const wxRect& frame) { window.SetSize(frame); }
+void MoveFrame(wxTopLevelWindow& window, const wxPoint& origin) { window.Move(origin); }
 
 #endif
 

@@ -18,7 +18,7 @@ bool AwaitsLayout(const wxTopLevelWindow& window);
 // The window with the window manager's frame around it, as the X server has it; nothing
 // while the window has none on the server.
 std::optional<wxRect> FrameRect(const wxTopLevelWindow& window);
-// Asks the window manager to put the mapped window's frame there at that size.
-void PlaceFrame(wxTopLevelWindow& window, const wxRect& frame);
+// Asks the window manager to put the mapped window's frame there.
+void MoveFrame(wxTopLevelWindow& window, const wxPoint& origin);
 
 }  // namespace WindowOnScreen

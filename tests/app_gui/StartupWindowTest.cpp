@@ -470,10 +470,13 @@ TEST_P(ReadOnlyArchiveAtStart, IsToldOnceAboveEveryWindow)
     EXPECT_TRUE(box.onTop);
     EXPECT_TRUE(box.ownedByFrame);
     EXPECT_TRUE(box.frameDrawn);
-    // The main window where the settings file says, its frame around it.
+    // The main window where the settings file says, its frame around it; on a first run
+    // over the whole screen.
     if (start.windowPos) {
         const WindowPlacement stored = *WindowPlacement::Parse(start.windowPos);
         EXPECT_EQ(box.frame, wxRect(stored.left, stored.top, stored.Width(), stored.Height())) << Text(box.frame);
+    } else {
+        EXPECT_EQ(box.frame, wxGetClientDisplayRect()) << Text(box.frame);
     }
     // The box in the middle of the main window, not in a corner nor in the screen's middle:
     // GTK centres the box's inside over the main window's inside, and the window manager
