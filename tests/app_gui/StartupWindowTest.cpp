@@ -34,7 +34,6 @@
 #include "ProgramState.h"
 #include "SharedDataSeed.h"
 #include "SharedFolder.h"
-#include "SettingValues.h"
 #include "ShellSettings.h"
 #include "WindowPlacement.h"
 #include "WxMessageBox.h"
@@ -350,12 +349,12 @@ class ReadOnlyArchiveAtStart : public testing::TestWithParam<Start> {};
 const std::string kPlacementKey = std::string(kProductKey) + "\\" + kPlacementSection;
 
 // The settings file of a user who ran the program before: the window placement the
-// program stored at its end, and the open dialog at start.
+// program stored at its end, and the open dialog at start ("LoadUser" 1, two bytes).
 void StoreEarlierSession(const char* windowPos)
 {
     CSettingsStore& store = CSettingsStore::Get();
-    LoadUser = 1;
-    WriteSettings(store);
+    const unsigned char openDialog[] = {1, 0};
+    ASSERT_TRUE(store.WriteBinary(kProductKey, "LoadUser", openDialog, sizeof openDialog));
     ASSERT_TRUE(store.WriteString(kPlacementKey, kPlacementEntry, windowPos));
 }
 
