@@ -272,9 +272,10 @@ wxDocTemplate* CKairoscopeApp::FindTemplate(const wxString& documentName)
 void CKairoscopeApp::ActOnCommandLine()
 {
     // A dialog shown before the main window is on the screen belongs to a window the window
-    // manager does not know yet: it may then put the main window over it. The manager takes
-    // the window in within a few milliseconds: it is looked at again every two, so the dialog
-    // follows at once. The wait ends after two seconds whatever happens.
+    // manager does not know yet: it may then put the main window over it; and one shown
+    // before the window stands at its place and size is centred over where it stood. The
+    // manager takes the window in within a few milliseconds: it is looked at again every
+    // two, so the dialog follows at once. The wait ends after two seconds whatever happens.
     constexpr int kShowWaitMs = 2;
     auto* frame = dynamic_cast<CMainFrame*>(GetTopWindow());
     if (frame && frame->IsShowPending() && m_nShowWaits < 2000 / kShowWaitMs) {

@@ -1,7 +1,6 @@
 #include "CMainFrame.h"
 
-#include <dlfcn.h>
-
+#include <chrono>
 #include <vector>
 
 #include <wx/app.h>
@@ -74,6 +73,7 @@
 #include "SettingValues.h"
 #include "StringTable.h"
 #include "ToolbarButtons.h"
+#include "WindowOnScreen.h"
 #include "WindowPlacement.h"
 #include "MainFramePanes.h"
 #include "KeysAfterClick.h"
@@ -253,24 +253,39 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
     m_aui.Update();
 }
 
-bool CMainFrame::IsShowPending() const
+bool CMainFrame::IsShowPending()
 {
-#ifdef __WXGTK__
-    // The window is on the screen once the X server told GTK it is mapped, which under a
-    // window manager happens only after the manager took it in. The two GTK calls are
-    // looked up in the running process, as the menu images' are.
-    using WindowOf = void* (*)(void*);
-    using StateOf = int (*)(void*);
-    static const auto windowOf = reinterpret_cast<WindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-    static const auto stateOf = reinterpret_cast<StateOf>(dlsym(RTLD_DEFAULT, "gdk_window_get_state"));
-    constexpr int kWithdrawn = 1;  // GDK_WINDOW_STATE_WITHDRAWN
-    if (!IsShown() || !windowOf || !stateOf)
+    if (m_bStanding || !IsShown())
         return false;
-    void* window = windowOf(GetHandle());
-    return !window || (stateOf(window) & kWithdrawn) != 0;
-#else
-    return false;
-#endif
+    if (WindowOnScreen::IsWithdrawn(*this))
+        return true;
+    const std::optional<wxRect> frame = WindowOnScreen::FrameRect(*this);
+    if (!frame) {
+        m_bStanding = true;
+        return false;
+    }
+    // GTK maps a window that wxWidgets realised before showing it (as it does under a
+    // window manager, to learn the thickness of the manager's frame first) where the
+    // server first had it, the screen's corner, whatever position it was given: it is
+    // sent to its place once more.
+    if (m_placed && !m_bPlaceAsked && !IsMaximized() && frame->GetTopLeft() != m_placed->GetTopLeft()) {
+        m_bPlaceAsked = true;
+        WindowOnScreen::MoveFrame(*this, m_placed->GetTopLeft());
+    }
+    // Its size takes several steps (wxWidgets shrinks the window to its least size for a
+    // while once the manager has told the thickness of its frame), and the manager may
+    // decide otherwise than asked (a window kept on the screen, one wider than asked for
+    // since its menu bar needs the width): the window stands once GTK has laid it out
+    // and it has kept still for a while.
+    constexpr auto kStill = std::chrono::milliseconds(500);
+    const auto now = std::chrono::steady_clock::now();
+    if (*frame != m_lastFrame || WindowOnScreen::AwaitsLayout(*this)) {
+        m_lastFrame = *frame;
+        m_lastMove = now;
+        return true;
+    }
+    m_bStanding = now - m_lastMove >= kStill;
+    return !m_bStanding;
 }
 
 CMainFrame::~CMainFrame()
@@ -451,6 +466,7 @@ bool CMainFrame::RestoreLayout()
     if (!placement) {
         // A first run: the whole width of the screen.
         SetSize(screen.x, screen.y, screen.width, screen.height);
+        m_placed = screen;
         return false;
     }
     std::string perspective;
@@ -465,8 +481,11 @@ bool CMainFrame::RestoreLayout()
     }
     const WindowPlacement fitted = placement->FittedTo(screen.width, screen.height);
     SetSize(fitted.left, fitted.top, fitted.Width(), fitted.Height());
-    if (placement->IsMaximized())
+    m_placed = wxRect(fitted.left, fitted.top, fitted.Width(), fitted.Height());
+    if (placement->IsMaximized()) {
         Maximize();
+        m_placed.reset();
+    }
     return true;
 }
 

@@ -3,7 +3,9 @@
 // panes of an AUI manager, the status bar with a progress gauge. It keeps its placement
 // and bar layout in the settings, runs the chart-stepping timers, and starts the
 // separate text editor.
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include <wx/aui/framemanager.h>
 #include <wx/timer.h>
@@ -47,9 +49,11 @@ public:
     // run: the window then covers the screen's width).
     bool RestoreLayout();
     void SaveLayout();
-    // Shown, but not yet on the screen: under a window manager the window appears only once
-    // the manager has taken it in.
-    bool IsShowPending() const;
+    // Shown, but not yet standing still on the screen where RestoreLayout placed it: under
+    // a window manager the window appears only once the manager has taken it in, and GTK
+    // lays it out at its size only once the manager has answered. A window mapped
+    // elsewhere is sent to its place.
+    bool IsShowPending();
 
     // Stops the chart stepping: both step timers killed, mode 0.
     void StopStepping();
@@ -194,6 +198,13 @@ private:
     wxTimer m_stepForward, m_stepBack, m_layoutTimer, m_kindBarsTimer;
     int m_nPlanetBarSet = -1;
     int m_nStepMode = 0;
+    // Where RestoreLayout put the window with its frame; none when maximised (the window
+    // manager then decides). While it takes its place: where it was seen last, since when.
+    std::optional<wxRect> m_placed;
+    bool m_bPlaceAsked = false;
+    bool m_bStanding = false;
+    wxRect m_lastFrame;
+    std::chrono::steady_clock::time_point m_lastMove;
     OrbEditorChartBar m_orbChartBar;
     ChartTextRoad m_textRoad;
     // Puts the toolbar buttons' images on the menu items of the same commands.

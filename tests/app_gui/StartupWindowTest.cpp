@@ -35,6 +35,7 @@
 #include "SharedDataSeed.h"
 #include "SharedFolder.h"
 #include "ShellSettings.h"
+#include "WindowPlacement.h"
 #include "WxMessageBox.h"
 #include "WxTestLoop.h"
 
@@ -291,6 +292,28 @@ wxRect PlaceOf(unsigned long window)
                   number("Height:"));
 }
 
+// The X window with the window manager's frame around it (border and title bar), as the
+// manager tells it in _NET_FRAME_EXTENTS.
+wxRect FramedPlaceOf(unsigned long window)
+{
+    wxRect r = PlaceOf(window);
+    const std::string out =
+        kztest::CommandOutput("xprop -id " + std::to_string(window) + " _NET_FRAME_EXTENTS 2>/dev/null");
+    int left = 0, right = 0, top = 0, bottom = 0;
+    const size_t at = out.find('=');
+    if (at != std::string::npos)
+        std::sscanf(out.c_str() + at + 1, "%d, %d, %d, %d", &left, &right, &top, &bottom);
+    return wxRect(r.x - left, r.y - top, r.width + left + right, r.height + top + bottom);
+}
+
+wxRealPoint CentreOf(const wxRect& r) { return wxRealPoint(r.x + r.width / 2.0, r.y + r.height / 2.0); }
+
+std::string Text(const wxRect& r)
+{
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+           std::to_string(r.height);
+}
+
 // What the screen showed when a message box was up.
 struct BoxSeen {
     std::string text;        // as the program asked for it
@@ -300,18 +323,56 @@ struct BoxSeen {
     bool ownedByFrame = false;
     bool frameDrawn = false;
     std::vector<std::string> labels;  // what the box itself shows
-    wxRect box, frame;                // on the screen
+    wxRect box, frame;                // on the screen, with the window manager's frames
+    wxSize boxFrame;                  // how much the manager's frame adds to the box
 };
+
+// How the main window comes onto the screen: on a first run over the whole screen, or
+// where the settings file says it stood when the program last ended.
+struct Start {
+    const char* name;
+    const char* windowPos;  // "Settings"/"WindowPos"; null: none stored
+};
+
+void PrintTo(const Start& start, std::ostream* os) { *os << start.name; }
+
+// A window smaller than either screen the test runs on and away from both the corner and
+// the middle, so that a window left where the toolkit first put it and a box centred on
+// the screen both show.
+const Start kStarts[] = {
+    {"FirstRun", nullptr},
+    {"StoredSmallerWindow", "0,1,-1,-1,-1,-1,300,40,1000,600"},
+};
+
+class ReadOnlyArchiveAtStart : public testing::TestWithParam<Start> {};
+
+const std::string kPlacementKey = std::string(kProductKey) + "\\" + kPlacementSection;
+
+// The settings file of a user who ran the program before: the window placement the
+// program stored at its end, and the open dialog at start ("LoadUser" 1, two bytes).
+void StoreEarlierSession(const char* windowPos)
+{
+    CSettingsStore& store = CSettingsStore::Get();
+    const unsigned char openDialog[] = {1, 0};
+    ASSERT_TRUE(store.WriteBinary(kProductKey, "LoadUser", openDialog, sizeof openDialog));
+    ASSERT_TRUE(store.WriteString(kPlacementKey, kPlacementEntry, windowPos));
+}
 
 // A read-only archive (its persons database write-protected) started as a user starts it,
 // with the splash picture, and its first chart opened: one German message for the whole
-// session, shown above every window once the splash is gone and the main window is drawn,
-// owned by the main window and centred over it, then the open dialog and the chart; no
-// message carries the data layer's English.
-TEST(StartupWindow, AReadOnlyArchiveIsToldOnceAboveEveryWindow)
+// session, shown above every window once the splash is gone and the main window is drawn
+// where it belongs, owned by the main window and centred over it, then the open dialog and
+// the chart; no message carries the data layer's English. Screenshots of both starts at
+// the screen's size.
+TEST_P(ReadOnlyArchiveAtStart, IsToldOnceAboveEveryWindow)
 {
+    const Start& start = GetParam();
+    const wxSize screen = wxGetDisplaySize();
+    const std::string shot = std::string(start.name) + "_" + std::to_string(screen.x) + "x" + std::to_string(screen.y);
     std::filesystem::create_directories(kShots);
     const std::string persons = kztest::FreshSharedData();
+    if (start.windowPos)
+        StoreEarlierSession(start.windowPos);
     const std::string bytes = kzfaults::FileChecksum(persons);
     kzfaults::ReadOnlyFile readOnly(persons);
     ASSERT_TRUE(readOnly.Ok());
@@ -341,29 +402,33 @@ TEST(StartupWindow, AReadOnlyArchiveIsToldOnceAboveEveryWindow)
             look.Stop();
             const unsigned long frame = g_pMainFrame ? XWindowOf(g_pMainFrame) : 0;
             // The window manager stacks and activates the box once it has taken it in.
+            unsigned long top = 0;
             kztest::PumpUntil([&] {
                 const std::vector<unsigned long> stacking = WindowsOf("-root -notype _NET_CLIENT_LIST_STACKING");
                 const std::vector<unsigned long> active = WindowsOf("-root -notype _NET_ACTIVE_WINDOW");
                 if (stacking.empty())
                     return false;
-                const unsigned long top = stacking.back();
+                top = stacking.back();
                 seen.onTop = !active.empty() && active[0] == top && top != frame;
                 const std::vector<unsigned long> owner =
                     WindowsOf("-id " + std::to_string(top) + " -notype WM_TRANSIENT_FOR");
                 seen.ownedByFrame = !owner.empty() && owner[0] == frame &&
                                     std::find(stacking.begin(), stacking.end(), frame) != stacking.end();
-                seen.box = PlaceOf(top);
                 return seen.onTop && seen.ownedByFrame;
             }, 5000);
-            seen.frame = PlaceOf(frame);
+            // The box may still be on its way to its place: it is looked at where it rests.
+            kztest::Pump(300);
+            seen.box = FramedPlaceOf(top);
+            seen.boxFrame = seen.box.GetSize() - PlaceOf(top).GetSize();
+            seen.frame = FramedPlaceOf(frame);
             seen.labels = dialog->texts;
             if (g_pMainFrame) {
                 // The menu bar and the toolbars, which the box in the middle leaves free.
                 const wxRect r = g_pMainFrame->GetScreenRect();
-                const wxRect top(r.x, r.y, r.width, std::min(r.height, 90));
-                seen.frameDrawn = kztest::PumpUntil([&] { return Drawn(top, "archive_frame_top"); }, 5000);
+                const wxRect bars(r.x, r.y, r.width, std::min(r.height, 90));
+                seen.frameDrawn = kztest::PumpUntil([&] { return Drawn(bars, "archive_frame_top_" + shot); }, 5000);
             }
-            kztest::ScreenShot(0, 0, wxGetDisplaySize().x, wxGetDisplaySize().y, kShots + "/archive_message.png");
+            kztest::ScreenShot(0, 0, screen.x, screen.y, kShots + "/archive_message_" + shot + ".png");
             kztest::PressKeyIn(*dialog, WXK_RETURN);
             look.Start(1000);
         });
@@ -391,19 +456,10 @@ TEST(StartupWindow, AReadOnlyArchiveIsToldOnceAboveEveryWindow)
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->m_pPerson->m_nID, 3);
 
-    for (const BoxSeen& box : boxes) {
-        EXPECT_FALSE(HasEnglishOfTheDatabaseLayer(box.text)) << box.text;
-        // Centred over the main window (the window manager's frames aside), not in a corner.
-        std::cout << "a message at " << box.box.x << "," << box.box.y << " " << box.box.width << "x"
-                  << box.box.height << ", the main window at " << box.frame.x << "," << box.frame.y << " "
-                  << box.frame.width << "x" << box.frame.height << ": " << box.text << "\n";
-        ASSERT_GT(box.box.width, 0);
-        ASSERT_GT(box.frame.width, 0);
-        EXPECT_NEAR(box.box.x + box.box.width / 2.0, box.frame.x + box.frame.width / 2.0, 30);
-        EXPECT_NEAR(box.box.y + box.box.height / 2.0, box.frame.y + box.frame.height / 2.0, 60);
-    }
     ASSERT_EQ(boxes.size(), 1u);
     const BoxSeen& box = boxes[0];
+    std::cout << "the message at " << Text(box.box) << ", the main window at " << Text(box.frame) << "\n";
+    EXPECT_FALSE(HasEnglishOfTheDatabaseLayer(box.text)) << box.text;
     EXPECT_NE(box.text.find(persons), std::string::npos) << box.text;
     EXPECT_NE(box.text.find("schreibgeschützt"), std::string::npos) << box.text;
     EXPECT_NE(std::find(box.labels.begin(), box.labels.end(), box.text), box.labels.end())
@@ -413,12 +469,38 @@ TEST(StartupWindow, AReadOnlyArchiveIsToldOnceAboveEveryWindow)
     EXPECT_TRUE(box.onTop);
     EXPECT_TRUE(box.ownedByFrame);
     EXPECT_TRUE(box.frameDrawn);
+    // The main window where the settings file says, its frame around it; on a first run
+    // over the whole screen.
+    if (start.windowPos) {
+        const WindowPlacement stored = *WindowPlacement::Parse(start.windowPos);
+        EXPECT_EQ(box.frame, wxRect(stored.left, stored.top, stored.Width(), stored.Height())) << Text(box.frame);
+    } else {
+        EXPECT_EQ(box.frame, wxGetClientDisplayRect()) << Text(box.frame);
+    }
+    // The box in the middle of the main window, not in a corner nor in the screen's middle:
+    // GTK centres the box's inside over the main window's inside, and the window manager
+    // then puts the box's frame where GTK wanted its inside.
+    ASSERT_GT(box.box.width, 0);
+    ASSERT_GT(box.frame.width, 0);
+    EXPECT_NEAR(CentreOf(box.box).x, CentreOf(box.frame).x, box.boxFrame.x + 2);
+    EXPECT_NEAR(CentreOf(box.box).y, CentreOf(box.frame).y, box.boxFrame.y + 2);
+    EXPECT_TRUE(box.frame.Contains(box.box)) << Text(box.box) << " over " << Text(box.frame);
     EXPECT_EQ(order, (std::vector<std::string>{"Meldung", "Horoskop öffnen"}));
     ASSERT_NE(g_pMainFrame, nullptr);
-    EXPECT_TRUE(kztest::PumpUntil([] { return Drawn(g_pMainFrame->GetScreenRect(), "archive_main_window"); }, 5000));
+    EXPECT_TRUE(kztest::PumpUntil(
+        [&] { return Drawn(g_pMainFrame->GetScreenRect(), "archive_main_window_" + shot); }, 5000));
     CloseProgram();
     SetMessageBoxHandler(previous);
     EXPECT_EQ(kzfaults::FileChecksum(persons), bytes);
+    // The window did not move: the next start finds it where this one did.
+    if (start.windowPos) {
+        std::string stored;
+        CSettingsStore::Get().ReadString(kPlacementKey, kPlacementEntry, stored);
+        EXPECT_EQ(stored, start.windowPos);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Starts, ReadOnlyArchiveAtStart, testing::ValuesIn(kStarts),
+                         [](const testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
 
 }  // namespace

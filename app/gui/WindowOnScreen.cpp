@@ -1,0 +1,89 @@
+#include "WindowOnScreen.h"
+
+#include <wx/toplevel.h>
+
+#ifdef __WXGTK__
+#include <dlfcn.h>
+#endif
+
+namespace WindowOnScreen {
+
+#ifdef __WXGTK__
+namespace {
+
+// The GTK and GDK calls are looked up in the running process, as the menu images' are:
+// the program is built without GTK's headers.
+template <typename F>
+F Lookup(const char* name)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+}
+
+void* GdkWindowOf(const wxTopLevelWindow& window)
+{
+    static const auto windowOf = Lookup<void* (*)(void*)>("gtk_widget_get_window");
+    return windowOf && window.GetHandle() ? windowOf(window.GetHandle()) : nullptr;
+}
+
+}  // namespace
+
+bool IsWithdrawn(const wxTopLevelWindow& window)
+{
+    static const auto stateOf = Lookup<int (*)(void*)>("gdk_window_get_state");
+    constexpr int kWithdrawn = 1;  // GDK_WINDOW_STATE_WITHDRAWN
+    if (!window.IsShown() || !stateOf)
+        return false;
+    void* gdkWindow = GdkWindowOf(window);
+    return !gdkWindow || (stateOf(gdkWindow) & kWithdrawn) != 0;
+}
+
+bool AwaitsLayout(const wxTopLevelWindow& window)
+{
+    static const auto allocatedWidth = Lookup<int (*)(void*)>("gtk_widget_get_allocated_width");
+    static const auto allocatedHeight = Lookup<int (*)(void*)>("gtk_widget_get_allocated_height");
+    static const auto readWidth = Lookup<int (*)(void*)>("gdk_window_get_width");
+    static const auto readHeight = Lookup<int (*)(void*)>("gdk_window_get_height");
+    static const auto geometry = Lookup<void (*)(void*, int*, int*, int*, int*)>("gdk_window_get_geometry");
+    void* gdkWindow = GdkWindowOf(window);
+    if (!window.IsShown() || !gdkWindow || !allocatedWidth || !allocatedHeight || !readWidth || !readHeight ||
+        !geometry)
+        return false;
+    // The size the server has, the last one GDK has read of it and GTK's layout agree only
+    // once GTK has caught up with the server, which may be sizes ahead of it.
+    int x = 0, y = 0, width = 0, height = 0;
+    geometry(gdkWindow, &x, &y, &width, &height);
+    return allocatedWidth(window.GetHandle()) != width || allocatedHeight(window.GetHandle()) != height ||
+           readWidth(gdkWindow) != width || readHeight(gdkWindow) != height;
+}
+
+std::optional<wxRect> FrameRect(const wxTopLevelWindow& window)
+{
+    struct Rectangle {
+        int x, y, width, height;
+    };
+    static const auto frameExtents = Lookup<void (*)(void*, Rectangle*)>("gdk_window_get_frame_extents");
+    void* gdkWindow = GdkWindowOf(window);
+    if (!gdkWindow || !frameExtents)
+        return std::nullopt;
+    Rectangle r{};
+    frameExtents(gdkWindow, &r);
+    return wxRect(r.x, r.y, r.width, r.height);
+}
+
+void MoveFrame(wxTopLevelWindow& window, const wxPoint& origin)
+{
+    static const auto move = Lookup<void (*)(void*, int, int)>("gtk_window_move");
+    if (move && GdkWindowOf(window))
+        move(window.GetHandle(), origin.x, origin.y);
+}
+
+#else
+
+bool IsWithdrawn(const wxTopLevelWindow&) { return false; }
+bool AwaitsLayout(const wxTopLevelWindow&) { return false; }
+std::optional<wxRect> FrameRect(const wxTopLevelWindow& window) { return window.GetRect(); }
+void MoveFrame(wxTopLevelWindow& window, const wxPoint& origin) { window.Move(origin); }
+
+#endif
+
+}  // namespace WindowOnScreen
