@@ -55,8 +55,11 @@ Map& Kept()
 CWxDrawSurface::CWxDrawSurface(wxDC& dc, int ppi)
     : m_dc(dc), m_nPpi(ppi), m_strDevice(typeid(dc).name())
 {
-    if (m_nPpi <= 0)
-        m_nPpi = dc.GetPPI().x > 0 ? dc.GetPPI().x : 96;
+    // Asked once: for a window the question waits on the X server.
+    if (m_nPpi <= 0) {
+        const int asked = dc.GetPPI().x;
+        m_nPpi = asked > 0 ? asked : 96;
+    }
 }
 
 CWxDrawSurface::FontKey CWxDrawSurface::KeyOf(const LogFont& font) const
