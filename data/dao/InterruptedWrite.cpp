@@ -314,13 +314,16 @@ InterruptedWrite CheckLeftoverJournal(const std::string& path, const std::string
 }
 
 // A file left damaged by a rollback in an earlier run, or refused beside its journal, has
-// copies beside it; while they lie there the file is checked again once a run.
+// copies beside it; while they lie there the file is checked again once a run, unless it
+// is still the one copied (its journal, not rolled back, was taken away since). The full
+// check takes seconds on a large file: it runs only where a rollback may have left it.
 InterruptedWrite CheckKeptCopies(const std::string& path)
 {
     if (!State().copiesLookedFor.insert(path).second)
         return InterruptedWrite::None;
     const std::vector<CopyPair> kept = KeptCopies(path);
-    if (kept.empty() || PassesCheck(path))
+    const auto untouched = [&path](const CopyPair& copies) { return SameBytes(path, copies.file); };
+    if (kept.empty() || std::any_of(kept.begin(), kept.end(), untouched) || PassesCheck(path))
         return InterruptedWrite::None;
     return Refuse(path, FormatText(LoadKzString(IDS_JOURNAL_COPIES_KEPT), path, kept.back().file, kept.back().journal));
 }
