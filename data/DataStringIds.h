@@ -66,3 +66,4 @@ constexpr unsigned IDS_DB_REASON_EXISTS = 9418;
 constexpr unsigned IDS_DB_REASON_NAME_TAKEN = 9434;
 constexpr unsigned IDS_DB_REASON_INVALID_NAME = 9435;
 constexpr unsigned IDS_DB_REASON_NO_MEMORY = 9436;
+constexpr unsigned IDS_DB_REASON_SET_ASIDE = 9437;  // told once beside its journal

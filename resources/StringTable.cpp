@@ -297,6 +297,7 @@ constexpr Entry kStrings[] = {
     {9434, "dieser Name ist in der Datenbank bereits vergeben"},
     {9435, "der Name enthält ein Zeichen, das in der Datenbank nicht erlaubt ist"},
     {9436, "es ist zu wenig Arbeitsspeicher frei"},
+    {9437, "Kairoscope lässt die Datei in diesem Lauf unberührt; warum, steht in der Meldung über ihr Journal"},
     {9450, "Für das Jahr %d ließ sich keine Lunar-Wiederkehr bestimmen, daher kann kein Lunar-Horoskop gezeigt werden. Das bisherige Horoskop bleibt unverändert."},
     {9451, "Bei der Arbeit mit der Datenbank\n%s\nist ein Fehler aufgetreten:\n%s\nDie Aktion wurde abgebrochen; Kairoscope arbeitet weiter."},
     {9452, "Bei der Arbeit mit einer Datenbank ist ein Fehler aufgetreten:\n%s\nDie Aktion wurde abgebrochen; Kairoscope arbeitet weiter."},

@@ -148,6 +148,79 @@ TEST(GroupTextFiles, AGroupsFileWithAnInterruptedWriteIsFinishedAndStaysTheGroup
     CloseProgram();
 }
 
+// The journal of another text database (a copy of the file every group shares, whose
+// writer was killed) put beside the group's own file: the program, started on a person of
+// the group, does not roll it in. One message names the group's file and says that it and
+// the journal are unchanged; the group's texts are all there once the journal is gone.
+TEST(GroupTextFiles, AJournalOfAnotherTextDatabaseIsNotRolledIntoTheGroupsFile)
+{
+    const std::string persons = kztest::FreshSharedData();
+    const std::string shared = GetDefaultTextDatabasePath();
+    const std::string own = GroupTextDatabase::PathFor("Klienten");
+    std::filesystem::remove(own);
+    std::filesystem::remove(JournalOf(own));
+    ASSERT_TRUE(NewGroupRequest::Run(persons, "Klienten", true).written);
+    const long id = PersonId(persons, "Freud");
+    {
+        CDaoDatabase db;
+        db.Open(persons);
+        db.Execute("UPDATE Data SET Parent = (SELECT Child FROM Data WHERE Folder = True AND Name = 'Klienten') "
+                   "WHERE ID = ?",
+                   {COleVariant(static_cast<long>(id))});
+        CDaoDatabase texts;
+        texts.Open(own);
+        texts.Execute("INSERT INTO [AstroTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
+                      {COleVariant(kSunId), COleVariant(std::string("Sonne der Klienten")),
+                       COleVariant(std::string("So deutet die Gruppe die Sonne."))});
+    }
+    const std::string other = kztest::MakeTempDir("fremdes-journal") + "/Kinder.adb";
+    std::filesystem::copy_file(shared, other);
+    ASSERT_TRUE(kzfaults::KillWriterMidTransaction(
+        other, "SELECT 1;",
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+        "INSERT INTO AstroTexte (TextID, Titel, Text) SELECT printf('9%08d', i), 'Halb ' || i, "
+        "hex(randomblob(200)) FROM n;",
+        BundledDataFolder() + "/germanci"));
+    std::filesystem::copy_file(JournalOf(other), JournalOf(own));
+    const std::string ownBytes = kzfaults::FileChecksum(own);
+    const std::string sharedBytes = kzfaults::FileChecksum(shared);
+
+    kztest::MessageCapture boxes;
+    CKairoscopeDoc* doc = nullptr;
+    StartOnTheSunOf(id, doc);
+    kztest::PumpUntil([&] { return boxes.Count() > 0; }, TextWindows::kPatience);
+    EXPECT_EQ(boxes.Count(), 1u);
+    const std::string text = boxes.Count() ? boxes.Messages()[0].text : std::string();
+    for (const std::string& part : {own, std::string("gehört nicht zu dieser Datei"),
+                                    std::string("Die Datei und das Journal sind unverändert")})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+    EXPECT_EQ(kzfaults::FileChecksum(own), ownBytes);
+    EXPECT_TRUE(kzfaults::JournalWaits(own));
+    EXPECT_EQ(kzfaults::FileChecksum(shared), sharedBytes);
+    // The text pane says why, without another message.
+    CRichView* rich = doc && doc->m_pChartView ? doc->m_pChartView->RichView() : nullptr;
+    ASSERT_NE(rich, nullptr);
+    kztest::PumpUntil([&] { return rich->GetValue().Contains(wxString::FromUTF8("unberührt")); },
+                      TextWindows::kPatience);
+    EXPECT_TRUE(rich->GetValue().Contains(wxString::FromUTF8("warum, steht in der Meldung über ihr Journal")))
+        << rich->GetValue();
+    std::filesystem::create_directories(KZ_SHOTS "/grouptexts");
+    for (const wxSize size : {wxSize(1000, 640), wxSize(640, 420)}) {
+        kztest::SizeChartArea(size.x, size.y);
+        kztest::ShotOfWindow(wxGetTopLevelParent(rich), KZ_SHOTS "/grouptexts",
+                             "journal_set_aside_" + std::to_string(size.x));
+    }
+    CloseProgram();
+    EXPECT_EQ(boxes.Count(), 1u);
+    std::filesystem::remove(JournalOf(own));
+    EXPECT_EQ(SunIn(own), "Sonne der Klienten\n");
+    EXPECT_EQ(kzfaults::IntegrityOf(own), "ok\n");
+    for (const auto& entry : std::filesystem::directory_iterator(GetSharedDataFolder()))
+        if (entry.path().extension() == ".bak")
+            std::filesystem::remove(entry.path());
+    ForgetInterruptedWrites();
+}
+
 // "Horoskop öffnen" > "Neue Gruppe": a new name, its own text database, OK; the
 // dialogs cancelled then, should they still show.
 void MakeGroupWithTexts(const std::string& name)
