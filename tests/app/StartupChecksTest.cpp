@@ -247,6 +247,18 @@ protected:
         ASSERT_FALSE(std::filesystem::exists(m_path + "-journal"));
     }
 
+    // The next start, with the global naming the file again, takes it without a word,
+    // with every committed row.
+    void ExpectNextStartTakesIt() const
+    {
+        if (GetParam().global)
+            *GetParam().global = m_path;
+        kztest::MessageCapture boxes;
+        EXPECT_EQ(CheckFoundDatabases(), 0);
+        EXPECT_EQ(boxes.Count(), 0u);
+        EXPECT_EQ(Rows(), "Anfang\nFest 1\nFest 2\n");
+    }
+
     // Copies the start kept beside the file.
     std::vector<std::string> Copies() const
     {
@@ -330,13 +342,8 @@ TEST_P(InterruptedWriteAtStart, WithoutWriteAccessIsToldOnceAndFinishedAtTheNext
         EXPECT_EQ(kzfaults::FileChecksum(m_path), bytes);
         EXPECT_TRUE(kzfaults::JournalWaits(m_path));
     }
-    if (GetParam().global)
-        *GetParam().global = m_path;
-    kztest::MessageCapture boxes;
-    EXPECT_EQ(CheckFoundDatabases(), 0);
-    EXPECT_EQ(boxes.Count(), 0u);
+    ExpectNextStartTakesIt();
     EXPECT_EQ(kzfaults::IntegrityOf(m_path), "ok\n");
-    EXPECT_EQ(Rows(), "Anfang\nFest 1\nFest 2\n");
 }
 
 // A file that can be written in a folder that cannot: the write is not finished there
@@ -360,12 +367,7 @@ TEST_P(InterruptedWriteAtStart, InAWriteProtectedFolderIsToldOnceAndNothingChang
         EXPECT_EQ(std::filesystem::file_size(m_path), size);
         EXPECT_TRUE(kzfaults::JournalWaits(m_path));
     }
-    if (GetParam().global)
-        *GetParam().global = m_path;
-    kztest::MessageCapture boxes;
-    EXPECT_EQ(CheckFoundDatabases(), 0);
-    EXPECT_EQ(boxes.Count(), 0u);
-    EXPECT_EQ(Rows(), "Anfang\nFest 1\nFest 2\n");
+    ExpectNextStartTakesIt();
 }
 
 // The journal of another file of its kind ("Kinder.adb" beside the texts file) is not
@@ -396,12 +398,7 @@ TEST_P(InterruptedWriteAtStart, AJournalOfAnotherFileIsNotRolledIn)
     // Without the journal the next start takes the file as it was saved.
     std::filesystem::remove(m_path + "-journal");
     ForgetInterruptedWrites();
-    if (GetParam().global)
-        *GetParam().global = m_path;
-    kztest::MessageCapture next;
-    EXPECT_EQ(CheckFoundDatabases(), 0);
-    EXPECT_EQ(next.Count(), 0u);
-    EXPECT_EQ(Rows(), "Anfang\nFest 1\nFest 2\n");
+    ExpectNextStartTakesIt();
 }
 
 // A journal whose pages are damaged where their checksums do not look, on a file whose

@@ -94,6 +94,26 @@ void CloseProgram()
     kztest::PumpUntil([] { return g_pMainFrame == nullptr; }, 3000);
 }
 
+// A group "Klienten" with a text database of its own that holds its meaning of the Sun,
+// and Freud (id) moved into it.
+void MakeKlientenWithOwnSun(const std::string& persons, const std::string& own, long& id)
+{
+    std::filesystem::remove(own);
+    std::filesystem::remove(JournalOf(own));
+    ASSERT_TRUE(NewGroupRequest::Run(persons, "Klienten", true).written);
+    id = PersonId(persons, "Freud");
+    CDaoDatabase db;
+    db.Open(persons);
+    db.Execute("UPDATE Data SET Parent = (SELECT Child FROM Data WHERE Folder = True AND Name = 'Klienten') "
+               "WHERE ID = ?",
+               {COleVariant(static_cast<long>(id))});
+    CDaoDatabase texts;
+    texts.Open(own);
+    texts.Execute("INSERT INTO [AstroTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
+                  {COleVariant(kSunId), COleVariant(std::string("Sonne der Klienten")),
+                   COleVariant(std::string("So deutet die Gruppe die Sonne."))});
+}
+
 // kill -9 in the middle of a large transaction on the group's own text database: the
 // program, started on a person of the group, finishes the write before it reads the file,
 // shows the group's text of the Sun and saves its change there; the file that every
@@ -103,22 +123,8 @@ TEST(GroupTextFiles, AGroupsFileWithAnInterruptedWriteIsFinishedAndStaysTheGroup
     const std::string persons = kztest::FreshSharedData();
     const std::string shared = GetDefaultTextDatabasePath();
     const std::string own = GroupTextDatabase::PathFor("Klienten");
-    std::filesystem::remove(own);
-    std::filesystem::remove(JournalOf(own));
-    ASSERT_TRUE(NewGroupRequest::Run(persons, "Klienten", true).written);
-    const long id = PersonId(persons, "Freud");
-    {
-        CDaoDatabase db;
-        db.Open(persons);
-        db.Execute("UPDATE Data SET Parent = (SELECT Child FROM Data WHERE Folder = True AND Name = 'Klienten') "
-                   "WHERE ID = ?",
-                   {COleVariant(static_cast<long>(id))});
-        CDaoDatabase texts;
-        texts.Open(own);
-        texts.Execute("INSERT INTO [AstroTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
-                      {COleVariant(kSunId), COleVariant(std::string("Sonne der Klienten")),
-                       COleVariant(std::string("So deutet die Gruppe die Sonne."))});
-    }
+    long id = 0;
+    ASSERT_NO_FATAL_FAILURE(MakeKlientenWithOwnSun(persons, own, id));
     ASSERT_TRUE(kzfaults::KillWriterMidTransaction(
         own, "SELECT 1;",
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
@@ -157,22 +163,8 @@ TEST(GroupTextFiles, AJournalOfAnotherTextDatabaseIsNotRolledIntoTheGroupsFile)
     const std::string persons = kztest::FreshSharedData();
     const std::string shared = GetDefaultTextDatabasePath();
     const std::string own = GroupTextDatabase::PathFor("Klienten");
-    std::filesystem::remove(own);
-    std::filesystem::remove(JournalOf(own));
-    ASSERT_TRUE(NewGroupRequest::Run(persons, "Klienten", true).written);
-    const long id = PersonId(persons, "Freud");
-    {
-        CDaoDatabase db;
-        db.Open(persons);
-        db.Execute("UPDATE Data SET Parent = (SELECT Child FROM Data WHERE Folder = True AND Name = 'Klienten') "
-                   "WHERE ID = ?",
-                   {COleVariant(static_cast<long>(id))});
-        CDaoDatabase texts;
-        texts.Open(own);
-        texts.Execute("INSERT INTO [AstroTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
-                      {COleVariant(kSunId), COleVariant(std::string("Sonne der Klienten")),
-                       COleVariant(std::string("So deutet die Gruppe die Sonne."))});
-    }
+    long id = 0;
+    ASSERT_NO_FATAL_FAILURE(MakeKlientenWithOwnSun(persons, own, id));
     const std::string other = kztest::MakeTempDir("fremdes-journal") + "/Kinder.adb";
     std::filesystem::copy_file(shared, other);
     ASSERT_TRUE(kzfaults::KillWriterMidTransaction(

@@ -137,21 +137,17 @@ protected:
             KillWriter(m_path);
             fs::copy_file(m_backup, m_path, fs::copy_options::overwrite_existing);
             break;
-        case Scene::JournalOfAnotherFile: {
-            const std::string other = m_folder + "/Andere.mdb";
-            MakeTable(other, 700, "Andere");
+        case Scene::JournalOfAnotherFile:
+        case Scene::JournalOfSmallerFile: {
+            const bool smaller = scene == Scene::JournalOfSmallerFile;
+            const std::string other = m_folder + (smaller ? "/Kinder.adb" : "/Andere.mdb");
+            MakeTable(other, smaller ? 30 : 700, smaller ? "Kind" : "Andere");
             BringJournalOf(other);
             break;
         }
         case Scene::JournalOfOlderCopy:
             BringJournalOf(m_older);
             break;
-        case Scene::JournalOfSmallerFile: {
-            const std::string other = m_folder + "/Kinder.adb";
-            MakeTable(other, 30, "Kind");
-            BringJournalOf(other);
-            break;
-        }
         case Scene::ChecksumFails: {
             KillWriter(m_path);
             const kzfaults::JournalLayout layout = kzfaults::ReadJournalLayout(Journal());
