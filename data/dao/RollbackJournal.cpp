@@ -209,7 +209,12 @@ bool PageIs(const OpenFile& file, std::uint32_t pageSize, std::uint32_t page, co
 JournalFit CompareWithFile(const Recorded& recorded, const OpenFile& file)
 {
     Bytes header;
-    if (!file.Read(0, 100, header) || std::memcmp(header.data(), "SQLite format 3", 16) != 0)
+    const bool hasHeader = file.Read(0, 100, header) && std::memcmp(header.data(), "SQLite format 3", 16) == 0;
+    // A file the write made: its first page is written at the commit only, so without it the
+    // file never held anything the rollback (to no pages at all) could take away.
+    if (recorded.pages == 0 && !hasHeader)
+        return JournalFit::Fits;
+    if (!hasHeader)
         return JournalFit::OtherFile;
     const std::uint32_t pageSize = header[16] == 0 && header[17] == 1 ? 65536u : (header[16] << 8 | header[17]);
     if (pageSize != recorded.pageSize)

@@ -350,6 +350,29 @@ TEST_P(JournalBesideTheFile, EndsAsTheTableSaysAndSaysWhatIsTrue)
     }
 }
 
+// A writer killed while it made a new database: the journal records a file of no pages,
+// and the file holds pages but not yet its first. It is rolled back to the empty file it
+// was, without a word, and the copies go.
+TEST(JournalOfANewFile, IsRolledBackToTheEmptyFileItWas)
+{
+    const std::string folder = kztest::MakeTempDir("NeueDatei");
+    const std::string path = folder + "/Neu.mdb";
+    std::ofstream(path).close();
+    ASSERT_TRUE(kzfaults::KillWriterMidTransaction(
+        path, "SELECT 1;",
+        "CREATE TABLE Notiz (ID INTEGER PRIMARY KEY, Inhalt TEXT);\n"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+        "INSERT INTO Notiz (Inhalt) SELECT hex(randomblob(100)) FROM n;"));
+    kztest::MessageCapture boxes;
+    EXPECT_EQ(FinishInterruptedWrite(path), InterruptedWrite::Finished);
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_EQ(fs::file_size(path), 0u);
+    EXPECT_FALSE(fs::exists(JournalOf(path)));
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_NE(entry.path().extension(), ".bak") << entry.path();
+    ForgetInterruptedWrites();
+}
+
 const char* const kNotItsFile = "gehört nicht zu dieser Datei";
 const char* const kNotApplied = "nicht angewendet: Die Datei und das Journal sind unverändert";
 
