@@ -178,9 +178,13 @@ TEST(GroupTextFiles, AJournalOfAnotherTextDatabaseIsNotRolledIntoTheGroupsFile)
     const std::string sharedBytes = kzfaults::FileChecksum(shared);
 
     kztest::MessageCapture boxes;
-    CKairoscopeDoc* doc = nullptr;
-    StartOnTheSunOf(id, doc);
-    kztest::PumpUntil([&] { return boxes.Count() > 0; }, TextWindows::kPatience);
+    IE = 0;
+    ASSERT_TRUE(App().StartUp({"/nologo", std::to_string(id)}));
+    kztest::PumpUntil([] { return App().FindChartDocument() != nullptr; }, TextWindows::kPatience);
+    CKairoscopeDoc* doc = App().FindChartDocument();
+    ASSERT_NE(doc, nullptr);
+    kztest::SizeChartArea(1000, 640);
+    TextWindows::PressCtrlT();
     EXPECT_EQ(boxes.Count(), 1u);
     const std::string text = boxes.Count() ? boxes.Messages()[0].text : std::string();
     for (const std::string& part : {own, std::string("gehört nicht zu dieser Datei"),
