@@ -4,6 +4,7 @@
 #include "DaoConstants.h"
 #include "DataStringIds.h"
 #include "FormatText.h"
+#include "InterruptedWrite.h"
 #include "StringTable.h"
 
 std::string GermanDaoReason(const CDaoException& e)
@@ -16,6 +17,9 @@ std::string GermanDaoReason(const CDaoException& e)
     case DaoError::kInvalidPath:
     case DaoError::kNotOpen: return LoadKzString(IDS_DB_REASON_MISSING);
     case DaoError::kDatabaseDamaged:
+        if (ReasonAlreadyTold(e))
+            return LoadKzString(IDS_DB_REASON_SET_ASIDE);
+        return LoadKzString(IDS_DB_REASON_DAMAGED);
     case DaoError::kUnrecognizedFormat: return LoadKzString(IDS_DB_REASON_DAMAGED);
     case DaoError::kNoSuchTable:
     case DaoError::kItemNotFound:
@@ -30,6 +34,12 @@ std::string GermanDaoReason(const CDaoException& e)
     case DaoError::kFieldTooSmall: return e.GetDescription();  // German, naming the field
     default: return FormatText(LoadKzString(IDS_DB_REASON_OTHER), static_cast<int>(e.GetErrorCode()));
     }
+}
+
+bool ReasonAlreadyTold(const CDaoException& e)
+{
+    return e.GetErrorCode() == DaoError::kDatabaseDamaged && !e.GetFile().empty() &&
+           !InterruptedWriteNotice(e.GetFile()).empty();
 }
 
 std::string DatabaseFailureText(unsigned messageId, const std::string& path, const CDaoException& e)

@@ -25,13 +25,22 @@ constexpr unsigned IDS_PERSONS_READ_ONLY_AT_START = 9324;
 constexpr unsigned IDS_DB_STEP_FAILED = 9325;        // a table or field step of the database helpers
 constexpr unsigned IDS_DB_TABLE_EXISTS = 9326;
 constexpr unsigned IDS_DB_FIELD_EXISTS = 9327;
-// A journal beside a database: the file failed its check after the rollback, beside a
-// journal that holds nothing, or later beside the copies kept then.
+// A journal beside a database: the file failed its check after the rollback (what the
+// rollback did to the file and the journal), beside a journal that holds nothing, or later
+// beside the copies kept then; a journal not rolled back, and why.
 constexpr unsigned IDS_JOURNAL_ROLLBACK_DAMAGED = 9340;
 constexpr unsigned IDS_JOURNAL_LEFTOVER_DAMAGED = 9341;
 constexpr unsigned IDS_JOURNAL_IS_EMPTY = 9342;
 constexpr unsigned IDS_JOURNAL_START_BLANK = 9343;
 constexpr unsigned IDS_JOURNAL_COPIES_KEPT = 9344;
+constexpr unsigned IDS_JOURNAL_NOT_APPLIED = 9345;
+constexpr unsigned IDS_JOURNAL_FILE_CHANGED = 9346;
+constexpr unsigned IDS_JOURNAL_FILE_UNCHANGED = 9347;
+constexpr unsigned IDS_JOURNAL_REMOVED = 9348;
+constexpr unsigned IDS_JOURNAL_STILL_THERE = 9349;
+constexpr unsigned IDS_JOURNAL_OF_OTHER_FILE = 9350;
+constexpr unsigned IDS_JOURNAL_CUT_SHORT = 9351;
+constexpr unsigned IDS_JOURNAL_RECORD_DAMAGED = 9352;
 
 // Groups and the open-chart dialog's database failures.
 constexpr unsigned IDS_GROUP_NAME_TAKEN = 9400;
@@ -57,3 +66,4 @@ constexpr unsigned IDS_DB_REASON_EXISTS = 9418;
 constexpr unsigned IDS_DB_REASON_NAME_TAKEN = 9434;
 constexpr unsigned IDS_DB_REASON_INVALID_NAME = 9435;
 constexpr unsigned IDS_DB_REASON_NO_MEMORY = 9436;
+constexpr unsigned IDS_DB_REASON_SET_ASIDE = 9437;  // told once beside its journal

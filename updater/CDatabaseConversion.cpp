@@ -9,6 +9,7 @@
 #include "DataStringIds.h"
 #include "DaoErrorReason.h"
 #include "FormatText.h"
+#include "InterruptedWrite.h"
 #include "MessageBox.h"
 #include "StringTable.h"
 #include "UpdateStringIds.h"
@@ -65,7 +66,10 @@ CDatabaseConversion::State CDatabaseConversion::Examine()
             return State::Current;
         return db.CanUpdate() && !IsWriteProtected(m_strPath) ? State::Writable : State::WriteProtected;
     } catch (const CDaoException& e) {
-        Show(IDS_DB_NOT_READABLE, GermanDaoReason(e));
+        // What lay beside the file after an interrupted write (a journal not rolled back, or
+        // a file found damaged after the rollback) the user has read already, and truly.
+        if (InterruptedWriteNotice(m_strPath).empty())
+            Show(IDS_DB_NOT_READABLE, GermanDaoReason(e));
         return State::Unreadable;
     }
 }

@@ -92,7 +92,8 @@ void FinishInterruptedWriteOf(const std::string& path)
     case InterruptedWrite::Damaged:
         throw CDaoException(DaoError::kDatabaseDamaged,
                             "The database '" + path +
-                                "' failed its check after an interrupted write; nothing writes to it now.",
+                                "' is not used in this run: beside it lies a journal that does not fit it, or it "
+                                "failed its check after an interrupted write.",
                             path);
     default:
         break;

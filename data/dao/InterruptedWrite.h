@@ -3,10 +3,12 @@
 // journal beside the file: the pages as they were before it began. The engine puts them
 // back as soon as a connection that may write reads the file. Every opening of a database
 // comes here first, so that this happens before anything reads the file, wherever the
-// file is first opened, and never blindly: a journal may belong to another copy of the
-// file (a backup put back while it lay there) or be damaged, and rolling it back would
-// then damage the file. So the file and its journal are copied beside it first, and the
-// file is checked after the rollback.
+// file is first opened, and never blindly: a journal may belong to another file or to
+// another state of this one (a backup put back while it lay there), or be cut short or
+// damaged, and rolling it back would then damage the file. So the journal is compared
+// with the file first (RollbackJournal.h) and not rolled back where it does not fit; the
+// file and its journal are copied beside it, and the copies stay until the file, rolled
+// back, passes the engine's full check.
 #include <string>
 
 enum class InterruptedWrite {
@@ -14,9 +16,10 @@ enum class InterruptedWrite {
     Finished,          // one waited: it is rolled back, the file checked sound, the copies gone
     NeedsWriteAccess,  // one waits, and the file, its journal or its folder cannot be written:
                        // nothing is changed
-    Damaged,           // the file fails the check, after the rollback or beside a journal
-                       // that holds nothing to roll back: the user is told once, and from
-                       // then on nothing of this run opens the file
+    Damaged,           // the file is not used in this run, and the user is told once: its
+                       // journal does not fit it and was not rolled back (file, journal and
+                       // their copies stay), or the file fails the full check, after the
+                       // rollback or beside a journal that holds nothing to roll back
 };
 
 // Looks at the file's journal and finishes an interrupted write as said above.

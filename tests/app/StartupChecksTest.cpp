@@ -15,6 +15,7 @@
 #include "CRegistryDB.h"
 #include "CSettingsStore.h"
 #include "DatabaseFaultsTestSupport.h"
+#include "InterruptedWrite.h"
 #include "MessageCapture.h"
 #include "PersonsTableLayout.h"
 #include "ProgramState.h"
@@ -217,8 +218,77 @@ protected:
         g_strPersonsDb.clear();
         g_strPlacesDb.clear();
         g_strPersonsDbProblem.clear();
+        ForgetInterruptedWrites();
+        const std::filesystem::path file(m_path);
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+            const std::string name = entry.path().filename().string();
+            if ((name.starts_with(file.stem().string() + "-") && name.ends_with(".bak")) ||
+                name.starts_with(kOtherFile))
+                std::filesystem::remove(entry.path());
+        }
         std::filesystem::remove(m_path);
         std::filesystem::remove(m_path + "-journal");
+    }
+
+    static constexpr const char* kOtherFile = "Kinder.adb";
+
+    std::string Insert(const std::string& values) const
+    {
+        return std::string("INSERT INTO ") + GetParam().table + " (" + GetParam().column + ") " + values;
+    }
+
+    // The writer's journal rolled back by the engine itself: the file as it was committed.
+    void RollBackOwnJournal() const
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(m_path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        ASSERT_FALSE(std::filesystem::exists(m_path + "-journal"));
+    }
+
+    // The next start, with the global naming the file again, takes it without a word,
+    // with every committed row.
+    void ExpectNextStartTakesIt() const
+    {
+        if (GetParam().global)
+            *GetParam().global = m_path;
+        kztest::MessageCapture boxes;
+        EXPECT_EQ(CheckFoundDatabases(), 0);
+        EXPECT_EQ(boxes.Count(), 0u);
+        EXPECT_EQ(Rows(), "Anfang\nFest 1\nFest 2\n");
+    }
+
+    // Copies the start kept beside the file.
+    std::vector<std::string> Copies() const
+    {
+        std::vector<std::string> copies;
+        const std::filesystem::path file(m_path);
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+            if (entry.path().filename().string().starts_with(file.stem().string() + "-") &&
+                entry.path().extension() == ".bak")
+                copies.push_back(entry.path().string());
+        return copies;
+    }
+
+    // One message of the start names the file, the copies and the words.
+    void ExpectOneMessage(const kztest::MessageCapture& boxes, const std::vector<std::string>& words) const
+    {
+        ASSERT_EQ(boxes.Count(), 1u);
+        const std::string& text = boxes.Messages()[0].text;
+        std::vector<std::string> parts = words;
+        parts.push_back(m_path);
+        const std::vector<std::string> copies = Copies();
+        EXPECT_EQ(copies.size(), 2u);
+        parts.insert(parts.end(), copies.begin(), copies.end());
+        for (const std::string& part : parts)
+            EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+        if (GetParam().global == &g_strPersonsDb) {
+            EXPECT_EQ(PersonsDatabaseUnavailable(), text);
+        }
+        if (GetParam().global) {
+            EXPECT_EQ(*GetParam().global, "");
+        }
     }
 
     // Every committed row, and none of the transaction the writer did not finish.
@@ -272,13 +342,8 @@ TEST_P(InterruptedWriteAtStart, WithoutWriteAccessIsToldOnceAndFinishedAtTheNext
         EXPECT_EQ(kzfaults::FileChecksum(m_path), bytes);
         EXPECT_TRUE(kzfaults::JournalWaits(m_path));
     }
-    if (GetParam().global)
-        *GetParam().global = m_path;
-    kztest::MessageCapture boxes;
-    EXPECT_EQ(CheckFoundDatabases(), 0);
-    EXPECT_EQ(boxes.Count(), 0u);
+    ExpectNextStartTakesIt();
     EXPECT_EQ(kzfaults::IntegrityOf(m_path), "ok\n");
-    EXPECT_EQ(Rows(), "Anfang\nFest 1\nFest 2\n");
 }
 
 // A file that can be written in a folder that cannot: the write is not finished there
@@ -302,12 +367,78 @@ TEST_P(InterruptedWriteAtStart, InAWriteProtectedFolderIsToldOnceAndNothingChang
         EXPECT_EQ(std::filesystem::file_size(m_path), size);
         EXPECT_TRUE(kzfaults::JournalWaits(m_path));
     }
-    if (GetParam().global)
-        *GetParam().global = m_path;
+    ExpectNextStartTakesIt();
+}
+
+// The journal of another file of its kind ("Kinder.adb" beside the texts file) is not
+// rolled in: the file keeps every row, the start says so once, and the copies stay.
+TEST_P(InterruptedWriteAtStart, AJournalOfAnotherFileIsNotRolledIn)
+{
+    RollBackOwnJournal();
+    const std::string other = (std::filesystem::path(m_path).parent_path() / kOtherFile).string();
+    {
+        CDaoDatabase db;
+        db.Create(other);
+        db.Execute(std::string("CREATE TABLE ") + GetParam().table + " (ID COUNTER, " + GetParam().column +
+                   " TEXT(255))");
+    }
+    ASSERT_TRUE(kzfaults::KillWriterMidTransaction(
+        other, Insert("VALUES ('Kind');"),
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) " +
+            Insert("SELECT 'Kind ' || i || hex(randomblob(100)) FROM n;")));
+    std::filesystem::copy_file(other + "-journal", m_path + "-journal");
+    const std::string bytes = kzfaults::FileChecksum(m_path);
+
     kztest::MessageCapture boxes;
-    EXPECT_EQ(CheckFoundDatabases(), 0);
-    EXPECT_EQ(boxes.Count(), 0u);
-    EXPECT_EQ(Rows(), "Anfang\nFest 1\nFest 2\n");
+    EXPECT_EQ(CheckFoundDatabases(), 1);
+    ExpectOneMessage(boxes, {"gehört nicht zu dieser Datei", "Die Datei und das Journal sind unverändert"});
+    EXPECT_EQ(kzfaults::FileChecksum(m_path), bytes);
+    EXPECT_TRUE(kzfaults::JournalWaits(m_path));
+
+    // Without the journal the next start takes the file as it was saved.
+    std::filesystem::remove(m_path + "-journal");
+    ForgetInterruptedWrites();
+    ExpectNextStartTakesIt();
+}
+
+// A journal whose pages are damaged where their checksums do not look, on a file whose
+// list of tables fills pages beyond the first: the engine rolls it back and the first read
+// of the file fails. The start says that the file was changed and is damaged, and the
+// copies of the file and the journal as they were stay.
+TEST_P(InterruptedWriteAtStart, ARollbackThatDamagesTheFileKeepsTheCopiesAndSaysSo)
+{
+    RollBackOwnJournal();
+    std::string tables;
+    for (int i = 0; i < 40; ++i)
+        tables += "CREATE TABLE Notiz" + std::to_string(i) +
+                  " (ID INTEGER PRIMARY KEY, Ueberschrift TEXT, Inhalt TEXT, Verfasser TEXT, Datum TEXT);\n";
+    ASSERT_TRUE(kzfaults::KillWriterMidTransaction(
+        m_path, tables,
+        "CREATE TABLE Spaeter (ID INTEGER);\nWITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+        "i < 3000) " +
+            Insert("SELECT 'Halb ' || i || hex(randomblob(100)) FROM n;")));
+    const std::string journal = m_path + "-journal";
+    const std::string fileBytes = kzfaults::FileChecksum(m_path);
+    const std::string journalBytes = kzfaults::FileChecksum(journal);
+    std::vector<std::uint64_t> kinds;
+    for (const auto& record : kzfaults::ReadJournalLayout(journal).counted)
+        if (record.page != 1)
+            kinds.push_back(record.offset + 4);
+    ASSERT_FALSE(kinds.empty());
+    kzfaults::SetJournalBytes(journal, kinds, 0xFF);
+    const std::string damagedJournal = kzfaults::FileChecksum(journal);
+    ASSERT_NE(damagedJournal, journalBytes);
+
+    kztest::MessageCapture boxes;
+    EXPECT_EQ(CheckFoundDatabases(), 1);
+    ExpectOneMessage(boxes, {"die Datei wurde dabei verändert", "das Journal ist danach nicht mehr da",
+                             "Sie ist beschädigt"});
+    EXPECT_EQ(boxes.Messages()[0].text.find("Schreibrecht"), std::string::npos);
+    EXPECT_NE(kzfaults::FileChecksum(m_path), fileBytes);
+    EXPECT_FALSE(std::filesystem::exists(journal));
+    EXPECT_NE(kzfaults::RowsOf(m_path, "SELECT count(*) FROM sqlite_master").find("malformed"), std::string::npos);
+    for (const std::string& copy : Copies())
+        EXPECT_EQ(kzfaults::FileChecksum(copy), copy.ends_with("-journal.bak") ? damagedJournal : fileBytes) << copy;
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, InterruptedWriteAtStart,

@@ -94,6 +94,26 @@ void CloseProgram()
     kztest::PumpUntil([] { return g_pMainFrame == nullptr; }, 3000);
 }
 
+// A group "Klienten" with a text database of its own that holds its meaning of the Sun,
+// and Freud (id) moved into it.
+void MakeKlientenWithOwnSun(const std::string& persons, const std::string& own, long& id)
+{
+    std::filesystem::remove(own);
+    std::filesystem::remove(JournalOf(own));
+    ASSERT_TRUE(NewGroupRequest::Run(persons, "Klienten", true).written);
+    id = PersonId(persons, "Freud");
+    CDaoDatabase db;
+    db.Open(persons);
+    db.Execute("UPDATE Data SET Parent = (SELECT Child FROM Data WHERE Folder = True AND Name = 'Klienten') "
+               "WHERE ID = ?",
+               {COleVariant(static_cast<long>(id))});
+    CDaoDatabase texts;
+    texts.Open(own);
+    texts.Execute("INSERT INTO [AstroTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
+                  {COleVariant(kSunId), COleVariant(std::string("Sonne der Klienten")),
+                   COleVariant(std::string("So deutet die Gruppe die Sonne."))});
+}
+
 // kill -9 in the middle of a large transaction on the group's own text database: the
 // program, started on a person of the group, finishes the write before it reads the file,
 // shows the group's text of the Sun and saves its change there; the file that every
@@ -103,22 +123,8 @@ TEST(GroupTextFiles, AGroupsFileWithAnInterruptedWriteIsFinishedAndStaysTheGroup
     const std::string persons = kztest::FreshSharedData();
     const std::string shared = GetDefaultTextDatabasePath();
     const std::string own = GroupTextDatabase::PathFor("Klienten");
-    std::filesystem::remove(own);
-    std::filesystem::remove(JournalOf(own));
-    ASSERT_TRUE(NewGroupRequest::Run(persons, "Klienten", true).written);
-    const long id = PersonId(persons, "Freud");
-    {
-        CDaoDatabase db;
-        db.Open(persons);
-        db.Execute("UPDATE Data SET Parent = (SELECT Child FROM Data WHERE Folder = True AND Name = 'Klienten') "
-                   "WHERE ID = ?",
-                   {COleVariant(static_cast<long>(id))});
-        CDaoDatabase texts;
-        texts.Open(own);
-        texts.Execute("INSERT INTO [AstroTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
-                      {COleVariant(kSunId), COleVariant(std::string("Sonne der Klienten")),
-                       COleVariant(std::string("So deutet die Gruppe die Sonne."))});
-    }
+    long id = 0;
+    ASSERT_NO_FATAL_FAILURE(MakeKlientenWithOwnSun(persons, own, id));
     ASSERT_TRUE(kzfaults::KillWriterMidTransaction(
         own, "SELECT 1;",
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
@@ -146,6 +152,69 @@ TEST(GroupTextFiles, AGroupsFileWithAnInterruptedWriteIsFinishedAndStaysTheGroup
     for (const auto& entry : std::filesystem::directory_iterator(GetSharedDataFolder()))
         EXPECT_NE(entry.path().extension(), ".bak") << entry.path() << ": the copies go once the file is sound";
     CloseProgram();
+}
+
+// The journal of another text database (a copy of the file every group shares, whose
+// writer was killed) put beside the group's own file: the program, started on a person of
+// the group, does not roll it in. One message names the group's file and says that it and
+// the journal are unchanged; the group's texts are all there once the journal is gone.
+TEST(GroupTextFiles, AJournalOfAnotherTextDatabaseIsNotRolledIntoTheGroupsFile)
+{
+    const std::string persons = kztest::FreshSharedData();
+    const std::string shared = GetDefaultTextDatabasePath();
+    const std::string own = GroupTextDatabase::PathFor("Klienten");
+    long id = 0;
+    ASSERT_NO_FATAL_FAILURE(MakeKlientenWithOwnSun(persons, own, id));
+    const std::string other = kztest::MakeTempDir("fremdes-journal") + "/Kinder.adb";
+    std::filesystem::copy_file(shared, other);
+    ASSERT_TRUE(kzfaults::KillWriterMidTransaction(
+        other, "SELECT 1;",
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+        "INSERT INTO AstroTexte (TextID, Titel, Text) SELECT printf('9%08d', i), 'Halb ' || i, "
+        "hex(randomblob(200)) FROM n;",
+        BundledDataFolder() + "/germanci"));
+    std::filesystem::copy_file(JournalOf(other), JournalOf(own));
+    const std::string ownBytes = kzfaults::FileChecksum(own);
+    const std::string sharedBytes = kzfaults::FileChecksum(shared);
+
+    kztest::MessageCapture boxes;
+    IE = 0;
+    ASSERT_TRUE(App().StartUp({"/nologo", std::to_string(id)}));
+    kztest::PumpUntil([] { return App().FindChartDocument() != nullptr; }, TextWindows::kPatience);
+    CKairoscopeDoc* doc = App().FindChartDocument();
+    ASSERT_NE(doc, nullptr);
+    kztest::SizeChartArea(1000, 640);
+    TextWindows::PressCtrlT();
+    EXPECT_EQ(boxes.Count(), 1u);
+    const std::string text = boxes.Count() ? boxes.Messages()[0].text : std::string();
+    for (const std::string& part : {own, std::string("gehört nicht zu dieser Datei"),
+                                    std::string("Die Datei und das Journal sind unverändert")})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+    EXPECT_EQ(kzfaults::FileChecksum(own), ownBytes);
+    EXPECT_TRUE(kzfaults::JournalWaits(own));
+    EXPECT_EQ(kzfaults::FileChecksum(shared), sharedBytes);
+    // The text pane says why, without another message.
+    CRichView* rich = doc && doc->m_pChartView ? doc->m_pChartView->RichView() : nullptr;
+    ASSERT_NE(rich, nullptr);
+    kztest::PumpUntil([&] { return rich->GetValue().Contains(wxString::FromUTF8("unberührt")); },
+                      TextWindows::kPatience);
+    EXPECT_TRUE(rich->GetValue().Contains(wxString::FromUTF8("warum, steht in der Meldung über ihr Journal")))
+        << rich->GetValue();
+    std::filesystem::create_directories(KZ_SHOTS "/grouptexts");
+    for (const wxSize size : {wxSize(1000, 640), wxSize(640, 420)}) {
+        kztest::SizeChartArea(size.x, size.y);
+        kztest::ShotOfWindow(wxGetTopLevelParent(rich), KZ_SHOTS "/grouptexts",
+                             "journal_set_aside_" + std::to_string(size.x));
+    }
+    CloseProgram();
+    EXPECT_EQ(boxes.Count(), 1u);
+    std::filesystem::remove(JournalOf(own));
+    EXPECT_EQ(SunIn(own), "Sonne der Klienten\n");
+    EXPECT_EQ(kzfaults::IntegrityOf(own), "ok\n");
+    for (const auto& entry : std::filesystem::directory_iterator(GetSharedDataFolder()))
+        if (entry.path().extension() == ".bak")
+            std::filesystem::remove(entry.path());
+    ForgetInterruptedWrites();
 }
 
 // "Horoskop öffnen" > "Neue Gruppe": a new name, its own text database, OK; the

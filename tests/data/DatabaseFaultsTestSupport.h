@@ -258,4 +258,53 @@ inline bool KillWriterMidTransaction(const std::string& path, const std::string&
     return changed && std::filesystem::exists(path + "-journal") && JournalWaits(path);
 }
 
+
+// The page records of a rollback journal that the engine plays back, read as it reads
+// them: a header per sync of the journal (its sector long), then records of a page
+// number, the page as it was and a checksum over every 200th byte of it.
+struct JournalRecord {
+    std::uint64_t offset;  // of the page number; the page follows it
+    std::uint32_t page;
+};
+
+struct JournalLayout {
+    std::uint32_t sector = 0, pageSize = 0;
+    std::vector<JournalRecord> counted;
+};
+
+inline JournalLayout ReadJournalLayout(const std::string& journal)
+{
+    std::ifstream in(journal, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto u32 = [&bytes](std::uint64_t at) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+        return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+    };
+    JournalLayout layout;
+    const std::string magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    if (bytes.size() < 28 || bytes.compare(0, 8, magic) != 0)
+        return layout;
+    layout.sector = u32(20);
+    layout.pageSize = u32(24);
+    const std::uint64_t record = layout.pageSize + 8ull;
+    for (std::uint64_t header = 0; header + layout.sector <= bytes.size() && bytes.compare(header, 8, magic) == 0;) {
+        std::uint64_t at = header + layout.sector;
+        for (std::uint32_t i = 0; i < u32(header + 8) && at + record <= bytes.size(); ++i, at += record)
+            layout.counted.push_back({at, u32(at)});
+        header = (at + layout.sector - 1) / layout.sector * layout.sector;
+    }
+    return layout;
+}
+
+// Sets the bytes at the offsets to value, in place.
+inline void SetJournalBytes(const std::string& journal, const std::vector<std::uint64_t>& offsets,
+                            unsigned char value)
+{
+    std::fstream file(journal, std::ios::in | std::ios::out | std::ios::binary);
+    for (std::uint64_t at : offsets) {
+        file.seekp(static_cast<std::streamoff>(at));
+        file.put(static_cast<char>(value));
+    }
+}
+
 }  // namespace kzfaults

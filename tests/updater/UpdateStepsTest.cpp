@@ -9,6 +9,8 @@
 
 #include "CDaoRecordset.h"
 #include "CUpdateSteps.h"
+#include "DatabaseFaultsTestSupport.h"
+#include "InterruptedWrite.h"
 #include "UpdaterFixture.h"
 
 namespace {
@@ -212,6 +214,41 @@ int PersonsLayout(const std::string& path, long persons)
     if (rows != persons || dates != sex)
         return -1;
     return dates ? 2 : 0;
+}
+
+// The journal of another persons file (a copy that was changed since) beside the persons
+// database: the updater does not roll it in. One message says that the file and the
+// journal are unchanged and where their copies lie, the summary counts the file as not
+// converted, and no second message calls it damaged; the places are converted.
+TEST(UpdateSteps, AJournalOfAnotherPersonsFileIsNotRolledIn)
+{
+    const std::string shared = kzupdate::MakeOldInstallation();
+    const std::string persons = shared + "pPersonen.mdb";
+    const std::string other = kztest::MakeTempDir("andere") + "/pAndere.mdb";
+    fs::copy_file(persons, other);
+    ASSERT_TRUE(kzfaults::KillWriterMidTransaction(
+        other, "INSERT INTO Data (Folder, Parent, Name) VALUES (0, -2, 'Andere');",
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+        "INSERT INTO Data (Folder, Parent, Name) SELECT 0, -2, 'Halb ' || i || hex(randomblob(100)) FROM n;"));
+    fs::copy_file(JournalOf(other), JournalOf(persons));
+    const std::string before = ReadBytes(persons);
+
+    kztest::MessageCapture capture;
+    EXPECT_FALSE(RunAll());
+    ASSERT_EQ(capture.Count(), 2u);
+    const std::string& told = capture.Messages()[0].text;
+    for (const char* part : {"gehört nicht zu dieser Datei", "Die Datei und das Journal sind unverändert",
+                             "pPersonen-" , ".mdb-journal.bak"})
+        EXPECT_TRUE(Contains(told, part)) << part << " in " << told;
+    EXPECT_TRUE(Contains(told, persons)) << told;
+    EXPECT_TRUE(Contains(capture.Messages()[1].text, "Nicht umgestellt und unverändert ist\n" + persons))
+        << capture.Messages()[1].text;
+    for (const auto& message : capture.Messages())
+        EXPECT_FALSE(Contains(message.text, "beschädigt oder keine Datenbank")) << message.text;
+    EXPECT_EQ(ReadBytes(persons), before);
+    EXPECT_TRUE(kzfaults::JournalWaits(persons));
+    EXPECT_EQ(Dump(shared + "wOrte.mdb").find("Länder"), std::string::npos);
+    ForgetInterruptedWrites();
 }
 
 TEST(UpdateSteps, AKilledStepLeavesTheOldOrTheConvertedDatabase)

@@ -10,6 +10,7 @@
 #include "ChangedTextLeave.h"
 #include "CRichConnect.h"
 #include "CWarningSaveMdb.h"
+#include "DaoErrorReason.h"
 #include "CommandIds.h"
 #include "MessageBox.h"
 #include "RichFormatCommands.h"
@@ -156,7 +157,8 @@ bool CRichView::ShowTextOrWhy(TextSource& texts, int textKind, const std::string
         return true;
     } catch (const CDaoException& e) {
         const std::string reason = TextsStrings::PageReadFailed(texts.Describe(), e);
-        KzMessageBox(reason, "Kairoscope", MB_OK | MB_ICONWARNING);
+        if (!ReasonAlreadyTold(e))
+            KzMessageBox(reason, "Kairoscope", MB_OK | MB_ICONWARNING);
         ShowUnreadable(reason);
         return false;
     }
