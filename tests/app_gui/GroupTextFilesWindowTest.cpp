@@ -148,6 +148,62 @@ TEST(GroupTextFiles, AGroupsFileWithAnInterruptedWriteIsFinishedAndStaysTheGroup
     CloseProgram();
 }
 
+// The group's own text database held locked by another program while the program starts
+// on a person of the group: the chart keeps the group's file, not the one every group
+// shares; once the lock is gone the group's text of the Sun shows and a change is saved
+// there, and the shared file is not touched.
+TEST(GroupTextFiles, AGroupsFileLockedWhileItsPersonLoadsStaysTheGroups)
+{
+    const std::string persons = kztest::FreshSharedData();
+    const std::string shared = GetDefaultTextDatabasePath();
+    const std::string own = GroupTextDatabase::PathFor("Klienten");
+    std::filesystem::remove(own);
+    ASSERT_TRUE(NewGroupRequest::Run(persons, "Klienten", true).written);
+    const long id = PersonId(persons, "Freud");
+    {
+        CDaoDatabase db;
+        db.Open(persons);
+        db.Execute("UPDATE Data SET Parent = (SELECT Child FROM Data WHERE Folder = True AND Name = 'Klienten') "
+                   "WHERE ID = ?",
+                   {COleVariant(static_cast<long>(id))});
+        CDaoDatabase texts;
+        texts.Open(own);
+        texts.Execute("INSERT INTO [AstroTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
+                      {COleVariant(kSunId), COleVariant(std::string("Sonne der Klienten")),
+                       COleVariant(std::string("So deutet die Gruppe die Sonne."))});
+    }
+    const std::string sharedBytes = kzfaults::FileChecksum(shared);
+
+    kztest::MessageCapture boxes;
+    IE = 0;
+    CKairoscopeDoc* doc = nullptr;
+    {
+        kzfaults::LockedDatabase locked(own);
+        ASSERT_TRUE(locked.Ok());
+        ASSERT_TRUE(App().StartUp({"/nologo", std::to_string(id)}));
+        kztest::PumpUntil([] { return App().FindChartDocument() != nullptr; }, TextWindows::kPatience);
+        doc = App().FindChartDocument();
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(doc->m_strTxtDb, own) << "the person was loaded while the group's file was locked";
+    }
+    for (const MessageBoxRequest& box : boxes.Messages())
+        EXPECT_EQ(box.text.find(shared), std::string::npos) << box.text;
+
+    kztest::SizeChartArea(1000, 640);
+    TextWindows::PressCtrlT();
+    CRichView* rich = doc->m_pChartView->RichView();
+    ASSERT_NE(rich, nullptr);
+    TextWindows::ClickTreeNode(doc, TextWindows::kSun);
+    kztest::PumpUntil([&] { return rich->TextId() == kSunId; }, TextWindows::kPatience);
+    EXPECT_EQ(doc->m_strTxtDb, own);
+    EXPECT_EQ(rich->GetValue(), "Sonne der Klienten\n\nSo deutet die Gruppe die Sonne.");
+    EditTitleAndSave(rich);
+    EXPECT_EQ(SunIn(own), "Neu Sonne der Klienten\n");
+    EXPECT_EQ(kzfaults::IntegrityOf(own), "ok\n");
+    EXPECT_EQ(kzfaults::FileChecksum(shared), sharedBytes);
+    CloseProgram();
+}
+
 // "Horoskop öffnen" > "Neue Gruppe": a new name, its own text database, OK; the
 // dialogs cancelled then, should they still show.
 void MakeGroupWithTexts(const std::string& name)
