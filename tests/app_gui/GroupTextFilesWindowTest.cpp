@@ -94,6 +94,26 @@ void CloseProgram()
     kztest::PumpUntil([] { return g_pMainFrame == nullptr; }, 3000);
 }
 
+// The group "Klienten" made with its own text database, which holds its own text of the
+// Sun, and Freud moved into it: Freud's ID; 0 when the group could not be made.
+long FreudInKlienten(const std::string& persons, const std::string& own)
+{
+    if (!NewGroupRequest::Run(persons, "Klienten", true).written)
+        return 0;
+    const long id = PersonId(persons, "Freud");
+    CDaoDatabase db;
+    db.Open(persons);
+    db.Execute("UPDATE Data SET Parent = (SELECT Child FROM Data WHERE Folder = True AND Name = 'Klienten') "
+               "WHERE ID = ?",
+               {COleVariant(static_cast<long>(id))});
+    CDaoDatabase texts;
+    texts.Open(own);
+    texts.Execute("INSERT INTO [AstroTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
+                  {COleVariant(kSunId), COleVariant(std::string("Sonne der Klienten")),
+                   COleVariant(std::string("So deutet die Gruppe die Sonne."))});
+    return id;
+}
+
 // kill -9 in the middle of a large transaction on the group's own text database: the
 // program, started on a person of the group, finishes the write before it reads the file,
 // shows the group's text of the Sun and saves its change there; the file that every
@@ -105,20 +125,8 @@ TEST(GroupTextFiles, AGroupsFileWithAnInterruptedWriteIsFinishedAndStaysTheGroup
     const std::string own = GroupTextDatabase::PathFor("Klienten");
     std::filesystem::remove(own);
     std::filesystem::remove(JournalOf(own));
-    ASSERT_TRUE(NewGroupRequest::Run(persons, "Klienten", true).written);
-    const long id = PersonId(persons, "Freud");
-    {
-        CDaoDatabase db;
-        db.Open(persons);
-        db.Execute("UPDATE Data SET Parent = (SELECT Child FROM Data WHERE Folder = True AND Name = 'Klienten') "
-                   "WHERE ID = ?",
-                   {COleVariant(static_cast<long>(id))});
-        CDaoDatabase texts;
-        texts.Open(own);
-        texts.Execute("INSERT INTO [AstroTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
-                      {COleVariant(kSunId), COleVariant(std::string("Sonne der Klienten")),
-                       COleVariant(std::string("So deutet die Gruppe die Sonne."))});
-    }
+    const long id = FreudInKlienten(persons, own);
+    ASSERT_GT(id, 0);
     ASSERT_TRUE(kzfaults::KillWriterMidTransaction(
         own, "SELECT 1;",
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
@@ -158,20 +166,8 @@ TEST(GroupTextFiles, AGroupsFileLockedWhileItsPersonLoadsStaysTheGroups)
     const std::string shared = GetDefaultTextDatabasePath();
     const std::string own = GroupTextDatabase::PathFor("Klienten");
     std::filesystem::remove(own);
-    ASSERT_TRUE(NewGroupRequest::Run(persons, "Klienten", true).written);
-    const long id = PersonId(persons, "Freud");
-    {
-        CDaoDatabase db;
-        db.Open(persons);
-        db.Execute("UPDATE Data SET Parent = (SELECT Child FROM Data WHERE Folder = True AND Name = 'Klienten') "
-                   "WHERE ID = ?",
-                   {COleVariant(static_cast<long>(id))});
-        CDaoDatabase texts;
-        texts.Open(own);
-        texts.Execute("INSERT INTO [AstroTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
-                      {COleVariant(kSunId), COleVariant(std::string("Sonne der Klienten")),
-                       COleVariant(std::string("So deutet die Gruppe die Sonne."))});
-    }
+    const long id = FreudInKlienten(persons, own);
+    ASSERT_GT(id, 0);
     const std::string sharedBytes = kzfaults::FileChecksum(shared);
 
     kztest::MessageCapture boxes;
