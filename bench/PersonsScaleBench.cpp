@@ -4,8 +4,10 @@
 // until its first drawing, and another person chosen in the chart toolbar until that
 // chart is drawn. Each step runs over three databases in the same run: 8 persons in one
 // group (the reference), 20,000 persons in one group, and 200,000 persons in ten groups
-// of 20,000; the typing also over 50,000 persons in one group. Targets: each step within
-// 1.5 times its figure with 8 persons, and none over 0.3 s with 200,000. Needs a display:
+// of 20,000; opening a group and the typing also over 50,000 persons in one group (the
+// group's persons are counted whenever it opens). Targets: each step within 1.5 times its
+// figure with 8 persons, opening a group within a few milliseconds more (its count: about
+// 2 ms for 50,000), and none over 0.3 s with 200,000. Needs a display:
 // run under xvfb-run -a. The figures of a busy machine scatter: take the medians of
 // several runs, their repetitions mixed so that a busy spell does not fall on one database
 // alone, e.g. --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true
@@ -99,7 +101,7 @@ void OpenGroup(benchmark::State& state)
     }
     d.Hide();
 }
-BENCHMARK(OpenGroup)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(OpenGroup)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The dialog shown, gone into the first group.
 void IntoFirstGroup(COpenDialog& d)

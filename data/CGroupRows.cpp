@@ -31,7 +31,10 @@ std::vector<GroupRow> ReadGroupRows(CDaoDatabase& persons, const std::string& wh
 
 }  // namespace
 
-std::vector<GroupRow> CGroupRows::Read(CDaoDatabase& persons) { return ReadGroupRows(persons, "Folder = True"); }
+std::vector<GroupRow> CGroupRows::Read(CDaoDatabase& persons)
+{
+    return ReadGroupRows(persons, std::string("Folder = True AND ") + kWholeNumberSql);
+}
 
 GroupRow CGroupRows::TopGroup() { return {0, kTopGroup, 0, kTopGroupName}; }
 

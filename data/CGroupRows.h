@@ -20,8 +20,12 @@ public:
     static constexpr long kTopGroup = -1;
     static constexpr const char* kTopGroupName = "Root";
     static GroupRow TopGroup();
+    // A group row whose number another program made no whole number (-2.5, a text) would
+    // be read as the number of another group: the lists of groups leave it out.
+    static constexpr const char* kWholeNumberSql = "typeof(Child) = 'integer'";
 
-    // All group rows in table order; the top group's row named "Root". Database errors throw.
+    // All group rows of a whole number in table order; the top group's row named "Root".
+    // Database errors throw.
     static std::vector<GroupRow> Read(CDaoDatabase& persons);
     // The group row of exactly that name (case counts), or none. "Root" and number -1 find
     // the top group even where the table has no row for it.

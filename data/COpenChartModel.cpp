@@ -12,7 +12,6 @@
 #include "SettingValues.h"
 #include "CTimeZone.h"
 #include "GroupTextDatabase.h"
-#include "GroupSizes.h"
 #include "UnsavedResidenceZones.h"
 #include "PersonsIndexes.h"
 
@@ -23,10 +22,12 @@ std::string RowsWhere(const char* condition)
 {
     return std::string("SELECT ") + OpenChartItem::kColumns + " FROM Data WHERE " + condition;
 }
-// Two ranges of the group-order index for its groups: the persons between them are not
-// looked at.
-const std::string kGroupsSql =
-    RowsWhere("Parent = ?1 AND Folder < 0") + " UNION ALL " + RowsWhere("Parent = ?1 AND Folder > 0");
+// Ranges of the group-order index for its groups and for the rows another program left
+// neither person nor group (nothing, a text or binary data in Folder): the persons between
+// them are not looked at.
+const std::string kGroupsSql = RowsWhere("Parent = ?1 AND Folder < 0") + " UNION ALL " +
+                               RowsWhere("Parent = ?1 AND Folder > 0") + " UNION ALL " +
+                               RowsWhere("Parent = ?1 AND Folder IS NULL");
 const std::string kAllPersonsSql = RowsWhere("Parent = ? AND Folder = 0 ORDER BY ID");
 constexpr const char* kPersonCountSql = "SELECT COUNT(*) FROM Data WHERE Parent = ? AND Folder = 0";
 
@@ -45,17 +46,21 @@ std::vector<OpenChartItem> InGermanOrder(std::vector<OpenChartItem> rows)
     });
 }
 
-// The groups in one group, by name; the top group's own row is the first level itself,
-// not a group in it.
+// The groups in one group, by name, then the rows that are neither person nor group, by
+// name; the top group's own row is the first level itself, not a group in it.
 std::vector<OpenChartItem> ReadGroups(CDaoDatabase& db, long group)
 {
     CSqliteStatement rs(db.RequireHandle(), kGroupsSql);
     rs.BindValue(1, COleVariant(group));
     std::vector<OpenChartItem> rows = ReadAll(rs);
-    std::erase_if(rows, [](const OpenChartItem& item) { return item.number == CGroupRows::kTopGroup; });
+    std::erase_if(rows, [](const OpenChartItem& item) {
+        return item.group && item.fault.empty() && item.number == CGroupRows::kTopGroup;
+    });
     // Groups of one name keep the order of their IDs.
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
-    return InGermanOrder(std::move(rows));
+    rows = InGermanOrder(std::move(rows));
+    std::stable_partition(rows.begin(), rows.end(), [](const OpenChartItem& item) { return item.group; });
+    return rows;
 }
 
 }  // namespace
@@ -82,16 +87,13 @@ long COpenChartModel::Fill()
     // could not be given the index) is read whole, once.
     m_paged = PersonsIndexes::Present(m_db);
     if (m_paged) {
-        // The file keeps the size of each group; counting many thousands takes longer.
-        const std::optional<long> stored = GroupSizes::PersonsIn(m_db, m_group);
-        if (stored) {
-            m_personCount = *stored;
-        } else {
-            CSqliteStatement count(m_db.RequireHandle(), kPersonCountSql);
-            count.BindValue(1, COleVariant(m_group));
-            count.Step();
-            m_personCount = static_cast<long>(count.ColumnInt64(0));
-        }
+        // Counted in the group-order index, a few milliseconds for many thousands: the
+        // sizes the file keeps may have been written wrong by another program (a size
+        // lowered by hand hides the group's last person, one raised shows an empty row).
+        CSqliteStatement count(m_db.RequireHandle(), kPersonCountSql);
+        count.BindValue(1, COleVariant(m_group));
+        count.Step();
+        m_personCount = static_cast<long>(count.ColumnInt64(0));
     } else {
         CSqliteStatement rs(m_db.RequireHandle(), kAllPersonsSql);
         rs.BindValue(1, COleVariant(m_group));
@@ -203,7 +205,7 @@ bool COpenChartModel::Enter(const OpenChartItem& item)
         Fill();
         return true;
     }
-    if (!item.group)
+    if (!item.group || !item.fault.empty())
         return false;
     m_group = item.number;
     m_groupName = item.name;
@@ -215,7 +217,7 @@ bool COpenChartModel::Enter(const OpenChartItem& item)
 
 bool COpenChartModel::MovePerson(long personID, const OpenChartItem& target)
 {
-    if (!target.group)
+    if (!target.group || !target.fault.empty())
         return false;
     CDaoGebDataInfo rs(&m_db);
     rs.SetFilter("ID = ? AND Folder = False", {COleVariant(personID)});
@@ -230,7 +232,8 @@ bool COpenChartModel::MovePerson(long personID, const OpenChartItem& target)
 
 COpenChartModel::DeleteResult COpenChartModel::Delete(const OpenChartItem& item)
 {
-    if (item.up)
+    // A faulty row's group number or kind would be read as another's.
+    if (item.up || !item.fault.empty())
         return DeleteResult::Refused;
     CDaoTransaction transaction(m_db);
     CDaoGebDataInfo rs(&m_db);

@@ -31,12 +31,14 @@ public:
 
     explicit COpenChartModel(CDaoDatabase& persons) : m_db(persons), m_groupPersons(persons) {}
 
-    // Reads the current group anew: "..", its groups and the number of its persons; the
-    // persons themselves are read when asked for, a page at a time, through the file's
-    // group-order index (PersonsIndexes, GroupPersons; a file without it is read whole).
+    // Reads the current group anew: "..", its groups and the number of its persons (counted,
+    // whatever the file keeps as the group's size); the persons themselves are read when
+    // asked for, a page at a time, through the file's group-order index (PersonsIndexes,
+    // GroupPersons; a file without it is read whole).
     // Answers Count().
     long Fill();
-    // Rows: "..", then the groups, then the persons, each part by name in German order.
+    // Rows: "..", then the groups, then the rows that are neither person nor group, then
+    // the persons, each part by name in German order.
     long Count() const { return static_cast<long>(m_head.size()) + m_personCount; }
     // Row row (an empty item outside); reads its page when it is not read yet. A database
     // failure then gives an empty item: the list is painting, the next look reports it.
@@ -58,7 +60,8 @@ public:
     const std::string& GroupName() const { return m_groupName; }
     bool AtTopLevel() const { return m_level == 0; }
 
-    // Goes into a group or, for "..", out of the current one; FALSE for a person.
+    // Goes into a group or, for "..", out of the current one; FALSE for a person and for
+    // a faulty row (OpenChartItem::fault), which is not opened, moved onto or deleted.
     bool Enter(const OpenChartItem& item);
     // The writing steps below leave the items as they were; the caller fills again.
     // The person's Parent becomes the target group (or, for "..", the enclosing group).

@@ -97,8 +97,11 @@ void CPerson::UpdateDateFields()
 std::string CPerson::GetGroupName() const
 {
     CDaoGebDataInfo rs;
-    // Only a group row names a group; a person's Child has no meaning.
-    rs.SetFilter("[Child] = ? AND [Folder] = True", {COleVariant(m_nGroup)});
+    // Only a group row names a group; a person's Child has no meaning. The group is the
+    // one whose number is the Parent as the row holds it: another program's -2.5 would
+    // be read as -3, the number of another group, whose texts are not this person's.
+    rs.SetFilter("[Child] = (SELECT [Parent] FROM [Data] WHERE [ID] = ?) AND [Folder] = True",
+                 {COleVariant(m_nID)});
     rs.Open();
     return rs.IsEOF() ? std::string() : rs.m_Name;
 }

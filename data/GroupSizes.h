@@ -2,12 +2,13 @@
 // The number of rows in each group of the persons table, kept in the file by the database
 // engine itself: a small table that three triggers keep in step with every row added,
 // deleted or moved, whichever program writes (this one, another copy, the sqlite3 shell).
-// A group of many thousands then tells its size without the engine counting its rows.
+// The name counts (NameCounts) are checked against them.
 //
 // The sizes are trusted only while they add up to the rows of the persons table. A write
 // past the triggers (INSERT OR REPLACE drops the row it replaces without its trigger)
-// shows there; such a file is counted group by group, as one without the sizes, until
-// the next Rebuild counts every group anew.
+// shows there, until the next Rebuild counts every group anew. Another program may also
+// write the sizes themselves so that they add up and lie: "Horoskop öffnen" counts the
+// group it shows in the group-order index instead, a few milliseconds for many thousands.
 //
 //     const std::optional<long> persons = GroupSizes::PersonsIn(db, group);  // nullopt: count
 #include <optional>

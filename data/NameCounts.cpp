@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "CDaoDatabase.h"
+#include "ChangeStamp.h"
 #include "CDaoException.h"
 #include "CSqliteStatement.h"
 
@@ -59,6 +60,15 @@ constexpr const char* kBeforeSql =
     "(SELECT IFNULL(SUM(c.Persons), 0) FROM Data_NameCounts c WHERE c.Parent = ?1 AND c.Beginning < b.Beginning) "
     "FROM (SELECT IFNULL((SELECT Beginning FROM Data_NameBeginnings WHERE Beginning <= ?2 "
     "ORDER BY Beginning DESC LIMIT 1), '') AS Beginning) b";
+// Each stretch's count of a group against the group's persons there, as the engine counts
+// them in the group-order index: the stretch from its beginning to the next one; the first
+// one also holds the persons without a name and those whose name is a number.
+constexpr const char* kStretchesRightSql =
+    "SELECT NOT EXISTS (SELECT 1 FROM Data_NameCounts c WHERE c.Parent = ?1 AND c.Persons <> "
+    "(SELECT COUNT(*) FROM Data d WHERE d.Parent = ?1 AND d.Folder = 0 AND d.Name >= c.Beginning AND "
+    "IFNULL(d.Name < (SELECT MIN(b.Beginning) FROM Data_NameBeginnings b WHERE b.Beginning > c.Beginning), 1)) + "
+    "(CASE WHEN c.Beginning = '' THEN (SELECT COUNT(*) FROM Data d WHERE d.Parent = ?1 AND d.Folder = 0 AND "
+    "(d.Name IS NULL OR d.Name < '')) ELSE 0 END))";
 #undef KZ_PARTS
 #undef KZ_BEGINNING
 
@@ -104,6 +114,19 @@ void NameCounts::Rebuild(CDaoDatabase& persons)
 
 NameCounts::NameCounts(CDaoDatabase& persons) : m_db(persons) {}
 
+bool NameCounts::StretchesRight(long group)
+{
+    const long long stamp = DatabaseChangeStamp(m_db);
+    if (group == m_checkedGroup && stamp == m_checkedStamp)
+        return m_checkedRight;
+    CSqliteStatement check(m_db.RequireHandle(), kStretchesRightSql);
+    check.BindValue(1, COleVariant(group));
+    m_checkedRight = check.Step() && check.ColumnInt64(0) != 0;
+    m_checkedGroup = group;
+    m_checkedStamp = stamp;
+    return m_checkedRight;
+}
+
 NameCounts::~NameCounts() = default;
 
 std::optional<NameCounts::Stretch> NameCounts::Before(long group, long groupPersons,
@@ -120,6 +143,8 @@ std::optional<NameCounts::Stretch> NameCounts::Before(long group, long groupPers
         if (before.Step() && before.ColumnInt64(1) == groupPersons)
             stretch = Stretch{before.ColumnText(0), static_cast<long>(before.ColumnInt64(2))};
         before.Reset();  // no read stays open on the file
+        if (stretch && !StretchesRight(group))
+            stretch.reset();
         return stretch;
     } catch (const CDaoException&) {
         // A file without the counts. Any other failure shows when the group is counted.

@@ -8,8 +8,10 @@
 // stretches before it and those of its own stretch before it, not every person before it
 // counted one by one.
 //
-// The counts are trusted only while a group's counts add up to its persons: a write past
-// the triggers shows there, and such a group is counted as one without them.
+// The counts are trusted only while a group's counts add up to its persons and each of
+// them is what the engine counts in its stretch (checked once for each group and state of
+// the file: another program may have moved counts by hand, which the sum does not show):
+// a write past the triggers shows there, and such a group is counted as one without them.
 //
 //     NameCounts counts(db);
 //     if (const auto before = counts.Before(group, persons, name))
@@ -45,7 +47,14 @@ public:
     std::optional<Stretch> Before(long group, long groupPersons, const std::optional<std::string>& name);
 
 private:
+    // Every stretch's count of the group is right; asked of the file once for each group
+    // and state of the file.
+    bool StretchesRight(long group);
+
     CDaoDatabase& m_db;
+    long m_checkedGroup = 0;
+    long long m_checkedStamp = -1;
+    bool m_checkedRight = false;
     // Prepared once: a search asks for it each time it places a name.
     std::unique_ptr<CSqliteStatement> m_before;
 };

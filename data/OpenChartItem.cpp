@@ -6,16 +6,52 @@
 #include "DaoConstants.h"
 #include "CDateTime.h"
 #include "CSqliteStatement.h"
+#include "FormatText.h"
+
+namespace {
+
+constexpr int kChildColumn = 2, kFolderColumn = 3;  // in OpenChartItem::kColumns
+
+bool IsNumber(sqlite3_stmt* stmt, int column)
+{
+    const int type = sqlite3_column_type(stmt, column);
+    return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+}
+
+// The value as the file holds it, for a message.
+std::string Stored(const CSqliteStatement& rs, int column)
+{
+    return sqlite3_column_type(rs.Handle(), column) == SQLITE_NULL ? "nichts" : "„" + rs.ColumnText(column) + "“";
+}
+
+// Folder says person (0) or group (any other number); a text, binary data or nothing there
+// says neither. A group's number is a whole number: -2.5 would be read as the number of
+// another group.
+std::string FaultOf(const CSqliteStatement& rs, bool group)
+{
+    sqlite3_stmt* stmt = rs.Handle();
+    if (!IsNumber(stmt, kFolderColumn))
+        return FormatText("In der Spalte Folder steht %s; erlaubt sind 0 für eine Person und -1 für eine Gruppe.",
+                          Stored(rs, kFolderColumn));
+    if (group && sqlite3_column_type(stmt, kChildColumn) != SQLITE_INTEGER)
+        return FormatText("Ihre Gruppennummer (Spalte Child) ist %s; erlaubt ist nur eine ganze Zahl.",
+                          Stored(rs, kChildColumn));
+    return {};
+}
+
+}  // namespace
 
 OpenChartItem OpenChartItem::Read(const CSqliteStatement& rs)
 {
     sqlite3_stmt* stmt = rs.Handle();
     OpenChartItem item;
-    item.group = rs.ColumnInt64(3) != 0;
+    const bool folder = IsNumber(stmt, kFolderColumn);
+    item.group = folder && sqlite3_column_double(stmt, kFolderColumn) != 0.0;
+    item.fault = FaultOf(rs, item.group);
     item.number = static_cast<long>(rs.ColumnInt64(2));
     item.id = static_cast<long>(rs.ColumnInt64(0));
     item.parent = static_cast<long>(rs.ColumnInt64(1));
-    item.image = item.group ? 0 : (rs.ColumnInt64(4) != 0 ? 1 : 2);
+    item.image = !folder ? -1 : item.group ? 0 : (rs.ColumnInt64(4) != 0 ? 1 : 2);
     item.name = rs.ColumnText(5);
     item.firstName = rs.ColumnText(6);
     item.nameMissing = sqlite3_column_type(stmt, 5) == SQLITE_NULL;
@@ -27,6 +63,13 @@ OpenChartItem OpenChartItem::Read(const CSqliteStatement& rs)
     item.place = rs.ColumnText(9);
     item.country = rs.ColumnText(10);
     return item;
+}
+
+std::string OpenChartItem::Refusal() const
+{
+    return FormatText("Die Zeile „%s“ (ID %ld) der Personen-Datenbank lässt sich weder öffnen noch "
+                      "ändern, verschieben oder löschen. %s Kairoscope lässt die Zeile, wie sie ist.",
+                      Column(0), id, fault);
 }
 
 std::string OpenChartItem::Column(int column) const
@@ -62,6 +105,6 @@ bool OpenChartItem::operator==(const OpenChartItem& o) const
     };
     return id == o.id && parent == o.parent && number == o.number && group == o.group && up == o.up &&
            image == o.image && name == o.name && firstName == o.firstName && nameMissing == o.nameMissing &&
-           firstNameMissing == o.firstNameMissing && place == o.place && country == o.country &&
+           firstNameMissing == o.firstNameMissing && fault == o.fault && place == o.place && country == o.country &&
            sameMoment(date, o.date) && sameMoment(time, o.time);
 }

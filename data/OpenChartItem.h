@@ -19,7 +19,11 @@ struct OpenChartItem {
     long number = 0;      // a group's own number (Child)
     bool group = false;
     bool up = false;      // the ".." row
-    int image = 0;        // 0 group, 1 man, 2 woman
+    int image = 0;        // 0 group, 1 man, 2 woman; -1 none (a row that is neither)
+    // Why the row, as another program wrote it, can be taken neither as a person nor as a
+    // group to go into (a text in Folder, a group number that is not whole), in German;
+    // empty for a sound row. Such a row is shown as it is and not opened.
+    std::string fault;
     std::string name, firstName, place, country;  // a group's name is in name
     // The file holds no name or first name (NULL): shown empty, but ordered before an
     // empty one.
@@ -33,6 +37,8 @@ struct OpenChartItem {
     // for the way up), 1 the birth date, 2 the birth time (both empty for a group),
     // 3 the birth place, 4 its country.
     std::string Column(int column) const;
+    // The German message that refuses to open, change, move or delete a faulty row, naming it.
+    std::string Refusal() const;
     // A person's place in the group's order.
     PersonKey Key() const;
     bool operator==(const OpenChartItem& other) const;

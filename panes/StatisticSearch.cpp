@@ -11,6 +11,7 @@
 #include "ArcSeconds.h"
 #include "CDaoException.h"
 #include "CDaoGebDataInfo.h"
+#include "CGroupRows.h"
 #include "CHouse.h"
 #include "CKosmosEx.h"
 #include "CPerson.h"
@@ -75,7 +76,7 @@ std::unordered_map<long, std::string> GroupNames()
 {
     std::unordered_map<long, std::string> names;
     CDaoGebDataInfo rs;
-    rs.SetFilter("[Folder] = True");
+    rs.SetFilter(std::string("[Folder] = True AND ") + CGroupRows::kWholeNumberSql);
     rs.Open();
     for (; !rs.IsEOF(); rs.MoveNext())
         names.try_emplace(rs.m_Child, rs.m_Name);

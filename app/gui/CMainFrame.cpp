@@ -195,6 +195,13 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
     // Ahead of the document frame's own closing, which closes each window in turn and
     // only then asks about the next one's text.
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        // A running statistics search is ended first (its bar must outlive it), and the
+        // program closes once it has: each question then comes once, after the search.
+        if (event.CanVeto() && m_wndStatistikBar && m_wndStatistikBar->IsSearching()) {
+            m_wndStatistikBar->StopThen([this] { Close(); });
+            event.Veto();
+            return;
+        }
         if (event.CanVeto() && !AskEveryChangedDocument(*GetDocumentManager())) {
             event.Veto();
             return;
@@ -555,12 +562,6 @@ void CMainFrame::OnLayoutTimer(wxTimerEvent&) { m_aui.Update(); }
 
 void CMainFrame::OnClose(wxCloseEvent& event)
 {
-    // A running statistics search is ended first; its bar must outlive it.
-    if (m_wndStatistikBar && m_wndStatistikBar->IsSearching() && event.CanVeto()) {
-        m_wndStatistikBar->RequestStop();
-        event.Veto();
-        return;
-    }
     StopSteppingAndHideCalendar();
     if (!g_bPrintPreview) {
         // A modified document is asked about first; "Abbrechen" keeps the program.

@@ -255,6 +255,14 @@ void COpenDialog::EnableButtons()
 
 void COpenDialog::OnOK() { Choose(SelectedRow()); }
 
+bool COpenDialog::RefusedFaulty(const OpenChartItem& item)
+{
+    if (item.fault.empty())
+        return false;
+    KzMessageBox(item.Refusal(), "Kairoscope", MB_OK | MB_ICONWARNING);
+    return true;
+}
+
 void COpenDialog::Choose(long row)
 {
     if (row < 0 || row >= m_model->Count())
@@ -262,6 +270,8 @@ void COpenDialog::Choose(long row)
     const OpenChartItem item = m_model->Item(row);
     if (!item.up && item.id == 0)
         return;  // a row whose page could not be read
+    if (RefusedFaulty(item))
+        return;
     if (item.group) {
         // Going in or out reads the group's rows once.
         if (Guarded(IDS_PERSONS_NOT_READABLE, [&] { m_model->Enter(item); }))
@@ -323,7 +333,7 @@ void COpenDialog::OnChange()
     if (row < 0 || row >= m_model->Count())
         return;
     const OpenChartItem item = m_model->Item(row);
-    if (item.up || item.id == 0)
+    if (item.up || item.id == 0 || RefusedFaulty(item))
         return;
     if (item.group) {
         // The group name dialog takes the group's text database along to the new name.
@@ -348,7 +358,7 @@ void COpenDialog::OnDelete()
         return;
     }
     const OpenChartItem item = m_model->Item(row);
-    if (item.up || item.id == 0)
+    if (item.up || item.id == 0 || RefusedFaulty(item))
         return;
     bool members = false;
     if (!Guarded(IDS_PERSONS_NOT_READABLE, [&] { members = m_model->GroupHasMembers(item); }))
@@ -393,6 +403,8 @@ void COpenDialog::OnMovePerson(long draggedRow, long targetRow)
     const OpenChartItem target = m_model->Item(targetRow);
     if (dragged.group)
         return;  // groups stay where they are
+    if (RefusedFaulty(dragged) || RefusedFaulty(target))
+        return;
     Guarded(IDS_PERSONS_NOT_MOVED, [&] { m_model->MovePerson(dragged.id, target); });
     FillList();
 }

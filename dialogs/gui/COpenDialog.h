@@ -67,6 +67,9 @@ private:
     // name, the reason and what was not done (the message of that id). False then.
     bool Guarded(unsigned messageId, const std::function<void()>& step);
     void Choose(long row);
+    // A row another program left neither person nor group, or a group with a number that
+    // is not whole: told why it stays as it is. False for a sound row.
+    bool RefusedFaulty(const OpenChartItem& item);
     // Caption, buttons and the list's row count for the model's items.
     void ShowRows();
     // The model's items shown anew, the first row selected.

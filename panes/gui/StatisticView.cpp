@@ -1,5 +1,7 @@
 #include "StatisticView.h"
 
+#include <utility>
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/evtloop.h>
@@ -303,6 +305,12 @@ void CStatistik::EnableDuringSearch(bool searching)
     m_pStop->Enable(searching);
 }
 
+void CStatistik::StopThen(std::function<void()> then)
+{
+    m_afterSearch = std::move(then);
+    RequestStop();
+}
+
 void CStatistik::OnCalculate()
 {
     if (m_bSearching || !m_criteria.HasCriterion())
@@ -319,6 +327,16 @@ void CStatistik::OnCalculate()
     const StatisticResult result = Hits().empty() ? m_pSearch->SearchAllPersons(m_criteria, &progress)
                                                   : m_pSearch->SearchWithinHits(m_criteria, Hits(), &progress);
     EnableDuringSearch(false);
+    // What waited for the end goes once the bar has shown how the search ended.
+    struct AfterSearch {
+        wxWindow* bar;
+        std::function<void()> then;
+        ~AfterSearch()
+        {
+            if (then)
+                bar->CallAfter(then);
+        }
+    } after{this, std::exchange(m_afterSearch, {})};
     if (m_bReattach) {
         m_bReattach = false;
         AttachDocument(false);

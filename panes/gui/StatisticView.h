@@ -60,6 +60,9 @@ public:
     const std::vector<StatisticHit>& Hits() const;
     bool IsSearching() const { return m_bSearching; }
     void RequestStop() { m_bStopRequested = true; }
+    // Stops the search and, once it has ended and its hits are listed, runs then (the
+    // program's close, asked for while it ran); the last one asked for wins.
+    void StopThen(std::function<void()> then);
     bool IsStopRequested() const { return m_bStopRequested; }
 
     // "Berechnen", "Neue Auswahl", "Treffer löschen".
@@ -95,6 +98,7 @@ private:
     bool m_bSearching = false;
     bool m_bStopRequested = false;
     bool m_bReattach = false;  // the chart's person changed during the search
+    std::function<void()> m_afterSearch;
     ProgressSink* m_pProgress = nullptr;
     wxButton* m_pConstellations = nullptr;
     wxButton* m_pCalculate = nullptr;

@@ -94,14 +94,13 @@ void CloseProgram()
     kztest::PumpUntil([] { return g_pMainFrame == nullptr; }, 3000);
 }
 
-// A group "Klienten" with a text database of its own that holds its meaning of the Sun,
-// and Freud (id) moved into it.
-void MakeKlientenWithOwnSun(const std::string& persons, const std::string& own, long& id)
+// The group "Klienten" made with its own text database, which holds its own text of the
+// Sun, and Freud moved into it: Freud's ID; 0 when the group could not be made.
+long FreudInKlienten(const std::string& persons, const std::string& own)
 {
-    std::filesystem::remove(own);
-    std::filesystem::remove(JournalOf(own));
-    ASSERT_TRUE(NewGroupRequest::Run(persons, "Klienten", true).written);
-    id = PersonId(persons, "Freud");
+    if (!NewGroupRequest::Run(persons, "Klienten", true).written)
+        return 0;
+    const long id = PersonId(persons, "Freud");
     CDaoDatabase db;
     db.Open(persons);
     db.Execute("UPDATE Data SET Parent = (SELECT Child FROM Data WHERE Folder = True AND Name = 'Klienten') "
@@ -112,6 +111,7 @@ void MakeKlientenWithOwnSun(const std::string& persons, const std::string& own, 
     texts.Execute("INSERT INTO [AstroTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
                   {COleVariant(kSunId), COleVariant(std::string("Sonne der Klienten")),
                    COleVariant(std::string("So deutet die Gruppe die Sonne."))});
+    return id;
 }
 
 // kill -9 in the middle of a large transaction on the group's own text database: the
@@ -123,8 +123,10 @@ TEST(GroupTextFiles, AGroupsFileWithAnInterruptedWriteIsFinishedAndStaysTheGroup
     const std::string persons = kztest::FreshSharedData();
     const std::string shared = GetDefaultTextDatabasePath();
     const std::string own = GroupTextDatabase::PathFor("Klienten");
-    long id = 0;
-    ASSERT_NO_FATAL_FAILURE(MakeKlientenWithOwnSun(persons, own, id));
+    std::filesystem::remove(own);
+    std::filesystem::remove(JournalOf(own));
+    const long id = FreudInKlienten(persons, own);
+    ASSERT_GT(id, 0);
     ASSERT_TRUE(kzfaults::KillWriterMidTransaction(
         own, "SELECT 1;",
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
@@ -154,6 +156,50 @@ TEST(GroupTextFiles, AGroupsFileWithAnInterruptedWriteIsFinishedAndStaysTheGroup
     CloseProgram();
 }
 
+// The group's own text database held locked by another program while the program starts
+// on a person of the group: the chart keeps the group's file, not the one every group
+// shares; once the lock is gone the group's text of the Sun shows and a change is saved
+// there, and the shared file is not touched.
+TEST(GroupTextFiles, AGroupsFileLockedWhileItsPersonLoadsStaysTheGroups)
+{
+    const std::string persons = kztest::FreshSharedData();
+    const std::string shared = GetDefaultTextDatabasePath();
+    const std::string own = GroupTextDatabase::PathFor("Klienten");
+    std::filesystem::remove(own);
+    const long id = FreudInKlienten(persons, own);
+    ASSERT_GT(id, 0);
+    const std::string sharedBytes = kzfaults::FileChecksum(shared);
+
+    kztest::MessageCapture boxes;
+    IE = 0;
+    CKairoscopeDoc* doc = nullptr;
+    {
+        kzfaults::LockedDatabase locked(own);
+        ASSERT_TRUE(locked.Ok());
+        ASSERT_TRUE(App().StartUp({"/nologo", std::to_string(id)}));
+        kztest::PumpUntil([] { return App().FindChartDocument() != nullptr; }, TextWindows::kPatience);
+        doc = App().FindChartDocument();
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(doc->m_strTxtDb, own) << "the person was loaded while the group's file was locked";
+    }
+    for (const MessageBoxRequest& box : boxes.Messages())
+        EXPECT_EQ(box.text.find(shared), std::string::npos) << box.text;
+
+    kztest::SizeChartArea(1000, 640);
+    TextWindows::PressCtrlT();
+    CRichView* rich = doc->m_pChartView->RichView();
+    ASSERT_NE(rich, nullptr);
+    TextWindows::ClickTreeNode(doc, TextWindows::kSun);
+    kztest::PumpUntil([&] { return rich->TextId() == kSunId; }, TextWindows::kPatience);
+    EXPECT_EQ(doc->m_strTxtDb, own);
+    EXPECT_EQ(rich->GetValue(), "Sonne der Klienten\n\nSo deutet die Gruppe die Sonne.");
+    EditTitleAndSave(rich);
+    EXPECT_EQ(SunIn(own), "Neu Sonne der Klienten\n");
+    EXPECT_EQ(kzfaults::IntegrityOf(own), "ok\n");
+    EXPECT_EQ(kzfaults::FileChecksum(shared), sharedBytes);
+    CloseProgram();
+}
+
 // The journal of another text database (a copy of the file every group shares, whose
 // writer was killed) put beside the group's own file: the program, started on a person of
 // the group, does not roll it in. One message names the group's file and says that it and
@@ -163,8 +209,10 @@ TEST(GroupTextFiles, AJournalOfAnotherTextDatabaseIsNotRolledIntoTheGroupsFile)
     const std::string persons = kztest::FreshSharedData();
     const std::string shared = GetDefaultTextDatabasePath();
     const std::string own = GroupTextDatabase::PathFor("Klienten");
-    long id = 0;
-    ASSERT_NO_FATAL_FAILURE(MakeKlientenWithOwnSun(persons, own, id));
+    std::filesystem::remove(own);
+    std::filesystem::remove(JournalOf(own));
+    const long id = FreudInKlienten(persons, own);
+    ASSERT_GT(id, 0);
     const std::string other = kztest::MakeTempDir("fremdes-journal") + "/Kinder.adb";
     std::filesystem::copy_file(shared, other);
     ASSERT_TRUE(kzfaults::KillWriterMidTransaction(

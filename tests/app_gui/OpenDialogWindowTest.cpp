@@ -613,3 +613,58 @@ TEST_F(OpenDialogWindow, TwoCopiesDoNotUndoEachOthersEdits)
 }
 
 }  // namespace
+
+namespace {
+
+// Rows another program left broken: a group whose number is -2.5 and a row whose Folder
+// holds the text "Gruppe". Both are listed as they are (the second without a person's
+// icon, after the groups); a double click on either tells in German which row it is and
+// why, and the dialog stays where it was.
+TEST_F(OpenDialogWindow, BrokenRowsAreShownAsTheyAreAndRefusedInGerman)
+{
+    {
+        CDaoDatabase db;
+        db.Open(s_persons);
+        db.Execute("INSERT INTO Data (Folder, Parent, Child, Name) VALUES (True, -1, -2.5, 'Halbe')");
+        db.Execute("INSERT INTO Data (Folder, Parent, Child, Name, Vorname) VALUES ('Gruppe', -1, 0, 'Unklar', 'Uwe')");
+    }
+    const long halbe = LastID() - 1, unklar = LastID();
+    DialogActor act = Act("Horoskop öffnen", [&](COpenDialog* d) {
+        d->Raise();
+        kztest::Pump(100);
+        const struct {
+            long id;
+            const char* told;
+        } rows[] = {{halbe, "„-2.5“"}, {unklar, "„Gruppe“"}};
+        for (const auto& r : rows) {
+            const long row = d->FindRow(r.id);
+            ASSERT_GE(row, 0) << r.id;
+            if (r.id == unklar)
+                EXPECT_EQ(d->Model().Item(row).image, -1) << "no person's icon";
+            kztest::MessageCapture boxes;
+            wxUIActionSimulator sim;
+            sim.MouseMove(d->List()->ClientToScreen(RowCentre(d, row)));
+            kztest::Pump(50);
+            sim.MouseDblClick();
+            kztest::PumpUntil([&] { return boxes.Count() > 0; }, 3000);
+            ASSERT_EQ(boxes.Count(), 1u);
+            const std::string& text = boxes.Messages()[0].text;
+            EXPECT_NE(text.find("(ID " + std::to_string(r.id) + ")"), std::string::npos) << text;
+            EXPECT_NE(text.find(r.told), std::string::npos) << text;
+            EXPECT_EQ(d->GetTitle(), "Horoskop öffnen") << "the dialog stays at the top";
+            EXPECT_TRUE(d->IsModal());
+        }
+        for (const wxSize size : {wxSize(700, 420), wxSize(520, 360)}) {
+            d->SetSize(size);
+            kztest::Pump(200);
+            kztest::ShotOfWindow(d, kShots, "broken-rows-" + std::to_string(size.x));
+        }
+    });
+    kztest::ChooseFromMenu(ID_OPEN_CHART);
+    EXPECT_TRUE(act.Done());
+    CDaoDatabase db;
+    db.Open(s_persons);
+    db.Execute("DELETE FROM Data WHERE ID = ? OR ID = ?", {COleVariant(halbe), COleVariant(unklar)});
+}
+
+}  // namespace

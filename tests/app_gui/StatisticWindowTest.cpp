@@ -18,6 +18,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -65,6 +66,7 @@
 #include "StatisticHitList.h"
 #include "StatisticPersons.h"
 #include "StatisticView.h"
+#include "WindowManagerTestSupport.h"
 #include "WxTestLoop.h"
 
 namespace {
@@ -400,6 +402,69 @@ std::set<long> ListedIds()
         ids.insert(hits->IdAt(row));
     return ids;
 }
+
+// The ways a user closes the program, taken while a search runs: the search stops at the
+// person it tests, and the program then closes by itself, without a second close and
+// without a word (nothing was changed).
+struct CloseRoad {
+    const char* name;
+    bool underWindowManager;
+    std::function<void(kztest::WindowManager*)> close;
+};
+
+void PrintTo(const CloseRoad& road, std::ostream* os) { *os << road.name; }
+
+class ClosingDuringASearch : public StatisticWindow, public testing::WithParamInterface<CloseRoad> {};
+
+TEST_P(ClosingDuringASearch, StopsTheSearchAndThenCloses)
+{
+    std::unique_ptr<kztest::WindowManager> wm;
+    if (GetParam().underWindowManager) {
+        wm = std::make_unique<kztest::WindowManager>();
+        ASSERT_TRUE(kztest::PumpUntil([&] { return wm->Manages(g_pMainFrame); }, 10000))
+            << "openbox did not take the main window";
+    }
+    ASSERT_TRUE(SunInAriesFrom(s_persons[5].id));
+    kztest::MessageCapture boxes;
+    bool searchingWhenClosed = false;
+    DuringSearch user([&] {
+        GetParam().close(wm.get());
+        kztest::PumpUntil([] { return Bar().IsStopRequested(); }, 10000);
+        searchingWhenClosed = Bar().IsSearching();
+    });
+    Bar().SetProgressSink(&user);
+    Bar().m_clock = [t = ProgressPace::Clock::time_point{}]() mutable { return t += std::chrono::milliseconds(1); };
+    Click(Button("Berechnen"));
+    // Closed windows are deleted at idle time, which the test loop does not run.
+    const bool ended = kztest::PumpUntil(
+        [] {
+            wxTheApp->ProcessIdle();
+            return g_pMainFrame == nullptr;
+        },
+        30000);
+    EXPECT_TRUE(searchingWhenClosed) << "the close came while the search ran";
+    EXPECT_TRUE(ended) << "the program closed once the search had stopped";
+    EXPECT_LT(user.last, static_cast<int>(s_persons.size())) << "the search stopped before its end";
+    EXPECT_NE(user.whileTesting.find("Personen geprüft"), std::string::npos) << user.whileTesting;
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, ClosingDuringASearch,
+    testing::Values(CloseRoad{"HoroskopBeenden", false, [](kztest::WindowManager*) { kztest::ChooseFromMenu(wxID_EXIT); }},
+                    CloseRoad{"CtrlQ", false,
+                              [](kztest::WindowManager*) {
+                                  g_pMainFrame->Raise();
+                                  wxUIActionSimulator().Char('q', wxMOD_CONTROL);
+                              }},
+                    CloseRoad{"WindowManagerCloseButton", true,
+                              [](kztest::WindowManager* wm) { wm->Close(g_pMainFrame); }},
+                    CloseRoad{"AltF4", true,
+                              [](kztest::WindowManager*) {
+                                  g_pMainFrame->Raise();
+                                  wxUIActionSimulator().Char(WXK_F4, wxMOD_ALT);
+                              }}),
+    [](const testing::TestParamInfo<CloseRoad>& info) { return info.param.name; });
 
 // "Anhalten" clicked while the hits of Sonne in Widder are narrowed to those with the
 // Mond in Krebs: the hits tested so far are narrowed, the others all stay.

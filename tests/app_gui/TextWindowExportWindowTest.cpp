@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/aui/auibar.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
 #include <wx/richtext/richtextprint.h>
@@ -25,6 +26,7 @@
 #include "CKairoscopeDoc.h"
 #include "CMainBar.h"
 #include "CMainFrame.h"
+#include "CRichEditFrame.h"
 #include "CRichEditView.h"
 #include "CRichView.h"
 #include "CTextView.h"
@@ -33,9 +35,11 @@
 #include "DataStringIds.h"
 #include "KzCommandIds.h"
 #include "MessageBox.h"
+#include "MessageCapture.h"
 #include "RichFileChooser.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
+#include "ProgramState.h"
 #include "SettingValues.h"
 #include "StringTable.h"
 #include "TextRecordStore.h"
@@ -224,6 +228,69 @@ TEST_F(TextWindows, ExportTextFromTheToolbarWritesAnRtfFile)
     view->GetFrame()->Close();
     kztest::Pump(200);
     EXPECT_EQ(TextWindow(), nullptr);
+}
+
+// The texts file missing and only the title page chosen, which needs no text: the text
+// window that "Export Text" opens cannot read its first text and says why, then takes the
+// chart's export: that is editable, "Speichern" and "Export" are offered, and "Export"
+// writes what was typed into the file.
+TEST_F(TextWindows, AnExportAfterAFailedFirstTextTakesTypingAndIsWritten)
+{
+    IE = 0;
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    const std::string missing = (std::filesystem::path(KZ_TEST_OUTPUT_DIR) / "fehlt" / "Texte.adb").string();
+    // The chart's file and the one the text window falls back to without a chart in front.
+    const std::string kept = doc->m_strTxtDb, keptDefault = g_strTxtDbName;
+    doc->m_strTxtDb = g_strTxtDbName = missing;
+    kztest::MessageCapture boxes;
+    int mask = -1;
+    DialogActor sections(wxString::FromUTF8("Export: " + doc->GetChartKindName()), [&](wxDialog* d) {
+        auto* dialog = static_cast<CExportRadix*>(d);
+        kztest::Pump(300);  // shown and placed before the mouse goes there
+        ClickAt(dialog->AllBox(), wxPoint(8, dialog->AllBox()->GetSize().y / 2));
+        wxCheckBox* title = dialog->SectionBox(0);
+        ClickAt(title, wxPoint(8, title->GetSize().y / 2));
+        mask = dialog->Mask();
+        wxWindow* ok = d->FindWindow(wxID_OK);
+        wxUIActionSimulator sim;
+        sim.MouseMove(ok->ClientToScreen(wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2)));
+        sim.MouseClick();
+    });
+    kztest::ChooseFromMenu(ID_EXPORT_TEXT);
+    kztest::PumpUntil([&] { return sections.Done() && TextWindow() && TextWindow()->HoldsExport(); }, kPatience);
+    doc->m_strTxtDb = kept;
+    g_strTxtDbName = keptDefault;
+    EXPECT_EQ(mask, 1) << "the title page only";
+    CRichEditView* view = TextWindow();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HoldsExport());
+    EXPECT_NE(view->Editor()->GetValue().Find("Anna Weber"), wxNOT_FOUND) << "the title page";
+    ASSERT_GE(boxes.Count(), 1u) << "the first text's failure is told";
+    EXPECT_NE(boxes.Messages()[0].text.find(missing), std::string::npos) << boxes.Messages()[0].text;
+
+    EXPECT_TRUE(view->Editor()->IsEditable());
+    Frame(view)->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    for (const int command : {CRichEditView::kSave, CRichEditView::kExport})
+        EXPECT_TRUE(Frame(view)->Button(command)->IsEnabled()) << command;
+    ClickAt(view->Editor(), wxPoint(30, 16));
+    wxUIActionSimulator sim;
+    sim.Char(WXK_HOME, wxMOD_CONTROL);
+    sim.Text("Neu: ");
+    kztest::PumpUntil([&] { return view->Editor()->GetValue().StartsWith("Neu: "); }, kPatience);
+    EXPECT_TRUE(view->GetDocument()->IsModified());
+    for (const wxSize size : {wxSize(1000, 640), wxSize(760, 520)}) {
+        kztest::SizeChartArea(size.x, size.y);
+        Shot("export-after-failed-text-" + std::to_string(size.x) + "x" + std::to_string(size.y));
+    }
+
+    const std::string file = (std::filesystem::path(KZ_TEST_OUTPUT_DIR) / "textwin" / "nach-fehler.rtf").string();
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    std::filesystem::remove(file);
+    const std::string written = ExportedFile(view, file, false);
+    EXPECT_EQ(written.substr(0, 5), "{\\rtf");
+    EXPECT_NE(written.find("Neu: "), std::string::npos);
+    EXPECT_FALSE(view->GetDocument()->IsModified());
 }
 
 // The Sun's text stored as RTF with glyphs of the symbol font and an umlaut in that font,

@@ -141,6 +141,18 @@ TEST_F(PersonRecord, GroupNameComesFromTheGroupRowOnly)
     EXPECT_EQ(person.GetGroupName(), "Freunde");
     person.Load(std::to_string(AddBornPerson("Ohne", "Gruppe", -7)));
     EXPECT_EQ(person.GetGroupName(), "");
+    // Numbers another program made not whole: each person has its own group's name.
+    AddGroup("Kollegen", -3);
+    const long halb = AddBornPerson("Halb", "Hans", -3);
+    {
+        auto db = Persons();
+        db->Execute("INSERT INTO Data (Folder, Parent, Child, Name) VALUES (True, -1, -2.5, 'Halbe')");
+        db->Execute("UPDATE Data SET Parent = -2.5 WHERE ID = ?", {COleVariant(halb)});
+    }
+    person.Load(std::to_string(halb));
+    EXPECT_EQ(person.GetGroupName(), "Halbe");
+    person.Load(std::to_string(AddBornPerson("Kurz", "Karl", -3)));
+    EXPECT_EQ(person.GetGroupName(), "Kollegen");
 }
 
 // What lies at "<group>.mdb" in the shared data folder before the person is loaded.

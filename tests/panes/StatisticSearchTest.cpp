@@ -7,6 +7,9 @@
 #include <iterator>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <swephexp.h>
@@ -19,6 +22,7 @@
 #include "CPerson.h"
 #include "CRadix.h"
 #include "CRegistryDB.h"
+#include "CSqliteStatement.h"
 #include "ChartDocument.h"
 #include "ColorTables.h"
 #include "LayoutMirror.h"
@@ -315,6 +319,40 @@ TEST_F(StatisticSearchTest, HitRowsNameThePersonGroupAndSex)
     // Sorted by name, then first name.
     EXPECT_TRUE(std::is_sorted(result.hits.begin(), result.hits.end(),
                                [](const StatisticHit& a, const StatisticHit& b) { return a.name < b.name; }));
+}
+
+// Another program made the number of the first group half a step from the next group's:
+// read as a whole number it would be that group's, and lend its name to the other
+// group's hits. It names no hit; the other group's hits keep their group's name.
+TEST_F(StatisticSearchTest, AGroupNumberThatIsNotWholeNamesNoHit)
+{
+    CDaoDatabase db;
+    db.Open(g_strPersonsDb);
+    std::vector<std::pair<long, std::string>> groups;  // ID and name, in table order
+    std::vector<double> numbers;
+    {
+        CSqliteStatement rs(db.RequireHandle(),
+                            "SELECT ID, Child, Name FROM Data WHERE Folder <> 0 AND Child <> -1 ORDER BY ID LIMIT 2");
+        while (rs.Step()) {
+            groups.emplace_back(static_cast<long>(rs.ColumnInt64(0)), rs.ColumnText(2));
+            numbers.push_back(static_cast<double>(rs.ColumnInt64(1)));
+        }
+    }
+    ASSERT_EQ(groups.size(), 2u);
+    const double broken = numbers[1] + (numbers[1] < 0 ? 0.5 : -0.5);  // rounds to the second's number
+    db.Execute("UPDATE Data SET Child = ? WHERE ID = ?", {COleVariant(broken), COleVariant(groups[0].first)});
+    StatisticSearch search;
+    const StatisticResult result = search.SearchAllPersons(SunInAries());
+    db.Execute("UPDATE Data SET Child = ? WHERE ID = ?",
+               {COleVariant(static_cast<long>(numbers[0])), COleVariant(groups[0].first)});
+    std::set<std::string> named;
+    for (const StatisticHit& hit : result.hits) {
+        const auto p = std::find_if(s_persons.begin(), s_persons.end(), [&](const GeneratedPerson& g) { return g.id == hit.id; });
+        ASSERT_NE(p, s_persons.end());
+        EXPECT_EQ(hit.group, p->group == groups[0].second ? std::string() : p->group) << hit.name;
+        named.insert(p->group);
+    }
+    EXPECT_TRUE(named.count(groups[1].second)) << "hits of the second group were tested";
 }
 
 TEST_F(StatisticSearchTest, NoCriterionSearchesNothing)

@@ -182,6 +182,9 @@ void CRichEditView::ShowExport(const std::string& rtf, const std::string& title)
     m_pEditor->Freeze();
     // No record holds the export: saving it writes a file.
     m_pEditor->ForgetText();
+    // A window whose first text could not be read showed only why, and took no typing:
+    // the export is the window's own, to be changed and saved.
+    m_pEditor->SetEditable(true);
     m_pEditor->Clear();
     CRichConnect::LoadFromBuffer(*m_pEditor, kRichFormatRtf, rtf);
     m_pEditor->SetInsertionPoint(0);
