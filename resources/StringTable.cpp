@@ -287,7 +287,7 @@ constexpr Entry kStrings[] = {
     {9424, "%s: „%s“ ist keine vollständige Zeit. Erlaubt ist eine Zeit in der Form %s."},
     {9425, "Breite: %s gibt es nicht. Erlaubt sind 00°00' bis 90°00' mit den Minuten 00 bis 59."},
     {9426, "Länge: %s gibt es nicht. Erlaubt sind 000°00' bis 180°00' mit den Minuten 00 bis 59."},
-    {9427, "Orbis %s – %s: „%s“ ist nicht erlaubt. Erlaubt ist eine Zahl größer als 0 bis höchstens %d (zum Beispiel 7.5); 0 oder ein leeres Feld gilt als 0.1."},
+    {9427, "Orbis %s – %s: „%s“ ist nicht erlaubt. Erlaubt ist eine Zahl größer als 0 bis höchstens %d (zum Beispiel 7,5); 0 oder ein leeres Feld gilt als 0.1."},
     {9428, "Die Personen-Datenbank\n%s\nlässt sich nicht lesen: %s.\nDer Dialog wird geschlossen; es wurde nichts geändert."},
     {9429, "Die Orte-Datenbank\n%s\nlässt sich nicht lesen: %s.\nDer Dialog wird geschlossen; es wurde nichts geändert."},
     {9430, "Die Person konnte nicht in\n%s\ngespeichert werden: %s.\nDie Datenbank bleibt unverändert."},

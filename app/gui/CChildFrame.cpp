@@ -262,9 +262,11 @@ void CChildFrame::OnHouseSystem(int command)
     if (!letter || !m_pView || m_pDoc->m_bTextMode)
         return;
     g_strHouseSystem = std::string(1, letter);
-    m_pDoc->m_nSearchHouse = 1;
-    m_pView->RecalcChart(TRUE);
-    m_pDoc->RefreshAll(0);
+    // The house system is the program's setting, not a chart's: every open chart is
+    // computed with it at once, so that no title names a system its chart no longer has.
+    for (wxDocument* doc : wxDocManager::GetDocumentManager()->GetDocumentsVector())
+        if (auto* chart = dynamic_cast<CKairoscopeDoc*>(doc))
+            chart->HouseSystemChanged();
 }
 
 void CChildFrame::ToggleChartKind()

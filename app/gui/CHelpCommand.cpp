@@ -50,10 +50,11 @@ CHelpCommand::CHelpCommand(CMainFrame& frame) : m_frame(frame)
 
 void CHelpCommand::OnHelp(wxCommandEvent&) { Show(PlaceOfFocus()); }
 
+// A bar that floats stands in a window of its own, which the main window owns.
 HelpPlace CHelpCommand::PlaceOfFocus() const
 {
     wxWindow* focus = wxWindow::FindFocus();
-    if (!focus || wxGetTopLevelParent(focus) != &m_frame)
+    if (!focus || !Within(focus, &m_frame))
         return PlaceOfActiveWindow();
     return PlaceOf(focus);
 }
@@ -69,7 +70,8 @@ HelpPlace CHelpCommand::PlaceOf(wxWindow* window) const
         const wxWindow* bar;
         HelpPlace place;
     } bars[] = {{m_frame.DesignerBar(), HelpPlace::Designer},
-                {m_frame.Statistik(), HelpPlace::Statistics},
+                // The "Statistiker" tab above the bar is the bar's too.
+                {m_frame.Statistik() ? m_frame.Statistik()->GetParent() : nullptr, HelpPlace::Statistics},
                 {dynamic_cast<CUserKalenderBar*>(m_frame.GetCalendarBar()), HelpPlace::CalendarBar},
                 {m_frame.PlanetBar(), HelpPlace::PlanetBar},
                 {m_frame.RadixBar(), HelpPlace::ChartBar}};

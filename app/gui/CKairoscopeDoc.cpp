@@ -296,6 +296,14 @@ void CKairoscopeDoc::RecalcAspectsAndRedraw()
         m_pDataView->OnChartChanged(1);
 }
 
+void CKairoscopeDoc::HouseSystemChanged()
+{
+    m_nSearchHouse = 1;
+    if (m_pChartView)
+        m_pChartView->RecalcChart(!m_bTextMode);
+    RefreshAll(0);
+}
+
 void CKairoscopeDoc::ResetLayout()
 {
     if (!m_pChartView)

@@ -46,6 +46,8 @@ public:
     // active data page.
     void RefreshAll(BOOL reset);
     void RecalcAspectsAndRedraw();
+    // Computes the chart anew with the program's house system, which has just changed.
+    void HouseSystemChanged();
     void ResetLayout();
     // The chart toolbar, main toolbar and planet toolbar laid out for the current kind.
     void UpdateBarsForKind();

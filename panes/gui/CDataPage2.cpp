@@ -1,6 +1,7 @@
 #include "CDataPage2.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <wx/notebook.h>
 #include <wx/sizer.h>
@@ -170,10 +171,17 @@ void CDataPage2::OnListSelect(wxCommandEvent& event)
 void CDataPage2::OnTabChanged(wxBookCtrlEvent& event)
 {
     event.Skip();
-    // The one-chart kinds list each pair once in the list and the grid.
+    // The one-chart kinds list each pair once in the list and the grid. The list is found
+    // anew, so its entries may stand in another order: the chosen pair is looked up again
+    // by its cell, which the order of the pair's bodies does not change.
     if (!HasSecondChart(m_pDoc->ChartKind)) {
+        int& chosen = m_pHost->ViewState().m_nSelectedAspect;
+        const AspectGridCells cells(*m_pDoc, CAspectarium::CellSize(), m_pGrid->Grid().m_nLabelMargin);
+        std::optional<AspectGridCell> pair;
+        if (chosen >= 0 && chosen < m_pDoc->m_nAspectCount)
+            pair = cells.CellOfEntry(chosen);
         m_pDoc->m_pAspect->FindAspects(m_pDoc, m_pDoc->ChartKind, TRUE);
-        m_pHost->ViewState().m_nSelectedAspect = -1;
+        chosen = pair ? cells.EntryAt(*pair, false) : -1;
     }
     UpdatePage(0);
 }

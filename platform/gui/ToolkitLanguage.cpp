@@ -3,6 +3,9 @@
 #include <clocale>
 #include <cstdlib>
 
+#include <dlfcn.h>
+
+#include <wx/fontdlg.h>
 #include <wx/intl.h>
 #include <wx/translation.h>
 
@@ -37,6 +40,14 @@ bool UseGermanWxCatalog()
     return loaded;
 }
 
+// The toolkit's calls are looked up in the running process (the program has loaded
+// GTK and Pango), so no GTK development files are needed to build this.
+template <typename F>
+F Lookup(const char* name)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+}
+
 }  // namespace
 
 bool UseGermanToolkitTexts()
@@ -44,4 +55,17 @@ bool UseGermanToolkitTexts()
     const bool messages = UseGermanMessages();
     const bool catalog = UseGermanWxCatalog();
     return messages && catalog;
+}
+
+void UseGermanFontSample(wxFontDialog& dialog)
+{
+#ifdef __WXGTK__
+    static const auto language = Lookup<void* (*)(const char*)>("pango_language_from_string");
+    static const auto sample = Lookup<const char* (*)(void*)>("pango_language_get_sample_string");
+    static const auto setPreview = Lookup<void (*)(void*, const char*)>("gtk_font_chooser_set_preview_text");
+    if (language && sample && setPreview && dialog.GetHandle())
+        setPreview(dialog.GetHandle(), sample(language("de")));
+#else
+    (void)dialog;
+#endif
 }

@@ -8,3 +8,9 @@
 // True when both the toolkit's German catalog and a German message locale were found;
 // the program runs either way (without them the toolkit's texts stay English).
 bool UseGermanToolkitTexts();
+
+class wxFontDialog;
+
+// The font chooser's sample line in German: the toolkit takes it from the language of
+// LC_CTYPE, which stays the user's. Call it before the dialog is shown.
+void UseGermanFontSample(wxFontDialog& dialog);

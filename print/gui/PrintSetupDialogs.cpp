@@ -16,6 +16,7 @@
 #include "MessageBox.h"
 #include "PrinterChoice.h"
 #include "PrinterSettings.h"
+#include "ToolkitLanguage.h"
 
 namespace {
 
@@ -212,6 +213,7 @@ bool RunPrinterFontDialog(wxWindow* parent)
     data.EnableEffects(false);
     wxFontDialog dialog(parent, data);
     dialog.SetTitle(wxString::FromUTF8("Druckerschrift ändern"));
+    UseGermanFontSample(dialog);
     if (dialog.ShowModal() != wxID_OK)
         return false;
     return KeepPrinterFont(dialog.GetFontData().GetChosenFont());

@@ -63,7 +63,7 @@ TEST_F(OrbisPageTest, ImpossibleOrbsAreRefusedAndNotStored)
         EXPECT_EQ(COrbisPageModel::Refusal(1, 4, text),
                   std::string("Orbis Mond – Sextil: „") + text +
                       "“ ist nicht erlaubt. Erlaubt ist eine Zahl größer als 0 bis höchstens 360 "
-                      "(zum Beispiel 7.5); 0 oder ein leeres Feld gilt als 0.1.");
+                      "(zum Beispiel 7,5); 0 oder ein leeres Feld gilt als 0.1.");
     }
 }
 

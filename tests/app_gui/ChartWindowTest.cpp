@@ -22,6 +22,8 @@
 #include "CChartCanvas.h"
 #include "CChartSplitter.h"
 #include "CChildFrame.h"
+#include "CHouse.h"
+#include "ChartPartner.h"
 #include "CFoolScreen.h"
 #include "CDaoGebDataInfo.h"
 #include "CKairoscopeApp.h"
@@ -576,6 +578,40 @@ TEST_F(ChartWindow, KochTitleAndTheSettingWrittenOnClose)
     std::string stored;
     ASSERT_TRUE(CSettingsStore::Get().ReadString(kProductKey, kHouseSystemSetting, stored));
     EXPECT_EQ(stored, "K");
+    g_strHouseSystem = "P";
+}
+
+// The house system is the program's: chosen on one chart's tab, it reaches every open
+// chart, positions and title alike, so that no chart is drawn with another system than
+// its title names.
+TEST_F(ChartWindow, AHouseSystemChosenOnOneTabReachesEveryChart)
+{
+    g_strHouseSystem = "P";
+    CKairoscopeDoc* synastrie = kztest::OpenChartAsKind(s_ids.firstId, kChartSynastrie, s_ids.secondId);
+    ASSERT_NE(synastrie, nullptr);
+    ASSERT_EQ(Title(synastrie).rfind("[Placidus] ", 0), 0u) << Title(synastrie);
+    const int placidusCusp = synastrie->m_pHouse->m_nCusps[2];
+    CKairoscopeDoc* radix = Open(s_ben);
+    ASSERT_NE(radix, nullptr);
+    ASSERT_TRUE(kztest::PumpUntil([&] { return g_pMainFrame->ActiveChartDoc() == radix; }, 3000));
+    kztest::ChooseFromMenu(ID_HOUSE_PLACIDUS + 1);
+    EXPECT_EQ(Title(radix), "[Koch] Radix: Ben Hartmann");
+
+    synastrie->m_pChildFrame->Activate();
+    ASSERT_TRUE(kztest::PumpUntil([&] { return g_pMainFrame->ActiveChartDoc() == synastrie; }, 3000));
+    EXPECT_EQ(Title(synastrie).rfind("[Koch] Synastrie", 0), 0u) << Title(synastrie);
+    EXPECT_EQ(TabCaption(synastrie), Title(synastrie));
+    const int kochCusp = synastrie->m_pHouse->m_nCusps[2];
+    EXPECT_NE(kochCusp, placidusCusp);
+    // The same chart opened afresh with Koch has the same houses and the same title.
+    CKairoscopeDoc* fresh = Open(s_ids.firstId);
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_EQ(g_strHouseSystem, "K");
+    ASSERT_TRUE(ApplyPartnerById(*fresh, s_ids.secondId));
+    fresh->RunKindCommand(kChartSynastrie);
+    kztest::Pump(200);
+    EXPECT_EQ(fresh->m_pHouse->m_nCusps[2], kochCusp);
+    EXPECT_EQ(Title(fresh), Title(synastrie));
     g_strHouseSystem = "P";
 }
 

@@ -34,6 +34,7 @@
 #include <wx/aui/aui.h>
 #include <wx/aui/tabmdi.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -57,12 +58,14 @@
 #include "CSternpultExView.h"
 #include "CUserExportMenu.h"
 #include "CUserKalenderBar.h"
+#include "StatisticView.h"
 #include "ChartTestSupport.h"
 #include "CommandIds.h"
 #include "GifFileChooser.h"
 #include "HouseSystem.h"
 #include "KzArt.h"
 #include "KzCommandIds.h"
+#include "MainFramePanes.h"
 #include "MainMenus.h"
 #include "MessageCapture.h"
 #include "PlanetBarPopups.h"
@@ -815,6 +818,34 @@ TEST_F(CommandWalk, HelpOpensAtThePageOfThePlaceInUse)
     EXPECT_TRUE(kztest::PumpUntil([] { return HelpShown() == "H_datenseiten_ger.htm#aspektarium"; }, 3000))
         << HelpShown();
     kztest::ShotOfWindow(g_pMainFrame, kShots, "hilfe-aspektarium");
+}
+
+// F1 in the "Statistiker" opens the statistics page when the bar's own tab has the focus,
+// as after a click on it: the tab belongs to the bar as much as its fields.
+TEST_F(CommandWalk, F1InTheStatistikerOpensItsPage)
+{
+    ASSERT_NE(OpenOfKind(32700), nullptr);
+    kztest::ChooseFromMenu(ID_STATISTIK);
+    ASSERT_TRUE(g_pMainFrame->Aui().GetPane(mainpanes::kStatistikPane).IsShown());
+    CStatistik* bar = g_pMainFrame->Statistik();
+    ASSERT_NE(bar, nullptr);
+    auto* tabs = dynamic_cast<wxNotebook*>(bar->GetParent());
+    ASSERT_NE(tabs, nullptr);
+    // A click on the bar's own tab, as the user brings the bar to the front.
+    wxPoint tab(-1, -1);
+    for (int y = 2; y < 40 && tab.x < 0; y += 3)
+        for (int x = 2; x < tabs->GetSize().x && tab.x < 0; x += 4)
+            if (tabs->HitTest(wxPoint(x, y)) == 0)
+                tab = wxPoint(x + 6, y + 3);
+    ASSERT_GE(tab.x, 0);
+    kztest::ClickAt(tabs, tab);
+    wxUIActionSimulator().Char(WXK_F1);
+    EXPECT_TRUE(kztest::PumpUntil([] { return HelpShown() == "H_statistiker_ger.htm"; }, 3000)) << HelpShown();
+    kztest::ShotOfWindow(g_pMainFrame, kShots, "hilfe-statistiker");
+    // The tests after this one start without the bar.
+    CloseEverything();
+    g_pMainFrame->Aui().GetPane(mainpanes::kStatistikPane).Hide();
+    g_pMainFrame->Aui().Update();
 }
 
 // The person button's arrow offers the person's data and the places.

@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
@@ -57,6 +58,7 @@
 #include "CVElement.h"
 #include "CVScreenMap.h"
 #include "ChartObjectKinds.h"
+#include "ChartViewState.h"
 #include "ChartTestSupport.h"
 #include "CommandIds.h"
 #include "DataStringIds.h"
@@ -349,6 +351,57 @@ TEST_F(DataPaneWindow, TheStatusBarNamesTheHoveredAspect)
     sim.MouseMove(grid->ClientToScreen(wxPoint(2, 2)));
     kztest::Pump(300);
     EXPECT_EQ(bar->GetStatusText(1), "");
+}
+
+// A pair chosen in the grid stays chosen when "Liste" and "Chart" are clicked: the list
+// of a one-chart kind is found anew on each switch, in an order of its own.
+TEST_F(DataPaneWindow, TheChosenAspectStaysAcrossChartAndListe)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    ClickTab(doc, 2);
+    ASSERT_GT(doc->m_nAspectCount, 1);
+    auto* page = static_cast<CDataPage2*>(Sheet(doc).GetPage(2));
+    CAspectariumWnd* grid = page->GetGrid();
+    const AspectGridCells cells(*doc, CAspectarium::CellSize(), grid->Grid().m_nLabelMargin);
+    // The last entry: the one most likely to stand elsewhere in a list found anew.
+    const AspectGridCell chosenCell = cells.CellOfEntry(doc->m_nAspectCount - 1);
+    const KzRect rect = cells.CellRect(chosenCell);
+    ClickAt(grid->ClientToScreen(wxPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2)));
+    ChartViewState& state = doc->m_pChildFrame->ViewState();
+    ASSERT_GE(state.m_nSelectedAspect, 0);
+    ASSERT_TRUE(cells.CellOfEntry(state.m_nSelectedAspect) == chosenCell);
+    const int bodyA = doc->m_nSelectedBodyA, bodyB = doc->m_nSelectedBodyB;
+    const int aspect = doc->m_nSelectedAspectKind;
+    const wxString text = page->GetTextView()->GetValue();
+    ASSERT_NE(text, wxString::FromUTF8("Einleitung\n\nDie Deutung beginnt hier."));
+
+    // The notebook's tabs lie in its top strip; a click there on the wanted tab.
+    auto clickNotebookTab = [&](int wanted) {
+        auto* tabs = static_cast<wxNotebook*>(grid->GetParent());
+        for (int y = 2; y < 40; y += 3)
+            for (int x = 2; x < tabs->GetSize().x; x += 4)
+                if (tabs->HitTest(wxPoint(x, y)) == wanted) {
+                    ClickAt(tabs->ClientToScreen(wxPoint(x + 6, y + 3)));
+                    return tabs->GetSelection() == wanted;
+                }
+        return false;
+    };
+    for (int tab : {1, 0, 1}) {
+        ASSERT_TRUE(clickNotebookTab(tab)) << "tab " << tab;
+        const int entry = state.m_nSelectedAspect;
+        ASSERT_GE(entry, 0) << "tab " << tab;
+        EXPECT_TRUE(cells.CellOfEntry(entry) == chosenCell) << "tab " << tab;
+        EXPECT_EQ(doc->m_pAspect->m_nAspect[entry], aspect) << "tab " << tab;
+        EXPECT_EQ(std::minmax(doc->m_nSelectedBodyA, doc->m_nSelectedBodyB), std::minmax(bodyA, bodyB)) << "tab " << tab;
+        EXPECT_EQ(page->GetTextView()->GetValue(), text) << "tab " << tab;
+        if (tab == 1) {
+            const int row = page->GetList()->GetSelection();
+            ASSERT_GE(row, 0);
+            EXPECT_EQ(page->GetList()->EntryOfRow(static_cast<size_t>(row)), entry);
+        }
+    }
+    Shot("aspect-kept-in-list");
 }
 
 // What each page shows of a chart: the rows of its lists and the bars of its graphs.

@@ -75,13 +75,17 @@ protected:
     }
 
     // The GTK dialog that the command opens, looked at, photographed and left with Escape.
+    // look: what the test reads of the dialog while it shows.
     static std::optional<GtkDialogSeen> SeenWhile(const std::string& type, const std::string& shot,
-                                                  const std::function<void()>& open)
+                                                  const std::function<void()>& open,
+                                                  const std::function<void()>& look = {})
     {
         std::optional<GtkDialogSeen> seen;
         GtkDialogActor actor(type, [&](const GtkDialogSeen& dialog) {
             seen = dialog;
             kztest::Pump(800);  // drawn completely, the file list read
+            if (look)
+                look();
             ShotOfScreenArea(dialog.rect, shot);
             kztest::PressKeyIn(dialog, WXK_ESCAPE);
         });
@@ -167,6 +171,21 @@ TEST_F(GermanToolkit, TheDesignersColourChooserIsGerman)
     EXPECT_EQ(chooser->title, "Farbe wählen");
     EXPECT_TRUE(chooser->Shows("Abbrechen"));
     ExpectNoEnglish(*chooser);
+}
+
+// The font chooser shows its sample in German, though the session's language is English.
+TEST_F(GermanToolkit, ThePrinterFontChoosersSampleIsGerman)
+{
+    ASSERT_NE(kztest::OpenChart(kEinstein), nullptr);
+    std::string sample;
+    const std::optional<GtkDialogSeen> chooser = SeenWhile(
+        "GtkFontChooserDialog", "printer-font-chooser", [] { kztest::ChooseFromMenu(ID_PRINTER_FONT); },
+        [&] { sample = kztest::GtkFontPreviewText(); });
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->title, "Druckerschrift ändern");
+    ExpectNoEnglish(*chooser);
+    EXPECT_EQ(sample.find("quick brown fox"), std::string::npos) << sample;
+    EXPECT_NE(sample.find("Zwölf Boxkämpfer"), std::string::npos) << sample;
 }
 
 // wxWidgets draws the preview's bar itself, from its own catalog.

@@ -260,23 +260,39 @@ std::optional<GtkDialogSeen> FindGtkDialog(const std::string& type)
     return found;
 }
 
-std::string ChosenGtkFont()
+namespace {
+
+// A text the shown GTK font chooser gives through that call, which hands it over.
+std::string FontChooserText(char* (*read)(void*))
 {
     const Gtk& g = G();
-    static const auto font = Symbol<char* (*)(void*)>("gtk_font_chooser_get_font");
     static const auto release = Symbol<void (*)(void*)>("g_free");
-    std::string name;
+    std::string text;
     GList* windows = g.listToplevels();
-    for (GList* w = windows; w && name.empty(); w = w->next) {
+    for (GList* w = windows; w && text.empty(); w = w->next) {
         if (std::string("GtkFontChooserDialog") != g.typeName(w->data) || !g.isMapped(w->data))
             continue;
-        if (char* chosen = font(w->data)) {
-            name = chosen;
-            release(chosen);
+        if (char* given = read(w->data)) {
+            text = given;
+            release(given);
         }
     }
     g.freeList(windows);
-    return name;
+    return text;
+}
+
+}  // namespace
+
+std::string ChosenGtkFont()
+{
+    static const auto font = Symbol<char* (*)(void*)>("gtk_font_chooser_get_font");
+    return FontChooserText(font);
+}
+
+std::string GtkFontPreviewText()
+{
+    static const auto preview = Symbol<char* (*)(void*)>("gtk_font_chooser_get_preview_text");
+    return FontChooserText(preview);
 }
 
 GtkDialogActor::GtkDialogActor(std::string type, std::function<void(const GtkDialogSeen&)> act)

@@ -33,6 +33,8 @@ std::optional<GtkDialogSeen> FindGtkDialog(const std::string& type);
 // The font the shown GTK font chooser holds, as GTK names it ("DejaVu Sans Mono Bold 11");
 // empty when none shows.
 std::string ChosenGtkFont();
+// The sample line the shown GTK font chooser previews the font with; empty when none shows.
+std::string GtkFontPreviewText();
 
 // Acts on the GTK dialog of that type once it shows, from inside its loop. The action
 // should end the dialog with a key and return without waiting, so that the dialog's own

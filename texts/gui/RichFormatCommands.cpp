@@ -8,6 +8,7 @@
 #include <wx/richtext/richtextctrl.h>
 
 #include "CommandIds.h"
+#include "ToolkitLanguage.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ bool ChooseFont(wxRichTextCtrl& text, wxWindow* parent)
     data.SetInitialFont(attr.GetFont().IsOk() ? attr.GetFont() : text.GetFont());
     wxFontDialog dialog(parent, data);
     dialog.SetTitle("Schrift");
+    UseGermanFontSample(dialog);
     if (dialog.ShowModal() != wxID_OK)
         return false;
     // Face, size, weight and slant: underline, strike-out and colour stay as they were.
