@@ -363,7 +363,7 @@ void CKairoscopeView::ShowTextWindow(bool on)
     Invalidate();
 }
 
-void CKairoscopeView::ShowFactorText(int textKind, const std::array<int, 3>& key)
+void CKairoscopeView::ShowFactorText(int textKind, const std::array<int, 3>& key, const std::string& factorName)
 {
     if (m_pHtmlView) {
         const HtmlPageResult page = WriteHtmlPage(textKind, key);
@@ -373,6 +373,7 @@ void CKairoscopeView::ShowFactorText(int textKind, const std::array<int, 3>& key
             KzMessageBox(page.error, "Kairoscope", MB_OK | MB_ICONWARNING);
         m_nShownTextKind = textKind;
         m_shownKey = key;
+        m_strShownName = factorName;
         return;
     }
     if (!m_pRichView)
@@ -386,7 +387,8 @@ void CKairoscopeView::ShowFactorText(int textKind, const std::array<int, 3>& key
         return;
     m_nShownTextKind = textKind;
     m_shownKey = key;
-    m_pRichView->ShowTextOrWhy(*m_pTexts, textKind, textId);
+    m_strShownName = factorName;
+    m_pRichView->ShowTextOrWhy(*m_pTexts, textKind, textId, factorName);
 }
 
 // After "Nein" the text as stored replaces the dropped words; when it cannot be read,
@@ -398,13 +400,13 @@ void CKairoscopeView::ReadTextAgain()
     if (m_nShownTextKind < 0)
         return;
     if (m_pHtmlView) {
-        ShowFactorText(m_nShownTextKind, m_shownKey);
+        ShowFactorText(m_nShownTextKind, m_shownKey, m_strShownName);
         return;
     }
     if (!m_pRichView || m_pRichView->TextId().empty())
         return;
     try {
-        m_pRichView->LoadText(*m_pTexts, m_pRichView->TextKind(), m_pRichView->TextId());
+        m_pRichView->LoadText(*m_pTexts, m_pRichView->TextKind(), m_pRichView->TextId(), m_strShownName);
     } catch (const CDaoException& e) {
         m_pRichView->ShowUnreadable(TextsStrings::PageReadFailed(m_pTexts->Describe(), e));
     }
@@ -421,7 +423,7 @@ void CKairoscopeView::FollowTextViewKind()
     m_pRichView = nullptr;
     ShowTextWindow(true);
     if (m_nShownTextKind >= 0)
-        ShowFactorText(m_nShownTextKind, m_shownKey);
+        ShowFactorText(m_nShownTextKind, m_shownKey, m_strShownName);
 }
 
 // The page by the kind of the text number's second part: none a body, 14..25 a sign,
