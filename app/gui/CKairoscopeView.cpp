@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <wx/app.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
@@ -91,6 +92,15 @@ void CKairoscopeView::InitialUpdate()
     m_pCanvas->SetRightButtonHandlers([this] { OnRightDown(); }, [this] { OnRightUp(); });
     m_pCanvas->Bind(wxEVT_SIZE, &CKairoscopeView::OnCanvasSize, this);
     m_pCanvas->Bind(wxEVT_KEY_DOWN, &CKairoscopeView::OnCanvasKey, this);
+    // Under the text window, which covers all of it, the picture is not drawn: the toolkit
+    // would draw it again under every change of the text and every click in the pane.
+    m_pCanvas->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+        if (!TextCoversPicture()) {
+            event.Skip();
+            return;
+        }
+        wxPaintDC covered(m_pCanvas);
+    });
     m_pObjects = std::make_unique<CObjects>(m_pCanvas, &m_state, &doc);
     RebuildObjects();
     m_bJustBuilt = true;
@@ -188,6 +198,14 @@ void CKairoscopeView::FollowNewMoment()
         doc.m_pDataView->OnChartChanged(0);
     if (!doc.m_bTextMode)
         Invalidate();
+}
+
+bool CKairoscopeView::TextCoversPicture() const
+{
+    if (!m_bShowsText || !m_pCanvas)
+        return false;
+    const wxWindow* text = m_pHtmlView ? static_cast<const wxWindow*>(m_pHtmlView) : m_pRichView;
+    return text && text->IsShown() && text->GetRect().Contains(wxRect(m_pCanvas->GetClientSize()));
 }
 
 void CKairoscopeView::ClearSelection()

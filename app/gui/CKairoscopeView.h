@@ -80,6 +80,8 @@ public:
     // The shown text read again from the chart's text database: after changes were
     // dropped, or once the chart reads another text database.
     void ReadTextAgain();
+    // The text window is shown over the whole picture.
+    bool TextCoversPicture() const;
     // "Text Ansicht" changed: a shown text window of the other kind gives way to one of
     // the setting's kind showing the same text. A changed text must have been asked about.
     void FollowTextViewKind();

@@ -1,6 +1,8 @@
 #include "CRichView.h"
 
 #include <algorithm>
+#include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -35,6 +37,57 @@ long PieceMarkOf(const wxRichTextObject& piece)
 {
     return piece.GetProperties().HasProperty(kPieceMark) ? piece.GetProperties().GetPropertyLong(kPieceMark) : 0;
 }
+
+// A drawing context for laying text out that keeps the measures of the short strings the
+// control asks for again and again (the height of "X" for every paragraph, the character
+// height and width), by font: each would be a fresh layout of the text engine.
+class MeasuringDCImpl : public wxGCDCImpl {
+public:
+    MeasuringDCImpl(wxDC* owner, wxGraphicsContext* context) : wxGCDCImpl(owner, context) {}
+
+    wxCoord GetCharHeight() const override { return Kept(m_font, "g")[1]; }
+    wxCoord GetCharWidth() const override { return Kept(m_font, "x")[0]; }
+
+protected:
+    void DoGetTextExtent(const wxString& text, wxCoord* x, wxCoord* y, wxCoord* descent, wxCoord* leading,
+                         const wxFont* font) const override
+    {
+        if (text.length() > 1) {
+            wxGCDCImpl::DoGetTextExtent(text, x, y, descent, leading, font);
+            return;
+        }
+        const std::array<wxCoord, 4>& measure = Kept(font && font->IsOk() ? *font : m_font, text);
+        for (auto [out, value] : {std::pair{x, measure[0]}, {y, measure[1]}, {descent, measure[2]}, {leading, measure[3]}})
+            if (out)
+                *out = value;
+    }
+
+private:
+    struct Measure {
+        wxFont font;  // kept, so that its data cannot be freed and taken by another font
+        wxString text;
+        std::array<wxCoord, 4> values;
+    };
+
+    const std::array<wxCoord, 4>& Kept(const wxFont& font, const wxString& text) const
+    {
+        for (const Measure& m : m_kept)
+            if (m.font.GetRefData() == font.GetRefData() && m.text == text)
+                return m.values;
+        std::array<wxCoord, 4> values{};
+        wxGCDCImpl::DoGetTextExtent(text, &values[0], &values[1], &values[2], &values[3],
+                                    font.IsOk() ? &font : nullptr);
+        m_kept.push_back({font, text, values});
+        return m_kept.back().values;
+    }
+
+    mutable std::deque<Measure> m_kept;
+};
+
+class MeasuringDC : public wxDC {
+public:
+    explicit MeasuringDC(wxGraphicsContext* context) : wxDC(new MeasuringDCImpl(this, context)) {}
+};
 
 // The item of the menu bar whose key that is, searched through the submenus.
 wxMenuItem* ItemOfKey(const wxMenu& menu, int keyCode, int modifiers)
@@ -174,7 +227,7 @@ bool CRichView::LayoutContent(bool onlyVisibleRect)
     wxGraphicsContext* context = GTKGetDrawingWindow() ? wxGraphicsContext::Create(this) : nullptr;
     if (!context)
         return wxRichTextCtrl::LayoutContent(onlyVisibleRect);
-    wxGCDC dc(context);
+    MeasuringDC dc(context);
     PrepareDC(dc);
     dc.SetFont(GetFont());
     dc.SetUserScale(GetScale(), GetScale());
