@@ -71,9 +71,9 @@ std::string LongText(bool rtf, int perParagraph)
     return rtf ? text + "}" : text;
 }
 
-// The text database a person of no group reads: the Sun's meaning 200 KB long, the Moon's
+// The text database a person of no group reads: the Sun's meaning as given, the Moon's
 // a line.
-void StoreTexts(bool rtf, int perParagraph)
+void StoreSunAndMoon(const std::string& sunTitle, const std::string& sunText)
 {
     const std::string path = CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_TXTDB_DEFAULT_FEMALE));
     std::filesystem::remove(path);
@@ -83,12 +83,17 @@ void StoreTexts(bool rtf, int perParagraph)
     CDaoDatabase db;
     db.Open(path);
     CDaoTransaction transaction(db);
-    const std::string title = rtf ? "{\\rtf1\\ansi Die Sonne\\par}" : "Die Sonne";
     db.Execute("INSERT INTO [AstroTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
-               {COleVariant(std::string(kSunId)), COleVariant(title), COleVariant(LongText(rtf, perParagraph))});
+               {COleVariant(std::string(kSunId)), COleVariant(sunTitle), COleVariant(sunText)});
     db.Execute("INSERT INTO [AstroTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
                {COleVariant(std::string(kMoonId)), COleVariant("Der Mond"), COleVariant("Eine Zeile.")});
     transaction.Commit();
+}
+
+// The Sun's meaning 200 KB long.
+void StoreTexts(bool rtf, int perParagraph)
+{
+    StoreSunAndMoon(rtf ? "{\\rtf1\\ansi Die Sonne\\par}" : "Die Sonne", LongText(rtf, perParagraph));
 }
 
 CRichEditView* TextWindowView()
@@ -212,22 +217,7 @@ std::string RouteText(int shape)
     return rtf ? text + "}" : text;
 }
 
-void StoreRouteTexts(int shape)
-{
-    const std::string path = CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_TXTDB_DEFAULT_FEMALE));
-    std::filesystem::remove(path);
-    CAstroDataBase creator;
-    creator.m_strFilePath = path;
-    creator.CreateTextTables();
-    CDaoDatabase db;
-    db.Open(path);
-    CDaoTransaction transaction(db);
-    db.Execute("INSERT INTO [AstroTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
-               {COleVariant(std::string(kSunId)), COleVariant(std::string("Die Sonne")), COleVariant(RouteText(shape))});
-    db.Execute("INSERT INTO [AstroTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
-               {COleVariant(std::string(kMoonId)), COleVariant("Der Mond"), COleVariant("Eine Zeile.")});
-    transaction.Commit();
-}
+void StoreRouteTexts(int shape) { StoreSunAndMoon("Die Sonne", RouteText(shape)); }
 
 void RouteShapes(benchmark::internal::Benchmark* bench)
 {

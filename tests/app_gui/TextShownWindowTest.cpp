@@ -116,6 +116,21 @@ CRichView* ChartTextOf(CKairoscopeDoc* doc)
     return doc->m_pChartView->RichView();
 }
 
+// The text stored under the body's meaning, and that body clicked in the tree of a chart
+// in text mode: the chart view's text, null when the chart or its view did not open.
+CRichView* StoredAndClicked(int body, const char* title, const std::string& text)
+{
+    const std::string textId = (body < 9 ? "00" : "0") + std::to_string(body + 1) + "000000";
+    TextWindows::AddText(0, textId.c_str(), title, text.c_str());
+    IE = 0;
+    CKairoscopeDoc* doc = TextWindows::Open();
+    CRichView* rich = doc ? ChartTextOf(doc) : nullptr;
+    if (!rich)
+        return nullptr;
+    TextWindows::ClickTreeNode(doc, body);
+    return rich->TextId() == textId ? rich : nullptr;
+}
+
 // A paragraph of 260 KB without a break, clicked in the tree: wrapped into lines within
 // the view's width, a scroll bar to reach the rest; on screen the view shows lines of
 // text from top to bottom, none running past the right edge.
@@ -124,14 +139,8 @@ TEST_F(TextWindows, ALongParagraphWithoutABreakWrapsWithinTheView)
     std::string paragraph;
     while (paragraph.size() < 260 * 1024)
         paragraph += "Die Venus im Stier liebt Beständigkeit, Genuss und die schönen Dinge des Lebens. ";
-    AddText(0, "004000000", "Venus", paragraph.c_str());
-    IE = 0;
-    CKairoscopeDoc* doc = Open();
-    ASSERT_NE(doc, nullptr);
-    CRichView* rich = ChartTextOf(doc);
+    CRichView* rich = StoredAndClicked(kVenus, "Venus", paragraph);
     ASSERT_NE(rich, nullptr);
-    ClickTreeNode(doc, kVenus);
-    ASSERT_EQ(rich->TextId(), "004000000");
     ASSERT_GT(rich->GetLastPosition(), 250000);
     for (const wxSize area : {wxSize(1000, 640), wxSize(760, 520)}) {
         SCOPED_TRACE(area.x);
@@ -160,13 +169,8 @@ TEST_F(TextWindows, ALongParagraphWithoutABreakWrapsWithinTheView)
 // the printout shows it, not turned around with the full stop first.
 TEST_F(TextWindows, AParagraphThatBeginsInHebrewReadsLeftToRight)
 {
-    AddText(0, "006000000", "Jupiter", "שלום steht am Anfang dieser Zeile.");
-    IE = 0;
-    CKairoscopeDoc* doc = Open();
-    ASSERT_NE(doc, nullptr);
-    CRichView* rich = ChartTextOf(doc);
+    CRichView* rich = StoredAndClicked(kJupiter, "Jupiter", "שלום steht am Anfang dieser Zeile.");
     ASSERT_NE(rich, nullptr);
-    ClickTreeNode(doc, kJupiter);
     ASSERT_EQ(rich->GetValue(), wxString::FromUTF8("Jupiter\n\nשלום steht am Anfang dieser Zeile."));
     for (const wxSize area : {wxSize(1000, 640), wxSize(760, 520)}) {
         SCOPED_TRACE(area.x);
