@@ -24,8 +24,9 @@ public:
     // factor or page, the picture again): false when the user keeps a changed text.
     virtual bool MayLeaveChartText() { return true; }
     // The interpretation text of that key in the chart view's text window, in the form
-    // the user chose (HTML page or rich text).
-    virtual void ShowTextInChartView(int textKind, const std::array<int, 3>& key) {}
+    // the user chose (HTML page or rich text); a missing text of a named factor shows its
+    // name and the note that there is none.
+    virtual void ShowTextInChartView(int textKind, const std::array<int, 3>& key, const std::string& factorName) {}
     // The chart picture fitted into a box of a page, while the text window covers the
     // chart view.
     virtual void DrawChartPicture(wxDC& dc, const wxRect& box) {}

@@ -117,10 +117,10 @@ void CChildFrame::ShowChartTextWindow(bool on)
 
 bool CChildFrame::MayLeaveChartText() { return !m_pView || m_pView->MayLeaveText(); }
 
-void CChildFrame::ShowTextInChartView(int textKind, const std::array<int, 3>& key)
+void CChildFrame::ShowTextInChartView(int textKind, const std::array<int, 3>& key, const std::string& factorName)
 {
     if (m_pView)
-        m_pView->ShowFactorText(textKind, key);
+        m_pView->ShowFactorText(textKind, key, factorName);
 }
 
 void CChildFrame::DrawChartPicture(wxDC& dc, const wxRect& box)

@@ -53,7 +53,7 @@ public:
     bool ChartViewShowsText() const override;
     void ShowChartTextWindow(bool on) override;
     bool MayLeaveChartText() override;
-    void ShowTextInChartView(int textKind, const std::array<int, 3>& key) override;
+    void ShowTextInChartView(int textKind, const std::array<int, 3>& key, const std::string& factorName) override;
     void DrawChartPicture(wxDC& dc, const wxRect& box) override;
     void ShowPaneMenu(int screenX, int screenY) override;
     void ShowHelp(int contextId) override;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <wx/app.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
@@ -91,6 +92,15 @@ void CKairoscopeView::InitialUpdate()
     m_pCanvas->SetRightButtonHandlers([this] { OnRightDown(); }, [this] { OnRightUp(); });
     m_pCanvas->Bind(wxEVT_SIZE, &CKairoscopeView::OnCanvasSize, this);
     m_pCanvas->Bind(wxEVT_KEY_DOWN, &CKairoscopeView::OnCanvasKey, this);
+    // Under the text window, which covers all of it, the picture is not drawn: the toolkit
+    // would draw it again under every change of the text and every click in the pane.
+    m_pCanvas->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+        if (!TextCoversPicture()) {
+            event.Skip();
+            return;
+        }
+        wxPaintDC covered(m_pCanvas);
+    });
     m_pObjects = std::make_unique<CObjects>(m_pCanvas, &m_state, &doc);
     RebuildObjects();
     m_bJustBuilt = true;
@@ -188,6 +198,14 @@ void CKairoscopeView::FollowNewMoment()
         doc.m_pDataView->OnChartChanged(0);
     if (!doc.m_bTextMode)
         Invalidate();
+}
+
+bool CKairoscopeView::TextCoversPicture() const
+{
+    if (!m_bShowsText || !m_pCanvas)
+        return false;
+    const wxWindow* text = m_pHtmlView ? static_cast<const wxWindow*>(m_pHtmlView) : m_pRichView;
+    return text && text->IsShown() && text->GetRect().Contains(wxRect(m_pCanvas->GetClientSize()));
 }
 
 void CKairoscopeView::ClearSelection()
@@ -363,7 +381,7 @@ void CKairoscopeView::ShowTextWindow(bool on)
     Invalidate();
 }
 
-void CKairoscopeView::ShowFactorText(int textKind, const std::array<int, 3>& key)
+void CKairoscopeView::ShowFactorText(int textKind, const std::array<int, 3>& key, const std::string& factorName)
 {
     if (m_pHtmlView) {
         const HtmlPageResult page = WriteHtmlPage(textKind, key);
@@ -373,6 +391,7 @@ void CKairoscopeView::ShowFactorText(int textKind, const std::array<int, 3>& key
             KzMessageBox(page.error, "Kairoscope", MB_OK | MB_ICONWARNING);
         m_nShownTextKind = textKind;
         m_shownKey = key;
+        m_strShownName = factorName;
         return;
     }
     if (!m_pRichView)
@@ -386,7 +405,8 @@ void CKairoscopeView::ShowFactorText(int textKind, const std::array<int, 3>& key
         return;
     m_nShownTextKind = textKind;
     m_shownKey = key;
-    m_pRichView->ShowTextOrWhy(*m_pTexts, textKind, textId);
+    m_strShownName = factorName;
+    m_pRichView->ShowTextOrWhy(*m_pTexts, textKind, textId, factorName);
 }
 
 // After "Nein" the text as stored replaces the dropped words; when it cannot be read,
@@ -398,13 +418,13 @@ void CKairoscopeView::ReadTextAgain()
     if (m_nShownTextKind < 0)
         return;
     if (m_pHtmlView) {
-        ShowFactorText(m_nShownTextKind, m_shownKey);
+        ShowFactorText(m_nShownTextKind, m_shownKey, m_strShownName);
         return;
     }
     if (!m_pRichView || m_pRichView->TextId().empty())
         return;
     try {
-        m_pRichView->LoadText(*m_pTexts, m_pRichView->TextKind(), m_pRichView->TextId());
+        m_pRichView->LoadText(*m_pTexts, m_pRichView->TextKind(), m_pRichView->TextId(), m_strShownName);
     } catch (const CDaoException& e) {
         m_pRichView->ShowUnreadable(TextsStrings::PageReadFailed(m_pTexts->Describe(), e));
     }
@@ -421,7 +441,7 @@ void CKairoscopeView::FollowTextViewKind()
     m_pRichView = nullptr;
     ShowTextWindow(true);
     if (m_nShownTextKind >= 0)
-        ShowFactorText(m_nShownTextKind, m_shownKey);
+        ShowFactorText(m_nShownTextKind, m_shownKey, m_strShownName);
 }
 
 // The page by the kind of the text number's second part: none a body, 14..25 a sign,

@@ -70,8 +70,9 @@ public:
     // The interpretation text of that number in the text window: as an HTML page with the
     // HTML text setting, else as rich text. A text database that cannot be read is told
     // the user; the window keeps what it showed. A changed text is asked about first and
-    // stays when the user keeps it.
-    void ShowFactorText(int textKind, const std::array<int, 3>& key);
+    // stays when the user keeps it. A factor named whose text is missing shows its name
+    // and the note that there is none.
+    void ShowFactorText(int textKind, const std::array<int, 3>& key, const std::string& factorName = {});
     // Before the text mode leaves the edited text (another factor or page, the picture
     // again, the chart closed): saved, dropped or kept as the user answers; false when
     // it stays.
@@ -79,6 +80,8 @@ public:
     // The shown text read again from the chart's text database: after changes were
     // dropped, or once the chart reads another text database.
     void ReadTextAgain();
+    // The text window is shown over the whole picture.
+    bool TextCoversPicture() const;
     // "Text Ansicht" changed: a shown text window of the other kind gives way to one of
     // the setting's kind showing the same text. A changed text must have been asked about.
     void FollowTextViewKind();
@@ -157,6 +160,7 @@ private:
     // The text the text window shows: its kind (-1 none yet) and its number's parts.
     int m_nShownTextKind = -1;
     std::array<int, 3> m_shownKey{};
+    std::string m_strShownName;
     CListPrognoseView* m_pForecastList = nullptr;
     BOOL m_bMagnifier = FALSE;
 

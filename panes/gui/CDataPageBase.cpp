@@ -141,7 +141,7 @@ void CDataPageBase::ShowKeyText(const std::array<int, 3>& key, const std::string
         return;
     m_nTextPerson = m_pDoc->m_pPerson->m_nID;
     if (m_pHost && m_pHost->ChartViewShowsText()) {
-        m_pHost->ShowTextInChartView(TextKind(), key);
+        m_pHost->ShowTextInChartView(TextKind(), key, factorName);
         m_pPicture->Refresh();
         return;
     }

@@ -264,7 +264,8 @@ TEST_F(TextWindows, TheChartViewSavesTheTextOfTheChosenFactor)
     const int sign = std::stoi(textId.substr(3, 3));
     ASSERT_TRUE(sign >= 14 && sign <= 25) << textId;
     EXPECT_EQ(textId.substr(6), "000");
-    ASSERT_TRUE(rich->IsEmpty());
+    // The factor has no text yet: the view says so until the user starts writing it.
+    ASSERT_TRUE(rich->ShowsNoTextNote());
     ASSERT_FALSE(Stored(textId));
 
     ClickAt(rich, wxPoint(40, 20));

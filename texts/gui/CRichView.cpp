@@ -1,10 +1,15 @@
 #include "CRichView.h"
 
 #include <algorithm>
+#include <array>
+#include <deque>
+#include <memory>
 #include <optional>
 
 #include <wx/dcgraph.h>
+#include <wx/frame.h>
 #include <wx/graphics.h>
+#include <wx/menu.h>
 
 #include "CDaoException.h"
 #include "ChangedTextLeave.h"
@@ -18,11 +23,140 @@
 #include "SaveFormatChoice.h"
 #include "StoredText.h"
 #include "TextSource.h"
+#include "TextPieces.h"
 #include "TextSplit.h"
 #include "TextsStrings.h"
 
 namespace {
 constexpr int kSaveCommand = 32773;
+
+// Pieces cut apart carry this mark, the neighbours in turn 0 and 1: the control joins
+// equally formatted neighbours only when their marks are equal too.
+const wxString kPieceMark = "kz-piece";
+
+long PieceMarkOf(const wxRichTextObject& piece)
+{
+    return piece.GetProperties().HasProperty(kPieceMark) ? piece.GetProperties().GetPropertyLong(kPieceMark) : 0;
+}
+
+// A drawing context for laying text out that keeps the measures of the short strings the
+// control asks for again and again (the height of "X" for every paragraph, the character
+// height and width), by font: each would be a fresh layout of the text engine.
+class MeasuringDCImpl : public wxGCDCImpl {
+public:
+    MeasuringDCImpl(wxDC* owner, wxGraphicsContext* context) : wxGCDCImpl(owner, context) {}
+
+    wxCoord GetCharHeight() const override { return Kept(m_font, "g")[1]; }
+    wxCoord GetCharWidth() const override { return Kept(m_font, "x")[0]; }
+
+protected:
+    void DoGetTextExtent(const wxString& text, wxCoord* x, wxCoord* y, wxCoord* descent, wxCoord* leading,
+                         const wxFont* font) const override
+    {
+        if (text.length() > 1) {
+            wxGCDCImpl::DoGetTextExtent(text, x, y, descent, leading, font);
+            return;
+        }
+        const std::array<wxCoord, 4>& measure = Kept(font && font->IsOk() ? *font : m_font, text);
+        for (auto [out, value] : {std::pair{x, measure[0]}, {y, measure[1]}, {descent, measure[2]}, {leading, measure[3]}})
+            if (out)
+                *out = value;
+    }
+
+private:
+    struct Measure {
+        wxFont font;  // kept, so that its data cannot be freed and taken by another font
+        wxString text;
+        std::array<wxCoord, 4> values;
+    };
+
+    const std::array<wxCoord, 4>& Kept(const wxFont& font, const wxString& text) const
+    {
+        for (const Measure& m : m_kept)
+            if (m.font.GetRefData() == font.GetRefData() && m.text == text)
+                return m.values;
+        std::array<wxCoord, 4> values{};
+        wxGCDCImpl::DoGetTextExtent(text, &values[0], &values[1], &values[2], &values[3],
+                                    font.IsOk() ? &font : nullptr);
+        m_kept.push_back({font, text, values});
+        return m_kept.back().values;
+    }
+
+    mutable std::deque<Measure> m_kept;
+};
+
+class MeasuringDC : public wxDC {
+public:
+    explicit MeasuringDC(wxGraphicsContext* context) : wxDC(new MeasuringDCImpl(this, context)) {}
+};
+
+// The item of the menu bar whose key that is, searched through the submenus.
+wxMenuItem* ItemOfKey(const wxMenu& menu, int keyCode, int modifiers)
+{
+    for (wxMenuItem* item : menu.GetMenuItems()) {
+        if (item->IsSubMenu()) {
+            if (wxMenuItem* inner = ItemOfKey(*item->GetSubMenu(), keyCode, modifiers))
+                return inner;
+            continue;
+        }
+        const std::unique_ptr<wxAcceleratorEntry> key(item->GetAccel());
+        if (key && key->GetKeyCode() == keyCode && key->GetFlags() == modifiers)
+            return item;
+    }
+    return nullptr;
+}
+
+// The control takes every function key for itself, so that a command's key such as Ctrl+F4
+// ("Fenster > Schließen") never reaches the menu: the command of the window's menu bar
+// with that key is run here, as its menu runs it, when it is enabled. False when no
+// command has that key.
+bool RunMenuKey(wxWindow& window, const wxKeyEvent& event)
+{
+    auto* frame = wxDynamicCast(wxGetTopLevelParent(&window), wxFrame);
+    wxMenuBar* bar = frame ? frame->GetMenuBar() : nullptr;
+    if (!bar)
+        return false;
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+        if (wxMenuItem* item = ItemOfKey(*bar->GetMenu(i), event.GetKeyCode(), event.GetModifiers())) {
+            item->GetMenu()->UpdateUI(frame);
+            frame->ProcessCommand(item);
+            return true;
+        }
+    return false;
+}
+
+// Each run of text of the paragraph cut where TextPieces says; true when one was cut.
+bool CutParagraph(wxRichTextParagraph& paragraph)
+{
+    static_assert(sizeof(wchar_t) == sizeof(char32_t), "the control keeps its text as UTF-32");
+    bool cut = false;
+    for (auto node = paragraph.GetChildren().GetFirst(); node; node = node->GetNext()) {
+        auto* run = wxDynamicCast(node->GetData(), wxRichTextPlainText);
+        if (!run || run->GetText().length() < 2)
+            continue;
+        const wxString& text = run->GetText();
+        const std::vector<size_t> cuts = TextPieces::Cuts(
+            std::u32string_view(reinterpret_cast<const char32_t*>(text.wc_str()), text.length()));
+        if (cuts.empty())
+            continue;
+        const long start = run->GetRange().GetStart();
+        long mark = PieceMarkOf(*run);
+        wxRichTextObject* piece = run;
+        for (const size_t at : cuts) {
+            piece->GetProperties().SetProperty(kPieceMark, mark);
+            mark = 1 - mark;
+            // The first part stays in the object; the rest comes after it.
+            wxRichTextObject* rest = paragraph.SplitAt(start + static_cast<long>(at));
+            if (!rest || rest == piece)
+                break;
+            piece = rest;
+        }
+        piece->GetProperties().SetProperty(kPieceMark, mark);
+        node = paragraph.GetChildren().Find(piece);
+        cut = true;
+    }
+    return cut;
+}
 
 // A stored value into the view at the caret (or in place of all): RTF as RTF, plain text
 // without the mark it may be stored behind.
@@ -62,6 +196,11 @@ CRichView::CRichView(wxWindow* parent, const wxRect& rect, wxWindowID id, bool r
         m_dpi = wxSize();
         event.Skip();
     });
+    Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+        const bool functionKey = event.GetKeyCode() >= WXK_F1 && event.GetKeyCode() <= WXK_F24;
+        if (!functionKey || !RunMenuKey(*this, event))
+            event.Skip();
+    });
 }
 
 wxSize CRichView::GetDPI() const
@@ -89,13 +228,14 @@ bool CRichView::LayoutContent(bool onlyVisibleRect)
     wxGraphicsContext* context = GTKGetDrawingWindow() ? wxGraphicsContext::Create(this) : nullptr;
     if (!context)
         return wxRichTextCtrl::LayoutContent(onlyVisibleRect);
-    wxGCDC dc(context);
+    MeasuringDC dc(context);
     PrepareDC(dc);
     dc.SetFont(GetFont());
     dc.SetUserScale(GetScale(), GetScale());
     wxRichTextDrawingContext drawing(&GetBuffer());
     GetBuffer().Defragment(drawing);
     GetBuffer().UpdateRanges();  // deleted items leave ranges to count again
+    CutIntoPieces();
     GetBuffer().Layout(dc, drawing, space, space, flags);
     GetBuffer().Invalidate(wxRICHTEXT_NONE);
     dc.SetUserScale(1.0, 1.0);
@@ -106,17 +246,32 @@ bool CRichView::LayoutContent(bool onlyVisibleRect)
     return true;
 }
 
-void CRichView::LoadText(TextSource& texts, int textKind, const std::string& textId)
+void CRichView::CutIntoPieces()
+{
+    wxRichTextBuffer& buffer = GetBuffer();
+    const wxRichTextRange invalid = buffer.GetInvalidRange(true);
+    const bool all = invalid == wxRICHTEXT_ALL;
+    for (wxRichTextObject* child : buffer.GetChildren()) {
+        auto* paragraph = wxDynamicCast(child, wxRichTextParagraph);
+        if (!paragraph || (!all && paragraph->GetRange().IsOutside(invalid)))
+            continue;
+        if (CutParagraph(*paragraph))
+            buffer.Invalidate(paragraph->GetRange());
+    }
+}
+
+void CRichView::LoadText(TextSource& texts, int textKind, const std::string& textId, const std::string& factorName)
 {
     const std::optional<TextRecord> row = texts.Find(textKind, textId);
     m_nTextKind = textKind;
     m_strTextId = textId;
-    ShowRecord(row);
+    ShowRecord(row, factorName);
 }
 
-void CRichView::ShowRecord(const std::optional<TextRecord>& row)
+void CRichView::ShowRecord(const std::optional<TextRecord>& row, const std::string& factorName)
 {
     m_loaded = row;
+    m_bNoTextNote = !row && !factorName.empty();
     Freeze();
     Clear();
     SetDefaultStyle(GetBasicStyle());
@@ -126,10 +281,25 @@ void CRichView::ShowRecord(const std::optional<TextRecord>& row)
         CRichConnect::LoadFromBuffer(*this, kRichFormatText | kRichSelectionOnly, "\r\n\r\n");
         SetInsertionPointEnd();
         LoadStored(*this, row->text, kRichSelectionOnly);
+    } else if (m_bNoTextNote) {
+        CRichConnect::LoadFromBuffer(*this, kRichFormatText, factorName + "\n\n" + TextsStrings::kNoTextBody);
     }
     SetInsertionPoint(0);
     ShowPosition(0);
-    SetEditable(m_bEditable);
+    SetEditable(m_bEditable && !m_bNoTextNote);
+    MarkSaved();
+    GetCommandProcessor()->ClearCommands();
+    Thaw();
+}
+
+void CRichView::DropNoTextNote()
+{
+    m_bNoTextNote = false;
+    Freeze();
+    Clear();
+    SetDefaultStyle(GetBasicStyle());
+    SetInsertionPoint(0);
+    SetEditable(m_bEditable && !m_strTextId.empty());
     MarkSaved();
     GetCommandProcessor()->ClearCommands();
     Thaw();
@@ -138,6 +308,7 @@ void CRichView::ShowRecord(const std::optional<TextRecord>& row)
 void CRichView::ShowUnreadable(const std::string& reason)
 {
     m_strTextId.clear();
+    m_bNoTextNote = false;
     Freeze();
     Clear();
     SetDefaultStyle(GetBasicStyle());
@@ -150,10 +321,11 @@ void CRichView::ShowUnreadable(const std::string& reason)
     Thaw();
 }
 
-bool CRichView::ShowTextOrWhy(TextSource& texts, int textKind, const std::string& textId)
+bool CRichView::ShowTextOrWhy(TextSource& texts, int textKind, const std::string& textId,
+                              const std::string& factorName)
 {
     try {
-        LoadText(texts, textKind, textId);
+        LoadText(texts, textKind, textId, factorName);
         return true;
     } catch (const CDaoException& e) {
         const std::string reason = TextsStrings::PageReadFailed(texts.Describe(), e);
@@ -261,8 +433,32 @@ bool CRichView::MayLeave(const std::function<void()>& showStored)
                                        }});
 }
 
+namespace {
+// A key that writes into the text: a letter, digit or mark, a line end, a deletion, or
+// the paste.
+bool WritesIntoText(const wxKeyEvent& event)
+{
+    const int modifiers = event.GetModifiers() & ~wxMOD_SHIFT;
+    if (modifiers == wxMOD_CONTROL)
+        return event.GetKeyCode() == 'V';
+    if (modifiers != wxMOD_NONE)
+        return false;
+    switch (event.GetKeyCode()) {
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+    case WXK_BACK:
+    case WXK_DELETE:
+    case WXK_TAB: return true;
+    default: return event.GetUnicodeKey() >= 32 && event.GetUnicodeKey() != 127;
+    }
+}
+}  // namespace
+
 void CRichView::OnChartKey(wxKeyEvent& event)
 {
+    // The user starts writing the missing text: the note makes room for it.
+    if (m_bNoTextNote && WritesIntoText(event))
+        DropNoTextNote();
     if (event.GetModifiers() != wxMOD_CONTROL) {
         event.Skip();
         return;

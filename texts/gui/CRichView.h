@@ -25,10 +25,15 @@ public:
     CChartDocument* Document() const { return m_pDoc; }
 
     // The text of that number in the text kind's table: its title, an empty line and the
-    // text, each as plain text or RTF as stored; an empty view when the table has no row.
-    // A text database that cannot be read throws (CDaoException) and leaves the view as
-    // it was. The view is then unchanged in the user's eyes: not modified, no undo.
-    void LoadText(TextSource& texts, int textKind, const std::string& textId);
+    // text, each as plain text or RTF as stored. When the table has no row: with a
+    // factor's name, that name and the note that no text is stored for it (as the data
+    // pane shows it), read-only until the user starts typing the missing text, which then
+    // starts on an empty view; without one, an empty view. A text database that cannot be
+    // read throws (CDaoException) and leaves the view as it was. The view is then
+    // unchanged in the user's eyes: not modified, no undo.
+    void LoadText(TextSource& texts, int textKind, const std::string& textId, const std::string& factorName = {});
+    // Whether the note on a missing text is shown in place of one.
+    bool ShowsNoTextNote() const { return m_bNoTextNote; }
     int TextKind() const { return m_nTextKind; }
     // The number of the text shown; empty before the first load and while the view shows
     // what no record holds (an export).
@@ -42,7 +47,8 @@ public:
     // read, the reason is told the user in German and shown in place of the text
     // (ShowUnreadable): the view never keeps the text chosen before under the choice made
     // now. False then.
-    bool ShowTextOrWhy(TextSource& texts, int textKind, const std::string& textId);
+    bool ShowTextOrWhy(TextSource& texts, int textKind, const std::string& textId,
+                       const std::string& factorName = {});
 
     // The shown text as the save writes it: the first line the title, the rest from its
     // first character after the line ends the text, both as RTF or as plain text (the
@@ -82,15 +88,24 @@ public:
     wxSize GetDPI() const override;
 
 private:
+    // The runs of the paragraphs to be laid out cut into the pieces the toolkit measures
+    // and draws well: each stretch of right-to-left words apart (drawn with the German
+    // words, it would turn the whole line around) and none so long that its positions
+    // overflow (a paragraph of some hundred thousand letters would not wrap).
+    void CutIntoPieces();
     std::string SaveRange(long from, long to, int format);
-    // The record's title, an empty line and its text; an empty view for none.
-    void ShowRecord(const std::optional<TextRecord>& row);
+    // The record's title, an empty line and its text; for none the note on the missing
+    // text when the factor is named, else an empty view.
+    void ShowRecord(const std::optional<TextRecord>& row, const std::string& factorName = {});
+    // The note on a missing text gives way to an empty view that takes the user's typing.
+    void DropNoTextNote();
     void OnChartKey(wxKeyEvent& event);
 
     CChartDocument* m_pDoc = nullptr;
     int m_nTextKind = 0;
     std::string m_strTextId;
     bool m_bEditable;
+    bool m_bNoTextNote = false;
     std::function<std::string()> m_databasePath;
     // The record as last read or saved: a save asks before it overwrites another copy's
     // change made since.
