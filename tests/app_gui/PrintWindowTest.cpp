@@ -817,5 +817,91 @@ TEST_P(PrintOnPaper, PrintsThePagesOfThePreview)
 INSTANTIATE_TEST_SUITE_P(Prints, PrintOnPaper, testing::ValuesIn(PaperCases()),
                          [](const testing::TestParamInfo<PaperCase>& info) { return info.param.Name(); });
 
+class PrintUpsideDown : public PrintOnPaper {
+protected:
+    void TearDown() override
+    {
+        // Later prints go to A4 portrait as the printer set-up keeps it.
+        wxPrintData a4;
+        a4.SetPaperId(wxPAPER_A4);
+        KeepPrinterSetup(a4);
+        PrintOnPaper::TearDown();
+    }
+
+    // Blocks of a page that differ from another's by more than two renderers' edges do.
+    static int UnlikeBlocks(const wxImage& a, const wxImage& b)
+    {
+        const std::vector<double> x = SmallBlocks(a), y = SmallBlocks(b);
+        int unlike = 0;
+        for (std::size_t i = 0; i < x.size() && i < y.size(); ++i)
+            unlike += std::abs(x[i] - y[i]) > 96;
+        return unlike;
+    }
+};
+
+// "Kopfstehendes Querformat" kept by "Druckereinrichtung..." is kept as such beside the
+// landscape orientation, and the printed file's pages and the preview's are the landscape
+// pages turned half round.
+TEST_F(PrintUpsideDown, PrintsAndPreviewsTheLandscapePageTurned)
+{
+    fs::create_directories(kPaperShots);
+    g_rcPaperMargins = PageRect{1500, 1500, 1500, 1500};
+    ASSERT_TRUE(SavePrinterSettings());
+    CKairoscopeDoc* doc = OpenPrintedKind(kChartRadix);
+    ASSERT_NE(doc, nullptr);
+    wxPrintData setup;
+    setup.SetPaperId(wxPAPER_A4);
+    setup.SetOrientation(wxLANDSCAPE);
+    ASSERT_TRUE(KeepPrinterSetup(setup));
+    const std::string upright = kPaperShots + "/quer.pdf", turned = kPaperShots + "/kopfstehend.pdf";
+    const int pages = PrintOnChosenPaper(doc, upright);
+    ASSERT_GT(pages, 0);
+
+    setup.SetOrientationReversed(true);
+    ASSERT_TRUE(KeepPrinterSetup(setup));
+    long orientation = 0, upsideDown = 0;
+    ASSERT_TRUE(CSettingsStore::Get().ReadNumber(kProductKey, "PaperOrientation", orientation));
+    ASSERT_TRUE(CSettingsStore::Get().ReadNumber(kProductKey, "PaperUpsideDown", upsideDown));
+    EXPECT_EQ(orientation, 2);
+    EXPECT_EQ(upsideDown, 1);
+    EXPECT_TRUE(ApplicationPrintData().IsOrientationReversed()) << "the print dialog opens upside down";
+    ASSERT_EQ(PrintOnChosenPaper(doc, turned), pages);
+
+    wxPrintPreviewBase* preview = nullptr;
+    wxPreviewFrame* frame = OpenPreview(doc, preview);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(preview, nullptr);
+    auto* shown = dynamic_cast<CPagePrintout*>(preview->GetPrintout());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->UpsideDown());
+    for (const std::string& pdf : {upright, turned})
+        ToolOutput("pdftoppm -r " + std::to_string(kDpi) + " -png '" + pdf + "' '" + pdf.substr(0, pdf.size() - 4) + "'");
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        wxImage asItLies, printed;
+        ASSERT_TRUE(asItLies.LoadFile(kPaperShots + "/quer-" + std::to_string(page) + ".png"));
+        ASSERT_TRUE(printed.LoadFile(kPaperShots + "/kopfstehend-" + std::to_string(page) + ".png"));
+        ASSERT_EQ(printed.GetSize(), asItLies.GetSize());
+        EXPECT_GT(printed.GetWidth(), printed.GetHeight()) << "the paper lies across";
+        const int blocks = static_cast<int>(SmallBlocks(printed).size());
+        EXPECT_LT(UnlikeBlocks(printed, asItLies.Rotate180()), blocks / 50) << "not the landscape page turned";
+        EXPECT_GT(UnlikeBlocks(printed, asItLies), blocks / 40) << "printed upright";
+        // The preview's page, drawn larger and brought to the file's size.
+        wxBitmap bitmap(printed.GetWidth() * kPreviewScale, printed.GetHeight() * kPreviewScale, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            shown->DrawPage(dc, page, wxRect(0, 0, bitmap.GetWidth(), bitmap.GetHeight()));
+        }
+        const wxImage drawn = bitmap.ConvertToImage().Scale(printed.GetWidth(), printed.GetHeight(), wxIMAGE_QUALITY_HIGH);
+        drawn.SaveFile(kPaperShots + "/kopfstehend-vorschau-" + std::to_string(page) + ".png", wxBITMAP_TYPE_PNG);
+        EXPECT_LT(UnlikeBlocks(printed, drawn), blocks / 50) << "the preview is not the printed page";
+    }
+    kztest::ShotOfWindow(frame, kShots, "vorschau-kopfstehend");
+    frame->Close(true);
+    kztest::Pump(100);
+}
+
 }  // namespace
 
