@@ -141,7 +141,7 @@ void CPrintRadix::DrawCoverTable(const std::vector<std::string>& rows)
         grid.SetText(rows[static_cast<size_t>(row)]);
         FitCellText(grid, 0, row, 2 * fh, weight, TextRoom());
     }
-    DrawGrid(grid, FrameCentreX() - grid.GetFrameWidth(true) / 2, Top() - 3 * fh);
+    DrawGrid(grid, FrameCentreX() - grid.GetWidth(true) / 2, Top() - 3 * fh);
     DrawCoverSignGlyph(Top() - 3 * fh - grid.GetFrameHeight(true));
 }
 

@@ -903,5 +903,66 @@ TEST_F(PrintUpsideDown, PrintsAndPreviewsTheLandscapePageTurned)
     kztest::Pump(100);
 }
 
+// The Komposit cover on A5 at 40 %: its title stands in the middle between the page
+// frame's lines, as the file shows it (the words' boxes of the PDF tools, the frame's
+// lines in the rendered page's pixels).
+TEST_F(PrintUpsideDown, TheCoverTitleStandsInTheMiddleOfTheFrame)
+{
+    fs::create_directories(kPaperShots);
+    g_rcPaperMargins = PageRect{1000, 1000, 1000, 1000};
+    ASSERT_TRUE(SavePrinterSettings());
+    CKairoscopeDoc* doc = OpenPrintedKind(kChartKomposit);
+    ASSERT_NE(doc, nullptr);
+    wxPrintData a5;
+    a5.SetPaperId(wxPAPER_A5);
+    KeepPrintDialogChoice(a5);
+    SetPrintOptions(PrintOption::kCover | PrintOption::kFrame | (40u << 16));
+    const std::string pdf = kPaperShots + "/komposit-a5-40.pdf";
+    std::string error;
+    ASSERT_TRUE(doc->m_pChartView->PrintToPdf(pdf, error)) << error;
+    double left = 1e9, right = 0, top = 0, bottom = 0;
+    for (const kztest::PdfWord& w : PdfWords(pdf, 1))
+        if (w.text == "Partnerschaftsdeutung" || w.text == "Komposit") {
+            left = std::min(left, w.x0);
+            right = std::max(right, w.x1);
+            top = w.y0;
+            bottom = w.y1;
+        }
+    ASSERT_LT(left, right) << "no title on the cover";
+    const wxImage page = RenderPage(pdf, 1, kPaperShots + "/komposit-a5-40");
+    const int rowTop = static_cast<int>(top * kPixelsPerPoint), rowBottom = static_cast<int>(bottom * kPixelsPerPoint);
+    const auto dark = [&](int x, int y) {
+        return page.GetRed(x, y) + page.GetGreen(x, y) + page.GetBlue(x, y) < 3 * 160;
+    };
+    const auto column = [&](int x) {
+        for (int y = rowTop; y <= rowBottom; ++y)
+            if (dark(x, y))
+                return true;
+        return false;
+    };
+    // From the title's middle outwards: the title's ink ends, a gap, then the frame's
+    // inner line.
+    const int middle = static_cast<int>((left + right) / 2 * kPixelsPerPoint);
+    int inkLeft = static_cast<int>(left * kPixelsPerPoint), inkRight = static_cast<int>(right * kPixelsPerPoint);
+    while (inkLeft > 0 && !(column(inkLeft - 1) == false && column(inkLeft - 2) == false && column(inkLeft - 3) == false))
+        --inkLeft;
+    while (inkRight + 3 < page.GetWidth() && (column(inkRight + 1) || column(inkRight + 2) || column(inkRight + 3)))
+        ++inkRight;
+    int frameLeft = inkLeft - 1, frameRight = inkRight + 1;
+    while (frameLeft > 0 && !column(frameLeft))
+        --frameLeft;
+    while (frameRight + 1 < page.GetWidth() && !column(frameRight))
+        ++frameRight;
+    ASSERT_GT(frameLeft, 0);
+    ASSERT_LT(frameRight + 1, page.GetWidth());
+    ASSERT_LT(inkLeft, middle);
+    const double mm = 25.4 / 72 / kPixelsPerPoint;
+    const double gapLeft = (inkLeft - frameLeft - 1) * mm, gapRight = (frameRight - inkRight - 1) * mm;
+    std::cout << "title " << gapLeft << " mm from the left line, " << gapRight << " mm from the right\n";
+    EXPECT_GT(gapRight, 0.5) << "the title nearly touches the right line";
+    // Within two pixels of 0,18 mm.
+    EXPECT_NEAR(gapLeft, gapRight, 0.36);
+}
+
 }  // namespace
 
