@@ -817,7 +817,7 @@ TEST_P(PrintOnPaper, PrintsThePagesOfThePreview)
 INSTANTIATE_TEST_SUITE_P(Prints, PrintOnPaper, testing::ValuesIn(PaperCases()),
                          [](const testing::TestParamInfo<PaperCase>& info) { return info.param.Name(); });
 
-class PrintUpsideDown : public PrintOnPaper {
+class PrintOnStoredPaper : public PrintOnPaper {
 protected:
     void TearDown() override
     {
@@ -826,6 +826,16 @@ protected:
         a4.SetPaperId(wxPAPER_A4);
         KeepPrinterSetup(a4);
         PrintOnPaper::TearDown();
+    }
+
+    // The chart of the kind printed with margins all round of that many hundredths of a
+    // millimetre.
+    static CKairoscopeDoc* OpenWithMargins(UINT kind, int margin)
+    {
+        fs::create_directories(kPaperShots);
+        g_rcPaperMargins = PageRect{margin, margin, margin, margin};
+        EXPECT_TRUE(SavePrinterSettings());
+        return OpenPrintedKind(kind);
     }
 
     // Blocks of a page that differ from another's by more than two renderers' edges do.
@@ -842,12 +852,9 @@ protected:
 // "Kopfstehendes Querformat" kept by "Druckereinrichtung..." is kept as such beside the
 // landscape orientation, and the printed file's pages and the preview's are the landscape
 // pages turned half round.
-TEST_F(PrintUpsideDown, PrintsAndPreviewsTheLandscapePageTurned)
+TEST_F(PrintOnStoredPaper, PrintsAndPreviewsTheLandscapePageTurned)
 {
-    fs::create_directories(kPaperShots);
-    g_rcPaperMargins = PageRect{1500, 1500, 1500, 1500};
-    ASSERT_TRUE(SavePrinterSettings());
-    CKairoscopeDoc* doc = OpenPrintedKind(kChartRadix);
+    CKairoscopeDoc* doc = OpenWithMargins(kChartRadix, 1500);
     ASSERT_NE(doc, nullptr);
     wxPrintData setup;
     setup.SetPaperId(wxPAPER_A4);
@@ -906,12 +913,9 @@ TEST_F(PrintUpsideDown, PrintsAndPreviewsTheLandscapePageTurned)
 // The Komposit cover on A5 at 40 %: its title stands in the middle between the page
 // frame's lines, as the file shows it (the words' boxes of the PDF tools, the frame's
 // lines in the rendered page's pixels).
-TEST_F(PrintUpsideDown, TheCoverTitleStandsInTheMiddleOfTheFrame)
+TEST_F(PrintOnStoredPaper, TheCoverTitleStandsInTheMiddleOfTheFrame)
 {
-    fs::create_directories(kPaperShots);
-    g_rcPaperMargins = PageRect{1000, 1000, 1000, 1000};
-    ASSERT_TRUE(SavePrinterSettings());
-    CKairoscopeDoc* doc = OpenPrintedKind(kChartKomposit);
+    CKairoscopeDoc* doc = OpenWithMargins(kChartKomposit, 1000);
     ASSERT_NE(doc, nullptr);
     wxPrintData a5;
     a5.SetPaperId(wxPAPER_A5);
