@@ -629,6 +629,20 @@ int InkOutside(const wxImage& image, const wxRect& area)
     return ink;
 }
 
+// A page of the preview drawn kPreviewScale times as large as the size, then brought to
+// the size.
+wxImage PreviewPage(CPagePrintout& shown, int page, const wxSize& size)
+{
+    wxBitmap bitmap(size.x * kPreviewScale, size.y * kPreviewScale, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        shown.DrawPage(dc, page, wxRect(0, 0, bitmap.GetWidth(), bitmap.GetHeight()));
+    }
+    return bitmap.ConvertToImage().Scale(size.x, size.y, wxIMAGE_QUALITY_HIGH);
+}
+
 // One print on paper: the kind, the ink, the paper and the size.
 struct PaperCase {
     const Kind* kind;
@@ -786,14 +800,7 @@ TEST_P(PrintOnPaper, PrintsThePagesOfThePreview)
         // The preview's page drawn as large as a screen shows it, then brought to the
         // file's size: a font of a pixel or two is drawn larger than asked by the
         // screen's fonts.
-        wxBitmap bitmap(file.GetWidth() * kPreviewScale, file.GetHeight() * kPreviewScale, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            dc.SetBackground(*wxWHITE_BRUSH);
-            dc.Clear();
-            shown->DrawPage(dc, page, wxRect(0, 0, bitmap.GetWidth(), bitmap.GetHeight()));
-        }
-        const wxImage drawn = bitmap.ConvertToImage().Scale(file.GetWidth(), file.GetHeight(), wxIMAGE_QUALITY_HIGH);
+        const wxImage drawn = PreviewPage(*shown, page, file.GetSize());
         const std::vector<double> a = SmallBlocks(file), b = SmallBlocks(drawn);
         // A page cut, moved or drawn at another size leaves whole blocks dark on one side
         // and white on the other; two renderers differ only in the weight of their lines
@@ -894,14 +901,7 @@ TEST_F(PrintOnStoredPaper, PrintsAndPreviewsTheLandscapePageTurned)
         EXPECT_LT(UnlikeBlocks(printed, asItLies.Rotate180()), blocks / 50) << "not the landscape page turned";
         EXPECT_GT(UnlikeBlocks(printed, asItLies), blocks / 40) << "printed upright";
         // The preview's page, drawn larger and brought to the file's size.
-        wxBitmap bitmap(printed.GetWidth() * kPreviewScale, printed.GetHeight() * kPreviewScale, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            dc.SetBackground(*wxWHITE_BRUSH);
-            dc.Clear();
-            shown->DrawPage(dc, page, wxRect(0, 0, bitmap.GetWidth(), bitmap.GetHeight()));
-        }
-        const wxImage drawn = bitmap.ConvertToImage().Scale(printed.GetWidth(), printed.GetHeight(), wxIMAGE_QUALITY_HIGH);
+        const wxImage drawn = PreviewPage(*shown, page, printed.GetSize());
         drawn.SaveFile(kPaperShots + "/kopfstehend-vorschau-" + std::to_string(page) + ".png", wxBITMAP_TYPE_PNG);
         EXPECT_LT(UnlikeBlocks(printed, drawn), blocks / 50) << "the preview is not the printed page";
     }
