@@ -60,6 +60,11 @@ std::string ForecastHeader::Label(const COleDateTime& date) const
     }
 }
 
+COleDateTime ForecastHeader::LastDay() const
+{
+    return DateOnly(m_dtStart) + COleDateTimeSpan(0, m_grid.PeriodHours() - 24, 0, 0);
+}
+
 double ForecastHeader::CellWidth(int width) const
 {
     return m_grid.Cells() > 0 ? (width - kLeftMargin) / static_cast<double>(m_grid.Cells()) : 0.0;
@@ -98,8 +103,10 @@ std::string ForecastHeader::Tooltip(const ForecastLines::CLineElement& bar) cons
     std::string text = FormatText(LoadKzString(IDS_FORECAST_TOOLTIP), GetAspectName(bar.m_nAspect).c_str(),
                                   GetBodyName(bar.m_nBody).c_str(), GetBodyName(bar.m_nSecond).c_str());
     text += SameMoment(bar.m_dtFrom.Linear(), m_dtStart.Linear()) ? "  <-" : "  ";
-    text += MomentText(bar.m_dtFrom) + " - " + MomentText(bar.m_dtTo);
-    if (SameMoment(bar.m_dtTo.Linear() - m_dtStart.Linear(), m_grid.PeriodDays()))
-        text += " ->";
-    return text;
+    // A bar that goes on past the period names the period's last day, as the printed
+    // transit list does, and the arrow.
+    const bool runsOn = bar.m_bRunsOn || SameMoment(bar.m_dtTo.Linear() - m_dtStart.Linear(), m_grid.PeriodDays());
+    if (!runsOn)
+        return text + MomentText(bar.m_dtFrom) + " - " + MomentText(bar.m_dtTo);
+    return text + MomentText(bar.m_dtFrom) + " - " + CDateTime::DateString(LastDay()) + " ->";
 }

@@ -37,11 +37,14 @@ public:
     COleDateTime ClickMoment(int cell) const;
 
     double CellWidth(int width) const;
+    // The day of the list's last cell.
+    COleDateTime LastDay() const;
     // x of a moment on a list `width` pixels wide.
     int XOf(const COleDateTime& moment, int width) const;
 
     // "Quadrat Mars Sonne  <-01.02.2024 - 05.02.2024 ->": the arrows mark a bar that
-    // began before the list's start or goes on past its end.
+    // began before the list's start or goes on past its end; such a bar ends with the
+    // list's last day.
     std::string Tooltip(const ForecastLines::CLineElement& bar) const;
 
 private:

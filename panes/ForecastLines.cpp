@@ -5,25 +5,7 @@
 #include <numeric>
 
 #include "CTransitExtender.h"
-
-namespace {
-
-// Record dates are sums of time steps, so a continuing period's end and the next
-// record's date may differ in the last bits of the day fraction.
-bool SameMoment(const COleDateTime& a, const COleDateTime& b)
-{
-    return std::fabs(a.Linear() - b.Linear()) < 0.5 / 86400.0;
-}
-
-// The events of a record: the engine counts them per body; entries past the list or
-// with no moving body are not events.
-int EventCount(const CEphemeride& record)
-{
-    const int sum = std::accumulate(std::begin(record.nAspectCount), std::end(record.nAspectCount), 0);
-    return std::clamp(sum, 0, kTransitListSize);
-}
-
-}  // namespace
+#include "TransitPasses.h"
 
 void ForecastLines::BuildLines(const std::vector<CEphemeride>& records)
 {
@@ -31,29 +13,12 @@ void ForecastLines::BuildLines(const std::vector<CEphemeride>& records)
         for (auto& aspects : natal)
             for (auto& periods : aspects)
                 periods.clear();
-    const COleDateTimeSpan step = records.size() > 1 ? records[1].dtDate - records[0].dtDate
-                                                     : COleDateTimeSpan(0.0);
-    for (const CEphemeride& record : records) {
-        const int count = EventCount(record);
-        for (int p = 0; p < count; ++p)
-            AddStep(record.dtDate, step, record.nSecondBody[p], record.nFirstBody[p], record.nAspect[p]);
-    }
+    // The passes the printed transit list lists too, each one bar.
+    for (const TransitPass& pass : TransitPassesOf(records))
+        m_periods[static_cast<size_t>(pass.body)][static_cast<size_t>(pass.natal)][static_cast<size_t>(pass.aspect)]
+            .push_back({pass.from, pass.until, false, pass.runsOn});
     for (int body = 0; body < kBodies; ++body)
         PackBody(body);
-}
-
-void ForecastLines::AddStep(const COleDateTime& date, const COleDateTimeSpan& step, int body,
-                            int natal, int aspect)
-{
-    if (body < 0 || body >= kBodies || natal < 0 || natal >= kBodies || aspect < 0 || aspect >= kAspects)
-        return;
-    std::vector<CDateInfo>& periods = m_periods[static_cast<size_t>(body)][static_cast<size_t>(natal)]
-                                               [static_cast<size_t>(aspect)];
-    if (!periods.empty() && SameMoment(periods.back().m_dtTo, date)) {
-        periods.back().m_dtTo = date + step;
-        return;
-    }
-    periods.push_back({date, date + step, false});
 }
 
 void ForecastLines::PackBody(int body)
@@ -73,7 +38,7 @@ void ForecastLines::PackBody(int body)
                         continue;
                     if (static_cast<int>(lines.size()) < line + 1)
                         lines.resize(static_cast<size_t>(line) + 1);
-                    lines[static_cast<size_t>(line)].push_back({period.m_dtFrom, period.m_dtTo, body, m, n});
+                    lines[static_cast<size_t>(line)].push_back({period.m_dtFrom, period.m_dtTo, body, m, n, period.m_bRunsOn});
                     period.m_bPlaced = true;
                     --unplaced;
                 }

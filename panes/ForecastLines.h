@@ -1,8 +1,8 @@
 #pragma once
 // The bars of the forecast list. The transit engine's records say, step by step, which
-// moving body stands in which aspect to which natal body; here those steps become
-// periods (a step that continues the previous one lengthens it), and each moving body's
-// periods are packed first-fit into display lines, one block of lines per body.
+// moving body stands in which aspect to which natal body; those steps become passes
+// (TransitPassesOf, which the printed transit list reads too), and each moving body's
+// passes are packed first-fit into display lines, one block of lines per body.
 #include <array>
 #include <vector>
 
@@ -24,6 +24,7 @@ public:
         COleDateTime m_dtFrom;
         COleDateTime m_dtTo;
         bool m_bPlaced = false;
+        bool m_bRunsOn = false;  // held at the last step: goes on past the period
     };
     // One bar of a display line.
     struct CLineElement {
@@ -32,6 +33,7 @@ public:
         int m_nBody = 0;    // moving body
         int m_nSecond = 0;  // natal body
         int m_nAspect = 0;
+        bool m_bRunsOn = false;
     };
     using CLine = std::vector<CLineElement>;
 
@@ -51,7 +53,6 @@ public:
     static bool LineOverlaps(const std::vector<CLine>& lines, const CDateInfo& period, int line);
 
 private:
-    void AddStep(const COleDateTime& date, const COleDateTimeSpan& step, int body, int natal, int aspect);
     void PackBody(int body);
 
     using AspectPeriods = std::array<std::vector<CDateInfo>, kAspects>;

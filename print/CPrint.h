@@ -64,6 +64,8 @@ public:
     void PrintTextPages();
     void PrintContentsPages();
     void DrawPageNumber(int page = 0, CPageCanvas* pDC = nullptr);
+    // The top of a page number of that height.
+    int PageNumberTop(int height) const;
     PageFont CreateTextFont() const;
     PageFont CreateTitleFont() const;
     PageFont CreateGlyphFont() const;

@@ -37,8 +37,8 @@ void CPrintRadix::DrawNamesCover(const std::string& title, const std::vector<Cov
 
     const int headingHeight = heading.GetFrameHeight(true);
     const int namesTop = Top() - 3 * fh - headingHeight;
-    DrawGrid(heading, CentreX() - heading.GetFrameWidth(true) / 2, Top() - 3 * fh);
-    DrawGrid(names, CentreX() - names.GetFrameWidth(true) / 2, namesTop);
+    DrawGrid(heading, FrameCentreX() - heading.GetWidth(true) / 2, Top() - 3 * fh);
+    DrawGrid(names, FrameCentreX() - names.GetWidth(true) / 2, namesTop);
     // The table keeps empty rows at its foot, which print nothing and reach below the
     // page: the sign glyph's room starts below the last row that prints a line.
     int linesHeight = 0;

@@ -1,6 +1,7 @@
 #include "CPrintPrognose.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "CPlanet.h"
 #include "CTransitExtender.h"
@@ -37,6 +38,10 @@ CPrintPrognose::CPrintPrognose(const CChartDocument& doc, const PageFont& font, 
     : m_doc(doc), m_font(font), m_bColour(colour)
 {
     m_nRange = g_nForecastRange;
+    // The day range leaves the eight days' range as the one last computed: a period of
+    // one day is printed on the day's axis, not over eight days.
+    if (std::abs((doc.m_dtPeriodEnd - doc.m_dtPeriodStart).GetTotalHours() - 24.0) < 1e-6)
+        m_nRange = kForecastDay;
     m_dtStart = DateOnly(doc.m_dtPeriodStart);
     if (!GetGridSize(m_nRange, m_dtStart, m_grid)) {
         m_nRange = kForecastEightDays;

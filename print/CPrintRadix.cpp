@@ -110,7 +110,8 @@ void CPrintRadix::DrawKindTable(const std::string& caption, int y, DWORD cellFla
 
 int CPrintRadix::TextRoom() const
 {
-    // Centred on CentreX, a unit right of the page's middle: 29 units each side.
+    // 29 units each side of the middle, within the page frame whichever middle a table
+    // is centred on.
     return (kPageColumns - 2) * m_nUnit - 2 * m_nTextMargin;
 }
 
@@ -140,7 +141,7 @@ void CPrintRadix::DrawCoverTable(const std::vector<std::string>& rows)
         grid.SetText(rows[static_cast<size_t>(row)]);
         FitCellText(grid, 0, row, 2 * fh, weight, TextRoom());
     }
-    DrawGrid(grid, CentreX() - grid.GetFrameWidth(true) / 2, Top() - 3 * fh);
+    DrawGrid(grid, FrameCentreX() - grid.GetWidth(true) / 2, Top() - 3 * fh);
     DrawCoverSignGlyph(Top() - 3 * fh - grid.GetFrameHeight(true));
 }
 

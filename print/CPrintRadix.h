@@ -43,6 +43,9 @@ protected:
     int Top() const { return m_rcPage.top; }
     int Bottom() const { return m_rcPage.top - kPageRows * m_nUnit; }
     int CentreX() const { return m_rcPage.left + 31 * m_nUnit; }
+    // The middle of the page frame: the covers' cells (their frame gap aside) are centred
+    // on it, so that their texts stand in the middle between the frame's lines.
+    int FrameCentreX() const { return m_rcPage.left + kPageColumns / 2 * m_nUnit; }
     // One row of the planets tables of seven columns: the body's glyph and name, its
     // degrees, the sign's glyph and name, "Haus" and the house (none for a house below 0).
     struct PlanetRow {

@@ -350,6 +350,21 @@ void CPrint::PrintContentsPages()
     }
 }
 
+int CPrint::PageNumberTop(int height) const
+{
+    // Two lines above the page when the paper has room for that above its top edge
+    // (y 0). Small margins leave less: the number stands in the middle of the larger
+    // room, between the paper's edge and the page or below the page, touching neither
+    // the edge nor the page's lines.
+    const int above = -m_rcPage.top;
+    const int below = m_rcPage.bottom + m_job.PaperSize().cy;
+    if (m_rcPage.top + 2 * height <= 0)
+        return m_rcPage.top + 2 * height;
+    if (above >= below)
+        return std::min(0, m_rcPage.top + (above + height) / 2);
+    return m_rcPage.bottom - (below - height) / 2;
+}
+
 void CPrint::DrawPageNumber(int page, CPageCanvas* pDC)
 {
     CPageCanvas* dc = pDC ? pDC : m_pPageDC;
@@ -361,9 +376,7 @@ void CPrint::DrawPageNumber(int page, CPageCanvas* pDC)
     const KzSize size = MeasurePageText(font, text);
     const PageFont previous = dc->GetFont();
     dc->SetFont(font);
-    // Two lines above the page, but never above the paper's top edge (y 0): with a small
-    // top margin the number comes down onto the paper.
-    dc->DrawText(m_rcPage.left + (m_rcPage.right - m_rcPage.left) / 2 - size.cx / 2,
-                 std::min(m_rcPage.top + 2 * size.cy, 0), text, HAlign::Left, VAlign::Top, 0);
+    dc->DrawText(m_rcPage.left + (m_rcPage.right - m_rcPage.left) / 2 - size.cx / 2, PageNumberTop(size.cy), text,
+                 HAlign::Left, VAlign::Top, 0);
     dc->SetFont(previous);
 }

@@ -397,37 +397,40 @@ void CPrintTransitPrognose::BuildTextPages()
 
 void CPrintTransitPrognose::AddHouseChapters(CPrintTexts& texts, int body, int bodyObject)
 {
-    const std::vector<TransitListEntry> stays = TransitListPlan::StaysOf(*ChartDoc(), body);
-    std::vector<bool> used(stays.size(), false);
-    const std::string span = PrintoutString(7239);
-    for (size_t j = 0; j < stays.size(); ++j) {
-        if (used[j])
-            continue;
-        std::string title, text;
-        if (!texts.Find(bodyObject, HouseObject(stays[j].house), 0, title, text))
-            continue;
-        // A body that comes back to a house gets one chapter with a date line per stay.
-        AddText(4, title);
-        for (size_t later = j; later < stays.size(); ++later)
-            if (stays[later].house == stays[j].house) {
-                used[later] = true;
-                AddText(5, FormatText(span, DateText(stays[later].from), DateText(stays[later].to)));
-            }
-        AddText(3, "");
-        AddText(2, text);
-    }
+    AddDatedChapters(TransitListPlan::StaysOf(*ChartDoc(), body), [&](const TransitListEntry& e, std::string& title, std::string& text) {
+        return texts.Find(bodyObject, HouseObject(e.house), 0, title, text);
+    });
 }
 
 void CPrintTransitPrognose::AddAspectChapters(CPrintTexts& texts, int body, int bodyObject)
 {
-    const std::string span = PrintoutString(7239);
     // The texts of a transit aspect are keyed moving body first, then aspect and radix body.
-    for (const TransitListEntry& e : TransitListPlan::TransitsOf(*ChartDoc(), body)) {
-        std::string title, text;
-        if (!texts.Find(bodyObject, AspectObject(e.aspect), BodyObject(e.radix), title, text))
+    AddDatedChapters(TransitListPlan::TransitsOf(*ChartDoc(), body), [&](const TransitListEntry& e, std::string& title, std::string& text) {
+        return texts.Find(bodyObject, AspectObject(e.aspect), BodyObject(e.radix), title, text);
+    });
+}
+
+void CPrintTransitPrognose::AddDatedChapters(const std::vector<TransitListEntry>& entries, const ChapterText& find)
+{
+    const auto same = [](const TransitListEntry& a, const TransitListEntry& b) {
+        return a.house == b.house && a.aspect == b.aspect && a.radix == b.radix;
+    };
+    std::vector<bool> used(entries.size(), false);
+    const std::string span = PrintoutString(7239);
+    for (size_t j = 0; j < entries.size(); ++j) {
+        if (used[j])
             continue;
+        std::string title, text;
+        if (!find(entries[j], title, text))
+            continue;
+        // A house or transit the body comes back to gets one chapter with a date line per
+        // stay or pass.
         AddText(4, title);
-        AddText(5, FormatText(span, DateText(e.from), DateText(e.to)));
+        for (size_t later = j; later < entries.size(); ++later)
+            if (same(entries[later], entries[j])) {
+                used[later] = true;
+                AddText(5, FormatText(span, DateText(entries[later].from), DateText(entries[later].to)));
+            }
         AddText(3, "");
         AddText(2, text);
     }

@@ -4,6 +4,7 @@
 // table of the transit aspects at the transit moment (further aspect pages when one
 // page does not hold them), the list pages of house stays and transits, then the text
 // chapters of each moving body (meaning, house stays, transit aspects) and the contents.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,10 @@ private:
     void PlanAspectPages(const std::vector<TransitAspectEntry>& entries);
     void AddHouseChapters(CPrintTexts& texts, int body, int bodyObject);
     void AddAspectChapters(CPrintTexts& texts, int body, int bodyObject);
+    // The title and text of an entry's chapter; false when the text database has none.
+    using ChapterText = std::function<bool(const TransitListEntry&, std::string&, std::string&)>;
+    // One chapter per house or transit, with a "vom ... bis ..." line per stay or pass.
+    void AddDatedChapters(const std::vector<TransitListEntry>& entries, const ChapterText& find);
     void DrawForecastGraphic();
 
     std::unique_ptr<TransitAspectPages> m_pAspects;

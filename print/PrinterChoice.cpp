@@ -1,6 +1,8 @@
 #include "PrinterChoice.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "CSettingsStore.h"
 
@@ -11,6 +13,8 @@ constexpr const char* kPaperWidth = "PaperWidth";
 constexpr const char* kPaperLength = "PaperLength";
 // 1 portrait, 2 landscape, as printer drivers count them.
 constexpr const char* kOrientation = "PaperOrientation";
+// 1 when the page is printed upside down; the orientation above stays as drivers count it.
+constexpr const char* kUpsideDown = "PaperUpsideDown";
 // A paper smaller than a business card or larger than A0 is no paper the program prints on.
 constexpr long kMinPaper = 500;
 constexpr long kMaxPaper = 12000;
@@ -30,6 +34,8 @@ StoredPrinter LoadStoredPrinter()
     }
     long orientation = 1;
     printer.landscape = store.ReadNumber(kProductKey, kOrientation, orientation) && orientation == 2;
+    long upsideDown = 0;
+    printer.upsideDown = store.ReadNumber(kProductKey, kUpsideDown, upsideDown) && upsideDown == 1;
     return printer;
 }
 
@@ -40,7 +46,51 @@ bool SaveStoredPrinter(const StoredPrinter& printer)
     const bool width = store.WriteNumber(kProductKey, kPaperWidth, printer.paperWidth);
     const bool length = store.WriteNumber(kProductKey, kPaperLength, printer.paperLength);
     const bool orientation = store.WriteNumber(kProductKey, kOrientation, printer.landscape ? 2 : 1);
-    return name && width && length && orientation;
+    const bool upsideDown = store.WriteNumber(kProductKey, kUpsideDown, printer.upsideDown ? 1 : 0);
+    return name && width && length && orientation && upsideDown;
+}
+
+namespace {
+
+// Tenths of a millimetre as millimetres: "210", "215,9".
+std::string Millimetres(long tenths)
+{
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0)
+        text += "," + std::to_string(std::labs(tenths % 10));
+    return text;
+}
+
+// A side of the kept paper in millimetres as written, or "?" when it is no number.
+std::string Side(const CSettingsStore& store, const char* name, long& tenths, bool& usable)
+{
+    if (!store.ReadNumber(kProductKey, name, tenths)) {
+        usable = false;
+        return "?";
+    }
+    usable = usable && tenths >= kMinPaper && tenths <= kMaxPaper;
+    return Millimetres(tenths);
+}
+
+}  // namespace
+
+std::string StoredPaperFault()
+{
+    const CSettingsStore& store = CSettingsStore::Get();
+    if (!store.ValueExists(kProductKey, kPaperWidth) && !store.ValueExists(kProductKey, kPaperLength))
+        return {};
+    long width = 0, length = 0;
+    bool usable = true;
+    const std::string w = Side(store, kPaperWidth, width, usable);
+    const std::string l = Side(store, kPaperLength, length, usable);
+    if (usable)
+        return {};
+    return "Auf das Papier " + w + " \xC3\x97 " + l + " mm aus der Druckereinrichtung (\xE2\x80\x9E" +
+           std::string(kPaperWidth) + "\xE2\x80\x9C, \xE2\x80\x9E" + kPaperLength +
+           "\xE2\x80\x9C in der Datei \xE2\x80\x9E" + store.FilePath() +
+           "\xE2\x80\x9C) wird nicht gedruckt: erlaubt sind Breite und L\xC3\xA4nge von " + Millimetres(kMinPaper) +
+           " bis " + Millimetres(kMaxPaper) +
+           " mm. Bitte w\xC3\xA4hlen Sie das Papier in \xE2\x80\x9E" "Druckereinrichtung...\xE2\x80\x9C neu.";
 }
 
 PrinterPaper PaperOf(const StoredPrinter& printer)

@@ -12,11 +12,16 @@ struct StoredPrinter {
     int paperWidth = 2100;   // tenths of a millimetre, portrait
     int paperLength = 2970;
     bool landscape = false;  // the paper lies across
+    bool upsideDown = false; // the page is turned half round ("Kopfstehendes Querformat")
 };
 
 StoredPrinter LoadStoredPrinter();
 // False when the settings file could not be written.
 bool SaveStoredPrinter(const StoredPrinter& printer);
+// What keeps the paper kept in the settings file from being printed on: a width or
+// length edited by hand to a size no paper has. Empty when the paper prints (a paper
+// never chosen is A4).
+std::string StoredPaperFault();
 // The paper as the page model takes it: by its size, whatever the driver calls it.
 PrinterPaper PaperOf(const StoredPrinter& printer);
 

@@ -5,15 +5,7 @@
 #include "CLayOut.h"
 #include "CTransitExtender.h"
 #include "ChartDocument.h"
-
-namespace {
-
-bool Missing(const COleDateTime& date)
-{
-    return date.GetStatus() != COleDateTime::valid || date.GetValue() == 0.0;
-}
-
-}  // namespace
+#include "TransitPasses.h"
 
 TransitListPlan::TransitListPlan(std::vector<TransitListEntry> stays, std::vector<TransitListEntry> transits)
 {
@@ -41,7 +33,8 @@ std::vector<TransitListEntry> TransitListPlan::StaysOf(const CChartDocument& doc
         e.body = body;
         e.house = list.nHouse[j];
         e.from = list.dtDate[j];
-        e.to = Missing(list.dtDate[j + 1]) ? doc.m_dtPeriodEnd : list.dtDate[j + 1];
+        // A stay ends on the day the next begins; the last one at the period's last day.
+        e.to = ListedUntil(doc, list.dtDate[j + 1], false);
         stays.push_back(e);
     }
     return stays;
@@ -49,17 +42,17 @@ std::vector<TransitListEntry> TransitListPlan::StaysOf(const CChartDocument& doc
 
 std::vector<TransitListEntry> TransitListPlan::TransitsOf(const CChartDocument& doc, int body)
 {
+    // Every pass the forecast list draws, a transit the body comes back to once per pass.
     std::vector<TransitListEntry> transits;
-    CTransitExtender& engine = *doc.m_pTransit;
-    engine.CollectEvents(body);
-    const TransitEventTable& events = engine.GetEvents();
-    for (int e = 0; e < kTransitListSize && events.nMovingBody[e] == body; ++e) {
+    for (const TransitPass& pass : TransitPassesOf(doc.m_pTransit->m_records)) {
+        if (pass.body != body)
+            continue;
         TransitListEntry entry;
         entry.body = body;
-        entry.aspect = events.nAspect[e];
-        entry.radix = events.nNatalBody[e];
-        entry.from = events.dtStart[e];
-        entry.to = Missing(events.dtEnd[e]) ? doc.m_dtPeriodEnd : events.dtEnd[e];
+        entry.aspect = pass.aspect;
+        entry.radix = pass.natal;
+        entry.from = pass.from;
+        entry.to = ListedUntil(doc, pass.until, pass.runsOn);
         transits.push_back(entry);
     }
     return transits;

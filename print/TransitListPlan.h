@@ -28,10 +28,12 @@ public:
     // The lists of the document's transit engine over its period, for the moving bodies
     // the second chart shows; each list only when asked for.
     static TransitListPlan Of(const CChartDocument& doc, bool stays, bool transits);
-    // The house stays of one moving body in time order; a stay without an end date
-    // lasts to the period end.
+    // The house stays of one moving body in time order; a stay that lasts to the period's
+    // end ends with its last day.
     static std::vector<TransitListEntry> StaysOf(const CChartDocument& doc, int body);
-    // The aspect events of one moving body in the engine's order.
+    // The passes of one moving body's transits as the forecast list draws them, in the
+    // order they begin: "bis" is the first step without the aspect, or the period's last
+    // day for a pass that runs on.
     static std::vector<TransitListEntry> TransitsOf(const CChartDocument& doc, int body);
 
     int GridCount() const { return static_cast<int>(m_grids.size()); }

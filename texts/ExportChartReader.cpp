@@ -17,6 +17,7 @@
 #include "ChartNames.h"
 #include "FormatText.h"
 #include "TextsStrings.h"
+#include "TransitPasses.h"
 
 namespace {
 
@@ -160,7 +161,8 @@ void AddChartAspects(const CChartDocument& doc, ExportBody& out)
 }
 
 // The natal houses a moving body passes through, one line per house; a house it comes
-// back to lists its later ranges under the first.
+// back to lists its later ranges under the first. A stay or aspect that runs on to the
+// period's end is listed with its last day.
 struct HouseStay {
     int house;
     std::string from, until;
@@ -173,7 +175,8 @@ std::vector<HouseStay> HouseStays(CTransitExtender& engine, int body)
     std::vector<HouseStay> stays;
     for (int i = 0; i < count; ++i)
         if (list.nHouse[i] >= 1 && list.nHouse[i] <= 12)
-            stays.push_back({list.nHouse[i], Date(list.dtDate[i]), Date(list.dtDate[i + 1])});
+            stays.push_back({list.nHouse[i], Date(list.dtDate[i]),
+                             Date(ListedUntil(*engine.m_pDocument, list.dtDate[i + 1], false))});
     return stays;
 }
 
@@ -192,7 +195,7 @@ std::vector<Event> Events(CTransitExtender& engine, int body)
             table.nAspect[k] > 10)
             continue;
         events.push_back({body, table.nNatalBody[k], table.nAspect[k], Date(table.dtStart[k]),
-                          Date(table.dtEnd[k])});
+                          Date(ListedUntil(*engine.m_pDocument, table.dtEnd[k], false))});
     }
     return events;
 }

@@ -40,6 +40,7 @@
 #include "CommandLine.h"
 #include "CPrintOptionsModel.h"
 #include "PrintRoute.h"
+#include "PrinterChoice.h"
 #include "EscapedError.h"
 #include "FormatText.h"
 #include "GlyphFont.h"
@@ -368,6 +369,8 @@ bool CKairoscopeApp::PrintChartOfCommandLine(std::string& error)
         SetPrintOptions(StoredPrintOptions(doc->ChartKind));
         if (m_bPrintToPdf) {
             printed = view->PrintToPdf(m_commandPrinter, error);
+        } else if (error = StoredPaperFault(); !error.empty()) {
+            printed = false;
         } else {
             std::unique_ptr<CPagePrintout> printout = view->MakePrintout();
             view->BeginPrinting();

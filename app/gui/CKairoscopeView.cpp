@@ -16,6 +16,7 @@
 #include "CPagePrintout.h"
 #include "PrintRoute.h"
 #include "PrintSetupDialogs.h"
+#include "PrinterChoice.h"
 #include "PrinterSettings.h"
 #include "CChartDesignerRadixPlanet.h"
 #include "CChartdesignerAspect.h"
@@ -658,6 +659,15 @@ void CKairoscopeView::EndPrinting()
     g_bPrintPreview = false;
 }
 
+// A paper edited by hand to a size no paper has starts no job: the user is told which.
+bool CKairoscopeView::PaperPrints()
+{
+    const std::string fault = StoredPaperFault();
+    if (!fault.empty())
+        KzMessageBox(fault, "Kairoscope", MB_OK | MB_ICONWARNING);
+    return fault.empty();
+}
+
 // Options that give no page start no job: the user is told why nothing comes.
 bool CKairoscopeView::HasPages(CPagePrintout& printout)
 {
@@ -671,6 +681,8 @@ bool CKairoscopeView::StartPrint()
 {
     if (m_bPrinting)
         return false;
+    if (!PaperPrints())
+        return false;
     std::unique_ptr<CPagePrintout> printout = MakePrintout();
     if (!printout || !HasPages(*printout))
         return false;
@@ -682,6 +694,8 @@ bool CKairoscopeView::StartPrint()
 
 bool CKairoscopeView::PrintToPdf(const std::string& path, std::string& error)
 {
+    if (error = StoredPaperFault(); !error.empty())
+        return false;
     std::unique_ptr<CPagePrintout> printout = MakePrintout();
     if (!printout) {
         error = "Diese Grafik hat keinen Ausdruck.";
@@ -700,7 +714,7 @@ bool CKairoscopeView::StartPreview()
         m_pPreviewFrame->Raise();
         return false;
     }
-    if (m_bPrinting)
+    if (m_bPrinting || !PaperPrints())
         return false;
     std::unique_ptr<CPagePrintout> shown = MakePrintout();
     std::unique_ptr<CPagePrintout> printed = MakePrintout();

@@ -114,6 +114,8 @@ public:
     bool PrintToPdf(const std::string& path, std::string& error);
     // Whether the printout gives a page; when not, says so in a message.
     static bool HasPages(CPagePrintout& printout);
+    // Whether the paper kept in the settings file prints; when not, says why in a message.
+    static bool PaperPrints();
     // The printing hooks: the chart draws for paper while a print or preview runs.
     void BeginPrinting();
     void EndPrinting();

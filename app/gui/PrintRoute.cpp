@@ -44,7 +44,8 @@ std::unique_ptr<CPagePrintout> MakeChartPrintout(CChartDocument& doc, const wxSt
     const PrinterPaper paper = PaperOf(LoadStoredPrinter());
     // The paper and orientation the preview and the print dialog start from: the
     // printer set-up's, or what a print dialog chose earlier in this run.
-    const wxSize lies = PaperAsItLies(ApplicationPrintData());
+    const wxPrintData printData = ApplicationPrintData();
+    const wxSize lies = PaperAsItLies(printData);
     // The layout of the text pages shows its progress in the main window's status bar.
     auto progress = [](bool show, int pos, int range) {
         wxGauge* gauge = g_pMainFrame ? g_pMainFrame->Progress() : nullptr;
@@ -63,6 +64,7 @@ std::unique_ptr<CPagePrintout> MakeChartPrintout(CChartDocument& doc, const wxSt
     auto chart = [&doc](wxDC& dc, const wxRect& box, int ppi, ChartInk ink) { DrawPrintedChart(doc, dc, box, ppi, ink); };
     auto page = std::make_unique<CPagePrintout>(std::move(host), std::move(printout), chart, title);
     page->TakeDevicePaper(lies.x, lies.y);
+    page->SetUpsideDown(printData.IsOrientationReversed());
     return page;
 }
 

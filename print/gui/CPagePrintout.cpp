@@ -132,7 +132,9 @@ bool CPagePrintout::DrawOnPrinterSurface(wxDC& dc, int page)
     {
         wxGraphicsContext* gc = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr);
         wxGCDC gcdc(gc);
-        DrawPage(gcdc, page, wxRect(0, 0, dots.x, dots.y));
+        // The printing system turns a page printed upside down itself: the dialog's
+        // orientation holds it.
+        DrawUpright(gcdc, page, wxRect(0, 0, dots.x, dots.y));
         gcdc.GetGraphicsContext()->Flush();
     }
     cairo_restore(cr);
@@ -162,6 +164,30 @@ bool CPagePrintout::OnPrintPage(int page)
 }
 
 void CPagePrintout::DrawPage(wxDC& dc, int page, const wxRect& paperPixels)
+{
+    wxGraphicsContext* gc = m_bUpsideDown ? dc.GetGraphicsContext() : nullptr;
+    auto* cr = gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
+    if (!cr) {
+        DrawUpright(dc, page, paperPixels);
+        return;
+    }
+    // The page turned half round about the paper's middle: a drawing context of its own
+    // over the same surface keeps the turn under the scale the page canvas sets.
+    cairo_save(cr);
+    const double middleX = paperPixels.x + paperPixels.width / 2.0;
+    const double middleY = paperPixels.y + paperPixels.height / 2.0;
+    cairo_translate(cr, middleX, middleY);
+    cairo_rotate(cr, M_PI);
+    cairo_translate(cr, -middleX, -middleY);
+    {
+        wxGCDC turned(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr));
+        DrawUpright(turned, page, paperPixels);
+        turned.GetGraphicsContext()->Flush();
+    }
+    cairo_restore(cr);
+}
+
+void CPagePrintout::DrawUpright(wxDC& dc, int page, const wxRect& paperPixels)
 {
     const KzSize paper = Job().PaperSize();
     if (paper.cx <= 0 || !LayOut())

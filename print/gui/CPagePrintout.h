@@ -42,10 +42,17 @@ public:
     void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
     bool OnPrintPage(int page) override;
 
+    // Pages printed upside down ("Kopfstehendes Querformat"): the PDF file and the
+    // preview turn them half round; a printer's own surface is turned by the printing
+    // system, which the print dialog's orientation tells.
+    void SetUpsideDown(bool upsideDown) { m_bUpsideDown = upsideDown; }
+    bool UpsideDown() const { return m_bUpsideDown; }
+
     // Page n drawn onto a device whose paper (in device pixels) is the rectangle.
     void DrawPage(wxDC& dc, int page, const wxRect& paperPixels);
 
 private:
+    void DrawUpright(wxDC& dc, int page, const wxRect& paperPixels);
     bool DrawOnPrinterSurface(wxDC& dc, int page);
 
     std::unique_ptr<CPrintHost> m_pHost;
@@ -53,6 +60,7 @@ private:
     ChartDrawer m_chart;
     PrintInfo m_info;
     bool m_bLaidOut = false;
+    bool m_bUpsideDown = false;
 };
 
 // Moves the drawing of a cairo context so that the paper, width x height in its current

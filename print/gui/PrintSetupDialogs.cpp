@@ -59,6 +59,7 @@ bool KeepPrinter(const wxPrintData& data)
         printer.paperLength = std::max(tenths.x, tenths.y);
     }
     printer.landscape = data.GetOrientation() == wxLANDSCAPE;
+    printer.upsideDown = data.IsOrientationReversed();
     return SaveStoredPrinter(printer);
 }
 
@@ -97,6 +98,7 @@ wxPrintData ApplicationPrintData()
     if (id == wxPAPER_NONE)
         data.SetPaperSize(wxSize(printer.paperWidth / 10, printer.paperLength / 10));
     data.SetOrientation(printer.landscape ? wxLANDSCAPE : wxPORTRAIT);
+    data.SetOrientationReversed(printer.upsideDown);
     // The print dialog's paper and orientation hold for the rest of the run: the next
     // preview shows the pages as they printed.
     if (const std::optional<wxPrintData>& choice = DialogChoice()) {
@@ -106,6 +108,7 @@ wxPrintData ApplicationPrintData()
         if (chosen == wxPAPER_NONE)
             data.SetPaperSize(wxSize(std::min(tenths.x, tenths.y) / 10, std::max(tenths.x, tenths.y) / 10));
         data.SetOrientation(choice->GetOrientation());
+        data.SetOrientationReversed(choice->IsOrientationReversed());
     }
     return data;
 }

@@ -11,7 +11,12 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <tuple>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -732,5 +737,126 @@ INSTANTIATE_TEST_SUITE_P(Darstellung, ForecastStoredPeriod,
                                          StoredPeriod{"MonthOnEightDays", kForecastEightDays, kForecastMonth},
                                          StoredPeriod{"YearOnAMonth", kForecastMonth, kForecastYear}),
                          [](const testing::TestParamInfo<StoredPeriod>& info) { return std::string(info.param.name); });
+
+// The dates of a text in the form the lists write them, in order.
+std::vector<std::string> DatesIn(const std::string& text)
+{
+    static const std::regex date(R"(\d\d\.\d\d\.\d\d\d\d)");
+    std::vector<std::string> dates;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), date); it != std::sregex_iterator(); ++it)
+        dates.push_back(it->str());
+    return dates;
+}
+
+COleDateTime DateOf(const std::string& text)
+{
+    return COleDateTime(std::stoi(text.substr(6)), std::stoi(text.substr(3, 2)), std::stoi(text.substr(0, 2)), 0, 0, 0);
+}
+
+// The rows of the list pages of a printed PDF file as "vom - bis", every grid's; the
+// headings (" 01.12.2026 - 30.11.2027") are the period, no row.
+std::multiset<std::string> PrintedRows(const std::string& pdf)
+{
+    std::multiset<std::string> rows;
+    std::istringstream text(kztest::ToolOutput("pdftotext -layout '" + pdf + "' -"));
+    for (std::string line; std::getline(text, line);) {
+        if (line.find(" - ") != std::string::npos)
+            continue;
+        const std::vector<std::string> dates = DatesIn(line);
+        for (size_t i = 0; i + 1 < dates.size(); i += 2)
+            rows.insert(dates[i] + " - " + dates[i + 1]);
+    }
+    return rows;
+}
+
+// How the list's period is set: a range from the toolbar, or a "bis:" typed in the
+// settings over a range.
+struct ListedPeriod {
+    const char* name;
+    int range;
+    const char* typedEnd;  // null: the range as the toolbar chose it
+};
+void PrintTo(const ListedPeriod& c, std::ostream* out) { *out << c.name; }
+
+class ForecastPrintedList : public ForecastListWindow, public testing::WithParamInterface<ListedPeriod> {
+protected:
+    // The list's rows as its tooltips give them, "vom - bis" by day; how often a transit
+    // comes back within the period, at most.
+    static std::multiset<std::string> ScreenRows(CListPrognoseView& list, int& passes)
+    {
+        std::multiset<std::string> rows;
+        std::map<std::tuple<int, int, int>, int> count;
+        const ForecastHeader header(list.Range(), list.Start(), list.Grid());
+        for (int i = 0; const auto* line = list.Lines().GetLineAt(i); ++i)
+            for (const auto& bar : *line) {
+                const std::vector<std::string> dates = DatesIn(header.Tooltip(bar));
+                EXPECT_EQ(dates.size(), 2u) << header.Tooltip(bar);
+                if (dates.size() == 2)
+                    rows.insert(dates[0] + " - " + dates[1]);
+                passes = std::max(passes, ++count[{bar.m_nBody, bar.m_nSecond, bar.m_nAspect}]);
+            }
+        return rows;
+    }
+};
+
+// Every row of the list on the screen is a row of the printed transit list with the same
+// dates, a transit that comes back once per pass; and no printed "bis", of the transits
+// or of the house stays, lies after the period's last day the cover names: what runs on
+// to the end is printed with that day.
+TEST_P(ForecastPrintedList, ShowsEveryRowOfTheScreenWithinThePeriod)
+{
+    const ListedPeriod& c = GetParam();
+    CKairoscopeDoc* doc = OpenList();
+    ASSERT_NE(doc, nullptr);
+    ChooseRange(c.range);
+    if (c.typedEnd) {
+        RunSettings([&](CWarningPorgnose& d) {
+            kztest::TypeInto(DateField(d, CWarningPorgnose::IDC_TO), c.typedEnd, false);
+            wxUIActionSimulator().Char(WXK_TAB);
+            kztest::Pump(300);
+            MouseClick(d.FindWindow(wxID_OK), true);
+        });
+    }
+    CListPrognoseView* list = doc->m_pChartView->ForecastList();
+    ASSERT_NE(list, nullptr);
+    int passes = 0;
+    const std::multiset<std::string> screen = ScreenRows(*list, passes);
+    ASSERT_FALSE(screen.empty());
+    if (c.range == kForecastYear) {
+        EXPECT_GE(passes, 2) << "within a year some transit comes back";
+    }
+
+    const std::string stem = kShots + "/liste-" + c.name;
+    SetPrintOptions(PrintOption::kDataSheet | PrintOption::kFrame | 0x640000);
+    std::string error;
+    ASSERT_TRUE(doc->m_pChartView->PrintToPdf(stem + ".pdf", error)) << error;
+    EXPECT_EQ(PrintedRows(stem + ".pdf"), screen);
+
+    // Cover, chart page, house stays and transits: every date within the period.
+    SetPrintOptions(PrintOption::kDefault | PrintOption::kPlanetInHouse);
+    ASSERT_TRUE(doc->m_pChartView->PrintToPdf(stem + "-alles.pdf", error)) << error;
+    const COleDateTime first = DateOnly(doc->m_dtPeriodStart), last = doc->LastPeriodDay();
+    const std::string cover = kztest::ToolOutput("pdftotext -f 1 -l 1 -layout '" + stem + "-alles.pdf' -");
+    EXPECT_NE(cover.find("bis " + CDateTime::DateString(last)), std::string::npos) << cover;
+    const std::multiset<std::string> printed = PrintedRows(stem + "-alles.pdf");
+    EXPECT_GT(printed.size(), screen.size()) << "the house stays are printed too";
+    int atTheEnd = 0;
+    for (const std::string& row : printed) {
+        const std::vector<std::string> dates = DatesIn(row);
+        EXPECT_GE(DateOf(dates[0]), first) << row;
+        EXPECT_LE(DateOf(dates[1]), last) << row << " ends after the period";
+        atTheEnd += DateOf(dates[1]) == last;
+    }
+    EXPECT_GT(atTheEnd, 0) << "the slow bodies run on to the period's end";
+    kztest::ToolOutput("pdftoppm -r 50 -png -f 3 -l 3 '" + stem + "-alles.pdf' '" + stem + "'");
+}
+
+INSTANTIATE_TEST_SUITE_P(Drucken, ForecastPrintedList,
+                         testing::Values(ListedPeriod{"EightDays", kForecastEightDays, nullptr},
+                                         ListedPeriod{"Month", kForecastMonth, nullptr},
+                                         ListedPeriod{"Year", kForecastYear, nullptr},
+                                         ListedPeriod{"TypedMonth", kForecastMonth, "17032027"},
+                                         ListedPeriod{"TypedYear", kForecastYear, "31052027"}),
+                         [](const testing::TestParamInfo<ListedPeriod>& info) { return std::string(info.param.name); });
 
 }  // namespace

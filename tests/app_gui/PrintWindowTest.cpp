@@ -629,6 +629,20 @@ int InkOutside(const wxImage& image, const wxRect& area)
     return ink;
 }
 
+// A page of the preview drawn kPreviewScale times as large as the size, then brought to
+// the size.
+wxImage PreviewPage(CPagePrintout& shown, int page, const wxSize& size)
+{
+    wxBitmap bitmap(size.x * kPreviewScale, size.y * kPreviewScale, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        shown.DrawPage(dc, page, wxRect(0, 0, bitmap.GetWidth(), bitmap.GetHeight()));
+    }
+    return bitmap.ConvertToImage().Scale(size.x, size.y, wxIMAGE_QUALITY_HIGH);
+}
+
 // One print on paper: the kind, the ink, the paper and the size.
 struct PaperCase {
     const Kind* kind;
@@ -786,14 +800,7 @@ TEST_P(PrintOnPaper, PrintsThePagesOfThePreview)
         // The preview's page drawn as large as a screen shows it, then brought to the
         // file's size: a font of a pixel or two is drawn larger than asked by the
         // screen's fonts.
-        wxBitmap bitmap(file.GetWidth() * kPreviewScale, file.GetHeight() * kPreviewScale, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            dc.SetBackground(*wxWHITE_BRUSH);
-            dc.Clear();
-            shown->DrawPage(dc, page, wxRect(0, 0, bitmap.GetWidth(), bitmap.GetHeight()));
-        }
-        const wxImage drawn = bitmap.ConvertToImage().Scale(file.GetWidth(), file.GetHeight(), wxIMAGE_QUALITY_HIGH);
+        const wxImage drawn = PreviewPage(*shown, page, file.GetSize());
         const std::vector<double> a = SmallBlocks(file), b = SmallBlocks(drawn);
         // A page cut, moved or drawn at another size leaves whole blocks dark on one side
         // and white on the other; two renderers differ only in the weight of their lines
@@ -816,6 +823,150 @@ TEST_P(PrintOnPaper, PrintsThePagesOfThePreview)
 
 INSTANTIATE_TEST_SUITE_P(Prints, PrintOnPaper, testing::ValuesIn(PaperCases()),
                          [](const testing::TestParamInfo<PaperCase>& info) { return info.param.Name(); });
+
+class PrintOnStoredPaper : public PrintOnPaper {
+protected:
+    void TearDown() override
+    {
+        // Later prints go to A4 portrait as the printer set-up keeps it.
+        wxPrintData a4;
+        a4.SetPaperId(wxPAPER_A4);
+        KeepPrinterSetup(a4);
+        PrintOnPaper::TearDown();
+    }
+
+    // The chart of the kind printed with margins all round of that many hundredths of a
+    // millimetre.
+    static CKairoscopeDoc* OpenWithMargins(UINT kind, int margin)
+    {
+        fs::create_directories(kPaperShots);
+        g_rcPaperMargins = PageRect{margin, margin, margin, margin};
+        EXPECT_TRUE(SavePrinterSettings());
+        return OpenPrintedKind(kind);
+    }
+
+    // Blocks of a page that differ from another's by more than two renderers' edges do.
+    static int UnlikeBlocks(const wxImage& a, const wxImage& b)
+    {
+        const std::vector<double> x = SmallBlocks(a), y = SmallBlocks(b);
+        int unlike = 0;
+        for (std::size_t i = 0; i < x.size() && i < y.size(); ++i)
+            unlike += std::abs(x[i] - y[i]) > 96;
+        return unlike;
+    }
+};
+
+// "Kopfstehendes Querformat" kept by "Druckereinrichtung..." is kept as such beside the
+// landscape orientation, and the printed file's pages and the preview's are the landscape
+// pages turned half round.
+TEST_F(PrintOnStoredPaper, PrintsAndPreviewsTheLandscapePageTurned)
+{
+    CKairoscopeDoc* doc = OpenWithMargins(kChartRadix, 1500);
+    ASSERT_NE(doc, nullptr);
+    wxPrintData setup;
+    setup.SetPaperId(wxPAPER_A4);
+    setup.SetOrientation(wxLANDSCAPE);
+    ASSERT_TRUE(KeepPrinterSetup(setup));
+    const std::string upright = kPaperShots + "/quer.pdf", turned = kPaperShots + "/kopfstehend.pdf";
+    const int pages = PrintOnChosenPaper(doc, upright);
+    ASSERT_GT(pages, 0);
+
+    setup.SetOrientationReversed(true);
+    ASSERT_TRUE(KeepPrinterSetup(setup));
+    long orientation = 0, upsideDown = 0;
+    ASSERT_TRUE(CSettingsStore::Get().ReadNumber(kProductKey, "PaperOrientation", orientation));
+    ASSERT_TRUE(CSettingsStore::Get().ReadNumber(kProductKey, "PaperUpsideDown", upsideDown));
+    EXPECT_EQ(orientation, 2);
+    EXPECT_EQ(upsideDown, 1);
+    EXPECT_TRUE(ApplicationPrintData().IsOrientationReversed()) << "the print dialog opens upside down";
+    ASSERT_EQ(PrintOnChosenPaper(doc, turned), pages);
+
+    wxPrintPreviewBase* preview = nullptr;
+    wxPreviewFrame* frame = OpenPreview(doc, preview);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(preview, nullptr);
+    auto* shown = dynamic_cast<CPagePrintout*>(preview->GetPrintout());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->UpsideDown());
+    for (const std::string& pdf : {upright, turned})
+        ToolOutput("pdftoppm -r " + std::to_string(kDpi) + " -png '" + pdf + "' '" + pdf.substr(0, pdf.size() - 4) + "'");
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        wxImage asItLies, printed;
+        ASSERT_TRUE(asItLies.LoadFile(kPaperShots + "/quer-" + std::to_string(page) + ".png"));
+        ASSERT_TRUE(printed.LoadFile(kPaperShots + "/kopfstehend-" + std::to_string(page) + ".png"));
+        ASSERT_EQ(printed.GetSize(), asItLies.GetSize());
+        EXPECT_GT(printed.GetWidth(), printed.GetHeight()) << "the paper lies across";
+        const int blocks = static_cast<int>(SmallBlocks(printed).size());
+        EXPECT_LT(UnlikeBlocks(printed, asItLies.Rotate180()), blocks / 50) << "not the landscape page turned";
+        EXPECT_GT(UnlikeBlocks(printed, asItLies), blocks / 40) << "printed upright";
+        // The preview's page, drawn larger and brought to the file's size.
+        const wxImage drawn = PreviewPage(*shown, page, printed.GetSize());
+        drawn.SaveFile(kPaperShots + "/kopfstehend-vorschau-" + std::to_string(page) + ".png", wxBITMAP_TYPE_PNG);
+        EXPECT_LT(UnlikeBlocks(printed, drawn), blocks / 50) << "the preview is not the printed page";
+    }
+    kztest::ShotOfWindow(frame, kShots, "vorschau-kopfstehend");
+    frame->Close(true);
+    kztest::Pump(100);
+}
+
+// The Komposit cover on A5 at 40 %: its title stands in the middle between the page
+// frame's lines, as the file shows it (the words' boxes of the PDF tools, the frame's
+// lines in the rendered page's pixels).
+TEST_F(PrintOnStoredPaper, TheCoverTitleStandsInTheMiddleOfTheFrame)
+{
+    CKairoscopeDoc* doc = OpenWithMargins(kChartKomposit, 1000);
+    ASSERT_NE(doc, nullptr);
+    wxPrintData a5;
+    a5.SetPaperId(wxPAPER_A5);
+    KeepPrintDialogChoice(a5);
+    SetPrintOptions(PrintOption::kCover | PrintOption::kFrame | (40u << 16));
+    const std::string pdf = kPaperShots + "/komposit-a5-40.pdf";
+    std::string error;
+    ASSERT_TRUE(doc->m_pChartView->PrintToPdf(pdf, error)) << error;
+    double left = 1e9, right = 0, top = 0, bottom = 0;
+    for (const kztest::PdfWord& w : PdfWords(pdf, 1))
+        if (w.text == "Partnerschaftsdeutung" || w.text == "Komposit") {
+            left = std::min(left, w.x0);
+            right = std::max(right, w.x1);
+            top = w.y0;
+            bottom = w.y1;
+        }
+    ASSERT_LT(left, right) << "no title on the cover";
+    const wxImage page = RenderPage(pdf, 1, kPaperShots + "/komposit-a5-40");
+    const int rowTop = static_cast<int>(top * kPixelsPerPoint), rowBottom = static_cast<int>(bottom * kPixelsPerPoint);
+    const auto dark = [&](int x, int y) {
+        return page.GetRed(x, y) + page.GetGreen(x, y) + page.GetBlue(x, y) < 3 * 160;
+    };
+    const auto column = [&](int x) {
+        for (int y = rowTop; y <= rowBottom; ++y)
+            if (dark(x, y))
+                return true;
+        return false;
+    };
+    // From the title's middle outwards: the title's ink ends, a gap, then the frame's
+    // inner line.
+    const int middle = static_cast<int>((left + right) / 2 * kPixelsPerPoint);
+    int inkLeft = static_cast<int>(left * kPixelsPerPoint), inkRight = static_cast<int>(right * kPixelsPerPoint);
+    while (inkLeft > 0 && !(column(inkLeft - 1) == false && column(inkLeft - 2) == false && column(inkLeft - 3) == false))
+        --inkLeft;
+    while (inkRight + 3 < page.GetWidth() && (column(inkRight + 1) || column(inkRight + 2) || column(inkRight + 3)))
+        ++inkRight;
+    int frameLeft = inkLeft - 1, frameRight = inkRight + 1;
+    while (frameLeft > 0 && !column(frameLeft))
+        --frameLeft;
+    while (frameRight + 1 < page.GetWidth() && !column(frameRight))
+        ++frameRight;
+    ASSERT_GT(frameLeft, 0);
+    ASSERT_LT(frameRight + 1, page.GetWidth());
+    ASSERT_LT(inkLeft, middle);
+    const double mm = 25.4 / 72 / kPixelsPerPoint;
+    const double gapLeft = (inkLeft - frameLeft - 1) * mm, gapRight = (frameRight - inkRight - 1) * mm;
+    std::cout << "title " << gapLeft << " mm from the left line, " << gapRight << " mm from the right\n";
+    EXPECT_GT(gapRight, 0.5) << "the title nearly touches the right line";
+    // Within two pixels of 0,18 mm.
+    EXPECT_NEAR(gapLeft, gapRight, 0.36);
+}
 
 }  // namespace
 

@@ -16,6 +16,8 @@
 #include "ForecastSettings.h"
 #include "PaneTestSupport.h"
 #include "SettingValues.h"
+#include "TransitPasses.h"
+#include "ChartDocument.h"
 
 namespace {
 
@@ -118,6 +120,50 @@ TEST(ForecastLinesTest, StepsThatContinueMergeIntoOneBar)
     EXPECT_TRUE(lines.PeriodsOf(3, 1, 3).empty()) << "a new build starts empty";
 }
 
+// The passes the list draws and the printed transit list lists: a transit that comes back
+// is a pass of its own, the passes in the order they begin; a pass ends at the first step
+// without it, and one held at the last step runs on and is listed with the period's last
+// day, not with the moment the period ends.
+TEST(TransitPassesTest, AComingBackTransitIsAPassOfItsOwnAndTheLastRunsOn)
+{
+    const Step square{4, 0, 2}, trine{3, 1, 3};
+    const std::vector<TransitPass> passes =
+        TransitPassesOf(Days({{square}, {square, trine}, {}, {trine}, {square, trine}}));
+    struct Expected {
+        int body, aspect;
+        COleDateTime from, until;
+        bool runsOn;
+    };
+    const Expected expected[] = {
+        {4, 2, Date(2024, 3, 1), Date(2024, 3, 3), false},
+        {3, 3, Date(2024, 3, 2), Date(2024, 3, 3), false},
+        {3, 3, Date(2024, 3, 4), Date(2024, 3, 6), true},
+        {4, 2, Date(2024, 3, 5), Date(2024, 3, 6), true},
+    };
+    ASSERT_EQ(passes.size(), std::size(expected));
+    for (size_t i = 0; i < passes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(passes[i].body, expected[i].body);
+        EXPECT_EQ(passes[i].aspect, expected[i].aspect);
+        EXPECT_EQ(passes[i].from, expected[i].from);
+        EXPECT_EQ(passes[i].until, expected[i].until);
+        EXPECT_EQ(passes[i].runsOn, expected[i].runsOn);
+    }
+    // The list draws the same passes.
+    ForecastLines lines;
+    lines.BuildLines(Days({{square}, {square, trine}, {}, {trine}, {square, trine}}));
+    EXPECT_EQ(lines.PeriodsOf(3, 1, 3).size(), 2u);
+    EXPECT_TRUE(lines.PeriodsOf(3, 1, 3)[1].m_bRunsOn);
+
+    CChartDocument doc;
+    doc.m_dtPeriodStart = Date(2024, 3, 1);
+    doc.m_dtPeriodEnd = Date(2024, 3, 6);
+    EXPECT_EQ(ListedUntil(doc, Date(2024, 3, 3), false), Date(2024, 3, 3));
+    EXPECT_EQ(ListedUntil(doc, Date(2024, 3, 6), true), Date(2024, 3, 5));
+    EXPECT_EQ(ListedUntil(doc, Date(2024, 3, 4), true), Date(2024, 3, 5)) << "a year's last step ends before";
+    EXPECT_EQ(ListedUntil(doc, Date(2024, 3, 6), false), Date(2024, 3, 5)) << "a stay to the period's end";
+}
+
 TEST(ForecastLinesTest, PacksFirstFitAndCountsHeight)
 {
     // Mars: square to the Sun on days 0..1, trine to the Moon from day 2 (touching the
@@ -214,11 +260,20 @@ TEST(ForecastHeaderTest, TooltipMarksBarsBeyondThePeriod)
     const ForecastHeader header(kForecastMonth, Date(2024, 2, 1), month);
     const std::string d1 = CDateTime::DateString(Date(2024, 2, 1));
     const std::string d5 = CDateTime::DateString(Date(2024, 2, 5));
-    const std::string end = CDateTime::DateString(Date(2024, 3, 1));
+    // A bar that goes on names the list's last day, as the printed list does.
+    const std::string last = CDateTime::DateString(Date(2024, 2, 29));
     EXPECT_EQ(header.Tooltip({Date(2024, 2, 1), Date(2024, 2, 5), 4, 0, 2}),
               "Quadrat Mars Sonne  <-" + d1 + " - " + d5);
     EXPECT_EQ(header.Tooltip({Date(2024, 2, 5), Date(2024, 3, 1), 0, 1, 3}),
-              "Trigon Sonne Mond  " + d5 + " - " + end + " ->");
+              "Trigon Sonne Mond  " + d5 + " - " + last + " ->");
+    // A year's last step of two days ends a day before the list does: held there, the bar
+    // still runs on.
+    ForecastGrid year;
+    GetGridSize(kForecastYear, Date(2023, 1, 1), year);
+    const ForecastHeader yearHeader(kForecastYear, Date(2023, 1, 1), year);
+    EXPECT_EQ(yearHeader.Tooltip({Date(2023, 5, 1), Date(2023, 12, 31), 0, 1, 3, true}),
+              "Trigon Sonne Mond  " + CDateTime::DateString(Date(2023, 5, 1)) + " - " +
+                  CDateTime::DateString(Date(2023, 12, 31)) + " ->");
 }
 
 class ForecastSettingsTest : public testing::Test {

@@ -296,7 +296,7 @@ TEST_F(ForecastPrintout, ThePrintedForecastLabelsItsCellsOverTheBarsScale)
 // The period a printout names, by the list's range from 1 May 2024: the cover's "bis",
 // the chart page's heading and the printed forecast's time axis end with the list's last
 // day. A year from May of a leap year has 366 days: its axis ends a day after twelve
-// calendar months.
+// calendar months. The day range prints its one day on a day's axis, not on eight.
 struct PrintedPeriod {
     const char* name;
     int range;
@@ -330,7 +330,8 @@ TEST_P(ForecastPrintoutPeriod, EndsWithTheListsLastDay)
 }
 
 INSTANTIATE_TEST_SUITE_P(ForecastPrintout, ForecastPrintoutPeriod,
-                         testing::Values(PrintedPeriod{"EightDays", kForecastEightDays, COleDateTime(2024, 5, 8, 0, 0, 0)},
+                         testing::Values(PrintedPeriod{"Day", kForecastDay, COleDateTime(2024, 5, 1, 0, 0, 0)},
+                                         PrintedPeriod{"EightDays", kForecastEightDays, COleDateTime(2024, 5, 8, 0, 0, 0)},
                                          PrintedPeriod{"Month", kForecastMonth, COleDateTime(2024, 5, 31, 0, 0, 0)},
                                          PrintedPeriod{"Year", kForecastYear, COleDateTime(2025, 5, 1, 0, 0, 0)}),
                          [](const testing::TestParamInfo<PrintedPeriod>& info) { return std::string(info.param.name); });
@@ -400,12 +401,22 @@ TEST_F(ForecastPrintout, AHouseABodyReturnsToGetsOneChapterWithADateLinePerStay)
                 EXPECT_LT(line, end) << title << ": " << span(e);
             }
     }
-    // The aspect chapters follow the house chapters, in the engine's order.
+    // The aspect chapters follow the house chapters, one per transit in the order of its
+    // first pass, with a date line for each of its passes.
     size_t at = LineAt(lines, "In Haus " + std::to_string(stays.back().house));
+    std::set<std::pair<int, int>> chapters;
     for (const TransitListEntry& e : transits) {
-        at = LineAt(lines, "Aspekt " + std::to_string(e.aspect) + " " + std::to_string(e.radix), at + 1);
-        ASSERT_NE(at, std::string::npos) << e.aspect << " " << e.radix;
-        EXPECT_NE(LineAt(lines, span(e), at), std::string::npos);
+        if (!chapters.insert({e.aspect, e.radix}).second)
+            continue;
+        const std::string title = "Aspekt " + std::to_string(e.aspect) + " " + std::to_string(e.radix);
+        at = LineAt(lines, title, at + 1);
+        ASSERT_NE(at, std::string::npos) << title;
+        EXPECT_EQ(LineAt(lines, title, at + 1), std::string::npos) << title << " twice";
+        const size_t end = std::min(LineAt(lines, "<TITLE>", at + 1), lines.size());
+        for (const TransitListEntry& pass : transits)
+            if (pass.aspect == e.aspect && pass.radix == e.radix) {
+                EXPECT_LT(LineAt(lines, span(pass), at + 1), end) << title << ": " << span(pass);
+            }
     }
 }
 

@@ -488,16 +488,33 @@ TEST_F(TextPages, PageNumberSitsAboveThePageTop)
     EXPECT_EQ(page.Commands()[0].font, font);
     EXPECT_EQ(page.Commands()[2].font, PageFont{});  // the previous font again
 
-    // Without a top margin there is no room above the page: the number comes down onto
-    // the paper (its top at the paper's edge, y 0) instead of leaving it.
-    g_rcPaperMargins = PageRect{1500, 0, 1500, 0};
-    host.paper = PrinterPaper{0, 2970, 2100};
-    auto narrowTop = Begin();
-    ASSERT_GT(narrowTop->m_rcPage.top + 2 * size.cy, 0);
-    CPageRecord top;
-    CPageRecorder topRecorder(top);
-    narrowTop->DrawPageNumber(12, &topRecorder);
-    EXPECT_TRUE(kztest::InkWithin(top, PageRect{0, 0, 2970, -2100}));
+    // Without a top margin there is no room for two lines above the page: the number
+    // comes onto the paper, into the middle of the larger room, which is below the page
+    // (the page stands a unit above the paper's middle); it touches neither the paper's
+    // edge nor the page's lines.
+    struct Case {
+        const char* what;
+        PrinterPaper paper;
+    };
+    const Case cases[] = {{"A4 quer", {0, 2970, 2100}}, {"A5 quer", {0, 2100, 1480}}, {"A4", {0, 2100, 2970}}};
+    g_rcPaperMargins = PageRect{0, 0, 0, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.paper = c.paper;
+        auto narrowTop = Begin();
+        const KzSize number = MeasurePageText(PageFont{"Arial", -narrowTop->m_nUnit, 400, false, 0}, "- 12 -");
+        ASSERT_GT(narrowTop->m_rcPage.top + 2 * number.cy, 0);
+        CPageRecord top;
+        CPageRecorder topRecorder(top);
+        narrowTop->DrawPageNumber(12, &topRecorder);
+        EXPECT_TRUE(kztest::InkWithin(top, PageRect{0, 0, c.paper.paperWidth, -c.paper.paperLength}));
+        const int numberTop = top.Commands()[1].y1;
+        const int edge = numberTop - number.cy + c.paper.paperLength;
+        const int gap = narrowTop->m_rcPage.bottom - numberTop;
+        EXPECT_GT(edge, 0) << "off the paper's edge";
+        EXPECT_GT(gap, 0) << "off the page's lines";
+        EXPECT_LE(std::abs(edge - gap), 1) << "in the middle";
+    }
 }
 
 }  // namespace

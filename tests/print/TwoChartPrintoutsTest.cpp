@@ -325,6 +325,9 @@ TEST_P(NamesCover, PrintsTheSunSignGlyphWholeBelowItsLastLine)
         lowestLine = std::min(lowestLine, line.box.bottom);
     EXPECT_LT(glyphTop, lowestLine) << "the glyph overprints the cover's lines";
     EXPECT_GE(glyphBottom, page.bottom) << "the glyph leaves the page";
+    // The title stands in the middle between the frame's lines, above the glyph.
+    const TextBox& title = lines.front();
+    EXPECT_NEAR(title.box.left - page.left, page.right - title.box.right, 2) << title.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NamesCover,

@@ -142,6 +142,15 @@ TEST_F(ExportReading, ForecastListsHouseStaysAndAspectEvents)
     ASSERT_FALSE(chart.transitAspectLines.empty());
     EXPECT_EQ(chart.transitHouseLines.front().rfind("Transit Sonne im ", 0), 0u)
         << chart.transitHouseLines.front();
+    // A stay or aspect that runs on to the period's end is listed with its last day, not
+    // with the moment the period ends; the others end within it.
+    int runOn = 0;
+    for (const auto* lines : {&chart.transitHouseLines, &chart.transitAspectLines})
+        for (const std::string& line : *lines) {
+            EXPECT_EQ(line.find("31.03.2026"), std::string::npos) << line;
+            runOn += line.size() > 14 && line.compare(line.size() - 14, 14, "bis 30.03.2026") == 0;
+        }
+    EXPECT_GT(runOn, 1) << "the slow bodies hold their houses and aspects to the end";
 
     // The Moon goes round the whole wheel in a month: its house texts carry date ranges.
     const ExportBody* moon = nullptr;
