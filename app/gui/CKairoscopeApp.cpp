@@ -39,6 +39,7 @@
 #include "ChartWarmUp.h"
 #include "CommandLine.h"
 #include "CPrintOptionsModel.h"
+#include "CRadixBar.h"
 #include "PrintRoute.h"
 #include "EscapedError.h"
 #include "FormatText.h"
@@ -288,6 +289,9 @@ void CKairoscopeApp::ActOnCommandLine()
     if (frame && frame->IsShown())
         frame->Update();
     ShowHeldMessageBoxes();
+    // While the first chart is chosen or computed, the chart toolbar's persons are read.
+    if (frame && !m_bPrintToPdf && !g_strPersonsDb.empty())
+        frame->RadixBar()->ReadPersonsAhead();
     switch (static_cast<CommandLine::Action>(m_commandAction)) {
     case CommandLine::Action::Open:
         g_nCurrentPersonID = std::atol(m_commandId.c_str());
