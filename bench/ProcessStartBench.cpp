@@ -123,27 +123,35 @@ Window WindowTitled(Window w, const std::string& start, int depth)
     return found;
 }
 
-// The chart of the person is drawn: the main window's title names the chart, and a line
-// across the left of the chart area, where the wheel stands, shows its rings and
-// glyphs in many colours (the empty area is one colour).
-bool ChartDrawn(const std::string& titleStart)
+// The pixels of a line across the left of the main window's chart area (the window
+// titled so), where the wheel stands; none while no such window is on the screen.
+std::vector<unsigned long> ChartAreaLine(const std::string& titleStart)
 {
     const Window main = WindowTitled(DefaultRootWindow(g_display), titleStart, 2);
     XWindowAttributes a;
     if (!main || !XGetWindowAttributes(g_display, main, &a) || a.width < 100 || a.height < 100)
-        return false;
+        return {};
     const int width = a.width * 5 / 8;
     XImage* line = XGetImage(g_display, main, 0, a.height * 11 / 20, static_cast<unsigned>(width), 1, AllPlanes,
                              ZPixmap);
     if (!line)
-        return false;
-    std::vector<unsigned long> colours;
-    for (int x = 0; x < width && colours.size() < 6; ++x) {
-        const unsigned long pixel = XGetPixel(line, x, 0);
-        if (std::find(colours.begin(), colours.end(), pixel) == colours.end())
-            colours.push_back(pixel);
-    }
+        return {};
+    std::vector<unsigned long> pixels(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x)
+        pixels[static_cast<size_t>(x)] = XGetPixel(line, x, 0);
     XDestroyImage(line);
+    return pixels;
+}
+
+// The chart of the person is drawn: the main window's title names the chart, and the
+// line across the chart area shows its rings and glyphs in many colours (the empty area
+// is one colour).
+bool ChartDrawn(const std::string& titleStart)
+{
+    std::vector<unsigned long> colours;
+    for (unsigned long pixel : ChartAreaLine(titleStart))
+        if (colours.size() < 6 && std::find(colours.begin(), colours.end(), pixel) == colours.end())
+            colours.push_back(pixel);
     return colours.size() >= 6;
 }
 
@@ -380,25 +388,14 @@ bool WaitForIdle(pid_t pid, std::chrono::milliseconds limit)
     return false;
 }
 
-// The chart area of the main window (titled so) shows black: a line across it, where the
-// wheel will stand, is nearly all black. The toolkit paints nothing black there, neither
-// the window's background nor the chart's.
+// The chart area of the main window (titled so) shows black: the line across it is
+// nearly all black. The program paints nothing black there, neither the window's
+// background nor the chart's.
 bool ChartAreaBlack(const std::string& titleStart)
 {
-    const Window main = WindowTitled(DefaultRootWindow(g_display), titleStart, 2);
-    XWindowAttributes a;
-    if (!main || !XGetWindowAttributes(g_display, main, &a) || a.width < 100 || a.height < 100)
-        return false;
-    const int width = a.width * 5 / 8;
-    XImage* line = XGetImage(g_display, main, 0, a.height * 11 / 20, static_cast<unsigned>(width), 1, AllPlanes,
-                             ZPixmap);
-    if (!line)
-        return false;
-    int black = 0;
-    for (int x = 0; x < width; ++x)
-        black += XGetPixel(line, x, 0) == 0 ? 1 : 0;
-    XDestroyImage(line);
-    return black * 10 >= width * 9;
+    const std::vector<unsigned long> line = ChartAreaLine(titleStart);
+    const auto black = std::count(line.begin(), line.end(), 0UL);
+    return !line.empty() && black * 10 >= static_cast<long>(line.size()) * 9;
 }
 
 // The generated persons databases of the first chart: 8, 50,000 in one group and 200,000
