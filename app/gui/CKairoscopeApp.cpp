@@ -289,11 +289,11 @@ void CKairoscopeApp::ActOnCommandLine()
     if (frame && frame->IsShown())
         frame->Update();
     ShowHeldMessageBoxes();
-    // While the first chart is chosen or computed, the chart toolbar's persons are read.
-    if (frame && !m_bPrintToPdf && !g_strPersonsDb.empty())
-        frame->RadixBar()->ReadPersonsAhead();
     switch (static_cast<CommandLine::Action>(m_commandAction)) {
     case CommandLine::Action::Open:
+        // While the chart is computed, the chart toolbar's persons are read.
+        if (frame && !g_strPersonsDb.empty())
+            frame->RadixBar()->ReadPersonsAhead();
         g_nCurrentPersonID = std::atol(m_commandId.c_str());
         OpenChart();
         return;
