@@ -10,6 +10,14 @@
 // chart is drawn: the time past the open dialog's figure is what the first chart of a
 // session costs; target: within 1.5 times a later chart (kz_app_bench's
 // LaterChartToDrawn).
+// The user's own routes, each from a fresh process: the program started as a user starts
+// it (no argument: the splash shown) until "Horoskop öffnen" is shown, target under 0.5 s;
+// and the session's first chart over 8, 50,000 (one group) and 200,000 persons (ten
+// groups): the dialog shown at the start, its first group entered with Return, the first
+// person chosen with the arrow key and the program left to fall idle, then Return (as OK)
+// until the chart is drawn on the screen. Target: with 200,000 persons within 1.5 times the
+// figure with 8, and no black chart area seen on the way (counter black_seen).
+// The screen should be as large as a user's: xvfb-run -a -s "-screen 0 1280x1024x24".
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,6 +33,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <dlfcn.h>
 #include <poll.h>
 #include <benchmark/benchmark.h>
 #include <signal.h>
@@ -113,27 +123,35 @@ Window WindowTitled(Window w, const std::string& start, int depth)
     return found;
 }
 
-// The chart of the person is drawn: the main window's title names the chart, and a line
-// across the left of the chart area, where the wheel stands, shows its rings and
-// glyphs in many colours (the empty area is one colour).
-bool ChartDrawn(const std::string& titleStart)
+// The pixels of a line across the left of the main window's chart area (the window
+// titled so), where the wheel stands; none while no such window is on the screen.
+std::vector<unsigned long> ChartAreaLine(const std::string& titleStart)
 {
     const Window main = WindowTitled(DefaultRootWindow(g_display), titleStart, 2);
     XWindowAttributes a;
     if (!main || !XGetWindowAttributes(g_display, main, &a) || a.width < 100 || a.height < 100)
-        return false;
+        return {};
     const int width = a.width * 5 / 8;
     XImage* line = XGetImage(g_display, main, 0, a.height * 11 / 20, static_cast<unsigned>(width), 1, AllPlanes,
                              ZPixmap);
     if (!line)
-        return false;
-    std::vector<unsigned long> colours;
-    for (int x = 0; x < width && colours.size() < 6; ++x) {
-        const unsigned long pixel = XGetPixel(line, x, 0);
-        if (std::find(colours.begin(), colours.end(), pixel) == colours.end())
-            colours.push_back(pixel);
-    }
+        return {};
+    std::vector<unsigned long> pixels(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x)
+        pixels[static_cast<size_t>(x)] = XGetPixel(line, x, 0);
     XDestroyImage(line);
+    return pixels;
+}
+
+// The chart of the person is drawn: the main window's title names the chart, and the
+// line across the chart area shows its rings and glyphs in many colours (the empty area
+// is one colour).
+bool ChartDrawn(const std::string& titleStart)
+{
+    std::vector<unsigned long> colours;
+    for (unsigned long pixel : ChartAreaLine(titleStart))
+        if (colours.size() < 6 && std::find(colours.begin(), colours.end(), pixel) == colours.end())
+            colours.push_back(pixel);
     return colours.size() >= 6;
 }
 
@@ -175,16 +193,22 @@ bool WaitForChart(const std::string& titleStart, std::chrono::milliseconds limit
 // drops a frame) is no failure of the watch.
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
-// KZ_START_PROGRAM names another build of the program to compare with.
-pid_t Start(const char* personId = nullptr)
+// KZ_START_PROGRAM names another build of the program to compare with. Without the
+// splash unless asked for, as a user starts it.
+pid_t Start(const char* personId = nullptr, bool splash = false)
 {
     const char* other = std::getenv("KZ_START_PROGRAM");
     std::string program = other && *other ? other : KZ_PROGRAM;
     char nologo[] = "/nologo";
     std::string id = personId ? personId : "";
-    char* argv[] = {program.data(), nologo, personId ? id.data() : nullptr, nullptr};
+    std::vector<char*> argv{program.data()};
+    if (!splash)
+        argv.push_back(nologo);
+    if (personId)
+        argv.push_back(id.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    return posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) == 0 ? pid : 0;
+    return posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) == 0 ? pid : 0;
 }
 
 void Stop(pid_t pid)
@@ -216,12 +240,12 @@ double ProcessorMs(pid_t pid)
 // waited for on the screen, each start then killed and gone() waiting for the screen to
 // be empty again.
 void MeasureStarts(benchmark::State& state, const char* personId, const std::function<bool()>& shown,
-                   const std::function<void()>& gone, const char* notShown)
+                   const std::function<void()>& gone, const char* notShown, bool splash = false)
 {
     std::vector<double> times, processor;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        const pid_t pid = Start(personId);
+        const pid_t pid = Start(personId, splash);
         if (!pid) {
             state.SkipWithError("the program did not start");
             break;
@@ -255,6 +279,16 @@ void StartToOpenDialogProcess(benchmark::State& state)
         [] { WaitForDialog(false, std::chrono::seconds(5)); }, "\"Horoskop öffnen\" did not appear");
 }
 BENCHMARK(StartToOpenDialogProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// As a user starts it, with no argument: the splash shown, then the main window, then
+// "Horoskop öffnen".
+void StartAsUserToOpenDialog(benchmark::State& state)
+{
+    MeasureStarts(
+        state, nullptr, [] { return WaitForDialog(true, std::chrono::seconds(10)); },
+        [] { WaitForDialog(false, std::chrono::seconds(5)); }, "\"Horoskop öffnen\" did not appear", true);
+}
+BENCHMARK(StartAsUserToOpenDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The generated persons databases, made once beside the shared folder.
 std::string g_personsDbs[3];
@@ -306,6 +340,134 @@ void StartWithPersonIdToChartDrawn(benchmark::State& state)
 }
 BENCHMARK(StartWithPersonIdToChartDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The keyboard as the X server's test extension drives it (the toolkit's library; Debian
+// ships no header for it).
+class TestKeyboard {
+public:
+    TestKeyboard()
+    {
+        m_library = dlopen("libXtst.so.6", RTLD_NOW);
+        if (m_library)
+            m_key = reinterpret_cast<decltype(m_key)>(dlsym(m_library, "XTestFakeKeyEvent"));
+    }
+    // The library stays: it has hooked itself into the display's closing.
+    TestKeyboard(const TestKeyboard&) = delete;
+    TestKeyboard& operator=(const TestKeyboard&) = delete;
+
+    bool Usable() const { return m_key != nullptr; }
+    // Down and up; done by the server when this returns.
+    void Press(KeySym key)
+    {
+        const unsigned code = XKeysymToKeycode(g_display, key);
+        m_key(g_display, code, True, CurrentTime);
+        m_key(g_display, code, False, CurrentTime);
+        XSync(g_display, False);
+    }
+
+private:
+    void* m_library = nullptr;
+    int (*m_key)(Display*, unsigned, int, unsigned long) = nullptr;
+};
+
+// The program has fallen idle: its processor time stays the same for 150 ms.
+bool WaitForIdle(pid_t pid, std::chrono::milliseconds limit)
+{
+    const auto end = Clock::now() + limit;
+    double before = ProcessorMs(pid);
+    auto since = Clock::now();
+    while (Clock::now() < end) {
+        poll(nullptr, 0, 10);
+        const double now = ProcessorMs(pid);
+        if (now != before) {
+            before = now;
+            since = Clock::now();
+        } else if (Clock::now() - since >= std::chrono::milliseconds(150)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The chart area of the main window (titled so) shows black: the line across it is
+// nearly all black. The program paints nothing black there, neither the window's
+// background nor the chart's.
+bool ChartAreaBlack(const std::string& titleStart)
+{
+    const std::vector<unsigned long> line = ChartAreaLine(titleStart);
+    const auto black = std::count(line.begin(), line.end(), 0UL);
+    return !line.empty() && black * 10 >= static_cast<long>(line.size()) * 9;
+}
+
+// The generated persons databases of the first chart: 8, 50,000 in one group and 200,000
+// in ten groups.
+std::string g_firstChartDbs[3];
+const char* const kFirstChartNames[] = {"8 persons", "50000 persons in one group", "200000 persons in ten groups"};
+
+// A user's first chart of a session: the program started with "Horoskop öffnen" at once,
+// the first group entered (Return), its first person chosen (arrow down: the row below
+// ".."), the program left to fall idle as while the user looks; measured from Return (as
+// OK) until the chart is drawn on the screen. Each iteration a fresh process.
+void FirstChartFromOpenDialog(benchmark::State& state)
+{
+    InstallPersons(g_firstChartDbs[state.range(0)]);
+    state.SetLabel(kFirstChartNames[state.range(0)]);
+    TestKeyboard keys;
+    if (!keys.Usable()) {
+        state.SkipWithError("the X server's test extension is missing");
+        return;
+    }
+    // The first start of a database adds what the program adds to it: not measured.
+    if (const pid_t pid = Start()) {
+        WaitForDialog(true, std::chrono::seconds(60));
+        Stop(pid);
+        WaitForDialog(false, std::chrono::seconds(5));
+    }
+    std::vector<double> times;
+    int blackSeen = 0;
+    for (auto _ : state) {
+        const pid_t pid = Start();
+        const bool ready = pid && WaitForDialog(true, std::chrono::seconds(20)) && WaitForIdle(pid, std::chrono::seconds(20));
+        bool inGroup = false, drawn = false, black = false;
+        if (ready) {
+            keys.Press(XK_Return);
+            inGroup = WaitUntil([] { return WindowTitled(DefaultRootWindow(g_display), "Gruppe: ", 2) != 0; },
+                                std::chrono::seconds(20));
+        }
+        if (inGroup) {
+            keys.Press(XK_Down);
+            WaitForIdle(pid, std::chrono::seconds(20));
+            const auto t0 = Clock::now();
+            keys.Press(XK_Return);
+            drawn = WaitUntil(
+                [&black] {
+                    black = black || ChartAreaBlack("Kairoscope");
+                    return ChartDrawn(kChartTitle);
+                },
+                std::chrono::seconds(20));
+            times.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+            state.SetIterationTime(times.back());
+        }
+        if (pid)
+            Stop(pid);
+        if (!drawn) {
+            state.SkipWithError(!ready ? "\"Horoskop öffnen\" did not appear or the program did not fall idle"
+                                : !inGroup ? "the first group was not entered"
+                                           : "the chart was not drawn");
+            break;
+        }
+        blackSeen += black ? 1 : 0;
+        const auto gone = Clock::now() + std::chrono::seconds(5);
+        while (WindowTitled(DefaultRootWindow(g_display), "Kairoscope", 2) && Clock::now() < gone)
+            poll(nullptr, 0, 5);
+    }
+    if (times.empty())
+        return;
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2] * 1000.0;
+    state.counters["black_seen"] = blackSeen;
+}
+BENCHMARK(FirstChartFromOpenDialog)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -340,6 +502,11 @@ int main(int argc, char** argv)
         g_personsDbs[i] = (dir / ("p" + std::to_string(i) + ".mdb")).string();
         kztest::MakeGroupedPersonsDatabase(KZ_PLACES_DB, g_personsDbs[i], layouts[i][0], layouts[i][1], 4711);
     }
+    // The first chart's: 8 and 200,000 as above, and 50,000 in one group.
+    g_firstChartDbs[0] = g_personsDbs[0];
+    g_firstChartDbs[2] = g_personsDbs[2];
+    g_firstChartDbs[1] = (dir / "p50000.mdb").string();
+    kztest::MakeGroupedPersonsDatabase(KZ_PLACES_DB, g_firstChartDbs[1], 1, 50000, 4711);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

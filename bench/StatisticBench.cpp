@@ -4,20 +4,23 @@
 // Over 200,000 persons in ten groups: the time until the bar first shows a count of the
 // persons read, which the user waits for after "Berechnen" (target: under 0.1 s), and
 // until the first person is tested, all of them read.
-// "Sonne in Widder" over the 200,000 persons, once as the search alone and once through
-// the "Statistiker" bar of the running program, its count and the status bar's gauge
-// told as the user sees them, and the hits listed: the bar's time should stay within 1.5
-// times the search's. The bar needs a display: run under xvfb-run -a (without one it is
-// skipped and the rest still runs). The figures of a busy machine scatter: take the
+// "Sonne in Widder" over the 200,000 persons, once as the search alone and once as the
+// user starts it in the running program: a click on "Berechnen" in the "Statistiker" bar
+// beside an open chart window, until the last hit is listed and the program is idle. The
+// bar's time should stay within 1.5 times the search's. The bar needs a display: run
+// under xvfb-run -a -s "-screen 0 1280x1024x24" (without one it is skipped and the rest
+// still runs). The figures of a busy machine scatter: take the
 // medians of the repetitions, mixed so that a busy spell does not fall on one of the two
 // alone, e.g. --benchmark_filter='200000|OnScreen' --benchmark_enable_random_interleaving=true.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <benchmark/benchmark.h>
 #include <wx/evtloop.h>
+#include <wx/timer.h>
 
 #include "AppBenchSupport.h"
 #include "COrbisDoc.h"
@@ -29,6 +32,9 @@
 #include "StatisticSearch.h"
 #include "StatisticHitList.h"
 #include "StatisticView.h"
+#include "StatisticStringIds.h"
+#include "StringTable.h"
+#include "XInputTestSupport.h"
 
 namespace {
 
@@ -173,13 +179,63 @@ void BM_SearchCoreOf200000Persons(benchmark::State& state)
     state.counters["hits"] = static_cast<double>(hits);
 }
 
-// The same search started with "Berechnen" in the program's "Statistiker" bar, until its
-// hits are listed and painted.
+// The button of the bar whose tip is that text.
+wxWindow* ButtonWithTip(wxWindow* parent, const wxString& tip)
+{
+    for (wxWindow* child : parent->GetChildren()) {
+        if (child->GetToolTipText() == tip)
+            return child;
+        if (wxWindow* inner = ButtonWithTip(child, tip))
+            return inner;
+    }
+    return nullptr;
+}
+
+// Runs the program's event loop as its main loop runs, idle time included, until the
+// condition holds when the program falls idle (nothing left to handle or paint), or the
+// time is up; returns the condition.
+bool RunUntilIdleAnd(const std::function<bool()>& condition, int milliseconds)
+{
+    wxGUIEventLoop loop;
+    bool met = false;
+    const auto onIdle = [&](wxIdleEvent& event) {
+        event.Skip();
+        if (!event.MoreRequested() && condition()) {
+            met = true;
+            loop.ScheduleExit();
+        }
+    };
+    wxTimer limit;
+    limit.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.ScheduleExit(); });
+    limit.StartOnce(milliseconds);
+    // A timer wakes the loop now and then, so that an idle loop looks again.
+    wxTimer wake;
+    wake.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxWakeUpIdle(); });
+    wake.Start(20);
+    wxTheApp->Bind(wxEVT_IDLE, onIdle);
+    loop.Run();
+    wxTheApp->Unbind(wxEVT_IDLE, onIdle);
+    return met;
+}
+
+// The user's route: with the chart window open and drawn and the bar shown from the menu,
+// a click of the mouse (through the X server) on "Berechnen", until the last hit is
+// listed and the program has fallen idle, its windows painted. The search runs inside the
+// program's event loop, which takes the click, the repaints of the chart, the hit list,
+// the count and the status bar's gauge in between, as for the user. Compare with
+// BM_SearchCoreOf200000Persons (the search alone over the same persons); the screen should
+// be as large as a user's (xvfb-run -a -s "-screen 0 1280x1024x24").
 void BM_SearchOnScreen(benchmark::State& state)
 {
     CStatistik* bar = g_pMainFrame ? g_pMainFrame->Statistik() : nullptr;
     if (!bar || !g_pMainFrame->StatistikShown()) {
         state.SkipWithError("the bar needs a display: run under xvfb-run -a");
+        return;
+    }
+    kztest::XInput mouse;
+    wxWindow* calculate = ButtonWithTip(bar, wxString::FromUTF8(LoadKzString(IDS_STAT_CALCULATE)));
+    if (!mouse.Usable() || !calculate) {
+        state.SkipWithError("no mouse through the X server's test extension, or no button \"Berechnen\"");
         return;
     }
     Prepare();
@@ -189,17 +245,19 @@ void BM_SearchOnScreen(benchmark::State& state)
     bar->Criteria() = SunInAriesOrOpposition(StatisticCriteria::kSign);
     WatchedGauge gauge(g_pMainFrame->ProgressOfWork());
     bar->SetProgressSink(&gauge);
+    const auto listed = [bar] { return !bar->IsSearching() && bar->HitList()->GetItemCount() > 0; };
     for (auto _ : state) {
         state.PauseTiming();
         bar->OnClearHits();
-        kztest::Pump(50);
+        RunUntilIdleAnd([] { return true; }, 2000);
+        mouse.MoveTo(calculate->GetScreenRect().GetPosition() + calculate->GetSize() / 2);
         state.ResumeTiming();
-        // As from the button: within the program's event loop, which the bar lets run
-        // while it searches.
-        wxGUIEventLoop loop;
-        wxEventLoopActivator active(&loop);
-        bar->OnCalculate();
-        bar->Update();
+        mouse.Button(true);
+        mouse.Button(false);
+        if (!RunUntilIdleAnd(listed, 120000)) {
+            state.SkipWithError("the hits were not listed");
+            break;
+        }
     }
     bar->SetProgressSink(g_pMainFrame->ProgressOfWork());
     state.counters["hits"] = static_cast<double>(bar->HitList()->GetItemCount());
@@ -222,10 +280,10 @@ int main(int argc, char** argv)
     return kzbench::RunInProgram(argc, argv, g_folder, "kz_statistic_bench", [](const kztest::PersonsFixture& ids) {
         if (!kzbench::App().OpenChartOfId(std::to_string(ids.firstId)))
             return false;
-        kztest::Pump(200);
+        RunUntilIdleAnd([] { return true; }, 5000);
         wxCommandEvent command(wxEVT_MENU, ToWxId(ID_STATISTIK));
         g_pMainFrame->ProcessWindowEvent(command);
-        kztest::Pump(300);
+        RunUntilIdleAnd([] { return true; }, 5000);
         return g_pMainFrame->StatistikShown();
     }, true);
 }

@@ -316,6 +316,12 @@ COpenChartModel::ZoneResult COpenChartModel::UpdateResidenceZone(long personID, 
     if (zone.empty() || inner.empty())
         return ZoneResult::Missing;
     const double hours = CTimeZone::ZoneHours(zone, longitude);
+    // A zone already stored is not written again: a write would have every other reader
+    // of the file (the chart toolbar's person list) read it anew.
+    if (rs.m_WohnTimeZone == hours) {
+        UnsavedResidenceZones::Forget(personID);
+        return ZoneResult::Stored;
+    }
     // Viewing never depends on writing: an archive that cannot be written is shown with
     // the zone of today all the same.
     try {

@@ -39,6 +39,7 @@
 #include "ChartWarmUp.h"
 #include "CommandLine.h"
 #include "CPrintOptionsModel.h"
+#include "CRadixBar.h"
 #include "PrintRoute.h"
 #include "PrinterChoice.h"
 #include "EscapedError.h"
@@ -291,6 +292,9 @@ void CKairoscopeApp::ActOnCommandLine()
     ShowHeldMessageBoxes();
     switch (static_cast<CommandLine::Action>(m_commandAction)) {
     case CommandLine::Action::Open:
+        // While the chart is computed, the chart toolbar's persons are read.
+        if (frame && !g_strPersonsDb.empty())
+            frame->RadixBar()->ReadPersonsAhead();
         g_nCurrentPersonID = std::atol(m_commandId.c_str());
         OpenChart();
         return;

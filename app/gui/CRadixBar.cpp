@@ -101,6 +101,8 @@ CRadixBar::CRadixBar(wxWindow* parent)
 
 CRadixBar::~CRadixBar() = default;
 
+void CRadixBar::ReadPersonsAhead() { m_personCache->ReadAhead(g_strPersonsDb); }
+
 void CRadixBar::SetDocument(CChartDocument* doc)
 {
     m_pDoc = doc;

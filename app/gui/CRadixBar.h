@@ -79,6 +79,9 @@ public:
     wxChoice* AspectChoice() const { return m_cbAspect; }
     wxChoice* SecondBodyChoice() const { return m_cbSecondBody; }
     CEditDate* DateEdit() const { return m_editDate; }
+    // The persons of the person lists read on a thread of their own from now on, for the
+    // first chart that shows them.
+    void ReadPersonsAhead();
 
 private:
     void Apply(const RadixBarPlan& plan);

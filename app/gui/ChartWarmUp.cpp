@@ -26,6 +26,8 @@
 #include "CMainFrame.h"
 #include "CPerson.h"
 #include "CRadix.h"
+#include "CRadixBar.h"
+#include "CRegistryDB.h"
 #include "CWxDrawSurface.h"
 #include "ChartDocument.h"
 #include "ChartFonts.h"
@@ -245,6 +247,10 @@ private:
         const wxSize canvas = FirstChartCanvasSize();
         const bool roomForAChart = canvas.x >= kSmallestCanvas && canvas.y >= kSmallestCanvas;
         if (m_step == 0) {
+            // On a thread of its own; only now, once "Horoskop öffnen" has added what it
+            // adds to the persons file (a reading would hold that writing off).
+            if (!g_strPersonsDb.empty())
+                g_pMainFrame->RadixBar()->ReadPersonsAhead();
             if (roomForAChart)
                 DrawAChart(canvas);
             m_sizes.Start(canvas);

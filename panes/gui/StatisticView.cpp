@@ -8,6 +8,7 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/generic/stattextg.h>
 #include <wx/wrapsizer.h>
 
 #include "KzArt.h"
@@ -140,8 +141,10 @@ void CStatistik::CreateControls()
     m_strCaption = Text(IDS_STAT_MODE_SIGN);
     m_pCaption = new wxStaticText(this, wxID_ANY, m_strCaption);
     m_pCaption->SetFont(m_pCaption->GetFont().Bold());
-    // Sized by the bar's layout alone, not by each count it is told.
-    m_pCount = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
+    // Sized by the bar's layout alone, not by each count it is told; drawn by itself, so
+    // that a new count repaints the count alone (the toolkit's own label would have the
+    // whole window laid out anew and repainted, the bar and the hit list with it).
+    m_pCount = new wxGenericStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
     // The count under the caption: while a search runs it tells the persons tested and
     // the hits, which would squeeze the caption beside it.
     auto* captionRow = new wxBoxSizer(wxVERTICAL);
@@ -187,7 +190,7 @@ void CStatistik::ShowCount(const wxString& text)
         Layout();
 }
 
-void CStatistik::BreakText(wxStaticText* label, const wxString& text)
+void CStatistik::BreakText(wxStaticTextBase* label, const wxString& text)
 {
     label->SetLabel(text);
     const int width = m_nWrappedAt - 2 * FromDIP(kCaptionMargin);

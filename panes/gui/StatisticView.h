@@ -21,6 +21,7 @@ class wxButton;
 class ProgressSink;
 class wxListEvent;
 class wxStaticText;
+class wxStaticTextBase;
 
 class CStatistik : public wxPanel {
 public:
@@ -90,7 +91,7 @@ private:
     void OnHitClicked(wxMouseEvent& event);
     void EnableDuringSearch(bool searching);
     void ShowCount(const wxString& text);
-    void BreakText(wxStaticText* label, const wxString& text);
+    void BreakText(wxStaticTextBase* label, const wxString& text);
     void BreakTexts();
 
     StatisticCriteria m_criteria;
@@ -106,7 +107,7 @@ private:
     wxButton* m_pClearHits = nullptr;
     wxButton* m_pStop = nullptr;
     wxStaticText* m_pCaption = nullptr;
-    wxStaticText* m_pCount = nullptr;
+    wxStaticTextBase* m_pCount = nullptr;
     // The caption and the count as told, before they are broken into lines, and the
     // bar's width they were broken for.
     wxString m_strCaption, m_strCount;

@@ -5,6 +5,7 @@
 
 #include "CDaoRecordset.h"
 #include "PersonsIndexes.h"
+#include "PersonListCache.h"
 #include "RadixBarLists.h"
 #include "RadixSelectionLists.h"
 #include "data/PersonsTestSupport.h"
@@ -107,6 +108,38 @@ TEST_F(RadixBarPersons, ChooserListsEveryPersonAndThePartnerListAllButTheChartsO
     const ChoiceList partners = RadixBarLists::PartnerList(rows, m_me, partner);
     EXPECT_EQ(TextsOf(partners), (std::vector<std::string>{"Anna Berg", "Anna Bergmann", "Meier (Freunde)"}));
     EXPECT_EQ(partners.ids[partners.selection], m_berg);
+}
+
+// The persons read ahead on their own thread are the list's, taken only while the file
+// is as it was: a person added after the reading is listed all the same, and a file that
+// cannot be read is reported by the list as before.
+TEST_F(RadixBarPersons, PersonsReadAheadAreTakenOnlyWhileTheFileIsUnchanged)
+{
+    const auto ids = [](const std::vector<PersonListRow>& rows) {
+        std::vector<long> out;
+        for (const PersonListRow& row : rows)
+            out.push_back(row.id);
+        return out;
+    };
+    PersonListCache cache;
+    cache.ReadAhead(m_personsPath);
+    const std::vector<long> read = ids(cache.Rows(m_personsPath));
+    EXPECT_EQ(read, (std::vector<long>{m_berg, m_bergmann, m_meier, m_me}));
+    const long generation = cache.Generation();
+    // Read and unchanged: nothing is read again.
+    cache.ReadAhead(m_personsPath);
+    cache.Rows(m_personsPath);
+    EXPECT_EQ(cache.Generation(), generation);
+
+    cache.ReadAhead(m_personsPath);
+    const long later = AddPerson("Abel", "Zoe", 3);
+    std::vector<long> now = ids(cache.Rows(m_personsPath));
+    EXPECT_EQ(now.front(), later);
+    EXPECT_EQ(now.size(), 5U);
+
+    PersonListCache missing;
+    missing.ReadAhead(m_personsPath + ".fehlt");
+    EXPECT_THROW(missing.Rows(m_personsPath + ".fehlt"), CDaoException);
 }
 
 // The list is sorted outside the engine: it must keep the engine's own German order,

@@ -855,7 +855,7 @@ public:
         text = bar.CountText().utf8_string();
         // The caption and the count, each line within its label and the bar.
         for (wxWindow* child : bar.GetChildren()) {
-            auto* label = dynamic_cast<wxStaticText*>(child);
+            auto* label = dynamic_cast<wxStaticTextBase*>(child);
             if (!label)
                 continue;
             wxClientDC dc(label);

@@ -8,6 +8,7 @@
 #include "CAstroDataBase.h"
 #include "CDaoGebDataInfo.h"
 #include "COpenChartModel.h"
+#include "ChangeStamp.h"
 #include "DeleteQuestion.h"
 #include "NewGroupRequest.h"
 #include "NewPlaceButtons.h"
@@ -177,7 +178,13 @@ TEST_F(ResidenceZone, WrittenFromTheResidenceOrNothing)
     // Vienna in July 2026: CEST, two hours east (zdump Europe/Vienna: gmtoff=7200).
     EXPECT_EQ(model.UpdateResidenceZone(id, COleDateTime(2026, 7, 1, 12, 0, 0)), Result::Stored);
     EXPECT_EQ(CountRows("ID = ? AND WohnTimeZone = 2", {COleVariant(id)}), 1);
+    // The zone already stored is not written again: another reader of the file sees no change.
+    auto reader = Persons();
+    const long long before = DatabaseChangeStamp(*reader);
+    EXPECT_EQ(model.UpdateResidenceZone(id, COleDateTime(2026, 7, 2, 12, 0, 0)), Result::Stored);
+    EXPECT_EQ(DatabaseChangeStamp(*reader), before);
     EXPECT_EQ(model.UpdateResidenceZone(id, COleDateTime(2026, 1, 15, 12, 0, 0)), Result::Stored);
+    EXPECT_NE(DatabaseChangeStamp(*reader), before);
     EXPECT_EQ(CountRows("ID = ? AND WohnTimeZone = 1", {COleVariant(id)}), 1);
     // Hamburg (9°59' E) before its first clock change: its own mean time, 39 min 56 s.
     db->Execute("UPDATE Data SET WohnOrtNummer = 2911298 WHERE ID = ?", {COleVariant(id)});
