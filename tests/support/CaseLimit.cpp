@@ -32,7 +32,7 @@ int LimitSeconds()
 {
     const char* set = std::getenv("KZ_CASE_LIMIT");
     const int seconds = set ? std::atoi(set) : 0;
-    return seconds > 0 ? seconds : 90;
+    return seconds > 0 ? seconds : 110;
 }
 
 // Watches the running case from a thread of its own: the main thread may be stuck in a

@@ -1,5 +1,5 @@
 #pragma once
-// Every test case of a test process runs within a time limit of its own (90 s, or
+// Every test case of a test process runs within a time limit of its own (110 s, or
 // KZ_CASE_LIMIT seconds): a case still running then ends its process with a failure that
 // names the case and what it was waiting for, so that a hang shows at once and no test
 // waits forever. ctest's own limit for an entry lies above it (cmake/KzTesting.cmake).

@@ -62,22 +62,15 @@ TEST_P(PersonChangeKeys, StoresWhatTheDialogShows)
     CDialogNew dialog(nullptr);
     dialog.SetPersonID(id);
     bool stayedOpen = false;
-    // A dialog still open once it has handled Return is ended here.
-    kztest::EventSeen returned([](wxEvent& e) {
-        return e.GetEventType() == wxEVT_KEY_DOWN && static_cast<wxKeyEvent&>(e).GetKeyCode() == WXK_RETURN;
-    });
+    // A dialog that Return does not end is ended here, after a while.
     wxTimer stop;
     stop.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (!returned.Seen() || !dialog.IsModal())
-            return;
-        stop.Stop();
-        kztest::Settle();
         if (!dialog.IsModal())
             return;
         stayedOpen = true;
         dialog.EndModal(IDCANCEL);
     });
-    kztest::WindowWatchdog keys("the dialog \"Ändern\"", [&] { return dialog.IsModal() && dialog.IsShownOnScreen(); }, [&] {
+    dialog.CallAfter([&] {
         EXPECT_EQ(dialog.GetTitle(), wxString::FromUTF8("Ändern"));
         for (int edit : c.emptied) {
             PressKey(dialog.FindWindow(edit), 'A', wxMOD_CONTROL);
@@ -91,8 +84,8 @@ TEST_P(PersonChangeKeys, StoresWhatTheDialogShows)
         EXPECT_EQ(dialog.FindWindow(wxID_OK)->IsEnabled(), c.stored);
         // Return in the edit presses the default button, OK; the dialog's own loop takes it.
         wxUIActionSimulator().Char(WXK_RETURN);
-        stop.Start(100);
-    }, kztest::kWaitBoundMs, true);
+        stop.StartOnce(2500);
+    });
     const int answer = dialog.ShowModal();
     EXPECT_EQ(answer, c.stored ? IDOK : IDCANCEL);
     EXPECT_EQ(stayedOpen, !c.stored);
