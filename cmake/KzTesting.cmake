@@ -19,7 +19,7 @@ function(kz_add_display_run test program)
     if(R_FOLDER)
       list(APPEND env "KAIROSCOPE_CONFIG=${R_FOLDER}/Kairoscope.ini" "KAIROSCOPE_COMMON_FILES=${R_FOLDER}")
     endif()
-    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120)
     return()
   endif()
   set(filter "")
@@ -58,6 +58,10 @@ function(kz_add_test_program name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} kz_test_support GTest::gtest GTest::gmock)
+  # A program that runs the toolkit's events waits as tests/support/WindowWait.h says.
+  if(T_SOURCES MATCHES "WxTestLoop\\.cpp")
+    target_link_libraries(${name} PRIVATE kz_test_window_support)
+  endif()
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 endfunction()
 
@@ -84,7 +88,7 @@ function(kz_add_test name)
     list(REMOVE_ITEM env "LC_ALL=de_DE.UTF-8")
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${env}")
     gtest_discover_tests(${name} TEST_FILTER "${T_FILTER}"
-                         PROPERTIES ENVIRONMENT "LC_ALL=de_DE.UTF-8" TIMEOUT 600
+                         PROPERTIES ENVIRONMENT "LC_ALL=de_DE.UTF-8" TIMEOUT 120
                          DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()

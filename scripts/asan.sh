@@ -12,6 +12,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 JOBS=${JOBS:-$(nproc)}
+# Each run under the sanitizers ends within its bound (a hang fails the script, as an
+# entry of the test suite fails after two minutes): the programs run several times slower
+# unoptimised and checked.
+bounded() { timeout --kill-after=10 "$@"; }
 bash scripts/build.sh kz_initial_databases kz_places_db kz_glyphwerk_font kz_tutorial_pages \
   kz_html_pictures_data Kairoscope40
 if [ ! -f build-asan/build.ninja ]; then
@@ -25,17 +29,17 @@ echo "==> One definition of each global function and variable in the unoptimised
 python3 scripts/check_one_definition.py build-asan
 echo "==> The month lengths of every library in one unoptimised program"
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=0 \
-  build-asan/tests/panes/kz_panes_tests --gtest_filter='Months/MonthLengths*'
+  bounded 300 build-asan/tests/panes/kz_panes_tests --gtest_filter='Months/MonthLengths*'
 echo "==> The settings store without a window application"
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=0 \
-  build-asan/tests/platform/kz_platform_tests --gtest_filter='CSettingsStore*'
+  bounded 300 build-asan/tests/platform/kz_platform_tests --gtest_filter='CSettingsStore*'
 echo "==> Running every exit path under the sanitizers"
 KAIROSCOPE_DATA_DIR="$PWD/build/data-files" \
-  bash tests/with_xvfb.sh 1280x1024x24 \
+  bounded 900 bash tests/with_xvfb.sh 1280x1024x24 \
   bash tests/app_gui/exit_paths.sh "$PWD/build-asan/exitpaths" \
   "$PWD/build-asan/app/Kairoscope40" "$PWD/build-asan/updater/KzUpdate"
 echo "==> A chart of a person born on the 31st, printed alike by both builds"
 KAIROSCOPE_DATA_DIR="$PWD/build/data-files" \
-  bash tests/with_xvfb.sh 1280x1024x24 \
+  bounded 600 bash tests/with_xvfb.sh 1280x1024x24 \
   bash tests/app_gui/print_matches_release.sh "$PWD/build-asan/printed31" \
   "$PWD/build-asan/app/Kairoscope40" "$PWD/build/app/Kairoscope40"

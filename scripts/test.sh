@@ -6,4 +6,5 @@ bash scripts/deps.sh --test
 bash scripts/build.sh
 echo "==> Running the tests"
 cd build
-ctest --output-on-failure -j "${JOBS:-$(nproc)}"
+# An entry without a limit of its own ends after two minutes: a hang shows at once.
+ctest --output-on-failure --timeout 120 -j "${JOBS:-$(nproc)}"

@@ -217,6 +217,7 @@ bool CKairoscopeApp::StartUp(const std::vector<std::string>& args)
         frame->Update();
     }
     m_nShowWaits = 0;
+    m_bStartDone = false;
     m_showWait.Unbind(wxEVT_TIMER, &CKairoscopeApp::OnShowWait, this);
     m_showWait.Bind(wxEVT_TIMER, &CKairoscopeApp::OnShowWait, this);
     CallAfter([this] { ActOnCommandLine(); });
@@ -285,6 +286,10 @@ void CKairoscopeApp::ActOnCommandLine()
         m_showWait.StartOnce(kShowWaitMs);  // through the main loop, which takes the window in
         return;
     }
+    struct Done {
+        bool& done;
+        ~Done() { done = true; }
+    } done{m_bStartDone};
     // The main window is on the screen, the splash picture gone: once the window is drawn,
     // what the start-up found is told, above it.
     if (frame && frame->IsShown())

@@ -62,6 +62,10 @@ public:
     // The result of the last run of the open-chart dialog (wxID_CANCEL while only the
     // placeholder exists).
     int LastOpenDialogResult() const { return m_lastOpenResult; }
+    // The start has done what its command line and settings ask (opened the chart or the
+    // open dialog and seen it closed, printed, or nothing): what waits for the start waits
+    // for this.
+    bool StartDone() const { return m_bStartDone; }
 
 private:
     void RegisterTemplates();
@@ -87,6 +91,7 @@ private:
     bool m_bPrintToPdf = false;
     int m_nExitCode = 0;
     bool m_bStartRefused = false;
+    bool m_bStartDone = false;
 
     wxDECLARE_EVENT_TABLE();
 };

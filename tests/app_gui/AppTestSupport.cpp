@@ -13,6 +13,7 @@
 #include <wx/button.h>
 #include <wx/menu.h>
 #include <wx/print.h>
+#include <wx/time.h>
 #include <wx/uiaction.h>
 
 #include <filesystem>
@@ -160,16 +161,10 @@ wxDialog* FindDialog(const wxString& title)
 }
 
 DialogActor::DialogActor(const wxString& title, std::function<void(wxDialog*)> act)
-    : m_title(title), m_act(std::move(act))
+    : m_watchdog(
+          "the dialog \"" + title.utf8_string() + "\"", [title] { return FindDialog(title) != nullptr; },
+          [title, act = std::move(act)] { act(FindDialog(title)); }, kWaitBoundMs, true)
 {
-    m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-        if (wxDialog* d = FindDialog(m_title); d && !m_done) {
-            m_done = true;
-            m_timer.Stop();
-            m_act(d);
-        }
-    });
-    m_timer.Start(50);
 }
 
 bool StartWithFreshSettings()
@@ -192,7 +187,7 @@ bool StartOnStoredSettings(const std::vector<std::string>& args)
     DialogActor cancel(wxString::FromUTF8("Horoskop öffnen"), [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
     if (!App().StartUp(args))
         return false;
-    PumpUntil([&] { return cancel.Done(); }, 3000);
+    WaitUntil([] { return App().StartDone(); }, "the start of the program");
     Pump(200);
     return true;
 }
@@ -293,6 +288,7 @@ PopupChooser::PopupChooser(wxWindow* owner, int command, std::function<void()> w
     };
     m_owner->Bind(wxEVT_MENU_OPEN, m_onOpen);
     m_owner->Bind(wxEVT_MENU_HIGHLIGHT, m_onHighlight);
+    m_start = wxGetLocalTimeMillis();
     m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
     m_timer.Start(150);
 }
@@ -306,14 +302,34 @@ PopupChooser::~PopupChooser()
 
 void PopupChooser::Tick()
 {
-    if (m_opened == 0 || ++m_ticks < 3 || m_chosen)
-        return;  // not shown yet, not drawn yet, or done
+    if (m_chosen || m_busy)
+        return;
+    if (wxGetLocalTimeMillis() - m_start > kWaitBoundMs) {
+        if (!m_failed) {
+            m_failed = true;
+            ADD_FAILURE() << "the popup menu for command " << m_command << (m_opened ? " stayed open" : " never showed");
+        }
+        if (PopupMenuShown())
+            EndOpenWindows();
+        return;
+    }
+    if (m_opened == 0 || !PopupMenuShown())
+        return;  // not shown yet
+    // Drawn and holding the keyboard, the last key taken.
+    m_busy = true;
+    Settle(10000);
+    if (!PopupMenuShown()) {
+        m_busy = false;
+        return;
+    }
     if (m_whenShown) {
         auto shown = std::move(m_whenShown);
         m_whenShown = nullptr;
         shown();
+        m_busy = false;
         return;
     }
+    m_busy = false;
     wxUIActionSimulator sim;
     if (m_highlighted == m_command) {
         m_chosen = true;

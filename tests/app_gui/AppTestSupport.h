@@ -13,7 +13,10 @@
 #include <wx/event.h>
 #include <wx/eventfilter.h>
 #include <wx/string.h>
+#include <wx/longlong.h>
 #include <wx/timer.h>
+
+#include "WindowWait.h"
 
 class CKairoscopeApp;
 class CKairoscopeDoc;
@@ -99,44 +102,23 @@ wxPrintPreviewBase* PreviewOf(wxPreviewFrame* frame);
 // empty when none came.
 std::string PrintedPdfIn(const std::string& folder);
 
-// Acts on the modal dialog of that title once it shows, from inside its own loop.
+// Acts on the modal dialog of that title once it shows, from inside its own loop, once;
+// a dialog the action leaves open fails the test at the watchdog's bound and is closed.
 class DialogActor {
 public:
     DialogActor(const wxString& title, std::function<void(wxDialog*)> act);
-    bool Done() const { return m_done; }
+    bool Done() const { return m_watchdog.Answered(); }
+    // Dispatches events until the dialog was acted on and is gone (failing otherwise).
+    bool WaitGone() { return m_watchdog.WaitGone(); }
 
 private:
-    wxString m_title;
-    std::function<void(wxDialog*)> m_act;
-    wxTimer m_timer;
-    bool m_done = false;
-};
-
-// Notes that an event the predicate names reached the program, at whichever window: from
-// then on the program has taken the key, click or menu, whatever it made of it.
-class EventSeen : public wxEventFilter {
-public:
-    explicit EventSeen(std::function<bool(wxEvent&)> names) : m_names(std::move(names)) { wxEvtHandler::AddFilter(this); }
-    ~EventSeen() override { wxEvtHandler::RemoveFilter(this); }
-    EventSeen(const EventSeen&) = delete;
-    EventSeen& operator=(const EventSeen&) = delete;
-
-    int FilterEvent(wxEvent& event) override
-    {
-        if (!m_seen && m_names(event))
-            m_seen = true;
-        return Event_Skip;
-    }
-    bool Seen() const { return m_seen; }
-
-private:
-    std::function<bool(wxEvent&)> m_names;
-    bool m_seen = false;
+    WindowWatchdog m_watchdog;
 };
 
 // Chooses a command from the next popup menu the owner shows, as a user does with the
-// keys: once the menu has shown (and whenShown has run), down until the command is
-// highlighted, then Enter. Open the menu after making the chooser.
+// keys: once the menu has shown and settled (and whenShown has run), down until the
+// command is highlighted, then Enter. Open the menu after making the chooser. A menu
+// not chosen from within the wait bound fails the test and is closed.
 class PopupChooser {
 public:
     PopupChooser(wxWindow* owner, int command, std::function<void()> whenShown = {});
@@ -152,8 +134,9 @@ private:
     std::function<void()> m_whenShown;
     std::function<void(wxMenuEvent&)> m_onOpen, m_onHighlight;
     wxTimer m_timer;
-    int m_opened = 0, m_highlighted = 0, m_ticks = 0;
-    bool m_chosen = false;
+    int m_opened = 0, m_highlighted = 0;
+    wxLongLong m_start;
+    bool m_chosen = false, m_busy = false, m_failed = false;
 };
 
 // A suite in the program's main window: each test closes the charts it opened, the

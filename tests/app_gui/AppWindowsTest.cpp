@@ -147,7 +147,8 @@ protected:
         });
         ASSERT_TRUE(App().StartUp(args));
         ASSERT_NE(Frame(), nullptr);
-        EXPECT_TRUE(kztest::PumpUntil([&] { return cancel.Done(); }, 3000));
+        kztest::WaitUntil([] { return App().StartDone(); }, "the start of the program");
+        EXPECT_TRUE(cancel.Done());
         kztest::Pump(200);
     }
     std::string m_openShot;
@@ -324,9 +325,8 @@ TEST_F(AppRun, DialogsAndOrbEditor)
     }
     {
         // Photographed as it opens and once its credits have scrolled; then Escape, with
-        // the pointer over the box, closes it. A box Escape left open is ended by the test.
-        bool escapeIgnored = false;
-        wxTimer giveUp;
+        // the pointer over the box, closes it. A box Escape left open fails the test at the
+        // watchdog's bound, which closes it.
         DialogActor info(wxString::FromUTF8("Info über Kairoscope"), [&](wxDialog* d) {
             Shot(d, "info_box_start");
             kztest::Pump(2500);
@@ -335,16 +335,9 @@ TEST_F(AppRun, DialogsAndOrbEditor)
             sim.MouseMove(d->GetScreenRect().GetLeftTop() + wxPoint(20, 20));
             kztest::Pump(100);
             sim.Char(WXK_ESCAPE);
-            giveUp.Bind(wxEVT_TIMER, [&escapeIgnored, d](wxTimerEvent&) {
-                escapeIgnored = true;
-                d->EndModal(0);
-            });
-            giveUp.StartOnce(3000);
         });
         Command(ID_INFO);
-        giveUp.Stop();
         EXPECT_TRUE(info.Done());
-        EXPECT_FALSE(escapeIgnored) << "Escape closes the info box";
     }
 
     // House boundary: 18000 and 20000 both open at 5; OK stores 18000; the other ways
@@ -371,7 +364,9 @@ TEST_F(AppRun, DialogsAndOrbEditor)
         HausGrenze = 20000;
         CHGrenzeDlg dialog(Frame());
         const std::string how = e.how;
-        dialog.CallAfter([&] {
+        // Escape lost before the dialog took the keyboard is pressed again.
+        kztest::WindowWatchdog answer(
+            "the house boundary dialog", [&] { return dialog.IsModal() && dialog.IsShownOnScreen(); }, [&] {
             dialog.Slider()->SetValue(3);
             if (how == "ok") {
                 wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
@@ -385,7 +380,7 @@ TEST_F(AppRun, DialogsAndOrbEditor)
                 dialog.SetFocus();
                 wxUIActionSimulator().Char(WXK_ESCAPE);
             }
-        });
+        }, kztest::kWaitBoundMs, how != "escape");
         EXPECT_EQ(dialog.ShowModal(), e.result) << e.how;
         EXPECT_EQ(HausGrenze, e.threshold) << e.how;
     }
@@ -692,13 +687,12 @@ TEST_F(AppRun, TutorialWindow)
     TutorialShot("tutorial_first_steps_800");
     ClickTool(ID_HTML_BACK);
     EXPECT_TRUE(kztest::PumpUntil([] { return Shows("T_astro_ger.htm"); }, 3000));
-    wxTimer pick;
-    pick.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+    kztest::PopupMenuWatchdog pick("the tutorial's popup menu", [] {
         TutorialShot("tutorial_popup_menu");
         wxUIActionSimulator().Char('v');
     });
-    pick.StartOnce(400);
     ClickAt(TutorialHtml()->GetScreenRect().GetBottomRight() - wxPoint(200, 150), wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(pick.WaitGone());
     EXPECT_TRUE(kztest::PumpUntil([] { return Shows("T_schritte_ger.htm"); }, 3000));
     ClickTool(ID_HTML_START_PAGE);
     EXPECT_TRUE(kztest::PumpUntil([] { return Shows("T_astro_ger.htm"); }, 3000));
@@ -805,7 +799,7 @@ int StartAgain()
     watch.Start(50);
     EXPECT_TRUE(App().StartUp({"/nologo"}));
     // The start acts on its mode once the main window shows.
-    kztest::PumpUntil([&] { return dialogs > 0 || App().FindChartDocument(); }, 4000);
+    kztest::WaitUntil([] { return App().StartDone(); }, "the start of the program");
     kztest::Pump(300);
     return dialogs;
 }

@@ -422,15 +422,13 @@ TEST_F(ChartBarWindow, KindMenuAndStandardMenuSendTheirCommandsToTheMainWindow)
         const wxPoint at = m_bar->ClientToScreen(
             c.right ? wxPoint(tool.x + 6, tool.y + tool.height / 2)
                     : wxPoint(tool.GetRight() - 3, tool.y + tool.height / 2));
-        wxTimer timer;
-        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        kztest::PopupMenuWatchdog choose(std::string("the chart bar's ") + c.name, [&] {
             Shot(c.name, 300);
             wxUIActionSimulator keys;
             for (int i = 0; i < c.downs; ++i)
                 keys.Char(WXK_DOWN);
             keys.Char(WXK_RETURN);
         });
-        timer.StartOnce(700);
         wxUIActionSimulator sim;
         sim.MouseMove(at);
         kztest::Pump(100);
@@ -438,6 +436,7 @@ TEST_F(ChartBarWindow, KindMenuAndStandardMenuSendTheirCommandsToTheMainWindow)
             sim.MouseClick(wxMOUSE_BTN_RIGHT);
         else
             sim.MouseClick();
+        EXPECT_TRUE(choose.WaitGone()) << c.name;
         EXPECT_TRUE(kztest::PumpUntil([&] { return !commands.empty(); }, 3000)) << c.name;
         ASSERT_EQ(commands.size(), 1u) << c.name;
         EXPECT_EQ(commands[0], c.command) << c.name;

@@ -504,23 +504,17 @@ TEST_F(ChartToggles, ThePlanetToolbarArrowOffersTheSets)
     ASSERT_FALSE(rect.IsEmpty());
     // Once the menu shows: down to its second entry, "Planeten" (the first, "Aspekte", is
     // the set shown and disabled, so the keys pass over it), and Enter.
-    bool keysSent = false;
-    wxTimer keys;
-    keys.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (keysSent)
-            return;
-        keysSent = true;
+    kztest::PopupMenuWatchdog keys("the body set menu", [] {
         wxUIActionSimulator sim;
         sim.Char(WXK_DOWN);
         sim.Char(WXK_RETURN);
     });
-    keys.StartOnce(600);
     wxUIActionSimulator sim;
     sim.MouseMove(bar->ClientToScreen(wxPoint(rect.GetRight() - 3, rect.y + rect.height / 2)));
     kztest::Pump(100);
     sim.MouseClick();
-    kztest::PumpUntil([&] { return keysSent && g_pMainFrame->PlanetBarSet() == 1; }, 3000);
-    EXPECT_TRUE(keysSent);
+    EXPECT_TRUE(keys.WaitGone());
+    kztest::PumpUntil([&] { return g_pMainFrame->PlanetBarSet() == 1; }, 3000);
     EXPECT_EQ(g_pMainFrame->PlanetBarSet(), 1);
     EXPECT_TRUE(bar->FindTool(kAllBodiesCommand));
     Shot("radix-body-set");

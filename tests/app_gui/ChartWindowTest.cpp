@@ -821,34 +821,31 @@ TEST_F(ChartWindow, FullScreenEndsWithEscape)
     doc->ProcessEvent(update);
     EXPECT_TRUE(update.GetEnabled());
 
-    bool seen = false, escaped = false, forced = false;
+    bool seen = false;
     BOOL textModeWhileShown = FALSE;
-    wxTimer timer;
-    const wxLongLong start = wxGetLocalTimeMillis();
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        CFoolScreen* shown = nullptr;
+    const auto shown = [] {
         for (wxWindow* w : wxTopLevelWindows)
             if (auto* p = dynamic_cast<CFoolScreen*>(w); p && p->IsShown())
-                shown = p;
-        if (shown && !escaped) {
+                return p;
+        return static_cast<CFoolScreen*>(nullptr);
+    };
+    // Escape pressed before the full screen took the keyboard is pressed again; one that
+    // does not end it fails the test at the watchdog's bound, which closes it.
+    kztest::WindowWatchdog escape("the full screen", [&] { return shown() != nullptr; }, [&] {
+        CFoolScreen* screen = shown();
+        if (!seen) {
             seen = true;
             textModeWhileShown = doc->m_bTextMode;
             std::cout << "screenshot: " << Shot(doc, "fullscreen", kWireShots) << "\n";
-            shown->Raise();
-            shown->SetFocus();
-            wxUIActionSimulator().Char(WXK_ESCAPE);
-            escaped = true;
-        } else if (shown && wxGetLocalTimeMillis() - start > 6000) {
-            forced = true;  // Escape did not end it: closed here so that the test goes on
-            shown->EndModal(wxID_CANCEL);
         }
+        screen->Raise();
+        screen->SetFocus();
+        wxUIActionSimulator().Char(WXK_ESCAPE);
     });
-    timer.Start(200);
     Command(doc, ID_FULL_SCREEN);
-    timer.Stop();
+    EXPECT_TRUE(escape.WaitGone());
     EXPECT_TRUE(seen);
     EXPECT_TRUE(textModeWhileShown);
-    EXPECT_FALSE(forced) << "Escape did not end the full screen";
     EXPECT_FALSE(doc->m_bTextMode);
     EXPECT_TRUE(Element(doc, kKindBodyGlyph, 0));
 }

@@ -310,22 +310,21 @@ TEST_F(DataPaneWindow, TheRightButtonOpensThePaneMenu)
 
     // Over the text, which has a popup of its own, it is still the pane's; Escape closes
     // it, choosing nothing.
-    wxTimer escape;
-    escape.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_ESCAPE); });
-    escape.StartOnce(500);
+    const auto escapeFromPopup = [](const char* what, const std::function<void()>& open) {
+        kztest::PopupMenuWatchdog escape(what, [] { wxUIActionSimulator().Char(WXK_ESCAPE); });
+        open();
+        EXPECT_TRUE(escape.WaitGone()) << what;
+    };
     wxTextCtrl* text = Tree(doc).GetTextView();
-    ClickAt(text->GetScreenPosition() + wxPoint(20, 10), true);
-    kztest::PumpUntil([&] { return chooser.Opened() == 2; }, 2000);
-    kztest::Pump(300);
+    escapeFromPopup("the pane's popup menu over the text",
+                    [&] { ClickAt(text->GetScreenPosition() + wxPoint(20, 10), true); });
     EXPECT_EQ(chooser.Opened(), 2);
 
     // The weightings open it when the button is let go.
     ClickTab(doc, 3);
-    escape.StartOnce(500);
     auto* weightings = static_cast<CDataPage3*>(Sheet(doc).GetPage(3));
-    ClickAt(weightings->GetGraph(0)->GetScreenPosition() + wxPoint(20, 20), true);
-    kztest::PumpUntil([&] { return chooser.Opened() == 3; }, 2000);
-    kztest::Pump(300);
+    escapeFromPopup("the pane's popup menu over the weightings",
+                    [&] { ClickAt(weightings->GetGraph(0)->GetScreenPosition() + wxPoint(20, 20), true); });
     EXPECT_EQ(chooser.Opened(), 3);
     EXPECT_EQ(doc->ChartKind, kChartTransit);
     EXPECT_EQ(doc->m_pDataView->GetActivePage(), 3);

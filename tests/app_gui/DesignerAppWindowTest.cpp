@@ -210,28 +210,16 @@ protected:
     }
 
     // A popup menu opened by the click, its entry chosen with the keys once it has shown
-    // and drawn; Escape later in case the keys left it open. The menu runs its own loop,
-    // so the keys come from a timer.
+    // and drawn; the keys again when they were lost, Escape at the watchdog's bound.
     static void ChooseFromPopup(const std::function<void()>& open, const std::vector<int>& keys)
     {
-        kztest::EventSeen opened([](wxEvent& e) { return e.GetEventType() == wxEVT_MENU_OPEN; });
-        kztest::EventSeen closed([](wxEvent& e) { return e.GetEventType() == wxEVT_MENU_CLOSE; });
-        int ticks = 0;
-        wxTimer choose;
-        choose.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            if (!opened.Seen() || closed.Seen())
-                return;
+        kztest::PopupMenuWatchdog choose("the designer's popup menu", [&] {
             wxUIActionSimulator sim;
-            if (++ticks == 3)
-                for (const int key : keys)
-                    sim.Char(key);
-            else if (ticks == 40)
-                sim.Char(WXK_ESCAPE);
+            for (const int key : keys)
+                sim.Char(key);
         });
-        choose.Start(150);
         open();
-        EXPECT_TRUE(kztest::PumpUntil([&] { return closed.Seen(); }, 10000)) << "no popup menu shown and closed";
-        choose.Stop();
+        EXPECT_TRUE(choose.WaitGone()) << "no popup menu shown and closed";
         kztest::Pump(150);
     }
 

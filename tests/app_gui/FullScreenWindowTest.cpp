@@ -39,7 +39,7 @@ CFoolScreen* Presentation()
 
 // Steps that run one after the other from a timer, inside whatever loop runs at the
 // time (the presentation's, a popup menu's): each waits until it is ready, then acts.
-// A step that is not ready within five seconds fails the script and closes what is open.
+// A step that is not ready within the wait bound fails the script and closes what is open.
 class Script {
 public:
     using Ready = std::function<bool()>;
@@ -67,20 +67,26 @@ private:
     };
     void Tick()
     {
+        if (m_acting)
+            return;
         if (m_next >= m_steps.size() || !m_stuck.empty()) {
             m_timer.Stop();
             return;
         }
         Step& step = m_steps[m_next];
         if (step.ready && !step.ready()) {
-            if (Elapsed() > 5000)
+            if (Elapsed() > kztest::kWaitBoundMs)
                 GiveUp(step.name);
             return;
         }
         // On before acting: the act may open a popup menu whose loop runs the next steps.
+        // A screenshot inside the act runs the toolkit's events, this timer's among them:
+        // the next step waits until the act is done.
         ++m_next;
         m_since = wxGetLocalTimeMillis();
+        m_acting = true;
         step.act();
+        m_acting = false;
     }
     void GiveUp(const std::string& name)
     {
@@ -95,6 +101,7 @@ private:
     size_t m_next = 0;
     wxLongLong m_since;
     std::string m_stuck;
+    bool m_acting = false;
     wxTimer m_timer;
 };
 
@@ -188,7 +195,8 @@ protected:
             "shown", [] { return Presentation() != nullptr; },
             [this] { Presentation()->Bind(wxEVT_MENU_OPEN, &FullScreenWindow::OnMenuOpen, this); });
         m_script.Then(
-            "painted", [this] { return m_script.Elapsed() > 400; },
+            // The screenshot is taken once the toolkit has settled, the presentation drawn.
+            "painted", {},
             [this, name] {
                 CFoolScreen* p = Presentation();
                 EXPECT_EQ(p->GetScreenRect(), m_screen);
@@ -215,8 +223,9 @@ protected:
             sim.MouseClick(wxMOUSE_BTN_RIGHT);
         });
         m_script.Then(
-            "menu open", [this] { return m_menuOpen && m_script.Elapsed() > 300; },
+            "menu open", [this] { return m_menuOpen && kztest::PopupMenuShown(); },
             [this, entry, shot] {
+                kztest::Settle();  // drawn, holding the keyboard
                 if (!shot.empty())
                     Shot(shot);
                 wxUIActionSimulator sim;
@@ -242,8 +251,8 @@ protected:
     void ExpectGridRows(const std::string& name, int rows)
     {
         m_script.Then(
-            // A display busy with other tests may take a while to show the grid's lines.
-            "grid shown", [this] { return Presentation()->Menu().m_bShowAspectarium && m_script.Elapsed() > 1000; },
+            // The screenshot is taken once the toolkit has settled, the grid's lines drawn.
+            "grid shown", [] { return Presentation()->Menu().m_bShowAspectarium; },
             [this, name, rows] {
                 EXPECT_EQ(m_checks, std::make_pair(false, true)) << "check marks as the menu opened";
                 const FoolScreenGrid grid = Presentation()->Grid();
@@ -287,7 +296,7 @@ TEST_F(FullScreenWindow, RadixGridDataAndEscape)
     ExpectGridRows("radix-grid", 15);
     ChooseFromMenu(2);  // "Horoskopdaten" off: the chart and the grid alone
     m_script.Then(
-        "data hidden", [this] { return !Presentation()->Menu().m_bShowChartData && m_script.Elapsed() > 400; },
+        "data hidden", [] { return !Presentation()->Menu().m_bShowChartData; },
         [this] {
             EXPECT_EQ(m_checks, std::make_pair(true, true));
             const wxImage image = ShotImage("radix-nodata");

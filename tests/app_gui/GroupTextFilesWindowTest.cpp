@@ -270,9 +270,13 @@ TEST(GroupTextFiles, AJournalOfAnotherTextDatabaseIsNotRolledIntoTheGroupsFile)
 void MakeGroupWithTexts(const std::string& name)
 {
     // OK is the group actor's last step, for the dialog's own loop to take; a dialog
-    // that stays open after it is cancelled a while later.
+    // that stays open once it has handled the click is cancelled.
+    kztest::EventSeen okTaken([](wxEvent& e) { return e.GetEventType() == wxEVT_BUTTON && e.GetId() == wxID_OK; });
     wxTimer stillOpen;
-    stillOpen.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+    stillOpen.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!okTaken.Seen())
+            return;
+        stillOpen.Stop();
         for (wxWindow* w : wxTopLevelWindows)
             if (auto* d = dynamic_cast<CGenMDB*>(w); d && d->IsModal())
                 d->EndModal(wxID_CANCEL);
@@ -288,7 +292,7 @@ void MakeGroupWithTexts(const std::string& name)
             wxUIActionSimulator click;
             click.MouseMove(ok->ClientToScreen(wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2)));
             click.MouseClick();
-            stillOpen.StartOnce(1500);
+            stillOpen.Start(100);
         });
         wxWindow* button = d->FindWindow(COpenDialog::IDC_NEWGROUP);
         TextWindows::ClickAt(button, wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));

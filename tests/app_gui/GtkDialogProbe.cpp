@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <gtest/gtest.h>
+#include <wx/time.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -191,7 +192,7 @@ void ClickGtkWidget(const GtkWidgetSeen& widget)
 {
     wxUIActionSimulator sim;
     sim.MouseMove(widget.rect.GetPosition() + widget.rect.GetSize() / 2);
-    wxMilliSleep(30);
+    Settle(5000);  // the pointer is over it before the click
     sim.MouseClick();
 }
 
@@ -296,24 +297,14 @@ std::string GtkFontPreviewText()
 }
 
 GtkDialogActor::GtkDialogActor(std::string type, std::function<void(const GtkDialogSeen&)> act)
-    : m_type(std::move(type)), m_act(std::move(act))
+    : m_watchdog(
+          type, [type] { return FindGtkDialog(type).has_value(); },
+          [type, act = std::move(act)] {
+              if (const std::optional<GtkDialogSeen> seen = FindGtkDialog(type))
+                  act(*seen);
+          },
+          kWaitBoundMs, true)
 {
-    m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-        const std::optional<GtkDialogSeen> seen = FindGtkDialog(m_type);
-        if (!seen) {
-            if (m_done)
-                m_timer.Stop();
-            return;
-        }
-        if (!m_done) {
-            m_done = true;
-            m_act(*seen);
-        } else if (++m_ticksAfter % 40 == 0) {
-            ADD_FAILURE() << m_type << " stayed open";
-            PressKeyIn(*seen, WXK_ESCAPE);
-        }
-    });
-    m_timer.Start(50);
 }
 
 void PressKeyIn(const GtkDialogSeen& dialog, int key)
@@ -326,7 +317,9 @@ void PressKeyIn(const GtkDialogSeen& dialog, int key)
 bool ChooseColourInGtkChooser(const std::function<void()>& open, const std::string& typed, const std::string& shot,
                               std::string* openedOn)
 {
-    bool found = false;
+    bool found = false, busy = false;
+    int clicks = 0;
+    wxLongLong lastClick;
     wxTimer confirm;
     GtkDialogActor chooser("GtkColorSelectionDialog", [&](const GtkDialogSeen& dialog) {
         const wxRect ok = dialog.LabelRect("Auswählen");
@@ -354,18 +347,33 @@ bool ChooseColourInGtkChooser(const std::function<void()>& open, const std::stri
         sim.Char(WXK_END, wxMOD_SHIFT);
         sim.Text(typed.c_str());
         sim.Char(WXK_RETURN);
-        // Once the dialog has taken the colour, "Auswählen".
-        confirm.Bind(wxEVT_TIMER, [ok, entry, shot](wxTimerEvent&) {
-            if (!shot.empty())
+        // Once the dialog has taken the colour (everything sent to it handled),
+        // "Auswählen"; clicked again when the chooser is still up after that.
+        confirm.Bind(wxEVT_TIMER, [&, ok, entry, shot](wxTimerEvent&) {
+            if (busy)
+                return;
+            busy = true;
+            Settle(10000);
+            busy = false;
+            if (!FindGtkDialog("GtkColorSelectionDialog")) {
+                confirm.Stop();
+                return;
+            }
+            if (clicks > 0 && wxGetLocalTimeMillis() - lastClick < 2000)
+                return;
+            if (clicks == 0 && !shot.empty())
                 ScreenShot(entry.x - 300, entry.y - 300, 600, 420, shot);
+            ++clicks;
+            lastClick = wxGetLocalTimeMillis();
             wxUIActionSimulator click;
             click.MouseMove(ok.GetPosition() + wxPoint(ok.width / 2, ok.height / 2));
             click.MouseClick();
         });
-        confirm.StartOnce(500);
+        confirm.Start(100);
     });
     open();
-    const bool closed = PumpUntil([&] { return chooser.Done() && !FindGtkDialog("GtkColorSelectionDialog"); }, 5000);
+    const bool closed = chooser.WaitGone();
+    confirm.Stop();
     Pump(300);
     return found && closed;
 }

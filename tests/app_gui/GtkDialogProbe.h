@@ -11,6 +11,8 @@
 #include <wx/gdicmn.h>
 #include <wx/timer.h>
 
+#include "WindowWait.h"
+
 namespace kztest {
 
 struct GtkDialogSeen {
@@ -36,20 +38,19 @@ std::string ChosenGtkFont();
 // The sample line the shown GTK font chooser previews the font with; empty when none shows.
 std::string GtkFontPreviewText();
 
-// Acts on the GTK dialog of that type once it shows, from inside its loop. The action
-// should end the dialog with a key and return without waiting, so that the dialog's own
-// loop takes the key; a dialog still open a while later gets Escape again.
+// Acts on the GTK dialog of that type once it shows and has settled, from inside its
+// loop, once. The action should end the dialog with a key and return without waiting, so
+// that the dialog's own loop takes the key; a dialog still open at the watchdog's bound
+// fails the test and is closed.
 class GtkDialogActor {
 public:
     GtkDialogActor(std::string type, std::function<void(const GtkDialogSeen&)> act);
-    bool Done() const { return m_done; }
+    bool Done() const { return m_watchdog.Answered(); }
+    // Dispatches events until the dialog was acted on and is gone (failing otherwise).
+    bool WaitGone() { return m_watchdog.WaitGone(); }
 
 private:
-    std::string m_type;
-    std::function<void(const GtkDialogSeen&)> m_act;
-    wxTimer m_timer;
-    bool m_done = false;
-    int m_ticksAfter = 0;
+    WindowWatchdog m_watchdog;
 };
 
 // A widget of a shown GTK dialog: its type, what it shows (a label's text, the labels

@@ -252,7 +252,7 @@ protected:
                 kztest::PressKeyIn(dialog, WXK_ESCAPE);
         });
         kztest::ChooseFromMenu(ID_PRINTER_SETUP);
-        kztest::PumpUntil([&] { return actor.Done() && !kztest::FindGtkDialog(type); }, 8000);
+        actor.WaitGone();
         EXPECT_TRUE(actor.Done()) << "no printer set-up dialog";
         EXPECT_EQ(title, "Druckereinrichtung");
         EXPECT_TRUE(chosen) << paper.gtkName << " not in the paper list";
@@ -329,7 +329,7 @@ protected:
             });
             if (const auto name = kztest::FindGtkWidget(type, "GtkButton", ".pdf", true)) {
                 kztest::ClickGtkWidget(*name);
-                kztest::PumpUntil([&] { return chooser.Done() && !kztest::FindGtkDialog("GtkFileChooserDialog"); }, 5000);
+                chooser.WaitGone();
                 kztest::Pump(100);
                 typed = chooser.Done();
             }
@@ -352,7 +352,7 @@ protected:
             kztest::MouseClickIn(d, wxID_OK, true);
         });
         kztest::ChooseFromMenu(ID_PRINT);
-        kztest::PumpUntil([&] { return printDialog.Done() && !kztest::FindGtkDialog(type); }, 15000);
+        printDialog.WaitGone();
         EXPECT_TRUE(options.Done()) << "no option dialog";
         EXPECT_TRUE(printDialog.Done()) << "no print dialog";
         EXPECT_TRUE(typed) << "the file's name was not chosen";
@@ -366,7 +366,7 @@ protected:
                 const std::string content(std::istreambuf_iterator<char>(in), {});
                 return content.find("%%EOF", content.size() > 64 ? content.size() - 64 : 0) != std::string::npos;
             },
-            10000);
+            kztest::kWaitBoundMs);
         return fs::exists(written) ? written.string() : std::string();
     }
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include <gtest/gtest.h>
+#include <wx/time.h>
 #include <wx/stattext.h>
 #include <wx/aui/auibar.h>
 #include <wx/choice.h>
@@ -70,14 +71,23 @@ void ChooseFace(const std::string& face, const std::string& typed, const std::fu
         return font.substr(0, font.find_last_of(' ')) == face;
     };
     int step = 0;
-    bool closed = false;
+    bool closed = false, busy = false;
+    const wxLongLong start = wxGetLocalTimeMillis();
     wxTimer keys;
     keys.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        const auto dialog = kztest::FindGtkDialog("GtkFontChooserDialog");
-        if (!dialog) {
+        if (busy || closed)
+            return;
+        if (!kztest::GtkWindowShown("GtkFontChooserDialog")) {
             closed = step > 0;
             return;
         }
+        // Each step once the chooser has taken the last one (the search has filtered).
+        busy = true;
+        kztest::Settle(10000);
+        busy = false;
+        const auto dialog = kztest::FindGtkDialog("GtkFontChooserDialog");
+        if (!dialog)
+            return;
         wxUIActionSimulator sim;
         if (step == 0) {
             sim.MouseMove(dialog->rect.GetPosition() + wxPoint(dialog->rect.width / 2, 10));
@@ -86,14 +96,15 @@ void ChooseFace(const std::string& face, const std::string& typed, const std::fu
             sim.Char(WXK_DOWN);
         } else if (holdsFace()) {
             sim.Char(WXK_RETURN);
-        } else if (step > 20) {
+        } else if (wxGetLocalTimeMillis() - start > kztest::kWaitBoundMs) {
+            ADD_FAILURE() << "the font chooser never held " << face;
             sim.Char(WXK_ESCAPE);
         }
         ++step;
     });
     keys.Start(150);
     open();
-    kztest::PumpUntil([&] { return closed; }, 8000);
+    kztest::WaitUntil([&] { return closed; }, "the font chooser to close", kztest::kWaitBoundMs + 10000);
     keys.Stop();
     kztest::Pump(300);
 }

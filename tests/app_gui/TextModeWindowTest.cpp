@@ -256,8 +256,14 @@ TEST_F(TextWindows, TheTextViewTakesTheNewKindAtOk)
     // from inside a pump would end the pump's loop instead.
     const auto chooseKind = [](int radio) {
         bool stayed = false;
+        // Once the dialog has handled the click on OK, it is closed or it stayed.
+        kztest::EventSeen okTaken(
+            [](wxEvent& e) { return e.GetEventType() == wxEVT_BUTTON && e.GetId() == wxID_OK; });
         wxTimer later;
         later.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (!okTaken.Seen())
+                return;
+            later.Stop();
             for (wxWindow* w : wxTopLevelWindows)
                 if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal() && d->GetTitle() == "Allgemeines") {
                     stayed = true;
@@ -271,7 +277,7 @@ TEST_F(TextWindows, TheTextViewTakesTheNewKindAtOk)
             wxUIActionSimulator click;
             click.MouseMove(ok->ClientToScreen(wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2)));
             click.MouseClick();
-            later.StartOnce(1500);
+            later.Start(100);
         });
         kztest::ChooseFromMenu(ID_GENERAL_SETTINGS);
         EXPECT_TRUE(settings.Done());

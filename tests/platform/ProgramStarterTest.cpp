@@ -11,7 +11,7 @@ namespace {
 
 int WaitForExit(std::atomic<int>& code)
 {
-    for (int i = 0; i < 500 && code.load() == -1; ++i)
+    for (int i = 0; i < 4500 && code.load() == -1; ++i)  // up to 45 s on a busy machine
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return code.load();
 }

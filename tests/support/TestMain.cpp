@@ -1,6 +1,6 @@
 // Test entry: every test process gets its own settings file and shared data folder
 // in a fresh temporary directory, so no test reads or writes the user's real files,
-// and message boxes are captured instead of shown.
+// message boxes are captured instead of shown, and no case runs past its time limit.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -9,6 +9,7 @@
 #include <wx/debug.h>
 #include <wx/string.h>
 
+#include "CaseLimit.h"
 #include "MessageCapture.h"
 
 namespace {
@@ -35,6 +36,7 @@ void FailOnWxAssert(const wxString& file, int line, const wxString& func, const 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    kztest::LimitEveryCase();
     char pattern[] = "/tmp/kz-test-XXXXXX";
     const char* dir = mkdtemp(pattern);
     if (!dir)

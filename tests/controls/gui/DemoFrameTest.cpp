@@ -289,19 +289,18 @@ TEST_F(DemoFrame, ExportPopupShowsTwoPicturedItems)
     EXPECT_EQ(kinds.GetMenuItemCount(), 9u);
     EXPECT_EQ(kinds.FindItemByPosition(8)->GetItemLabelText(), wxString::FromUTF8("Sekundär-Direktionen"));
 
-    // While the popup is open, a timer photographs it and chooses "Export Text".
+    // While the popup is open, a watchdog photographs it and chooses "Export Text".
     int chosen = 0;
     m_frame->Bind(wxEVT_MENU, [&](wxCommandEvent& e) { chosen = e.GetId(); });
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    kztest::PopupMenuWatchdog choose("the export popup menu", [&] {
         kztest::ScreenshotOf(m_frame, "export-popup.png");
         wxUIActionSimulator sim;
         sim.Char(WXK_DOWN);
         sim.Char(WXK_DOWN);
         sim.Char(WXK_RETURN);
     });
-    timer.StartOnce(600);
     m_frame->PopupMenu(&menu, m_frame->ScreenToClient(m_chartView->GetScreenPosition()) + wxPoint(40, 40));
+    EXPECT_TRUE(choose.WaitGone());
     kztest::Pump(300);
     EXPECT_EQ(FromWxId(chosen), 32881);
 }

@@ -272,20 +272,17 @@ protected:
     }
 
     // Chooses a menu entry of a "Standard" button's popup by its mnemonic key, pressed
-    // once the menu is open; Escape later in case the key found no menu.
+    // once the menu is open and drawn (again when it was lost).
     void ChooseFromStandardMenu(wxWindow* button, char key)
     {
-        wxTimer choose, escape;
-        choose.Bind(wxEVT_TIMER, [key](wxTimerEvent&) { wxUIActionSimulator().Char(key); });
-        escape.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_ESCAPE); });
+        kztest::PopupMenuWatchdog choose("the \"Standard\" menu", [key] { wxUIActionSimulator().Char(key); });
         wxUIActionSimulator sim;
         const wxSize size = button->GetClientSize();
         sim.MouseMove(button->ClientToScreen(wxPoint(size.x / 2, size.y / 2)));
         kztest::Pump(60);
-        choose.StartOnce(600);
-        escape.StartOnce(3000);
         sim.MouseClick();
-        kztest::Pump(3300);
+        EXPECT_TRUE(choose.WaitGone());
+        kztest::Pump(300);
     }
 
     // A point inside a tab of the bar's tab row (at the bottom), in the tab control's

@@ -9,43 +9,54 @@
 #include <wx/toplevel.h>
 
 #include "PersonsTestSupport.h"
+#include "WindowWait.h"
 #include "PlacesTestSupport.h"
 
 namespace kzdialogs {
 
-// Runs the dialog modally; the script runs inside the modal loop. A dialog the script
-// leaves open ends with Cancel.
+// Runs the dialog modally; the script runs inside the modal loop once the dialog is on
+// the screen and drawn. A dialog the script leaves open ends with Cancel.
 template <typename D>
 int RunModal(D& dialog, const std::function<void(D&)>& script)
 {
-    dialog.CallAfter([&dialog, script] {
-        script(dialog);
-        if (dialog.IsModal())
-            dialog.EndModal(IDCANCEL);
-    });
+    kztest::WindowWatchdog run(
+        "the dialog \"" + dialog.GetTitle().utf8_string() + "\"",
+        [&dialog] { return dialog.IsModal() && dialog.IsShownOnScreen(); },
+        [&dialog, script] {
+            script(dialog);
+            if (dialog.IsModal())
+                dialog.EndModal(IDCANCEL);
+        },
+        kztest::kWaitBoundMs, true);
     return dialog.ShowModal();
 }
 
-// Acts on the next modal dialog of that class once it is up (a dialog that another one
-// opens from a button).
+// Acts on the next modal dialog of that class once it is up and drawn (a dialog that
+// another one opens from a button); one the action leaves open ends with Cancel.
 template <typename D>
-class NextModal : public wxTimer {
+class NextModal : public kztest::WindowWatchdog {
 public:
-    explicit NextModal(std::function<void(D&)> action) : m_action(std::move(action)) { Start(50); }
-    void Notify() override
+    explicit NextModal(std::function<void(D&)> action)
+        : kztest::WindowWatchdog(
+              "the next modal dialog", [] { return Shown() != nullptr; },
+              [action = std::move(action)] {
+                  D* d = Shown();
+                  action(*d);
+                  if (d->IsModal())
+                      d->EndModal(IDCANCEL);
+              },
+              kztest::kWaitBoundMs, true)
     {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* d = dynamic_cast<D*>(w); d && d->IsModal() && d->IsShown()) {
-                Stop();
-                m_action(*d);
-                if (d->IsModal())
-                    d->EndModal(IDCANCEL);
-                return;
-            }
     }
 
 private:
-    std::function<void(D&)> m_action;
+    static D* Shown()
+    {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<D*>(w); d && d->IsModal() && d->IsShown())
+                return d;
+        return nullptr;
+    }
 };
 
 // Types into the window as the keyboard would: the pointer over it gives it the keys.

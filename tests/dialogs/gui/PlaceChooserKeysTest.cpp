@@ -6,6 +6,7 @@
 
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
+#include <wx/time.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -28,10 +29,14 @@ struct Shown {
 };
 
 // Acts on the chooser once it shows. The last key pressed goes through the chooser's own
-// loop, so that the chooser can end itself; one that does not is cancelled a while later.
+// loop, so that the chooser can end itself; one that does not fails the test at the wait
+// bound and is cancelled.
 class ChooserHand : public wxTimer {
 public:
-    explicit ChooserHand(std::function<void(CPlaceList&)> act) : m_act(std::move(act)) { Start(50); }
+    explicit ChooserHand(std::function<void(CPlaceList&)> act) : m_act(std::move(act)), m_start(wxGetLocalTimeMillis())
+    {
+        Start(50);
+    }
     void Notify() override
     {
         for (wxWindow* w : wxTopLevelWindows)
@@ -39,7 +44,7 @@ public:
                 if (!m_acted) {
                     m_acted = true;
                     m_act(*d);
-                } else if (++m_ticksAfter > 60) {
+                } else if (wxGetLocalTimeMillis() - m_start > kztest::kWaitBoundMs) {
                     ADD_FAILURE() << "the chooser stayed open after the keys";
                     d->EndModal(IDCANCEL);
                 }
@@ -49,7 +54,7 @@ public:
 private:
     std::function<void(CPlaceList&)> m_act;
     bool m_acted = false;
-    int m_ticksAfter = 0;
+    wxLongLong m_start;
 };
 
 class PlaceChooserKeys : public kzdialogs::DialogsTest {
@@ -103,7 +108,7 @@ protected:
             });
             TypeKeys(d.FindWindow(CDialogNew::IDC_BIRTHPLACE), "Hamburg");
             kzdialogs::PressKey(d.FindWindow(CDialogNew::IDC_BIRTHPLACE), WXK_TAB);
-            EXPECT_TRUE(kztest::PumpUntil([&] { return done; }, 5000)) << "the chooser did not show";
+            EXPECT_TRUE(kztest::PumpUntil([&] { return done; }, kztest::kWaitBoundMs)) << "the chooser did not show";
             kztest::Pump(200);
         });
         return dialog.Form().birth;

@@ -39,21 +39,21 @@ protected:
     }
     void TearDown() override { CSettingsStore::Reset(); }
 
-    // Runs the dialog of the kind; the script acts inside its modal loop, found by a timer
-    // once the dialog is up; the script ends it with a click.
+    // Runs the dialog of the kind; the script acts inside its modal loop once the dialog is
+    // up and drawn; the script ends it with a click (a dialog left open fails the test at
+    // the watchdog's bound and is closed).
+    static CPrintDialogTemplate* Shown()
+    {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<CPrintDialogTemplate*>(w); d && d->IsModal() && d->IsShown())
+                return d;
+        return nullptr;
+    }
     std::optional<DWORD> Run(UINT kind, const wxString& prefix, const std::function<void(wxDialog&)>& script)
     {
-        wxTimer timer;
-        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            for (wxWindow* w : wxTopLevelWindows)
-                if (auto* d = dynamic_cast<CPrintDialogTemplate*>(w); d && d->IsModal() && d->IsShown()) {
-                    timer.Stop();
-                    kztest::Pump(200);
-                    script(*d);
-                    return;
-                }
-        });
-        timer.Start(50);
+        kztest::WindowWatchdog run(
+            "the print options dialog", [] { return Shown() != nullptr; }, [&] { script(*Shown()); },
+            kztest::kWaitBoundMs, true);
         return RunPrintOptionsDialog(nullptr, kind, prefix, "Radix");
     }
 };

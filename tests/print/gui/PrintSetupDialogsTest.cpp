@@ -48,14 +48,18 @@ protected:
     void TearDown() override { CSettingsStore::Reset(); }
 };
 
+wxGenericPageSetupDialog* ShownPageSetup()
+{
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* d = dynamic_cast<wxGenericPageSetupDialog*>(w); d && d->IsModal() && d->IsShown())
+            return d;
+    return nullptr;
+}
+
 TEST_F(PrintSetupDialogsTest, PageSetupKeepsMarginsAndPaperForTheNextPrintout)
 {
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* d = dynamic_cast<wxGenericPageSetupDialog*>(w); d && d->IsModal() && d->IsShown()) {
-                timer.Stop();
-                kztest::Pump(200);
+    kztest::WindowWatchdog setup("the page setup", [] { return ShownPageSetup() != nullptr; }, [] {
+        if (auto* d = ShownPageSetup()) {
                 EXPECT_EQ(d->m_marginLeftText->GetValue(), "15");
                 // The orientation in force is shown and can be chosen: it is kept too.
                 ASSERT_TRUE(d->m_orientationRadioBox && d->m_orientationRadioBox->IsEnabled());
@@ -71,10 +75,8 @@ TEST_F(PrintSetupDialogsTest, PageSetupKeepsMarginsAndPaperForTheNextPrintout)
                 sim.MouseMove(ok.GetPosition() + ok.GetSize() / 2);
                 kztest::Pump(60);
                 sim.MouseClick();  // ends the dialog in its own loop
-                return;
-            }
-    });
-    timer.Start(50);
+        }
+    }, kztest::kWaitBoundMs, true);
     ASSERT_TRUE(RunPageSetup(nullptr));
 
     CSettingsStore::Reset();
@@ -93,17 +95,11 @@ TEST_F(PrintSetupDialogsTest, PageSetupKeepsMarginsAndPaperForTheNextPrintout)
 
 TEST_F(PrintSetupDialogsTest, PageSetupCancelledKeepsEverything)
 {
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* d = dynamic_cast<wxGenericPageSetupDialog*>(w); d && d->IsModal() && d->IsShown()) {
-                timer.Stop();
-                TypeInto(d->m_marginLeftText, "40");
-                d->EndModal(wxID_CANCEL);
-                return;
-            }
-    });
-    timer.Start(50);
+    kztest::WindowWatchdog setup("the page setup", [] { return ShownPageSetup() != nullptr; }, [] {
+        wxGenericPageSetupDialog* d = ShownPageSetup();
+        TypeInto(d->m_marginLeftText, "40");
+        d->EndModal(wxID_CANCEL);
+    }, kztest::kWaitBoundMs, true);
     EXPECT_FALSE(RunPageSetup(nullptr));
     EXPECT_FALSE(CSettingsStore::Get().ValueExists(kProductKey, "PaperMargins"));
     EXPECT_EQ(g_rcPaperMargins.left, 1500);
