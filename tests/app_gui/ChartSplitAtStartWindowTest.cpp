@@ -23,6 +23,7 @@
 #include "CChartCanvas.h"
 #include "CChartSplitter.h"
 #include "CChildFrame.h"
+#include "ChartWindowRules.h"
 #include "CDataPage2.h"
 #include "CDataSheetWithTab.h"
 #include "CDataView.h"
@@ -41,6 +42,7 @@
 #include "ProgramState.h"
 #include "WindowManagerTestSupport.h"
 #include "WxTestLoop.h"
+#include "XInputTestSupport.h"
 
 namespace {
 
@@ -272,6 +274,77 @@ const Road kRoads[] = {
     {"LastPersonsChart", 0, {"/nologo"}},
     {"CommandLineId", 0, {"/nologo", std::to_string(kEinstein)}},
 };
+
+// The divider dragged with the mouse to within two pixels of either edge stops at that
+// pane's minimum, and a double-click on it changes nothing: no drag or double-click takes
+// a pane away. Under openbox, with the X server's own mouse.
+TEST(ChartDivider, NoDragOrDoubleClickLosesAPane)
+{
+    fs::create_directories(kShots);
+    kztest::WindowManager manager;
+    kztest::XInput mouse;
+    ASSERT_TRUE(mouse.Usable());
+    ASSERT_TRUE(kztest::PumpUntil([&] { return manager.Running(); }, 5000));
+    ASSERT_TRUE(kztest::StartWithFreshSettings());
+    kztest::PumpUntil([&] { return manager.Manages(g_pMainFrame); }, 5000);
+    SizeFrame(1000, 700);
+    CKairoscopeDoc* doc = OpenAsTheDialogDoes(kEinstein);
+    ASSERT_NE(doc, nullptr);
+    Settle(doc);
+    CChartSplitter* splitter = doc->m_pChildFrame->Splitter();
+    const int width = splitter->GetClientSize().x;
+    const auto onSash = [&] {
+        return splitter->ClientToScreen(wxPoint(splitter->GetSashPosition() + splitter->GetSashSize() / 2, 200));
+    };
+    // Pressed on the divider, moved in steps to x of the splitter, released.
+    const auto dragTo = [&](int x) {
+        const wxPoint from = onSash(), to = splitter->ClientToScreen(wxPoint(x, 200));
+        mouse.MoveTo(from);
+        kztest::Pump(100);
+        mouse.Button(true);
+        kztest::Pump(50);
+        for (int step = 1; step <= 8; ++step) {
+            mouse.MoveTo(wxPoint(from.x + (to.x - from.x) * step / 8, from.y));
+            kztest::Pump(30);
+        }
+        mouse.Button(false);
+        kztest::Pump(300);
+    };
+    const auto bothPanes = [&] {
+        return splitter->IsSplit() && splitter->GetWindow1()->IsShown() && splitter->GetWindow2()->IsShown();
+    };
+
+    dragTo(2);
+    ASSERT_TRUE(bothPanes()) << "the chart was taken away";
+    EXPECT_EQ(splitter->GetWindow1()->GetSize().x, kMinChartPaneWidth);
+    kztest::ShotOfWindow(g_pMainFrame, kShots, "divider-links");
+
+    dragTo(width - 2);
+    ASSERT_TRUE(bothPanes()) << "the data pane was taken away";
+    EXPECT_EQ(splitter->GetWindow2()->GetSize().x, splitter->MinDataPaneWidth());
+    kztest::ShotOfWindow(g_pMainFrame, kShots, "divider-rechts");
+
+    dragTo(width / 2);
+    const int position = splitter->GetSashPosition();
+    EXPECT_NEAR(position, width / 2, 8) << "the divider moves back";
+    mouse.MoveTo(onSash());
+    kztest::Pump(100);
+    for (int click = 0; click < 2; ++click) {
+        mouse.Button(true);
+        mouse.Button(false);
+    }
+    kztest::Pump(500);
+    EXPECT_TRUE(bothPanes()) << "a double-click took a pane away";
+    EXPECT_EQ(splitter->GetSashPosition(), position);
+    kztest::ShotOfWindow(g_pMainFrame, kShots, "divider-doppelklick");
+
+    kztest::CloseCharts();
+    kztest::CloseProgram();
+    kztest::PumpUntil([] {
+        wxTheApp->ProcessIdle();
+        return g_pMainFrame == nullptr;
+    }, 3000);
+}
 
 INSTANTIATE_TEST_SUITE_P(Roads, ChartSplitAtStart, testing::ValuesIn(kRoads),
                          [](const testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
