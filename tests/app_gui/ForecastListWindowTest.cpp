@@ -6,6 +6,7 @@
 // at every moment the period the list then has, and its current day is a day of the
 // list. Screenshots of the list for each range at two sizes and of the dialog.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -572,7 +573,7 @@ std::vector<bool> DarkPixels(const std::string& rgb, int width, int rows)
 }
 
 // "Export Graphik" of a Prognose showing its list writes the list: decoded by ImageMagick,
-// the GIF is the list's size and its header band holds the dates the screen shows there.
+// the GIF holds the whole list and its header band the dates the screen shows there.
 TEST_F(ForecastListWindow, TheExportedGifShowsTheList)
 {
     CKairoscopeDoc* doc = OpenList();
@@ -589,10 +590,21 @@ TEST_F(ForecastListWindow, TheExportedGifShowsTheList)
     std::filesystem::copy_file(gif, kShots + "/prognose-list-export.gif", std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(std::system(("convert '" + gif + "' '" + kShots + "/prognose-list-export.png'").c_str()), 0);
 
+    // At least as wide as the list shows (wider when its labels need more room, as with
+    // larger fonts) and as high as all its lines.
     const wxSize size = list->GetClientSize();
+    const int height = std::max(size.y, list->Lines().ContentHeight() + ForecastHeader::kHeight + 10);
     std::string identified;
     ASSERT_TRUE(kztest::RunCapture("identify -format '%w %h' '" + gif + "'", identified));
-    EXPECT_EQ(identified, std::to_string(size.x) + " " + std::to_string(size.y));
+    int gifWidth = 0, gifHeight = 0;
+    ASSERT_EQ(std::sscanf(identified.c_str(), "%d %d", &gifWidth, &gifHeight), 2) << identified;
+    EXPECT_GE(gifWidth, size.x);
+    EXPECT_EQ(gifHeight, height);
+    if (gifWidth != size.x) {
+        const std::vector<bool> header = DarkPixels(DecodedRgb(gif), gifWidth, ForecastHeader::kHeight);
+        EXPECT_GT(std::count(header.begin(), header.end(), true), 150) << "the header's dates are drawn";
+        return;
+    }
 
     // The list on the screen, its header band compared with the file's.
     wxGetTopLevelParent(list)->Raise();
