@@ -16,6 +16,7 @@
 #include "ChartViewState.h"
 #include "DataPaneHost.h"
 #include "FactorText.h"
+#include "ScrollBarsShown.h"
 #include "StringTable.h"
 
 namespace {
@@ -30,6 +31,7 @@ CDataPage2::CDataPage2(wxWindow* parent, CChartDocument* doc, DataPaneHost* host
     m_pGridScroll = new wxScrolledWindow(m_pTabs, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                          wxHSCROLL | wxVSCROLL);
     m_pGridScroll->SetScrollRate(10, 10);
+    KeepScrollBarsShown(*m_pGridScroll);
     m_pGrid = new CAspectariumWnd(m_pGridScroll);
     auto* gridSizer = new wxBoxSizer(wxVERTICAL);
     gridSizer->Add(m_pGrid, 1, wxEXPAND);
