@@ -187,6 +187,17 @@ void SizeFrame(int w, int h)
     kztest::Pump(300);
 }
 
+// The charts and the main window closed, the window deleted.
+void EndProgram()
+{
+    kztest::CloseCharts();
+    kztest::CloseProgram();
+    kztest::PumpUntil([] {
+        wxTheApp->ProcessIdle();
+        return g_pMainFrame == nullptr;
+    }, 3000);
+}
+
 class ChartSplitAtStart : public testing::TestWithParam<Road> {
 protected:
     static void SetUpTestSuite()
@@ -197,12 +208,7 @@ protected:
     void TearDown() override
     {
         SetGifFileAsker(nullptr);
-        kztest::CloseCharts();
-        kztest::CloseProgram();
-        kztest::PumpUntil([] {
-            wxTheApp->ProcessIdle();
-            return g_pMainFrame == nullptr;
-        }, 3000);
+        EndProgram();
     }
 };
 
@@ -339,12 +345,7 @@ TEST(ChartDivider, NoDragOrDoubleClickLosesAPane)
     EXPECT_EQ(splitter->GetSashPosition(), position);
     kztest::ShotOfWindow(g_pMainFrame, kShots, "divider-doppelklick");
 
-    kztest::CloseCharts();
-    kztest::CloseProgram();
-    kztest::PumpUntil([] {
-        wxTheApp->ProcessIdle();
-        return g_pMainFrame == nullptr;
-    }, 3000);
+    EndProgram();
 }
 
 // The main toolbar's button of a bar, as the toolbar shows it after the idle update.
@@ -417,12 +418,7 @@ TEST(BarsAfterARestart, ComeBackHiddenWithTheirDockingAndTheirButtons)
     EXPECT_TRUE(scroll->GetClientSize().x >= extent.cx || scroll->HasScrollbar(wxHORIZONTAL));
     kztest::ShotOfWindow(g_pMainFrame, kShots, "statistiker-links-800x600");
 
-    kztest::CloseCharts();
-    kztest::CloseProgram();
-    kztest::PumpUntil([] {
-        wxTheApp->ProcessIdle();
-        return g_pMainFrame == nullptr;
-    }, 3000);
+    EndProgram();
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, ChartSplitAtStart, testing::ValuesIn(kRoads),
