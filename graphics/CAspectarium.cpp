@@ -52,6 +52,23 @@ BOOL CAspectarium::Paint(CDrawSurface& dc, const KzRect& client)
     return TRUE;
 }
 
+KzSize CAspectarium::Extent() const
+{
+    const int c = CellSize();
+    if (!m_pDoc || c <= 0)
+        return {0, 0};
+    const UINT kind = m_pDoc->ChartKind;
+    // The triangle's last glyph stands right of its 16th column; the squares' column
+    // glyphs in the row below their rows.
+    if (kind >= kChartRadix && kind <= kChartKomposit)
+        return {17 * c + 2, 16 * c + 1};
+    if (kind == kChartSynastrie)
+        return {m_nLabelMargin + 17 * c + 2, 18 * c + 1};
+    if (kind >= kChartTransit && kind <= kChartSekDirektion)
+        return {m_nLabelMargin + 17 * c + 2, 15 * c + 1};
+    return {0, 0};
+}
+
 bool CAspectarium::HighlightWanted(int first, int second) const
 {
     return (first >= 0 || second >= 0) && m_pViewState && m_pViewState->m_nSelectedAspect >= 0;

@@ -59,6 +59,9 @@ public:
     // The cell size in pixels: a 35th of the chart area's height. The window's own size
     // plays no part, so the grid never scales with it.
     static int CellSize();
+    // What the grid of the document's kind covers, its labels included, from the
+    // window's top left corner; nothing without a document or a known kind.
+    KzSize Extent() const;
 
     const int m_nLabelMargin = 30;
 

@@ -53,6 +53,12 @@ int ClampChartPaneWidth(int chartWidth, int width, int sashWidth, int minPane)
     return std::max(0, std::min(chartWidth, width - sashWidth - minPane));
 }
 
+int DraggedChartPaneWidth(int position, int width, int sashWidth, int minPane)
+{
+    const int widest = std::max(0, width - sashWidth - minPane);
+    return std::clamp(position, std::min(kMinChartPaneWidth, widest), widest);
+}
+
 char HouseSystemLetterOfCommand(int command)
 {
     static const char kLetters[kHouseSystemCommandCount] = {'P', 'K', 'R', 'C', 'V', 'E'};

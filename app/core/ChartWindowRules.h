@@ -23,6 +23,11 @@ constexpr int kMinDataPaneWidth = 100;
 int InitialChartPaneWidth(int width);
 // The divider position that keeps the data pane at its minimum in a window that wide.
 int ClampChartPaneWidth(int chartWidth, int width, int sashWidth, int minPane = kMinDataPaneWidth);
+// Where a divider the user drags stops: the chart keeps at least kMinChartPaneWidth and
+// the data pane its minimum, so that neither pane can be dragged away. In a window too
+// narrow for both the data pane keeps its minimum, as it does when the window shrinks.
+constexpr int kMinChartPaneWidth = 100;
+int DraggedChartPaneWidth(int position, int width, int sashWidth, int minPane = kMinDataPaneWidth);
 
 // The house-system commands 600..605 and their letters P, K, R, C, V, E.
 constexpr int kFirstHouseSystemCommand = ID_HOUSE_PLACIDUS;

@@ -57,3 +57,11 @@ WindowPlacement WindowPlacement::FittedTo(int screenWidth, int screenHeight) con
     p.bottom = p.top + height;
     return p;
 }
+
+void NormalRectKeeper::Seen(const Rect& r, bool shownNormal)
+{
+    if (!shownNormal || r == m_last || r.width <= 0 || r.height <= 0)
+        return;
+    m_before = m_last;
+    m_last = r;
+}

@@ -31,6 +31,28 @@ struct WindowPlacement {
     WindowPlacement FittedTo(int screenWidth, int screenHeight) const;
 };
 
+// The rectangle a maximised window returns to, and is stored with: the last one it had
+// while neither maximised nor iconised. A window manager may report the maximised size a
+// moment before it reports the window maximised; such a rectangle, the maximised window's
+// own, is not taken for the normal one.
+class NormalRectKeeper {
+public:
+    struct Rect {
+        int x = 0, y = 0, width = 0, height = 0;
+        bool operator==(const Rect&) const = default;
+    };
+
+    // Where the window was put (the stored placement, or the first run's).
+    void Placed(const Rect& r) { m_last = m_before = r; }
+    // The window was moved or sized; maximized or iconised: it is not shown normal.
+    void Seen(const Rect& r, bool shownNormal);
+    // The normal rectangle of a window that is maximised at that rectangle now.
+    Rect NormalOf(const Rect& maximized) const { return m_last == maximized ? m_before : m_last; }
+
+private:
+    Rect m_last, m_before;
+};
+
 constexpr const char* kPlacementSection = "Settings";
 constexpr const char* kPlacementEntry = "WindowPos";
 constexpr const char* kBarStateSection = "General";

@@ -5,7 +5,9 @@
 
 CChartSplitter::CChartSplitter(wxWindow* parent) : CAdvancedSplitterWnd(parent)
 {
-    SetMinimumPaneSize(0);
+    // Any least size but 0 keeps the toolkit from taking a pane away when the divider
+    // is dragged to an edge or double-clicked; the panes' own minimums are set below.
+    SetMinimumPaneSize(1);
     SetSashGravity(0.0);
     Bind(wxEVT_SIZE, &CChartSplitter::OnSizeFirst, this);
 }
@@ -36,7 +38,7 @@ int CChartSplitter::OnSashPositionChanging(int newSashPosition)
     const int position = CAdvancedSplitterWnd::OnSashPositionChanging(newSashPosition);
     if (position < 0)
         return position;
-    m_nDraggedChart = ClampChartPaneWidth(position, GetClientSize().x, GetSashSize(), MinDataPaneWidth());
+    m_nDraggedChart = DraggedChartPaneWidth(position, GetClientSize().x, GetSashSize(), MinDataPaneWidth());
     return m_nDraggedChart;
 }
 

@@ -3,7 +3,8 @@
 // chart keeps five eighths of the width whatever size the window passes through until
 // the user drags the divider, and then the width the user gave it. The data pane never
 // becomes narrower than its minimum, neither by dragging nor when the window shrinks; the
-// chart may shrink to nothing.
+// chart stops at its own minimum when dragged and may shrink further only with the
+// window. Neither pane is ever taken away: a double-click on the divider does nothing.
 #include <functional>
 
 #include "CAdvancedSplitterWnd.h"

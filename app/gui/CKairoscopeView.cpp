@@ -597,17 +597,10 @@ BOOL CKairoscopeView::RenderToGif(const std::string& path, int cx, int cy, COLOR
 {
     if (!m_pCanvas)
         return FALSE;
-    // A Prognose showing its list exports the list, at the size it shows.
-    if (m_pForecastList && m_pForecastList->IsShown()) {
-        const wxSize size = m_pForecastList->GetClientSize();
-        wxBitmap picture;
-        if (size.x > 0 && size.y > 0) {
-            picture.Create(size, 24);
-            wxMemoryDC dc(picture);
-            m_pForecastList->DrawTo(dc, size);
-        }
-        return ExportBitmapAsGif(picture, path);
-    }
+    // A Prognose showing its list exports the whole list, at least at the size it
+    // shows and wide enough to be read in a narrow window.
+    if (m_pForecastList && m_pForecastList->IsShown())
+        return ExportBitmapAsGif(m_pForecastList->Picture(), path);
     const BOOL written = ExportViewAsGif(*m_pCanvas, path, cx, cy, background);
     // The picture was drawn with the window's own fitting: the window shows it unchanged.
     Invalidate();

@@ -258,6 +258,30 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
     LoadMenuImages();
     CreateStatusBarWithProgress();
     m_aui.Update();
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        NotePlace();
+        event.Skip();
+    });
+    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+        NotePlace();
+        event.Skip();
+    });
+}
+
+namespace {
+
+NormalRectKeeper::Rect KeeperRect(const wxRect& r) { return {r.x, r.y, r.width, r.height}; }
+
+}  // namespace
+
+// The window with the manager's frame as the server has it: wxWidgets' own idea of the
+// frame may lack the frame's thickness.
+wxRect CMainFrame::OuterRect() const { return WindowOnScreen::FrameRect(*this).value_or(GetRect()); }
+
+void CMainFrame::NotePlace()
+{
+    if (IsShown())
+        m_normalRect.Seen(KeeperRect(OuterRect()), !IsMaximized() && !IsIconized() && !IsFullScreen());
 }
 
 bool CMainFrame::IsShowPending()
@@ -474,21 +498,23 @@ bool CMainFrame::RestoreLayout()
         // A first run: the whole width of the screen.
         SetSize(screen.x, screen.y, screen.width, screen.height);
         m_placed = screen;
+        m_normalRect.Placed(KeeperRect(screen));
         return false;
     }
     std::string perspective;
     if (store.ReadString(SectionKey(kBarStateSection), kBarStateEntry, perspective)) {
-        // A layout that shows a bar built late needs the bar before the panes are laid out.
         m_aui.LoadPerspective(wxString::FromUTF8(perspective), false);
-        if (PaneShown(kDesignerPane))
-            BuildDesignerBar();
-        if (PaneShown(kStatistikPane))
-            BuildStatistikBar();
+        // The designer, statistics and calendar bars act on a chart and come back hidden,
+        // each keeping where it was docked or floated for when it is shown again.
+        for (const char* name : {kDesignerPane, kStatistikPane})
+            m_aui.GetPane(name).Hide();
+        m_aui.GetPane(m_pKalenderBar).Hide();
         m_aui.Update();
     }
     const WindowPlacement fitted = placement->FittedTo(screen.width, screen.height);
     SetSize(fitted.left, fitted.top, fitted.Width(), fitted.Height());
     m_placed = wxRect(fitted.left, fitted.top, fitted.Width(), fitted.Height());
+    m_normalRect.Placed(KeeperRect(*m_placed));
     if (placement->IsMaximized()) {
         Maximize();
         m_placed.reset();
@@ -506,7 +532,7 @@ void CMainFrame::SaveLayout()
     p.flags = maximized ? WindowPlacement::kRestoreToMaximized : 0;
     p.showCmd = maximized ? WindowPlacement::kShowMaximized : WindowPlacement::kShowNormal;
     // The normal rectangle: a maximised window keeps the one it will return to.
-    const wxRect r = maximized ? wxRect(GetPosition(), GetSize()) : GetScreenRect();
+    const NormalRectKeeper::Rect r = maximized ? m_normalRect.NormalOf(KeeperRect(OuterRect())) : KeeperRect(OuterRect());
     p.left = r.x;
     p.top = r.y;
     p.right = r.x + r.width;

@@ -15,6 +15,7 @@
 #include "ChartTextRoad.h"
 #include "KzMdi.h"
 #include "OrbEditorChartBar.h"
+#include "WindowPlacement.h"
 
 class COleDateTime;
 class CChartTabs;
@@ -135,6 +136,8 @@ private:
     bool PaneShown(const char* name);
 
     void OnClose(wxCloseEvent& event);
+    void NotePlace();
+    wxRect OuterRect() const;
     void OnStatusBar(wxCommandEvent&);
     void OnToolbar(wxCommandEvent&);
     void OnChartBar(wxCommandEvent&);
@@ -201,6 +204,8 @@ private:
     // Where RestoreLayout put the window with its frame; none when maximised (the window
     // manager then decides). While it takes its place: where it was seen last, since when.
     std::optional<wxRect> m_placed;
+    // The rectangle the window has when shown normal, stored also while it is maximised.
+    NormalRectKeeper m_normalRect;
     bool m_bPlaceAsked = false;
     bool m_bStanding = false;
     wxRect m_lastFrame;

@@ -7,6 +7,7 @@
 
 #include "KzMdi.h"
 #include "MessageBox.h"
+#include "ScrollBarsShown.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ COrbisPropertyPage::COrbisPropertyPage(wxWindow* parent, int tableIndex)
     top->Add(buttons, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizer(top);
     SetScrollRate(10, 10);
+    // A column narrower than the grid shows that the rest is there to be scrolled to.
+    KeepScrollBarsShown(*this);
     Bind(wxEVT_BUTTON, &COrbisPropertyPage::OnButton, this);
     ShowAll();
     UpdateButtons();

@@ -11,8 +11,9 @@ std::vector<ToolbarButton> MainChartButtons()
             {ID_EXPORT, "Export"},          {ID_TEXT_SAVE, "Speichern"},
             {0, ""},
             {ID_TEXT_MANAGER, "TextManager"}, {ID_TUTORAMA, "Tutorama"},
-            {ID_CHART_DESIGNER, "ChartDesigner"}, {ID_TIMER_BAR, "Timer"},
-            {ID_STATISTIK, "Statistiker"},  {ID_EDIT_PERSON, "Person bearbeiten", true},
+            // The three bars' buttons show whether their bar is shown.
+            {ID_CHART_DESIGNER, "ChartDesigner", false, true}, {ID_TIMER_BAR, "Timer", false, true},
+            {ID_STATISTIK, "Statistiker", false, true},  {ID_EDIT_PERSON, "Person bearbeiten", true},
             {0, ""},                        {ID_PRINT_PREVIEW, "Seitenansicht"},
             {ID_PRINT, "Drucken"},          {ID_INFO, "Info"},
             {ID_CONTEXT_HELP, "Hilfe"}};

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <wx/notebook.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
@@ -16,6 +17,7 @@
 #include "ChartViewState.h"
 #include "DataPaneHost.h"
 #include "FactorText.h"
+#include "ScrollBarsShown.h"
 #include "StringTable.h"
 
 namespace {
@@ -26,13 +28,21 @@ constexpr unsigned kTextList = 7254;
 CDataPage2::CDataPage2(wxWindow* parent, CChartDocument* doc, DataPaneHost* host) : CDataPageBase(parent, doc, host)
 {
     m_pTabs = new wxNotebook(this, wxID_ANY);
-    m_pGrid = new CAspectariumWnd(m_pTabs);
+    // The grid keeps its cell size: a pane narrower or lower than the grid scrolls it.
+    m_pGridScroll = new wxScrolledWindow(m_pTabs, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                         wxHSCROLL | wxVSCROLL);
+    m_pGridScroll->SetScrollRate(10, 10);
+    KeepScrollBarsShown(*m_pGridScroll);
+    m_pGrid = new CAspectariumWnd(m_pGridScroll);
+    auto* gridSizer = new wxBoxSizer(wxVERTICAL);
+    gridSizer->Add(m_pGrid, 1, wxEXPAND);
+    m_pGridScroll->SetSizer(gridSizer);
     m_pGrid->SetDocument(doc);
     m_pGrid->Grid().SetViewState(&host->ViewState());
     m_pGrid->Grid().SetColors(CAspectariumWnd::SystemColors());
     m_pList = new CUserAspektList(m_pTabs);
     m_pList->SetAspects(doc);
-    m_pTabs->AddPage(m_pGrid, wxString::FromUTF8(LoadKzString(kTextChart)), true);
+    m_pTabs->AddPage(m_pGridScroll, wxString::FromUTF8(LoadKzString(kTextChart)), true);
     m_pTabs->AddPage(m_pList, wxString::FromUTF8(LoadKzString(kTextList)));
     m_pText = LayOutColumn(nullptr, m_pTabs, 0, 1);
     SizeGrid();
@@ -77,9 +87,15 @@ void CDataPage2::SizeGrid()
 {
     const int rows = m_pDoc->ChartKind == kChartSynastrie ? 20 : 18;
     const int height = std::max(CAspectarium::CellSize() * rows - 19, 60);
-    if (m_pGrid->GetMinSize().y == height)
+    const KzSize extent = m_pGrid->Grid().Extent();
+    const wxSize grid(extent.cx, extent.cy);
+    if (m_pGridScroll->GetMinSize().y == height && m_pGrid->GetMinSize() == grid)
         return;
-    m_pGrid->SetMinSize(wxSize(-1, height));
+    // The grid asks for its whole extent within the scrolled page; the page itself for
+    // no width, so that the pane's width stays the splitter's to decide.
+    m_pGrid->SetMinSize(grid);
+    m_pGridScroll->SetMinSize(wxSize(1, height));
+    m_pGridScroll->FitInside();
     m_pList->SetMinSize(wxSize(-1, height));
     m_pTabs->SetMinSize(wxSize(-1, -1));
     m_pTabs->InvalidateBestSize();

@@ -9,6 +9,7 @@
 class CAspectariumWnd;
 class CUserAspektList;
 class wxNotebook;
+class wxScrolledWindow;
 class wxTextCtrl;
 class wxMouseEvent;
 class wxCommandEvent;
@@ -44,6 +45,7 @@ private:
     void OnTabChanged(wxBookCtrlEvent& event);
 
     wxNotebook* m_pTabs;
+    wxScrolledWindow* m_pGridScroll;
     CAspectariumWnd* m_pGrid;
     CUserAspektList* m_pList;
     wxTextCtrl* m_pText;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
 #include <wx/settings.h>
 
 #include "CPlanet.h"
@@ -135,28 +136,49 @@ void CListPrognoseView::OnWheel(wxMouseEvent& event)
 void CListPrognoseView::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    m_spots = Paint(dc, GetClientSize());
+    m_spots = Paint(dc, GetClientSize(), m_nScroll);
 }
 
 // Drawn elsewhere (the full-screen view, at its own size), the list keeps the bar spots of
 // its window for the tooltips.
-void CListPrognoseView::DrawTo(wxDC& dc, const wxSize& size) { Paint(dc, size); }
+void CListPrognoseView::DrawTo(wxDC& dc, const wxSize& size) { Paint(dc, size, m_nScroll); }
 
-std::vector<CListPrognoseView::BarSpot> CListPrognoseView::Paint(wxDC& dc, const wxSize& size)
+std::vector<CListPrognoseView::BarSpot> CListPrognoseView::Paint(wxDC& dc, const wxSize& size, int scroll)
 {
     dc.SetBackground(wxBrush(ToWx(g_crBackground)));
     dc.Clear();
-    std::vector<BarSpot> spots = DrawLines(dc, size);
+    std::vector<BarSpot> spots = DrawLines(dc, size, scroll);
     DrawHeader(dc, size);
     return spots;
 }
 
-std::vector<CListPrognoseView::BarSpot> CListPrognoseView::DrawLines(wxDC& dc, const wxSize& size)
+// The whole list, at least as large as the window shows it: every line from the first,
+// and wide enough for every header label in full, however narrow the window is.
+wxBitmap CListPrognoseView::Picture()
+{
+    wxBitmap probe(1, 1, 24);
+    wxMemoryDC measure(probe);
+    measure.SetFont(PaneTextFont(false, 8));
+    int widest = 0;
+    for (const ForecastHeader::Cell& cell : Header().Cells(m_pDoc->m_dtTransitMoment))
+        widest = std::max(widest, measure.GetTextExtent(wxString::FromUTF8(cell.strLabel)).x);
+    measure.SelectObject(wxNullBitmap);
+    const wxSize shown = GetClientSize();
+    const wxSize size(std::max(shown.x, ForecastHeader::kLeftMargin + m_grid.Cells() * (widest + 6)),
+                      std::max(shown.y, m_lines.ContentHeight() + ForecastHeader::kHeight + 10));
+    wxBitmap picture(size, 24);
+    wxMemoryDC dc(picture);
+    Paint(dc, size, 0);
+    dc.SelectObject(wxNullBitmap);
+    return picture;
+}
+
+std::vector<CListPrognoseView::BarSpot> CListPrognoseView::DrawLines(wxDC& dc, const wxSize& size, int scroll)
 {
     const ForecastHeader header = Header();
     std::vector<BarSpot> spots;
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    int y = ForecastHeader::kHeight + 10 - m_nScroll;
+    int y = ForecastHeader::kHeight + 10 - scroll;
     for (int body = 0; body < ForecastLines::kBodies; ++body) {
         const auto& lines = m_lines.LinesOf(body);
         if (lines.empty())
@@ -204,10 +226,13 @@ void CListPrognoseView::DrawHeader(wxDC& dc, const wxSize& size)
         dc.SetBrush(wxBrush(wxSystemSettings::GetColour(lit ? wxSYS_COLOUR_HIGHLIGHT : wxSYS_COLOUR_BTNFACE)));
         dc.DrawRectangle(cell);
         dc.SetTextForeground(lit ? *wxWHITE : *wxBLACK);
+        // A cell too narrow for its label shows the short one, and one too narrow even
+        // for that shows none: labels never run into their neighbours.
         wxString label = wxString::FromUTF8(cells[c].strLabel);
         if (dc.GetTextExtent(label).x > cell.width - 2)
             label = wxString::FromUTF8(cells[c].strShortLabel);
-        dc.DrawLabel(label, cell, wxALIGN_CENTER);
+        if (dc.GetTextExtent(label).x <= cell.width - 2)
+            dc.DrawLabel(label, cell, wxALIGN_CENTER);
     }
 }
 

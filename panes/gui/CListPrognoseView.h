@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/bitmap.h>
 #include <wx/window.h>
 
 #include "COleDateTime.h"
@@ -36,6 +37,8 @@ public:
 
     // The list as painted, into any device context of the given size.
     void DrawTo(wxDC& dc, const wxSize& size);
+    // The whole list as a picture of its own size, for the GIF export.
+    wxBitmap Picture();
     // The tooltip of the bar under a point; empty where there is none.
     std::string TooltipAt(const wxPoint& point) const;
 
@@ -55,8 +58,8 @@ private:
     void Compute(int selection);
     ForecastHeader Header() const;
     // The drawing and the spots of its bars.
-    std::vector<BarSpot> Paint(wxDC& dc, const wxSize& size);
-    std::vector<BarSpot> DrawLines(wxDC& dc, const wxSize& size);
+    std::vector<BarSpot> Paint(wxDC& dc, const wxSize& size, int scroll);
+    std::vector<BarSpot> DrawLines(wxDC& dc, const wxSize& size, int scroll);
     void DrawHeader(wxDC& dc, const wxSize& size);
     void UpdateScrollBar();
     void ScrollTo(int position);

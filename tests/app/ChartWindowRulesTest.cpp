@@ -145,6 +145,25 @@ TEST(ChartSplit, FiveEighthsForTheChartAndAMinimumForTheDataPane)
     EXPECT_EQ(ClampChartPaneWidth(500, 800, 5, 140), 500);
 }
 
+// A drag to either edge stops at the pane's minimum there.
+TEST(ChartSplit, ADraggedDividerStopsAtEitherPanesMinimum)
+{
+    struct Case {
+        int position, width, minPane, expected;
+    } const cases[] = {
+        {400, 800, 100, 400},  // within both minimums: where it was dropped
+        {0, 800, 100, 100},    // at the left edge: the chart's minimum
+        {3, 800, 100, 100},
+        {800, 800, 100, 695},  // at the right edge: the data pane's minimum
+        {790, 800, 140, 655},
+        {50, 180, 100, 75},    // too narrow for both: the data pane keeps its minimum
+        {50, 80, 100, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DraggedChartPaneWidth(c.position, c.width, 5, c.minPane), c.expected)
+            << c.position << " in " << c.width;
+}
+
 TEST(HouseSystemCommands, LettersInMenuOrder)
 {
     const char* letters = "PKRCVE";

@@ -68,6 +68,37 @@ TEST(WindowPlacement, NumbersBeyondAnyScreenAreNoPlacement)
     }
 }
 
+// The normal rectangle survives a maximise however the window manager orders its news:
+// the maximised size reported first as a normal one, or only once the window is known
+// maximised; a window placed maximised keeps the rectangle it was placed at.
+TEST(WindowPlacement, AMaximisedWindowKeepsTheRectangleFromBefore)
+{
+    using Rect = NormalRectKeeper::Rect;
+    const Rect normal{100, 80, 900, 700}, moved{120, 90, 900, 700}, maximized{-1, -1, 1280, 1024};
+
+    NormalRectKeeper sizeFirst;
+    sizeFirst.Placed(normal);
+    sizeFirst.Seen(moved, true);
+    sizeFirst.Seen(maximized, true);
+    sizeFirst.Seen(maximized, false);
+    EXPECT_EQ(sizeFirst.NormalOf(maximized), moved);
+
+    NormalRectKeeper stateFirst;
+    stateFirst.Placed(normal);
+    stateFirst.Seen(moved, true);
+    stateFirst.Seen(maximized, false);
+    EXPECT_EQ(stateFirst.NormalOf(maximized), moved);
+
+    NormalRectKeeper placedMaximized;
+    placedMaximized.Placed(normal);
+    placedMaximized.Seen(maximized, true);
+    EXPECT_EQ(placedMaximized.NormalOf(maximized), normal);
+    // Un-maximised and moved: the new place is the normal one.
+    placedMaximized.Seen(normal, true);
+    placedMaximized.Seen(moved, true);
+    EXPECT_EQ(placedMaximized.NormalOf(maximized), moved);
+}
+
 TEST(Penwright, ArgumentsKeepSpacesAndPassPrognoseAsTransit)
 {
     const std::string db = "/home/a b/.local/share/Kairoscope Shared/kz40ger.adb";

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
+#include <wx/scrolwin.h>
 #include <wx/tglbtn.h>
 #include <wx/uiaction.h>
 
@@ -23,6 +24,7 @@
 #include "CChartCanvas.h"
 #include "CChartSplitter.h"
 #include "CChildFrame.h"
+#include "ChartWindowRules.h"
 #include "CDataPage2.h"
 #include "CDataSheetWithTab.h"
 #include "CDataView.h"
@@ -41,6 +43,7 @@
 #include "ProgramState.h"
 #include "WindowManagerTestSupport.h"
 #include "WxTestLoop.h"
+#include "XInputTestSupport.h"
 
 namespace {
 
@@ -184,6 +187,17 @@ void SizeFrame(int w, int h)
     kztest::Pump(300);
 }
 
+// The charts and the main window closed, the window deleted.
+void EndProgram()
+{
+    kztest::CloseCharts();
+    kztest::CloseProgram();
+    kztest::PumpUntil([] {
+        wxTheApp->ProcessIdle();
+        return g_pMainFrame == nullptr;
+    }, 3000);
+}
+
 class ChartSplitAtStart : public testing::TestWithParam<Road> {
 protected:
     static void SetUpTestSuite()
@@ -194,12 +208,7 @@ protected:
     void TearDown() override
     {
         SetGifFileAsker(nullptr);
-        kztest::CloseCharts();
-        kztest::CloseProgram();
-        kztest::PumpUntil([] {
-            wxTheApp->ProcessIdle();
-            return g_pMainFrame == nullptr;
-        }, 3000);
+        EndProgram();
     }
 };
 
@@ -272,6 +281,145 @@ const Road kRoads[] = {
     {"LastPersonsChart", 0, {"/nologo"}},
     {"CommandLineId", 0, {"/nologo", std::to_string(kEinstein)}},
 };
+
+// The divider dragged with the mouse to within two pixels of either edge stops at that
+// pane's minimum, and a double-click on it changes nothing: no drag or double-click takes
+// a pane away. Under openbox, with the X server's own mouse.
+TEST(ChartDivider, NoDragOrDoubleClickLosesAPane)
+{
+    fs::create_directories(kShots);
+    kztest::WindowManager manager;
+    kztest::XInput mouse;
+    ASSERT_TRUE(mouse.Usable());
+    ASSERT_TRUE(kztest::PumpUntil([&] { return manager.Running(); }, 5000));
+    ASSERT_TRUE(kztest::StartWithFreshSettings());
+    kztest::PumpUntil([&] { return manager.Manages(g_pMainFrame); }, 5000);
+    SizeFrame(1000, 700);
+    CKairoscopeDoc* doc = OpenAsTheDialogDoes(kEinstein);
+    ASSERT_NE(doc, nullptr);
+    Settle(doc);
+    CChartSplitter* splitter = doc->m_pChildFrame->Splitter();
+    const int width = splitter->GetClientSize().x;
+    const auto onSash = [&] {
+        return splitter->ClientToScreen(wxPoint(splitter->GetSashPosition() + splitter->GetSashSize() / 2, 200));
+    };
+    // Pressed on the divider, moved in steps to x of the splitter, released.
+    const auto dragTo = [&](int x) {
+        const wxPoint from = onSash(), to = splitter->ClientToScreen(wxPoint(x, 200));
+        mouse.MoveTo(from);
+        kztest::Pump(100);
+        mouse.Button(true);
+        kztest::Pump(50);
+        for (int step = 1; step <= 8; ++step) {
+            mouse.MoveTo(wxPoint(from.x + (to.x - from.x) * step / 8, from.y));
+            kztest::Pump(30);
+        }
+        mouse.Button(false);
+        kztest::Pump(300);
+    };
+    const auto bothPanes = [&] {
+        return splitter->IsSplit() && splitter->GetWindow1()->IsShown() && splitter->GetWindow2()->IsShown();
+    };
+
+    dragTo(2);
+    ASSERT_TRUE(bothPanes()) << "the chart was taken away";
+    EXPECT_EQ(splitter->GetWindow1()->GetSize().x, kMinChartPaneWidth);
+    kztest::ShotOfWindow(g_pMainFrame, kShots, "divider-links");
+
+    dragTo(width - 2);
+    ASSERT_TRUE(bothPanes()) << "the data pane was taken away";
+    EXPECT_EQ(splitter->GetWindow2()->GetSize().x, splitter->MinDataPaneWidth());
+    kztest::ShotOfWindow(g_pMainFrame, kShots, "divider-rechts");
+
+    dragTo(width / 2);
+    const int position = splitter->GetSashPosition();
+    EXPECT_NEAR(position, width / 2, 8) << "the divider moves back";
+    mouse.MoveTo(onSash());
+    kztest::Pump(100);
+    for (int click = 0; click < 2; ++click) {
+        mouse.Button(true);
+        mouse.Button(false);
+    }
+    kztest::Pump(500);
+    EXPECT_TRUE(bothPanes()) << "a double-click took a pane away";
+    EXPECT_EQ(splitter->GetSashPosition(), position);
+    kztest::ShotOfWindow(g_pMainFrame, kShots, "divider-doppelklick");
+
+    EndProgram();
+}
+
+// The main toolbar's button of a bar, as the toolbar shows it after the idle update.
+bool ButtonPressed(int command)
+{
+    kztest::Idle();
+    return g_pMainFrame->MainBar()->GetToolToggled(ToWxId(command));
+}
+
+// The statistics bar docked on the left and the calendar bar shown at "Beenden": after a
+// restart both are hidden and every bar's button is up; shown again with its button, the
+// statistics bar is where it was docked and its button is pressed. With it docked, the
+// aspect grid is whole on the data pane or scrolls.
+TEST(BarsAfterARestart, ComeBackHiddenWithTheirDockingAndTheirButtons)
+{
+    fs::create_directories(kShots);
+    kztest::WindowManager manager;
+    ASSERT_TRUE(kztest::PumpUntil([&] { return manager.Running(); }, 5000));
+    ASSERT_TRUE(kztest::StartWithFreshSettings());
+    kztest::PumpUntil([&] { return manager.Manages(g_pMainFrame); }, 5000);
+    SizeFrame(1000, 700);
+    ASSERT_NE(OpenAsTheDialogDoes(kEinstein), nullptr);
+    ClickMainTool(ID_STATISTIK);
+    ASSERT_TRUE(g_pMainFrame->StatistikShown());
+    EXPECT_TRUE(ButtonPressed(ID_STATISTIK));
+    // Docked on the left, as a drag of its caption docks it there.
+    g_pMainFrame->Aui().GetPane("Statistiker").Left();
+    g_pMainFrame->Aui().Update();
+    ClickMainTool(ID_TIMER_BAR);
+    ASSERT_TRUE(ButtonPressed(ID_TIMER_BAR)) << "the calendar bar shows";
+
+    ASSERT_TRUE(kztest::RestartProgram());
+    ASSERT_TRUE(kztest::PumpUntil([] { return App().FindChartDocument() != nullptr; }, 5000));
+    CKairoscopeDoc* doc = App().FindChartDocument();
+    Settle(doc);
+    EXPECT_FALSE(g_pMainFrame->StatistikShown());
+    EXPECT_EQ(g_pMainFrame->ShownDesignerBar(), nullptr);
+    EXPECT_FALSE(g_pMainFrame->Aui().GetPane("Timer").IsShown());
+    for (const int command : {ID_STATISTIK, ID_TIMER_BAR, ID_CHART_DESIGNER})
+        EXPECT_FALSE(ButtonPressed(command)) << command;
+    EXPECT_EQ(g_pMainFrame->Aui().GetPane("Statistiker").dock_direction, wxAUI_DOCK_LEFT);
+
+    ClickMainTool(ID_STATISTIK);
+    ASSERT_TRUE(g_pMainFrame->StatistikShown());
+    EXPECT_TRUE(ButtonPressed(ID_STATISTIK));
+    EXPECT_EQ(g_pMainFrame->Aui().GetPane("Statistiker").dock_direction, wxAUI_DOCK_LEFT);
+    Settle(doc);
+
+    // The aspect page beside the docked bar: the grid whole, or a scroll bar to reach it.
+    CDataSheetWithTab* sheet = doc->m_pDataView->GetSheet();
+    ClickCentre(sheet->GetTab(kAspectariumTab));
+    kztest::PumpUntil([&] { return sheet->GetActivePage() == kAspectariumTab; }, 2000);
+    auto* page = dynamic_cast<CDataPage2*>(sheet->BuiltPage(kAspectariumTab));
+    ASSERT_NE(page, nullptr);
+    kztest::Pump(300);
+    auto* scroll = dynamic_cast<wxScrolledWindow*>(page->GetGrid()->GetParent());
+    ASSERT_NE(scroll, nullptr);
+    const KzSize extent = page->GetGrid()->Grid().Extent();
+    const wxSize shown = scroll->GetClientSize();
+    EXPECT_GT(extent.cx, 0);
+    EXPECT_TRUE(shown.x >= extent.cx || (scroll->HasScrollbar(wxHORIZONTAL) && scroll->GetVirtualSize().x >= extent.cx))
+        << "grid " << extent.cx << " wide, " << shown.x << " shown";
+    EXPECT_TRUE(shown.y >= extent.cy || (scroll->HasScrollbar(wxVERTICAL) && scroll->GetVirtualSize().y >= extent.cy))
+        << "grid " << extent.cy << " high, " << shown.y << " shown";
+    kztest::ShotOfWindow(g_pMainFrame, kShots, "statistiker-links-nach-neustart");
+    // A narrower window: the grid scrolls.
+    SizeFrame(800, 600);
+    Settle(doc);
+    kztest::Pump(300);
+    EXPECT_TRUE(scroll->GetClientSize().x >= extent.cx || scroll->HasScrollbar(wxHORIZONTAL));
+    kztest::ShotOfWindow(g_pMainFrame, kShots, "statistiker-links-800x600");
+
+    EndProgram();
+}
 
 INSTANTIATE_TEST_SUITE_P(Roads, ChartSplitAtStart, testing::ValuesIn(kRoads),
                          [](const testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });

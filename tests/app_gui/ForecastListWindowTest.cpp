@@ -6,6 +6,7 @@
 // at every moment the period the list then has, and its current day is a day of the
 // list. Screenshots of the list for each range at two sizes and of the dialog.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/gauge.h>
+#include <wx/notebook.h>
 #include <wx/settings.h>
 #include <wx/uiaction.h>
 
@@ -34,6 +36,8 @@
 #include "CKairoscopeView.h"
 #include "CListPrognoseView.h"
 #include "CMainFrame.h"
+#include "COrbisPropertyPage.h"
+#include "COrbisWindow.h"
 #include "CLongChoice.h"
 #include "CRadixBar.h"
 #include "GregorianCalendar.h"
@@ -577,7 +581,7 @@ std::vector<bool> DarkPixels(const std::string& rgb, int width, int rows)
 }
 
 // "Export Graphik" of a Prognose showing its list writes the list: decoded by ImageMagick,
-// the GIF is the list's size and its header band holds the dates the screen shows there.
+// the GIF holds the whole list and its header band the dates the screen shows there.
 TEST_F(ForecastListWindow, TheExportedGifShowsTheList)
 {
     CKairoscopeDoc* doc = OpenList();
@@ -594,10 +598,21 @@ TEST_F(ForecastListWindow, TheExportedGifShowsTheList)
     std::filesystem::copy_file(gif, kShots + "/prognose-list-export.gif", std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(std::system(("convert '" + gif + "' '" + kShots + "/prognose-list-export.png'").c_str()), 0);
 
+    // At least as wide as the list shows (wider when its labels need more room, as with
+    // larger fonts) and as high as all its lines.
     const wxSize size = list->GetClientSize();
+    const int height = std::max(size.y, list->Lines().ContentHeight() + ForecastHeader::kHeight + 10);
     std::string identified;
     ASSERT_TRUE(kztest::RunCapture("identify -format '%w %h' '" + gif + "'", identified));
-    EXPECT_EQ(identified, std::to_string(size.x) + " " + std::to_string(size.y));
+    int gifWidth = 0, gifHeight = 0;
+    ASSERT_EQ(std::sscanf(identified.c_str(), "%d %d", &gifWidth, &gifHeight), 2) << identified;
+    EXPECT_GE(gifWidth, size.x);
+    EXPECT_EQ(gifHeight, height);
+    if (gifWidth != size.x) {
+        const std::vector<bool> header = DarkPixels(DecodedRgb(gif), gifWidth, ForecastHeader::kHeight);
+        EXPECT_GT(std::count(header.begin(), header.end(), true), 150) << "the header's dates are drawn";
+        return;
+    }
 
     // The list on the screen, its header band compared with the file's.
     wxGetTopLevelParent(list)->Raise();
@@ -632,6 +647,69 @@ TEST_F(ForecastListWindow, TheExportedGifShowsTheList)
     RecordProperty("header_dark_pixels", either);
     EXPECT_GT(both, 150) << "the header's dates are drawn";
     EXPECT_GE(both * 10, either * 9) << both << " of " << either << " dark pixels of the header agree";
+}
+
+// "Fenster > Nebeneinander" with four windows (a Synastrie, a Radix, the forecast list and
+// the orb editor), in the window as it is and in a smaller one: the orb editor's buttons
+// are on its page or reached with its scroll bar, and the forecast's GIF export is the
+// list's own size, not the narrow column's. Screenshots of both sizes beside the test.
+TEST_F(ForecastListWindow, FourWindowsSideBySide)
+{
+    CKairoscopeDoc* synastrie = kztest::OpenChartAsKind(s_ids.firstId, kChartSynastrie, s_ids.secondId);
+    ASSERT_NE(synastrie, nullptr);
+    ASSERT_NE(kztest::OpenChart(s_ids.secondId), nullptr);
+    CKairoscopeDoc* forecast = OpenList();
+    ASSERT_NE(forecast, nullptr);
+    CListPrognoseView* list = forecast->m_pChartView->ForecastList();
+    ASSERT_NE(list, nullptr);
+    Command(ID_ORBS);
+    ASSERT_NE(g_pOrbisFrame, nullptr);
+    kztest::ChooseFromMenu(ID_TILE);
+    for (const wxSize frame : {wxSize(1100, 760), wxSize(800, 600)}) {
+        const std::string size = std::to_string(frame.x) + "x" + std::to_string(frame.y);
+        SCOPED_TRACE(size);
+        g_pMainFrame->SetSize(10, 10, frame.x, frame.y);
+        kztest::PumpUntil([&] { return g_pMainFrame->GetSize() == frame; }, 3000);
+        kztest::Pump(500);
+        // Each button of the orb page lies within the page's scrolled area, and a button
+        // beyond its window is reached with the page's scroll bar.
+        auto* sheet = dynamic_cast<wxNotebook*>(g_pOrbisFrame->GetChildren().GetFirst()->GetData());
+        ASSERT_NE(sheet, nullptr);
+        auto* page = dynamic_cast<COrbisPropertyPage*>(sheet->GetCurrentPage());
+        ASSERT_NE(page, nullptr);
+        const wxSize visible = page->GetClientSize();
+        for (const int id : {COrbisPropertyPage::ID_OK, COrbisPropertyPage::ID_CANCEL, COrbisPropertyPage::ID_APPLY}) {
+            wxWindow* button = page->FindWindow(id);
+            ASSERT_NE(button, nullptr);
+            const wxRect r = button->GetRect();
+            const bool shown = r.GetRight() <= visible.x && r.GetBottom() <= visible.y;
+            const bool reachable = (r.GetRight() <= visible.x || page->HasScrollbar(wxHORIZONTAL)) &&
+                                   (r.GetBottom() <= visible.y || page->HasScrollbar(wxVERTICAL));
+            EXPECT_TRUE(shown || reachable) << id << " at " << r.x << "," << r.y << " in " << visible.x << "x"
+                                            << visible.y;
+        }
+        kztest::ShotOfWindow(g_pMainFrame, kShots, "nebeneinander-" + size);
+
+        // The narrow column's forecast exported at the list's own width.
+        const std::string folder = kztest::MakeTempDir("forecast-tile-gif");
+        SetGifFileAsker([&](wxWindow*, const std::string&) -> std::optional<std::string> { return folder + "/prognose"; });
+        forecast->m_pChildFrame->Activate();
+        kztest::PumpUntil([&] { return g_pMainFrame->ActiveChartDoc() == forecast; }, 2000);
+        kztest::ChooseFromMenu(ID_EXPORT_GRAPHIC);
+        SetGifFileAsker({});
+        std::string identified;
+        ASSERT_TRUE(kztest::RunCapture("identify -format '%w %h' '" + folder + "/prognose.gif'", identified));
+        int width = 0, height = 0;
+        ASSERT_EQ(std::sscanf(identified.c_str(), "%d %d", &width, &height), 2) << identified;
+        EXPECT_GT(width, list->GetClientSize().x) << "the column is " << list->GetClientSize().x << " wide";
+        EXPECT_GE(width, 400);
+        std::filesystem::copy_file(folder + "/prognose.gif", kShots + "/nebeneinander-prognose-" + size + ".gif",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    g_pMainFrame->SetSize(10, 10, 1100, 760);
+    if (g_pOrbisFrame)
+        g_pOrbisFrame->Close(true);
+    kztest::Pump(300);
 }
 
 // "von:" typed, Tab, "bis:" typed and OK at once, before anything was coupled: the field

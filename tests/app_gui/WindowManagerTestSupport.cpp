@@ -74,6 +74,11 @@ WindowManager::~WindowManager()
         XCloseDisplay(m_display);
 }
 
+bool WindowManager::Running() const
+{
+    return m_display && m_pid > 0 && !RootWindows(m_display, "_NET_SUPPORTING_WM_CHECK").empty();
+}
+
 bool WindowManager::Manages(wxWindow* top) const
 {
     if (!m_display || m_pid <= 0)

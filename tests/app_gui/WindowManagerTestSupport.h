@@ -18,6 +18,9 @@ public:
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
 
+    // The manager has started and looks after new windows: a window shown earlier is
+    // taken in only later, and framed then.
+    bool Running() const;
     // The manager has the top-level window among the ones it manages.
     bool Manages(wxWindow* top) const;
     // The manager asked to close the window, as its close button asks it: it sends the
