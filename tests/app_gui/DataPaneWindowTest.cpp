@@ -377,7 +377,11 @@ TEST_F(DataPaneWindow, TheChosenAspectStaysAcrossChartAndListe)
 
     // The notebook's tabs lie in its top strip; a click there on the wanted tab.
     auto clickNotebookTab = [&](int wanted) {
-        auto* tabs = static_cast<wxNotebook*>(grid->GetParent());
+        wxNotebook* tabs = nullptr;
+        for (wxWindow* w = grid->GetParent(); w && !tabs; w = w->GetParent())
+            tabs = dynamic_cast<wxNotebook*>(w);
+        if (!tabs)
+            return false;
         for (int y = 2; y < 40; y += 3)
             for (int x = 2; x < tabs->GetSize().x; x += 4)
                 if (tabs->HitTest(wxPoint(x, y)) == wanted) {
