@@ -1,8 +1,9 @@
 #pragma once
 // The floating "Timer" bar of the main frame: a month calendar, a date picker and a time
 // picker that show and set the active chart's moment, and the buttons that step the
-// chart through time. A date or time typed is taken with Enter or when its field is
-// left. What a pick does to the chart is decided by KalenderBarModel; the chart window
+// chart through time. A date or time typed is taken with Enter, when its field is left,
+// before any command acts and with the answer to a question about the chart's changed
+// text. What a pick does to the chart is decided by KalenderBarModel; the chart window
 // recomputes and redraws through the chart-moment handler.
 #include <wx/calctrl.h>
 #include <wx/panel.h>

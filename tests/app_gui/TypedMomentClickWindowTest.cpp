@@ -78,16 +78,7 @@ protected:
         TextWindows::SetUp();
         IE = 0;  // the texts as rich text, which the user edits
     }
-    void TearDown() override
-    {
-        if (g_pMainFrame)
-            g_pMainFrame->StopSteppingAndHideCalendar();
-        const MessageBoxHandler old =
-            HasFailure() ? SetMessageBoxHandler([](const MessageBoxRequest&) { return IDNO; }) : MessageBoxHandler();
-        TextWindows::TearDown();
-        if (HasFailure())
-            SetMessageBoxHandler(old);
-    }
+    void TearDown() override { TearDownDroppingChanges(); }
 
     // Where the click lands, on the screen.
     static wxPoint Target(CKairoscopeDoc* doc, const Click& c)
@@ -215,8 +206,10 @@ TEST_P(TypedMomentAndClick, AsksOnceAndCarriesTheAnswerOutOnce)
     // The Timer shows the chart's moment, not the text typed.
     EXPECT_EQ(CalendarBar()->DatePicker()->GetValue(), now.Format("%d.%m.%Y"));
     EXPECT_EQ(CalendarBar()->TimePicker()->GetValue(), now.Format("%H:%M"));
-    if (answer == IDYES && c.tab == false && underOpenbox)
-        Shot("typed-moment-and-click");
+    if (!underOpenbox && !c.tab) {
+        Shot("typed-moment-and-click-" + AnswerName(answer));
+        kztest::ShotOfWindow(wxGetTopLevelParent(CalendarBar()), kShots, "typed-moment-and-click-timer-" + AnswerName(answer));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, TypedMomentAndClick,
