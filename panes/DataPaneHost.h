@@ -4,6 +4,7 @@
 // whether the chart view shows its text window in place of the picture. The chart window
 // implements it; the tests' frame too.
 #include <array>
+#include <functional>
 #include <string>
 
 struct ChartViewState;
@@ -21,8 +22,10 @@ public:
     // picture (on), or taken away and the picture fitted again (off).
     virtual void ShowChartTextWindow(bool on) {}
     // Before the pane turns the chart view's text window away from its text (another
-    // factor or page, the picture again): false when the user keeps a changed text.
-    virtual bool MayLeaveChartText() { return true; }
+    // factor or page, the picture again): false when the user keeps a changed text, or
+    // while a question about it is open; again, when given, runs once that question's
+    // answer has left the text (the user's choice carried out after all).
+    virtual bool MayLeaveChartText(std::function<void()> again = {}) { return true; }
     // The interpretation text of that key in the chart view's text window, in the form
     // the user chose (HTML page or rich text); a missing text of a named factor shows its
     // name and the note that there is none.

@@ -11,18 +11,21 @@ Field Judge(const std::string& shown, const std::string& typed, const std::strin
     return problem.empty() ? Field::Take : Field::Refuse;
 }
 
-bool TakenBefore(int command)
+bool TakenBefore(int command, bool formatsText)
 {
+    if (formatsText)
+        return false;
     switch (command) {
-    case ID_STEP_BACK:
-    case ID_STEP_PAUSE:
-    case ID_STEP_FORWARD:
-    case ID_CALENDAR_STOP:
-    case ID_TRANSIT_NOW:
-        return true;
-    default:
-        return (command >= ID_KIND_RADIX && command <= ID_KIND_SEK_DIREKTION) ||
-               (command >= ID_LUNAR_RETURN_FIRST && command <= ID_LUNAR_RETURN_LAST);
+    case wxID_CUT:
+    case wxID_COPY:
+    case wxID_PASTE:
+    case wxID_CLEAR:
+    case wxID_SELECTALL:
+    case wxID_UNDO:
+    case wxID_REDO:
+    case ID_TEXT_SAVE:
+        return false;
+    default: return true;
     }
 }
 

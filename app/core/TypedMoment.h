@@ -20,9 +20,12 @@ Field Judge(const std::string& shown, const std::string& typed, const std::strin
 // kept a changed text ("Abbrechen").
 enum class Outcome { Nothing, Taken, Refused, Kept };
 
-// The commands before which the bar's typed fields are taken: the steps, "Stop", the
-// kinds of chart, the lunar returns and the transit for now.
-bool TakenBefore(int command);
+// Whether the bar's typed fields are taken before the command acts: before every command,
+// from any menu, bar or key, but those that work on a text where the user writes (the
+// clipboard, undo, the text's formats and its saving), which would otherwise take a moment
+// half typed into the field they edit. formatsText: the command is one of the text's
+// formats (their numbers are the text editor's).
+bool TakenBefore(int command, bool formatsText = false);
 // Whether the command acts once the typed fields were dealt with. After a kept text it
 // would ask the same question again; only "Pause", which moves nothing, goes on.
 bool CommandGoesOn(int command, Outcome outcome);

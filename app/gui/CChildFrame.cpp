@@ -115,7 +115,7 @@ void CChildFrame::ShowChartTextWindow(bool on)
         m_pView->ShowTextWindow(on);
 }
 
-bool CChildFrame::MayLeaveChartText() { return !m_pView || m_pView->MayLeaveText(); }
+bool CChildFrame::MayLeaveChartText(std::function<void()> again) { return !m_pView || m_pView->MayLeaveText(std::move(again)); }
 
 void CChildFrame::ShowTextInChartView(int textKind, const std::array<int, 3>& key, const std::string& factorName)
 {

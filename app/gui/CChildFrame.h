@@ -52,7 +52,7 @@ public:
     void InvalidateChartView() override;
     bool ChartViewShowsText() const override;
     void ShowChartTextWindow(bool on) override;
-    bool MayLeaveChartText() override;
+    bool MayLeaveChartText(std::function<void()> again) override;
     void ShowTextInChartView(int textKind, const std::array<int, 3>& key, const std::string& factorName) override;
     void DrawChartPicture(wxDC& dc, const wxRect& box) override;
     void ShowPaneMenu(int screenX, int screenY) override;

@@ -412,7 +412,16 @@ void CKairoscopeView::ShowFactorText(int textKind, const std::array<int, 3>& key
 
 // After "Nein" the text as stored replaces the dropped words; when it cannot be read,
 // the reason does.
-bool CKairoscopeView::MayLeaveText() { return !m_pRichView || m_pRichView->MayLeave([this] { ReadTextAgain(); }); }
+bool CKairoscopeView::MayLeaveText(std::function<void()> again)
+{
+    if (!g_pMainFrame)
+        return AskLeaveText();
+    return g_pMainFrame->TakeTextRoad(ChartTextRoad::Way::Pane, this, {std::move(again), {}}).go;
+}
+
+bool CKairoscopeView::AskLeaveText() { return !m_pRichView || m_pRichView->MayLeave([this] { ReadTextAgain(); }); }
+
+bool CKairoscopeView::AsksBeforeLeaving() const { return m_pRichView && m_pRichView->AsksBeforeLeaving(); }
 
 void CKairoscopeView::ReadTextAgain()
 {

@@ -4,6 +4,7 @@
 // the selection, and does the bookkeeping of activation and closing (the active chart,
 // the open-charts count, the settings written when a chart window closes).
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -75,8 +76,13 @@ public:
     void ShowFactorText(int textKind, const std::array<int, 3>& key, const std::string& factorName = {});
     // Before the text mode leaves the edited text (another factor or page, the picture
     // again, the chart closed): saved, dropped or kept as the user answers; false when
-    // it stays.
-    bool MayLeaveText();
+    // it stays. While a question about a chart's text is open nothing is asked and the
+    // text stays; again, when given, runs once that question's answer has left its text.
+    bool MayLeaveText(std::function<void()> again = {});
+    // The question itself, for the road that asks it.
+    bool AskLeaveText();
+    // Leaving the text now would ask about it.
+    bool AsksBeforeLeaving() const;
     // The shown text read again from the chart's text database: after changes were
     // dropped, or once the chart reads another text database.
     void ReadTextAgain();

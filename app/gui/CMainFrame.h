@@ -25,6 +25,7 @@ class CDesignerBar;
 class CHelpCommand;
 class KeysAfterClick;
 class CKairoscopeDoc;
+class CKairoscopeView;
 struct ChartDocState;
 class CRichEditView;
 class CRichView;
@@ -66,11 +67,16 @@ public:
     void StepActiveChart(int days);
     // A road of the calendar bar, the stepping or a switch that moves or changes that
     // chart under the text its text mode shows: the changed text asked about first.
-    ChartTextRoad::Plan TakeTextRoad(ChartTextRoad::Way way, CChartDocument* doc);
+    // One question at a time: a road taken while it is open joins it with follow. A date
+    // or time typed into the calendar bar and not yet taken goes with the answer: taken
+    // once the text was left, shown as the chart's again when it was kept.
+    ChartTextRoad::Plan TakeTextRoad(ChartTextRoad::Way way, CChartDocument* doc, ChartTextRoad::Follow follow = {});
+    ChartTextRoad::Plan TakeTextRoad(ChartTextRoad::Way way, CKairoscopeView* view, ChartTextRoad::Follow follow);
     // A question about a changed text of a chart is open.
     bool TextRoadAsking() const { return m_textRoad.Asking(); }
-    // A date or time typed into the calendar bar is taken before a step, "Stop" or a kind
-    // command acts, wherever it comes from (menu, bar, popup menu).
+    // A date or time typed into the calendar bar is taken before a command acts,
+    // wherever it comes from (menu, bar, popup menu, key): one rule for every command
+    // (TypedMoment::TakenBefore).
     bool ProcessEvent(wxEvent& event) override;
 
     wxGauge* Progress() { return m_wndProgress; }

@@ -166,18 +166,35 @@ bool CMainFrame::ProcessEvent(wxEvent& event)
 {
     if (event.GetEventType() == wxEVT_MENU && m_pKalenderBar) {
         const int command = FromWxId(event.GetId());
-        if (TypedMoment::TakenBefore(command) &&
+        const bool formatsText = RichFormatCommands::IsFormatCommand(RichFormatCommands::CommandOf(event.GetId()));
+        if (TypedMoment::TakenBefore(command, formatsText) &&
             !TypedMoment::CommandGoesOn(command, m_pKalenderBar->TakeTyped()))
             return true;
     }
     return KzMdiParentFrame::ProcessEvent(event);
 }
 
-ChartTextRoad::Plan CMainFrame::TakeTextRoad(ChartTextRoad::Way way, CChartDocument* doc)
+ChartTextRoad::Plan CMainFrame::TakeTextRoad(ChartTextRoad::Way way, CChartDocument* doc, ChartTextRoad::Follow follow)
 {
     const CKairoscopeDoc* chart = doc ? WindowChart(*doc) : nullptr;
-    CKairoscopeView* view = chart ? chart->m_pChartView : nullptr;
-    return m_textRoad.Take(way, [view] { return !view || view->MayLeaveText(); });
+    return TakeTextRoad(way, chart ? chart->m_pChartView : nullptr, std::move(follow));
+}
+
+ChartTextRoad::Plan CMainFrame::TakeTextRoad(ChartTextRoad::Way way, CKairoscopeView* view, ChartTextRoad::Follow follow)
+{
+    bool asked = false;
+    const ChartTextRoad::Plan plan = m_textRoad.Take(
+        way,
+        [view, &asked] {
+            asked = view && view->AsksBeforeLeaving();
+            return !view || view->AskLeaveText();
+        },
+        std::move(follow));
+    // The typed moment was part of the road whatever came first, the field left or the
+    // click: it follows the one answer and asks nothing more.
+    if (asked && m_pKalenderBar)
+        m_pKalenderBar->FollowTextAnswer(plan.go);
+    return plan;
 }
 
 void CMainFrame::ScheduleKindBars() { m_kindBarsTimer.StartOnce(10); }

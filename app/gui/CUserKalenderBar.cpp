@@ -1,11 +1,18 @@
 #include "CUserKalenderBar.h"
 
+#include <memory>
+
+#include <wx/app.h>
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
 #include <wx/display.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/sizer.h>
+#include <wx/utils.h>
 
 #include "AppStringIds.h"
+#include "RichFormatCommands.h"
 #include "CEditDate.h"
 #include "CEditTime.h"
 #include "ChartDocument.h"
@@ -45,6 +52,30 @@ COleDateTime FromWx(const wxDateTime& t)
     }
     return COleDateTime(t.GetYear(), t.GetMonth() + 1, t.GetDay(), t.GetHour(), t.GetMinute(),
                         t.GetSecond());
+}
+
+// The command of the menu item (in the menu or its submenus) whose key that is.
+int CommandOfMenuKey(const wxMenu& menu, int modifiers, int key)
+{
+    for (const wxMenuItem* item : menu.GetMenuItems()) {
+        if (const wxMenu* sub = item->GetSubMenu()) {
+            if (const int command = CommandOfMenuKey(*sub, modifiers, key); command != wxID_NONE)
+                return command;
+            continue;
+        }
+        const std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+        if (accel && accel->GetFlags() == modifiers && accel->GetKeyCode() == key)
+            return item->GetId();
+    }
+    return wxID_NONE;
+}
+
+int CommandOfMenuKey(const wxMenuBar& bar, int modifiers, int key)
+{
+    for (size_t i = 0; i < bar.GetMenuCount(); ++i)
+        if (const int command = CommandOfMenuKey(*bar.GetMenu(i), modifiers, key); command != wxID_NONE)
+            return command;
+    return wxID_NONE;
 }
 
 }  // namespace
@@ -91,6 +122,8 @@ void CUserKalenderBar::CreateControls()
             m_pLeftField = field;
         });
     Bind(wxEVT_IDLE, &CUserKalenderBar::OnIdle, this);
+    Bind(wxEVT_CHAR_HOOK, &CUserKalenderBar::OnCharHook, this);
+    m_clickWait.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxWakeUpIdle(); });
 
     const int gap = FromDIP(4);
     auto* pickers = new wxBoxSizer(wxHORIZONTAL);
@@ -128,8 +161,10 @@ void CUserKalenderBar::ShowMoment(unsigned chartKind, const COleDateTime& moment
 // Left by Tab or a click elsewhere in the program, a field shows what the chart has: a
 // date or time typed there is taken as with Enter, or, refused, the chart's moment
 // comes back. While the focus is outside the program (a message box of the field's own,
-// another program) or a question about a changed text is open, nothing is decided yet;
-// back in the field, nothing was left.
+// another program) or a question about a changed text is open, nothing is decided yet
+// (the answer decides, FollowTextAnswer); back in the field, nothing was left. A click
+// whose button is still down is waited for: what it chooses (a factor, a page) is
+// part of the same road and asks first, with the typed moment following its answer.
 void CUserKalenderBar::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
@@ -137,6 +172,12 @@ void CUserKalenderBar::OnIdle(wxIdleEvent& event)
     const wxWindow* focus = FindFocus();
     if (!field || !focus || (g_pMainFrame && g_pMainFrame->TextRoadAsking()))
         return;
+    const wxMouseState mouse = wxGetMouseState();
+    if (mouse.LeftIsDown() || mouse.MiddleIsDown() || mouse.RightIsDown()) {
+        // Its release may go to another window (the manager's title bar): look again soon.
+        m_clickWait.StartOnce(50);
+        return;
+    }
     m_pLeftField = nullptr;
     if (focus != field)
         TakeField(field);
@@ -174,6 +215,30 @@ TypedMoment::Outcome CUserKalenderBar::TakeField(wxTextCtrl* field)
     const unsigned id = isDate ? IDS_TYPED_DATE_NOT_TAKEN : IDS_TYPED_TIME_NOT_TAKEN;
     KzMessageBox(FormatText(LoadKzString(id), problem, shown), "Kairoscope", MB_OK | MB_ICONWARNING);
     return TypedMoment::Outcome::Refused;
+}
+
+void CUserKalenderBar::FollowTextAnswer(bool left)
+{
+    if (!left) {
+        DropTyped();
+        return;
+    }
+    // Typed for this chart: a chart closed on the way leaves nothing for another to take.
+    CallAfter([this, doc = ActiveChart()] {
+        if (doc && ActiveChart() == doc)
+            TakeTyped();
+        else
+            DropTyped();
+    });
+}
+
+void CUserKalenderBar::DropTyped()
+{
+    m_pLeftField = nullptr;
+    if (m_dtDate->GetValue() != m_strShownDate)
+        m_dtDate->ChangeValue(m_strShownDate);
+    if (m_dtTime->GetValue() != m_strShownTime)
+        m_dtTime->ChangeValue(m_strShownTime);
 }
 
 COleDateTime CUserKalenderBar::DateTyped() const
@@ -282,6 +347,32 @@ TypedMoment::Outcome CUserKalenderBar::TimeChosen()
     SetFromChart(doc, moment);
     NotifyChartMomentChanged({doc, moment, false});
     return TypedMoment::Outcome::Taken;
+}
+
+// Floating, the bar is a window of its own, which the main menu's keys do not reach: a
+// key of a menu command (Ctrl+G after a click on "Vor") is that command of the frame, as
+// if the frame had the focus. The keys that edit the field's text stay the field's.
+void CUserKalenderBar::OnCharHook(wxKeyEvent& event)
+{
+    event.Skip();
+    const int modifiers = event.GetModifiers() & (wxMOD_CONTROL | wxMOD_ALT | wxMOD_SHIFT);
+    const auto* frame = dynamic_cast<const wxFrame*>(m_frame);
+    if (!(modifiers & (wxMOD_CONTROL | wxMOD_ALT)) || !frame || !frame->GetMenuBar())
+        return;
+    const int command = CommandOfMenuKey(*frame->GetMenuBar(), modifiers, event.GetKeyCode());
+    const bool formatsText = RichFormatCommands::IsFormatCommand(RichFormatCommands::CommandOf(command));
+    if (command == wxID_NONE || !TypedMoment::TakenBefore(FromWxId(command), formatsText))
+        return;
+    // A command the frame disables now does nothing, as its key in the frame does.
+    wxUpdateUIEvent update(command);
+    update.SetEventObject(m_frame);
+    m_frame->GetEventHandler()->ProcessEvent(update);
+    if (update.GetSetEnabled() && !update.GetEnabled())
+        return;
+    event.Skip(false);
+    wxCommandEvent menu(wxEVT_MENU, command);
+    menu.SetEventObject(this);
+    m_frame->GetEventHandler()->ProcessEvent(menu);
 }
 
 // The buttons are the frame's commands, wherever the floating bar lies.

@@ -1,11 +1,13 @@
 #pragma once
 // The floating "Timer" bar of the main frame: a month calendar, a date picker and a time
 // picker that show and set the active chart's moment, and the buttons that step the
-// chart through time. A date or time typed is taken with Enter or when its field is
-// left. What a pick does to the chart is decided by KalenderBarModel; the chart window
+// chart through time. A date or time typed is taken with Enter, when its field is left,
+// before any command acts and with the answer to a question about the chart's changed
+// text. What a pick does to the chart is decided by KalenderBarModel; the chart window
 // recomputes and redraws through the chart-moment handler.
 #include <wx/calctrl.h>
 #include <wx/panel.h>
+#include <wx/timer.h>
 
 #include "COleDateTime.h"
 #include "CalendarBarLink.h"
@@ -36,6 +38,10 @@ public:
     // A date or time typed and not yet taken, taken now (or refused with the bar's
     // message) before a command acts on the chart.
     TypedMoment::Outcome TakeTyped();
+    // A question about the chart's changed text was answered: a date or time typed and
+    // not yet taken went with it, taken once the text was left (after the road that
+    // asked has gone on), shown as the chart's again when the text was kept.
+    void FollowTextAnswer(bool left);
 
 private:
     void CreateControls();
@@ -48,6 +54,8 @@ private:
     COleDateTime DateTyped() const;
     // A field whose text may differ from the chart's moment: taken, refused or unchanged.
     TypedMoment::Outcome TakeField(wxTextCtrl* field);
+    // Both fields show the chart's moment again, whatever was typed.
+    void DropTyped();
     // A changed text of the chart's text mode asked about before the pick moves the
     // chart; kept, the bar shows the chart's moment again.
     bool MayMove(CChartDocument* doc, ChartTextRoad::Way way);
@@ -58,6 +66,8 @@ private:
     void OnStepButton(wxCommandEvent& event);
     void OnStepButtonUpdate(wxUpdateUIEvent& event);
     void OnIdle(wxIdleEvent& event);
+    // The main menu's keys, pressed while the focus is in the floating bar.
+    void OnCharHook(wxKeyEvent& event);
 
     wxAuiManager& m_aui;
     wxWindow* m_frame;
@@ -70,4 +80,5 @@ private:
     // What the fields show of the chart's moment, to tell a text typed there.
     wxString m_strShownDate, m_strShownTime;
     wxTextCtrl* m_pLeftField = nullptr;  // lost the focus; decided once it has settled
+    wxTimer m_clickWait;                 // a click in progress when the field was left
 };

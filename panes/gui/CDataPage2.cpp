@@ -130,8 +130,10 @@ void CDataPage2::ShowChosenText() { ShowAspectText(m_pHost->ViewState().m_nSelec
 
 void CDataPage2::SelectEntry(int entry)
 {
-    // The aspect of a changed text the user keeps in the chart view stays chosen.
-    if (entry != m_pHost->ViewState().m_nSelectedAspect && !m_pHost->MayLeaveChartText()) {
+    // The aspect of a changed text the user keeps in the chart view stays chosen; chosen
+    // while a question about that text is open, it follows once the answer left the text.
+    const auto again = [this, entry] { CallAfter([this, entry] { SelectEntry(entry); }); };
+    if (entry != m_pHost->ViewState().m_nSelectedAspect && !m_pHost->MayLeaveChartText(again)) {
         m_pList->Refresh(m_pDoc, RowOfEntry(m_pHost->ViewState().m_nSelectedAspect));
         return;
     }

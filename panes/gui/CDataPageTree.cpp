@@ -282,10 +282,14 @@ void CDataPageTree::ShowFactorText(ChartFactorCode code)
         ShowKeyText(FactorTextKey(code, m_pDoc->ChartKind), FactorName(code));
 }
 
-// The row stays chosen while the chart view keeps a changed text of its factor.
+// The row stays chosen while the chart view keeps a changed text of its factor. Chosen
+// while a question about that text is open, it is chosen once the answer left the text.
 void CDataPageTree::OnSelChanging(wxTreeEvent& event)
 {
-    if (m_bReady && !m_pHost->MayLeaveChartText())
+    if (!m_bReady)
+        return;
+    const ChartFactorCode code = GetItemCode(event.GetItem());
+    if (!m_pHost->MayLeaveChartText([this, code] { CallAfter([this, code] { SelectCode(code); }); }))
         event.Veto();
 }
 

@@ -102,7 +102,9 @@ void CDataSheetWithTab::SetSelection(int index)
         return;
     // A changed text in the chart view that the user keeps keeps its page too; a closing
     // chart builds no page.
-    if (index != m_nActive && ((m_pHost && !m_pHost->MayLeaveChartText()) || !GetPage(index)))
+    // A page clicked while a question about the text is open follows once the answer left it.
+    const auto again = [this, index] { CallAfter([this, index] { SetSelection(index); }); };
+    if (index != m_nActive && ((m_pHost && !m_pHost->MayLeaveChartText(again)) || !GetPage(index)))
         index = m_nActive;
     for (int i = 0; i < kPageCount; ++i)
         m_tabs[i]->SetValue(i == index);

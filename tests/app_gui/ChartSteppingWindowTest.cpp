@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,6 +26,7 @@
 #include "AppTestSupport.h"
 #include "CChartCanvas.h"
 #include "CChildFrame.h"
+#include "CDesignerBar.h"
 #include "CEditDate.h"
 #include "CEditTime.h"
 #include "CKairoscopeApp.h"
@@ -45,6 +48,7 @@
 #include "ChartStepping.h"
 #include "ChartTestSupport.h"
 #include "CommandIds.h"
+#include "DesignerIds.h"
 #include "HouseSystem.h"
 #include "KalenderBarModel.h"
 #include "KzCommandIds.h"
@@ -52,6 +56,7 @@
 #include "ProgramState.h"
 #include "SettingValues.h"
 #include "ShellSettings.h"
+#include "WindowManagerTestSupport.h"
 #include "WxTestLoop.h"
 
 namespace {
@@ -419,18 +424,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LeftCase>& info) { return std::string(info.param.name); });
 
 // A date or time typed into the calendar bar and not yet taken (no Enter; the field keeps
-// the focus, for the bar's buttons and the menus take none) when a step button, "Stop" or
-// a kind is clicked: the chart takes it first, or the bar refuses it with its message,
-// and then the command acts, from the moment the chart now has.
+// the focus, for the bar's buttons and the menus take none) when a command acts on the
+// chart, whichever: a step button, "Stop", a kind from the menu, the kind toggle of the
+// chart toolbar, "Standard" of the designer bar's menu, a house system, a key of the main
+// menu pressed in the floating bar. The chart takes it first, or the bar refuses it with
+// its message, and then the command acts, from the moment the chart now has.
+enum class How {
+    TimerButton,   // a button of the floating bar clicked
+    Menu,          // the main menu's entry
+    KindToggle,    // the chart toolbar's kind button clicked
+    Standard,      // "Standard" from the designer bar's menu (right click)
+    KeyInTheBar,   // the command's key, pressed while the field has the focus
+};
+
 struct TypedCase {
     const char* name;
     int kind;           // ID_KIND_RADIX + n, the chart the user types on
     bool date;          // the date field, else the time field
     const char* typed;
-    int command;        // a button of the bar, or a kind chosen from the menu
+    How how;
+    int command;          // the command as the main menu numbers it
     bool taken;           // the chart takes what was typed, else it keeps its moment
     const char* message;  // the start of the bar's message, or none
-    int stepMode;         // after the command
+    int stepMode = 0;     // after the command
+    UINT kindAfter = 0;   // the chart's kind after the command, 0: as before
+    // What the command did, seen on the chart; typed: the moment the field held.
+    std::function<bool(CKairoscopeDoc*, const COleDateTime& typed)> acted = {};
+    const char* dialog = nullptr;  // the dialog the command opens, cancelled
 };
 
 void PrintTo(const TypedCase& c, std::ostream* out) { *out << c.name; }
@@ -446,24 +466,97 @@ COleDateTime MomentTyped(const TypedCase& c, const COleDateTime& chart)
     return COleDateTime(chart.GetYear(), chart.GetMonth(), chart.GetDay(), part(0, 2), part(2, 2), 0);
 }
 
-class TypedBeforeACommand : public ChartSteppingWindow, public testing::WithParamInterface<TypedCase> {};
+bool SameDay(const COleDateTime& a, const COleDateTime& b)
+{
+    return a.GetYear() == b.GetYear() && a.GetMonth() == b.GetMonth() && a.GetDay() == b.GetDay();
+}
+
+class TypedBeforeACommand : public ChartSteppingWindow, public testing::WithParamInterface<TypedCase> {
+protected:
+    // The chart toolbar's kind button clicked on its left part (the arrow drops the kinds).
+    static void ClickKindToggle()
+    {
+        CRadixBar* bar = g_pMainFrame->RadixBar();
+        const wxRect r = bar->GetToolRect(ToWxId(ID_KIND_TOGGLE_BAR));
+        ASSERT_FALSE(r.IsEmpty());
+        wxUIActionSimulator sim;
+        sim.MouseMove(bar->ClientToScreen(wxPoint(r.x + 6, r.y + r.height / 2)));
+        kztest::Pump(100);
+        sim.MouseClick();
+        kztest::Pump(150);
+    }
+
+    // A right click on the designer bar, "Standard" chosen from its menu with the keys.
+    static void ChooseStandard()
+    {
+        wxWindow* designer = g_pMainFrame->ShownDesignerBar();
+        ASSERT_NE(designer, nullptr);
+        kztest::PopupChooser chooser(designer, kCmdResetAll);
+        wxUIActionSimulator sim;
+        sim.MouseMove(designer->ClientToScreen(wxPoint(designer->GetSize().x / 2, 6)));
+        kztest::Pump(100);
+        sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        EXPECT_TRUE(kztest::PumpUntil([&] { return chooser.Chosen(); }, 5000)) << "the menu opened " << chooser.Opened();
+        kztest::Pump(150);
+    }
+
+    // The command's key, as the main menu shows it, pressed with the focus in the field.
+    static void PressMenuKey(int command)
+    {
+        const wxMenuItem* item = g_pMainFrame->GetMenuBar()->FindItem(ToWxId(command));
+        ASSERT_NE(item, nullptr);
+        const std::unique_ptr<wxAcceleratorEntry> key(item->GetAccel());
+        ASSERT_TRUE(key) << "no key for " << command;
+        int modifiers = 0;
+        if (key->GetFlags() & wxACCEL_CTRL)
+            modifiers |= wxMOD_CONTROL;
+        if (key->GetFlags() & wxACCEL_ALT)
+            modifiers |= wxMOD_ALT;
+        if (key->GetFlags() & wxACCEL_SHIFT)
+            modifiers |= wxMOD_SHIFT;
+        const int code = key->GetKeyCode();
+        wxUIActionSimulator().Char(code >= 'A' && code <= 'Z' ? code - 'A' + 'a' : code, modifiers);
+        kztest::Pump(150);
+    }
+};
 
 TEST_P(TypedBeforeACommand, IsTakenOrRefusedFirst)
 {
     const TypedCase& c = GetParam();
     kztest::MessageCapture capture;
+    // The designer's menu under openbox, which leaves the focus in the field meanwhile.
+    std::unique_ptr<kztest::WindowManager> wm;
+    if (c.how == How::Standard) {
+        wm = std::make_unique<kztest::WindowManager>();
+        ASSERT_TRUE(kztest::PumpUntil([&] { return wm->Manages(g_pMainFrame); }, 5000)) << "openbox";
+    }
     CKairoscopeDoc* doc = OpenWithCalendar(c.kind);
     ASSERT_NE(doc, nullptr);
+    if (c.how == How::Standard) {
+        Command(ID_CHART_DESIGNER);
+        ASSERT_NE(g_pMainFrame->ShownDesignerBar(), nullptr);
+        ShowCalendarBar();
+    }
     const COleDateTime before = KalenderBarModel::MomentOf(*doc);
+    const COleDateTime typed = MomentTyped(c, before);
     wxWindow* field = c.date ? static_cast<wxWindow*>(Bar()->DatePicker()) : Bar()->TimePicker();
     kztest::TypeInto(field, c.typed, false);
     ASSERT_EQ(wxWindow::FindFocus(), field) << "the field keeps the focus";
+    ASSERT_EQ(KalenderBarModel::MomentOf(*doc), before) << "nothing taken before the command";
 
-    const bool kind = c.command >= ID_KIND_RADIX && c.command <= ID_KIND_SEK_DIREKTION;
-    if (kind)
-        kztest::ChooseFromMenu(c.command);
-    else
-        ClickTool(c.command);
+    std::optional<kztest::DialogActor> cancel;
+    if (c.dialog)
+        cancel.emplace(wxString::FromUTF8(c.dialog), [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
+    switch (c.how) {
+    case How::TimerButton: ClickTool(c.command); break;
+    case How::Menu: kztest::ChooseFromMenu(c.command); break;
+    case How::KindToggle: ClickKindToggle(); break;
+    case How::Standard: ChooseStandard(); break;
+    case How::KeyInTheBar: PressMenuKey(c.command); break;
+    }
+    if (cancel) {
+        EXPECT_TRUE(kztest::PumpUntil([&] { return cancel->Done(); }, 5000)) << c.dialog;
+    }
     const COleDateTime now = KalenderBarModel::MomentOf(*doc);
     EXPECT_EQ(g_pMainFrame->StepMode(), c.stepMode);
     if (c.message) {
@@ -472,11 +565,15 @@ TEST_P(TypedBeforeACommand, IsTakenOrRefusedFirst)
     } else {
         EXPECT_EQ(capture.Count(), 0u) << capture.Messages()[0].text;
     }
-    if (kind) {
-        EXPECT_EQ(doc->ChartKind, static_cast<UINT>(c.command));
-    } else {
+    if (c.kindAfter) {
+        EXPECT_EQ(doc->ChartKind, c.kindAfter);
+    }
+    if (c.acted) {
+        EXPECT_TRUE(c.acted(doc, c.taken ? typed : before));
+    }
+    if (c.how == How::TimerButton) {
         // The stepping starts from the moment typed (or kept); a tick may have come since.
-        const COleDateTime start = c.taken ? MomentTyped(c, before) : before;
+        const COleDateTime start = c.taken ? typed : before;
         const double tolerance = c.stepMode == ChartStepping::kPaused ? 1e-6 : 1.0 + 1e-6;
         EXPECT_NEAR(now.GetValue(), start.GetValue(), tolerance)
             << "the chart stands at " << now.Format("%d.%m.%Y %H:%M") << ", not at " << start.Format("%d.%m.%Y %H:%M");
@@ -487,29 +584,76 @@ TEST_P(TypedBeforeACommand, IsTakenOrRefusedFirst)
     if (doc->ChartKind != kChartPrognose) {
         EXPECT_EQ(Bar()->TimePicker()->GetValue(), shown.Format("%H:%M"));
     }
+    if (g_pMainFrame->ShownDesignerBar())
+        Command(ID_CHART_DESIGNER);
 }
+
+// The chart computed at that moment: its own date (the Radix's) or its transit date.
+bool RadixAt(CKairoscopeDoc* doc, const COleDateTime& t)
+{
+    return doc->m_mrChart.nDay == t.GetDay() && doc->m_mrChart.nMonth == t.GetMonth() && doc->m_mrChart.nYear == t.GetYear();
+}
+bool TransitOn(CKairoscopeDoc* doc, const COleDateTime& t) { return SameDay(doc->m_dtTransitMoment, t); }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, TypedBeforeACommand,
     testing::Values(
-        TypedCase{"RadixDateThenZurueck", ID_KIND_RADIX, true, "25121700", ID_STEP_BACK, true, nullptr,
-                  ChartStepping::kBack},
-        TypedCase{"RadixTimeThenVor", ID_KIND_RADIX, false, "2359", ID_STEP_FORWARD, true, nullptr,
+        TypedCase{"RadixDateThenZurueck", ID_KIND_RADIX, true, "25121700", How::TimerButton, ID_STEP_BACK, true,
+                  nullptr, ChartStepping::kBack},
+        TypedCase{"RadixTimeThenVor", ID_KIND_RADIX, false, "2359", How::TimerButton, ID_STEP_FORWARD, true, nullptr,
                   ChartStepping::kForward},
-        TypedCase{"TransitDateThenPause", ID_KIND_RADIX + 6, true, "10032027", ID_STEP_PAUSE, true, nullptr,
-                  ChartStepping::kPaused},
-        TypedCase{"TransitTimeThenZurueck", ID_KIND_RADIX + 6, false, "0115", ID_STEP_BACK, true, nullptr,
-                  ChartStepping::kBack},
+        TypedCase{"TransitDateThenPause", ID_KIND_RADIX + 6, true, "10032027", How::TimerButton, ID_STEP_PAUSE, true,
+                  nullptr, ChartStepping::kPaused},
+        TypedCase{"TransitTimeThenZurueck", ID_KIND_RADIX + 6, false, "0115", How::TimerButton, ID_STEP_BACK, true,
+                  nullptr, ChartStepping::kBack},
         // Refused: the message, then the stepping from the moment the chart kept.
-        TypedCase{"TransitNoSuchDateThenVor", ID_KIND_RADIX + 6, true, "31022027", ID_STEP_FORWARD, false,
-                  "Datum: Den 31.02.2027 gibt es nicht.", ChartStepping::kForward},
-        TypedCase{"RadixDateBeforeTheFirstThenStop", ID_KIND_RADIX, true, "19121700", ID_STEP_STOP, false,
-                  "Datum: nur Daten vom 20.12.1700 bis zum 31.12.9999 sind möglich", 0},
-        TypedCase{"RadixNoSuchDateThenTransit", ID_KIND_RADIX, true, "31022027", ID_KIND_RADIX + 6, false,
-                  "Datum: Den 31.02.2027 gibt es nicht.", 0},
-        TypedCase{"TransitNoSuchDateThenRadix", ID_KIND_RADIX + 6, true, "30022027", ID_KIND_RADIX, false,
-                  "Datum: Den 30.02.2027 gibt es nicht.", 0}),
+        TypedCase{"TransitNoSuchDateThenVor", ID_KIND_RADIX + 6, true, "31022027", How::TimerButton, ID_STEP_FORWARD,
+                  false, "Datum: Den 31.02.2027 gibt es nicht.", ChartStepping::kForward},
+        TypedCase{"RadixDateBeforeTheFirstThenStop", ID_KIND_RADIX, true, "19121700", How::TimerButton, ID_STEP_STOP,
+                  false, "Datum: nur Daten vom 20.12.1700 bis zum 31.12.9999 sind möglich", 0},
+        TypedCase{"RadixNoSuchDateThenTransit", ID_KIND_RADIX, true, "31022027", How::Menu, ID_KIND_RADIX + 6, false,
+                  "Datum: Den 31.02.2027 gibt es nicht.", 0, kChartTransit},
+        TypedCase{"TransitNoSuchDateThenRadix", ID_KIND_RADIX + 6, true, "30022027", How::Menu, ID_KIND_RADIX, false,
+                  "Datum: Den 30.02.2027 gibt es nicht.", 0, kChartRadix},
+        // The kind toggle takes the Transit's date along, back to the Radix.
+        TypedCase{"TransitDateThenKindToggle", ID_KIND_RADIX + 6, true, "10032027", How::KindToggle,
+                  ID_KIND_TOGGLE_BAR, true, nullptr, 0, kChartRadix, TransitOn},
+        TypedCase{"TransitNoSuchDateThenKindToggle", ID_KIND_RADIX + 6, true, "31022027", How::KindToggle,
+                  ID_KIND_TOGGLE_BAR, false, "Datum: Den 31.02.2027 gibt es nicht.", 0, kChartRadix, TransitOn},
+        // "Standard" computes the Transit again, at the moment taken.
+        TypedCase{"TransitDateThenStandard", ID_KIND_RADIX + 6, true, "10032027", How::Standard, kCmdResetAll, true,
+                  nullptr, 0, kChartTransit, TransitOn},
+        TypedCase{"TransitNoSuchTimeThenStandard", ID_KIND_RADIX + 6, false, "2575", How::Standard, kCmdResetAll,
+                  false, "Zeit: Die Zeit 25:", 0, kChartTransit},
+        // Koch computes the chart at the moment typed.
+        TypedCase{"RadixDateThenKoch", ID_KIND_RADIX, true, "25121950", How::Menu, ID_HOUSE_PLACIDUS + 1, true,
+                  nullptr, 0, kChartRadix, RadixAt},
+        TypedCase{"TransitTimeThenHouseLimitsKey", ID_KIND_RADIX + 6, false, "0115", How::KeyInTheBar,
+                  ID_HOUSE_LIMITS, true, nullptr, 0, kChartTransit,
+                  [](CKairoscopeDoc* doc, const COleDateTime& t) {
+                      return doc->m_dtTransitMoment.GetHour() == t.GetHour() &&
+                             doc->m_dtTransitMoment.GetMinute() == t.GetMinute();
+                  },
+                  "Häusergrenze"},
+        TypedCase{"RadixDateThenTextModeKey", ID_KIND_RADIX, true, "25121950", How::KeyInTheBar,
+                  ID_TEXT_GRAPHIC_MODE, true, nullptr, 0, kChartRadix,
+                  [](CKairoscopeDoc* doc, const COleDateTime& t) { return doc->m_bTextMode && RadixAt(doc, t); }}),
     [](const testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
+
+// Ctrl+G pressed at once after a click on "Vor", the focus in the floating bar: the
+// stepping stops and "Häusergrenzen" opens, as from the main window.
+TEST_F(ChartSteppingWindow, CtrlGAfterVorOpensTheHouseLimits)
+{
+    CKairoscopeDoc* doc = OpenWithCalendar(ID_KIND_RADIX + 6);
+    ASSERT_NE(doc, nullptr);
+    ClickTool(ID_STEP_FORWARD);
+    ASSERT_EQ(g_pMainFrame->StepMode(), ChartStepping::kForward);
+    ASSERT_EQ(wxGetTopLevelParent(wxWindow::FindFocus()), Pane().frame) << "the focus is in the floating bar";
+    kztest::DialogActor cancel(wxString::FromUTF8("Häusergrenze"), [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
+    wxUIActionSimulator().Char('g', wxMOD_CONTROL);
+    EXPECT_TRUE(kztest::PumpUntil([&] { return cancel.Done(); }, 5000)) << "no \"Häusergrenzen\"";
+    EXPECT_EQ(g_pMainFrame->StepMode(), 0);
+}
 
 // The application's commands stop a stepping Transit and put the calendar bar away:
 // "Neu", "Öffnen" and "Häusergrenzen" (their dialogs cancelled), "Orben" and "Tutorama"

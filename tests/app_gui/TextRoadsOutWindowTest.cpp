@@ -612,17 +612,8 @@ protected:
         MakeTexts();
         IE = 0;
     }
-    void TearDown() override
-    {
-        if (g_pMainFrame)
-            g_pMainFrame->StopSteppingAndHideCalendar();
-        // A road that failed may leave a changed text: it is dropped with the windows.
-        const MessageBoxHandler old =
-            HasFailure() ? SetMessageBoxHandler([](const MessageBoxRequest&) { return IDNO; }) : MessageBoxHandler();
-        TextWindows::TearDown();
-        if (HasFailure())
-            SetMessageBoxHandler(old);
-    }
+    // A road that failed may leave a changed text: it is dropped with the windows.
+    void TearDown() override { TearDownDroppingChanges(); }
 };
 
 // Every road out of an edited text, in the chart view's text mode and in the text window,

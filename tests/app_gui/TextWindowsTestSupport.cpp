@@ -33,6 +33,7 @@
 #include "DataStringIds.h"
 #include "HouseSystem.h"
 #include "KzCommandIds.h"
+#include "MessageBox.h"
 #include "RichFileChooser.h"
 #include "SettingValues.h"
 #include "StringTable.h"
@@ -122,6 +123,17 @@ void TextWindows::TearDown()
 {
     kztest::CloseCharts();
     IE = m_ie;
+}
+
+void TextWindows::TearDownDroppingChanges()
+{
+    if (g_pMainFrame)
+        g_pMainFrame->StopSteppingAndHideCalendar();
+    const MessageBoxHandler old =
+        HasFailure() ? SetMessageBoxHandler([](const MessageBoxRequest&) { return IDNO; }) : MessageBoxHandler();
+    TextWindows::TearDown();
+    if (HasFailure())
+        SetMessageBoxHandler(old);
 }
 
 CKairoscopeDoc* TextWindows::Open()

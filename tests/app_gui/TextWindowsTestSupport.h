@@ -124,6 +124,9 @@ protected:
     static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
+    // TearDown after a road of the calendar bar: the stepping stopped, the bar put away;
+    // after a failure a text still changed is dropped ("Nein") as its window closes.
+    void TearDownDroppingChanges();
 
     int m_ie = 0;
 };

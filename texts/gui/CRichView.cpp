@@ -420,6 +420,11 @@ bool CRichView::RunChartCommand(int command)
     return true;
 }
 
+bool CRichView::AsksBeforeLeaving() const
+{
+    return !ChangedTextLeave::Question(IsModified(), ChangedTextLeave::HomeOf(false, !m_strTextId.empty())).empty();
+}
+
 bool CRichView::MayLeave(const std::function<void()>& showStored)
 {
     // Nothing loaded: no record the text could go to, and nothing of the user's to lose

@@ -78,6 +78,8 @@ public:
     // the user answers; false when it stays. On "Nein" showStored puts the stored text
     // back, so that the dropped words do not stay on screen as if kept.
     bool MayLeave(const std::function<void()>& showStored = {});
+    // Leaving the text now would ask about it.
+    bool AsksBeforeLeaving() const;
 
     // Lays the text out as the control does, through a drawing context that takes the
     // display's resolution from GetDPI below: the control's own asks the display for it
