@@ -198,10 +198,10 @@ TEST_F(AppRun, FirstRunSecondRunAndNoLogo)
     ShotMenus("800");
     const wxRect before = Frame()->GetScreenRect();
     Frame()->GetDocumentManager()->AddFileToHistory("/tmp/Kairoscope Notiz.rtf");
-    Command(ID_CHART_DESIGNER);  // shown when the program ends: the bar layout keeps it
+    Command(ID_CHART_DESIGNER);  // shown when the program ends: it comes back hidden
     CloseFrame();
 
-    // Second run without splash: the same place, size, bars and recent files; "LoadUser" 2 with no
+    // Second run without splash: the same place, size, docked bars and recent files, the designer bar hidden; "LoadUser" 2 with no
     // last person has nobody to reopen and asks with the open dialog.
     Start({"/nologo"});
     EXPECT_EQ(CSplashWnd::ShownCount(), splashes + 1);
@@ -209,10 +209,15 @@ TEST_F(AppRun, FirstRunSecondRunAndNoLogo)
     EXPECT_NEAR(Frame()->GetScreenRect().x, before.x, 2);
     EXPECT_FALSE(Frame()->Aui().GetPane("PlanetBar").IsShown());
     EXPECT_TRUE(Frame()->Aui().GetPane("MainBar").IsShown());
-    EXPECT_TRUE(DesignerShown());
-    EXPECT_TRUE(DesignerChecked());
+    EXPECT_FALSE(DesignerShown());
+    EXPECT_FALSE(DesignerChecked());
     ASSERT_EQ(Frame()->GetDocumentManager()->GetHistoryFilesCount(), 1u);
     EXPECT_EQ(Frame()->GetDocumentManager()->GetHistoryFile(0), "/tmp/Kairoscope Notiz.rtf");
+    // Its command shows it again, whole.
+    Command(ID_CHART_DESIGNER);
+    kztest::Pump(300);
+    ASSERT_TRUE(DesignerShown());
+    EXPECT_TRUE(DesignerChecked());
     ASSERT_NE(Frame()->DesignerBar(), nullptr);
     EXPECT_TRUE(Frame()->DesignerBar()->IsShownOnScreen());
     EXPECT_EQ(Frame()->DesignerBar()->Tabs()->GetPageCount(), 4u);
@@ -266,8 +271,8 @@ bool StatistikFloatsNear(wxPoint where)
 }
 
 // The "Statistiker" bar is built the first time its command shows it, on the right. Left
-// shown when the program ends, it is there again at the next start, where it was left;
-// left hidden, the next start does not build it.
+// shown when the program ends, it comes back hidden at the next start and is shown where it
+// was left by its command; left hidden, the next start does not build it.
 TEST_F(AppRun, TheStatisticsBarIsBuiltWhenFirstShownAndComesBackWhereItWasLeft)
 {
     kztest::MessageCapture capture;
@@ -287,6 +292,10 @@ TEST_F(AppRun, TheStatisticsBarIsBuiltWhenFirstShownAndComesBackWhereItWasLeft)
     kztest::Pump(200);
     CloseFrame();
     Start({"/nologo"});
+    // Left shown, it comes back hidden; its command shows it where it was left.
+    EXPECT_FALSE(Frame()->StatistikShown());
+    Command(ID_STATISTIK);
+    kztest::Pump(300);
     ASSERT_NE(Frame()->Statistik(), nullptr);
     EXPECT_TRUE(Frame()->StatistikShown());
     EXPECT_TRUE(Frame()->Aui().GetPane("Statistiker").IsFloating());
