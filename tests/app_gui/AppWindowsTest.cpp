@@ -201,8 +201,9 @@ TEST_F(AppRun, FirstRunSecondRunAndNoLogo)
     Command(ID_CHART_DESIGNER);  // shown when the program ends: it comes back hidden
     CloseFrame();
 
-    // Second run without splash: the same place, size, docked bars and recent files, the designer bar hidden; "LoadUser" 2 with no
-    // last person has nobody to reopen and asks with the open dialog.
+    // Second run without splash: the same place, size, docked bars and recent files, the
+    // designer bar hidden; "LoadUser" 2 with no last person has nobody to reopen and asks
+    // with the open dialog.
     Start({"/nologo"});
     EXPECT_EQ(CSplashWnd::ShownCount(), splashes + 1);
     EXPECT_EQ(Frame()->GetScreenRect().GetSize(), before.GetSize());
