@@ -94,10 +94,12 @@ void CloseProgram()
     kztest::PumpUntil([] { return g_pMainFrame == nullptr; }, 3000);
 }
 
-// The group "Klienten" made with its own text database, which holds its own text of the
-// Sun, and Freud moved into it: Freud's ID; 0 when the group could not be made.
+// The group "Klienten" made afresh with its own text database, which holds its own text of
+// the Sun, and Freud moved into it: Freud's ID; 0 when the group could not be made.
 long FreudInKlienten(const std::string& persons, const std::string& own)
 {
+    std::filesystem::remove(own);
+    std::filesystem::remove(JournalOf(own));
     if (!NewGroupRequest::Run(persons, "Klienten", true).written)
         return 0;
     const long id = PersonId(persons, "Freud");
@@ -123,8 +125,6 @@ TEST(GroupTextFiles, AGroupsFileWithAnInterruptedWriteIsFinishedAndStaysTheGroup
     const std::string persons = kztest::FreshSharedData();
     const std::string shared = GetDefaultTextDatabasePath();
     const std::string own = GroupTextDatabase::PathFor("Klienten");
-    std::filesystem::remove(own);
-    std::filesystem::remove(JournalOf(own));
     const long id = FreudInKlienten(persons, own);
     ASSERT_GT(id, 0);
     ASSERT_TRUE(kzfaults::KillWriterMidTransaction(
@@ -165,7 +165,6 @@ TEST(GroupTextFiles, AGroupsFileLockedWhileItsPersonLoadsStaysTheGroups)
     const std::string persons = kztest::FreshSharedData();
     const std::string shared = GetDefaultTextDatabasePath();
     const std::string own = GroupTextDatabase::PathFor("Klienten");
-    std::filesystem::remove(own);
     const long id = FreudInKlienten(persons, own);
     ASSERT_GT(id, 0);
     const std::string sharedBytes = kzfaults::FileChecksum(shared);
@@ -209,8 +208,6 @@ TEST(GroupTextFiles, AJournalOfAnotherTextDatabaseIsNotRolledIntoTheGroupsFile)
     const std::string persons = kztest::FreshSharedData();
     const std::string shared = GetDefaultTextDatabasePath();
     const std::string own = GroupTextDatabase::PathFor("Klienten");
-    std::filesystem::remove(own);
-    std::filesystem::remove(JournalOf(own));
     const long id = FreudInKlienten(persons, own);
     ASSERT_GT(id, 0);
     const std::string other = kztest::MakeTempDir("fremdes-journal") + "/Kinder.adb";
