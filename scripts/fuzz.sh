@@ -16,7 +16,7 @@ if [ ! -f build-fuzz/build.ninja ]; then
 fi
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(aaf zone_text angle_text rtf text_encoding bmp stored_date print_settings)
+  targets=(aaf zone_text angle_text rtf text_encoding bmp stored_date print_settings journal)
 fi
 cmake --build build-fuzz -j "$JOBS" --target "${targets[@]/#/kz_fuzz_}"
 failed=0
