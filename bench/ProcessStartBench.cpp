@@ -1,6 +1,7 @@
 // The program's start-up as a user sees it: the whole process started from nothing
 // (loading, linking, toolkit, settings, databases, main window) until the window
-// "Horoskop öffnen" appears on the screen, watched from outside through the X server.
+// "Horoskop öffnen" is drawn on the screen (its list and buttons painted, not only its
+// empty window mapped), watched from outside through the X server.
 // The settings ask for that dialog at every start; the splash is suppressed (/nologo).
 // Each start is then killed. Target: under 250 ms. Run it under xvfb-run -a.
 // The same over generated persons databases: 8 persons in one group, 20,000 in one group
@@ -184,6 +185,32 @@ bool WaitForDialog(bool shown, std::chrono::milliseconds limit)
     return WaitUntil([shown] { return DialogShown() == shown; }, limit);
 }
 
+// "Horoskop öffnen" is drawn, not only mapped: a column down the left of the dialog
+// crosses the grey ground, the list's heading and chosen row and the button "OK" in
+// several colours. The toolkit maps the window with an empty white ground and draws into
+// it later; on a busy machine that came up to 0.8 s after the mapping.
+bool DialogDrawn()
+{
+    const Window dialog = WindowTitled(DefaultRootWindow(g_display), kDialogTitle, 2);
+    XWindowAttributes a;
+    if (!dialog || !XGetWindowAttributes(g_display, dialog, &a) || a.width < 50 || a.height < 50)
+        return false;
+    XImage* column = XGetImage(g_display, dialog, a.width / 16, 0, 1, static_cast<unsigned>(a.height), AllPlanes,
+                               ZPixmap);
+    if (!column)
+        return false;
+    std::vector<unsigned long> colours;
+    for (int y = 0; y < a.height && colours.size() < 4; ++y) {
+        const unsigned long pixel = XGetPixel(column, 0, y);
+        if (std::find(colours.begin(), colours.end(), pixel) == colours.end())
+            colours.push_back(pixel);
+    }
+    XDestroyImage(column);
+    return colours.size() >= 4;
+}
+
+bool WaitForDialogDrawn(std::chrono::milliseconds limit) { return WaitUntil(DialogDrawn, limit); }
+
 bool WaitForChart(const std::string& titleStart, std::chrono::milliseconds limit)
 {
     return WaitUntil([&titleStart] { return ChartDrawn(titleStart); }, limit);
@@ -275,8 +302,8 @@ void MeasureStarts(benchmark::State& state, const char* personId, const std::fun
 void StartToOpenDialogProcess(benchmark::State& state)
 {
     MeasureStarts(
-        state, nullptr, [] { return WaitForDialog(true, std::chrono::seconds(10)); },
-        [] { WaitForDialog(false, std::chrono::seconds(5)); }, "\"Horoskop öffnen\" did not appear");
+        state, nullptr, [] { return WaitForDialogDrawn(std::chrono::seconds(10)); },
+        [] { WaitForDialog(false, std::chrono::seconds(5)); }, "\"Horoskop öffnen\" was not drawn");
 }
 BENCHMARK(StartToOpenDialogProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -285,8 +312,8 @@ BENCHMARK(StartToOpenDialogProcess)->UseManualTime()->Unit(benchmark::kMilliseco
 void StartAsUserToOpenDialog(benchmark::State& state)
 {
     MeasureStarts(
-        state, nullptr, [] { return WaitForDialog(true, std::chrono::seconds(10)); },
-        [] { WaitForDialog(false, std::chrono::seconds(5)); }, "\"Horoskop öffnen\" did not appear", true);
+        state, nullptr, [] { return WaitForDialogDrawn(std::chrono::seconds(10)); },
+        [] { WaitForDialog(false, std::chrono::seconds(5)); }, "\"Horoskop öffnen\" was not drawn", true);
 }
 BENCHMARK(StartAsUserToOpenDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -4,10 +4,13 @@
 // Each iteration ends with the text laid out and drawn, as the user sees it. Target: under
 // 300 ms each on an idle machine, so that the window does not stand still.
 //
-// The user's route, from outside: ClickInTreeToTextDrawn and ChooseInTextWindowToTextDrawn
-// time a long text from the user's click on its factor to its text drawn on screen, in the
-// running program's own event loop (idle time and the updates of menus and toolbars
-// included). Target: within 1 s on a quiet machine. Needs a display: run under xvfb-run.
+// The user's route, from outside: ClickInTreeToTextDrawn times a long text from the user's
+// click on its factor in "Baum" to its text drawn in the chart's text mode, and
+// ChooseInTextWindowToTextDrawn from the Return that chooses the factor in the text
+// window's body list to its text drawn there, both in the running program's own event
+// loop (idle time and the updates of menus and toolbars included; the mouse and keys go
+// through the X server). Target: within 1 s on a quiet machine. Needs a display: run
+// under xvfb-run.
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -343,8 +346,8 @@ void ClickInTreeToTextDrawn(benchmark::State& state)
 BENCHMARK(ClickInTreeToTextDrawn)->Apply(RouteShapes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The text window ("TextManager") open on the Moon: the Sun chosen in its body list as
-// the user chooses it, the list clicked open and the entry clicked. Timed: from the click
-// on the entry to the Sun's text painted in the window.
+// the user chooses it, the list clicked open, "Sonne" one step up with the arrow key and
+// chosen with Return. Timed: from the Return to the Sun's text painted in the window.
 void ChooseInTextWindowToTextDrawn(benchmark::State& state)
 {
     StoreRouteTexts(static_cast<int>(state.range(0)));

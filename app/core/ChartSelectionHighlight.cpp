@@ -60,12 +60,12 @@ public:
         }
     }
 
+    // The highlight list made anew; the view is not told to draw again.
     void Element(CVElement* element)
     {
-        m_view.ClearHighlight();
+        m_view.SetHighlight(element);
         if (!element)
             return;
-        m_view.AddHighlight(element);
         const std::uint32_t tag = element->m_nTag;
         switch (CMath::GetTagByte0(tag)) {
         case kKindBodyGlyph: BodyWithLines(CMath::GetTagByte1(tag), false); break;
@@ -89,17 +89,21 @@ CVElement* ElementOf(const CVViewCore& view, std::uint32_t tag)
 
 }  // namespace
 
+// A click's highlight: the picture is drawn again with it.
 void HighlightChartElement(CVViewCore& view, const CChartDocument& doc, CVElement* element)
 {
+    view.ClearHighlight();
     Highlighter(view, doc).Element(element);
 }
 
+// Called while the picture is drawn: asking for another drawing from here would draw it
+// again and again, the processor never idle while a body or aspect is chosen.
 void HighlightChartSelection(CVViewCore& view, const CChartDocument& doc)
 {
     const int body = doc.m_pLayOut->m_nSelectedBody;
     if (body >= 0) {
         const int kind = doc.ChartKind < kChartTransit ? kKindBodyGlyph : kKindSecondBodyGlyph;
-        HighlightChartElement(view, doc, ElementOf(view, CMath::MakeTag(kind, body, 0, 0)));
+        Highlighter(view, doc).Element(ElementOf(view, CMath::MakeTag(kind, body, 0, 0)));
         return;
     }
     if (doc.m_nSelectedAspectKind == -1)
@@ -108,8 +112,5 @@ void HighlightChartSelection(CVViewCore& view, const CChartDocument& doc)
     CVElement* line = ElementOf(view, CMath::MakeTag(kKindAspectLine, a, k, b));
     if (!line)
         line = ElementOf(view, CMath::MakeTag(kKindAspectLine, b, k, a));
-    if (line)
-        HighlightChartElement(view, doc, line);
-    else
-        view.ClearHighlight();
+    Highlighter(view, doc).Element(line);
 }

@@ -9,7 +9,9 @@ class CVElement;
 class CVViewCore;
 
 // The document's selection (the layout's highlighted body, else its selected aspect)
-// made the view's highlight list. Without a selection the list stays as it is.
+// made the view's highlight list. Without a selection the list stays as it is. Called
+// while the picture is drawn, it asks for no new drawing.
 void HighlightChartSelection(CVViewCore& view, const CChartDocument& doc);
-// The element and what belongs to it as the view's highlight list.
+// The element and what belongs to it as the view's highlight list; the view is drawn
+// again.
 void HighlightChartElement(CVViewCore& view, const CChartDocument& doc, CVElement* element);

@@ -251,6 +251,28 @@ TEST_F(SelectionHighlight, ABodyLightsItsLinesAndTheirOtherEnds)
     EXPECT_GT(lines, 0);
 }
 
+// The selection is lit while the picture is drawn: asking for another drawing there drew
+// the chart again and again, the program never idle while a body was chosen. A click's
+// highlight is drawn anew.
+TEST_F(SelectionHighlight, DrawingTheSelectionAsksForNoNewDrawing)
+{
+    Build();
+    doc.m_pLayOut->m_nSelectedBody = 0;
+    const int before = view.invalidations;
+    HighlightChartSelection(view, doc);
+    EXPECT_FALSE(view.GetHighlightList().empty());
+    doc.m_pLayOut->m_nSelectedBody = -1;
+    doc.m_nSelectedAspectKind = 10;  // an aspect the picture does not show
+    doc.m_nSelectedBodyA = doc.m_nSelectedBodyB = 15;
+    HighlightChartSelection(view, doc);
+    EXPECT_TRUE(view.GetHighlightList().empty());
+    EXPECT_EQ(view.invalidations, before);
+
+    HighlightChartElement(view, doc, Find(kKindBodyGlyph, 1));
+    EXPECT_FALSE(view.GetHighlightList().empty());
+    EXPECT_GT(view.invalidations, before);
+}
+
 TEST_F(SelectionHighlight, ASynastryAspectLightsItsTwoEnds)
 {
     ComputeSynastrie();
