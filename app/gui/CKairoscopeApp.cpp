@@ -10,7 +10,6 @@
 #include <wx/dialog.h>
 #include <wx/docview.h>
 #include <wx/settings.h>
-#include <wx/wupdlock.h>
 
 #include "AccessibilityBridge.h"
 #include "AppStringIds.h"
@@ -60,6 +59,7 @@
 #include "StartupPerson.h"
 #include "StringTable.h"
 #include "ToolkitLanguage.h"
+#include "WindowOnScreen.h"
 #include "WxMessageBox.h"
 
 std::string g_strOpenCaption;
@@ -428,9 +428,7 @@ CKairoscopeDoc* CKairoscopeApp::OpenChartOfId(const std::string& idText)
     CKairoscopeDoc* doc = nullptr;
     {
         // The new tab would otherwise paint the tab row and the bars at once.
-        wxWindowUpdateLocker noPaintYet;
-        if (wxWindow* top = GetTopWindow())
-            noPaintYet.Lock(top);
+        WindowOnScreen::PaintHold noPaintYet(GetTopWindow());
         doc = wxDynamicCast(chart->CreateDocument(wxString::FromUTF8(idText), wxDOC_SILENT), CKairoscopeDoc);
     }
     if (!doc)
@@ -451,10 +449,9 @@ CKairoscopeDoc* CKairoscopeApp::OpenChartOfId(const std::string& idText)
     {
         // The panes, bars and tab are built and laid out before anything is painted:
         // each bar and tab change would otherwise paint the whole main window at once.
-        // The window is painted once, with the chart, when it thaws.
-        wxWindowUpdateLocker noPaintYet;
-        if (wxWindow* top = GetTopWindow())
-            noPaintYet.Lock(top);
+        // The window is painted once, with the chart, after the hold; until then the
+        // screen shows what it showed.
+        WindowOnScreen::PaintHold noPaintYet(GetTopWindow());
         view->InitialUpdate();
         view->GetFrame()->Show();
         view->Activate(true);

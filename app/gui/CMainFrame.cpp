@@ -258,6 +258,9 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
     LoadMenuImages();
     CreateStatusBarWithProgress();
     m_aui.Update();
+    // The window taking its place on the screen shows the empty chart area's colour
+    // until it is painted, not black.
+    WindowOnScreen::FillUnpaintedWith(*this, GetClientWindow()->GetBackgroundColour());
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         NotePlace();
         event.Skip();

@@ -1,6 +1,8 @@
 #include "WindowOnScreen.h"
 
 #include <wx/toplevel.h>
+#include <wx/colour.h>
+#include <wx/window.h>
 
 #ifdef __WXGTK__
 #include <dlfcn.h>
@@ -77,7 +79,71 @@ void MoveFrame(wxTopLevelWindow& window, const wxPoint& origin)
         move(window.GetHandle(), origin.x, origin.y);
 }
 
+void FillUnpaintedWith(wxTopLevelWindow& window, const wxColour& colour)
+{
+    struct Rgba {
+        double red, green, blue, alpha;
+    };
+    static const auto fill = Lookup<void (*)(void*, const Rgba*)>("gdk_window_set_background_rgba");
+    const Rgba rgba{colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0, 1.0};
+    if (void* gdkWindow = GdkWindowOf(window)) {
+        if (fill)
+            fill(gdkWindow, &rgba);
+        return;
+    }
+    // Sent to the window's parents too, for each child realised.
+    window.Bind(wxEVT_CREATE, [&window, rgba](wxWindowCreateEvent& event) {
+        event.Skip();
+        void* gdkWindow = event.GetWindow() == &window ? GdkWindowOf(window) : nullptr;
+        if (gdkWindow && fill)
+            fill(gdkWindow, &rgba);
+    });
+}
+
+PaintHold::PaintHold(wxWindow* window) : m_frozen(window)
+{
+    static const auto windowOf = Lookup<void* (*)(void*)>("gtk_widget_get_window");
+    static const auto hold = Lookup<void (*)(void*)>("gdk_window_freeze_updates");
+    static const auto ref = Lookup<void* (*)(void*)>("g_object_ref");
+    if (!window)
+        return;
+    void* gdkWindow = window->GetHandle() && windowOf ? windowOf(window->GetHandle()) : nullptr;
+    if (gdkWindow && hold && ref) {
+        m_held = ref(gdkWindow);
+        hold(m_held);
+    }
+    window->Freeze();
+}
+
+PaintHold::~PaintHold()
+{
+    static const auto release = Lookup<void (*)(void*)>("gdk_window_thaw_updates");
+    static const auto unref = Lookup<void (*)(void*)>("g_object_unref");
+    // Thawed first: the window's parts ask for their paint, which the release lets
+    // through as one.
+    if (m_frozen)
+        m_frozen->Thaw();
+    if (m_held) {
+        release(m_held);
+        unref(m_held);
+    }
+}
+
 #else
+
+void FillUnpaintedWith(wxTopLevelWindow&, const wxColour&) {}
+
+PaintHold::PaintHold(wxWindow* window) : m_frozen(window)
+{
+    if (window)
+        window->Freeze();
+}
+
+PaintHold::~PaintHold()
+{
+    if (m_frozen)
+        m_frozen->Thaw();
+}
 
 bool IsWithdrawn(const wxTopLevelWindow&) { return false; }
 bool AwaitsLayout(const wxTopLevelWindow&) { return false; }

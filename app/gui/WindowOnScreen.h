@@ -6,7 +6,9 @@
 
 #include <wx/gdicmn.h>
 
+class wxColour;
 class wxTopLevelWindow;
+class wxWindow;
 
 namespace WindowOnScreen {
 
@@ -20,5 +22,28 @@ bool AwaitsLayout(const wxTopLevelWindow& window);
 std::optional<wxRect> FrameRect(const wxTopLevelWindow& window);
 // Asks the window manager to put the mapped window's frame there.
 void MoveFrame(wxTopLevelWindow& window, const wxPoint& origin);
+
+// What the window shows before the toolkit has painted it (just mapped, or made larger by
+// the window manager) the X server fills with that colour at once, instead of leaving it
+// black until the paint. Applied once the window is realised.
+void FillUnpaintedWith(wxTopLevelWindow& window, const wxColour& colour);
+
+// Holds back every paint of a top-level window while it lives, the forced ones too (the
+// bar manager paints the whole window at each of its updates): the screen keeps what the
+// window showed, and the window is painted once, whole, after the hold. A frozen window
+// alone does not do: the toolkit leaves a frozen window's area black when a paint is
+// forced meanwhile. The window is frozen inside the hold as well, for the controls that
+// spare work while frozen.
+class PaintHold {
+public:
+    explicit PaintHold(wxWindow* window);
+    ~PaintHold();
+    PaintHold(const PaintHold&) = delete;
+    PaintHold& operator=(const PaintHold&) = delete;
+
+private:
+    wxWindow* m_frozen = nullptr;
+    void* m_held = nullptr;  // the toolkit's window whose paints are held back
+};
 
 }  // namespace WindowOnScreen

@@ -53,6 +53,12 @@ void XInput::CtrlKey(char key)
     Key(XK_Control_L, false);
 }
 
+void XInput::PressKey(unsigned long keysym)
+{
+    Key(keysym, true);
+    Key(keysym, false);
+}
+
 void XInput::Key(unsigned long keysym, bool down)
 {
     if (!Usable())

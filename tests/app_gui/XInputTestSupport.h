@@ -23,6 +23,8 @@ public:
     void Button(bool down);
     // Ctrl held while the key goes down and up.
     void CtrlKey(char key);
+    // The key (an X keysym: XK_Return ...) pressed and let go.
+    void PressKey(unsigned long keysym);
 
 private:
     void Key(unsigned long keysym, bool down);
