@@ -192,6 +192,23 @@ TEST_F(TextWindows, AParagraphThatBeginsInHebrewReadsLeftToRight)
     kztest::SizeChartArea(1000, 640);
 }
 
+// The note on a missing text as the data pane's column shows it, read-only and unchanged,
+// on screen: the name and the note's three lines; screenshots at two sizes.
+void ExpectNoteShown(CRichView* view, const wxString& column, const std::string& shot)
+{
+    EXPECT_EQ(view->GetValue(), column);
+    EXPECT_TRUE(view->ShowsNoTextNote());
+    EXPECT_FALSE(view->IsEditable());
+    EXPECT_FALSE(view->IsModified());
+    const wxImage shown = ShownPixels(view, shot);
+    ASSERT_TRUE(shown.IsOk());
+    EXPECT_EQ(InkedBands(shown).size(), 4u) << "the name and the note's three lines";
+    TextWindows::Shot(shot + "-1000x640");
+    kztest::SizeChartArea(760, 520);
+    TextWindows::Shot(shot + "-760x520");
+    kztest::SizeChartArea(1000, 640);
+}
+
 // Saturn has no text: the chart view shows its name and the note the data pane's own
 // column shows, read-only until the user writes; typing then starts the missing text on
 // an empty view.
@@ -208,17 +225,7 @@ TEST_F(TextWindows, AFactorWithoutATextShowsTheNoteOfTheDataPane)
     ASSERT_NE(rich, nullptr);
     ClickTreeNode(doc, kMars);
     ClickTreeNode(doc, kSaturn);
-    EXPECT_EQ(rich->GetValue(), column);
-    EXPECT_TRUE(rich->ShowsNoTextNote());
-    EXPECT_FALSE(rich->IsEditable());
-    EXPECT_FALSE(rich->IsModified());
-    const wxImage shown = ShownPixels(rich, "no-text-note");
-    ASSERT_TRUE(shown.IsOk());
-    EXPECT_EQ(InkedBands(shown).size(), 4u) << "the name and the note's three lines";
-    Shot("no-text-note-1000x640");
-    kztest::SizeChartArea(760, 520);
-    Shot("no-text-note-760x520");
-    kztest::SizeChartArea(1000, 640);
+    ExpectNoteShown(rich, column, "no-text-note");
 
     ClickAt(rich, wxPoint(60, 40));
     wxUIActionSimulator sim;
@@ -252,19 +259,10 @@ TEST_F(TextWindows, TheTextWindowShowsTheNoteOfTheDataPaneForAFactorWithoutAText
 
     ASSERT_TRUE(ChooseInList(bodies, "Saturn"));
     kztest::Idle();  // the window updates its commands at idle time
-    EXPECT_EQ(editor->GetValue(), column);
-    EXPECT_TRUE(editor->ShowsNoTextNote());
-    EXPECT_FALSE(editor->IsEditable());
+    ExpectNoteShown(editor, column, "textwindow-no-text-note");
     EXPECT_FALSE(save->IsEnabled());
     EXPECT_FALSE(view->GetDocument()->IsModified());
     EXPECT_EQ(editor->TextId(), "007000000");
-    const wxImage shown = ShownPixels(editor, "textwindow-no-text-note");
-    ASSERT_TRUE(shown.IsOk());
-    EXPECT_EQ(InkedBands(shown).size(), 4u) << "the name and the note's three lines";
-    Shot("textwindow-no-text-note-1000x640");
-    kztest::SizeChartArea(760, 520);
-    Shot("textwindow-no-text-note-760x520");
-    kztest::SizeChartArea(1000, 640);
 
     ClickAt(editor, wxPoint(60, 40));
     wxUIActionSimulator sim;
