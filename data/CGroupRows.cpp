@@ -36,6 +36,24 @@ std::vector<GroupRow> CGroupRows::Read(CDaoDatabase& persons)
     return ReadGroupRows(persons, std::string("Folder = True AND ") + kWholeNumberSql);
 }
 
+namespace {
+
+// Every row that holds a group's name: the groups, those of a number that is not whole,
+// and the rows whose Folder says neither person nor group (a text, binary data, nothing).
+// "Horoskop öffnen" shows them all as they are, so a second group of such a name would
+// stand beside them, and would share their text database.
+bool FindNameHeld(CDaoDatabase& persons, const std::string& name, long exceptID, GroupRow& group)
+{
+    for (const GroupRow& g : ReadGroupRows(persons, "(Folder IS NULL OR Folder <> 0)"))
+        if (g.id != exceptID && CGroupRows::IsSameName(g.name, name)) {
+            group = g;
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
 GroupRow CGroupRows::TopGroup() { return {0, kTopGroup, 0, kTopGroupName}; }
 
 bool CGroupRows::FindByName(CDaoDatabase& persons, const std::string& name, GroupRow& group)
@@ -79,15 +97,16 @@ bool CGroupRows::IsSameName(const std::string& a, const std::string& b)
     return a == b || CGermanCollation::Compare(a, b) == 0;
 }
 
-std::string CGroupRows::RefuseName(CDaoDatabase& persons, const std::string& name, long exceptID)
+std::string CGroupRows::RefuseName(CDaoDatabase& persons, const std::string& name, long exceptID,
+                                   const std::string& field)
 {
-    if (std::string problem = RefuseNewName(name, "Gruppenname"); !problem.empty())
+    if (std::string problem = RefuseNewName(name, field); !problem.empty())
         return problem;
     if (IsSameName(name, kTopGroupName))
-        return FormatText(LoadKzString(IDS_GROUP_NAME_TAKEN), std::string(kTopGroupName));
+        return FormatText(LoadKzString(IDS_GROUP_NAME_TAKEN), std::string(kTopGroupName), field);
     GroupRow same;
-    if (FindSameName(persons, name, same, exceptID))
-        return FormatText(LoadKzString(IDS_GROUP_NAME_TAKEN), same.name);
+    if (FindNameHeld(persons, name, exceptID, same))
+        return FormatText(LoadKzString(IDS_GROUP_NAME_TAKEN), same.name, field);
     return {};
 }
 

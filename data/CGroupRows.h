@@ -40,10 +40,12 @@ public:
     // group has the name.
     static bool FindTyped(CDaoDatabase& persons, const std::string& name, GroupRow& group);
     static bool IsSameName(const std::string& a, const std::string& b);
-    // Why a group may not take that name, in German: another group (not exceptID) has the
-    // same name, or the name could not name the group's text database. Empty when it may.
-    // Database errors throw.
-    static std::string RefuseName(CDaoDatabase& persons, const std::string& name, long exceptID = 0);
+    // Why a group may not take that name, in German, naming the field it was typed into:
+    // another group row (not exceptID) has the same name, also one the lists leave out for
+    // its broken number or kind, or the name could not name the group's text database.
+    // Empty when it may. Database errors throw.
+    static std::string RefuseName(CDaoDatabase& persons, const std::string& name, long exceptID = 0,
+                                  const std::string& field = "Gruppenname");
     // Why a new group may not take that name whoever has it, in German, naming the field
     // it was typed into: it could not name the group's text database ("/", "\\", "." or
     // ".."). Empty when it may.

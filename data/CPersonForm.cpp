@@ -278,9 +278,9 @@ std::string CPersonForm::Save(CDaoDatabase& persons, const RowChangedQuestion& a
                 number = group.number;
                 toWrite.groupName = group.name;
             } else {
-                // A new group's name must be able to name its text database, as in
-                // "Neue Gruppe"; nothing is written.
-                if (std::string problem = CGroupRows::RefuseNewName(toWrite.groupName, kGroupField);
+                // A new group's name must be able to name its text database and be no
+                // other group row's, as in "Neue Gruppe"; nothing is written.
+                if (std::string problem = CGroupRows::RefuseName(persons, toWrite.groupName, 0, kGroupField);
                     !problem.empty())
                     return problem;
                 number = CGroupRows::Add(persons, toWrite.groupName);

@@ -261,7 +261,7 @@ constexpr Entry kStrings[] = {
     {9350, "es gehört nicht zu dieser Datei: Was es als ihren Stand vor dem Schreibvorgang verzeichnet, passt nicht zu ihr (es stammt von einer anderen Datei oder von einem anderen Stand dieser Datei, etwa einer älteren Kopie), und angewendet würde es die Datei beschädigen"},
     {9351, "es ist abgeschnitten: Es enthält weniger Seiten, als sein Kopf angibt, und angewendet würde es die Datei nur zum Teil zurücksetzen"},
     {9352, "eine seiner Seiten ist beschädigt (ihre Prüfsumme stimmt nicht, oder sie nennt eine Seite, die die Datei vor dem Schreibvorgang nicht hatte), und angewendet würde es die Datei nur zum Teil zurücksetzen"},
-    {9400, "Eine Gruppe „%s“ gibt es bereits. Bitte geben Sie im Feld „Gruppenname“ einen anderen Namen ein."},
+    {9400, "Eine Gruppe „%s“ gibt es bereits. Bitte geben Sie im Feld „%s“ einen anderen Namen ein."},
     {9401, "Der Gruppenname darf weder „/“ noch „\\“ enthalten und nicht „.“ oder „..“ lauten. Bitte ändern Sie das Feld „%s“."},
     {9402, "Die Gruppe wurde nicht in „%s“ umbenannt: Ihre Text-Datenbank hieße dann\n%s\nund diese Datei gibt es bereits. Es wurde nichts geändert."},
     {9403, "Die Text-Datenbank der Gruppe\n%s\nließ sich nicht umbenennen. Es wurde nichts geändert."},

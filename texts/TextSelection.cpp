@@ -114,6 +114,31 @@ TextChoice TextSelection::Text() const
     }
 }
 
+std::string TextSelection::Name() const
+{
+    const TextListsShown shown = Lists();
+    const auto entry = [](const SelectionComboFill& list, int position) {
+        return list.enabled && position >= 0 && position < static_cast<int>(list.texts.size())
+                   ? list.texts[static_cast<size_t>(position)]
+                   : std::string();
+    };
+    std::string name = entry(shown.lists.body, shown.body);
+    const auto add = [&name](const std::string& joint, const std::string& part) {
+        if (!part.empty())
+            name += (name.empty() ? "" : joint) + part;
+    };
+    switch (m_section) {
+    case kPlanets: break;
+    case kAspects:
+        add(" ", entry(shown.lists.aspect, shown.second));
+        add(" ", entry(shown.lists.secondBody, shown.partner));
+        break;
+    case kHouses: add(" im ", entry(shown.lists.aspect, shown.second)); break;
+    default: add(" im Zeichen ", entry(shown.lists.aspect, shown.second)); break;
+    }
+    return name;
+}
+
 void TextSelection::KeepShown(bool body, bool second, bool partner)
 {
     const TextListsShown shown = Lists();

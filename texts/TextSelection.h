@@ -63,6 +63,9 @@ public:
     TextListsShown Lists() const;
     // The text the lists show.
     TextChoice Text() const;
+    // That text's factor as the data pane names it ("Saturn", "Sonne im Zeichen Widder",
+    // "Sonne im 1. Haus", "Sonne Konjunktion Mond"), from the entries the lists show.
+    std::string Name() const;
 
 private:
     // The positions of the lists now, as the user sees them.

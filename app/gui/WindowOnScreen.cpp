@@ -5,7 +5,7 @@
 #include <wx/window.h>
 
 #ifdef __WXGTK__
-#include <dlfcn.h>
+#include "ToolkitCall.h"
 #endif
 
 namespace WindowOnScreen {
@@ -13,17 +13,9 @@ namespace WindowOnScreen {
 #ifdef __WXGTK__
 namespace {
 
-// The GTK and GDK calls are looked up in the running process, as the menu images' are:
-// the program is built without GTK's headers.
-template <typename F>
-F Lookup(const char* name)
-{
-    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-}
-
 void* GdkWindowOf(const wxTopLevelWindow& window)
 {
-    static const auto windowOf = Lookup<void* (*)(void*)>("gtk_widget_get_window");
+    static const auto windowOf = ToolkitCall<void* (*)(void*)>("gtk_widget_get_window");
     return windowOf && window.GetHandle() ? windowOf(window.GetHandle()) : nullptr;
 }
 
@@ -31,7 +23,7 @@ void* GdkWindowOf(const wxTopLevelWindow& window)
 
 bool IsWithdrawn(const wxTopLevelWindow& window)
 {
-    static const auto stateOf = Lookup<int (*)(void*)>("gdk_window_get_state");
+    static const auto stateOf = ToolkitCall<int (*)(void*)>("gdk_window_get_state");
     constexpr int kWithdrawn = 1;  // GDK_WINDOW_STATE_WITHDRAWN
     if (!window.IsShown() || !stateOf)
         return false;
@@ -41,11 +33,11 @@ bool IsWithdrawn(const wxTopLevelWindow& window)
 
 bool AwaitsLayout(const wxTopLevelWindow& window)
 {
-    static const auto allocatedWidth = Lookup<int (*)(void*)>("gtk_widget_get_allocated_width");
-    static const auto allocatedHeight = Lookup<int (*)(void*)>("gtk_widget_get_allocated_height");
-    static const auto readWidth = Lookup<int (*)(void*)>("gdk_window_get_width");
-    static const auto readHeight = Lookup<int (*)(void*)>("gdk_window_get_height");
-    static const auto geometry = Lookup<void (*)(void*, int*, int*, int*, int*)>("gdk_window_get_geometry");
+    static const auto allocatedWidth = ToolkitCall<int (*)(void*)>("gtk_widget_get_allocated_width");
+    static const auto allocatedHeight = ToolkitCall<int (*)(void*)>("gtk_widget_get_allocated_height");
+    static const auto readWidth = ToolkitCall<int (*)(void*)>("gdk_window_get_width");
+    static const auto readHeight = ToolkitCall<int (*)(void*)>("gdk_window_get_height");
+    static const auto geometry = ToolkitCall<void (*)(void*, int*, int*, int*, int*)>("gdk_window_get_geometry");
     void* gdkWindow = GdkWindowOf(window);
     if (!window.IsShown() || !gdkWindow || !allocatedWidth || !allocatedHeight || !readWidth || !readHeight ||
         !geometry)
@@ -63,7 +55,7 @@ std::optional<wxRect> FrameRect(const wxTopLevelWindow& window)
     struct Rectangle {
         int x, y, width, height;
     };
-    static const auto frameExtents = Lookup<void (*)(void*, Rectangle*)>("gdk_window_get_frame_extents");
+    static const auto frameExtents = ToolkitCall<void (*)(void*, Rectangle*)>("gdk_window_get_frame_extents");
     void* gdkWindow = GdkWindowOf(window);
     if (!gdkWindow || !frameExtents)
         return std::nullopt;
@@ -74,7 +66,7 @@ std::optional<wxRect> FrameRect(const wxTopLevelWindow& window)
 
 void MoveFrame(wxTopLevelWindow& window, const wxPoint& origin)
 {
-    static const auto move = Lookup<void (*)(void*, int, int)>("gtk_window_move");
+    static const auto move = ToolkitCall<void (*)(void*, int, int)>("gtk_window_move");
     if (move && GdkWindowOf(window))
         move(window.GetHandle(), origin.x, origin.y);
 }

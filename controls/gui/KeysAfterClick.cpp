@@ -1,8 +1,8 @@
 #include "KeysAfterClick.h"
 
-#include <algorithm>
+#include "ToolkitCall.h"
 
-#include <dlfcn.h>
+#include <algorithm>
 
 #include <wx/event.h>
 #include <wx/window.h>
@@ -17,19 +17,12 @@ constexpr int kLongestWaitMs = 300;
 constexpr unsigned kButton1Mask = 1u << 8;
 
 #ifdef __WXGTK__
-// The GDK calls are looked up in the running process, as the menu images' are.
-template <typename F>
-F Lookup(const char* name)
-{
-    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-}
-
 struct Gdk {
-    void* (*currentEvent)() = Lookup<void* (*)()>("gtk_get_current_event");
-    int (*stateOf)(void*, unsigned*) = Lookup<int (*)(void*, unsigned*)>("gdk_event_get_state");
-    std::uint32_t (*timeOf)(void*) = Lookup<std::uint32_t (*)(void*)>("gdk_event_get_time");
-    void (*put)(void*) = Lookup<void (*)(void*)>("gdk_event_put");
-    void (*free)(void*) = Lookup<void (*)(void*)>("gdk_event_free");
+    void* (*currentEvent)() = ToolkitCall<void* (*)()>("gtk_get_current_event");
+    int (*stateOf)(void*, unsigned*) = ToolkitCall<int (*)(void*, unsigned*)>("gdk_event_get_state");
+    std::uint32_t (*timeOf)(void*) = ToolkitCall<std::uint32_t (*)(void*)>("gdk_event_get_time");
+    void (*put)(void*) = ToolkitCall<void (*)(void*)>("gdk_event_put");
+    void (*free)(void*) = ToolkitCall<void (*)(void*)>("gdk_event_free");
 
     bool Usable() const { return currentEvent && stateOf && timeOf && put && free; }
 };

@@ -107,21 +107,32 @@ void CChartDaten::ShowFactorText(ChartFactorCode factor)
 void CChartDaten::OnSelect(wxCommandEvent& event)
 {
     CChartList* list = event.GetEventObject() == m_pPartnerList ? m_pPartnerList : m_pPersonList;
-    CChartList* other = list == m_pPersonList ? m_pPartnerList : m_pPersonList;
     const int row = list->GetSelection();
     const ChartFactorCode factor = list->ChosenFactor();
     if (row != 0 && factor == kNoFactor)
         return;  // headings, separators and houses choose nothing
-    // The body of a changed text the user keeps in the chart view stays chosen.
-    if (row != 0 && !m_pHost->MayLeaveChartText()) {
+    ChooseRow(list == m_pPartnerList, row == 0 ? -1 : GetFactorNibble(factor, 0), factor);
+}
+
+void CChartDaten::ChooseRow(bool partner, int body, ChartFactorCode factor)
+{
+    CChartList* list = partner ? m_pPartnerList : m_pPersonList;
+    CChartList* other = partner ? m_pPersonList : m_pPartnerList;
+    // The body of a changed text the user keeps in the chart view stays chosen; a row
+    // clicked while a question about that text is open follows once the answer left it.
+    const auto again = [this, partner, body, factor] {
+        CallAfter([this, partner, body, factor] { ChooseRow(partner, body, factor); });
+    };
+    if (body >= 0 && !m_pHost->MayLeaveChartText(again)) {
         list->SelectBody(m_pDoc->m_nSelectedPlanet);
         return;
     }
-    const int body = row == 0 ? -1 : GetFactorNibble(factor, 0);
     m_pDoc->m_nSelectedPlanet = body;
     m_pDoc->m_pLayOut->m_nSelectedBody = body;
+    // The row is marked again by its body: a row that follows an answer was unmarked meanwhile.
+    list->SelectBody(body);
     other->SelectBody(body);
     if (body >= 0)
-        ChooseText({factor, list == m_pPartnerList});
+        ChooseText({factor, partner});
     m_pHost->InvalidateChartView();
 }

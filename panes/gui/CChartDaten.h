@@ -42,6 +42,8 @@ private:
     // The partner's list is the one shown.
     bool PartnerShown() const;
     void OnSelect(wxCommandEvent& event);
+    // The row of the body (-1: the list's first row) chosen, with the factor clicked on it.
+    void ChooseRow(bool partner, int body, ChartFactorCode factor);
     // Shows the text of the factor and remembers it as the chosen one.
     void ChooseText(const ChartDataChoice& choice);
 

@@ -1,9 +1,9 @@
 #include "ToolkitLanguage.h"
 
+#include "ToolkitCall.h"
+
 #include <clocale>
 #include <cstdlib>
-
-#include <dlfcn.h>
 
 #include <wx/fontdlg.h>
 #include <wx/intl.h>
@@ -40,14 +40,6 @@ bool UseGermanWxCatalog()
     return loaded;
 }
 
-// The toolkit's calls are looked up in the running process (the program has loaded
-// GTK and Pango), so no GTK development files are needed to build this.
-template <typename F>
-F Lookup(const char* name)
-{
-    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-}
-
 }  // namespace
 
 bool UseGermanToolkitTexts()
@@ -60,9 +52,9 @@ bool UseGermanToolkitTexts()
 void UseGermanFontSample(wxFontDialog& dialog)
 {
 #ifdef __WXGTK__
-    static const auto language = Lookup<void* (*)(const char*)>("pango_language_from_string");
-    static const auto sample = Lookup<const char* (*)(void*)>("pango_language_get_sample_string");
-    static const auto setPreview = Lookup<void (*)(void*, const char*)>("gtk_font_chooser_set_preview_text");
+    static const auto language = ToolkitCall<void* (*)(const char*)>("pango_language_from_string");
+    static const auto sample = ToolkitCall<const char* (*)(void*)>("pango_language_get_sample_string");
+    static const auto setPreview = ToolkitCall<void (*)(void*, const char*)>("gtk_font_chooser_set_preview_text");
     if (language && sample && setPreview && dialog.GetHandle())
         setPreview(dialog.GetHandle(), sample(language("de")));
 #else

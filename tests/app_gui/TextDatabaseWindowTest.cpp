@@ -200,7 +200,7 @@ TEST_F(TextWindows, AViewWhoseFirstTextCannotBeReadSaysWhyAndTakesNoTyping)
 // shows why in place of a text, as the chart view does: the Sun's text is gone with its
 // choice, nothing takes typing, "Speichern" is not offered, and the list shows Chiron,
 // what the reason stands for. Back in its place, the database gives Chiron's choice its
-// text again.
+// number again, with the note that it has no text yet.
 TEST_F(TextWindows, TheTextWindowSaysWhyInPlaceOfATextItCannotRead)
 {
     ASSERT_NE(Open(), nullptr);
@@ -245,8 +245,9 @@ TEST_F(TextWindows, TheTextWindowSaysWhyInPlaceOfATextItCannotRead)
     ASSERT_TRUE(ChooseInList(bodies, "Chiron"));
     kztest::Idle();
     EXPECT_EQ(editor->TextId(), "013000000");
-    EXPECT_TRUE(editor->IsEditable());
-    EXPECT_TRUE(save->IsEnabled());
+    // Chiron has no text: the data pane's note says so until the user writes it.
+    EXPECT_TRUE(editor->ShowsNoTextNote());
+    EXPECT_TRUE(editor->GetValue().StartsWith("Chiron\n\n")) << editor->GetValue();
 }
 
 // In text mode the chart view edits the text of the factor chosen in the data pane: Mars

@@ -2,7 +2,8 @@
 // text and its pixels on screen, the windows left open) under Xvfb, driven as a user
 // would: a paragraph of 260 KB without a break wraps within the view, a paragraph that
 // begins with a Hebrew word reads left to right, a factor without a text says so as the
-// data pane does, and Ctrl+F4 closes the window also while a text has the keys.
+// data pane does (in the text window too), and Ctrl+F4 closes the window also while a
+// text has the keys.
 // Screenshots at two sizes.
 #include <algorithm>
 #include <string>
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
+#include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/richtext/richtextbuffer.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -189,6 +192,23 @@ TEST_F(TextWindows, AParagraphThatBeginsInHebrewReadsLeftToRight)
     kztest::SizeChartArea(1000, 640);
 }
 
+// The note on a missing text as the data pane's column shows it, read-only and unchanged,
+// on screen: the name and the note's three lines; screenshots at two sizes.
+void ExpectNoteShown(CRichView* view, const wxString& column, const std::string& shot)
+{
+    EXPECT_EQ(view->GetValue(), column);
+    EXPECT_TRUE(view->ShowsNoTextNote());
+    EXPECT_FALSE(view->IsEditable());
+    EXPECT_FALSE(view->IsModified());
+    const wxImage shown = ShownPixels(view, shot);
+    ASSERT_TRUE(shown.IsOk());
+    EXPECT_EQ(InkedBands(shown).size(), 4u) << "the name and the note's three lines";
+    TextWindows::Shot(shot + "-1000x640");
+    kztest::SizeChartArea(760, 520);
+    TextWindows::Shot(shot + "-760x520");
+    kztest::SizeChartArea(1000, 640);
+}
+
 // Saturn has no text: the chart view shows its name and the note the data pane's own
 // column shows, read-only until the user writes; typing then starts the missing text on
 // an empty view.
@@ -205,17 +225,7 @@ TEST_F(TextWindows, AFactorWithoutATextShowsTheNoteOfTheDataPane)
     ASSERT_NE(rich, nullptr);
     ClickTreeNode(doc, kMars);
     ClickTreeNode(doc, kSaturn);
-    EXPECT_EQ(rich->GetValue(), column);
-    EXPECT_TRUE(rich->ShowsNoTextNote());
-    EXPECT_FALSE(rich->IsEditable());
-    EXPECT_FALSE(rich->IsModified());
-    const wxImage shown = ShownPixels(rich, "no-text-note");
-    ASSERT_TRUE(shown.IsOk());
-    EXPECT_EQ(InkedBands(shown).size(), 4u) << "the name and the note's three lines";
-    Shot("no-text-note-1000x640");
-    kztest::SizeChartArea(760, 520);
-    Shot("no-text-note-760x520");
-    kztest::SizeChartArea(1000, 640);
+    ExpectNoteShown(rich, column, "no-text-note");
 
     ClickAt(rich, wxPoint(60, 40));
     wxUIActionSimulator sim;
@@ -227,6 +237,51 @@ TEST_F(TextWindows, AFactorWithoutATextShowsTheNoteOfTheDataPane)
     EXPECT_TRUE(rich->IsModified());
     EXPECT_EQ(rich->TextId(), "007000000");
     rich->MarkSaved();
+}
+
+// The text window follows the same rule: Saturn, chosen in its list, has no text; the
+// window shows its name and the note of the data pane's column, read-only and with
+// "Speichern" not offered until the user writes. The text written is saved under Saturn's
+// number.
+TEST_F(TextWindows, TheTextWindowShowsTheNoteOfTheDataPaneForAFactorWithoutAText)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    ClickTreeNode(doc, kSaturn);
+    const wxString column = Tree(doc).GetTextView()->GetValue();
+    ASSERT_EQ(column, wxString::FromUTF8(std::string("Saturn\n\n") + TextsStrings::kNoTextBody));
+    CRichEditView* view = OpenTextWindow();
+    ASSERT_NE(view, nullptr);
+    CRichView* editor = view->Editor();
+    wxChoice* bodies = Frame(view)->List(ID_TEXT_LIST_BODY);
+    wxButton* save = Frame(view)->Button(CRichEditView::kSave);
+    ASSERT_TRUE(bodies && save);
+
+    ASSERT_TRUE(ChooseInList(bodies, "Saturn"));
+    kztest::Idle();  // the window updates its commands at idle time
+    ExpectNoteShown(editor, column, "textwindow-no-text-note");
+    EXPECT_FALSE(save->IsEnabled());
+    EXPECT_FALSE(view->GetDocument()->IsModified());
+    EXPECT_EQ(editor->TextId(), "007000000");
+
+    ClickAt(editor, wxPoint(60, 40));
+    wxUIActionSimulator sim;
+    sim.Text("Saturn");
+    sim.Char(WXK_RETURN);
+    sim.Char(WXK_RETURN);
+    sim.Text("Ernst.");
+    kztest::PumpUntil([&] { return editor->GetValue() == "Saturn\n\nErnst."; }, kPatience);
+    kztest::Idle();
+    EXPECT_EQ(editor->GetValue(), "Saturn\n\nErnst.");
+    EXPECT_FALSE(editor->ShowsNoTextNote());
+    EXPECT_TRUE(editor->IsEditable());
+    EXPECT_TRUE(view->GetDocument()->IsModified());
+    EXPECT_TRUE(save->IsEnabled());
+    ASSERT_TRUE(PressCtrlSAndSave(false));
+    const auto stored = Stored("007000000");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->first, "Saturn");
+    EXPECT_EQ(stored->second, "Ernst.");
 }
 
 // Ctrl+F4, "Fenster > Schließen", while the keys are in the chart view's text: the chart

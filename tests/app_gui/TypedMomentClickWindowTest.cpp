@@ -1,12 +1,14 @@
 // A date or time typed into the floating "Timer" without Enter, a changed text in the
 // chart view's text mode and a click in the data pane (a factor of the tree, the "Chart
-// Daten" tab) are one road: the program asks about the text once, and carries the answer
+// Daten" tab, a row of its list) are one road: the program asks about the text once, and carries the answer
 // out once: "Ja" stores the text and "Nein" drops it, and either way the chart takes the
 // typed moment and the pane shows what was clicked; "Abbrechen" keeps the text, the chart
 // and the pane as they were, and the Timer shows the chart's moment again. Clicked with
 // the X server's test extension, under openbox (held at the click, as a busy window
 // manager holds it) and without a window manager; the question waits for its answer while
-// the program goes on, as its window does; the record is read back with SQL.
+// the program goes on, as its window does; the record is read back with SQL. A row of the
+// "Chart Daten" list is also clicked while the question that Enter in the field asked is
+// open: it is carried out after "Ja" or "Nein", as a tab or a tree row is.
 #include <memory>
 #include <string>
 #include <tuple>
@@ -19,6 +21,8 @@
 #include <wx/uiaction.h>
 
 #include "AppTestSupport.h"
+#include "CChartDaten.h"
+#include "CChartList.h"
 #include "CDataPageTree.h"
 #include "CDataSheetWithTab.h"
 #include "CDataView.h"
@@ -30,6 +34,7 @@
 #include "CRichView.h"
 #include "CUserKalenderBar.h"
 #include "CWarningSaveMdb.h"
+#include "ChartDataRows.h"
 #include "KalenderBarModel.h"
 #include "KzCommandIds.h"
 #include "MessageBox.h"
@@ -47,15 +52,26 @@ const std::string kMarsId = "005000000", kSunId = "001000000";
 
 CUserKalenderBar* CalendarBar() { return dynamic_cast<CUserKalenderBar*>(g_pMainFrame->GetCalendarBar()); }
 
+// Where the click lands: the Sun's row of the tree, the "Chart Daten" tab, or the Sun's
+// row of the "Chart Daten" list (at the body's glyph, for the body's own text).
+enum class Where { TreeSun, ChartDatenTab, ListSun };
+
 // The typed moment and the click that follows it.
 struct Click {
     const char* name;
     bool date;          // typed into the date field, else the time field
     const char* typed;  // "ddmmyyyy" or "hhmm"
-    bool tab;           // the "Chart Daten" tab, else the Sun's row of the tree
+    Where where;
+    // Enter pressed in the field, and the click made while the question it asked is open;
+    // else the click leaves the field, and whichever road comes first asks.
+    bool duringQuestion = false;
 };
 
-const Click kClicks[] = {{"DateThenSun", true, "07071907", false}, {"TimeThenChartDaten", false, "1345", true}};
+const Click kClicks[] = {{"DateThenSun", true, "07071907", Where::TreeSun},
+                         {"TimeThenChartDaten", false, "1345", Where::ChartDatenTab},
+                         {"DateThenSunRow", true, "07071907", Where::ListSun},
+                         {"DateEnterThenSunRowDuringTheQuestion", true, "07071907", Where::ListSun, true},
+                         {"TimeEnterThenSunRowDuringTheQuestion", false, "1345", Where::ListSun, true}};
 
 // The chart's moment is the typed one.
 bool TakesTyped(const Click& c, const COleDateTime& now, const COleDateTime& before)
@@ -80,10 +96,50 @@ protected:
     }
     void TearDown() override { TearDownDroppingChanges(); }
 
+    static CChartList* PersonList(CKairoscopeDoc* doc)
+    {
+        return static_cast<CChartDaten*>(Sheet(doc).GetPage(1))->GetPersonList();
+    }
+
+    // The middle of the body's row of the "Chart Daten" list, at its glyph, on the screen.
+    static wxPoint RowOf(CKairoscopeDoc* doc, int body)
+    {
+        CChartList* list = PersonList(doc);
+        const int row = ChartDataRows::RowOfBody(list->GetRows(), body);
+        if (row <= 0)
+            return wxDefaultPosition;
+        list->ScrollToRow(static_cast<size_t>(row));
+        kztest::Pump(100);
+        const wxRect r = list->GetItemRect(static_cast<size_t>(row));
+        return list->ClientToScreen(wxPoint(r.x + 10, r.y + r.height / 2));
+    }
+
+    // Mars's text in the chart view, chosen where the click will be.
+    static void ChooseMars(CKairoscopeDoc* doc, const Click& c)
+    {
+        if (c.where != Where::ListSun) {
+            ClickTreeNode(doc, kMars);
+            return;
+        }
+        ClickTab(doc, 1);
+        const wxPoint mars = RowOf(doc, kMars);
+        ASSERT_NE(mars, wxDefaultPosition);
+        ClickAt(PersonList(doc), PersonList(doc)->ScreenToClient(mars));
+    }
+
+    // The row marked in the "Chart Daten" list is the body's.
+    static bool RowMarked(CKairoscopeDoc* doc, int body)
+    {
+        CChartList* list = PersonList(doc);
+        return list->GetSelection() >= 0 && list->GetItemData(list->GetSelection()) == kRowBody + body;
+    }
+
     // Where the click lands, on the screen.
     static wxPoint Target(CKairoscopeDoc* doc, const Click& c)
     {
-        if (c.tab) {
+        if (c.where == Where::ListSun)
+            return RowOf(doc, kSun);
+        if (c.where == Where::ChartDatenTab) {
             wxToggleButton* tab = Sheet(doc).GetTab(1);
             return tab->ClientToScreen(wxPoint(tab->GetSize().x / 2, tab->GetSize().y / 2));
         }
@@ -100,7 +156,9 @@ protected:
     // What the click chose shows: the Sun's text, or the "Chart Daten" page.
     static bool Clicked(CKairoscopeDoc* doc, const Click& c, const CRichView* editor)
     {
-        if (c.tab)
+        if (c.where == Where::ListSun)
+            return editor->TextId() == kSunId && RowMarked(doc, kSun) && doc->m_nSelectedPlanet == kSun;
+        if (c.where == Where::ChartDatenTab)
             return doc->m_pDataView->GetActivePage() == 1 && Sheet(doc).GetTab(1)->GetValue();
         return editor->TextId() == kSunId && Tree(doc).GetTree()->GetSelection() == Tree(doc).FindNode(kSun);
     }
@@ -124,8 +182,9 @@ TEST_P(TypedMomentAndClick, AsksOnceAndCarriesTheAnswerOutOnce)
     PressCtrlT();
     CRichView* editor = doc->m_pChartView->RichView();
     ASSERT_NE(editor, nullptr);
-    ClickTreeNode(doc, kMars);
+    ChooseMars(doc, c);
     ASSERT_TRUE(kztest::PumpUntil([&] { return editor->TextId() == kMarsId; }, kPatience)) << editor->TextId();
+    const int page = doc->m_pDataView->GetActivePage();
     const auto before = Stored(kMarsId);
     ASSERT_TRUE(before);
     ClickAt(editor, wxPoint(40, 16));
@@ -144,9 +203,25 @@ TEST_P(TypedMomentAndClick, AsksOnceAndCarriesTheAnswerOutOnce)
 
     // The question stays on screen a while before it is answered; the program goes on
     // meanwhile and takes the focus change and the click as they come.
+    kztest::XInput input;
+    ASSERT_TRUE(input.Usable()) << "the X server's test extension";
+    const wxPoint target = Target(doc, c);
+    ASSERT_NE(target, wxDefaultPosition);
+    const auto click = [&] {
+        input.MoveTo(target);
+        kztest::Pump(100);
+        if (wm)
+            wm->Pause();
+        input.Button(true);
+        input.Button(false);
+        if (wm)
+            wm->Resume();
+    };
     std::vector<std::string> asked;
     const MessageBoxHandler old = SetMessageBoxHandler([&](const MessageBoxRequest& r) {
         asked.push_back(r.text);
+        if (c.duringQuestion && asked.size() == 1)
+            click();
         kztest::Pump(400);
         return asked.size() == 1 ? answer : IDCANCEL;
     });
@@ -158,18 +233,10 @@ TEST_P(TypedMomentAndClick, AsksOnceAndCarriesTheAnswerOutOnce)
         ClickAt(dialog->TextButton(), wxPoint(8, dialog->TextButton()->GetSize().y / 2));
         d->EndModal(wxID_OK);
     });
-    kztest::XInput input;
-    ASSERT_TRUE(input.Usable()) << "the X server's test extension";
-    const wxPoint target = Target(doc, c);
-    ASSERT_NE(target, wxDefaultPosition);
-    input.MoveTo(target);
-    kztest::Pump(100);
-    if (wm)
-        wm->Pause();
-    input.Button(true);
-    input.Button(false);
-    if (wm)
-        wm->Resume();
+    if (c.duringQuestion)
+        wxUIActionSimulator().Char(WXK_RETURN);
+    else
+        click();
     kztest::PumpUntil([&] { return !asked.empty(); }, kPatience);
     if (answer != IDCANCEL)
         kztest::PumpUntil(
@@ -198,18 +265,29 @@ TEST_P(TypedMomentAndClick, AsksOnceAndCarriesTheAnswerOutOnce)
         EXPECT_EQ(editor->GetValue(), edited);
         EXPECT_TRUE(editor->IsModified());
         EXPECT_EQ(editor->TextId(), kMarsId);
-        EXPECT_EQ(doc->m_pDataView->GetActivePage(), 0);
-        EXPECT_FALSE(Sheet(doc).GetTab(1)->GetValue());
-        EXPECT_EQ(Tree(doc).GetTree()->GetSelection(), Tree(doc).FindNode(kMars));
+        EXPECT_EQ(doc->m_pDataView->GetActivePage(), page);
+        if (c.where == Where::ListSun) {
+            EXPECT_TRUE(RowMarked(doc, kMars));
+            EXPECT_EQ(doc->m_nSelectedPlanet, kMars);
+        } else {
+            EXPECT_FALSE(Sheet(doc).GetTab(1)->GetValue());
+            EXPECT_EQ(Tree(doc).GetTree()->GetSelection(), Tree(doc).FindNode(kMars));
+        }
         editor->MarkSaved();
     }
     // The Timer shows the chart's moment, not the text typed.
     EXPECT_EQ(CalendarBar()->DatePicker()->GetValue(), now.Format("%d.%m.%Y"));
     EXPECT_EQ(CalendarBar()->TimePicker()->GetValue(), now.Format("%H:%M"));
-    if (!underOpenbox && !c.tab) {
+    if (!underOpenbox && c.where == Where::TreeSun) {
         Shot("typed-moment-and-click-" + AnswerName(answer));
         kztest::ShotOfWindow(wxGetTopLevelParent(CalendarBar()), kShots, "typed-moment-and-click-timer-" + AnswerName(answer));
     }
+    if (!underOpenbox && c.date && c.duringQuestion)
+        for (const wxSize size : {wxSize(1100, 760), wxSize(800, 600)}) {
+            g_pMainFrame->SetSize(size);
+            kztest::PumpUntil([&] { return g_pMainFrame->GetSize() == size; }, kPatience);
+            Shot("typed-moment-and-row-" + AnswerName(answer) + "-" + std::to_string(size.x));
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, TypedMomentAndClick,

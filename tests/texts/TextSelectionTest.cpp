@@ -208,3 +208,47 @@ TEST(TextSelection, TheTextNamesWhatTheListsShow)
 }
 
 }  // namespace
+
+namespace {
+
+// The lists' choices and the name the text window's note gives that factor, in the words
+// the data pane names it.
+struct NamedChoice {
+    int section, kind, body, second, partner;  // positions chosen; -1 left as they are
+    const char* name;
+};
+
+class TextSelectionName : public testing::TestWithParam<NamedChoice> {};
+
+TEST_P(TextSelectionName, NamesTheFactorAsTheDataPaneDoes)
+{
+    const NamedChoice& c = GetParam();
+    TextSelection selection;
+    selection.SetSection(c.section);
+    selection.SetKind(c.kind);
+    if (c.body >= 0)
+        selection.ChooseBody(c.body);
+    if (c.second >= 0)
+        selection.ChooseSecond(c.second);
+    if (c.partner >= 0)
+        selection.ChoosePartner(c.partner);
+    EXPECT_EQ(selection.Name(), c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, TextSelectionName,
+    testing::Values(NamedChoice{S::kPlanets, S::kRadix, 6, -1, -1, "Saturn"},
+                    NamedChoice{S::kPlanets, S::kRadix, 18, -1, -1, "Prolog (K.D.)"},
+                    NamedChoice{S::kPlanets, S::kTransit, 12, -1, -1, "Mondknoten"},
+                    NamedChoice{S::kSigns, S::kRadix, 0, 0, -1, "Sonne im Zeichen Widder"},
+                    NamedChoice{S::kSigns, S::kSynastrie, 15, 11, -1, "Medium Coeli im Zeichen Fische"},
+                    NamedChoice{S::kHouses, S::kRadix, 1, 2, -1, "Mond im 3. Haus"},
+                    NamedChoice{S::kHouses, S::kTransit, 12, 11, -1, "Mondknoten im 12. Haus"},
+                    // The partner list starts after the first body.
+                    NamedChoice{S::kAspects, S::kRadix, 0, 0, 0, "Sonne Konjunktion Mond"},
+                    NamedChoice{S::kAspects, S::kRadix, 4, 3, 1, "Mars Trigon Saturn"},
+                    // Synastrie and transits pair a body with any of the sixteen.
+                    NamedChoice{S::kAspects, S::kSynastrie, 4, 1, 4, "Mars Opposition Mars"},
+                    NamedChoice{S::kAspects, S::kTransit, 12, 10, 15, "Mondknoten Biquintil Medium Coeli"}));
+
+}  // namespace

@@ -163,10 +163,11 @@ bool CRichEditView::OnClose(bool deleteWindow)
     return true;
 }
 
-void CRichEditView::ShowText(int textKind, const std::string& textId)
+void CRichEditView::ShowText(int textKind, const std::string& textId, const std::string& factorName)
 {
     TextDatabaseSource texts(m_strDatabase);
-    m_pEditor->ShowTextOrWhy(texts, textKind, textId);
+    m_strShownName = factorName;
+    m_pEditor->ShowTextOrWhy(texts, textKind, textId, factorName);
     GetDocument()->SetTitle(kTitle);
     GetDocument()->Modify(false);
 }
@@ -338,7 +339,7 @@ void CRichEditView::DropChanges()
     if (Home() == ChangedTextLeave::Home::Database) {
         const int kind = m_pEditor->TextKind();
         const std::string id = m_pEditor->TextId();
-        ShowText(kind, id);
+        ShowText(kind, id, m_strShownName);
     }
     GetDocument()->Modify(false);
 }
@@ -361,7 +362,7 @@ void CRichEditView::ShowChosenText()
     // Shown or not, the export has given way to the chosen text (or the reason why it
     // could not be read).
     const TextChoice text = Selection().Text();
-    ShowText(text.textKind, text.TextId());
+    ShowText(text.textKind, text.TextId(), Selection().Name());
     m_bExportDocument = false;
     if (auto* frame = dynamic_cast<CRichEditFrame*>(GetFrame()))
         frame->SetTitle(kTitle);

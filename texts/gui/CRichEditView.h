@@ -62,8 +62,9 @@ public:
     // The text of that number in the window; a database that cannot be read is told the
     // user in German and the window shows the reason in place of a text, read-only, as the
     // chart window's text mode does: nothing of the text shown before stays under the
-    // choice made now.
-    void ShowText(int textKind, const std::string& textId);
+    // choice made now. A number the database has no text for shows the factor's name and
+    // the note the data pane shows, until the user starts writing the missing text.
+    void ShowText(int textKind, const std::string& textId, const std::string& factorName);
     // An interpretation export in the window, under that title. Until it is written to a
     // file, "Speichern" writes it to a file too: it has no record in the database.
     void ShowExport(const std::string& rtf, const std::string& title);
@@ -99,6 +100,8 @@ private:
 
     CRichView* m_pEditor = nullptr;
     std::string m_strDatabase;
+    // The factor's name of the text shown, for its note when "Nein" finds no text stored.
+    std::string m_strShownName;
     bool m_bExportDocument = false;
 
     wxDECLARE_DYNAMIC_CLASS(CRichEditView);

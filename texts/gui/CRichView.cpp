@@ -167,6 +167,25 @@ void LoadStored(CRichView& view, const std::string& value, int selection)
     else
         CRichConnect::LoadFromBuffer(view, kRichFormatText | selection, StoredText::Plain(value));
 }
+
+// A key that writes into the text: a letter, digit or mark, a line end, a deletion, or
+// the paste.
+bool WritesIntoText(const wxKeyEvent& event)
+{
+    const int modifiers = event.GetModifiers() & ~wxMOD_SHIFT;
+    if (modifiers == wxMOD_CONTROL)
+        return event.GetKeyCode() == 'V';
+    if (modifiers != wxMOD_NONE)
+        return false;
+    switch (event.GetKeyCode()) {
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+    case WXK_BACK:
+    case WXK_DELETE:
+    case WXK_TAB: return true;
+    default: return event.GetUnicodeKey() >= 32 && event.GetUnicodeKey() != 127;
+    }
+}
 }  // namespace
 
 CRichView::CRichView(wxWindow* parent, const wxRect& rect, wxWindowID id, bool readOnly)
@@ -197,6 +216,10 @@ CRichView::CRichView(wxWindow* parent, const wxRect& rect, wxWindowID id, bool r
         event.Skip();
     });
     Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+        // The user starts writing the missing text (chart view or text window): the note makes
+        // room for it.
+        if (m_bNoTextNote && m_bEditable && WritesIntoText(event))
+            DropNoTextNote();
         const bool functionKey = event.GetKeyCode() >= WXK_F1 && event.GetKeyCode() <= WXK_F24;
         if (!functionKey || !RunMenuKey(*this, event))
             event.Skip();
@@ -438,32 +461,8 @@ bool CRichView::MayLeave(const std::function<void()>& showStored)
                                        }});
 }
 
-namespace {
-// A key that writes into the text: a letter, digit or mark, a line end, a deletion, or
-// the paste.
-bool WritesIntoText(const wxKeyEvent& event)
-{
-    const int modifiers = event.GetModifiers() & ~wxMOD_SHIFT;
-    if (modifiers == wxMOD_CONTROL)
-        return event.GetKeyCode() == 'V';
-    if (modifiers != wxMOD_NONE)
-        return false;
-    switch (event.GetKeyCode()) {
-    case WXK_RETURN:
-    case WXK_NUMPAD_ENTER:
-    case WXK_BACK:
-    case WXK_DELETE:
-    case WXK_TAB: return true;
-    default: return event.GetUnicodeKey() >= 32 && event.GetUnicodeKey() != 127;
-    }
-}
-}  // namespace
-
 void CRichView::OnChartKey(wxKeyEvent& event)
 {
-    // The user starts writing the missing text: the note makes room for it.
-    if (m_bNoTextNote && WritesIntoText(event))
-        DropNoTextNote();
     if (event.GetModifiers() != wxMOD_CONTROL) {
         event.Skip();
         return;
