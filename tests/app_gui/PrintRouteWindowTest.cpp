@@ -644,4 +644,76 @@ TEST_F(PrintRoute, OptionsThatGiveNoPageAreToldAndStartNoJob)
     kztest::CloseCharts();
 }
 
+
+// The page set-up's orientation radio button of that label clicked, "Anwenden".
+void ChooseOrientation(const char* label)
+{
+    const std::string type = "GtkPageSetupUnixDialog";
+    bool clicked = false;
+    kztest::GtkDialogActor actor(type, [&](const kztest::GtkDialogSeen& dialog) {
+        kztest::Pump(150);
+        const auto radio = kztest::FindGtkWidget(type, "GtkRadioButton", label);
+        const auto apply = kztest::FindGtkWidget(type, "GtkButton", "Anwenden");
+        clicked = radio && apply;
+        if (radio) {
+            kztest::ClickGtkWidget(*radio);
+            kztest::Pump(150);
+        }
+        if (apply)
+            kztest::ClickGtkWidget(*apply);
+        else
+            kztest::PressKeyIn(dialog, WXK_ESCAPE);
+    });
+    kztest::ChooseFromMenu(ID_PRINTER_SETUP);
+    actor.WaitGone();
+    EXPECT_TRUE(clicked) << "no \"" << label << "\" to click";
+}
+
+// "Kopfstehendes Querformat" chosen in "Druckereinrichtung...", then "Drucken" through the
+// system's print dialog into a PDF file: the file's pages lie across and are the pages
+// printed there with "Querformat" turned half round.
+TEST_F(PrintRoute, AnUpsideDownLandscapeComesOutOfThePrintDialogTurned)
+{
+    const fs::path folder = fs::path(kShots) / "kopfstehend";
+    fs::create_directories(folder);
+    const wxString before = wxGetCwd();
+    wxSetWorkingDirectory(folder.string());
+    struct Back {
+        wxString cwd;
+        ~Back() { wxSetWorkingDirectory(cwd); }
+    } back{before};
+    for (const char* name : {"quer.pdf", "kopf.pdf"})
+        fs::remove(folder / name);
+
+    CKairoscopeDoc* doc = OpenKind(kChartSolar);
+    ASSERT_NE(doc, nullptr);
+    const Case c{&kSolar, &kA4Quer, true, 80};
+    ChoosePaper(kA4Quer);
+    const std::string upright = PrintThroughTheSystemDialog(doc, c, "quer.pdf", folder);
+    ASSERT_FALSE(upright.empty()) << "the print dialog wrote no file";
+    ChooseOrientation("Kopfstehendes Querformat");
+    long upsideDown = 0;
+    ASSERT_TRUE(CSettingsStore::Get().ReadNumber(kProductKey, "PaperUpsideDown", upsideDown));
+    EXPECT_EQ(upsideDown, 1);
+    const std::string turned = PrintThroughTheSystemDialog(doc, c, "kopf.pdf", folder);
+    ASSERT_FALSE(turned.empty()) << "the print dialog wrote no file";
+    ChooseOrientation("Querformat");
+
+    const auto paper = PdfPaper(turned);
+    EXPECT_NEAR(paper.first, kA4Quer.widthPoints, 1.0) << "the paper lies across";
+    EXPECT_NEAR(paper.second, kA4Quer.heightPoints, 1.0);
+    const std::vector<kztest::RgbImage> asItLies = RenderPdf(upright, (folder / "quer").string());
+    const std::vector<kztest::RgbImage> printed = RenderPdf(turned, (folder / "kopf").string());
+    ASSERT_GE(printed.size(), 2u);
+    ASSERT_EQ(printed.size(), asItLies.size());
+    for (std::size_t page = 0; page < printed.size(); ++page) {
+        SCOPED_TRACE(page + 1);
+        const kztest::RgbImage& p = asItLies[page];
+        wxImage rotated = wxImage(p.width, p.height, const_cast<unsigned char*>(p.rgb.data()), true).Rotate180();
+        const kztest::PageDifference halfRound = kztest::ComparePages(printed[page], ToRgb(rotated), kReach);
+        EXPECT_TRUE(halfRound.Agree(kReach, kShare)) << "not the landscape page turned: " << halfRound.Describe();
+        EXPECT_FALSE(kztest::ComparePages(printed[page], p, kReach).Agree(kReach, kShare)) << "printed upright";
+    }
+}
+
 }  // namespace
