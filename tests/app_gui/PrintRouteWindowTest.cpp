@@ -645,29 +645,45 @@ TEST_F(PrintRoute, OptionsThatGiveNoPageAreToldAndStartNoJob)
 }
 
 
-// The page set-up's orientation radio button of that label clicked, "Anwenden".
+// The page set-up's orientation radio button of that label clicked, then "Anwenden"; the
+// dialog left with Escape when either is missing.
 void ChooseOrientation(const char* label)
 {
     const std::string type = "GtkPageSetupUnixDialog";
-    bool clicked = false;
+    const std::pair<const char*, const char*> clicks[] = {{"GtkRadioButton", label}, {"GtkButton", "Anwenden"}};
+    int clicked = 0;
     kztest::GtkDialogActor actor(type, [&](const kztest::GtkDialogSeen& dialog) {
         kztest::Pump(150);
-        const auto radio = kztest::FindGtkWidget(type, "GtkRadioButton", label);
-        const auto apply = kztest::FindGtkWidget(type, "GtkButton", "Anwenden");
-        clicked = radio && apply;
-        if (radio) {
-            kztest::ClickGtkWidget(*radio);
+        for (const auto& [widgetType, text] : clicks) {
+            const auto widget = kztest::FindGtkWidget(type, widgetType, text);
+            if (!widget)
+                break;
+            kztest::ClickGtkWidget(*widget);
             kztest::Pump(150);
+            ++clicked;
         }
-        if (apply)
-            kztest::ClickGtkWidget(*apply);
-        else
+        if (clicked < 2)
             kztest::PressKeyIn(dialog, WXK_ESCAPE);
     });
     kztest::ChooseFromMenu(ID_PRINTER_SETUP);
     actor.WaitGone();
-    EXPECT_TRUE(clicked) << "no \"" << label << "\" to click";
+    EXPECT_EQ(clicked, 2) << "no \"" << label << "\" or no \"Anwenden\"";
 }
+
+// The working folder, where the print dialog writes its file, is the folder (made when
+// missing) while the object lives.
+class InFolder {
+public:
+    explicit InFolder(const fs::path& folder) : m_before(wxGetCwd())
+    {
+        fs::create_directories(folder);
+        wxSetWorkingDirectory(folder.string());
+    }
+    ~InFolder() { wxSetWorkingDirectory(m_before); }
+
+private:
+    wxString m_before;
+};
 
 // "Kopfstehendes Querformat" chosen in "Druckereinrichtung...", then "Drucken" through the
 // system's print dialog into a PDF file: the file's pages lie across and are the pages
@@ -675,13 +691,7 @@ void ChooseOrientation(const char* label)
 TEST_F(PrintRoute, AnUpsideDownLandscapeComesOutOfThePrintDialogTurned)
 {
     const fs::path folder = fs::path(kShots) / "kopfstehend";
-    fs::create_directories(folder);
-    const wxString before = wxGetCwd();
-    wxSetWorkingDirectory(folder.string());
-    struct Back {
-        wxString cwd;
-        ~Back() { wxSetWorkingDirectory(cwd); }
-    } back{before};
+    const InFolder into(folder);
     for (const char* name : {"quer.pdf", "kopf.pdf"})
         fs::remove(folder / name);
 
