@@ -185,19 +185,27 @@ struct Event {
     std::string from, until;
 };
 
+// Every pass of the body's transits, as the forecast list draws them: a transit the body
+// comes back to once per pass, each with its own dates.
 std::vector<Event> Events(CTransitExtender& engine, int body)
 {
-    engine.CollectEvents(body);
-    const TransitEventTable& table = engine.GetEvents();
     std::vector<Event> events;
-    for (int k = 0; k < kTransitListSize && table.nMovingBody[k] == body; ++k) {
-        if (table.nNatalBody[k] < 0 || table.nNatalBody[k] >= kBodies || table.nAspect[k] < 0 ||
-            table.nAspect[k] > 10)
-            continue;
-        events.push_back({body, table.nNatalBody[k], table.nAspect[k], Date(table.dtStart[k]),
-                          Date(ListedUntil(*engine.m_pDocument, table.dtEnd[k], false))});
-    }
+    for (const TransitPass& pass : TransitPassesOf(engine.m_records))
+        if (pass.body == body)
+            events.push_back({body, pass.natal, pass.aspect, Date(pass.from),
+                              Date(ListedUntil(*engine.m_pDocument, pass.until, pass.runsOn))});
     return events;
+}
+
+// An entry of the body's texts for the factor; a factor met again adds its range under
+// the first one's text.
+void AddDatedEntry(std::vector<ExportEntry>& entries, const std::string& textId, const std::string& range)
+{
+    auto same = std::find_if(entries.begin(), entries.end(), [&](const ExportEntry& e) { return e.textId == textId; });
+    if (same == entries.end())
+        entries.push_back({textId, range, false});
+    else
+        same->line += "\n" + range;
 }
 
 // A house the body comes back to adds its range under the first stay's text.
@@ -207,28 +215,23 @@ void AddForecastHouses(CTransitExtender& engine, ExportChart& chart, ExportBody&
         chart.transitHouseLines.push_back(FormatText(kTransitHouseLine, GetBodyName(out.body),
                                                      stay.house, std::string("."), stay.from,
                                                      stay.until));
-        const std::string range = FormatText(kDateRange, stay.from, stay.until);
-        const std::string id =
-            CDao::MakeTextId(BodyObject(out.body), CAstroCalc::GetTextObjectId(2, stay.house), 0);
-        auto same = std::find_if(out.houses.begin(), out.houses.end(),
-                                 [&](const ExportEntry& e) { return e.textId == id; });
-        if (same == out.houses.end())
-            out.houses.push_back({id, range, false});
-        else
-            same->line += "\n" + range;
+        AddDatedEntry(out.houses,
+                      CDao::MakeTextId(BodyObject(out.body), CAstroCalc::GetTextObjectId(2, stay.house), 0),
+                      FormatText(kDateRange, stay.from, stay.until));
     }
 }
 
+// A transit the body comes back to adds each later pass's range under the first one's text.
 void AddForecastAspects(CTransitExtender& engine, ExportChart& chart, ExportBody& out)
 {
     for (const Event& e : Events(engine, out.body)) {
         chart.transitAspectLines.push_back(FormatText(kTransitAspectLine, GetBodyName(e.moving),
                                                       GetAspectName(e.aspect), GetBodyName(e.natal),
                                                       e.from, e.until));
-        out.aspects.push_back({CDao::MakeTextId(BodyObject(e.moving),
-                                                CAstroCalc::GetTextObjectId(1, e.aspect),
-                                                BodyObject(e.natal)),
-                               FormatText(kDateRange, e.from, e.until), false});
+        AddDatedEntry(out.aspects,
+                      CDao::MakeTextId(BodyObject(e.moving), CAstroCalc::GetTextObjectId(1, e.aspect),
+                                       BodyObject(e.natal)),
+                      FormatText(kDateRange, e.from, e.until));
     }
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include <wx/dcgraph.h>
+#include <wx/dcmemory.h>
 #include <wx/dcprint.h>
 #include <wx/graphics.h>
 
@@ -30,6 +31,20 @@ wxSize PaperDots(const KzSize& paper)
 {
     return {int(std::lround(paper.cx * kPaperDotsPerInch / 254.0)),
             int(std::lround(paper.cy * kPaperDotsPerInch / 254.0))};
+}
+
+// The image surface of the preview's bitmap sets every letter on a whole pixel: on a
+// page of few pixels to the millimetre the letters of a word stand a pixel apart here
+// and touch there ("Asp ekte"), where the paper has them evenly. Such a page is drawn
+// that many times as large and brought down to the bitmap, so each letter lands within
+// a fraction of a pixel of its place on the paper.
+int PreviewEnlargement(double pixelsPerMm)
+{
+    constexpr double kEvenPixelsPerMm = 8;  // about 200 to the inch
+    constexpr int kMost = 4;
+    if (pixelsPerMm <= 0)
+        return 1;
+    return std::clamp(static_cast<int>(std::ceil(kEvenPixelsPerMm / pixelsPerMm)), 1, kMost);
 }
 
 }  // namespace
@@ -159,7 +174,31 @@ bool CPagePrintout::OnPrintPage(int page)
     const double fx = pageWidth > 0 ? double(width) / pageWidth : 1.0;
     const double fy = pageHeight > 0 ? double(height) / pageHeight : 1.0;
     const wxRect paper = GetPaperRectPixels();
-    DrawPage(*dc, page, wxRect(int(paper.x * fx), int(paper.y * fy), int(paper.width * fx), int(paper.height * fy)));
+    const wxRect shown(int(paper.x * fx), int(paper.y * fy), int(paper.width * fx), int(paper.height * fy));
+    const int times = dc->GetSize().x > 0 ? PreviewEnlargement(shown.width * 10.0 / Job().PaperSize().cx) : 1;
+    if (times == 1 || !DrawEnlarged(*dc, page, shown, times))
+        DrawPage(*dc, page, shown);
+    return true;
+}
+
+bool CPagePrintout::DrawEnlarged(wxDC& dc, int page, const wxRect& paperPixels, int times)
+{
+    const wxSize size = dc.GetSize();
+    wxBitmap large(size.x * times, size.y * times, 24);
+    if (!large.IsOk())
+        return false;
+    {
+        wxMemoryDC enlarged(large);
+        enlarged.SetBackground(*wxWHITE_BRUSH);
+        enlarged.Clear();
+        m_nShownPixel = times;
+        DrawPage(enlarged, page,
+                 wxRect(paperPixels.x * times, paperPixels.y * times, paperPixels.width * times,
+                        paperPixels.height * times));
+        m_nShownPixel = 1;
+    }
+    // Each pixel shown the mean of its pixels drawn.
+    dc.DrawBitmap(wxBitmap(large.ConvertToImage().Scale(size.x, size.y, wxIMAGE_QUALITY_BOX_AVERAGE)), 0, 0);
     return true;
 }
 
@@ -205,6 +244,7 @@ void CPagePrintout::DrawUpright(wxDC& dc, int page, const wxRect& paperPixels)
     // The chart graphic is drawn on the paper's grid on every device, the preview's too.
     CWxPageCanvas canvas(dc, pixelsPerUnit * place.factor, origin, chart,
                          kPaperDotsPerInch / 254.0 * place.factor);
+    canvas.SetShownPixel(m_nShownPixel);
     m_info.m_nCurPage = page;
     m_pPrint->SetPrintContext(&m_info, &canvas);
     m_pPrint->PrintPage();

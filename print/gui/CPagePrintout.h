@@ -53,6 +53,7 @@ public:
 
 private:
     void DrawUpright(wxDC& dc, int page, const wxRect& paperPixels);
+    bool DrawEnlarged(wxDC& dc, int page, const wxRect& paperPixels, int times);
     bool DrawOnPrinterSurface(wxDC& dc, int page);
 
     std::unique_ptr<CPrintHost> m_pHost;
@@ -61,6 +62,7 @@ private:
     PrintInfo m_info;
     bool m_bLaidOut = false;
     bool m_bUpsideDown = false;
+    int m_nShownPixel = 1;  // device pixels to a pixel shown, on a page drawn enlarged
 };
 
 // Moves the drawing of a cairo context so that the paper, width x height in its current

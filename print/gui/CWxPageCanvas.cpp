@@ -126,7 +126,7 @@ void CWxPageCanvas::SetPen(COLORREF colour, int width, PenStyle style)
     // Width 0 is the thinnest line: a tenth of a millimetre, still seen on paper, and on
     // a coarse raster (the preview) at least one whole pixel, not a grey smear.
     const bool raster = m_dc.GetSize().x > 0;
-    const int thinnest = raster ? static_cast<int>(std::ceil(1.0 / m_dScale)) : 1;
+    const int thinnest = raster ? static_cast<int>(std::ceil(m_dShownPixel / m_dScale)) : 1;
     m_dc.SetPen(wxPen(ToWx(colour), std::max(width, thinnest), ToWx(style)));
 }
 

@@ -46,6 +46,10 @@ public:
     void DrawChartBox(const PageRect& box) override;
     int GetColorCount() const override;
 
+    // A page drawn larger than it is shown and brought down afterwards: one pixel shown
+    // is that many of the device's, the least a thinnest line is wide on a raster.
+    void SetShownPixel(double devicePixels) { m_dShownPixel = devicePixels; }
+
     // The text as the device draws it: symbol-font codes in the font's private range.
     static wxString DeviceText(const PageFont& font, const std::string& text);
 
@@ -56,6 +60,7 @@ private:
     wxDC& m_dc;
     double m_dScale;
     double m_dChartDotsPerUnit;
+    double m_dShownPixel = 1;
     wxPoint m_origin;
     ChartDrawer m_chart;
     double m_dSavedScaleX = 1;

@@ -40,6 +40,7 @@
 #include "COrbisWindow.h"
 #include "CLongChoice.h"
 #include "CRadixBar.h"
+#include "CRichEditView.h"
 #include "GregorianCalendar.h"
 #include "CStatusProgress.h"
 #include "CWarningList.h"
@@ -51,6 +52,7 @@
 #include "ForecastHeader.h"
 #include "KzCommandIds.h"
 #include "RadixBarPlanner.h"
+#include "RichFileChooser.h"
 #include "SettingValues.h"
 #include "GifFileChooser.h"
 #include "GifTestSupport.h"
@@ -875,12 +877,48 @@ protected:
             }
         return rows;
     }
+
+    // "Export Text" with every section, from the text window into a text file: the rows
+    // of the file's list of transits ("Transit Mars in Quadrat mit Radix Sonne vom … bis
+    // …"), "vom - bis".
+    static std::multiset<std::string> ExportedRows(CKairoscopeDoc* doc, const std::string& stem)
+    {
+        ExportOptions = 127;
+        kztest::DialogActor sections(wxString::FromUTF8("Export: " + doc->GetChartKindName()),
+                                     [](wxDialog* d) { d->EndModal(wxID_OK); });
+        kztest::ChooseFromMenu(ID_EXPORT_TEXT);
+        kztest::PumpUntil([&] { return sections.Done() && kztest::TextWindow(); }, 8000);
+        CRichEditView* view = kztest::TextWindow();
+        EXPECT_NE(view, nullptr) << "no export";
+        if (!view)
+            return {};
+        std::filesystem::remove(stem + ".txt");
+        const RichFileChooser chooser =
+            SetRichFileChooser([&](wxWindow*, bool) { return std::optional<RichFile>(RichFile{stem, true}); });
+        kztest::ClickTextTool(view, CRichEditView::kExport);
+        kztest::PumpUntil([&] { return std::filesystem::exists(stem + ".txt"); }, 5000);
+        SetRichFileChooser(chooser);
+        {
+            kztest::MessageCapture keepNothing(IDNO);
+            view->GetFrame()->Close();
+            kztest::Pump(200);
+        }
+        std::multiset<std::string> rows;
+        std::ifstream file(stem + ".txt");
+        for (std::string line; std::getline(file, line);) {
+            const std::vector<std::string> dates = DatesIn(line);
+            if (line.rfind("Transit ", 0) == 0 && line.find(" mit Radix ") != std::string::npos && dates.size() == 2)
+                rows.insert(dates[0] + " - " + dates[1]);
+        }
+        return rows;
+    }
 };
 
 // Every row of the list on the screen is a row of the printed transit list with the same
 // dates, a transit that comes back once per pass; and no printed "bis", of the transits
 // or of the house stays, lies after the period's last day the cover names: what runs on
-// to the end is printed with that day.
+// to the end is printed with that day. The exported text's list of transits has the
+// same rows.
 TEST_P(ForecastPrintedList, ShowsEveryRowOfTheScreenWithinThePeriod)
 {
     const ListedPeriod& c = GetParam();
@@ -905,6 +943,8 @@ TEST_P(ForecastPrintedList, ShowsEveryRowOfTheScreenWithinThePeriod)
     }
 
     const std::string stem = kShots + "/liste-" + c.name;
+    // The export's list of transits has the screen's rows, each pass with its dates.
+    EXPECT_EQ(ExportedRows(doc, stem + "-export"), screen);
     SetPrintOptions(PrintOption::kDataSheet | PrintOption::kFrame | 0x640000);
     std::string error;
     ASSERT_TRUE(doc->m_pChartView->PrintToPdf(stem + ".pdf", error)) << error;

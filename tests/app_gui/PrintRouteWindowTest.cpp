@@ -644,4 +644,86 @@ TEST_F(PrintRoute, OptionsThatGiveNoPageAreToldAndStartNoJob)
     kztest::CloseCharts();
 }
 
+
+// The page set-up's orientation radio button of that label clicked, then "Anwenden"; the
+// dialog left with Escape when either is missing.
+void ChooseOrientation(const char* label)
+{
+    const std::string type = "GtkPageSetupUnixDialog";
+    const std::pair<const char*, const char*> clicks[] = {{"GtkRadioButton", label}, {"GtkButton", "Anwenden"}};
+    int clicked = 0;
+    kztest::GtkDialogActor actor(type, [&](const kztest::GtkDialogSeen& dialog) {
+        kztest::Pump(150);
+        for (const auto& [widgetType, text] : clicks) {
+            const auto widget = kztest::FindGtkWidget(type, widgetType, text);
+            if (!widget)
+                break;
+            kztest::ClickGtkWidget(*widget);
+            kztest::Pump(150);
+            ++clicked;
+        }
+        if (clicked < 2)
+            kztest::PressKeyIn(dialog, WXK_ESCAPE);
+    });
+    kztest::ChooseFromMenu(ID_PRINTER_SETUP);
+    actor.WaitGone();
+    EXPECT_EQ(clicked, 2) << "no \"" << label << "\" or no \"Anwenden\"";
+}
+
+// The working folder, where the print dialog writes its file, is the folder (made when
+// missing) while the object lives.
+class InFolder {
+public:
+    explicit InFolder(const fs::path& folder) : m_before(wxGetCwd())
+    {
+        fs::create_directories(folder);
+        wxSetWorkingDirectory(folder.string());
+    }
+    ~InFolder() { wxSetWorkingDirectory(m_before); }
+
+private:
+    wxString m_before;
+};
+
+// "Kopfstehendes Querformat" chosen in "Druckereinrichtung...", then "Drucken" through the
+// system's print dialog into a PDF file: the file's pages lie across and are the pages
+// printed there with "Querformat" turned half round.
+TEST_F(PrintRoute, AnUpsideDownLandscapeComesOutOfThePrintDialogTurned)
+{
+    const fs::path folder = fs::path(kShots) / "kopfstehend";
+    const InFolder into(folder);
+    for (const char* name : {"quer.pdf", "kopf.pdf"})
+        fs::remove(folder / name);
+
+    CKairoscopeDoc* doc = OpenKind(kChartSolar);
+    ASSERT_NE(doc, nullptr);
+    const Case c{&kSolar, &kA4Quer, true, 80};
+    ChoosePaper(kA4Quer);
+    const std::string upright = PrintThroughTheSystemDialog(doc, c, "quer.pdf", folder);
+    ASSERT_FALSE(upright.empty()) << "the print dialog wrote no file";
+    ChooseOrientation("Kopfstehendes Querformat");
+    long upsideDown = 0;
+    ASSERT_TRUE(CSettingsStore::Get().ReadNumber(kProductKey, "PaperUpsideDown", upsideDown));
+    EXPECT_EQ(upsideDown, 1);
+    const std::string turned = PrintThroughTheSystemDialog(doc, c, "kopf.pdf", folder);
+    ASSERT_FALSE(turned.empty()) << "the print dialog wrote no file";
+    ChooseOrientation("Querformat");
+
+    const auto paper = PdfPaper(turned);
+    EXPECT_NEAR(paper.first, kA4Quer.widthPoints, 1.0) << "the paper lies across";
+    EXPECT_NEAR(paper.second, kA4Quer.heightPoints, 1.0);
+    const std::vector<kztest::RgbImage> asItLies = RenderPdf(upright, (folder / "quer").string());
+    const std::vector<kztest::RgbImage> printed = RenderPdf(turned, (folder / "kopf").string());
+    ASSERT_GE(printed.size(), 2u);
+    ASSERT_EQ(printed.size(), asItLies.size());
+    for (std::size_t page = 0; page < printed.size(); ++page) {
+        SCOPED_TRACE(page + 1);
+        const kztest::RgbImage& p = asItLies[page];
+        wxImage rotated = wxImage(p.width, p.height, const_cast<unsigned char*>(p.rgb.data()), true).Rotate180();
+        const kztest::PageDifference halfRound = kztest::ComparePages(printed[page], ToRgb(rotated), kReach);
+        EXPECT_TRUE(halfRound.Agree(kReach, kShare)) << "not the landscape page turned: " << halfRound.Describe();
+        EXPECT_FALSE(kztest::ComparePages(printed[page], p, kReach).Agree(kReach, kShare)) << "printed upright";
+    }
+}
+
 }  // namespace

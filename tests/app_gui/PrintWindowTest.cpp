@@ -670,7 +670,7 @@ std::vector<PaperCase> PaperCases()
     return cases;
 }
 
-class PrintOnPaper : public PrintWindow, public testing::WithParamInterface<PaperCase> {
+class PaperPrintWindow : public PrintWindow {
 protected:
     void TearDown() override
     {
@@ -739,6 +739,8 @@ protected:
         return frame;
     }
 };
+
+class PrintOnPaper : public PaperPrintWindow, public testing::WithParamInterface<PaperCase> {};
 
 // A print in its ink on its paper at its size: the printed file has the preview's page
 // count, each page rendered looks as the preview draws it, and no page prints outside
@@ -967,6 +969,152 @@ TEST_F(PrintOnStoredPaper, TheCoverTitleStandsInTheMiddleOfTheFrame)
     // Within two pixels of 0,18 mm.
     EXPECT_NEAR(gapLeft, gapRight, 0.36);
 }
+
+// Text pages in "Seitenansicht" at a small zoom: each page's bitmap as the preview draws it
+// and as its window shows it, beside the printed file's page rendered at the same pixels.
+struct TextZoomCase {
+    const char* name;
+    wxPaperSize paper;
+    int zoom;     // the preview's zoom, in percent
+    int percent;  // the print's size
+};
+void PrintTo(const TextZoomCase& c, std::ostream* out) { *out << c.name; }
+
+class TextPagesInThePreview : public PaperPrintWindow, public testing::WithParamInterface<TextZoomCase> {
+protected:
+    void TearDown() override
+    {
+        wxPrintData a4;
+        a4.SetPaperId(wxPAPER_A4);
+        KeepPrinterSetup(a4);
+        PaperPrintWindow::TearDown();
+    }
+
+    // The page as the preview's window gets it: rendered at the zoom, then painted where
+    // the window puts the paper; cut out of that painting as the white of the paper.
+    static wxImage ShownPage(wxPrintPreviewBase& preview, int page, int zoom)
+    {
+        preview.SetZoom(zoom);
+        EXPECT_TRUE(preview.SetCurrentPage(page));
+        EXPECT_TRUE(preview.RenderPage(page));
+        wxPreviewCanvas* canvas = preview.GetCanvas();
+        const wxSize area = canvas->GetVirtualSize();
+        wxBitmap painted(area.x + 40, area.y + 40, 24);
+        {
+            wxMemoryDC dc(painted);
+            dc.SetBackground(*wxBLACK_BRUSH);
+            dc.Clear();
+            preview.PaintPage(canvas, dc);
+        }
+        const wxImage image = painted.ConvertToImage();
+        wxRect paper;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if (image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 255 && image.GetBlue(x, y) == 255)
+                    paper = paper.IsEmpty() ? wxRect(x, y, 1, 1) : paper.Union(wxRect(x, y, 1, 1));
+        return paper.IsEmpty() ? wxImage() : image.GetSubImage(paper);
+    }
+
+    // Blank columns inside the words of a page: a column of a word's box with hardly any
+    // of the ink its columns hold on average, between its first and last inked column.
+    // Letters a pixel apart in a word ("Asp ekte") leave such columns where the paper
+    // has none.
+    static int GapsInWords(const wxImage& image, const std::vector<kztest::PdfWord>& words, double pixelsPerPoint)
+    {
+        int gaps = 0;
+        for (const kztest::PdfWord& w : words) {
+            if (w.text.size() < 5)
+                continue;
+            const int left = int(std::ceil(w.x0 * pixelsPerPoint)), right = int(w.x1 * pixelsPerPoint);
+            const int top = int(std::ceil(w.y0 * pixelsPerPoint)), bottom = int(w.y1 * pixelsPerPoint);
+            if (right - left < 4 || bottom <= top || right >= image.GetWidth() || bottom >= image.GetHeight())
+                continue;
+            std::vector<double> ink;
+            for (int x = left; x <= right; ++x) {
+                double sum = 0;
+                for (int y = top; y <= bottom; ++y)
+                    sum += 255 - (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y)) / 3.0;
+                ink.push_back(sum);
+            }
+            double mean = 0;
+            for (const double v : ink)
+                mean += v / ink.size();
+            const auto inked = [&](double v) { return v > 0.15 * mean; };
+            const auto first = std::find_if(ink.begin(), ink.end(), inked);
+            const auto last = std::find_if(ink.rbegin(), ink.rend(), inked).base();
+            for (auto it = first; it < last; ++it)
+                gaps += !inked(*it);
+        }
+        return gaps;
+    }
+};
+
+// The letters of the preview's words stand together as on the printed page: hardly more
+// blank columns inside words than the file's page rendered at the preview's pixels has.
+TEST_P(TextPagesInThePreview, KeepTheLettersOfAWordTogether)
+{
+    const TextZoomCase& c = GetParam();
+    fs::create_directories(kPaperShots);
+    g_rcPaperMargins = PageRect{1000, 1000, 1000, 1000};
+    ASSERT_TRUE(SavePrinterSettings());
+    CKairoscopeDoc* doc = OpenPrintedKind(kChartRadix);
+    ASSERT_NE(doc, nullptr);
+    wxPrintData chosen;
+    chosen.SetPaperId(c.paper);
+    KeepPrintDialogChoice(chosen);
+    const DWORD texts = PrintOption::kPlanetInSign | PrintOption::kPlanetInHouse | PrintOption::kPlanetAspects;
+    SetPrintOptions(texts | (static_cast<DWORD>(c.percent) << 16));
+    ASSERT_TRUE(SavePrintDialogOptions("PrintRadixDialogOptions", texts | (static_cast<DWORD>(c.percent) << 16)));
+    const std::string stem = kPaperShots + "/texte-" + c.name;
+    std::string error;
+    ASSERT_TRUE(doc->m_pChartView->PrintToPdf(stem + ".pdf", error)) << error;
+    const int pages = PdfPages(stem + ".pdf");
+    ASSERT_GE(pages, 1);
+
+    wxPrintPreviewBase* preview = nullptr;
+    wxPreviewFrame* frame = OpenPreview(doc, preview);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetMaxPage(), pages);
+    const double paperPoints = PaperTenths(ApplicationPrintData()).x * 72.0 / 254.0;
+    int words = 0, previewGaps = 0, fileGaps = 0;
+    for (int page = 1; page <= std::min(pages, 3); ++page) {
+        SCOPED_TRACE(page);
+        const wxImage shown = ShownPage(*preview, page, c.zoom);
+        ASSERT_TRUE(shown.IsOk());
+        const std::string png = stem + "-" + std::to_string(page);
+        ToolOutput("pdftoppm -png -singlefile -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                   " -scale-to-x " + std::to_string(shown.GetWidth()) + " -scale-to-y " +
+                   std::to_string(shown.GetHeight()) + " '" + stem + ".pdf' '" + png + "'");
+        wxImage file;
+        ASSERT_TRUE(file.LoadFile(png + ".png"));
+        ASSERT_EQ(file.GetSize(), shown.GetSize());
+        const std::vector<kztest::PdfWord> onPage = PdfWords(stem + ".pdf", page);
+        const double pixelsPerPoint = shown.GetWidth() / paperPoints;
+        words += static_cast<int>(onPage.size());
+        previewGaps += GapsInWords(shown, onPage, pixelsPerPoint);
+        fileGaps += GapsInWords(file, onPage, pixelsPerPoint);
+        shown.SaveFile(png + "-vorschau.png", wxBITMAP_TYPE_PNG);
+    }
+    std::cout << c.name << ": " << words << " words, blank columns in words: preview " << previewGaps << ", file "
+              << fileGaps << "\n";
+    EXPECT_GT(words, 100);
+    // Letters set on whole pixels leave about twice the file's blank columns at 40 %.
+    EXPECT_LE(previewGaps * 10, fileGaps * 13) << "letters of words stand apart in the preview";
+    preview->SetZoom(c.zoom);
+    kztest::Pump(300);
+    kztest::ShotOfWindow(frame, kPaperShots, std::string("texte-") + c.name + "-fenster");
+    frame->Close(true);
+    kztest::Pump(100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, TextPagesInThePreview,
+                         testing::Values(TextZoomCase{"A4_Zoom40", wxPAPER_A4, 40, 100},
+                                         TextZoomCase{"A4_Zoom80", wxPAPER_A4, 80, 100},
+                                         TextZoomCase{"A5_Zoom40", wxPAPER_A5, 40, 100},
+                                         TextZoomCase{"A5_Zoom80", wxPAPER_A5, 80, 100},
+                                         TextZoomCase{"A4_Groesse40_Zoom100", wxPAPER_A4, 100, 40}),
+                         [](const testing::TestParamInfo<TextZoomCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -13,9 +13,11 @@
 #include "CLayOut.h"
 #include "CPerson.h"
 #include "COrbisDoc.h"
+#include "CTransitExtender.h"
 #include "ChartKind.h"
 #include "ChartTestSupport.h"
 #include "ExportChartReader.h"
+#include "TransitPasses.h"
 
 namespace {
 
@@ -165,6 +167,23 @@ TEST_F(ExportReading, ForecastListsHouseStaysAndAspectEvents)
         EXPECT_GE(NumberAt(h.textId, 1), 37);
         EXPECT_LE(NumberAt(h.textId, 1), 48);
     }
+    // The Moon comes back to its aspects within the month (a square waxing, a square
+    // waning): the list has a line per pass, and each transit's one text a range per pass.
+    int moonPasses = 0, ranges = 0, twice = 0;
+    for (const TransitPass& pass : TransitPassesOf(doc.m_pTransit->m_records))
+        moonPasses += pass.body == 1;
+    const auto moonLines = std::count_if(chart.transitAspectLines.begin(), chart.transitAspectLines.end(),
+                                         [](const std::string& l) { return l.rfind("Transit Mond in ", 0) == 0; });
+    EXPECT_EQ(moonLines, moonPasses);
+    std::set<std::string> ids;
+    for (const ExportEntry& a : moon->aspects) {
+        const auto n = std::count(a.line.begin(), a.line.end(), '\n') + 1;
+        ranges += n;
+        twice += n > 1;
+        EXPECT_TRUE(ids.insert(a.textId).second) << a.textId << " has one text";
+    }
+    EXPECT_EQ(ranges, moonPasses);
+    EXPECT_GT(twice, 0) << "some transit of the Moon comes back";
     for (const ExportBody& b : chart.bodies)
         if (b.body >= 13) {
             EXPECT_TRUE(b.houses.empty() && b.aspects.empty()) << b.body;
