@@ -10,6 +10,7 @@
 #include <wx/gauge.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/wupdlock.h>
 
 #include "MainTitleFollower.h"
 #include "AppStringIds.h"
@@ -201,8 +202,14 @@ void CMainFrame::ScheduleKindBars() { m_kindBarsTimer.StartOnce(10); }
 
 void CMainFrame::OnKindBarsTimer(wxTimerEvent&)
 {
-    if (CKairoscopeDoc* doc = ActiveChartDoc())
-        doc->UpdateBarsForKind();
+    CKairoscopeDoc* doc = ActiveChartDoc();
+    if (!doc)
+        return;
+    // Every pane the new bars move is repainted at once by the docking manager, each
+    // time with all of the window that needs it: frozen, the window is painted once
+    // afterwards.
+    wxWindowUpdateLocker paintedOnce(this);
+    doc->UpdateBarsForKind();
 }
 
 void CMainFrame::ShowPlanetBarForKind(unsigned kind)

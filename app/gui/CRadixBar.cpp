@@ -89,6 +89,9 @@ CRadixBar::CRadixBar(wxWindow* parent)
     // Measured while the combo is empty: the toolkit measures every entry of a filled one,
     // which takes minutes for a person list of thousands.
     m_comboHeight = m_cbAspect->GetBestSize().y;
+    // Measured before the bar places it: once placed, the toolkit gives the height the bar
+    // allotted it as its best, and the bar grew by a few pixels at each layout.
+    m_dateHeight = m_editDate->GetBestSize().y;
     m_pFinderLists = std::make_unique<CRadixFinderLists>(m_cbBody, m_cbSecondBody, m_cbAspect, m_editDate);
     Bind(wxEVT_CHOICE, &CRadixBar::OnChoice, this);
     Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, &CRadixBar::OnDropDown, this);
@@ -230,7 +233,7 @@ int CRadixBar::TextWidth(int id) const
 wxSize CRadixBar::SlotSize(const RadixBarSlot& slot) const
 {
     const int width = std::max(FromDIP(slot.width), TextWidth(slot.control));
-    const int height = slot.control == kRadixDate ? m_editDate->GetBestSize().y : m_comboHeight;
+    const int height = slot.control == kRadixDate ? m_dateHeight : m_comboHeight;
     return wxSize(std::min(width, FromDIP(kMaxControlWidth)), height);
 }
 

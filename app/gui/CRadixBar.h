@@ -118,6 +118,7 @@ private:
     wxChoice* m_cbSecondBody = nullptr;
     CEditDate* m_editDate = nullptr;
     int m_comboHeight = -1;
+    int m_dateHeight = -1;
     std::unique_ptr<CRadixFinderLists> m_pFinderLists;
     CChartDocument* m_pDoc = nullptr;
     std::vector<RadixBarSlot> m_slots;  // the controls the layout shows

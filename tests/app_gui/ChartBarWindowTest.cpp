@@ -323,6 +323,30 @@ TEST_F(ChartBarWindow, EveryKindGetsItsLayoutAndItsListsAtTwoWidths)
 // hears of it with the chosen person's ID.
 // The persons read for the lists are kept, but what another program writes shows at the
 // next layout, the chosen partner still chosen.
+// Switching between a Transit and a Radix again and again: the bar with the date keeps
+// its height (it grew by a few pixels at each switch, and the chart below shrank).
+TEST_F(ChartBarWindow, TheDateBarKeepsItsHeightAcrossSwitches)
+{
+    m_bar->SetDocument(&m_doc);
+    const auto showText = [this] {
+        m_doc.ChartKind = kChartTransit;
+        m_bar->ShowTextBar();
+        kztest::Pump(50);
+    };
+    showText();
+    const int bar = m_bar->GetSize().y;
+    const int date = m_bar->DateEdit()->GetSize().y;
+    for (int round = 1; round <= 4; ++round) {
+        SCOPED_TRACE(round);
+        m_doc.ChartKind = kChartRadix;
+        m_bar->ShowPartnerBar();
+        kztest::Pump(50);
+        showText();
+        EXPECT_EQ(m_bar->GetSize().y, bar);
+        EXPECT_EQ(m_bar->DateEdit()->GetSize().y, date);
+    }
+}
+
 TEST_F(ChartBarWindow, ThePersonListsShowWhatAnotherProgramWrote)
 {
     m_bar->SetDocument(&m_doc);
