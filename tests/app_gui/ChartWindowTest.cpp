@@ -86,7 +86,7 @@ protected:
     void TearDown() override
     {
         App().DocManager()->CloseDocuments(true);
-        kztest::Pump(100);
+        kztest::Settle();
     }
 
     // The main frame sized so that its chart area is that wide and high.
@@ -101,13 +101,13 @@ protected:
             g_pMainFrame->SetSize(frame.x + w - now.x, frame.y + h - now.y);
             kztest::PumpUntil([&] { return client->GetSize() == wxSize(w, h); }, 1500);
         }
-        kztest::Pump(100);
+        kztest::Settle();
     }
 
     CKairoscopeDoc* Open(long id)
     {
         CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(id));
-        kztest::Pump(200);
+        kztest::Settle();
         return doc;
     }
 
@@ -117,7 +117,7 @@ protected:
         ASSERT_EQ(g_pMainFrame->ActiveChartDoc(), doc);
         wxCommandEvent event(wxEVT_MENU, ToWxId(id));
         g_pMainFrame->GetEventHandler()->ProcessEvent(event);
-        kztest::Pump(150);
+        kztest::Settle();
     }
 
     static std::string Title(CKairoscopeDoc* doc) { return doc->m_pChildFrame->GetTitle().utf8_string(); }
@@ -151,7 +151,7 @@ protected:
         wxWindow* frame = g_pMainFrame;
         frame->Refresh();
         frame->Update();
-        kztest::Pump(250);
+        kztest::Settle();
         const wxRect r = frame->GetScreenRect();
         const std::string path = folder + "/" + name + ".png";
         EXPECT_TRUE(kztest::ScreenShot(r.x, r.y, r.width, r.height, path)) << name;
@@ -184,12 +184,20 @@ protected:
     {
         wxUIActionSimulator sim;
         sim.MouseMove(screen);
-        kztest::Pump(100);
+        kztest::Settle();
+        // Handled once its last button release has reached the program.
+        int ups = 0;
+        kztest::EventSeen up([&](wxEvent& e) {
+            if (e.GetEventType() == wxEVT_LEFT_UP)
+                ++ups;
+            return false;
+        });
         if (twice)
             sim.MouseDblClick();
         else
             sim.MouseClick();
-        kztest::Pump(250);
+        kztest::WaitUntil([&] { return ups >= (twice ? 2 : 1); }, "the click to reach the program");
+        kztest::Settle();
     }
 
     static bool Highlighted(CChartCanvas* canvas, const CVElement* e)
@@ -215,7 +223,7 @@ TEST_F(ChartWindow, OpensAPersonAndRefusesWhatNamesNobody)
     EXPECT_EQ(App().OpenChartOfId("99999"), nullptr);
     EXPECT_EQ(App().OpenChartOfId("12abc"), nullptr);
     EXPECT_EQ(App().OpenChartOfId("1"), nullptr);  // the root group: no birth data
-    kztest::Pump(100);
+    kztest::Settle();
     EXPECT_EQ(App().DocManager()->GetDocumentsVector().size(), before);
     EXPECT_EQ(g_nOpenCharts, 0);
     EXPECT_EQ(capture.CountOf("Eine Person mit der Nummer 99999 gibt es in der Personen-Datenbank nicht."), 1u);
@@ -240,15 +248,15 @@ TEST_F(ChartWindow, OpensAPersonAndRefusesWhatNamesNobody)
     EXPECT_EQ(g_nOpenCharts, 2);
     EXPECT_EQ(MainTitle(), "Kairoscope - " + Title(second));
     doc->m_pChildFrame->Activate();
-    kztest::Pump(150);
+    kztest::WaitUntil([&] { return g_pMainFrame->ActiveChartDoc() == doc; }, "the first chart active");
     EXPECT_EQ(MainTitle(), "Kairoscope - [Placidus] Radix: Anna Weber");
     App().DocManager()->CloseDocument(second, true);
-    kztest::Pump(150);
+    kztest::WaitUntil([] { return g_nOpenCharts == 1; }, "the second chart to close");
     EXPECT_EQ(g_nOpenCharts, 1);
     // The closed document is forgotten: the remaining chart activates afresh.
     EXPECT_NE(g_pLastActivatedDoc, second);
     App().DocManager()->CloseDocument(doc, true);
-    kztest::Pump(150);
+    kztest::WaitUntil([] { return g_nOpenCharts == 0; }, "the first chart to close");
     EXPECT_EQ(g_nOpenCharts, 0);
     EXPECT_EQ(MainTitle(), "Kairoscope");
     EXPECT_EQ(g_pLastActivatedDoc, nullptr);
@@ -263,9 +271,9 @@ TEST_F(ChartWindow, CtrlF4ClosesTheActiveChartWindow)
     ASSERT_TRUE(first && second);
     ASSERT_EQ(g_nOpenCharts, 2);
     second->m_pChildFrame->Activate();
-    kztest::Pump(200);
+    kztest::WaitUntil([&] { return g_pMainFrame->ActiveChartDoc() == second; }, "the second chart active");
     second->m_pChartView->Canvas()->SetFocus();
-    kztest::Pump(100);
+    kztest::Settle();
     wxUIActionSimulator sim;
     sim.Char(WXK_F4, wxMOD_CONTROL);
     kztest::PumpUntil([] { return g_nOpenCharts == 1; }, 2000);
@@ -351,7 +359,7 @@ TEST_F(ChartWindow, NineKindsTheirTitlesAndTheirPictures)
             std::cout << "screenshot: " << Shot(doc, std::string("chart-") + k.name + "-" + std::to_string(w)) << "\n";
         }
         App().DocManager()->CloseDocument(doc, true);
-        kztest::Pump(150);
+        kztest::Settle();
     }
     g_strHouseSystem = "P";
 }
@@ -440,7 +448,7 @@ TEST_F(ChartWindow, SynastrieAsksForAMissingPartnerOnce)
     {
         DialogActor none(wxString::FromUTF8("Partner auswählen"), [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
         Command(doc, 32703);
-        kztest::Pump(200);
+        kztest::Settle();
         EXPECT_FALSE(none.Done());
     }
     EXPECT_EQ(doc->ChartKind, kChartKombin);
@@ -524,7 +532,7 @@ TEST_F(ChartWindow, ALunarYearWithoutReturnsKeepsTheChart)
     doc->m_nLunarYear = 9000;
     doc->ChartKind = static_cast<UINT>(-1);
     doc->OnLunar();
-    kztest::Pump(150);
+    kztest::Settle();
     EXPECT_EQ(doc->ChartKind, kChartLunar);
     EXPECT_EQ(Title(doc), "[Placidus] Lunar: Anna Weber");
     EXPECT_EQ(doc->m_nLunarReturnIndex, shownReturn);
@@ -573,7 +581,7 @@ TEST_F(ChartWindow, KochTitleAndTheSettingWrittenOnClose)
     // The wheel's cusps moved (the axes stay: Koch and Placidus share them).
     EXPECT_NEAR(Element(doc, kKindBodyGlyph, 14)->m_dAngle1, ascPlacidus, 1e-9);
     App().DocManager()->CloseDocument(doc, true);
-    kztest::Pump(150);
+    kztest::Settle();
     CSettingsStore::Reset();
     std::string stored;
     ASSERT_TRUE(CSettingsStore::Get().ReadString(kProductKey, kHouseSystemSetting, stored));
@@ -609,7 +617,7 @@ TEST_F(ChartWindow, AHouseSystemChosenOnOneTabReachesEveryChart)
     ASSERT_EQ(g_strHouseSystem, "K");
     ASSERT_TRUE(ApplyPartnerById(*fresh, s_ids.secondId));
     fresh->RunKindCommand(kChartSynastrie);
-    kztest::Pump(200);
+    kztest::Settle();
     EXPECT_EQ(fresh->m_pHouse->m_nCusps[2], kochCusp);
     EXPECT_EQ(Title(fresh), Title(synastrie));
     g_strHouseSystem = "P";
@@ -632,22 +640,23 @@ TEST_F(ChartWindow, SplitFiveEighthsAndTheDataPaneKeepsItsMinimum)
     wxUIActionSimulator sim;
     const wxPoint sash = splitter->ClientToScreen(wxPoint(splitter->GetSashPosition() + splitter->GetSashSize() / 2, 200));
     sim.MouseMove(sash);
-    kztest::Pump(100);
+    kztest::Settle();
     sim.MouseDown();
-    kztest::Pump(50);
+    kztest::Settle();
     for (int dx = 20; dx <= 320; dx += 20) {
         sim.MouseMove(sash.x + dx, sash.y);
-        kztest::Pump(20);
+        kztest::Settle();
     }
     sim.MouseUp();
-    kztest::Pump(200);
+    kztest::WaitUntil([&] { return chart->GetSize().x > 560; }, "the divider dragged to the right");
+    kztest::Settle();
     EXPECT_GT(chart->GetSize().x, 560) << "the divider did not move";
     EXPECT_GE(pane->GetSize().x, 100);
     Shot(doc, "split-dragged");
 
     // A narrower window leaves the data pane its minimum too.
     SizeChartArea(500, 600);
-    kztest::Pump(200);
+    kztest::Settle();
     const int width = doc->m_pChildFrame->GetClientSize().x;
     EXPECT_LT(width, 700);
     EXPECT_GE(pane->GetSize().x, 100);
@@ -674,7 +683,7 @@ void ChartWindow::ClickBodyLineAndEmptySpace(int w, int h, const std::string& su
     ASSERT_NE(doc, nullptr);
     CChartCanvas* canvas = doc->m_pChartView->Canvas();
     doc->m_pChildFrame->Raise();
-    kztest::Pump(200);
+    kztest::Settle();
 
     const int sun = canvas->FindElementByTag(CMath::MakeTag(kKindBodyGlyph, 0, 0, 0));
     ASSERT_GE(sun, 0);
@@ -713,9 +722,10 @@ void ChartWindow::ClickBodyLineAndEmptySpace(int w, int h, const std::string& su
 
     // Escape clears it as the double click below does; then the line is chosen again.
     canvas->SetFocus();
-    kztest::Pump(100);
+    kztest::Settle();
     wxUIActionSimulator().Char(WXK_ESCAPE);
-    kztest::Pump(200);
+    kztest::WaitUntil([&] { return doc->m_nSelectedAspectKind == -1; }, "Escape to clear the selection");
+    kztest::Settle();
     EXPECT_EQ(doc->m_nSelectedBodyA, -1);
     EXPECT_EQ(doc->m_nSelectedAspectKind, -1);
     EXPECT_TRUE(canvas->GetHighlightList().empty());
@@ -731,7 +741,7 @@ void ChartWindow::ClickBodyLineAndEmptySpace(int w, int h, const std::string& su
     EXPECT_TRUE(canvas->GetHighlightList().empty());
     Shot(doc, "cleared" + suffix, kWireShots);
     App().DocManager()->CloseDocument(doc, true);
-    kztest::Pump(150);
+    kztest::Settle();
 }
 
 // A date picked in the calendar bar moves the transit moment and the moving bodies with
@@ -777,7 +787,9 @@ TEST_F(ChartWindow, SekDirektionLifeYearFollowsThePickedDate)
     CKairoscopeDoc* doc = Open(s_ids.firstId);
     ASSERT_NE(doc, nullptr);
     Command(doc, 32708);
-    kztest::Pump(150);  // the bar is laid out for the kind soon after the switch
+    // the bar is laid out for the kind soon after the switch
+    kztest::WaitUntil([] { return g_pMainFrame->RadixBar()->Choice()->IsShown(); }, "the life years in the chart toolbar");
+    kztest::Settle();
     auto* years = g_pMainFrame->RadixBar()->Choice();
     ASSERT_TRUE(years->IsShown());
     EXPECT_EQ(years->GetCount(), 90u);

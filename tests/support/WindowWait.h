@@ -54,6 +54,9 @@ void Pump(int milliseconds, std::source_location where = std::source_location::c
 
 // True while a popup or drop-down menu of this process is on the screen.
 bool PopupMenuShown();
+// How many popup or drop-down menus of this process are on the screen (a submenu opened
+// from a menu counts as one more).
+int PopupMenuCount();
 // True while a window of that GTK type ("GtkFileChooserDialog", "GtkPrintUnixDialog",
 // "GtkMessageDialog", ...) is on the screen.
 bool GtkWindowShown(const std::string& type);
