@@ -159,12 +159,26 @@ protected:
     std::string m_openShot;
 };
 
-TEST_F(AppRun, FirstRunSecondRunAndNoLogo)
+// The user moves and sizes the window and hides the planet toolbar.
+void MoveSizeAndHidePlanetBar()
 {
-    kztest::MessageCapture capture;
+    Frame()->SetSize(40, 30, 800, 600);
+    Frame()->Aui().GetPane("PlanetBar").Hide();
+    Frame()->Aui().Update();
+    kztest::Settle();
+}
+
+void ForgetTheSettings()
+{
     std::filesystem::remove(CSettingsStore::Get().FilePath());
     CSettingsStore::Reset();
     ResetSettingsToDefaults();
+}
+
+TEST_F(AppRun, FirstRunWithSplashMenusAndDesignerBar)
+{
+    kztest::MessageCapture capture;
+    ForgetTheSettings();
     const int splashes = CSplashWnd::ShownCount();
 
     // First run: splash, main window over the screen's width, then the open dialog.
@@ -195,13 +209,21 @@ TEST_F(AppRun, FirstRunSecondRunAndNoLogo)
     EXPECT_FALSE(DesignerShown());
     EXPECT_FALSE(DesignerChecked());
 
-    // The user moves and sizes the window and hides the planet toolbar.
-    Frame()->SetSize(40, 30, 800, 600);
-    Frame()->Aui().GetPane("PlanetBar").Hide();
-    Frame()->Aui().Update();
-    kztest::Settle();
+    MoveSizeAndHidePlanetBar();
     Shot(Frame(), "main_window_800");
     ShotMenus("800");
+    CloseFrame();
+    EXPECT_EQ(capture.Count(), 0u);
+}
+
+// What the first run left comes back at the next runs.
+TEST_F(AppRun, SecondAndThirdRunWithoutLogoKeepWhatTheFirstLeft)
+{
+    kztest::MessageCapture capture;
+    ForgetTheSettings();
+    const int splashes = CSplashWnd::ShownCount();
+    Start({});
+    MoveSizeAndHidePlanetBar();
     const wxRect before = Frame()->GetScreenRect();
     Frame()->GetDocumentManager()->AddFileToHistory("/tmp/Kairoscope Notiz.rtf");
     Command(ID_CHART_DESIGNER);  // shown when the program ends: it comes back hidden
@@ -289,9 +311,7 @@ bool StatistikFloatsNear(wxPoint where)
 TEST_F(AppRun, TheStatisticsBarIsBuiltWhenFirstShownAndComesBackWhereItWasLeft)
 {
     kztest::MessageCapture capture;
-    std::filesystem::remove(CSettingsStore::Get().FilePath());
-    CSettingsStore::Reset();
-    ResetSettingsToDefaults();
+    ForgetTheSettings();
     Start({"/nologo"});
     ASSERT_NO_FATAL_FAILURE(ShowUnbuiltStatistikBar());
     const wxRect docked = Frame()->Statistik()->GetScreenRect();
@@ -332,7 +352,7 @@ TEST_F(AppRun, TheStatisticsBarIsBuiltWhenFirstShownAndComesBackWhereItWasLeft)
     EXPECT_EQ(capture.Count(), 0u);
 }
 
-TEST_F(AppRun, DialogsAndOrbEditor)
+TEST_F(AppRun, DialogsAndTheHouseBoundary)
 {
     kztest::MessageCapture capture;
     Start({"/nologo"});
@@ -416,7 +436,17 @@ TEST_F(AppRun, DialogsAndOrbEditor)
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0] | (stored[1] << 8), 3 * 3600);
 
-    // The orb editor: five pages, junk becomes 0.1, 7.25 shows 7.3 and stays 7.25.
+    CloseFrame();
+    EXPECT_EQ(capture.Count(), 0u);
+}
+
+// The orb editor: five pages, junk becomes 0.1, 7.25 shows 7.3 and stays 7.25.
+TEST_F(AppRun, OrbEditor)
+{
+    kztest::MessageCapture capture;
+    Start({"/nologo"});
+    Frame()->SetSize(0, 0, 1280, 1000);
+    kztest::Settle();
     COrbisDoc::LoadOrbTables(nullptr, -1, 0);
     Command(ID_ORBS);
     kztest::WaitUntil([] { return g_pOrbisFrame != nullptr; }, "the orb editor");
@@ -856,9 +886,7 @@ int StartAgain()
 TEST_F(AppRun, TheLastChartOpensAgainAtTheNextStart)
 {
     kztest::MessageCapture capture;
-    std::filesystem::remove(CSettingsStore::Get().FilePath());
-    CSettingsStore::Reset();
-    ResetSettingsToDefaults();
+    ForgetTheSettings();
     Start({"/nologo"});
     Frame()->SetSize(0, 0, 1100, 800);
     kztest::Settle();

@@ -345,17 +345,12 @@ TEST(ChartDivider, NoDragOrDoubleClickLosesAPane)
     EXPECT_NEAR(position, width / 2, 8) << "the divider moves back";
     mouse.MoveTo(onSash());
     kztest::Settle();
-    int ups = 0;
-    kztest::EventSeen counted([&](wxEvent& e) {
-        if (e.GetEventType() == wxEVT_LEFT_UP)
-            ++ups;
-        return false;
-    });
+    kztest::EventCount ups(wxEVT_LEFT_UP);
     for (int click = 0; click < 2; ++click) {
         mouse.Button(true);
         mouse.Button(false);
     }
-    kztest::WaitUntil([&] { return ups >= 2; }, "the double click on the divider");
+    kztest::WaitUntil([&] { return ups.Count() >= 2; }, "the double click on the divider");
     kztest::Settle();
     EXPECT_TRUE(bothPanes()) << "a double-click took a pane away";
     EXPECT_EQ(splitter->GetSashPosition(), position);

@@ -186,17 +186,12 @@ protected:
         sim.MouseMove(screen);
         kztest::Settle();
         // Handled once its last button release has reached the program.
-        int ups = 0;
-        kztest::EventSeen up([&](wxEvent& e) {
-            if (e.GetEventType() == wxEVT_LEFT_UP)
-                ++ups;
-            return false;
-        });
+        kztest::EventCount ups(wxEVT_LEFT_UP);
         if (twice)
             sim.MouseDblClick();
         else
             sim.MouseClick();
-        kztest::WaitUntil([&] { return ups >= (twice ? 2 : 1); }, "the click to reach the program");
+        kztest::WaitUntil([&] { return ups.Count() >= (twice ? 2 : 1); }, "the click to reach the program");
         kztest::Settle();
     }
 
@@ -323,46 +318,50 @@ TEST_F(ChartWindow, TheChartToolbarStepsAsideForTheOrbEditor)
     Shot(doc, "chart-toolbar-after-orb-editor");
 }
 
-TEST_F(ChartWindow, NineKindsTheirTitlesAndTheirPictures)
+// The nine kinds at two sizes of the chart area: a test name for each size.
+class NineKinds : public ChartWindow, public testing::WithParamInterface<wxSize> {};
+
+TEST_P(NineKinds, TheirTitlesAndTheirPictures)
 {
     g_strHouseSystem = "K";
-    const std::pair<int, int> sizes[] = {{1000, 640}, {1240, 860}};
-    for (const auto& [w, h] : sizes) {
-        SizeChartArea(w, h);
-        CKairoscopeDoc* doc = Open(s_ids.firstId);
-        ASSERT_NE(doc, nullptr);
-        struct Kind {
-            UINT id;
-            const char* title;
-            const char* name;
-        } const kinds[] = {
-            {32700, "[Koch] Radix: Anna Weber", "radix"},
-            {32701, "[Koch] Solar: Anna Weber", "solar"},
-            {32702, "[Koch] Lunar: Anna Weber", "lunar"},
-            {32703, "[Koch] Kombin: Anna Weber und Lucía Fernández", "kombin"},
-            {32704, "[Koch] Komposit: Anna Weber und Lucía Fernández", "komposit"},
-            {32705, "[Koch] Synastrie: Anna Weber und Lucía Fernández", "synastrie"},
-            {32706, "[Koch] Transit: Anna Weber", "transit"},
-            {32707, "[Koch] Prognose: Anna Weber", "prognose"},
-            {32708, "[Koch] Sekundär-Direktionen: Anna Weber", "sekdirektion"},
-        };
-        for (const Kind& k : kinds) {
-            Command(doc, static_cast<int>(k.id));
-            EXPECT_EQ(doc->ChartKind, k.id);
-            EXPECT_EQ(Title(doc), k.title);
-            EXPECT_EQ(TabCaption(doc), k.title);
-            EXPECT_EQ(MainTitle(), std::string("Kairoscope - ") + k.title);
-            EXPECT_TRUE(Element(doc, kKindBodyGlyph, 0)) << k.name;
-            if (HasSecondChart(k.id)) {
-                EXPECT_TRUE(Element(doc, kKindSecondBodyGlyph, 0)) << k.name;
-            }
-            std::cout << "screenshot: " << Shot(doc, std::string("chart-") + k.name + "-" + std::to_string(w)) << "\n";
+    const int w = GetParam().x, h = GetParam().y;
+    SizeChartArea(w, h);
+    CKairoscopeDoc* doc = Open(s_ids.firstId);
+    ASSERT_NE(doc, nullptr);
+    struct Kind {
+        UINT id;
+        const char* title;
+        const char* name;
+    } const kinds[] = {
+        {32700, "[Koch] Radix: Anna Weber", "radix"},
+        {32701, "[Koch] Solar: Anna Weber", "solar"},
+        {32702, "[Koch] Lunar: Anna Weber", "lunar"},
+        {32703, "[Koch] Kombin: Anna Weber und Lucía Fernández", "kombin"},
+        {32704, "[Koch] Komposit: Anna Weber und Lucía Fernández", "komposit"},
+        {32705, "[Koch] Synastrie: Anna Weber und Lucía Fernández", "synastrie"},
+        {32706, "[Koch] Transit: Anna Weber", "transit"},
+        {32707, "[Koch] Prognose: Anna Weber", "prognose"},
+        {32708, "[Koch] Sekundär-Direktionen: Anna Weber", "sekdirektion"},
+    };
+    for (const Kind& k : kinds) {
+        Command(doc, static_cast<int>(k.id));
+        EXPECT_EQ(doc->ChartKind, k.id);
+        EXPECT_EQ(Title(doc), k.title);
+        EXPECT_EQ(TabCaption(doc), k.title);
+        EXPECT_EQ(MainTitle(), std::string("Kairoscope - ") + k.title);
+        EXPECT_TRUE(Element(doc, kKindBodyGlyph, 0)) << k.name;
+        if (HasSecondChart(k.id)) {
+            EXPECT_TRUE(Element(doc, kKindSecondBodyGlyph, 0)) << k.name;
         }
-        App().DocManager()->CloseDocument(doc, true);
-        kztest::Settle();
+        std::cout << "screenshot: " << Shot(doc, std::string("chart-") + k.name + "-" + std::to_string(w)) << "\n";
     }
+    App().DocManager()->CloseDocument(doc, true);
+    kztest::Settle();
     g_strHouseSystem = "P";
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, NineKinds, testing::Values(wxSize(1000, 640), wxSize(1240, 860)),
+                         [](const testing::TestParamInfo<wxSize>& info) { return std::to_string(info.param.x); });
 
 // Every body of the picture stands where swetest puts it: the person's in the Radix,
 // the partner's on the outer wheel of the Synastrie.

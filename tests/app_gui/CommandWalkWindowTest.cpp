@@ -89,8 +89,20 @@ struct Offer {
 };
 
 // The offers are walked in parts, each a test of its own, so that no test runs for
-// minutes: the main menu's menus, the popup menus, the toolbars.
-enum class Part { Horoskop, Bearbeiten, Ansicht, OtherMenus, Popups, Bars };
+// minutes on a busy machine: the main menu's menus (the long ones in two or three), the
+// popup menus, the toolbars.
+enum class Part {
+    Horoskop,
+    Bearbeiten,
+    Ansicht,
+    AnsichtAspekte,
+    AnsichtPlaneten,
+    Einstellungen,
+    Horoskoparten,
+    OtherMenus,
+    Popups,
+    Bars
+};
 
 Part PartOf(const Offer& offer)
 {
@@ -103,8 +115,16 @@ Part PartOf(const Offer& offer)
         return Part::Horoskop;
     if (starts("Bearbeiten >"))
         return Part::Bearbeiten;
+    if (starts("Ansicht > Aspekte >"))
+        return Part::AnsichtAspekte;
+    if (starts("Ansicht > Planeten >"))
+        return Part::AnsichtPlaneten;
     if (starts("Ansicht >"))
         return Part::Ansicht;
+    if (starts("Einstellungen >"))
+        return Part::Einstellungen;
+    if (starts("Horoskoparten >"))
+        return Part::Horoskoparten;
     return Part::OtherMenus;
 }
 
@@ -114,6 +134,10 @@ const char* PartName(Part part)
     case Part::Horoskop: return "Horoskop";
     case Part::Bearbeiten: return "Bearbeiten";
     case Part::Ansicht: return "Ansicht";
+    case Part::AnsichtAspekte: return "AnsichtAspekte";
+    case Part::AnsichtPlaneten: return "AnsichtPlaneten";
+    case Part::Einstellungen: return "Einstellungen";
+    case Part::Horoskoparten: return "Horoskoparten";
     case Part::OtherMenus: return "WeitereMenues";
     case Part::Popups: return "Popupmenues";
     case Part::Bars: return "Leisten";
@@ -754,8 +778,10 @@ std::unique_ptr<kztest::MessageCapture> CommandWalk::s_messages;
 std::unique_ptr<Closer> CommandWalk::s_closer;
 int CommandWalk::s_fileChoosers = 0;
 
-const Part kParts[] = {Part::Horoskop, Part::Bearbeiten, Part::Ansicht, Part::OtherMenus,
-                       Part::Popups, Part::Bars};
+const Part kParts[] = {Part::Horoskop,      Part::Bearbeiten,    Part::Ansicht,
+                       Part::AnsichtAspekte, Part::AnsichtPlaneten, Part::Einstellungen,
+                       Part::Horoskoparten, Part::OtherMenus,    Part::Popups,
+                       Part::Bars};
 
 class CommandWalkWithoutChart : public CommandWalk, public testing::WithParamInterface<Part> {};
 

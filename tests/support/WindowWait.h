@@ -139,4 +139,26 @@ private:
     bool m_seen = false;
 };
 
+// Counts the events of that type that reach the program, at whichever window (the button
+// releases of a double click, say).
+class EventCount : public wxEventFilter {
+public:
+    explicit EventCount(wxEventType type) : m_type(type) { wxEvtHandler::AddFilter(this); }
+    ~EventCount() override { wxEvtHandler::RemoveFilter(this); }
+    EventCount(const EventCount&) = delete;
+    EventCount& operator=(const EventCount&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == m_type)
+            ++m_count;
+        return Event_Skip;
+    }
+    int Count() const { return m_count; }
+
+private:
+    wxEventType m_type;
+    int m_count = 0;
+};
+
 }  // namespace kztest
