@@ -66,7 +66,7 @@ void OpenChartWindow(benchmark::State& state)
         DrawNow(doc);
         state.PauseTiming();
         App().DocManager()->CloseDocuments(true);
-        kztest::Pump(20);
+        kztest::Settle();
         state.ResumeTiming();
     }
 }
@@ -195,7 +195,7 @@ void SwitchRadixTransitSynastrie(benchmark::State& state)
         }
     }
     App().DocManager()->CloseDocuments(true);
-    kztest::Pump(20);
+    kztest::Settle();
 }
 BENCHMARK(SwitchRadixTransitSynastrie)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -207,10 +207,10 @@ bool SizePicture(CKairoscopeDoc* doc, int w, int h)
         const wxSize now = canvas->GetClientSize();
         const wxSize frame = g_pMainFrame->GetSize();
         g_pMainFrame->SetSize(std::max(frame.x, w + 400), frame.y + h - now.y);
-        kztest::Pump(100);
+        kztest::Settle();
         CChartSplitter* split = doc->m_pChildFrame->Splitter();
         split->SetSashPosition(split->GetSashPosition() + w - canvas->GetClientSize().x);
-        kztest::Pump(100);
+        kztest::Settle();
     }
     return canvas->GetClientSize() == wxSize(w, h);
 }
@@ -220,7 +220,7 @@ bool SizePicture(CKairoscopeDoc* doc, int w, int h)
 void StepTransitChart(benchmark::State& state)
 {
     CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(g_ids.firstId));
-    kztest::Pump(100);
+    kztest::Settle();
     doc->RunKindCommand(kChartTransit);
     if (!SizePicture(doc, 1000, 800)) {
         state.SkipWithError("the picture could not be made 1000 x 800");
@@ -232,7 +232,7 @@ void StepTransitChart(benchmark::State& state)
         DrawNow(doc);
     }
     App().DocManager()->CloseDocuments(true);
-    kztest::Pump(20);
+    kztest::Settle();
 }
 BENCHMARK(StepTransitChart)->Unit(benchmark::kMillisecond)->Iterations(100);
 
@@ -241,7 +241,7 @@ BENCHMARK(StepTransitChart)->Unit(benchmark::kMillisecond)->Iterations(100);
 void ExportChartGif1000x800(benchmark::State& state)
 {
     CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(g_ids.firstId));
-    kztest::Pump(100);
+    kztest::Settle();
     CChartCanvas* canvas = doc->m_pChartView->Canvas();
     const KzRect size{0, 0, 1000, 800};
     canvas->SetDrawRect(&size);
@@ -256,7 +256,7 @@ void ExportChartGif1000x800(benchmark::State& state)
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
     App().DocManager()->CloseDocuments(true);
-    kztest::Pump(20);
+    kztest::Settle();
 }
 BENCHMARK(ExportChartGif1000x800)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -202,7 +202,7 @@ void OpenChart(benchmark::State& state)
         DrawNow(doc);
         state.PauseTiming();
         App().DocManager()->CloseDocuments(true);
-        kztest::Pump(20);
+        kztest::Settle();
         state.ResumeTiming();
     }
 }
@@ -215,7 +215,7 @@ void ChoosePersonInToolbar(benchmark::State& state)
     const PersonsDb& db = g_dbs[state.range(0)];
     Use(state, db);
     CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(db.firstId));
-    kztest::Pump(100);
+    kztest::Settle();
     CRadixBar* bar = g_pMainFrame->RadixBar();
     long next = db.firstId + 1;
     for (auto _ : state) {
@@ -238,7 +238,7 @@ void ChoosePersonInToolbar(benchmark::State& state)
         state.ResumeTiming();
     }
     App().DocManager()->CloseDocuments(true);
-    kztest::Pump(20);
+    kztest::Settle();
 }
 BENCHMARK(ChoosePersonInToolbar)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(6);
 

@@ -106,7 +106,7 @@ int main(int argc, char** argv)
     g_dir = std::filesystem::temp_directory_path() / "kz-print-bench";
     return kzbench::RunInProgram(argc, argv, g_dir, "kz_print_bench", [](const kztest::PersonsFixture& ids) {
         g_doc = App().OpenChartOfId(std::to_string(ids.firstId));
-        kztest::Pump(200);
+        kztest::Settle();
         if (!g_doc) {
             std::fprintf(stderr, "kz_print_bench: the chart did not open\n");
             return false;

@@ -29,7 +29,10 @@ void CloseMainFrame()
 {
     if (g_pMainFrame) {
         g_pMainFrame->Close(true);
-        kztest::Pump(50);
+        kztest::PumpUntil([] {
+            wxTheApp->ProcessIdle();
+            return g_pMainFrame == nullptr;
+        }, kztest::kWaitBoundMs);
     }
 }
 
@@ -137,13 +140,13 @@ void LaterChartToDrawn(benchmark::State& state)
     const auto looked = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     while (std::chrono::steady_clock::now() < looked) {
         if (!wxTheApp->ProcessIdle())
-            kztest::Pump(20);
+            kztest::Settle();
     }
     const auto t0 = std::chrono::steady_clock::now();
     OpenUntilPainted();
     const double firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     App().DocManager()->CloseDocuments(true);
-    kztest::Pump(50);
+    kztest::Settle();
     double laterMs = 0;
     int later = 0;
     for (auto _ : state) {
@@ -156,7 +159,7 @@ void LaterChartToDrawn(benchmark::State& state)
         ++later;
         state.PauseTiming();
         App().DocManager()->CloseDocuments(true);
-        kztest::Pump(50);
+        kztest::Settle();
         state.ResumeTiming();
     }
     state.counters["first_ms"] = firstMs;

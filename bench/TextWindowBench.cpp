@@ -119,14 +119,14 @@ void DrawNow(wxWindow* window)
 CKairoscopeDoc* OpenChart()
 {
     CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(g_ids.firstId));
-    kztest::Pump(200);
+    kztest::Settle();
     return doc;
 }
 
 void CloseAll()
 {
     App().DocManager()->CloseDocuments(true);
-    kztest::Pump(50);
+    kztest::Settle();
 }
 
 // The arguments: 0 plain text or 1 RTF; the sentences of a paragraph, 1 (some 1,600
@@ -158,7 +158,7 @@ void OpenInTextWindow(benchmark::State& state)
         state.counters["characters"] = static_cast<double>(view->Editor()->GetLastPosition());
         view->GetDocument()->Modify(false);
         view->GetFrame()->Close(true);
-        kztest::Pump(50);
+        kztest::Settle();
         state.ResumeTiming();
     }
     CloseAll();
@@ -177,7 +177,7 @@ void OpenInChartTextMode(benchmark::State& state)
     }
     wxCommandEvent textMode(wxEVT_MENU, ToWxId(ID_TEXT_GRAPHIC_MODE));
     doc->m_pChildFrame->GetEventHandler()->ProcessEvent(textMode);
-    kztest::Pump(200);
+    kztest::Settle();
     CKairoscopeView* view = doc->m_pChartView;
     if (!view->RichView()) {
         state.SkipWithError("the chart view shows no rich text");

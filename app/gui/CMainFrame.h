@@ -62,6 +62,10 @@ public:
     // The same, and the calendar bar hidden: what leaving the chart for other work does.
     void StopSteppingAndHideCalendar();
     int StepMode() const { return m_nStepMode; }
+    // Whether a tick of the stepping is still to come.
+    bool StepTimerRunning() const { return m_stepForward.IsRunning() || m_stepBack.IsRunning(); }
+    // Whether the bars are still to be laid out for the kind shown (they are, a moment later).
+    bool BarLayoutPending() const { return m_layoutTimer.IsRunning() || m_kindBarsTimer.IsRunning(); }
     // One tick of the stepping: the active chart moved by that many days, computed and
     // drawn again, the calendar bar and the chart toolbar showing its new moment.
     void StepActiveChart(int days);

@@ -27,6 +27,7 @@
 #include "CDaoException.h"
 #include "CDesignerBar.h"
 #include "CHGrenzeDlg.h"
+#include "CInfoDlg.h"
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
 #include "CMainBar.h"
@@ -67,7 +68,7 @@ using kztest::FindDialog;
 std::string Shot(wxWindow* window, const std::string& name)
 {
     window->Update();
-    kztest::Pump(150);
+    kztest::Settle();
     const wxRect r = window->GetScreenRect();
     const std::string path = std::string(KZ_TEST_OUTPUT_DIR) + "/" + name + ".png";
     EXPECT_TRUE(kztest::ScreenShot(r.x, r.y, r.width, r.height, path)) << name;
@@ -81,7 +82,10 @@ void CloseFrame()
 {
     if (Frame()) {
         Frame()->Close(true);
-        kztest::Pump(200);
+        kztest::WaitUntil([] {
+            wxTheApp->ProcessIdle();
+            return Frame() == nullptr;
+        }, "the main window to close");
     }
 }
 
@@ -119,19 +123,20 @@ void ShotMenus(const std::string& suffix)
     wxUIActionSimulator sim;
     sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
     Frame()->Raise();
-    kztest::Pump(200);
+    kztest::Settle();
     const char* const names[] = {"horoskop", "bearbeiten", "ansicht", "einstellungen",
                                  "extras", "horoskoparten", "fenster", "hilfe"};
     for (size_t i = 0; i < std::size(names); ++i) {
         const int before = g_menusOpened;
         sim.Char(i == 0 ? WXK_F10 : WXK_RIGHT);
         EXPECT_TRUE(kztest::PumpUntil([&] { return g_menusOpened > before; }, 2000)) << names[i];
-        kztest::Pump(250);
+        kztest::Settle();
         Shot(Frame(), std::string("menu_") + names[i] + "_" + suffix);
     }
     sim.Char(WXK_ESCAPE);
     sim.Char(WXK_ESCAPE);
-    kztest::Pump(200);
+    kztest::WaitUntil([] { return !kztest::PopupMenuShown(); }, "the menus to close");
+    kztest::Settle();
     Frame()->Unbind(wxEVT_MENU_OPEN, &CountMenuOpen);
 }
 
@@ -149,17 +154,31 @@ protected:
         ASSERT_NE(Frame(), nullptr);
         kztest::WaitUntil([] { return App().StartDone(); }, "the start of the program");
         EXPECT_TRUE(cancel.Done());
-        kztest::Pump(200);
+        kztest::Settle();
     }
     std::string m_openShot;
 };
 
-TEST_F(AppRun, FirstRunSecondRunAndNoLogo)
+// The user moves and sizes the window and hides the planet toolbar.
+void MoveSizeAndHidePlanetBar()
 {
-    kztest::MessageCapture capture;
+    Frame()->SetSize(40, 30, 800, 600);
+    Frame()->Aui().GetPane("PlanetBar").Hide();
+    Frame()->Aui().Update();
+    kztest::Settle();
+}
+
+void ForgetTheSettings()
+{
     std::filesystem::remove(CSettingsStore::Get().FilePath());
     CSettingsStore::Reset();
     ResetSettingsToDefaults();
+}
+
+TEST_F(AppRun, FirstRunWithSplashMenusAndDesignerBar)
+{
+    kztest::MessageCapture capture;
+    ForgetTheSettings();
     const int splashes = CSplashWnd::ShownCount();
 
     // First run: splash, main window over the screen's width, then the open dialog.
@@ -177,7 +196,8 @@ TEST_F(AppRun, FirstRunSecondRunAndNoLogo)
     EXPECT_FALSE(DesignerShown());
     EXPECT_FALSE(DesignerChecked());
     Command(ID_CHART_DESIGNER);
-    kztest::Pump(200);
+    kztest::WaitUntil(DesignerShown, "the designer bar to show");
+    kztest::Settle();
     ASSERT_TRUE(DesignerShown());
     EXPECT_TRUE(DesignerChecked());
     const wxRect bar = Frame()->DesignerBar()->GetScreenRect();
@@ -185,17 +205,25 @@ TEST_F(AppRun, FirstRunSecondRunAndNoLogo)
     EXPECT_EQ(Frame()->DesignerBar()->Tabs()->GetPageCount(), 4u);
     Shot(Frame(), "main_window_designer");
     Command(ID_CHART_DESIGNER);
-    kztest::Pump(200);
+    kztest::WaitUntil([] { return !DesignerShown(); }, "the designer bar to hide");
     EXPECT_FALSE(DesignerShown());
     EXPECT_FALSE(DesignerChecked());
 
-    // The user moves and sizes the window and hides the planet toolbar.
-    Frame()->SetSize(40, 30, 800, 600);
-    Frame()->Aui().GetPane("PlanetBar").Hide();
-    Frame()->Aui().Update();
-    kztest::Pump(200);
+    MoveSizeAndHidePlanetBar();
     Shot(Frame(), "main_window_800");
     ShotMenus("800");
+    CloseFrame();
+    EXPECT_EQ(capture.Count(), 0u);
+}
+
+// What the first run left comes back at the next runs.
+TEST_F(AppRun, SecondAndThirdRunWithoutLogoKeepWhatTheFirstLeft)
+{
+    kztest::MessageCapture capture;
+    ForgetTheSettings();
+    const int splashes = CSplashWnd::ShownCount();
+    Start({});
+    MoveSizeAndHidePlanetBar();
     const wxRect before = Frame()->GetScreenRect();
     Frame()->GetDocumentManager()->AddFileToHistory("/tmp/Kairoscope Notiz.rtf");
     Command(ID_CHART_DESIGNER);  // shown when the program ends: it comes back hidden
@@ -216,7 +244,9 @@ TEST_F(AppRun, FirstRunSecondRunAndNoLogo)
     EXPECT_EQ(Frame()->GetDocumentManager()->GetHistoryFile(0), "/tmp/Kairoscope Notiz.rtf");
     // Its command shows it again, whole.
     Command(ID_CHART_DESIGNER);
-    kztest::Pump(300);
+    kztest::WaitUntil([] { return DesignerShown() && Frame()->DesignerBar() && Frame()->DesignerBar()->IsShownOnScreen(); },
+                      "the designer bar on the screen");
+    kztest::Settle();
     ASSERT_TRUE(DesignerShown());
     EXPECT_TRUE(DesignerChecked());
     ASSERT_NE(Frame()->DesignerBar(), nullptr);
@@ -228,16 +258,18 @@ TEST_F(AppRun, FirstRunSecondRunAndNoLogo)
     const wxPoint floated(120, 140);
     Frame()->Aui().GetPane("ChartDesigner").Float().FloatingPosition(floated);
     Frame()->Aui().Update();
-    kztest::Pump(200);
+    kztest::Settle();
     Command(ID_CHART_DESIGNER);
-    kztest::Pump(200);
+    kztest::WaitUntil([] { return !DesignerShown(); }, "the designer bar to hide");
     EXPECT_FALSE(DesignerShown());
     CloseFrame();
     Start({"/nologo"});
     EXPECT_EQ(Frame()->DesignerBar(), nullptr);
     EXPECT_FALSE(DesignerShown());
     Command(ID_CHART_DESIGNER);
-    kztest::Pump(300);
+    kztest::WaitUntil([] { return DesignerShown() && Frame()->DesignerBar() && Frame()->DesignerBar()->IsShownOnScreen(); },
+                      "the floating designer bar on the screen");
+    kztest::Settle();
     ASSERT_TRUE(DesignerShown());
     EXPECT_TRUE(DesignerChecked());
     ASSERT_NE(Frame()->DesignerBar(), nullptr);
@@ -258,7 +290,9 @@ void ShowUnbuiltStatistikBar()
     EXPECT_EQ(Frame()->Statistik(), nullptr);
     EXPECT_FALSE(Frame()->StatistikShown());
     Command(ID_STATISTIK);
-    kztest::Pump(300);
+    kztest::WaitUntil([] { return Frame()->StatistikShown() && Frame()->Statistik() && Frame()->Statistik()->IsShownOnScreen(); },
+                      "the statistics bar on the screen");
+    kztest::Settle();
     ASSERT_TRUE(Frame()->StatistikShown());
     ASSERT_NE(Frame()->Statistik(), nullptr);
     EXPECT_TRUE(Frame()->Statistik()->IsShownOnScreen());
@@ -277,9 +311,7 @@ bool StatistikFloatsNear(wxPoint where)
 TEST_F(AppRun, TheStatisticsBarIsBuiltWhenFirstShownAndComesBackWhereItWasLeft)
 {
     kztest::MessageCapture capture;
-    std::filesystem::remove(CSettingsStore::Get().FilePath());
-    CSettingsStore::Reset();
-    ResetSettingsToDefaults();
+    ForgetTheSettings();
     Start({"/nologo"});
     ASSERT_NO_FATAL_FAILURE(ShowUnbuiltStatistikBar());
     const wxRect docked = Frame()->Statistik()->GetScreenRect();
@@ -290,13 +322,15 @@ TEST_F(AppRun, TheStatisticsBarIsBuiltWhenFirstShownAndComesBackWhereItWasLeft)
     const wxPoint floated(150, 160);
     Frame()->Aui().GetPane("Statistiker").Float().FloatingPosition(floated);
     Frame()->Aui().Update();
-    kztest::Pump(200);
+    kztest::Settle();
     CloseFrame();
     Start({"/nologo"});
     // Left shown, it comes back hidden; its command shows it where it was left.
     EXPECT_FALSE(Frame()->StatistikShown());
     Command(ID_STATISTIK);
-    kztest::Pump(300);
+    kztest::WaitUntil([] { return Frame()->StatistikShown() && Frame()->Statistik() && Frame()->Statistik()->IsShownOnScreen(); },
+                      "the floating statistics bar on the screen");
+    kztest::Settle();
     ASSERT_NE(Frame()->Statistik(), nullptr);
     EXPECT_TRUE(Frame()->StatistikShown());
     EXPECT_TRUE(Frame()->Aui().GetPane("Statistiker").IsFloating());
@@ -307,7 +341,7 @@ TEST_F(AppRun, TheStatisticsBarIsBuiltWhenFirstShownAndComesBackWhereItWasLeft)
     Shot(wxGetTopLevelParent(Frame()->Statistik()), "statistik_floating_again");
 
     Command(ID_STATISTIK);
-    kztest::Pump(200);
+    kztest::WaitUntil([] { return !Frame()->StatistikShown(); }, "the statistics bar to hide");
     EXPECT_FALSE(Frame()->StatistikShown());
     CloseFrame();
     Start({"/nologo"});
@@ -318,12 +352,12 @@ TEST_F(AppRun, TheStatisticsBarIsBuiltWhenFirstShownAndComesBackWhereItWasLeft)
     EXPECT_EQ(capture.Count(), 0u);
 }
 
-TEST_F(AppRun, DialogsAndOrbEditor)
+TEST_F(AppRun, DialogsAndTheHouseBoundary)
 {
     kztest::MessageCapture capture;
     Start({"/nologo"});
     Frame()->SetSize(0, 0, 1280, 1000);
-    kztest::Pump(200);
+    kztest::Settle();
 
     {
         DialogActor general("Allgemeines", [](wxDialog* d) {
@@ -339,11 +373,14 @@ TEST_F(AppRun, DialogsAndOrbEditor)
         // watchdog's bound, which closes it.
         DialogActor info(wxString::FromUTF8("Info über Kairoscope"), [&](wxDialog* d) {
             Shot(d, "info_box_start");
-            kztest::Pump(2500);
+            // The credits scroll on the box's own timer: about 2.5 s of its ticks.
+            auto* box = dynamic_cast<CInfoDlg*>(d);
+            ASSERT_NE(box, nullptr);
+            kztest::WaitUntil([box] { return box->Frame() >= 160; }, "the info box's credits to scroll");
             Shot(d, "info_box_scrolled");
             wxUIActionSimulator sim;
             sim.MouseMove(d->GetScreenRect().GetLeftTop() + wxPoint(20, 20));
-            kztest::Pump(100);
+            kztest::Settle();
             sim.Char(WXK_ESCAPE);
         });
         Command(ID_INFO);
@@ -399,10 +436,21 @@ TEST_F(AppRun, DialogsAndOrbEditor)
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0] | (stored[1] << 8), 3 * 3600);
 
-    // The orb editor: five pages, junk becomes 0.1, 7.25 shows 7.3 and stays 7.25.
+    CloseFrame();
+    EXPECT_EQ(capture.Count(), 0u);
+}
+
+// The orb editor: five pages, junk becomes 0.1, 7.25 shows 7.3 and stays 7.25.
+TEST_F(AppRun, OrbEditor)
+{
+    kztest::MessageCapture capture;
+    Start({"/nologo"});
+    Frame()->SetSize(0, 0, 1280, 1000);
+    kztest::Settle();
     COrbisDoc::LoadOrbTables(nullptr, -1, 0);
     Command(ID_ORBS);
-    kztest::Pump(300);
+    kztest::WaitUntil([] { return g_pOrbisFrame != nullptr; }, "the orb editor");
+    kztest::Settle();
     ASSERT_NE(g_pOrbisFrame, nullptr);
     auto* sheet = dynamic_cast<wxNotebook*>(g_pOrbisFrame->FindWindow(12320));
     ASSERT_NE(sheet, nullptr);
@@ -411,13 +459,13 @@ TEST_F(AppRun, DialogsAndOrbEditor)
         Frame()->SetSize(size);
         for (size_t i = 0; i < 5; ++i) {
             sheet->SetSelection(i);
-            kztest::Pump(150);
+            kztest::Settle();
             Shot(Frame(), "orb_editor_page" + std::to_string(i + 1) + "_" +
                               std::to_string(size.x));
         }
     }
     sheet->SetSelection(0);
-    kztest::Pump(100);
+    kztest::Settle();
     auto* page = static_cast<COrbisPropertyPage*>(sheet->GetPage(0));
     const struct {
         int body, aspect;
@@ -427,10 +475,11 @@ TEST_F(AppRun, DialogsAndOrbEditor)
     } cells[] = {{1, 1, "7.25", "7.3", 7.25}, {2, 2, "0", "0.1", 0.1}};
     for (const auto& c : cells) {
         page->Cell(c.body, c.aspect)->SetFocus();
-        kztest::Pump(50);
+        kztest::Settle();
         page->Cell(c.body, c.aspect)->ChangeValue(c.typed);
         page->Cell(15, 10)->SetFocus();
-        kztest::Pump(100);
+        kztest::WaitUntil([&] { return page->Model().Cell(c.body, c.aspect) == c.stored; }, "the orb " + std::string(c.typed) + " taken");
+        kztest::Settle();
         EXPECT_EQ(page->Cell(c.body, c.aspect)->GetValue(), c.shown) << c.typed;
         EXPECT_EQ(page->Model().Cell(c.body, c.aspect), c.stored) << c.typed;
     }
@@ -440,53 +489,57 @@ TEST_F(AppRun, DialogsAndOrbEditor)
         kztest::MessageCapture boxes;
         const double before = page->Model().Cell(0, 0);
         page->Cell(0, 0)->SetFocus();
-        kztest::Pump(50);
+        kztest::Settle();
         page->Cell(0, 0)->ChangeValue("nan");
         page->Cell(15, 10)->SetFocus();
-        kztest::Pump(100);
+        kztest::Settle();
         EXPECT_EQ(page->Cell(0, 0)->GetValue(), "nan");
         EXPECT_EQ(page->Model().Cell(0, 0), before);
         wxCommandEvent refusedOk(wxEVT_BUTTON, COrbisPropertyPage::ID_OK);
         page->GetEventHandler()->ProcessEvent(refusedOk);
-        kztest::Pump(100);
+        kztest::WaitUntil([&] { return boxes.Count() >= 1; }, "the message on OK");
         ASSERT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(boxes.Messages()[0].text.rfind("Orbis Sonne – Konjunktion: „nan“ ist nicht erlaubt.", 0), 0u)
             << boxes.Messages()[0].text;
         EXPECT_NE(g_pOrbisFrame, nullptr);
         // Another page names it too and drops it: the cell shows its stored orb again.
         sheet->SetSelection(1);
-        kztest::Pump(200);
+        kztest::WaitUntil([&] { return boxes.Count() >= 2; }, "the message on leaving the page");
+        kztest::Settle();
         EXPECT_EQ(boxes.Count(), 2u);
         EXPECT_EQ(page->Cell(0, 0)->GetValue(), wxString::FromUTF8(page->Model().CellText(0, 0)));
         EXPECT_EQ(g_dOrbTables[0][0], before);
         sheet->SetSelection(0);
-        kztest::Pump(200);
+        kztest::Settle();
         page->Cell(0, 0)->SetFocus();
-        kztest::Pump(50);
+        kztest::Settle();
         page->Cell(0, 0)->ChangeValue("0");
         page->Cell(15, 10)->SetFocus();
-        kztest::Pump(100);
+        kztest::WaitUntil([&] { return page->Model().Cell(0, 0) == 0.1; }, "the orb 0 taken as 0.1");
         EXPECT_EQ(page->Model().Cell(0, 0), 0.1);
         EXPECT_EQ(boxes.Count(), 2u);
     }
     // "Standard" on the Transit page resets that page only.
     sheet->SetSelection(3);
-    kztest::Pump(100);
+    kztest::Settle();
     auto* transit = static_cast<COrbisPropertyPage*>(sheet->GetPage(3));
     transit->Cell(0, 0)->SetFocus();
     transit->Cell(0, 0)->ChangeValue("11");
     transit->Cell(15, 10)->SetFocus();
-    kztest::Pump(100);
+    kztest::Settle();
     wxCommandEvent standard(wxEVT_BUTTON, COrbisPropertyPage::ID_STANDARD);
     transit->GetEventHandler()->ProcessEvent(standard);
     EXPECT_NE(transit->Model().Cell(0, 0), 11.0);
     EXPECT_EQ(page->Model().Cell(1, 1), 7.25);
     // OK on the Radix page stores and closes; the tables reach the settings.
     sheet->SetSelection(0);
-    kztest::Pump(100);
+    kztest::Settle();
     wxCommandEvent ok(wxEVT_BUTTON, COrbisPropertyPage::ID_OK);
     page->GetEventHandler()->ProcessEvent(ok);
-    kztest::Pump(300);
+    kztest::WaitUntil([] {
+        wxTheApp->ProcessIdle();
+        return g_pOrbisFrame == nullptr;
+    }, "the orb editor to close");
     EXPECT_EQ(g_pOrbisFrame, nullptr);
     COrbisDoc::LoadOrbTables(nullptr, -1, 0);
     CSettingsStore::Reset();
@@ -538,7 +591,7 @@ void ClickAt(const wxPoint& at, int button = wxMOUSE_BTN_LEFT)
 {
     wxUIActionSimulator sim;
     sim.MouseMove(at);
-    kztest::Pump(100);
+    kztest::Settle();
     sim.MouseClick(button);
 }
 
@@ -566,15 +619,19 @@ void TutoramaFromTheMenu()
     wxUIActionSimulator sim;
     sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
     Frame()->Raise();
-    kztest::Pump(200);
+    kztest::Settle();
+    g_menusOpened = 0;
+    Frame()->Bind(wxEVT_MENU_OPEN, &CountMenuOpen);
     sim.Char(WXK_F10);
-    kztest::Pump(200);
+    kztest::WaitUntil([&] { return g_menusOpened > 0; }, "the first menu");
     for (int i = 0; i < 4; ++i) {
+        const int before = g_menusOpened;
         sim.Char(WXK_RIGHT);
-        kztest::Pump(150);
+        kztest::WaitUntil([&] { return g_menusOpened > before; }, "the next menu");
     }
     sim.Char(WXK_DOWN);  // the first item that can be chosen: TextManager needs a chart
-    kztest::Pump(150);
+    kztest::Settle();
+    Frame()->Unbind(wxEVT_MENU_OPEN, &CountMenuOpen);
     sim.Char(WXK_RETURN);
 }
 
@@ -611,7 +668,7 @@ TEST_P(OrbEditorClick, TakesTheTypedCell)
     const double before = g_dOrbTables[0][0];
     Command(ID_ORBS);
     ASSERT_TRUE(kztest::PumpUntil([] { return g_pOrbisFrame != nullptr; }, 2000));
-    kztest::Pump(300);
+    kztest::Settle();
     auto* sheet = dynamic_cast<wxNotebook*>(g_pOrbisFrame->FindWindow(12320));
     ASSERT_NE(sheet, nullptr);
     auto* page = static_cast<COrbisPropertyPage*>(sheet->GetPage(0));
@@ -622,14 +679,14 @@ TEST_P(OrbEditorClick, TakesTheTypedCell)
     wxUIActionSimulator sim;
     const auto click = [&](wxWindow* w) {
         sim.MouseMove(w->GetScreenRect().GetPosition() + wxPoint(w->GetSize().x / 2, w->GetSize().y / 2));
-        kztest::Pump(100);
+        kztest::Settle();
         sim.MouseClick();
-        kztest::Pump(300);
+        kztest::Settle();
     };
     click(page->Cell(0, 0));
     sim.Char('a', wxMOD_CONTROL);
     sim.Text(c.typed);
-    kztest::Pump(200);
+    kztest::WaitUntil([&] { return page->Cell(0, 0)->GetValue() == c.typed; }, "the typed orb in the cell");
     ASSERT_EQ(page->Cell(0, 0)->GetValue(), c.typed);
     Shot(Frame(), std::string("orb_editor_typed_") + (c.message ? "refused" : "allowed"));
     click(button);
@@ -646,7 +703,10 @@ TEST_P(OrbEditorClick, TakesTheTypedCell)
     }
     if (g_pOrbisFrame)
         g_pOrbisFrame->Close(true);
-    kztest::Pump(200);
+    kztest::WaitUntil([] {
+        wxTheApp->ProcessIdle();
+        return g_pOrbisFrame == nullptr;
+    }, "the orb editor to close");
     COrbisDoc::LoadOrbTables(nullptr, -1, 0);  // the next case starts from the defaults
     CloseFrame();
 }
@@ -662,7 +722,7 @@ TEST_F(AppRun, TutorialWindow)
     kztest::MessageCapture capture;
     Start({"/nologo"});
     Frame()->SetSize(0, 0, 1280, 1000);
-    kztest::Pump(200);
+    kztest::Settle();
 
     // Offered with the HTML text view and without the designer bar (which an earlier
     // run may have left open).
@@ -678,7 +738,7 @@ TEST_F(AppRun, TutorialWindow)
     // main toolbar with back, start page and forward.
     TutoramaFromTheMenu();
     ASSERT_TRUE(kztest::PumpUntil([] { return Shows("/html/ger/T_astro_ger.htm"); }, 3000));
-    kztest::Pump(300);
+    kztest::Settle();
     EXPECT_TRUE(g_bTutorialOpen);
     EXPECT_EQ(g_pTutorialFrame->GetTitle(), "Tutorama");
     EXPECT_NE(TutorialHtml()->ToText().find(wxString::FromUTF8("führt Sie durch")), wxString::npos);
@@ -687,7 +747,7 @@ TEST_F(AppRun, TutorialWindow)
     EXPECT_FALSE(MainBarHas(ID_FILE_NEW_CHART));
     TutorialShot("tutorial_start_1280");
     Frame()->SetSize(0, 0, 800, 600);
-    kztest::Pump(300);
+    kztest::Settle();
     TutorialShot("tutorial_start_800");
 
     // A link, back on the toolbar, forward from the right mouse button's menu, the start
@@ -707,8 +767,10 @@ TEST_F(AppRun, TutorialWindow)
     ClickTool(ID_HTML_START_PAGE);
     EXPECT_TRUE(kztest::PumpUntil([] { return Shows("T_astro_ger.htm"); }, 3000));
     EXPECT_EQ(TutorialHtml()->History().Size(), 3u);
+    kztest::EventSeen forward([](wxEvent& e) { return e.GetEventType() == wxEVT_MENU && e.GetId() == ToWxId(ID_HTML_FORWARD); });
     ClickTool(ID_HTML_FORWARD);
-    kztest::Pump(300);
+    kztest::WaitUntil([&] { return forward.Seen(); }, "the click on Forward");
+    kztest::Settle();
     EXPECT_TRUE(Shows("T_astro_ger.htm"));
     ClickTool(ID_HTML_BACK);
     EXPECT_TRUE(kztest::PumpUntil([] { return Shows("T_schritte_ger.htm"); }, 3000));
@@ -717,20 +779,22 @@ TEST_F(AppRun, TutorialWindow)
     // The tutorial command brings the open tutorial back instead of a second one.
     g_nCurrentPersonID = 3;  // a person of the bundled persons table (1 is its root group)
     App().OpenChart();
-    kztest::Pump(300);
+    kztest::WaitUntil([] { return Frame()->GetDocumentManager()->GetDocuments().size() == 2; }, "the chart");
+    kztest::Settle();
     const wxList& docs = Frame()->GetDocumentManager()->GetDocuments();
     ASSERT_EQ(docs.size(), 2u) << "tutorial and chart";
     auto* chart = static_cast<wxDocument*>(docs.GetLast()->GetData());
     ASSERT_NE(chart->GetFirstView(), nullptr);
     dynamic_cast<wxAuiMDIChildFrame*>(chart->GetFirstView()->GetFrame())->Activate();
-    kztest::Pump(300);
+    kztest::WaitUntil([] { return ChoiceEnabled() && MainBarHas(ID_FILE_NEW_CHART); }, "the chart's buttons");
+    kztest::Settle();
     EXPECT_TRUE(ChoiceEnabled());
     EXPECT_TRUE(MainBarHas(ID_FILE_NEW_CHART));
     EXPECT_FALSE(MainBarHas(ID_HTML_BACK));
     TutorialShot("tutorial_behind_chart_800");
     CSternpultFrame* const first = g_pTutorialFrame;
     Command(ID_TUTORAMA);
-    kztest::Pump(300);
+    kztest::WaitUntil([&] { return Frame()->GetActiveChild() == first && !ChoiceEnabled(); }, "the tutorial brought back");
     EXPECT_EQ(g_pTutorialFrame, first);
     EXPECT_EQ(Frame()->GetActiveChild(), first);
     EXPECT_EQ(Frame()->GetDocumentManager()->GetDocuments().size(), 2u);
@@ -749,8 +813,10 @@ TEST_F(AppRun, TutorialWindow)
 
     // Closing the tutorial leaves no tutorial buttons behind.
     first->Close(true);
-    kztest::Pump(300);
-    kztest::Idle();  // a tab's window is deleted at idle time
+    kztest::WaitUntil([] {
+        kztest::Idle();  // a tab's window is deleted at idle time
+        return g_pTutorialFrame == nullptr && g_pTutorialView == nullptr;
+    }, "the tutorial to close");
     EXPECT_FALSE(g_bTutorialOpen);
     EXPECT_EQ(g_pTutorialView, nullptr);
     EXPECT_EQ(g_pTutorialFrame, nullptr);
@@ -763,7 +829,7 @@ TEST_F(AppRun, TutorialWindow)
     setenv("KAIROSCOPE_DATA_DIR", empty.c_str(), 1);
     Command(ID_TUTORAMA);
     unsetenv("KAIROSCOPE_DATA_DIR");
-    kztest::Pump(200);
+    kztest::WaitUntil([&] { return capture.Count() >= 1; }, "the message on the missing pages");
     EXPECT_FALSE(g_bTutorialOpen);
     ASSERT_EQ(capture.Count(), 1u);
     EXPECT_NE(capture.Messages().back().text.find(empty + "/html/ger/T_astro_ger.htm"), std::string::npos);
@@ -810,7 +876,7 @@ int StartAgain()
     EXPECT_TRUE(App().StartUp({"/nologo"}));
     // The start acts on its mode once the main window shows.
     kztest::WaitUntil([] { return App().StartDone(); }, "the start of the program");
-    kztest::Pump(300);
+    kztest::Settle();
     return dialogs;
 }
 
@@ -820,12 +886,10 @@ int StartAgain()
 TEST_F(AppRun, TheLastChartOpensAgainAtTheNextStart)
 {
     kztest::MessageCapture capture;
-    std::filesystem::remove(CSettingsStore::Get().FilePath());
-    CSettingsStore::Reset();
-    ResetSettingsToDefaults();
+    ForgetTheSettings();
     Start({"/nologo"});
     Frame()->SetSize(0, 0, 1100, 800);
-    kztest::Pump(200);
+    kztest::Settle();
 
     // The user chooses the mode in "Allgemeines" with the mouse and confirms with OK.
     LoadUser = 0;
@@ -954,10 +1018,10 @@ TEST_F(AppRun, AnErrorThatEscapesACommandIsShownAndTheProgramRuns)
     EXPECT_TRUE(Frame()->IsShown());
     const bool designer = DesignerShown();
     Command(ID_CHART_DESIGNER);
-    kztest::Pump(200);
+    kztest::WaitUntil([&] { return DesignerShown() != designer; }, "the designer bar to toggle");
     EXPECT_NE(DesignerShown(), designer);
     Command(ID_CHART_DESIGNER);
-    kztest::Pump(200);
+    kztest::WaitUntil([&] { return DesignerShown() == designer; }, "the designer bar to toggle back");
     CloseFrame();
 }
 

@@ -82,8 +82,10 @@ void ClickMainTool(int command)
     CMainBar* bar = g_pMainFrame->MainBar();
     const wxRect rect = bar->GetToolRect(ToWxId(command));
     ASSERT_FALSE(rect.IsEmpty()) << command;
+    kztest::EventSeen clicked([command](wxEvent& e) { return e.GetEventType() == wxEVT_TOOL && e.GetId() == ToWxId(command); });
     kztest::ClickAt(bar, rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
-    kztest::Pump(400);
+    kztest::WaitUntil([&] { return clicked.Seen(); }, "the click on the toolbar's button " + std::to_string(command));
+    kztest::Settle();
 }
 
 // The person's chart as "Horoskop öffnen" opens it once the person is chosen.
@@ -93,7 +95,8 @@ CKairoscopeDoc* OpenAsTheDialogDoes(long id)
     g_strHouseSystem = "P";
     g_nCurrentPersonID = id;
     App().OpenChart();
-    kztest::Pump(500);
+    kztest::WaitUntil([&] { return App().DocManager()->GetDocuments().GetCount() > before; }, "the chart to open");
+    kztest::Settle();
     wxList& docs = App().DocManager()->GetDocuments();
     return docs.GetCount() > before ? wxDynamicCast(docs.GetLast()->GetData(), CKairoscopeDoc) : nullptr;
 }
@@ -141,11 +144,13 @@ Panes Measure(CKairoscopeDoc* doc, const std::string& name)
         ADD_FAILURE() << "the aspect page did not show";
         return m;
     }
-    kztest::Pump(300);
+    kztest::Settle();
     m.grid = page->GetGrid()->GetSize().y;
     kztest::ShotOfWindow(g_pMainFrame, kShots, name);
     ClickListTab(dynamic_cast<wxNotebook*>(page->GetList()->GetParent()));
-    kztest::Pump(300);
+    kztest::WaitUntil([&] { return dynamic_cast<wxNotebook*>(page->GetList()->GetParent())->GetSelection() == 1; },
+                      "the tab \"Liste\"");
+    kztest::Settle();
     m.list = page->GetList()->GetSize().y;
     kztest::ShotOfWindow(g_pMainFrame, kShots, name + "-liste");
     ClickCentre(sheet->GetTab(0));
@@ -168,15 +173,17 @@ int DragDividerLeft(CKairoscopeDoc* doc)
     const wxPoint sash = splitter->ClientToScreen(wxPoint(splitter->GetSashPosition() + splitter->GetSashSize() / 2, 200));
     wxUIActionSimulator sim;
     sim.MouseMove(sash);
-    kztest::Pump(100);
+    kztest::Settle();
     sim.MouseDown();
-    kztest::Pump(50);
+    kztest::Settle();
     for (int dx = 20; dx <= 120; dx += 20) {
         sim.MouseMove(sash.x - dx, sash.y);
-        kztest::Pump(20);
+        kztest::Settle();
     }
+    kztest::EventSeen released([](wxEvent& e) { return e.GetEventType() == wxEVT_LEFT_UP; });
     sim.MouseUp();
-    kztest::Pump(300);
+    kztest::WaitUntil([&] { return released.Seen(); }, "the divider released");
+    kztest::Settle();
     return splitter->GetWindow1()->GetSize().x;
 }
 
@@ -184,7 +191,7 @@ void SizeFrame(int w, int h)
 {
     g_pMainFrame->SetSize(0, 0, w, h);
     kztest::PumpUntil([&] { return g_pMainFrame->GetSize() == wxSize(w, h); }, 3000);
-    kztest::Pump(300);
+    kztest::Settle();
 }
 
 // The charts and the main window closed, the window deleted.
@@ -307,15 +314,17 @@ TEST(ChartDivider, NoDragOrDoubleClickLosesAPane)
     const auto dragTo = [&](int x) {
         const wxPoint from = onSash(), to = splitter->ClientToScreen(wxPoint(x, 200));
         mouse.MoveTo(from);
-        kztest::Pump(100);
+        kztest::Settle();
         mouse.Button(true);
-        kztest::Pump(50);
+        kztest::Settle();
         for (int step = 1; step <= 8; ++step) {
             mouse.MoveTo(wxPoint(from.x + (to.x - from.x) * step / 8, from.y));
-            kztest::Pump(30);
+            kztest::Settle();
         }
+        kztest::EventSeen released([](wxEvent& e) { return e.GetEventType() == wxEVT_LEFT_UP; });
         mouse.Button(false);
-        kztest::Pump(300);
+        kztest::WaitUntil([&] { return released.Seen(); }, "the divider released");
+        kztest::Settle();
     };
     const auto bothPanes = [&] {
         return splitter->IsSplit() && splitter->GetWindow1()->IsShown() && splitter->GetWindow2()->IsShown();
@@ -335,12 +344,14 @@ TEST(ChartDivider, NoDragOrDoubleClickLosesAPane)
     const int position = splitter->GetSashPosition();
     EXPECT_NEAR(position, width / 2, 8) << "the divider moves back";
     mouse.MoveTo(onSash());
-    kztest::Pump(100);
+    kztest::Settle();
+    kztest::EventCount ups(wxEVT_LEFT_UP);
     for (int click = 0; click < 2; ++click) {
         mouse.Button(true);
         mouse.Button(false);
     }
-    kztest::Pump(500);
+    kztest::WaitUntil([&] { return ups.Count() >= 2; }, "the double click on the divider");
+    kztest::Settle();
     EXPECT_TRUE(bothPanes()) << "a double-click took a pane away";
     EXPECT_EQ(splitter->GetSashPosition(), position);
     kztest::ShotOfWindow(g_pMainFrame, kShots, "divider-doppelklick");
@@ -400,7 +411,7 @@ TEST(BarsAfterARestart, ComeBackHiddenWithTheirDockingAndTheirButtons)
     kztest::PumpUntil([&] { return sheet->GetActivePage() == kAspectariumTab; }, 2000);
     auto* page = dynamic_cast<CDataPage2*>(sheet->BuiltPage(kAspectariumTab));
     ASSERT_NE(page, nullptr);
-    kztest::Pump(300);
+    kztest::Settle();
     auto* scroll = dynamic_cast<wxScrolledWindow*>(page->GetGrid()->GetParent());
     ASSERT_NE(scroll, nullptr);
     const KzSize extent = page->GetGrid()->Grid().Extent();
@@ -414,7 +425,7 @@ TEST(BarsAfterARestart, ComeBackHiddenWithTheirDockingAndTheirButtons)
     // A narrower window: the grid scrolls.
     SizeFrame(800, 600);
     Settle(doc);
-    kztest::Pump(300);
+    kztest::Settle();
     EXPECT_TRUE(scroll->GetClientSize().x >= extent.cx || scroll->HasScrollbar(wxHORIZONTAL));
     kztest::ShotOfWindow(g_pMainFrame, kShots, "statistiker-links-800x600");
 

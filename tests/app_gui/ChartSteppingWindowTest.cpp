@@ -79,7 +79,7 @@ protected:
         ASSERT_TRUE(kztest::StartWithFreshSettings());
         s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
         g_pMainFrame->SetSize(10, 10, 1100, 760);
-        kztest::Pump(200);
+        kztest::Settle();
     }
 
     static void TearDownTestSuite() { kztest::CloseProgram(); }
@@ -109,7 +109,7 @@ protected:
     {
         wxCommandEvent event(wxEVT_MENU, ToWxId(id));
         g_pMainFrame->GetEventHandler()->ProcessEvent(event);
-        kztest::Pump(150);
+        kztest::Settle();
     }
 
     static CUserKalenderBar* Bar() { return dynamic_cast<CUserKalenderBar*>(g_pMainFrame->GetCalendarBar()); }
@@ -142,10 +142,10 @@ protected:
     {
         g_pMainFrame->Raise();
         g_pMainFrame->SetFocus();
-        kztest::Pump(150);
+        kztest::Settle();
         wxUIActionSimulator().Char(WXK_F9, wxMOD_CONTROL);
         ASSERT_TRUE(kztest::PumpUntil([] { return Bar()->IsBarShown(); }, 2000));
-        kztest::Pump(300);
+        kztest::Settle();
     }
 
     // A button of the floating calendar bar clicked with the mouse.
@@ -153,14 +153,16 @@ protected:
     {
         wxAuiToolBar* tools = Bar()->StepButtons();
         Pane().frame->Raise();
-        kztest::Pump(100);
+        kztest::Settle();
         const wxRect r = tools->GetToolRect(ToWxId(command));
         ASSERT_FALSE(r.IsEmpty()) << command;
         wxUIActionSimulator sim;
         sim.MouseMove(tools->ClientToScreen(r.GetPosition() + r.GetSize() / 2));
-        kztest::Pump(100);
+        kztest::Settle();
+        kztest::EventSeen clicked([command](wxEvent& e) { return e.GetEventType() == wxEVT_TOOL && e.GetId() == ToWxId(command); });
         sim.MouseClick();
-        kztest::Pump(150);
+        kztest::WaitUntil([&] { return clicked.Seen(); }, "the click on the calendar bar's button " + std::to_string(command));
+        kztest::Settle();
     }
 
     static double AngleOf(CKairoscopeDoc* doc, int kind, int body)
@@ -183,14 +185,14 @@ protected:
             floating->SetSize(std::min(normal.x, screen.GetRight() - size.x - 10), normal.y, size.x, size.y);
             floating->Raise();
             kztest::Idle();
-            kztest::Pump(300);
+            kztest::Settle();
             const wxRect r = floating->GetScreenRect();
             const std::string path = kShots + "/" + name + "_" + std::to_string(percent) + ".png";
             EXPECT_TRUE(kztest::ScreenShot(r.x, r.y, r.width, r.height, path)) << path;
             std::cout << "screenshot: " << path << "\n";
         }
         floating->SetSize(normal);
-        kztest::Pump(100);
+        kztest::Settle();
     }
 
     static void ShootFrame(const std::string& name)
@@ -224,7 +226,8 @@ TEST_F(ChartSteppingWindow, VorStepsATransitByADayPerTickAndStopReturnsToNow)
     EXPECT_EQ(g_pMainFrame->StepMode(), 2);
     EXPECT_NEAR(daysMoved(), 3.0, 1e-6);
     // Paused, the moment stays.
-    kztest::Pump(1300);
+    EXPECT_FALSE(g_pMainFrame->StepTimerRunning()) << "no tick comes";
+    kztest::Settle();
     EXPECT_NEAR(daysMoved(), 3.0, 1e-6);
     const COleDateTime moved = doc->m_dtTransitMoment;
     EXPECT_EQ(moved.GetHour(), start.GetHour());
@@ -308,7 +311,7 @@ TEST_P(SteppingStopsAtTheBound, WithTheBarsMessage)
         calendar->SetDate(c.picked);
         wxCalendarEvent pick(calendar, c.picked, wxEVT_CALENDAR_SEL_CHANGED);
         calendar->GetEventHandler()->ProcessEvent(pick);
-        kztest::Pump(200);
+        kztest::Settle();
     }
     // The start is one the bar takes: at most the ephemeris' own complaint about 9999.
     ASSERT_EQ(capture.CountOf(KalenderBarModel::DateRefusedMessage(ChartDate(doc))), 0u);
@@ -320,7 +323,8 @@ TEST_P(SteppingStopsAtTheBound, WithTheBarsMessage)
     EXPECT_EQ(g_pMainFrame->StepMode(), ChartStepping::kPaused);
     EXPECT_EQ(ChartDate(doc), c.bound);
     // No further tick moves it.
-    kztest::Pump(1300);
+    EXPECT_FALSE(g_pMainFrame->StepTimerRunning()) << "no tick comes";
+    kztest::Settle();
     EXPECT_EQ(ChartDate(doc), c.bound);
     EXPECT_EQ(capture.Count(), before + 1);
     EXPECT_EQ(Bar()->DatePicker()->GetValue(), c.bound.Format("%d.%m.%Y"));
@@ -385,8 +389,12 @@ TEST_P(TypedFieldLeft, BarAndChartShowTheSameMoment)
         kztest::ClickAt(canvas, wxPoint(8, canvas->GetClientSize().y - 8));
     }
     ASSERT_TRUE(kztest::PumpUntil([&] { return wxWindow::FindFocus() != field; }, 2000)) << "the field was not left";
-    kztest::Idle();
-    kztest::Pump(200);
+    // Taken at idle time once the click's button is up.
+    kztest::WaitUntil([&] {
+        kztest::Idle();
+        return c.message ? capture.Count() >= 1 : doc->m_dtTransitMoment != before;
+    }, "the left field taken or refused");
+    kztest::Settle();
 
     const COleDateTime t = doc->m_dtTransitMoment;
     if (c.message) {
@@ -481,9 +489,11 @@ protected:
         ASSERT_FALSE(r.IsEmpty());
         wxUIActionSimulator sim;
         sim.MouseMove(bar->ClientToScreen(wxPoint(r.x + 6, r.y + r.height / 2)));
-        kztest::Pump(100);
+        kztest::Settle();
+        kztest::EventSeen clicked([](wxEvent& e) { return e.GetEventType() == wxEVT_TOOL && e.GetId() == ToWxId(ID_KIND_TOGGLE_BAR); });
         sim.MouseClick();
-        kztest::Pump(150);
+        kztest::WaitUntil([&] { return clicked.Seen(); }, "the click on the kind button");
+        kztest::Settle();
     }
 
     // A right click on the designer bar, "Standard" chosen from its menu with the keys.
@@ -494,10 +504,10 @@ protected:
         kztest::PopupChooser chooser(designer, kCmdResetAll);
         wxUIActionSimulator sim;
         sim.MouseMove(designer->ClientToScreen(wxPoint(designer->GetSize().x / 2, 6)));
-        kztest::Pump(100);
+        kztest::Settle();
         sim.MouseClick(wxMOUSE_BTN_RIGHT);
         EXPECT_TRUE(kztest::PumpUntil([&] { return chooser.Chosen(); }, 5000)) << "the menu opened " << chooser.Opened();
-        kztest::Pump(150);
+        kztest::Settle();
     }
 
     // The command's key, as the main menu shows it, pressed with the focus in the field.
@@ -515,8 +525,10 @@ protected:
         if (key->GetFlags() & wxACCEL_SHIFT)
             modifiers |= wxMOD_SHIFT;
         const int code = key->GetKeyCode();
+        kztest::EventSeen pressed([command](wxEvent& e) { return e.GetEventType() == wxEVT_MENU && e.GetId() == ToWxId(command); });
         wxUIActionSimulator().Char(code >= 'A' && code <= 'Z' ? code - 'A' + 'a' : code, modifiers);
-        kztest::Pump(150);
+        kztest::WaitUntil([&] { return pressed.Seen(); }, "the key of command " + std::to_string(command));
+        kztest::Settle();
     }
 };
 
@@ -684,7 +696,7 @@ TEST_P(CommandStopsStepping, AndHidesTheCalendarBar)
     if (cancel) {
         EXPECT_TRUE(kztest::PumpUntil([&] { return cancel->Done(); }, 3000)) << c.dialog;
     }
-    kztest::Pump(200);
+    kztest::Settle();
     EXPECT_EQ(g_pMainFrame->StepMode(), 0);
     EXPECT_FALSE(Bar()->IsBarShown()) << "the calendar bar is put away";
     EXPECT_FALSE(Pane().IsShown());
@@ -692,7 +704,8 @@ TEST_P(CommandStopsStepping, AndHidesTheCalendarBar)
         EXPECT_FALSE(Pane().frame->IsShown()) << "its floating window is gone from the screen";
     }
     const COleDateTime moment = doc->m_dtTransitMoment;
-    kztest::Pump(1300);
+    EXPECT_FALSE(g_pMainFrame->StepTimerRunning()) << "no tick steps the chart";
+    kztest::Settle();
     EXPECT_EQ(doc->m_dtTransitMoment, moment) << "no tick steps the chart";
     ShootFrame(std::string("stopped-by-") + c.name);
 
@@ -755,9 +768,9 @@ TEST_F(ChartSteppingWindow, MagnifierFromTheMenuAndTheRightButton)
     doc->m_pChildFrame->Raise();
     wxUIActionSimulator sim;
     sim.MouseMove(canvas->ClientToScreen(wxPoint(4, 4)));
-    kztest::Pump(100);
+    kztest::Settle();
     sim.MouseClick(wxMOUSE_BTN_RIGHT);
-    kztest::Pump(200);
+    kztest::WaitUntil([&] { return !doc->m_pChartView->Magnifier(); }, "the right click to end the magnifier");
     EXPECT_FALSE(doc->m_pChartView->Magnifier());
     EXPECT_FALSE(MenuChecked(ID_MAGNIFIER));
     Command(ID_KIND_RADIX + 7);
@@ -787,7 +800,7 @@ TEST_F(ChartSteppingWindow, ForecastListOverThePictureAndBack)
     EXPECT_EQ(list->GetSize(), canvas->GetClientSize());
     ShootFrame("forecast-list-880");
     g_pMainFrame->SetSize(g_pMainFrame->GetSize() + wxSize(220, 120));
-    kztest::Pump(200);
+    kztest::Settle();
 
     Command(ID_FORECAST_LIST);
     EXPECT_EQ(doc->m_pChartView->ForecastList(), nullptr);

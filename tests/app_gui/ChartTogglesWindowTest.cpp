@@ -85,7 +85,7 @@ protected:
         ASSERT_TRUE(item->IsEnabled()) << command;
         item->Check(!item->IsChecked());
         menu->SendEvent(ToWxId(command), item->IsChecked() ? 1 : 0);
-        kztest::Pump(200);
+        kztest::Settle();
     }
 
     // A button of a bar (the planet toolbar's set and ring buttons): its command to the
@@ -94,7 +94,7 @@ protected:
     {
         wxCommandEvent event(wxEVT_MENU, ToWxId(command));
         g_pMainFrame->GetEventHandler()->ProcessEvent(event);
-        kztest::Pump(150);
+        kztest::Settle();
     }
 
     // An entry of a combo of the chart toolbar chosen, reported as the control reports it.
@@ -107,7 +107,7 @@ protected:
         event.SetEventObject(combo);
         event.SetInt(index);
         combo->GetEventHandler()->ProcessEvent(event);
-        kztest::Pump(150);
+        kztest::Settle();
     }
 
     // The menus update as they open.
@@ -163,7 +163,7 @@ protected:
         Idle();
         g_pMainFrame->Refresh();
         g_pMainFrame->Update();
-        kztest::Pump(300);
+        kztest::Settle();
         const wxRect r = g_pMainFrame->GetScreenRect();
         const std::string path = kShots + "/" + name + ".png";
         EXPECT_TRUE(kztest::ScreenShot(r.x, r.y, r.width, r.height, path)) << name;
@@ -234,14 +234,16 @@ TEST_F(ChartToggles, ThePlanetToolbarButtonSwitchesTheSameAspect)
 
     const auto click = [&] {
         g_pMainFrame->Raise();
-        kztest::Pump(100);
+        kztest::Settle();
         const wxRect rect = bar->GetToolRect(tool);
         ASSERT_FALSE(rect.IsEmpty());
         wxUIActionSimulator sim;
         sim.MouseMove(bar->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
-        kztest::Pump(100);
+        kztest::Settle();
+        kztest::EventSeen clicked([&](wxEvent& e) { return e.GetEventType() == wxEVT_TOOL && e.GetId() == tool; });
         sim.MouseClick();
-        kztest::Pump(300);
+        kztest::WaitUntil([&] { return clicked.Seen(); }, "the click on the aspect button");
+        kztest::Settle();
     };
     click();
     EXPECT_FALSE(doc->m_pLayOut->IsAspectShown(kSquare));
@@ -293,7 +295,7 @@ TEST_F(ChartToggles, ABodyFromTheMenuLeavesThePicture)
         EXPECT_TRUE(MenuChecked(kAllBodiesCommand));
         EXPECT_TRUE(doc->m_bAllBodies);
         App().DocManager()->CloseDocuments(true);
-        kztest::Pump(150);
+        kztest::Settle();
     }
     SizeChartArea(1000, 640);
 }
@@ -407,19 +409,20 @@ TEST_F(ChartToggles, TheYearChoiceMakesTheChartOfThatYear)
 
     ChooseFromMenu(32701);
     ASSERT_EQ(doc->ChartKind, kChartSolar);
-    kztest::Pump(200);  // the bar is laid out for the kind 10 ms later
+    // the bar is laid out for the kind a moment later, on a timer of its own
+    kztest::WaitUntil([&] { return bar->Choice()->IsShown(); }, "the Solar years in the chart toolbar");
     ASSERT_TRUE(bar->Choice()->IsShown());
     ASSERT_EQ(bar->Choice()->GetString(0), "1975");
     ChooseEntry(bar->Choice(), kRadixChoice, 30);
     EXPECT_EQ(doc->ChartKind, kChartSolar);
     EXPECT_EQ(doc->m_nSolarYear, 2005);
     EXPECT_EQ(doc->m_mrSolarReturn.nYear, 2005);
-    kztest::Pump(200);
+    kztest::WaitUntil([&] { return bar->Choice()->GetSelection() == 30; }, "the year 2005 chosen in the bar");
     EXPECT_EQ(bar->Choice()->GetSelection(), 30);
 
     ChooseFromMenu(32702);
     ASSERT_EQ(doc->ChartKind, kChartLunar);
-    kztest::Pump(200);
+    kztest::WaitUntil([&] { return bar->YearChoice()->IsShown(); }, "the Lunar years in the chart toolbar");
     ASSERT_TRUE(bar->YearChoice()->IsShown());
     ChooseEntry(bar->YearChoice(), kRadixYear, 40);
     EXPECT_EQ(doc->ChartKind, kChartLunar);
@@ -470,7 +473,7 @@ TEST_F(ChartToggles, ShowAllChartDataAndDiagram)
     EXPECT_TRUE(update(ID_SHOW_ALL).GetEnabled());
 
     doc->m_pDataView->SetActivePage(2);
-    kztest::Pump(150);
+    kztest::Settle();
     Press(ID_CHART_DATA);
     EXPECT_EQ(doc->m_pDataView->GetActivePage(), 0);
     EXPECT_EQ(doc->m_nDataPageId, ID_CHART_DATA);
@@ -499,7 +502,7 @@ TEST_F(ChartToggles, ThePlanetToolbarArrowOffersTheSets)
     CPlanetBar* bar = g_pMainFrame->PlanetBar();
     ASSERT_EQ(g_pMainFrame->PlanetBarSet(), 0);
     g_pMainFrame->Raise();
-    kztest::Pump(150);
+    kztest::Settle();
     const wxRect rect = bar->GetToolRect(ID_VIEW_BODIES);
     ASSERT_FALSE(rect.IsEmpty());
     // Once the menu shows: down to its second entry, "Planeten" (the first, "Aspekte", is
@@ -511,7 +514,7 @@ TEST_F(ChartToggles, ThePlanetToolbarArrowOffersTheSets)
     });
     wxUIActionSimulator sim;
     sim.MouseMove(bar->ClientToScreen(wxPoint(rect.GetRight() - 3, rect.y + rect.height / 2)));
-    kztest::Pump(100);
+    kztest::Settle();
     sim.MouseClick();
     EXPECT_TRUE(keys.WaitGone());
     kztest::PumpUntil([&] { return g_pMainFrame->PlanetBarSet() == 1; }, 3000);
@@ -540,7 +543,7 @@ TEST_F(ChartToggles, ThePlanetToolbarNamesItsSetAndHidesAnEmptyOverflow)
     }
     for (const int width : {1600, 700}) {
         g_pMainFrame->SetSize(width, g_pMainFrame->GetSize().y);
-        kztest::Pump(400);
+        kztest::Settle();
         bool hidden = false;
         for (int i = 0; i < static_cast<int>(bar->GetToolCount()); ++i)
             hidden = hidden || !bar->GetToolFitsByIndex(i);
@@ -558,15 +561,15 @@ TEST_F(ChartToggles, QuadrateByTheMenusMnemonics)
     doc->m_pChildFrame->Raise();
     g_pMainFrame->Raise();
     doc->m_pChartView->Canvas()->SetFocus();
-    kztest::Pump(200);
+    kztest::Settle();
     // "Ansicht" by Alt+A, then the submenu's and the item's letters; the open menus are
     // photographed on the way.
     const auto byKeys = [&](char submenu, const std::string& shot, char item, const std::function<bool()>& done) {
         wxUIActionSimulator sim;
         sim.Char('a', wxMOD_ALT);
-        kztest::Pump(400);
+        kztest::WaitUntil([] { return kztest::PopupMenuCount() >= 1; }, "the menu \"Ansicht\"");
         sim.Char(submenu);
-        kztest::Pump(400);
+        kztest::WaitUntil([] { return kztest::PopupMenuCount() >= 2; }, "the submenu of \"Ansicht\"");
         Shot(shot);
         sim.Char(item);
         return kztest::PumpUntil(done, 2000);
@@ -586,7 +589,7 @@ TEST_F(ChartToggles, QuadrateByTheMenusMnemonics)
 TEST_F(ChartToggles, WithoutAChartTheSwitchesAreOff)
 {
     App().DocManager()->CloseDocuments(true);
-    kztest::Pump(150);
+    kztest::Settle();
     MenuChecked(kAllBodiesCommand);  // the menus updated
     wxMenuBar* menus = g_pMainFrame->GetMenuBar();
     for (const int command : {kAspectCommands[0], kAspectCommands[kSquare], kAllBodiesCommand, kFirstBodyCommand,

@@ -86,7 +86,7 @@ protected:
     void TearDown() override
     {
         App().DocManager()->CloseDocuments(true);
-        kztest::Pump(100);
+        kztest::Settle();
     }
 
     // The main frame sized so that its chart area is that wide and high.
@@ -101,13 +101,13 @@ protected:
             g_pMainFrame->SetSize(frame.x + w - now.x, frame.y + h - now.y);
             kztest::PumpUntil([&] { return client->GetSize() == wxSize(w, h); }, 1500);
         }
-        kztest::Pump(100);
+        kztest::Settle();
     }
 
     CKairoscopeDoc* Open(long id)
     {
         CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(id));
-        kztest::Pump(200);
+        kztest::Settle();
         return doc;
     }
 
@@ -117,7 +117,7 @@ protected:
         ASSERT_EQ(g_pMainFrame->ActiveChartDoc(), doc);
         wxCommandEvent event(wxEVT_MENU, ToWxId(id));
         g_pMainFrame->GetEventHandler()->ProcessEvent(event);
-        kztest::Pump(150);
+        kztest::Settle();
     }
 
     static std::string Title(CKairoscopeDoc* doc) { return doc->m_pChildFrame->GetTitle().utf8_string(); }
@@ -151,7 +151,7 @@ protected:
         wxWindow* frame = g_pMainFrame;
         frame->Refresh();
         frame->Update();
-        kztest::Pump(250);
+        kztest::Settle();
         const wxRect r = frame->GetScreenRect();
         const std::string path = folder + "/" + name + ".png";
         EXPECT_TRUE(kztest::ScreenShot(r.x, r.y, r.width, r.height, path)) << name;
@@ -184,12 +184,15 @@ protected:
     {
         wxUIActionSimulator sim;
         sim.MouseMove(screen);
-        kztest::Pump(100);
+        kztest::Settle();
+        // Handled once its last button release has reached the program.
+        kztest::EventCount ups(wxEVT_LEFT_UP);
         if (twice)
             sim.MouseDblClick();
         else
             sim.MouseClick();
-        kztest::Pump(250);
+        kztest::WaitUntil([&] { return ups.Count() >= (twice ? 2 : 1); }, "the click to reach the program");
+        kztest::Settle();
     }
 
     static bool Highlighted(CChartCanvas* canvas, const CVElement* e)
@@ -215,7 +218,7 @@ TEST_F(ChartWindow, OpensAPersonAndRefusesWhatNamesNobody)
     EXPECT_EQ(App().OpenChartOfId("99999"), nullptr);
     EXPECT_EQ(App().OpenChartOfId("12abc"), nullptr);
     EXPECT_EQ(App().OpenChartOfId("1"), nullptr);  // the root group: no birth data
-    kztest::Pump(100);
+    kztest::Settle();
     EXPECT_EQ(App().DocManager()->GetDocumentsVector().size(), before);
     EXPECT_EQ(g_nOpenCharts, 0);
     EXPECT_EQ(capture.CountOf("Eine Person mit der Nummer 99999 gibt es in der Personen-Datenbank nicht."), 1u);
@@ -240,15 +243,15 @@ TEST_F(ChartWindow, OpensAPersonAndRefusesWhatNamesNobody)
     EXPECT_EQ(g_nOpenCharts, 2);
     EXPECT_EQ(MainTitle(), "Kairoscope - " + Title(second));
     doc->m_pChildFrame->Activate();
-    kztest::Pump(150);
+    kztest::WaitUntil([&] { return g_pMainFrame->ActiveChartDoc() == doc; }, "the first chart active");
     EXPECT_EQ(MainTitle(), "Kairoscope - [Placidus] Radix: Anna Weber");
     App().DocManager()->CloseDocument(second, true);
-    kztest::Pump(150);
+    kztest::WaitUntil([] { return g_nOpenCharts == 1; }, "the second chart to close");
     EXPECT_EQ(g_nOpenCharts, 1);
     // The closed document is forgotten: the remaining chart activates afresh.
     EXPECT_NE(g_pLastActivatedDoc, second);
     App().DocManager()->CloseDocument(doc, true);
-    kztest::Pump(150);
+    kztest::WaitUntil([] { return g_nOpenCharts == 0; }, "the first chart to close");
     EXPECT_EQ(g_nOpenCharts, 0);
     EXPECT_EQ(MainTitle(), "Kairoscope");
     EXPECT_EQ(g_pLastActivatedDoc, nullptr);
@@ -263,9 +266,9 @@ TEST_F(ChartWindow, CtrlF4ClosesTheActiveChartWindow)
     ASSERT_TRUE(first && second);
     ASSERT_EQ(g_nOpenCharts, 2);
     second->m_pChildFrame->Activate();
-    kztest::Pump(200);
+    kztest::WaitUntil([&] { return g_pMainFrame->ActiveChartDoc() == second; }, "the second chart active");
     second->m_pChartView->Canvas()->SetFocus();
-    kztest::Pump(100);
+    kztest::Settle();
     wxUIActionSimulator sim;
     sim.Char(WXK_F4, wxMOD_CONTROL);
     kztest::PumpUntil([] { return g_nOpenCharts == 1; }, 2000);
@@ -315,46 +318,50 @@ TEST_F(ChartWindow, TheChartToolbarStepsAsideForTheOrbEditor)
     Shot(doc, "chart-toolbar-after-orb-editor");
 }
 
-TEST_F(ChartWindow, NineKindsTheirTitlesAndTheirPictures)
+// The nine kinds at two sizes of the chart area: a test name for each size.
+class NineKinds : public ChartWindow, public testing::WithParamInterface<wxSize> {};
+
+TEST_P(NineKinds, TheirTitlesAndTheirPictures)
 {
     g_strHouseSystem = "K";
-    const std::pair<int, int> sizes[] = {{1000, 640}, {1240, 860}};
-    for (const auto& [w, h] : sizes) {
-        SizeChartArea(w, h);
-        CKairoscopeDoc* doc = Open(s_ids.firstId);
-        ASSERT_NE(doc, nullptr);
-        struct Kind {
-            UINT id;
-            const char* title;
-            const char* name;
-        } const kinds[] = {
-            {32700, "[Koch] Radix: Anna Weber", "radix"},
-            {32701, "[Koch] Solar: Anna Weber", "solar"},
-            {32702, "[Koch] Lunar: Anna Weber", "lunar"},
-            {32703, "[Koch] Kombin: Anna Weber und Lucía Fernández", "kombin"},
-            {32704, "[Koch] Komposit: Anna Weber und Lucía Fernández", "komposit"},
-            {32705, "[Koch] Synastrie: Anna Weber und Lucía Fernández", "synastrie"},
-            {32706, "[Koch] Transit: Anna Weber", "transit"},
-            {32707, "[Koch] Prognose: Anna Weber", "prognose"},
-            {32708, "[Koch] Sekundär-Direktionen: Anna Weber", "sekdirektion"},
-        };
-        for (const Kind& k : kinds) {
-            Command(doc, static_cast<int>(k.id));
-            EXPECT_EQ(doc->ChartKind, k.id);
-            EXPECT_EQ(Title(doc), k.title);
-            EXPECT_EQ(TabCaption(doc), k.title);
-            EXPECT_EQ(MainTitle(), std::string("Kairoscope - ") + k.title);
-            EXPECT_TRUE(Element(doc, kKindBodyGlyph, 0)) << k.name;
-            if (HasSecondChart(k.id)) {
-                EXPECT_TRUE(Element(doc, kKindSecondBodyGlyph, 0)) << k.name;
-            }
-            std::cout << "screenshot: " << Shot(doc, std::string("chart-") + k.name + "-" + std::to_string(w)) << "\n";
+    const int w = GetParam().x, h = GetParam().y;
+    SizeChartArea(w, h);
+    CKairoscopeDoc* doc = Open(s_ids.firstId);
+    ASSERT_NE(doc, nullptr);
+    struct Kind {
+        UINT id;
+        const char* title;
+        const char* name;
+    } const kinds[] = {
+        {32700, "[Koch] Radix: Anna Weber", "radix"},
+        {32701, "[Koch] Solar: Anna Weber", "solar"},
+        {32702, "[Koch] Lunar: Anna Weber", "lunar"},
+        {32703, "[Koch] Kombin: Anna Weber und Lucía Fernández", "kombin"},
+        {32704, "[Koch] Komposit: Anna Weber und Lucía Fernández", "komposit"},
+        {32705, "[Koch] Synastrie: Anna Weber und Lucía Fernández", "synastrie"},
+        {32706, "[Koch] Transit: Anna Weber", "transit"},
+        {32707, "[Koch] Prognose: Anna Weber", "prognose"},
+        {32708, "[Koch] Sekundär-Direktionen: Anna Weber", "sekdirektion"},
+    };
+    for (const Kind& k : kinds) {
+        Command(doc, static_cast<int>(k.id));
+        EXPECT_EQ(doc->ChartKind, k.id);
+        EXPECT_EQ(Title(doc), k.title);
+        EXPECT_EQ(TabCaption(doc), k.title);
+        EXPECT_EQ(MainTitle(), std::string("Kairoscope - ") + k.title);
+        EXPECT_TRUE(Element(doc, kKindBodyGlyph, 0)) << k.name;
+        if (HasSecondChart(k.id)) {
+            EXPECT_TRUE(Element(doc, kKindSecondBodyGlyph, 0)) << k.name;
         }
-        App().DocManager()->CloseDocument(doc, true);
-        kztest::Pump(150);
+        std::cout << "screenshot: " << Shot(doc, std::string("chart-") + k.name + "-" + std::to_string(w)) << "\n";
     }
+    App().DocManager()->CloseDocument(doc, true);
+    kztest::Settle();
     g_strHouseSystem = "P";
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, NineKinds, testing::Values(wxSize(1000, 640), wxSize(1240, 860)),
+                         [](const testing::TestParamInfo<wxSize>& info) { return std::to_string(info.param.x); });
 
 // Every body of the picture stands where swetest puts it: the person's in the Radix,
 // the partner's on the outer wheel of the Synastrie.
@@ -440,7 +447,7 @@ TEST_F(ChartWindow, SynastrieAsksForAMissingPartnerOnce)
     {
         DialogActor none(wxString::FromUTF8("Partner auswählen"), [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
         Command(doc, 32703);
-        kztest::Pump(200);
+        kztest::Settle();
         EXPECT_FALSE(none.Done());
     }
     EXPECT_EQ(doc->ChartKind, kChartKombin);
@@ -524,7 +531,7 @@ TEST_F(ChartWindow, ALunarYearWithoutReturnsKeepsTheChart)
     doc->m_nLunarYear = 9000;
     doc->ChartKind = static_cast<UINT>(-1);
     doc->OnLunar();
-    kztest::Pump(150);
+    kztest::Settle();
     EXPECT_EQ(doc->ChartKind, kChartLunar);
     EXPECT_EQ(Title(doc), "[Placidus] Lunar: Anna Weber");
     EXPECT_EQ(doc->m_nLunarReturnIndex, shownReturn);
@@ -573,7 +580,7 @@ TEST_F(ChartWindow, KochTitleAndTheSettingWrittenOnClose)
     // The wheel's cusps moved (the axes stay: Koch and Placidus share them).
     EXPECT_NEAR(Element(doc, kKindBodyGlyph, 14)->m_dAngle1, ascPlacidus, 1e-9);
     App().DocManager()->CloseDocument(doc, true);
-    kztest::Pump(150);
+    kztest::Settle();
     CSettingsStore::Reset();
     std::string stored;
     ASSERT_TRUE(CSettingsStore::Get().ReadString(kProductKey, kHouseSystemSetting, stored));
@@ -609,7 +616,7 @@ TEST_F(ChartWindow, AHouseSystemChosenOnOneTabReachesEveryChart)
     ASSERT_EQ(g_strHouseSystem, "K");
     ASSERT_TRUE(ApplyPartnerById(*fresh, s_ids.secondId));
     fresh->RunKindCommand(kChartSynastrie);
-    kztest::Pump(200);
+    kztest::Settle();
     EXPECT_EQ(fresh->m_pHouse->m_nCusps[2], kochCusp);
     EXPECT_EQ(Title(fresh), Title(synastrie));
     g_strHouseSystem = "P";
@@ -632,22 +639,23 @@ TEST_F(ChartWindow, SplitFiveEighthsAndTheDataPaneKeepsItsMinimum)
     wxUIActionSimulator sim;
     const wxPoint sash = splitter->ClientToScreen(wxPoint(splitter->GetSashPosition() + splitter->GetSashSize() / 2, 200));
     sim.MouseMove(sash);
-    kztest::Pump(100);
+    kztest::Settle();
     sim.MouseDown();
-    kztest::Pump(50);
+    kztest::Settle();
     for (int dx = 20; dx <= 320; dx += 20) {
         sim.MouseMove(sash.x + dx, sash.y);
-        kztest::Pump(20);
+        kztest::Settle();
     }
     sim.MouseUp();
-    kztest::Pump(200);
+    kztest::WaitUntil([&] { return chart->GetSize().x > 560; }, "the divider dragged to the right");
+    kztest::Settle();
     EXPECT_GT(chart->GetSize().x, 560) << "the divider did not move";
     EXPECT_GE(pane->GetSize().x, 100);
     Shot(doc, "split-dragged");
 
     // A narrower window leaves the data pane its minimum too.
     SizeChartArea(500, 600);
-    kztest::Pump(200);
+    kztest::Settle();
     const int width = doc->m_pChildFrame->GetClientSize().x;
     EXPECT_LT(width, 700);
     EXPECT_GE(pane->GetSize().x, 100);
@@ -674,7 +682,7 @@ void ChartWindow::ClickBodyLineAndEmptySpace(int w, int h, const std::string& su
     ASSERT_NE(doc, nullptr);
     CChartCanvas* canvas = doc->m_pChartView->Canvas();
     doc->m_pChildFrame->Raise();
-    kztest::Pump(200);
+    kztest::Settle();
 
     const int sun = canvas->FindElementByTag(CMath::MakeTag(kKindBodyGlyph, 0, 0, 0));
     ASSERT_GE(sun, 0);
@@ -713,9 +721,10 @@ void ChartWindow::ClickBodyLineAndEmptySpace(int w, int h, const std::string& su
 
     // Escape clears it as the double click below does; then the line is chosen again.
     canvas->SetFocus();
-    kztest::Pump(100);
+    kztest::Settle();
     wxUIActionSimulator().Char(WXK_ESCAPE);
-    kztest::Pump(200);
+    kztest::WaitUntil([&] { return doc->m_nSelectedAspectKind == -1; }, "Escape to clear the selection");
+    kztest::Settle();
     EXPECT_EQ(doc->m_nSelectedBodyA, -1);
     EXPECT_EQ(doc->m_nSelectedAspectKind, -1);
     EXPECT_TRUE(canvas->GetHighlightList().empty());
@@ -731,7 +740,7 @@ void ChartWindow::ClickBodyLineAndEmptySpace(int w, int h, const std::string& su
     EXPECT_TRUE(canvas->GetHighlightList().empty());
     Shot(doc, "cleared" + suffix, kWireShots);
     App().DocManager()->CloseDocument(doc, true);
-    kztest::Pump(150);
+    kztest::Settle();
 }
 
 // A date picked in the calendar bar moves the transit moment and the moving bodies with
@@ -777,7 +786,9 @@ TEST_F(ChartWindow, SekDirektionLifeYearFollowsThePickedDate)
     CKairoscopeDoc* doc = Open(s_ids.firstId);
     ASSERT_NE(doc, nullptr);
     Command(doc, 32708);
-    kztest::Pump(150);  // the bar is laid out for the kind soon after the switch
+    // the bar is laid out for the kind soon after the switch
+    kztest::WaitUntil([] { return g_pMainFrame->RadixBar()->Choice()->IsShown(); }, "the life years in the chart toolbar");
+    kztest::Settle();
     auto* years = g_pMainFrame->RadixBar()->Choice();
     ASSERT_TRUE(years->IsShown());
     EXPECT_EQ(years->GetCount(), 90u);

@@ -7,6 +7,7 @@
 // are rightly disabled are named in a table with the reason; dialogs, menus and message
 // boxes the commands open are closed as a user closes them.
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -88,8 +89,20 @@ struct Offer {
 };
 
 // The offers are walked in parts, each a test of its own, so that no test runs for
-// minutes: the main menu's menus, the popup menus, the toolbars.
-enum class Part { Horoskop, Bearbeiten, Ansicht, OtherMenus, Popups, Bars };
+// minutes on a busy machine: the main menu's menus (the long ones in two or three), the
+// popup menus, the toolbars.
+enum class Part {
+    Horoskop,
+    Bearbeiten,
+    Ansicht,
+    AnsichtAspekte,
+    AnsichtPlaneten,
+    Einstellungen,
+    Horoskoparten,
+    OtherMenus,
+    Popups,
+    Bars
+};
 
 Part PartOf(const Offer& offer)
 {
@@ -102,8 +115,16 @@ Part PartOf(const Offer& offer)
         return Part::Horoskop;
     if (starts("Bearbeiten >"))
         return Part::Bearbeiten;
+    if (starts("Ansicht > Aspekte >"))
+        return Part::AnsichtAspekte;
+    if (starts("Ansicht > Planeten >"))
+        return Part::AnsichtPlaneten;
     if (starts("Ansicht >"))
         return Part::Ansicht;
+    if (starts("Einstellungen >"))
+        return Part::Einstellungen;
+    if (starts("Horoskoparten >"))
+        return Part::Horoskoparten;
     return Part::OtherMenus;
 }
 
@@ -113,6 +134,10 @@ const char* PartName(Part part)
     case Part::Horoskop: return "Horoskop";
     case Part::Bearbeiten: return "Bearbeiten";
     case Part::Ansicht: return "Ansicht";
+    case Part::AnsichtAspekte: return "AnsichtAspekte";
+    case Part::AnsichtPlaneten: return "AnsichtPlaneten";
+    case Part::Einstellungen: return "Einstellungen";
+    case Part::Horoskoparten: return "Horoskoparten";
     case Part::OtherMenus: return "WeitereMenues";
     case Part::Popups: return "Popupmenues";
     case Part::Bars: return "Leisten";
@@ -217,7 +242,8 @@ const Disabled* DisabledEntry(int command, int state)
 }
 
 // Closes what the commands open, as the user would: a modal dialog with Escape's answer,
-// a popup menu with Escape. Counts what it closed: that is what the user saw.
+// a popup menu with Escape. Counts what it closed: that is what the user saw. A window
+// still open after the watchdog's bound fails the test, named, and is ended.
 class Closer : public wxEventFilter {
 public:
     Closer()
@@ -234,6 +260,7 @@ public:
     {
         m_sending = sending;
         m_sendTicks = 0;
+        m_sendStart = NowMs();
     }
     // The commands of the popup menu shown last.
     const std::vector<int>& LastPopup() const { return m_lastPopup; }
@@ -255,7 +282,64 @@ public:
     }
 
 private:
+    static long long NowMs()
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+
+    // The window the closer is answering, named; empty when none is open.
+    std::string OpenWindow() const
+    {
+        if (m_popupOpen) {
+            std::string commands;
+            for (const int command : m_lastPopup)
+                commands += (commands.empty() ? "" : ", ") + std::to_string(command);
+            return "the popup menu of the commands " + commands;
+        }
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsShown() && d->IsModal())
+                return "the dialog \"" + d->GetTitle().utf8_string() + "\"";
+        if (m_sending && NowMs() - m_sendStart > 1200) {
+            for (const char* type : {"GtkFileChooserDialog", "GtkFontChooserDialog", "GtkColorChooserDialog",
+                                     "GtkColorSelectionDialog", "GtkPrintUnixDialog", "GtkPageSetupUnixDialog",
+                                     "GtkMessageDialog"})
+                if (kztest::GtkWindowShown(type))
+                    return std::string("the system's ") + type;
+            return "the window the command opened";
+        }
+        return {};
+    }
+
+    // The same window open past the bound: a failure that names it, and it is ended.
+    bool OverItsBound()
+    {
+        const std::string open = OpenWindow();
+        const long long now = NowMs();
+        if (open != m_open) {
+            m_open = open;
+            m_openSince = now;
+            return false;
+        }
+        if (open.empty() || now - m_openSince < kztest::kWaitBoundMs)
+            return false;
+        ADD_FAILURE() << open << " stayed open for " << kztest::kWaitBoundMs / 1000 << " s";
+        m_openSince = now;
+        kztest::EndOpenWindows();
+        return true;
+    }
+
     void Tick()
+    {
+        if (m_inTick)
+            return;  // ending a window runs the events, this timer's too
+        m_inTick = true;
+        if (!OverItsBound())
+            Answer();
+        m_inTick = false;
+    }
+
+    void Answer()
     {
         if (m_popupOpen) {
             wxUIActionSimulator().Char(WXK_ESCAPE);
@@ -275,6 +359,9 @@ private:
     }
 
     wxTimer m_timer;
+    std::string m_open;
+    long long m_openSince = 0, m_sendStart = 0;
+    bool m_inTick = false;
     bool m_sending = false;
     int m_sendTicks = 0;
     bool m_popupOpen = false;
@@ -437,18 +524,18 @@ protected:
         if (!g_pMainFrame)
             return;
         App().DocManager()->CloseDocuments(true);
-        kztest::Pump(100);
+        kztest::Settle();
     }
 
     static CKairoscopeDoc* OpenOfKind(int kind)
     {
         g_strHouseSystem = "P";
         CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(s_ids.firstId));
-        kztest::Pump(250);
+        kztest::Settle();
         if (doc && kind != 32700) {
             wxCommandEvent event(wxEVT_MENU, ToWxId(kind));
             g_pMainFrame->GetEventHandler()->ProcessEvent(event);
-            kztest::Pump(200);
+            kztest::Settle();
         }
         return doc;
     }
@@ -460,7 +547,7 @@ protected:
         for (wxDocument* doc : App().DocManager()->GetDocumentsVector())
             if (doc != chart)
                 doc->DeleteAllViews();
-        kztest::Pump(60);
+        kztest::Settle();
         CMainFrame& frame = *g_pMainFrame;
         frame.StopSteppingAndHideCalendar();
         frame.HideDesignerBar();
@@ -485,9 +572,9 @@ protected:
             if (chart->m_pChildFrame)
                 chart->m_pChildFrame->Activate();
         }
-        kztest::Pump(40);
+        kztest::Settle();
         wxTheApp->ProcessIdle();
-        kztest::Pump(20);
+        kztest::Settle();
     }
 
     static std::string Seen()
@@ -567,6 +654,12 @@ protected:
     static bool Send(const Offer& offer)
     {
         bool processed = false;
+        // A step moves the chart at the stepping timer's first tick, a second later.
+        const bool steps = offer.command == ID_STEP_BACK || offer.command == ID_STEP_FORWARD;
+        kztest::EventSeen tick([](wxEvent& e) {
+            return e.GetEventType() == wxEVT_TIMER && static_cast<wxTimerEvent&>(e).GetTimer().GetOwner() == g_pMainFrame &&
+                   static_cast<wxTimerEvent&>(e).GetTimer().GetInterval() == 1000;
+        });
         s_closer->Sending(true);
         if (offer.menu) {
             wxMenuItem* item = offer.menu->FindItem(ToWxId(offer.command));
@@ -586,11 +679,11 @@ protected:
             processed = offer.bar->GetEventHandler()->ProcessEvent(click);
         }
         s_closer->Sending(false);
-        // A step moves the chart after a second.
-        const bool steps = offer.command == ID_STEP_BACK || offer.command == ID_STEP_FORWARD;
-        kztest::Pump(steps ? 1300 : 80);
+        if (steps)
+            kztest::WaitUntil([&] { return tick.Seen() || !g_pMainFrame->StepTimerRunning(); }, "a tick of the stepping");
+        kztest::Settle();
         wxTheApp->ProcessIdle();
-        kztest::Pump(20);
+        kztest::Settle();
         return processed;
     }
 
@@ -599,8 +692,9 @@ protected:
     static void Walk(int state, CKairoscopeDoc* chart, Part part)
     {
         Restore(chart, state);
-        // The bars take the kind's layout 10 ms after it is shown.
-        kztest::Pump(150);
+        // The bars take the kind's layout on a timer, a moment after it is shown.
+        kztest::WaitUntil([] { return !g_pMainFrame->BarLayoutPending(); }, "the bars laid out for the kind");
+        kztest::Settle();
         wxTheApp->ProcessIdle();
         std::vector<std::unique_ptr<wxMenu>> popups;
         const std::vector<Offer> offers = Offers(popups);
@@ -648,7 +742,7 @@ protected:
             if (offer.bar && offer.where.rfind("Timer", 0) == 0 && !dynamic_cast<CUserKalenderBar*>(g_pMainFrame->GetCalendarBar())->IsBarShown()) {
                 wxCommandEvent show(wxEVT_MENU, ToWxId(ID_TIMER_BAR));
                 g_pMainFrame->GetEventHandler()->ProcessEvent(show);
-                kztest::Pump(80);
+                kztest::Settle();
                 wxTheApp->ProcessIdle();
                 before = Seen();
                 dirty = true;
@@ -684,8 +778,10 @@ std::unique_ptr<kztest::MessageCapture> CommandWalk::s_messages;
 std::unique_ptr<Closer> CommandWalk::s_closer;
 int CommandWalk::s_fileChoosers = 0;
 
-const Part kParts[] = {Part::Horoskop, Part::Bearbeiten, Part::Ansicht, Part::OtherMenus,
-                       Part::Popups, Part::Bars};
+const Part kParts[] = {Part::Horoskop,      Part::Bearbeiten,    Part::Ansicht,
+                       Part::AnsichtAspekte, Part::AnsichtPlaneten, Part::Einstellungen,
+                       Part::Horoskoparten, Part::OtherMenus,    Part::Popups,
+                       Part::Bars};
 
 class CommandWalkWithoutChart : public CommandWalk, public testing::WithParamInterface<Part> {};
 
@@ -742,11 +838,13 @@ TEST_F(CommandWalk, NebeneinanderShowsTheOpenChartsSideBySide)
         EXPECT_FALSE(MenuItemEnabled(ID_TILE)) << "one window has nothing to stand beside";
         CKairoscopeDoc* second = App().OpenChartOfId(std::to_string(s_ids.secondId));
         ASSERT_NE(second, nullptr);
-        kztest::Pump(250);
+        kztest::Settle();
         ASSERT_FALSE(first->m_pChildFrame->IsShownOnScreen()) << "the tabs share one column";
 
         kztest::ChooseFromMenu(ID_TILE);
-        kztest::Pump(300);
+        kztest::WaitUntil([&] { return first->m_pChildFrame->IsShownOnScreen() && second->m_pChildFrame->IsShownOnScreen(); },
+                          "the two charts side by side");
+        kztest::Settle();
         const wxRect left = first->m_pChildFrame->GetScreenRect();
         const wxRect right = second->m_pChildFrame->GetScreenRect();
         EXPECT_TRUE(first->m_pChildFrame->IsShownOnScreen());
@@ -782,9 +880,9 @@ void PressF1In(wxWindow* window)
 {
     wxGetTopLevelParent(window)->Raise();
     window->SetFocus();
-    kztest::Pump(150);
+    kztest::Settle();
     wxUIActionSimulator().Char(WXK_F1);
-    kztest::Pump(300);
+    kztest::Settle();
 }
 
 // "Hilfe" and F1 open the program's own help in the tutorial window, at the page of the
@@ -809,11 +907,11 @@ TEST_F(CommandWalk, HelpOpensAtThePageOfThePlaceInUse)
 
     // The data pane's pages ask by their own help context.
     doc->m_pChildFrame->Activate();
-    kztest::Pump(200);
+    kztest::Settle();
     auto* sheet = dynamic_cast<CDataSheetWithTab*>(FindWindowOfType<CDataSheetWithTab>(doc->m_pChildFrame));
     ASSERT_NE(sheet, nullptr);
     sheet->SetSelection(2);
-    kztest::Pump(200);
+    kztest::Settle();
     PressF1In(sheet->GetPage(2));
     EXPECT_TRUE(kztest::PumpUntil([] { return HelpShown() == "H_datenseiten_ger.htm#aspektarium"; }, 3000))
         << HelpShown();
@@ -858,7 +956,8 @@ TEST_F(CommandWalk, ThePersonButtonsArrowOffersPersonAndPlaces)
     const int seen = s_closer->Seen();
     kztest::ClickAt(bar, wxPoint(tool.GetRight() - 4, tool.y + tool.height / 2));
     kztest::PumpUntil([&] { return s_closer->Seen() > seen; }, 3000);
-    kztest::Pump(300);
+    kztest::WaitUntil([] { return !kztest::PopupMenuShown(); }, "the person button's menu to close");
+    kztest::Settle();
     EXPECT_EQ(s_closer->LastPopup(), (std::vector<int>{ID_EDIT_PERSON, ID_PLACES}));
 }
 
@@ -887,7 +986,7 @@ TEST_F(CommandWalk, HouseSystemShowsTheHouseButtonsWithPictures)
 
     wxCommandEvent bodies(wxEVT_MENU, ToWxId(ID_PLASP_BODIES));
     g_pMainFrame->GetEventHandler()->ProcessEvent(bodies);
-    kztest::Pump(200);
+    kztest::Settle();
     const wxAuiToolBarItem* ring = bar->FindTool(ID_PLANETS_INNER) ? bar->FindTool(ID_PLANETS_INNER)
                                                                    : bar->FindTool(ID_PLANETS_OUTER);
     ASSERT_NE(ring, nullptr);

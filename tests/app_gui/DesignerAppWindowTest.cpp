@@ -111,14 +111,14 @@ protected:
     {
         g_pMainFrame->SetSize(0, 0, w, h);
         kztest::PumpUntil([&] { return g_pMainFrame->GetSize() == wxSize(w, h); }, 1500);
-        kztest::Pump(200);
+        kztest::Settle();
     }
 
     static CKairoscopeDoc* Open(long id)
     {
         g_strHouseSystem = "P";
         CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(id));
-        kztest::Pump(300);
+        kztest::Settle();
         return doc;
     }
 
@@ -142,7 +142,7 @@ protected:
         ASSERT_TRUE(UpdatedItem(kCmdChartDesigner)->IsEnabled());
         item->Check(!item->IsChecked());
         menu->SendEvent(ToWxId(kCmdChartDesigner), item->IsChecked() ? 1 : 0);
-        kztest::Pump(400);
+        kztest::Settle();
     }
 
     static void Click(wxWindow* window, wxPoint at, bool right = false)
@@ -150,9 +150,9 @@ protected:
         g_pMainFrame->Raise();
         wxUIActionSimulator sim;
         sim.MouseMove(window->ClientToScreen(at));
-        kztest::Pump(80);
+        kztest::Settle();
         sim.MouseClick(right ? wxMOUSE_BTN_RIGHT : wxMOUSE_BTN_LEFT);
-        kztest::Pump(300);
+        kztest::Settle();
     }
 
     static void ClickCentre(wxWindow* window)
@@ -220,7 +220,7 @@ protected:
         });
         open();
         EXPECT_TRUE(choose.WaitGone()) << "no popup menu shown and closed";
-        kztest::Pump(150);
+        kztest::Settle();
     }
 
     // "Standard" of the bar's context menu: a right click on the tab row.
@@ -251,7 +251,7 @@ protected:
     {
         g_pMainFrame->Refresh();
         g_pMainFrame->Update();
-        kztest::Pump(300);
+        kztest::Settle();
         const wxRect r = doc->m_pChartView->Canvas()->GetScreenRect();
         const std::string path = Out(name + "-chart");
         EXPECT_TRUE(kztest::ScreenShot(r.x, r.y, r.width, r.height, path));
@@ -262,7 +262,7 @@ protected:
     {
         g_pMainFrame->Refresh();
         g_pMainFrame->Update();
-        kztest::Pump(300);
+        kztest::Settle();
         const wxRect r = g_pMainFrame->GetScreenRect();
         const std::string path = Out(name);
         EXPECT_TRUE(kztest::ScreenShot(r.x, r.y, r.width, r.height, path)) << name;
@@ -413,7 +413,8 @@ TEST_F(DesignerApp, EachPageChangesTheChartAndTheChangeLasts)
     // Closing the chart hides the bar and writes the settings; the chart opened again
     // looks as it was left.
     App().DocManager()->CloseDocuments(true);
-    kztest::Pump(200);
+    kztest::WaitUntil([] { return g_nOpenCharts == 0 && g_pMainFrame->ShownDesignerBar() == nullptr; },
+                      "the chart to close and the designer bar to go");
     EXPECT_EQ(g_nOpenCharts, 0);
     EXPECT_EQ(g_pMainFrame->ShownDesignerBar(), nullptr);
     doc = Open(s_ids.firstId);
@@ -421,7 +422,7 @@ TEST_F(DesignerApp, EachPageChangesTheChartAndTheChangeLasts)
     ExpectChanged(Changes::Of(*doc->m_pLayOut), sunSize);
     EXPECT_LT(Differences(changed, Picture(doc, "designer-app-reopened")), 50);
     App().DocManager()->CloseDocuments(true);
-    kztest::Pump(200);
+    kztest::Settle();
 
     // A new start reads them from the settings file.
     Restart();
@@ -543,7 +544,7 @@ TEST_F(DesignerApp, AStatisticsSearchLeavesTheDesignerSettingsAsTheUserSetThem)
         auto* list = Child<CDesignerList>(Bar()->PlanetsPage(), CChartDesignerRadixPlanet::ID_LIST);
         ASSERT_NE(list, nullptr);
         list->ScrollToRow(16);
-        kztest::Pump(100);
+        kztest::Settle();
         ClickListItem(list, 16, 80);
         ASSERT_EQ(doc->m_nSelectedPlanet, 16);
         const double ring = doc->m_pLayOut->m_dPlanetRing;
@@ -635,7 +636,7 @@ TEST_F(DesignerApp, ThePagesFollowTheActiveChart)
 
     first->m_pChildFrame->Activate();
     kztest::PumpUntil([&] { return g_pMainFrame->ActiveChartDoc() == first; }, 2000);
-    kztest::Pump(200);
+    kztest::Settle();
     ASSERT_EQ(g_pMainFrame->ActiveChartDoc(), first);
     EXPECT_EQ(size->GetValue(), static_cast<int>(-first->m_pLayOut->m_dPlanetSize[0]))
         << "the slider shows the active chart's Sun";
@@ -645,7 +646,7 @@ TEST_F(DesignerApp, ThePagesFollowTheActiveChart)
     Shot("designer-app-two-charts-1270x990");
 
     App().DocManager()->CloseDocument(second, true);
-    kztest::Pump(300);
+    kztest::WaitUntil([] { return g_nOpenCharts == 1; }, "the second chart to close");
     EXPECT_EQ(g_nOpenCharts, 1);
 }
 
@@ -684,11 +685,13 @@ TEST_F(DesignerApp, AnAspectChosenInThePaneIsTheOneThePageEdits)
     // The line style moved by a key on the focused slider: down, or up at its end.
     const int value = style->GetValue();
     style->SetFocus();
-    kztest::Pump(100);
+    kztest::Settle();
     for (const int key : {WXK_DOWN, WXK_UP}) {
         if (style->GetValue() == value) {
+            kztest::EventSeen released([](wxEvent& e) { return e.GetEventType() == wxEVT_KEY_UP; });
             wxUIActionSimulator().Char(key);
-            kztest::Pump(200);
+            kztest::WaitUntil([&] { return released.Seen(); }, "the key to reach the slider");
+            kztest::Settle();
         }
     }
     ASSERT_NE(style->GetValue(), value);
@@ -697,7 +700,7 @@ TEST_F(DesignerApp, AnAspectChosenInThePaneIsTheOneThePageEdits)
     Shot("designer-app-aspect-from-pane");
     g_pMainFrame->HideDesignerBar();
     App().DocManager()->CloseDocument(doc, true);
-    kztest::Pump(300);
+    kztest::Settle();
 }
 
 // The name the toolkit's colour chooser gives a colour.
@@ -744,7 +747,7 @@ TEST_F(DesignerApp, FarbenColoursWhatTheRadioButtonShows)
     g_layoutMirror.crBkColorScale[3] = discStored;
     g_pMainFrame->HideDesignerBar();
     App().DocManager()->CloseDocument(doc, true);
-    kztest::Pump(300);
+    kztest::Settle();
 }
 
 // A docked bar beside the chart window takes its width from the chart, not from the data
@@ -764,7 +767,7 @@ TEST_F(DesignerApp, DockedBarsLeaveThePaneItsTabsAndGiveTheChartBack)
         const std::string suffix = std::to_string(size.x) + "x" + std::to_string(size.y);
         const std::pair<const char*, std::function<void()>> bars[] = {
             {"designer", [] { ChooseDesignerFromMenu(); }},
-            {"statistiker", [] { kztest::ChooseFromMenu(ID_STATISTIK); kztest::Pump(400); }},
+            {"statistiker", [] { kztest::ChooseFromMenu(ID_STATISTIK); kztest::Settle(); }},
         };
         for (const auto& [name, toggle] : bars) {
             toggle();
@@ -780,7 +783,7 @@ TEST_F(DesignerApp, DockedBarsLeaveThePaneItsTabsAndGiveTheChartBack)
             EXPECT_EQ(chart->GetSize().x, chartWidth) << name << ": the chart stayed narrower";
         }
         App().DocManager()->CloseDocument(doc, true);
-        kztest::Pump(300);
+        kztest::Settle();
     }
 }
 
@@ -793,7 +796,7 @@ TEST_F(DesignerApp, StandardPutsASolarChartBackToThisYear)
     ASSERT_NE(doc, nullptr);
     wxCommandEvent solar(wxEVT_MENU, kChartSolar);
     g_pMainFrame->GetEventHandler()->ProcessEvent(solar);
-    kztest::Pump(300);
+    kztest::WaitUntil([&] { return doc->ChartKind == kChartSolar; }, "the Solar chart");
     ASSERT_EQ(doc->ChartKind, kChartSolar);
     // The year chosen in the chart toolbar's year list: the second year of life.
     auto* years = g_pMainFrame->RadixBar()->Choice();
@@ -803,7 +806,7 @@ TEST_F(DesignerApp, StandardPutsASolarChartBackToThisYear)
     chosen.SetEventObject(years);
     chosen.SetInt(1);
     years->GetEventHandler()->ProcessEvent(chosen);
-    kztest::Pump(300);
+    kztest::WaitUntil([&] { return doc->m_nSolarYear != COleDateTime::GetCurrentTime().GetYear(); }, "the second year of life");
     const int thisYear = COleDateTime::GetCurrentTime().GetYear();
     ASSERT_NE(doc->m_nSolarYear, thisYear);
 
@@ -842,15 +845,16 @@ TEST_F(DesignerApp, ADraggedSignGlyphMovesTheZodiacPagesSlider)
     g_pMainFrame->Raise();
     wxUIActionSimulator sim;
     sim.MouseMove(canvas->ClientToScreen(on));
-    kztest::Pump(150);
+    kztest::Settle();
     sim.MouseDown(wxMOUSE_BTN_RIGHT);
-    kztest::Pump(100);
+    kztest::Settle();
     for (int step = 1; step <= 4; ++step) {
         sim.MouseMove(canvas->ClientToScreen(on + (inwards - on) * step / 4));
-        kztest::Pump(60);
+        kztest::Settle();
     }
     sim.MouseUp(wxMOUSE_BTN_RIGHT);
-    kztest::Pump(400);
+    kztest::WaitUntil([&] { return doc->m_pLayOut->m_dSignRadius < before - 2.0; }, "the drag to move the glyphs inwards");
+    kztest::Settle();
     const double after = doc->m_pLayOut->m_dSignRadius;
     EXPECT_LT(after, before - 2.0) << "the glyphs stand further in";
     EXPECT_EQ(radius->GetValue(), static_cast<int>(after));
@@ -868,13 +872,14 @@ TEST_F(DesignerApp, WithoutAChartThePagesChangeNothing)
         ASSERT_NE(Open(s_ids.firstId), nullptr);
         ChooseDesignerFromMenu();
         kztest::CloseCharts();
-        kztest::Pump(200);
+        kztest::WaitUntil([] { return g_nOpenCharts == 0; }, "the charts to close");
     }
     ASSERT_EQ(g_nOpenCharts, 0);
     EXPECT_FALSE(UpdatedItem(kCmdChartDesigner)->IsEnabled());
     g_pMainFrame->Aui().GetPane("ChartDesigner").Show();
     g_pMainFrame->Aui().Update();
-    kztest::Pump(300);
+    kztest::WaitUntil([] { return g_pMainFrame->ShownDesignerBar() != nullptr; }, "the designer bar shown");
+    kztest::Settle();
     ASSERT_NE(g_pMainFrame->ShownDesignerBar(), nullptr);
     const LayoutMirror mirror = g_layoutMirror;
     COLORREF planets[kPlanetColorCount];

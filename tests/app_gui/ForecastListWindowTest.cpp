@@ -21,6 +21,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/gauge.h>
@@ -75,7 +76,7 @@ protected:
         ASSERT_TRUE(kztest::StartWithFreshSettings());
         s_ids = kztest::MakePersonsDatabase(kztest::kAnna, kztest::kLucia);
         g_pMainFrame->SetSize(10, 10, 1100, 760);
-        kztest::Pump(200);
+        kztest::Settle();
     }
 
     static void TearDownTestSuite() { kztest::CloseProgram(); }
@@ -85,7 +86,7 @@ protected:
     {
         wxCommandEvent event(wxEVT_MENU, ToWxId(id));
         g_pMainFrame->GetEventHandler()->ProcessEvent(event);
-        kztest::Pump(150);
+        kztest::Settle();
     }
 
     // A Prognose of the person with the list shown.
@@ -109,7 +110,7 @@ protected:
         event.SetInt(range);
         event.SetEventObject(combo);
         combo->GetEventHandler()->ProcessEvent(event);
-        kztest::Pump(200);
+        kztest::Settle();
     }
 
     // "Einstellungen" opened and worked by act, which ends it as a user does.
@@ -132,10 +133,10 @@ protected:
     {
         wxUIActionSimulator sim;
         sim.MouseMove(window->ClientToScreen(wxPoint(window->GetClientSize().x / 2, window->GetClientSize().y / 2)));
-        kztest::Pump(100);
+        kztest::Settle();
         sim.MouseClick();
         if (!endsDialog)
-            kztest::Pump(200);
+            kztest::Settle();
     }
 
     static inline kztest::PersonsFixture s_ids;
@@ -208,7 +209,7 @@ TEST_F(ForecastListWindow, RangesRowsAndHeaderClick)
         kztest::PumpUntil([&] { return list->GetSize() == doc->m_pChartView->Canvas()->GetClientSize(); }, 1500);
         kztest::ShotOfWindow(g_pMainFrame, kShots, std::string("list-") + names[range] + "-860");
         g_pMainFrame->SetSize(10, 10, 1100, 760);
-        kztest::Pump(200);
+        kztest::Settle();
     }
 
     // Only the year's 180-odd steps take long enough for the status bar's gauge.
@@ -296,7 +297,7 @@ TEST_F(ForecastListWindow, FullScreenShowsTheList)
         EXPECT_EQ(list->ScrollPosition(), 10 * (i + 1));
     }
     g_pMainFrame->SetSize(10, 10, 1100, 760);
-    kztest::Pump(200);
+    kztest::Settle();
 }
 
 TEST_F(ForecastListWindow, SettingsChangeRangeAndBodies)
@@ -332,19 +333,20 @@ TEST_F(ForecastListWindow, SettingsChangeRangeAndBodies)
         CWarningList* bodies = dialog->BodyList();
         const wxRect moonRow = bodies->GetItemRect(1);
         wxGetTopLevelParent(bodies)->Raise();
-        kztest::Pump(100);
+        kztest::Settle();
         wxUIActionSimulator sim;
         sim.MouseMove(bodies->ClientToScreen(moonRow.GetPosition() + wxPoint(60, moonRow.height / 2)));
-        kztest::Pump(100);
+        kztest::Settle();
         sim.MouseDblClick();
-        kztest::Pump(300);
+        kztest::WaitUntil([&] { return dialog->Settings().IsSelected(2, 1); }, "the double click to add the Moon");
+        kztest::Settle();
         EXPECT_TRUE(dialog->Settings().IsSelected(2, 1)) << "the Moon joins the year";
         kztest::ShotOfWindow(d, kShots, "settings-dialog-year");
         // The click is left to the dialog's own loop: ending it from a nested loop
         // would end only that one.
         wxWindow* ok = d->FindWindow(wxID_OK);
         sim.MouseMove(ok->ClientToScreen(wxPoint(ok->GetClientSize().x / 2, ok->GetClientSize().y / 2)));
-        kztest::Pump(100);
+        kztest::Settle();
         sim.MouseClick();
     });
     Command(ID_FORECAST_SETTINGS);
@@ -401,7 +403,8 @@ TEST_F(ForecastListWindow, SettingsDatesCoupleWhenTheFieldIsLeft)
             if (leave == "tab") {
                 wxUIActionSimulator sim;
                 sim.Char(WXK_TAB);
-                kztest::Pump(300);
+                kztest::WaitUntil([&] { return wxWindow::FindFocus() != field; }, "Tab to leave the field");
+                kztest::Settle();
             } else if (leave == "click") {
                 MouseClick(DateField(d, CWarningPorgnose::IDC_DAY));
             }
@@ -490,12 +493,12 @@ TEST_P(ForecastRangeChoice, ShowsThePeriodOkApplies)
         auto* range = dynamic_cast<wxChoice*>(d.FindWindow(CWarningPorgnose::IDC_RANGE));
         ASSERT_EQ(range->GetSelection(), before);
         range->SetFocus();
-        kztest::Pump(150);
+        kztest::Settle();
         wxUIActionSimulator sim;
         for (int i = before; i != c.range; i += c.range > before ? 1 : -1)
             sim.Char(c.range > before ? WXK_DOWN : WXK_UP);
         ASSERT_TRUE(kztest::PumpUntil([&] { return range->GetSelection() == c.range; }, 2000));
-        kztest::Pump(200);
+        kztest::Settle();
         shown = DatesShown(d);
         kztest::ShotOfWindow(&d, kShots, std::string("settings-range-") + c.name);
         MouseClick(d.FindWindow(wxID_OK), true);
@@ -540,7 +543,8 @@ TEST_P(ForecastTypedEnd, IsMarkedInTheList)
     RunSettings([&](CWarningPorgnose& d) {
         kztest::TypeInto(DateField(d, CWarningPorgnose::IDC_TO), c.typed, false);
         wxUIActionSimulator().Char(WXK_TAB);
-        kztest::Pump(300);
+        kztest::WaitUntil([&] { return wxWindow::FindFocus() != DateField(d, CWarningPorgnose::IDC_TO); }, "Tab to leave \"bis:\"");
+        kztest::Settle();
         shown = DatesShown(d);
         MouseClick(d.FindWindow(wxID_OK), true);
     });
@@ -620,7 +624,7 @@ TEST_F(ForecastListWindow, TheExportedGifShowsTheList)
     wxGetTopLevelParent(list)->Raise();
     list->Refresh();
     list->Update();
-    kztest::Pump(300);
+    kztest::Settle();
     const wxPoint at = list->GetScreenPosition();
     const std::string screen = kShots + "/prognose-list-screen.png";
     ASSERT_TRUE(kztest::ScreenShot(at.x, at.y, size.x, size.y, screen));
@@ -672,7 +676,7 @@ TEST_F(ForecastListWindow, FourWindowsSideBySide)
         SCOPED_TRACE(size);
         g_pMainFrame->SetSize(10, 10, frame.x, frame.y);
         kztest::PumpUntil([&] { return g_pMainFrame->GetSize() == frame; }, 3000);
-        kztest::Pump(500);
+        kztest::Settle();
         // Each button of the orb page lies within the page's scrolled area, and a button
         // beyond its window is reached with the page's scroll bar.
         auto* sheet = dynamic_cast<wxNotebook*>(g_pOrbisFrame->GetChildren().GetFirst()->GetData());
@@ -711,7 +715,10 @@ TEST_F(ForecastListWindow, FourWindowsSideBySide)
     g_pMainFrame->SetSize(10, 10, 1100, 760);
     if (g_pOrbisFrame)
         g_pOrbisFrame->Close(true);
-    kztest::Pump(300);
+    kztest::WaitUntil([] {
+        wxTheApp->ProcessIdle();
+        return g_pOrbisFrame == nullptr;
+    }, "the orb editor to close");
 }
 
 // "von:" typed, Tab, "bis:" typed and OK at once, before anything was coupled: the field
@@ -774,7 +781,7 @@ TEST_P(ForecastStoredPeriod, BisIsTheLastDayEverywhere)
     Command(ID_FORECAST_LIST);
     ChooseRange(c.chosen);
     doc->m_pChildFrame->Activate();
-    kztest::Pump(300);
+    kztest::WaitUntil([&] { return g_pMainFrame->ActiveChartDoc() == doc; }, "the first chart active");
     ASSERT_EQ(g_pMainFrame->ActiveChartDoc(), doc);
 
     // The period's start, and the last day of the chosen range's list from it.
@@ -929,7 +936,8 @@ TEST_P(ForecastPrintedList, ShowsEveryRowOfTheScreenWithinThePeriod)
         RunSettings([&](CWarningPorgnose& d) {
             kztest::TypeInto(DateField(d, CWarningPorgnose::IDC_TO), c.typedEnd, false);
             wxUIActionSimulator().Char(WXK_TAB);
-            kztest::Pump(300);
+            kztest::WaitUntil([&] { return wxWindow::FindFocus() != DateField(d, CWarningPorgnose::IDC_TO); }, "Tab to leave \"bis:\"");
+            kztest::Settle();
             MouseClick(d.FindWindow(wxID_OK), true);
         });
     }

@@ -236,13 +236,13 @@ protected:
         std::string title;
         kztest::GtkDialogActor actor(type, [&](const kztest::GtkDialogSeen& dialog) {
             title = dialog.title;
-            kztest::Pump(150);
+            kztest::Settle();
             chosen = kztest::ChoosePaperInPageSetup(type, paper.gtkName);
-            kztest::Pump(150);
+            kztest::Settle();
             const auto radio = kztest::FindGtkWidget(type, "GtkRadioButton", paper.landscape ? "Querformat" : "Hochformat");
             if (radio) {
                 kztest::ClickGtkWidget(*radio);
-                kztest::Pump(150);
+                kztest::Settle();
             }
             const auto apply = kztest::FindGtkWidget(type, "GtkButton", "Anwenden");
             clicked = apply.has_value();
@@ -259,6 +259,15 @@ protected:
         EXPECT_TRUE(clicked) << "no \"Anwenden\"";
     }
 
+    // A key pressed and taken: its release has reached the program.
+    static void PressKey(wxUIActionSimulator& sim, int key)
+    {
+        kztest::EventSeen released([](wxEvent& e) { return e.GetEventType() == wxEVT_KEY_UP; });
+        sim.Char(key);
+        kztest::WaitUntil([&] { return released.Seen(); }, "the key " + std::to_string(key) + " on the size slider");
+        kztest::Settle();
+    }
+
     // The size slider moved with the keys, as a user does after clicking it.
     static void SlideTo(wxDialog* d, int percent)
     {
@@ -267,16 +276,14 @@ protected:
         wxUIActionSimulator sim;
         const wxRect r = slider->GetScreenRect();
         sim.MouseMove(r.GetPosition() + r.GetSize() / 2);
-        kztest::Pump(50);
+        kztest::Settle();
         sim.MouseClick();
-        kztest::Pump(100);
-        sim.Char(WXK_HOME);
-        kztest::Pump(80);
+        kztest::Settle();
+        PressKey(sim, WXK_HOME);
         int key = WXK_PAGEDOWN;
         for (int i = 0; i < 8 && slider->GetValue() != percent; ++i) {
             const int before = slider->GetValue();
-            sim.Char(key);
-            kztest::Pump(80);
+            PressKey(sim, key);
             if (slider->GetValue() < before || (i == 0 && slider->GetValue() == before))
                 key = key == WXK_PAGEDOWN ? WXK_PAGEUP : WXK_PAGEDOWN;
         }
@@ -309,33 +316,33 @@ protected:
         const std::string type = "GtkPrintUnixDialog";
         bool typed = false, pdf = false, printed = false;
         kztest::GtkDialogActor printDialog(type, [&](const kztest::GtkDialogSeen& dialog) {
-            kztest::Pump(300);
+            kztest::Settle();
             // The only printer here is "In Datei drucken", first in the list.
             wxUIActionSimulator sim;
             sim.MouseMove(dialog.rect.x + 100, dialog.rect.y + 86);
-            kztest::Pump(50);
+            kztest::Settle();
             sim.MouseClick();
-            kztest::Pump(250);
+            kztest::Settle();
             // "Datei:" opens the system's file chooser, where the name is typed.
             kztest::GtkDialogActor chooser("GtkFileChooserDialog", [&](const kztest::GtkDialogSeen& files) {
-                kztest::Pump(200);
+                kztest::Settle();
                 wxUIActionSimulator keys;
                 keys.MouseMove(files.rect.GetPosition() + wxPoint(files.rect.width / 2, 10));
-                kztest::Pump(50);
+                kztest::Settle();
                 keys.Char('a', wxMOD_CONTROL);
                 keys.Text(file.c_str());
-                kztest::Pump(100);
+                kztest::Settle();
                 keys.Char(WXK_RETURN);
             });
             if (const auto name = kztest::FindGtkWidget(type, "GtkButton", ".pdf", true)) {
                 kztest::ClickGtkWidget(*name);
                 chooser.WaitGone();
-                kztest::Pump(100);
+                kztest::Settle();
                 typed = chooser.Done();
             }
             if (const auto format = kztest::FindGtkWidget(type, "GtkRadioButton", "PDF")) {
                 kztest::ClickGtkWidget(*format);
-                kztest::Pump(100);
+                kztest::Settle();
                 pdf = true;
             }
             const auto print = kztest::FindGtkWidget(type, "GtkButton", "Drucken");
@@ -433,7 +440,7 @@ protected:
                 break;
         }
         frame->Close(true);
-        kztest::Pump(100);
+        kztest::Settle();
         return seen;
     }
 };
@@ -632,7 +639,7 @@ TEST_F(PrintRoute, OptionsThatGiveNoPageAreToldAndStartNoJob)
         kztest::DialogActor options(wxString::FromUTF8(prefix + doc->PrintDialogKindName()), onlyPrologue);
         kztest::ChooseFromMenu(command);
         kztest::PumpUntil([&] { return options.Done() && boxes.Count() > 0; }, 5000);
-        kztest::Pump(500);
+        kztest::Settle();
         EXPECT_TRUE(options.Done()) << prefix;
         ASSERT_EQ(boxes.Count(), 1u) << prefix;
         EXPECT_EQ(boxes.Messages()[0].text, kNoPagesMessage);

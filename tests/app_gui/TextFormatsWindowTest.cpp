@@ -10,6 +10,7 @@
 #include <utility>
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/time.h>
 #include <wx/stattext.h>
 #include <wx/aui/auibar.h>
@@ -62,6 +63,20 @@ std::pair<std::string, std::string> StoredSun()
     return dao.IsEOF() ? std::pair<std::string, std::string>() : std::pair(dao.m_Titel, dao.m_Text);
 }
 
+// Whether the character at that place is bold.
+bool Bold(CRichView* editor, long at)
+{
+    wxRichTextAttr attr;
+    return editor->GetStyle(at, attr) && attr.GetFontWeight() == wxFONTWEIGHT_BOLD;
+}
+
+// No text window open any more (its document goes at once, its window at idle time).
+bool TextWindowGone()
+{
+    wxTheApp->ProcessIdle();
+    return kztest::TextWindow() == nullptr;
+}
+
 // The font chooser that open() shows: the words typed into its search, the face the
 // chooser then holds taken with Enter.
 void ChooseFace(const std::string& face, const std::string& typed, const std::function<void()>& open)
@@ -106,7 +121,7 @@ void ChooseFace(const std::string& face, const std::string& typed, const std::fu
     open();
     kztest::WaitUntil([&] { return closed; }, "the font chooser to close", kztest::kWaitBoundMs + 10000);
     keys.Stop();
-    kztest::Pump(300);
+    kztest::Settle();
 }
 
 // "DejaVu Sans Mono Book" typed into the chooser's search finds the one face: that face
@@ -141,10 +156,10 @@ TEST_F(TextWindows, ATextIsEditedSavedAndReopenedUnchanged)
     sim.Char(WXK_DOWN);
     sim.Char(WXK_DOWN);
     sim.Char(WXK_END, wxMOD_SHIFT);
-    kztest::Pump(150);
+    kztest::WaitUntil([&] { return editor->GetStringSelection() == "Ich & Du <immer> \"zusammen\"."; }, "the body line selected");
     ASSERT_EQ(editor->GetStringSelection(), "Ich & Du <immer> \"zusammen\".");
     sim.Char('b', wxMOD_CONTROL);
-    kztest::Pump(200);
+    kztest::WaitUntil([&] { return Bold(editor, 10); }, "Ctrl+B to make the line bold");
     wxRichTextAttr start;
     ASSERT_TRUE(editor->GetStyle(10, start));
     // "Schrift..." gives the line the face, weight and slant chosen; Ctrl+B makes it bold
@@ -155,7 +170,7 @@ TEST_F(TextWindows, ATextIsEditedSavedAndReopenedUnchanged)
     EXPECT_EQ(chosen.GetFontWeight(), wxFONTWEIGHT_NORMAL);
     EXPECT_EQ(chosen.GetFontStyle(), wxFONTSTYLE_NORMAL);
     sim.Char('b', wxMOD_CONTROL);
-    kztest::Pump(200);
+    kztest::WaitUntil([&] { return Bold(editor, 10); }, "Ctrl+B to make the line bold again");
     wxRichTextAttr body;
     ASSERT_TRUE(editor->GetStyle(10, body));
     EXPECT_EQ(body.GetFontWeight(), wxFONTWEIGHT_BOLD);
@@ -186,7 +201,7 @@ TEST_F(TextWindows, ATextIsEditedSavedAndReopenedUnchanged)
 
     // Closed without a question; a new window shows the text as it was saved.
     view->GetFrame()->Close();
-    kztest::Pump(300);
+    kztest::WaitUntil(TextWindowGone, "the text window to close");
     ASSERT_EQ(TextWindow(), nullptr);
     view = OpenTextWindow();
     ASSERT_NE(view, nullptr);
@@ -201,7 +216,7 @@ TEST_F(TextWindows, ATextIsEditedSavedAndReopenedUnchanged)
     Shot("textwindow-reopened-760x520");
     kztest::SizeChartArea(1000, 640);
     view->GetFrame()->Close();
-    kztest::Pump(200);
+    kztest::WaitUntil(TextWindowGone, "the text window to close");
 }
 
 // In text mode the chart window offers "Speichern" (Strg+S) in "Horoskop" and on the
@@ -256,7 +271,7 @@ TEST_F(TextWindows, TheChartTextModeOffersSaveAndEveryFormat)
         menu->UpdateUI(g_pMainFrame);
         ASSERT_TRUE(item->IsEnabled()) << command;
         menu->SendEvent(item->GetId());
-        kztest::Pump(200);
+        kztest::Settle();
     };
     // "Schrift..." first: the word takes the face as chosen, upright and of normal weight.
     ChooseDejaVuMono([&] { choose(RichFormatCommands::kFont); });
@@ -273,7 +288,8 @@ TEST_F(TextWindows, TheChartTextModeOffersSaveAndEveryFormat)
                                      [](const kztest::GtkDialogSeen& d) { kztest::PressKeyIn(d, WXK_ESCAPE); });
     choose(RichFormatCommands::kColour);
     kztest::PumpUntil([&] { return cancelled.Done(); }, 5000);
-    kztest::Pump(300);
+    kztest::WaitUntil([] { return !kztest::GtkWindowShown("GtkColorSelectionDialog"); }, "the colour chooser to close");
+    kztest::Settle();
     wxRichTextAttr attr;
     ASSERT_TRUE(rich->GetStyle(word + 2, attr));
     EXPECT_FALSE(attr.HasTextColour() && attr.GetTextColour() == *wxBLACK);
@@ -281,7 +297,11 @@ TEST_F(TextWindows, TheChartTextModeOffersSaveAndEveryFormat)
                                  [](const kztest::GtkDialogSeen& d) { kztest::PressKeyIn(d, WXK_RETURN); });
     choose(RichFormatCommands::kColour);
     kztest::PumpUntil([&] { return taken.Done(); }, 5000);
-    kztest::Pump(300);
+    kztest::WaitUntil([&] {
+        wxRichTextAttr coloured;
+        return rich->GetStyle(word + 2, coloured) && coloured.HasTextColour();
+    }, "the chosen colour on the word");
+    kztest::Settle();
 
     attr = wxRichTextAttr();
     ASSERT_TRUE(rich->GetStyle(word + 2, attr));
@@ -305,7 +325,8 @@ TEST_F(TextWindows, TheChartTextModeOffersSaveAndEveryFormat)
         ASSERT_NE(OpenMenu("Horoskop"), nullptr);
         Shot("chart-text-save-" + suffix);
         wxUIActionSimulator().Char(WXK_ESCAPE);
-        kztest::Pump(300);
+        kztest::WaitUntil([] { return !kztest::PopupMenuShown(); }, "the menu to close");
+        kztest::Settle();
         wxMenu* edit = OpenMenu("Bearbeiten");
         ASSERT_NE(edit, nullptr);
         // The pointer rests on "Format", whose submenu opens beside it.
@@ -315,11 +336,12 @@ TEST_F(TextWindows, TheChartTextModeOffersSaveAndEveryFormat)
         wxUIActionSimulator mouse;
         mouse.MouseMove(entry.GetPosition() + wxPoint(entry.width / 2, entry.height / 2));
         kztest::PumpUntil([&] { return !ScreenRectOf(formats->GetSubMenu()->m_menu).IsEmpty(); }, 2000);
-        kztest::Pump(300);
+        kztest::Settle();
         Shot("chart-text-formats-" + suffix);
         mouse.Char(WXK_ESCAPE);
         mouse.Char(WXK_ESCAPE);
-        kztest::Pump(300);
+        kztest::WaitUntil([] { return !kztest::PopupMenuShown(); }, "the menus to close");
+        kztest::Settle();
     }
     kztest::SizeChartArea(1000, 640);
 
@@ -331,7 +353,7 @@ TEST_F(TextWindows, TheChartTextModeOffersSaveAndEveryFormat)
     });
     kztest::ChooseFromMenu(ID_TEXT_SAVE);
     kztest::PumpUntil([&] { return format.Done(); }, 3000);
-    kztest::Pump(200);
+    kztest::WaitUntil([&] { return !rich->IsModified(); }, "the text saved");
     EXPECT_FALSE(rich->IsModified());
     const auto stored = Stored("005000000");
     ASSERT_TRUE(stored);
@@ -366,7 +388,8 @@ TEST_F(TextWindows, ACentredBoldParagraphComesBackAsSaved)
     wxUIActionSimulator keys;
     keys.Char(WXK_HOME, wxMOD_SHIFT);
     keys.Char('b', wxMOD_CONTROL);
-    kztest::Pump(200);
+    kztest::WaitUntil([&] { return editor->GetStringSelection() == "Ich & Du <immer> \"zusammen\"." && Bold(editor, 10); },
+                      "the last line selected and bold");
     ASSERT_EQ(editor->GetStringSelection(), "Ich & Du <immer> \"zusammen\".");
     ClickTool(view, CRichEditView::kAlignCentre);
     wxRichTextAttr edited;
@@ -395,7 +418,7 @@ TEST_F(TextWindows, ACentredBoldParagraphComesBackAsSaved)
     Shot("textwindow-centred-again-760x520");
     kztest::SizeChartArea(1000, 640);
     view->GetFrame()->Close();
-    kztest::Pump(200);
+    kztest::WaitUntil(TextWindowGone, "the text window to close");
     MakeTexts();
 }
 
@@ -415,7 +438,7 @@ TEST_F(TextWindows, SymbolsSetInTheSymbolFontLeaveTheTextWindowAsTheSymbols)
     keys.Text(" p123");
     for (int i = 0; i < 4; ++i)
         keys.Char(WXK_LEFT, wxMOD_SHIFT);
-    kztest::Pump(200);
+    kztest::WaitUntil([&] { return editor->GetStringSelection() == "p123"; }, "\"p123\" selected");
     ASSERT_EQ(editor->GetStringSelection(), "p123");
     const long at = editor->GetValue().Find("p123");
     ChooseFace("Glyphwerk", "Glyphwerk Regular", [&] { ClickTool(view, CRichEditView::kFont); });
@@ -424,7 +447,7 @@ TEST_F(TextWindows, SymbolsSetInTheSymbolFontLeaveTheTextWindowAsTheSymbols)
     ASSERT_EQ(set.GetFontFaceName(), "Glyphwerk");
     editor->SetSelection(at, at);
     keys.MouseMove(editor->ClientToScreen(wxPoint(300, 300)));  // no tooltip over the text
-    kztest::Pump(200);
+    kztest::Settle();
     Shot("textwindow-symbols-1000x640");
     kztest::SizeChartArea(760, 520);
     Shot("textwindow-symbols-760x520");
@@ -437,7 +460,7 @@ TEST_F(TextWindows, SymbolsSetInTheSymbolFontLeaveTheTextWindowAsTheSymbols)
     EXPECT_TRUE(IsRtfText(text)) << text;
     EXPECT_EQ(RtfToPlainText(text), "Ich & Du <immer> \"zusammen\". " + symbols);
     view->GetFrame()->Close();
-    kztest::Pump(300);
+    kztest::WaitUntil(TextWindowGone, "the text window to close");
     view = OpenTextWindow();
     ASSERT_NE(view, nullptr);
     editor = view->Editor();
@@ -452,7 +475,7 @@ TEST_F(TextWindows, SymbolsSetInTheSymbolFontLeaveTheTextWindowAsTheSymbols)
     EXPECT_EQ(kztest::UnrtfCharacters(rtf), words + symbols) << rtf;
     EXPECT_EQ(ExportedFile(view, folder + "/Sonne.txt", true), "Sonne\r\n\r\nIch & Du <immer> \"zusammen\". " + symbols);
     view->GetFrame()->Close();
-    kztest::Pump(200);
+    kztest::WaitUntil(TextWindowGone, "the text window to close");
 }
 
 }  // namespace

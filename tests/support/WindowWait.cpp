@@ -211,6 +211,15 @@ bool PopupMenuShown()
     return false;
 }
 
+int PopupMenuCount()
+{
+    int menus = 0;
+    for (void* window : MappedToplevels())
+        if (MenuIn(window))
+            ++menus;
+    return menus;
+}
+
 bool GtkWindowShown(const std::string& type)
 {
     for (void* window : MappedToplevels())

@@ -54,6 +54,9 @@ void Pump(int milliseconds, std::source_location where = std::source_location::c
 
 // True while a popup or drop-down menu of this process is on the screen.
 bool PopupMenuShown();
+// How many popup or drop-down menus of this process are on the screen (a submenu opened
+// from a menu counts as one more).
+int PopupMenuCount();
 // True while a window of that GTK type ("GtkFileChooserDialog", "GtkPrintUnixDialog",
 // "GtkMessageDialog", ...) is on the screen.
 bool GtkWindowShown(const std::string& type);
@@ -134,6 +137,28 @@ public:
 private:
     std::function<bool(wxEvent&)> m_names;
     bool m_seen = false;
+};
+
+// Counts the events of that type that reach the program, at whichever window (the button
+// releases of a double click, say).
+class EventCount : public wxEventFilter {
+public:
+    explicit EventCount(wxEventType type) : m_type(type) { wxEvtHandler::AddFilter(this); }
+    ~EventCount() override { wxEvtHandler::RemoveFilter(this); }
+    EventCount(const EventCount&) = delete;
+    EventCount& operator=(const EventCount&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == m_type)
+            ++m_count;
+        return Event_Skip;
+    }
+    int Count() const { return m_count; }
+
+private:
+    wxEventType m_type;
+    int m_count = 0;
 };
 
 }  // namespace kztest
