@@ -90,7 +90,7 @@ protected:
         wxTreeCtrl* tree = Tree(doc).GetTree();
         const wxTreeItemId node = Tree(doc).FindNode(kSun);
         tree->ScrollTo(node);
-        kztest::Pump(100);
+        kztest::Settle();
         wxRect rect;
         if (!node.IsOk() || !tree->GetBoundingRect(node, rect, true))
             return wxDefaultPosition;
@@ -163,7 +163,7 @@ TEST_P(TypedMomentAndClick, AsksOnceAndCarriesTheAnswerOutOnce)
     const wxPoint target = Target(doc, c);
     ASSERT_NE(target, wxDefaultPosition);
     input.MoveTo(target);
-    kztest::Pump(100);
+    kztest::Settle();
     if (wm)
         wm->Pause();
     input.Button(true);
