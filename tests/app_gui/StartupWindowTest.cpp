@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -67,6 +68,34 @@ std::string PersonsOf(const std::string& path)
 {
     return kzfaults::RowsOf(path, "SELECT ID, Name, Vorname, Geburtsdatum FROM Data WHERE Folder = 0 ORDER BY ID");
 }
+
+// Answers the message box with Return once it shows, again while it stays; look() sees
+// it first, once.
+class MessageBoxAnswer : public kztest::WindowWatchdog {
+public:
+    explicit MessageBoxAnswer(std::function<void(const kztest::GtkDialogSeen&)> look)
+        : kztest::WindowWatchdog(
+              "the message box", [] { return kztest::GtkWindowShown("GtkMessageDialog"); }, [this] { Answer(); }),
+          m_look(std::move(look))
+    {
+    }
+
+private:
+    void Answer()
+    {
+        const std::optional<kztest::GtkDialogSeen> dialog = kztest::FindGtkDialog("GtkMessageDialog");
+        if (!dialog)
+            return;
+        if (m_look) {
+            const auto look = std::move(m_look);
+            m_look = nullptr;
+            look(*dialog);
+        }
+        kztest::PressKeyIn(*dialog, WXK_RETURN);
+    }
+
+    std::function<void(const kztest::GtkDialogSeen&)> m_look;
+};
 
 // Kill -9 in the middle of a large write into the persons file (the first opening of a
 // file of many thousands adds its indexes so): the user is told once, in German, what is
@@ -153,20 +182,10 @@ TEST(StartupWindow, ThePersonsFileDamagedBesideAnEmptyJournalIsToldOnce)
     std::vector<Seen> boxes;
     const MessageBoxHandler previous = SetMessageBoxHandler([&](const MessageBoxRequest& request) {
         Seen seen{request.text, CSplashWnd::Current() == nullptr, g_pMainFrame && g_pMainFrame->IsShownOnScreen()};
-        // Looks at the box once it shows, then answers it with Return (again while it stays).
-        kztest::WindowWatchdog look(
-            "the message box", [] { return kztest::GtkWindowShown("GtkMessageDialog"); },
-            [&] {
-                const std::optional<kztest::GtkDialogSeen> dialog = kztest::FindGtkDialog("GtkMessageDialog");
-                if (!dialog)
-                    return;
-                if (seen.labels.empty()) {
-                    seen.labels = dialog->texts;
-                    kztest::ScreenShot(0, 0, wxGetDisplaySize().x, wxGetDisplaySize().y,
-                                       kShots + "/damaged_message.png");
-                }
-                kztest::PressKeyIn(*dialog, WXK_RETURN);
-            });
+        MessageBoxAnswer look([&](const kztest::GtkDialogSeen& dialog) {
+            seen.labels = dialog.texts;
+            kztest::ScreenShot(0, 0, wxGetDisplaySize().x, wxGetDisplaySize().y, kShots + "/damaged_message.png");
+        });
         const int answer = ShowWxMessageBox(request);
         boxes.push_back(seen);
         return answer;
@@ -432,20 +451,7 @@ TEST_P(ReadOnlyArchiveAtStart, IsToldOnceAboveEveryWindow)
         seen.text = request.text;
         seen.splashGone = CSplashWnd::Current() == nullptr;
         seen.frameShown = g_pMainFrame && g_pMainFrame->IsShownOnScreen();
-        // Looks at the box once it shows, then answers it with Return (again while it stays).
-        bool looked = false;
-        kztest::WindowWatchdog look(
-            "the message box", [] { return kztest::GtkWindowShown("GtkMessageDialog"); },
-            [&] {
-                const std::optional<kztest::GtkDialogSeen> dialog = kztest::FindGtkDialog("GtkMessageDialog");
-                if (!dialog)
-                    return;
-                if (!looked) {
-                    looked = true;
-                    LookAt(*dialog, seen, shot);
-                }
-                kztest::PressKeyIn(*dialog, WXK_RETURN);
-            });
+        MessageBoxAnswer look([&](const kztest::GtkDialogSeen& dialog) { LookAt(dialog, seen, shot); });
         const int answer = ShowWxMessageBox(request);
         boxes.push_back(seen);
         return answer;

@@ -61,9 +61,11 @@ TEST_P(PersonChangeKeys, StoresWhatTheDialogShows)
     const long rows = CountRows("1 = 1");
     CDialogNew dialog(nullptr);
     dialog.SetPersonID(id);
-    // Return in the edit presses the default button, OK: the key is left to the dialog's
-    // own loop. A dialog still up once it has taken the key and settled stayed open (then
-    // cancelled); the watchdog looks again after 2, 4, 8 ... s.
+    // Return in the edit presses the default button, OK. GTK does that itself, and only
+    // for a key the dialog's own loop takes: dispatched from inside the answer, the key
+    // reaches the edit but presses nothing. So the key is the answer's last step. A dialog
+    // still up once it has taken the key and settled stayed open (then cancelled); the
+    // watchdog looks again after 2, 4, 8 ... s.
     kztest::EventSeen returnTaken([](wxEvent& e) {
         return e.GetEventType() == wxEVT_KEY_DOWN && static_cast<wxKeyEvent&>(e).GetKeyCode() == WXK_RETURN;
     });
