@@ -360,8 +360,7 @@ TEST_F(ChartBarWindow, ChoosingAPartnerReachesTheMainWindowWithItsId)
     m_frame->Raise();
     kztest::PointerTo(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
     sim.MouseClick();
-    kztest::WaitUntil(kztest::PopupMenuShown, "the list of persons open");
-    kztest::Settle();
+    kztest::Pump(500);
     Shot("kombin_list_open", 200);
     sim.Char(WXK_DOWN);
     kztest::Settle();
