@@ -318,7 +318,10 @@ bool CMainFrame::IsShowPending()
         m_lastMove = now;
         return true;
     }
-    m_bStanding = now - m_lastMove >= kStill;
+    // A busy window manager may leave the window at its least size for longer than that
+    // while: smaller than it was placed, it has not reached its place yet.
+    const bool smaller = m_placed && (frame->width < m_placed->width || frame->height < m_placed->height);
+    m_bStanding = now - m_lastMove >= kStill && !smaller;
     return !m_bStanding;
 }
 

@@ -44,12 +44,13 @@ public:
         s_frame = new CMainFrame(new wxDocManager, "Kairoscope");
         s_frame->SetSize(0, 0, 1280, 700);
         s_frame->Show();
-        kztest::Pump(300);
+        kztest::WaitUntil([] { return s_frame->IsShownOnScreen(); }, "the main window shown");
+        kztest::Settle();
     }
     static void TearDownTestSuite()
     {
         s_frame->Destroy();
-        kztest::Pump(200);
+        kztest::Settle();
     }
 
     void SetUp() override
@@ -60,7 +61,7 @@ public:
         m_frame->SetSize(0, 0, 1280, 700);
         m_bar = m_frame->RadixBar();
         m_bar->ShowPlainBar();
-        kztest::Pump(100);
+        kztest::Settle();
         m_doc.m_pPerson->m_nID = m_me;
         m_doc.m_pPerson->m_dtBirth = COleDateTime(1950, 6, 1, 12, 0, 0);
         m_doc.m_nSolarYear = 2024;
@@ -131,7 +132,7 @@ public:
     void Shot(const std::string& name, int below = 40)
     {
         m_frame->Update();
-        kztest::Pump(200);
+        kztest::Settle();
         const wxRect frame = m_frame->GetScreenRect();
         const wxRect bar = m_bar->GetScreenRect();
         const std::string path = kShotDir + "/" + name + ".png";
@@ -173,7 +174,7 @@ TEST_F(ChartBarWindow, EveryKindGetsItsLayoutAndItsListsAtTwoWidths)
     for (const bool shown : {false, true}) {
         wxCommandEvent toggle(wxEVT_MENU, ToWxId(32853));
         m_frame->GetEventHandler()->ProcessEvent(toggle);
-        kztest::Pump(100);
+        kztest::Settle();
         m_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
         EXPECT_EQ(m_frame->Aui().GetPane("ChartBar").IsShown(), shown);
         EXPECT_EQ(m_frame->GetMenuBar()->FindItem(ToWxId(32853))->IsChecked(), shown);
@@ -209,7 +210,7 @@ TEST_F(ChartBarWindow, EveryKindGetsItsLayoutAndItsListsAtTwoWidths)
                                         m_bar->AspectChoice(), m_bar->SecondBodyChoice(), m_bar->DateEdit()};
     for (const int width : {1280, 800}) {
         m_frame->SetSize(0, 0, width, 700);
-        kztest::Pump(200);
+        kztest::Settle();
         for (const Layout& l : layouts) {
             SCOPED_TRACE(l.name);
             m_doc.ChartKind = l.kind;
@@ -294,14 +295,14 @@ TEST_F(ChartBarWindow, EveryKindGetsItsLayoutAndItsListsAtTwoWidths)
         combo->GetEventHandler()->ProcessEvent(chosen);
     };
     m_bar->BodyChoice()->SetFocus();
-    kztest::Pump(100);
+    kztest::Settle();
     wxUIActionSimulator().Char(WXK_TAB);
-    kztest::Pump(200);
+    kztest::Settle();
     wxWindow* focus = wxWindow::FindFocus();
     EXPECT_EQ(focus, m_bar->AspectChoice())  // tab order as they stand
         << (focus ? focus->GetClassInfo()->GetClassName() : L"none");
     wxUIActionSimulator().Char(WXK_TAB, wxMOD_SHIFT);
-    kztest::Pump(200);
+    kztest::Settle();
     EXPECT_EQ(wxWindow::FindFocus(), m_bar->BodyChoice());
     choose(m_bar->BodyChoice(), "Mars");
     choose(m_bar->AspectChoice(), "Trigon");
@@ -375,19 +376,18 @@ TEST_F(ChartBarWindow, ChoosingAPartnerReachesTheMainWindowWithItsId)
     m_bar->SetDocument(&m_doc);
     m_doc.ChartKind = kChartKombin;
     m_bar->ShowSelection();
-    kztest::Pump(200);
+    kztest::Settle();
     ASSERT_EQ(m_bar->GetChoicePersonId(), m_berg);
     m_frame->Bind(wxEVT_CHOICE, &ChartBarWindow::OnChoice, this);
     wxUIActionSimulator sim;
     const wxRect r = m_bar->Choice()->GetScreenRect();
     m_frame->Raise();
-    sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
-    kztest::Pump(100);
+    kztest::PointerTo(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
     sim.MouseClick();
     kztest::Pump(500);
     Shot("kombin_list_open", 200);
     sim.Char(WXK_DOWN);
-    kztest::Pump(100);
+    kztest::Settle();
     sim.Char(WXK_RETURN);
     EXPECT_TRUE(kztest::PumpUntil([&] { return m_heardId != 0; }, 2000));
     EXPECT_EQ(m_heardSelection, 1);
@@ -431,7 +431,7 @@ TEST_F(ChartBarWindow, KindMenuAndStandardMenuSendTheirCommandsToTheMainWindow)
 {
     m_bar->SetDocument(&m_doc);
     m_bar->ShowTextBar();
-    kztest::Pump(200);
+    kztest::Settle();
     m_frame->Bind(wxEVT_MENU, &ChartBarWindow::OnMenu, this);
     std::vector<int>& commands = m_commands;
     const struct {
@@ -454,8 +454,7 @@ TEST_F(ChartBarWindow, KindMenuAndStandardMenuSendTheirCommandsToTheMainWindow)
             keys.Char(WXK_RETURN);
         });
         wxUIActionSimulator sim;
-        sim.MouseMove(at);
-        kztest::Pump(100);
+        kztest::PointerTo(at);
         if (c.right)
             sim.MouseClick(wxMOUSE_BTN_RIGHT);
         else

@@ -323,7 +323,7 @@ TEST(GroupTextFiles, ANewGroupsTextDatabaseIsNotAnotherGroupsChart)
     MakeGroupWithTexts("Neue_Deutungen");
     ASSERT_TRUE(std::filesystem::exists(made));
     const std::string madeBytes = kzfaults::FileChecksum(made);
-    kztest::Pump(300);
+    kztest::Settle();
     EXPECT_EQ(doc->m_strTxtDb, shared);
     EXPECT_EQ(rich->GetValue(), shown);
     EXPECT_EQ(rich->TextId(), kSunId);

@@ -210,7 +210,7 @@ TEST_F(OpenDialogWindow, ThePartnerChooserKeepsTheChartThatAsks)
     });
     wxCommandEvent synastrie(wxEVT_MENU, ToWxId(32705));
     g_pMainFrame->GetEventHandler()->ProcessEvent(synastrie);
-    kztest::Pump(200);
+    kztest::Settle();
     EXPECT_TRUE(act.Done());
     ASSERT_EQ(OpenChartPersons(), std::vector<long>{dora});
     EXPECT_EQ(g_pMainFrame->ActiveChartDoc(), asking);
@@ -458,7 +458,7 @@ TEST(SecondCopy, DISABLED_ChangesFreudsFirstName)
     DialogActor change(wxString::FromUTF8("Ändern"), [](wxDialog* d) {
         static_cast<wxTextCtrl*>(d->FindWindow(CDialogNew::IDC_FIRSTNAME))->SetValue("Sigismund");
         PressOK(d);
-        kztest::Pump(300);
+        kztest::Settle();
         EXPECT_FALSE(d->IsModal());
         if (d->IsModal())
             d->EndModal(wxID_CANCEL);
@@ -505,15 +505,14 @@ TEST_F(OpenDialogWindow, AGroupOfThousandsIsSearchedByTypingAndKeepsItsSelection
     };
     DialogActor act = Act("Horoskop öffnen", [&](COpenDialog* d) {
         d->Raise();
-        kztest::Pump(100);
+        kztest::Settle();
         long group = -1;
         for (long i = 0; i < d->List()->GetItemCount() && group < 0; ++i)
             if (d->List()->GetItemText(i) == "Viele")
                 group = i;
         ASSERT_GE(group, 0);
         wxUIActionSimulator sim;
-        sim.MouseMove(d->List()->ClientToScreen(RowCentre(d, group)));
-        kztest::Pump(50);
+        kztest::PointerTo(d->List()->ClientToScreen(RowCentre(d, group)));
         sim.MouseDblClick();
         kztest::PumpUntil([&] { return d->List()->GetItemCount() == kMany + 2; }, 3000);
         ASSERT_EQ(d->List()->GetItemCount(), kMany + 2);  // "..", the persons and Max
@@ -550,7 +549,7 @@ TEST_F(OpenDialogWindow, AGroupOfThousandsIsSearchedByTypingAndKeepsItsSelection
         EXPECT_EQ(selectedText(d), "Person02500, Eva");
         // Nothing written since: the rows and the selection stay as they are.
         d->ProcessWindowEvent(back);
-        kztest::Pump(100);
+        kztest::Settle();
         EXPECT_EQ(d->List()->GetItemCount(), kMany + 3);
         EXPECT_EQ(selectedText(d), "Person02500, Eva");
     });
@@ -584,7 +583,7 @@ TEST_F(OpenDialogWindow, TwoCopiesDoNotUndoEachOthersEdits)
         EXPECT_EQ(std::system(second.c_str()), 0) << std::ifstream(dir + "/log").rdbuf();
         kztest::TypeInto(d->FindWindow(CDialogNew::IDC_TIME), "0635", false);
         PressOK(d);
-        kztest::Pump(300);
+        kztest::Settle();
         EXPECT_FALSE(d->IsModal());
         if (d->IsModal())
             d->EndModal(wxID_CANCEL);
@@ -631,7 +630,7 @@ TEST_F(OpenDialogWindow, BrokenRowsAreShownAsTheyAreAndRefusedInGerman)
     const long halbe = LastID() - 1, unklar = LastID();
     DialogActor act = Act("Horoskop öffnen", [&](COpenDialog* d) {
         d->Raise();
-        kztest::Pump(100);
+        kztest::Settle();
         const struct {
             long id;
             const char* told;
@@ -642,10 +641,8 @@ TEST_F(OpenDialogWindow, BrokenRowsAreShownAsTheyAreAndRefusedInGerman)
             if (r.id == unklar)
                 EXPECT_EQ(d->Model().Item(row).image, -1) << "no person's icon";
             kztest::MessageCapture boxes;
-            wxUIActionSimulator sim;
-            sim.MouseMove(d->List()->ClientToScreen(RowCentre(d, row)));
-            kztest::Pump(50);
-            sim.MouseDblClick();
+            kztest::PointerTo(d->List()->ClientToScreen(RowCentre(d, row)));
+            wxUIActionSimulator().MouseDblClick();
             kztest::PumpUntil([&] { return boxes.Count() > 0; }, 3000);
             ASSERT_EQ(boxes.Count(), 1u);
             const std::string& text = boxes.Messages()[0].text;
@@ -656,7 +653,7 @@ TEST_F(OpenDialogWindow, BrokenRowsAreShownAsTheyAreAndRefusedInGerman)
         }
         for (const wxSize size : {wxSize(700, 420), wxSize(520, 360)}) {
             d->SetSize(size);
-            kztest::Pump(200);
+            kztest::Settle();
             kztest::ShotOfWindow(d, kShots, "broken-rows-" + std::to_string(size.x));
         }
     });

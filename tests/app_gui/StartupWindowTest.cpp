@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -68,6 +69,34 @@ std::string PersonsOf(const std::string& path)
     return kzfaults::RowsOf(path, "SELECT ID, Name, Vorname, Geburtsdatum FROM Data WHERE Folder = 0 ORDER BY ID");
 }
 
+// Answers the message box with Return once it shows, again while it stays; look() sees
+// it first, once.
+class MessageBoxAnswer : public kztest::WindowWatchdog {
+public:
+    explicit MessageBoxAnswer(std::function<void(const kztest::GtkDialogSeen&)> look)
+        : kztest::WindowWatchdog(
+              "the message box", [] { return kztest::GtkWindowShown("GtkMessageDialog"); }, [this] { Answer(); }),
+          m_look(std::move(look))
+    {
+    }
+
+private:
+    void Answer()
+    {
+        const std::optional<kztest::GtkDialogSeen> dialog = kztest::FindGtkDialog("GtkMessageDialog");
+        if (!dialog)
+            return;
+        if (m_look) {
+            const auto look = std::move(m_look);
+            m_look = nullptr;
+            look(*dialog);
+        }
+        kztest::PressKeyIn(*dialog, WXK_RETURN);
+    }
+
+    std::function<void(const kztest::GtkDialogSeen&)> m_look;
+};
+
 // Kill -9 in the middle of a large write into the persons file (the first opening of a
 // file of many thousands adds its indexes so): the user is told once, in German, what is
 // needed and nothing that would lose the file; started again with write access, the
@@ -94,7 +123,8 @@ TEST(StartupWindow, AnInterruptedWriteWaitsForWriteAccessAndIsThenFinished)
         kztest::MessageCapture boxes;
         ASSERT_TRUE(App().StartUp({"/nologo"}));
         EXPECT_TRUE(kztest::PumpUntil([&] { return boxes.Count() > 0; }, 5000));
-        kztest::Pump(500);
+        kztest::WaitUntil([] { return App().StartDone(); }, "the start of the program");
+        kztest::Settle();
         ASSERT_EQ(boxes.Count(), 1u);
         const std::string& text = boxes.Messages()[0].text;
         for (const std::string& part : {persons, std::string("Personen-Datenbank"), std::string("unterbrochen"),
@@ -152,27 +182,18 @@ TEST(StartupWindow, ThePersonsFileDamagedBesideAnEmptyJournalIsToldOnce)
     std::vector<Seen> boxes;
     const MessageBoxHandler previous = SetMessageBoxHandler([&](const MessageBoxRequest& request) {
         Seen seen{request.text, CSplashWnd::Current() == nullptr, g_pMainFrame && g_pMainFrame->IsShownOnScreen()};
-        wxTimer look;
-        look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            const std::optional<kztest::GtkDialogSeen> dialog = kztest::FindGtkDialog("GtkMessageDialog");
-            if (!dialog)
-                return;
-            if (seen.labels.empty()) {
-                seen.labels = dialog->texts;
-                kztest::Pump(300);
-                kztest::ScreenShot(0, 0, wxGetDisplaySize().x, wxGetDisplaySize().y, kShots + "/damaged_message.png");
-            }
-            kztest::PressKeyIn(*dialog, WXK_RETURN);
+        MessageBoxAnswer look([&](const kztest::GtkDialogSeen& dialog) {
+            seen.labels = dialog.texts;
+            kztest::ScreenShot(0, 0, wxGetDisplaySize().x, wxGetDisplaySize().y, kShots + "/damaged_message.png");
         });
-        look.Start(200);
         const int answer = ShowWxMessageBox(request);
         boxes.push_back(seen);
         return answer;
     });
     kztest::DialogActor cancel(wxString::FromUTF8("Horoskop öffnen"), [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
     ASSERT_TRUE(App().StartUp({}));
-    kztest::PumpUntil([&] { return !boxes.empty(); }, 15000);
-    kztest::Pump(1000);
+    kztest::WaitUntil([] { return App().StartDone(); }, "the start of the program");
+    kztest::Settle();
     SetMessageBoxHandler(previous);
 
     ASSERT_EQ(boxes.size(), 1u) << boxes.back().text;
@@ -327,6 +348,49 @@ struct BoxSeen {
     wxSize boxFrame;                  // how much the manager's frame adds to the box
 };
 
+// What the screen shows while the message box is up: where the window manager put it and
+// the main window, whether it is on top and owned by the main window, what it shows.
+void LookAt(const kztest::GtkDialogSeen& dialog, BoxSeen& seen, const std::string& shot)
+{
+    const unsigned long frame = g_pMainFrame ? XWindowOf(g_pMainFrame) : 0;
+    // The window manager stacks and activates the box once it has taken it in.
+    unsigned long top = 0;
+    kztest::PumpUntil([&] {
+        const std::vector<unsigned long> stacking = WindowsOf("-root -notype _NET_CLIENT_LIST_STACKING");
+        const std::vector<unsigned long> active = WindowsOf("-root -notype _NET_ACTIVE_WINDOW");
+        if (stacking.empty())
+            return false;
+        top = stacking.back();
+        seen.onTop = !active.empty() && active[0] == top && top != frame;
+        const std::vector<unsigned long> owner =
+            WindowsOf("-id " + std::to_string(top) + " -notype WM_TRANSIENT_FOR");
+        seen.ownedByFrame = !owner.empty() && owner[0] == frame &&
+                            std::find(stacking.begin(), stacking.end(), frame) != stacking.end();
+        return seen.onTop && seen.ownedByFrame;
+    }, 5000);
+    // The box may still be on its way to its place: it is looked at where it rests (the
+    // same place in three looks in a row).
+    wxRect last;
+    int same = 0;
+    kztest::WaitUntil([&] {
+        const wxRect now = FramedPlaceOf(top);
+        same = now == last ? same + 1 : 0;
+        last = now;
+        return same >= 2;
+    }, "the message box at rest");
+    seen.box = FramedPlaceOf(top);
+    seen.boxFrame = seen.box.GetSize() - PlaceOf(top).GetSize();
+    seen.frame = FramedPlaceOf(frame);
+    seen.labels = dialog.texts;
+    if (g_pMainFrame) {
+        // The menu bar and the toolbars, which the box in the middle leaves free.
+        const wxRect r = g_pMainFrame->GetScreenRect();
+        const wxRect bars(r.x, r.y, r.width, std::min(r.height, 90));
+        seen.frameDrawn = kztest::PumpUntil([&] { return Drawn(bars, "archive_frame_top_" + shot); }, 5000);
+    }
+    kztest::ScreenShot(0, 0, wxGetDisplaySize().x, wxGetDisplaySize().y, kShots + "/archive_message_" + shot + ".png");
+}
+
 // How the main window comes onto the screen: on a first run over the whole screen, or
 // where the settings file says it stood when the program last ended.
 struct Start {
@@ -387,52 +451,7 @@ TEST_P(ReadOnlyArchiveAtStart, IsToldOnceAboveEveryWindow)
         seen.text = request.text;
         seen.splashGone = CSplashWnd::Current() == nullptr;
         seen.frameShown = g_pMainFrame && g_pMainFrame->IsShownOnScreen();
-        // Looks at the box once it shows, then answers it with Return (again while it stays).
-        wxTimer look;
-        bool looked = false;
-        look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            const std::optional<kztest::GtkDialogSeen> dialog = kztest::FindGtkDialog("GtkMessageDialog");
-            if (!dialog)
-                return;
-            if (looked) {
-                kztest::PressKeyIn(*dialog, WXK_RETURN);
-                return;
-            }
-            looked = true;
-            look.Stop();
-            const unsigned long frame = g_pMainFrame ? XWindowOf(g_pMainFrame) : 0;
-            // The window manager stacks and activates the box once it has taken it in.
-            unsigned long top = 0;
-            kztest::PumpUntil([&] {
-                const std::vector<unsigned long> stacking = WindowsOf("-root -notype _NET_CLIENT_LIST_STACKING");
-                const std::vector<unsigned long> active = WindowsOf("-root -notype _NET_ACTIVE_WINDOW");
-                if (stacking.empty())
-                    return false;
-                top = stacking.back();
-                seen.onTop = !active.empty() && active[0] == top && top != frame;
-                const std::vector<unsigned long> owner =
-                    WindowsOf("-id " + std::to_string(top) + " -notype WM_TRANSIENT_FOR");
-                seen.ownedByFrame = !owner.empty() && owner[0] == frame &&
-                                    std::find(stacking.begin(), stacking.end(), frame) != stacking.end();
-                return seen.onTop && seen.ownedByFrame;
-            }, 5000);
-            // The box may still be on its way to its place: it is looked at where it rests.
-            kztest::Pump(300);
-            seen.box = FramedPlaceOf(top);
-            seen.boxFrame = seen.box.GetSize() - PlaceOf(top).GetSize();
-            seen.frame = FramedPlaceOf(frame);
-            seen.labels = dialog->texts;
-            if (g_pMainFrame) {
-                // The menu bar and the toolbars, which the box in the middle leaves free.
-                const wxRect r = g_pMainFrame->GetScreenRect();
-                const wxRect bars(r.x, r.y, r.width, std::min(r.height, 90));
-                seen.frameDrawn = kztest::PumpUntil([&] { return Drawn(bars, "archive_frame_top_" + shot); }, 5000);
-            }
-            kztest::ScreenShot(0, 0, screen.x, screen.y, kShots + "/archive_message_" + shot + ".png");
-            kztest::PressKeyIn(*dialog, WXK_RETURN);
-            look.Start(1000);
-        });
-        look.Start(50);
+        MessageBoxAnswer look([&](const kztest::GtkDialogSeen& dialog) { LookAt(dialog, seen, shot); });
         const int answer = ShowWxMessageBox(request);
         boxes.push_back(seen);
         return answer;
@@ -451,7 +470,8 @@ TEST_P(ReadOnlyArchiveAtStart, IsToldOnceAboveEveryWindow)
     ASSERT_TRUE(App().StartUp({}));
     EXPECT_TRUE(kztest::PumpUntil([&] { return open.Done(); }, 15000));
     EXPECT_TRUE(kztest::PumpUntil([] { return App().FindChartDocument() != nullptr; }, 10000));
-    kztest::Pump(500);
+    kztest::WaitUntil([] { return App().StartDone(); }, "the start of the program");
+    kztest::Settle();
     CKairoscopeDoc* doc = App().FindChartDocument();
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->m_pPerson->m_nID, 3);

@@ -56,9 +56,9 @@ void ChooseMarsInItsSign(CKairoscopeDoc* doc)
     TextWindows::ClickTreeNode(doc, TextWindows::kMars);
     wxUIActionSimulator sim;
     sim.Char(WXK_RIGHT);
-    kztest::Pump(150);
+    kztest::Settle();
     sim.Char(WXK_DOWN);
-    kztest::Pump(300);
+    kztest::Settle();
 }
 
 // A chart in text mode, Mars in its sign chosen in the data pane: the chart view's
@@ -99,7 +99,7 @@ void TypeAtTheEnd(CRichView* rich, const char* text)
     wxUIActionSimulator sim;
     sim.Char(WXK_END, wxMOD_CONTROL);
     sim.Text(text);
-    kztest::Pump(200);
+    kztest::Settle();
 }
 
 // A text database that cannot be read (moved away) while the texts are shown: a German
@@ -177,7 +177,7 @@ TEST_F(TextWindows, AViewWhoseFirstTextCannotBeReadSaysWhyAndTakesNoTyping)
     EXPECT_FALSE(rich->IsEditable());
     ClickAt(rich, wxPoint(40, 20));
     wxUIActionSimulator().Text("Weg");
-    kztest::Pump(150);
+    kztest::Settle();
     EXPECT_EQ(rich->GetValue(), shown);
     EXPECT_FALSE(rich->IsModified());
     EXPECT_FALSE(UpdatedMenuItem(ID_TEXT_SAVE)->IsEnabled());
@@ -276,10 +276,10 @@ TEST_F(TextWindows, TheChartViewSavesTheTextOfTheChosenFactor)
     sim.Char(WXK_RETURN);
     sim.Text("Mutig und direkt.");
     sim.Char(WXK_HOME, wxMOD_SHIFT);
-    kztest::Pump(150);
+    kztest::Settle();
     ASSERT_EQ(rich->GetStringSelection(), "Mutig und direkt.");
     sim.Char('b', wxMOD_CONTROL);
-    kztest::Pump(200);
+    kztest::Settle();
     const long body = rich->GetValue().Find("Mutig");
     wxRichTextAttr bold;
     ASSERT_TRUE(rich->GetStyle(body + 2, bold));
@@ -301,7 +301,7 @@ TEST_F(TextWindows, TheChartViewSavesTheTextOfTheChosenFactor)
     EXPECT_EQ(rich->GetValue(), wxString::FromUTF8("Sonne\n\nIch & Du <immer> \"zusammen\"."));
     ClickTreeNode(doc, kMars);
     sim.Char(WXK_DOWN);
-    kztest::Pump(300);
+    kztest::Settle();
     ASSERT_EQ(rich->TextId(), textId);
     EXPECT_EQ(rich->GetValue(), "Mars im Zeichen\n\nMutig und direkt.");
     wxRichTextAttr again;
@@ -311,7 +311,7 @@ TEST_F(TextWindows, TheChartViewSavesTheTextOfTheChosenFactor)
     ClickAt(rich, wxPoint(40, 20));
     sim.Char('a', wxMOD_CONTROL);
     sim.Char(WXK_DELETE);
-    kztest::Pump(200);
+    kztest::Settle();
     ASSERT_TRUE(rich->IsEmpty());
     ASSERT_TRUE(PressCtrlSAndSave(true));
     EXPECT_FALSE(Stored(textId));
@@ -399,7 +399,7 @@ TEST_F(TextWindows, AChartViewSaveTheDatabaseRefusesIsToldAndKept)
     ASSERT_NE(rich, nullptr);
     ClickAt(rich, wxPoint(40, 20));
     wxUIActionSimulator().Text("Entwurf");
-    kztest::Pump(150);
+    kztest::Settle();
     const wxString typed = rich->GetValue();
     ASSERT_NE(typed.Find("Entwurf"), wxNOT_FOUND);
 
@@ -448,7 +448,7 @@ TEST_F(TextWindows, TheQuestionAboutAnotherCopysChangeShowsWhereTheTextsDiffer)
     std::optional<kztest::GtkDialogSeen> box;
     kztest::GtkDialogActor actor("GtkMessageDialog", [&](const kztest::GtkDialogSeen& dialog) {
         box = dialog;
-        kztest::Pump(800);
+        kztest::Settle();
         const std::string shot = kShots + "/question-other-copy.png";
         EXPECT_TRUE(kztest::ScreenShot(dialog.rect.x, dialog.rect.y, dialog.rect.width, dialog.rect.height, shot));
         kztest::PressKeyIn(dialog, WXK_RETURN);
@@ -496,7 +496,7 @@ TEST_P(TextTypedLikeRtf, IsStoredShownAndExportedAsText)
     keys.Char(WXK_DOWN);
     keys.Char(WXK_HOME);
     keys.Text("{\\rtf1 \\par} Klammertext: ");
-    kztest::Pump(200);
+    kztest::Settle();
     const std::string body = "{\\rtf1 \\par} Klammertext: Die Wunde, die heilt.";
     ASSERT_EQ(editor->GetValue().utf8_string(), "Chiron\n\n" + body);
     Shot(std::string("typed-like-rtf-") + (rtf ? "rtf" : "text"));
@@ -516,7 +516,7 @@ TEST_P(TextTypedLikeRtf, IsStoredShownAndExportedAsText)
     ASSERT_TRUE(PressCtrlSAndSave(rtf));
     EXPECT_EQ(Stored("013000000"), stored);
     view->GetFrame()->Close();
-    kztest::Pump(200);
+    kztest::Settle();
 
     // "Export Text": the words under Chiron's title and glyph line.
     DialogActor sections(wxString::FromUTF8("Export: " + doc->GetChartKindName()), [](wxDialog* d) { d->EndModal(wxID_OK); });
@@ -529,7 +529,7 @@ TEST_P(TextTypedLikeRtf, IsStoredShownAndExportedAsText)
     ASSERT_NE(title, std::string::npos) << shown;
     EXPECT_EQ(shown.find(body), shown.find('\n', title + 7) + 1) << shown;
     exported->GetFrame()->Close();
-    kztest::Pump(200);
+    kztest::Settle();
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedAs, TextTypedLikeRtf, testing::Values(false, true),

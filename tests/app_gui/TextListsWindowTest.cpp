@@ -46,10 +46,10 @@ bool KeyInTextMenu(int command)
     wxUIActionSimulator sim;
     for (int i = 0; i < downs; ++i) {
         sim.Char(WXK_DOWN);
-        kztest::Pump(60);
+        kztest::Settle();
     }
     sim.Char(WXK_RETURN);
-    kztest::Pump(400);
+    kztest::Settle();
     return true;
 }
 
@@ -59,7 +59,7 @@ void ShotWithTextMenu(const std::string& name)
     ASSERT_NE(TextWindows::OpenTextMenu(), nullptr);
     kztest::ShotOfWindow(g_pMainFrame, TextWindows::kSelShots, name);
     wxUIActionSimulator().Char(WXK_ESCAPE);
-    kztest::Pump(300);
+    kztest::Settle();
 }
 
 bool TextCommandEnabled(int command)
@@ -140,7 +140,7 @@ TEST_F(TextWindows, TheTextMenuAndTheListsTurnToEachText)
     kztest::SizeChartArea(1000, 640);
 
     view->GetFrame()->Close();
-    kztest::Pump(200);
+    kztest::Settle();
     EXPECT_EQ(g_pMainFrame->GetMenuBar()->FindMenu("Texte"), wxNOT_FOUND) << "the menu goes with the window";
     MakeTexts();
 }
@@ -200,7 +200,7 @@ TEST_F(TextWindows, TheCommandsWaitOnTheProloguesOfTheLongLists)
     EXPECT_TRUE(TextCommandEnabled(ID_TEXT_KIND_RADIX));
 
     view->GetFrame()->Close();
-    kztest::Pump(200);
+    kztest::Settle();
     MakeTexts();
 }
 

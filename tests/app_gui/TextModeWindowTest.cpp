@@ -76,7 +76,7 @@ int ColoursBelowText(wxWindow* window, const std::string& path)
 {
     window->Refresh();
     window->Update();
-    kztest::Pump(250);
+    kztest::Settle();
     const wxRect r = window->GetScreenRect();
     if (!kztest::ScreenShot(r.x, r.y + r.height / 2, r.width, r.height / 2, path))
         return 0;
@@ -211,7 +211,7 @@ TEST_F(TextWindows, TutoramaInTheHtmlModeShowsTheStartPageInTheChart)
     g_pTutorialFrame->Close(true);
     ASSERT_TRUE(kztest::PumpUntil([] { return !g_bTutorialOpen; }, 3000));
     doc->m_pChildFrame->Activate();
-    kztest::Pump(200);
+    kztest::Settle();
 
     PressCtrlT();
     CTextView* html = doc->m_pChartView->HtmlView();
@@ -247,7 +247,7 @@ TEST_F(TextWindows, TheTextViewTakesTheNewKindAtOk)
     wxUIActionSimulator sim;
     sim.Char(WXK_HOME, wxMOD_CONTROL);
     sim.Text("Entwurf ");
-    kztest::Pump(200);
+    kztest::WaitUntil([&] { return rich->GetValue().StartsWith("Entwurf "); }, "the typed words in the text");
     const wxString edited = rich->GetValue();
     ASSERT_TRUE(edited.StartsWith("Entwurf "));
 
@@ -281,7 +281,7 @@ TEST_F(TextWindows, TheTextViewTakesTheNewKindAtOk)
         });
         kztest::ChooseFromMenu(ID_GENERAL_SETTINGS);
         EXPECT_TRUE(settings.Done());
-        kztest::Pump(300);
+        kztest::Settle();
         return stayed;
     };
     std::vector<std::string> asked;
@@ -349,8 +349,7 @@ TEST_F(TextWindows, AChartTooltipDoesNotStayOverTheText)
     ASSERT_FALSE(tip.empty()) << "an aspect line in the middle of the wheel";
     g_pMainFrame->Raise();
     wxUIActionSimulator sim;
-    sim.MouseMove(canvas->ClientToScreen(onLine - wxPoint(2, 0)));
-    kztest::Pump(100);
+    kztest::PointerTo(canvas->ClientToScreen(onLine - wxPoint(2, 0)));
     sim.MouseMove(canvas->ClientToScreen(onLine));
     ASSERT_TRUE(kztest::PumpUntil([] { return kztest::FindGtkDialog("GtkTooltipWindow").has_value(); }, kPatience))
         << "the tooltip of " << tip;
@@ -361,9 +360,9 @@ TEST_F(TextWindows, AChartTooltipDoesNotStayOverTheText)
     PressCtrlT();
     ASSERT_TRUE(doc->m_pChartView->m_bShowsText);
     for (int step = 1; step <= 4; ++step) {
-        sim.MouseMove(canvas->ClientToScreen(onLine + wxPoint(4 * step, 3 * step)));
-        kztest::Pump(250);
+        kztest::PointerTo(canvas->ClientToScreen(onLine + wxPoint(4 * step, 3 * step)));
     }
+    // Longer than the toolkit waits before it shows a tooltip: one that would show, has.
     kztest::Pump(1000);
     EXPECT_FALSE(kztest::FindGtkDialog("GtkTooltipWindow")) << tip << " stays over the text";
     Shot("tooltip-gone-over-the-text");
@@ -413,7 +412,7 @@ TEST_P(CtrlTAfterTabClick, SwitchesTheClickedChart)
     ASSERT_NE(chart, nullptr);
     CKairoscopeDoc* other = kztest::App().OpenChartOfId(std::to_string(s_ids.secondId));
     ASSERT_NE(other, nullptr);
-    kztest::Pump(300);
+    kztest::Settle();
     CRichEditView* textWindow = OpenTextWindow();
     ASSERT_NE(textWindow, nullptr);
     kztest::ChooseFromMenu(ID_ORBS);
@@ -430,11 +429,11 @@ TEST_P(CtrlTAfterTabClick, SwitchesTheClickedChart)
     case Front::TheChart: front = chart->m_pChildFrame; break;
     }
     input.MoveTo(TabPoint(front));
-    kztest::Pump(100);
+    kztest::Settle();
     input.Button(true);
     input.Button(false);
     ASSERT_TRUE(kztest::PumpUntil([&] { return g_pMainFrame->GetActiveChild() == front; }, kPatience));
-    kztest::Pump(300);
+    kztest::Settle();
     if (GetParam().front == Front::OtherChartsTree) {
         wxTreeCtrl* tree = Tree(other).GetTree();
         ClickAt(tree, wxPoint(20, 10));
@@ -444,7 +443,7 @@ TEST_P(CtrlTAfterTabClick, SwitchesTheClickedChart)
     const bool chartShowed = chart->m_pChartView->m_bShowsText;
     const bool otherShowed = other->m_pChartView->m_bShowsText;
     input.MoveTo(TabPoint(chart->m_pChildFrame));
-    kztest::Pump(100);
+    kztest::Settle();
     // The manager takes a moment over the click, as a busy one does: the key overtakes it.
     if (wm)
         wm->Pause();
@@ -456,13 +455,13 @@ TEST_P(CtrlTAfterTabClick, SwitchesTheClickedChart)
     EXPECT_TRUE(kztest::PumpUntil([&] { return bool(chart->m_pChartView->m_bShowsText) != chartShowed; }, kPatience));
     EXPECT_EQ(g_pMainFrame->ActiveChartDoc(), chart);
     // A key gone to the window in front before would have switched the other chart by now.
-    kztest::Pump(300);
+    kztest::Settle();
     EXPECT_EQ(bool(other->m_pChartView->m_bShowsText), otherShowed);
     if (GetParam().front == Front::OtherChart)
         Shot(std::string("ctrl-t-after-the-tab-") + GetParam().name);
     g_pOrbisFrame->Close(true);
     textWindow->GetFrame()->Close();
-    kztest::Pump(200);
+    kztest::Settle();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -493,12 +492,12 @@ TEST_F(TextWindows, CtrlTWithTheButtonDownOnTheTitleBarSwitchesTheChart)
     ASSERT_TRUE(input.Usable()) << "the X server's test extension";
     const bool showed = chart->m_pChartView->m_bShowsText;
     input.MoveTo(titleBar);
-    kztest::Pump(100);
+    kztest::Settle();
     input.Button(true);
     input.CtrlKey('t');
     EXPECT_TRUE(kztest::PumpUntil([&] { return bool(chart->m_pChartView->m_bShowsText) != showed; }, kPatience));
     input.Button(false);
-    kztest::Pump(200);
+    kztest::Settle();
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ void DeleteShownPerson()
 {
     DialogActor open(wxString::FromUTF8("Horoskop öffnen"), [](wxDialog* d) {
         kztest::SelectRowAndPressDelete(static_cast<COpenDialog*>(d), TextWindows::s_ids.firstId);
-        kztest::Pump(100);
+        kztest::Settle();
         if (d->IsModal())
             d->EndModal(wxID_CANCEL);
     });
@@ -91,14 +91,14 @@ void ShowCalendarBar()
 {
     kztest::ChooseFromMenu(ID_TIMER_BAR);
     kztest::PumpUntil([] { return CalendarBar()->IsBarShown(); }, TextWindows::kPatience);
-    kztest::Pump(200);
+    kztest::Settle();
 }
 
 void ClickCalendarTool(int command)
 {
     wxAuiToolBar* tools = CalendarBar()->StepButtons();
     wxGetTopLevelParent(tools)->Raise();
-    kztest::Pump(100);
+    kztest::Settle();
     const wxRect r = tools->GetToolRect(ToWxId(command));
     TextWindows::ClickAt(tools, r.GetPosition() + r.GetSize() / 2);
 }
@@ -169,7 +169,7 @@ void ChooseInChartBar(CLongChoice* list, int entry)
     wxUIActionSimulator sim;
     for (int i = 0; i < std::abs(entry - from); ++i) {
         sim.Char(entry > from ? WXK_DOWN : WXK_UP);
-        kztest::Pump(40);
+        kztest::Settle();
     }
     sim.Char(WXK_RETURN);
     kztest::PumpUntil([&] { return !list->IsPopupShown(); }, TextWindows::kPatience);
@@ -288,7 +288,7 @@ TEST_F(TextWindows, TurningFromAChangedTextAsksFirst)
 
     SetMessageBoxHandler([](const MessageBoxRequest&) { return IDNO; });
     view->GetFrame()->Close();
-    kztest::Pump(200);
+    kztest::Settle();
     SetMessageBoxHandler(old);
     MakeTexts();
 }
@@ -336,7 +336,7 @@ bool NoChartOpen() { return wxDocManager::GetDocumentManager()->GetDocumentsVect
 void OpenSecondChart(Scene& s)
 {
     s.other = App().OpenChartOfId(std::to_string(TextWindows::s_ids.secondId));
-    kztest::Pump(300);
+    kztest::Settle();
 }
 
 // A second chart opened once the text is changed: the edited chart is no longer the active one.
@@ -350,7 +350,7 @@ void OpenSecondChartInFront(Scene& s)
 void PressCtrlQ()
 {
     g_pMainFrame->Raise();
-    kztest::Pump(100);
+    kztest::Settle();
     wxUIActionSimulator().Char('q', wxMOD_CONTROL);
 }
 
@@ -359,7 +359,7 @@ void SwitchKind(Scene& s, UINT kind)
 {
     s.doc->RunKindCommand(kind);
     kztest::PumpUntil([&] { return s.doc->ChartKind == kind; }, TextWindows::kPatience);
-    kztest::Pump(300);
+    kztest::Settle();
 }
 
 // The chart moved a year and a half from the birth moment with the calendar bar.
@@ -655,7 +655,7 @@ TEST_P(TextRoadOut, AsksOnceAndFollowsTheAnswer)
     sim.Char(WXK_HOME, wxMOD_CONTROL);
     sim.Text("Entwurf ");
     ASSERT_TRUE(kztest::PumpUntil([&] { return s.editor->GetValue().StartsWith("Entwurf "); }, kPatience));
-    kztest::Pump(100);
+    kztest::Settle();
     const wxString edited = s.editor->GetValue();
     const long caret = s.editor->GetInsertionPoint();
     s.moment = KalenderBarModel::MomentOf(*s.doc);

@@ -47,7 +47,7 @@ wxImage ShownPixels(wxWindow* view, const std::string& name)
 {
     view->Refresh();
     view->Update();
-    kztest::Pump(250);
+    kztest::Settle();
     const std::string path = TextWindows::kShots + "/" + name + ".png";
     const wxPoint origin = view->ClientToScreen(wxPoint(0, 0));
     const wxSize size = view->GetClientSize();
@@ -148,7 +148,7 @@ TEST_F(TextWindows, ALongParagraphWithoutABreakWrapsWithinTheView)
     for (const wxSize area : {wxSize(1000, 640), wxSize(760, 520)}) {
         SCOPED_TRACE(area.x);
         kztest::SizeChartArea(area.x, area.y);
-        kztest::Pump(300);
+        kztest::Settle();
         const int width = rich->GetClientSize().x;
         const auto* body = wxDynamicCast(rich->GetBuffer().GetChildren().GetLast()->GetData(), wxRichTextParagraph);
         ASSERT_NE(body, nullptr);
@@ -178,7 +178,7 @@ TEST_F(TextWindows, AParagraphThatBeginsInHebrewReadsLeftToRight)
     for (const wxSize area : {wxSize(1000, 640), wxSize(760, 520)}) {
         SCOPED_TRACE(area.x);
         kztest::SizeChartArea(area.x, area.y);
-        kztest::Pump(300);
+        kztest::Settle();
         const wxImage shown = ShownPixels(rich, "hebrew-first-" + std::to_string(area.x));
         ASSERT_TRUE(shown.IsOk());
         const std::vector<Band> bands = InkedBands(shown);

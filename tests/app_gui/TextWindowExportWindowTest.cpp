@@ -66,7 +66,7 @@ TEST_F(TextWindows, ClosingAChangedExportOffersTheFile)
     wxUIActionSimulator sim;
     sim.Char(WXK_HOME, wxMOD_CONTROL);
     sim.Text("Neu: ");
-    kztest::Pump(200);
+    kztest::Settle();
     ASSERT_TRUE(view->GetDocument()->IsModified());
 
     const std::filesystem::path folder = std::filesystem::path(KZ_TEST_OUTPUT_DIR) / "textwin" / "export";
@@ -98,7 +98,7 @@ TEST_F(TextWindows, ClosingAChangedExportOffersTheFile)
             return c.file;
         });
         view->GetFrame()->Close();
-        kztest::Pump(300);
+        kztest::Settle();
         SetRichFileChooser(chooser);
         SetMessageBoxHandler(old);
 
@@ -163,7 +163,7 @@ TEST_F(TextWindows, PrintingLeavesTheShownTextAlone)
 
     SetMessageBoxHandler([](const MessageBoxRequest&) { return IDNO; });
     view->GetFrame()->Close();
-    kztest::Pump(200);
+    kztest::Settle();
     SetMessageBoxHandler({});
     EXPECT_EQ(TextWindow(), nullptr);
 }
@@ -182,7 +182,7 @@ TEST_F(TextWindows, ExportTextFromTheToolbarWritesAnRtfFile)
     bool okWhenEmpty = true;
     DialogActor sections(wxString::FromUTF8("Export: " + doc->GetChartKindName()), [&](wxDialog* d) {
         auto* dialog = static_cast<CExportRadix*>(d);
-        kztest::Pump(300);  // shown and placed before the mouse goes there
+        kztest::Settle();  // shown and placed before the mouse goes there
         ClickAt(dialog->AllBox(), wxPoint(8, dialog->AllBox()->GetSize().y / 2));
         okWhenEmpty = dialog->FindWindow(wxID_OK)->IsEnabled();
         ClickAt(dialog->AllBox(), wxPoint(8, dialog->AllBox()->GetSize().y / 2));
@@ -226,7 +226,7 @@ TEST_F(TextWindows, ExportTextFromTheToolbarWritesAnRtfFile)
     EXPECT_FALSE(view->GetDocument()->IsModified());
     EXPECT_FALSE(view->HoldsExport());
     view->GetFrame()->Close();
-    kztest::Pump(200);
+    kztest::Settle();
     EXPECT_EQ(TextWindow(), nullptr);
 }
 
@@ -247,7 +247,7 @@ TEST_F(TextWindows, AnExportAfterAFailedFirstTextTakesTypingAndIsWritten)
     int mask = -1;
     DialogActor sections(wxString::FromUTF8("Export: " + doc->GetChartKindName()), [&](wxDialog* d) {
         auto* dialog = static_cast<CExportRadix*>(d);
-        kztest::Pump(300);  // shown and placed before the mouse goes there
+        kztest::Settle();  // shown and placed before the mouse goes there
         ClickAt(dialog->AllBox(), wxPoint(8, dialog->AllBox()->GetSize().y / 2));
         wxCheckBox* title = dialog->SectionBox(0);
         ClickAt(title, wxPoint(8, title->GetSize().y / 2));
@@ -314,7 +314,7 @@ TEST_F(TextWindows, TheTextWindowsRtfExportWritesStandardSymbols)
     EXPECT_EQ(file.find("\\fcharset2"), std::string::npos) << file;
     EXPECT_EQ(RtfToPlainText(file), "Sonne\n\nZeichen: \u2609\u260D\u263D im M\u00E4rz");
     view->GetFrame()->Close();
-    kztest::Pump(200);
+    kztest::Settle();
     MakeTexts();
 }
 
@@ -353,7 +353,7 @@ TEST_F(TextWindows, SymbolsSetInTheSymbolFontShowInTheChartsExportAndItsHtmlPage
     const std::string file = ExportedFile(view, kztest::MakeTempDir("exportsymbols") + "/Anna.rtf", false);
     EXPECT_NE(kztest::UnrtfCharacters(file).find(symbols), std::string::npos) << file;
     view->GetFrame()->Close();
-    kztest::Pump(200);
+    kztest::Settle();
 
     // The chart's text mode shows the text as an HTML page.
     doc->GetFirstView()->Activate(true);

@@ -141,10 +141,10 @@ CKairoscopeDoc* TextWindows::Open()
     // A string, not a literal: GCC 12 wrongly warns of an overlapping copy there.
     g_strHouseSystem = std::string("P");
     CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(s_ids.firstId));
-    kztest::Pump(300);
+    kztest::Settle();
     if (doc) {
         g_pMainFrame->Raise();
-        kztest::Pump(100);
+        kztest::Settle();
     }
     return doc;
 }
@@ -155,15 +155,13 @@ CDataPageTree& TextWindows::Tree(CKairoscopeDoc* doc) { return *static_cast<CDat
 
 void TextWindows::ClickAt(wxWindow* window, const wxPoint& client, bool releaseSeen)
 {
-    wxUIActionSimulator sim;
-    sim.MouseMove(window->ClientToScreen(client));
-    kztest::Pump(120);
+    kztest::PointerTo(window->ClientToScreen(client));
     EventSeen released([](wxEvent& event) { return event.GetEventType() == wxEVT_LEFT_UP; });
-    sim.MouseClick();
+    wxUIActionSimulator().MouseClick();
     // A busy machine's toolkit hands the click on late.
     if (releaseSeen)
         kztest::PumpUntil([&] { return released.Seen(); }, kPatience);
-    kztest::Pump(releaseSeen ? 150 : 250);
+    kztest::Settle();
 }
 
 void TextWindows::ClickTab(CKairoscopeDoc* doc, int page)
@@ -175,7 +173,7 @@ void TextWindows::ClickTab(CKairoscopeDoc* doc, int page)
 void TextWindows::PressCtrlT()
 {
     g_pMainFrame->Raise();
-    kztest::Pump(50);
+    kztest::Settle();
     CKairoscopeDoc* doc = g_pMainFrame->ActiveChartDoc();
     const CKairoscopeView* view = doc ? doc->m_pChartView : nullptr;
     const bool showed = view && view->m_bShowsText;
@@ -187,7 +185,7 @@ void TextWindows::PressCtrlT()
     // A busy machine takes its time over the key. The command may switch the chart view
     // or, with a changed text kept, leave it as it is.
     kztest::PumpUntil([&] { return command.Seen() || (view && bool(view->m_bShowsText) != showed); }, kPatience);
-    kztest::Pump(150);
+    kztest::Settle();
 }
 
 void TextWindows::ClickTreeNode(CKairoscopeDoc* doc, int body)
@@ -196,7 +194,7 @@ void TextWindows::ClickTreeNode(CKairoscopeDoc* doc, int body)
     const wxTreeItemId node = Tree(doc).FindNode(body);
     ASSERT_TRUE(node.IsOk()) << body;
     tree->ScrollTo(node);
-    kztest::Pump(100);
+    kztest::Settle();
     wxRect rect;
     ASSERT_TRUE(tree->GetBoundingRect(node, rect, true));
     ClickAt(tree, rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
@@ -223,7 +221,7 @@ CRichEditView* TextWindows::OpenTextWindow()
 {
     wxCommandEvent event(wxEVT_MENU, ToWxId(ID_RICH_TEXT));
     g_pMainFrame->GetEventHandler()->ProcessEvent(event);
-    kztest::Pump(300);
+    kztest::Settle();
     return TextWindow();
 }
 
@@ -275,8 +273,9 @@ bool TextWindows::PressCtrlSAndSave(bool rtf)
         d->EndModal(wxID_OK);
     });
     wxUIActionSimulator().Char('s', wxMOD_CONTROL);
-    kztest::Pump(400);
-    return save.Done();
+    const bool done = save.WaitGone();
+    kztest::Settle();
+    return done;
 }
 
 CRichEditFrame* TextWindows::Frame(CRichEditView* view) { return static_cast<CRichEditFrame*>(view->GetFrame()); }
@@ -325,10 +324,8 @@ wxMenu* TextWindows::OpenMenu(const char* titleText)
     kztest::PumpUntil([&] { return !(title = ScreenRectOf(menu->m_owner)).IsEmpty(); }, kPatience);
     if (title.IsEmpty())
         return nullptr;
-    wxUIActionSimulator sim;
-    sim.MouseMove(title.GetPosition() + wxPoint(title.width / 2, title.height / 2));
-    kztest::Pump(100);
-    sim.MouseClick();
+    kztest::PointerTo(title.GetPosition() + wxPoint(title.width / 2, title.height / 2));
+    wxUIActionSimulator().MouseClick();
     // Shown, the menu may still be laying out its entries.
     const auto laidOut = [menu] {
         const wxMenuItemList& items = menu->GetMenuItems();
@@ -338,7 +335,7 @@ wxMenu* TextWindows::OpenMenu(const char* titleText)
         CloseMenu(menu);  // one that shows after all must not keep the keys and the mouse
         return nullptr;
     }
-    kztest::Pump(200);
+    kztest::Settle();
     return menu;
 }
 
@@ -368,16 +365,14 @@ bool TextWindows::ClickInMenu(const char* titleText, int command)
         CloseMenu(menu);
         return false;
     }
-    wxUIActionSimulator sim;
-    sim.MouseMove(entry.GetPosition() + wxPoint(entry.width / 2, entry.height / 2));
-    kztest::Pump(150);
-    sim.MouseClick();
+    kztest::PointerTo(entry.GetPosition() + wxPoint(entry.width / 2, entry.height / 2));
+    wxUIActionSimulator().MouseClick();
     // The toolkit closes the menu and runs the command in one go.
     if (!kztest::PumpUntil([&] { return !MenuShown(menu); }, kPatience)) {
         CloseMenu(menu);
         return false;
     }
-    kztest::Pump(200);
+    kztest::Settle();
     return true;
 }
 
@@ -391,18 +386,19 @@ bool TextWindows::ChooseInList(wxChoice* list, const char* entry)
     // Keys sent before the list has opened would each choose an entry of the closed list.
     if (!kztest::PumpUntil(DropDownShows, kPatience))
         return false;
+    kztest::Settle();
     wxUIActionSimulator sim;
     // Without a selection no entry is lit: the first step down lights the first.
     const int steps = from == wxNOT_FOUND ? target + 1 : target - from;
     for (int i = 0; i < std::abs(steps); ++i) {
         sim.Char(steps > 0 ? WXK_DOWN : WXK_UP);
-        kztest::Pump(40);
+        kztest::Settle();
     }
     sim.Char(WXK_RETURN);
     // Enter closes the list and chooses; a question about a changed text may keep the
     // entry from being taken, which the caller then sees.
     kztest::PumpUntil([&] { return list->GetSelection() == target; }, 1000);
-    kztest::Pump(300);
+    kztest::Settle();
     return list->GetSelection() == target;
 }
 

@@ -109,7 +109,7 @@ protected:
         if (row <= 0)
             return wxDefaultPosition;
         list->ScrollToRow(static_cast<size_t>(row));
-        kztest::Pump(100);
+        kztest::Settle();
         const wxRect r = list->GetItemRect(static_cast<size_t>(row));
         return list->ClientToScreen(wxPoint(r.x + 10, r.y + r.height / 2));
     }
@@ -146,7 +146,7 @@ protected:
         wxTreeCtrl* tree = Tree(doc).GetTree();
         const wxTreeItemId node = Tree(doc).FindNode(kSun);
         tree->ScrollTo(node);
-        kztest::Pump(100);
+        kztest::Settle();
         wxRect rect;
         if (!node.IsOk() || !tree->GetBoundingRect(node, rect, true))
             return wxDefaultPosition;
@@ -209,7 +209,7 @@ TEST_P(TypedMomentAndClick, AsksOnceAndCarriesTheAnswerOutOnce)
     ASSERT_NE(target, wxDefaultPosition);
     const auto click = [&] {
         input.MoveTo(target);
-        kztest::Pump(100);
+        kztest::Settle();
         if (wm)
             wm->Pause();
         input.Button(true);

@@ -13,6 +13,7 @@
 #include <wx/evtloop.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 namespace kztest {
 
@@ -249,6 +250,24 @@ void EndOpenWindows()
     for (wxWindow* w : wxTopLevelWindows)
         if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal())
             d->EndModal(wxID_CANCEL);
+}
+
+int KeysSeen::FilterEvent(wxEvent& event)
+{
+    if (event.GetEventType() == wxEVT_KEY_DOWN) {
+        const int key = static_cast<wxKeyEvent&>(event).GetKeyCode();
+        if (key != WXK_SHIFT && key != WXK_CONTROL && key != WXK_ALT && key != WXK_RAW_CONTROL)
+            ++m_count;
+    }
+    return Event_Skip;
+}
+
+void PointerTo(const wxPoint& screen)
+{
+    wxUIActionSimulator().MouseMove(screen);
+    WaitUntil([&] { return wxGetMousePosition() == screen; },
+              "the pointer at " + std::to_string(screen.x) + "," + std::to_string(screen.y));
+    Settle();
 }
 
 WindowWatchdog::WindowWatchdog(std::string what, std::function<bool()> shown, std::function<void()> answer,

@@ -20,6 +20,7 @@
 
 #include <wx/event.h>
 #include <wx/eventfilter.h>
+#include <wx/gdicmn.h>
 #include <wx/timer.h>
 
 #include "CaseLimit.h"
@@ -160,5 +161,25 @@ private:
     wxEventType m_type;
     int m_count = 0;
 };
+
+// Counts the keys (Shift, Ctrl and Alt not counted) that reached a window of the program:
+// a typed text has been taken once as many keys as it has letters came down.
+class KeysSeen : public wxEventFilter {
+public:
+    KeysSeen() { wxEvtHandler::AddFilter(this); }
+    ~KeysSeen() override { wxEvtHandler::RemoveFilter(this); }
+    KeysSeen(const KeysSeen&) = delete;
+    KeysSeen& operator=(const KeysSeen&) = delete;
+
+    int FilterEvent(wxEvent& event) override;
+    int Count() const { return m_count; }
+
+private:
+    int m_count = 0;
+};
+
+// Moves the pointer to that point of the screen and waits until it is there and the
+// toolkit has taken the move (the window under it then takes the keys).
+void PointerTo(const wxPoint& screen);
 
 }  // namespace kztest

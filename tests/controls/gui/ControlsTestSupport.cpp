@@ -15,7 +15,7 @@ std::string ScreenshotOf(wxWindow* window, const std::string& name)
 {
     window->Refresh();
     window->Update();
-    Pump(150);
+    Settle();
     std::string import = FindTool("import-im6.q16");
     if (import.empty())
         import = FindTool("import");
@@ -30,30 +30,28 @@ std::string ScreenshotOf(wxWindow* window, const std::string& name)
     return path;
 }
 
+// Each step is taken by the program before the next: the pointer where it was sent, the
+// button's change and every move handled.
 void DragMouse(wxPoint from, wxPoint to)
 {
     wxUIActionSimulator sim;
-    sim.MouseMove(from);
-    Pump(80);
+    PointerTo(from);
     sim.MouseDown();
-    Pump(80);
+    Settle();
     const int steps = 12;
     for (int i = 1; i <= steps; ++i) {
         sim.MouseMove(from + (to - from) * i / steps);
-        Pump(30);
+        Settle();
     }
-    Pump(80);
     sim.MouseUp();
-    Pump(150);
+    Settle();
 }
 
 void ClickAt(wxPoint at)
 {
-    wxUIActionSimulator sim;
-    sim.MouseMove(at);
-    Pump(80);
-    sim.MouseClick();
-    Pump(150);
+    PointerTo(at);
+    wxUIActionSimulator().MouseClick();
+    Settle();
 }
 
 }  // namespace kztest

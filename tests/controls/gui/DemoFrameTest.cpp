@@ -65,14 +65,15 @@ protected:
         m_menus.LoadToolbar(128, {0xE100, 0xE101, 0xE103, 0, 0xE107, 0xE109, 0, 32700, 32701, 32702,
                                   32703, 32704, 32705, 32706, 32707, 32708, 0, 32903});
         m_frame->Show();
-        kztest::Pump(400);
+        kztest::WaitUntil([this] { return m_frame->IsShownOnScreen(); }, "the test window shown");
+        kztest::Settle();
     }
     void TearDown() override
     {
         m_manager->UnInit();
         m_manager.reset();
         delete m_frame;
-        kztest::Pump(50);
+        kztest::Settle();
     }
 
     void BuildMenus()
@@ -183,7 +184,7 @@ protected:
     void Photograph(wxSize size, const std::string& name)
     {
         m_frame->SetSize(size);
-        kztest::Pump(400);
+        kztest::Settle();
         kztest::ScreenshotOf(m_frame, name);
     }
 
@@ -229,11 +230,11 @@ TEST_F(DemoFrame, TabbedBarSwitchesFloatsDocksAgainAndHidesThroughItsCloseButton
     }
 
     m_bar->ToggleDocking();
-    kztest::Pump(300);
+    kztest::Settle();
     EXPECT_TRUE(BarPane().IsFloating());
     kztest::ScreenshotOf(m_bar->GetParent(), "tabbar-floating.png");
     m_bar->ToggleDocking();
-    kztest::Pump(300);
+    kztest::Settle();
     EXPECT_TRUE(BarPane().IsDocked());
     EXPECT_EQ(BarPane().dock_direction, wxAUI_DOCK_BOTTOM);
 
@@ -242,7 +243,7 @@ TEST_F(DemoFrame, TabbedBarSwitchesFloatsDocksAgainAndHidesThroughItsCloseButton
     const int caption = m_manager->GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
     const int button = m_manager->GetArtProvider()->GetMetric(wxAUI_DOCKART_PANE_BUTTON_SIZE);
     kztest::ClickAt(wxPoint(bar.GetRight() - button / 2 - 2, bar.GetTop() - caption / 2 - 1));
-    kztest::Pump(300);
+    kztest::Settle();
     EXPECT_FALSE(BarPane().IsShown());
     EXPECT_FALSE(m_bar->IsShown());
 }
@@ -265,15 +266,16 @@ TEST_F(DemoFrame, MenuItemsCarryTheirToolbarImagesAndAccelerators)
     for (const auto& [title, name] : {std::pair{"Datei", "menu-datei.png"}, {"Horoskop", "menu-horoskop.png"}}) {
         wxUIActionSimulator sim;
         sim.Char(title[0], wxMOD_ALT);
-        kztest::Pump(500);
+        kztest::WaitUntil(kztest::PopupMenuShown, std::string("the menu ") + title);
+        kztest::Settle();
         const wxRect frame = m_frame->GetScreenRect();
         wxRect area(frame.GetPosition(), wxSize(360, 400));
         (void)area;
         kztest::ScreenshotOf(m_frame, name);
         sim.Char(WXK_ESCAPE);
-        kztest::Pump(300);
+        kztest::Settle();
         sim.Char(WXK_ESCAPE);
-        kztest::Pump(200);
+        kztest::Settle();
     }
 }
 
@@ -301,7 +303,7 @@ TEST_F(DemoFrame, ExportPopupShowsTwoPicturedItems)
     });
     m_frame->PopupMenu(&menu, m_frame->ScreenToClient(m_chartView->GetScreenPosition()) + wxPoint(40, 40));
     EXPECT_TRUE(choose.WaitGone());
-    kztest::Pump(300);
+    kztest::Settle();
     EXPECT_EQ(FromWxId(chosen), 32881);
 }
 
@@ -311,18 +313,17 @@ TEST_F(DemoFrame, HoverButtonsRaiseUnderTheMouseAndClick)
     m_frame->Bind(wxEVT_BUTTON, [&](wxCommandEvent& e) { clicked = e.GetId(); });
     wxUIActionSimulator sim;
     const wxRect second = m_hover[1]->GetScreenRect();
-    sim.MouseMove(second.GetPosition() + wxPoint(second.width / 2, second.height / 2));
-    kztest::Pump(300);
+    kztest::PointerTo(second.GetPosition() + wxPoint(second.width / 2, second.height / 2));
+    kztest::WaitUntil([&] { return m_hover[1]->State().IsHot(); }, "the button under the pointer lit");
     EXPECT_EQ(m_hover[1]->State().Frame(), HoverFrame::Raised);
     EXPECT_TRUE(m_hover[1]->State().IsHot());
     kztest::ScreenshotOf(m_hover[1]->GetParent(), "hover-buttons.png");
     sim.MouseClick();
-    kztest::Pump(300);
+    kztest::Settle();
     EXPECT_EQ(clicked, 1063);
     EXPECT_TRUE(m_hover[1]->HasFocus());
 
-    sim.MouseMove(second.GetPosition() + wxPoint(second.width / 2, second.height + 60));
-    kztest::Pump(300);
+    kztest::PointerTo(second.GetPosition() + wxPoint(second.width / 2, second.height + 60));
     EXPECT_FALSE(m_hover[1]->State().IsHot() && m_hover[1]->State().Frame() == HoverFrame::Raised &&
                  !m_hover[1]->HasFocus());
 
@@ -330,9 +331,9 @@ TEST_F(DemoFrame, HoverButtonsRaiseUnderTheMouseAndClick)
     for (const int key : {WXK_SPACE, WXK_RETURN}) {
         clicked = 0;
         m_hover[1]->SetFocus();
-        kztest::Pump(100);
+        kztest::Settle();
         sim.Char(key);
-        kztest::Pump(200);
+        kztest::Settle();
         EXPECT_EQ(clicked, 1063) << key;
     }
 
@@ -358,7 +359,7 @@ TEST_F(DemoFrame, GlyphWidgetsAndColourGrid)
     const double zoom = m_chartView->GetZoom();
     m_miniature->Refresh();
     m_miniature->Update();
-    kztest::Pump(100);
+    kztest::Settle();
     EXPECT_DOUBLE_EQ(m_chartView->GetZoom(), zoom);
 
     const wxRect grid = m_colours->GetScreenRect();

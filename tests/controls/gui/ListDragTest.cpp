@@ -32,12 +32,13 @@ protected:
             m_drop = Drop{e.GetDraggedData(), e.GetTargetData(), e.GetId()};
         });
         m_frame->Show();
-        kztest::Pump(300);
+        kztest::WaitUntil([this] { return m_frame->IsShownOnScreen(); }, "the test window shown");
+        kztest::Settle();
     }
     void TearDown() override
     {
         delete m_frame;
-        kztest::Pump(50);
+        kztest::Settle();
     }
 
     wxPoint RowPoint(long row) const

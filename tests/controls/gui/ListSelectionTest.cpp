@@ -35,12 +35,13 @@ protected:
         m_list->AppendColumn("Name", wxLIST_FORMAT_LEFT, 200);
         m_list->SetItemCount(kRows);
         m_frame->Show();
-        kztest::Pump(300);
+        kztest::WaitUntil([this] { return m_frame->IsShownOnScreen(); }, "the test window shown");
+        kztest::Settle();
     }
     void TearDown() override
     {
         delete m_frame;
-        kztest::Pump(50);
+        kztest::Settle();
     }
 
     void Select(long row, bool on = true)
@@ -81,7 +82,7 @@ TEST_F(ListSelection, FollowsTheUsersClicksAndKeys)
     Select(kRows - 1);
     ASSERT_EQ(Selected(), kRows - 1);
     m_list->EnsureVisible(0);
-    kztest::Pump(100);
+    kztest::Settle();
     wxRect rect;
     m_list->GetItemRect(2, rect);
     kztest::ClickAt(m_list->ClientToScreen(rect.GetPosition() + wxPoint(40, rect.height / 2)));
@@ -90,7 +91,7 @@ TEST_F(ListSelection, FollowsTheUsersClicksAndKeys)
     wxUIActionSimulator sim;
     for (const auto& [key, expected] : {std::pair{WXK_END, kRows - 1}, std::pair{WXK_HOME, 0L}}) {
         sim.Char(key);
-        kztest::Pump(100);
+        kztest::Settle();
         EXPECT_EQ(Selected(), expected) << "key " << key;
     }
 }
@@ -106,7 +107,7 @@ TEST_F(ListSelection, TypingGoesWhereTheOwnersSearchLeads)
     });
     Select(0);
     m_list->SetFocus();
-    kztest::Pump(100);
+    kztest::Settle();
     m_cellsAsked = 0;
     wxUIActionSimulator sim;
     sim.Text("xy");

@@ -67,7 +67,7 @@ TEST(LongChoice, TheLongestEntriesFollowEveryChangeOfTheEntries)
         EXPECT_EQ(choice->LongestEntries(2), step.longestTwo) << step.what << ", after one";
     }
     delete frame;
-    kztest::Pump(50);
+    kztest::Settle();
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ protected:
                                      .MinSize(wxSize(m_bar->GetBestSize().x, 200)));
         m_manager.Update();
         m_frame->Show();
-        kztest::Pump(400);
+        kztest::WaitUntil([this] { return m_frame->IsShownOnScreen(); }, "the test window shown");
+        kztest::Settle();
     }
 
     void TearDown() override
@@ -62,7 +63,7 @@ protected:
         m_manager.UnInit();
         m_frame->Destroy();
         wxTheApp->ProcessIdle();
-        kztest::Pump(50);
+        kztest::Settle();
     }
 
     wxFrame* m_frame = nullptr;
@@ -91,9 +92,9 @@ TEST_F(TabCtrlBarInPane, ShowsEveryTabWholeAndSwitchesByMouseAndKeys)
 
     // From inside the shown view, Ctrl+Page Down moves to the next tab.
     m_bar->GetView(2)->SetFocus();
-    kztest::Pump(100);
+    kztest::Settle();
     wxUIActionSimulator().Char(WXK_PAGEDOWN, wxMOD_CONTROL);
-    kztest::Pump(300);
+    kztest::Settle();
     EXPECT_EQ(m_bar->GetActiveTab(), 3);
     EXPECT_EQ(m_bar->GetActiveView(), m_bar->GetView(3));
 }
@@ -105,7 +106,7 @@ TEST_F(TabCtrlBarInPane, TooNarrowAPaneHidesTabs)
     m_manager.DetachPane(m_bar);
     m_manager.Update();
     m_bar->SetSize(300, 20, 250, 300);
-    kztest::Pump(300);
+    kztest::Settle();
     kztest::ScreenshotOf(m_frame, "tabbar-narrow.png");
     EXPECT_LT(TabsInSight(m_bar->GetTabCtrl()).size(), 4u);
 }

@@ -1,6 +1,8 @@
 #include "DialogsTestSupport.h"
 
+#include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include <wx/button.h>
 #include <wx/uiaction.h>
@@ -21,30 +23,44 @@ void Click(wxWindow* parent, int id)
     button->ProcessWindowEvent(click);
 }
 
+namespace {
+
+// The window takes the keys: it has the focus and the pointer is over it.
+void KeysTo(wxWindow* window)
+{
+    window->SetFocus();
+    kztest::PointerTo(window->GetScreenRect().GetPosition() + wxPoint(5, 5));
+}
+
+// Sends the keys and waits until that many came down in the program and were handled.
+void SendKeys(const std::function<void(wxUIActionSimulator&)>& send, int keys, const std::string& what)
+{
+    kztest::KeysSeen seen;
+    wxUIActionSimulator sim;
+    send(sim);
+    kztest::WaitUntil([&] { return seen.Count() >= keys; }, what + " taken");
+    kztest::Settle();
+}
+
+}  // namespace
+
 void TypeKeys(wxWindow* window, const char* keys)
 {
-    wxUIActionSimulator sim;
-    window->SetFocus();
-    sim.MouseMove(window->GetScreenRect().GetPosition() + wxPoint(5, 5));
-    kztest::Pump(150);
-    sim.Text(keys);
-    kztest::Pump(300);
+    KeysTo(window);
+    SendKeys([keys](wxUIActionSimulator& sim) { sim.Text(keys); }, static_cast<int>(std::strlen(keys)),
+             std::string("the keys \"") + keys + "\"");
 }
 
 void PressKey(wxWindow* window, int key, int modifiers)
 {
-    wxUIActionSimulator sim;
-    window->SetFocus();
-    sim.MouseMove(window->GetScreenRect().GetPosition() + wxPoint(5, 5));
-    kztest::Pump(150);
-    sim.Char(key, modifiers);
-    kztest::Pump(300);
+    KeysTo(window);
+    SendKeys([=](wxUIActionSimulator& sim) { sim.Char(key, modifiers); }, 1, "the key " + std::to_string(key));
 }
 
 std::string Screenshot(wxWindow* window, const std::string& name)
 {
     window->Raise();
-    kztest::Pump(250);
+    kztest::Settle();
     return kztest::ScreenshotOf(window, name + ".png");
 }
 

@@ -28,7 +28,8 @@ protected:
         m_frame->Show();
         m_frame->Bind(EVT_KZ_DATE_ENTERED, [this](wxCommandEvent&) { ++m_dateEntered; });
         m_frame->Bind(EVT_KZ_TIME_ENTERED, [this](wxCommandEvent&) { ++m_timeEntered; });
-        kztest::Pump(300);
+        kztest::WaitUntil([this] { return m_frame->IsShownOnScreen(); }, "the test dialog shown");
+        kztest::Settle();
     }
     void TearDown() override { m_frame->Destroy(); }
 
@@ -55,7 +56,7 @@ TEST_F(MaskedEdits, TypedKeysPasteAndEnter)
     }
     kzdialogs::PressKey(m_date, 'V', wxMOD_CONTROL);
     m_date->Paste();
-    kztest::Pump(100);
+    kztest::Settle();
     EXPECT_EQ(m_date->GetValue(), "05.01.1998");
 
     kzdialogs::PressKey(m_date, WXK_RETURN);

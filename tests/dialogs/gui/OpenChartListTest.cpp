@@ -65,7 +65,7 @@ protected:
     static void IntoFamilie(COpenDialog& d)
     {
         d.Raise();
-        kztest::Pump(100);
+        kztest::Settle();
         long row = -1;
         for (long i = 0; i < d.List()->GetItemCount() && row < 0; ++i)
             if (d.List()->GetItemText(i) == "Familie")
@@ -73,10 +73,8 @@ protected:
         ASSERT_GE(row, 0);
         wxRect rect;
         d.List()->GetItemRect(row, rect);
-        wxUIActionSimulator sim;
-        sim.MouseMove(d.List()->ClientToScreen(rect.GetPosition() + wxPoint(40, rect.height / 2)));
-        kztest::Pump(50);
-        sim.MouseDblClick();
+        kztest::PointerTo(d.List()->ClientToScreen(rect.GetPosition() + wxPoint(40, rect.height / 2)));
+        wxUIActionSimulator().MouseDblClick();
         kztest::PumpUntil([&] { return d.GetTitle() == "Gruppe: Familie"; }, 3000);
         ASSERT_EQ(d.GetTitle(), "Gruppe: Familie");
     }

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "CDaoDatabase.h"
 #include "CDialogNew.h"
 #include "CPersonForm.h"
 #include "DialogsTestSupport.h"
+#include "WindowWait.h"
 #include "WxTestLoop.h"
 
 namespace {
@@ -61,33 +61,43 @@ TEST_P(PersonChangeKeys, StoresWhatTheDialogShows)
     const long rows = CountRows("1 = 1");
     CDialogNew dialog(nullptr);
     dialog.SetPersonID(id);
+    // Return in the edit presses the default button, OK. GTK does that itself, and only
+    // for a key the dialog's own loop takes: dispatched from inside the answer, the key
+    // reaches the edit but presses nothing. So the key is the answer's last step. A dialog
+    // still up once it has taken the key and settled stayed open (then cancelled); the
+    // watchdog looks again after 2, 4, 8 ... s.
+    kztest::EventSeen returnTaken([](wxEvent& e) {
+        return e.GetEventType() == wxEVT_KEY_DOWN && static_cast<wxKeyEvent&>(e).GetKeyCode() == WXK_RETURN;
+    });
     bool stayedOpen = false;
-    // A dialog that Return does not end is ended here, after a while.
-    wxTimer stop;
-    stop.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (!dialog.IsModal())
-            return;
-        stayedOpen = true;
-        dialog.EndModal(IDCANCEL);
-    });
-    dialog.CallAfter([&] {
-        EXPECT_EQ(dialog.GetTitle(), wxString::FromUTF8("Ändern"));
-        for (int edit : c.emptied) {
-            PressKey(dialog.FindWindow(edit), 'A', wxMOD_CONTROL);
-            PressKey(dialog.FindWindow(edit), WXK_BACK);
-            EXPECT_EQ(static_cast<wxTextCtrl*>(dialog.FindWindow(edit))->GetValue(), "");
-        }
-        if (c.group) {
-            PressKey(dialog.FindWindow(CDialogNew::IDC_GROUP), 'A', wxMOD_CONTROL);
-            TypeKeys(dialog.FindWindow(CDialogNew::IDC_GROUP), c.group);
-        }
-        EXPECT_EQ(dialog.FindWindow(wxID_OK)->IsEnabled(), c.stored);
-        // Return in the edit presses the default button, OK; the dialog's own loop takes it.
-        wxUIActionSimulator().Char(WXK_RETURN);
-        stop.StartOnce(2500);
-    });
+    bool typed = false;
+    kztest::WindowWatchdog change(
+        "the dialog \"Ändern\"", [&dialog] { return dialog.IsModal() && dialog.IsShownOnScreen(); },
+        [&] {
+            if (typed) {
+                if (returnTaken.Seen()) {
+                    stayedOpen = true;
+                    dialog.EndModal(IDCANCEL);
+                }
+                return;
+            }
+            typed = true;
+            EXPECT_EQ(dialog.GetTitle(), wxString::FromUTF8("Ändern"));
+            for (int edit : c.emptied) {
+                PressKey(dialog.FindWindow(edit), 'A', wxMOD_CONTROL);
+                PressKey(dialog.FindWindow(edit), WXK_BACK);
+                EXPECT_EQ(static_cast<wxTextCtrl*>(dialog.FindWindow(edit))->GetValue(), "");
+            }
+            if (c.group) {
+                PressKey(dialog.FindWindow(CDialogNew::IDC_GROUP), 'A', wxMOD_CONTROL);
+                TypeKeys(dialog.FindWindow(CDialogNew::IDC_GROUP), c.group);
+            }
+            EXPECT_EQ(dialog.FindWindow(wxID_OK)->IsEnabled(), c.stored);
+            wxUIActionSimulator().Char(WXK_RETURN);
+        });
     const int answer = dialog.ShowModal();
     EXPECT_EQ(answer, c.stored ? IDOK : IDCANCEL);
+    EXPECT_TRUE(change.WaitGone());
     EXPECT_EQ(stayedOpen, !c.stored);
     EXPECT_EQ(Row(id), c.row);
     EXPECT_EQ(CountRows("1 = 1"), rows) << "no row added, no group made";

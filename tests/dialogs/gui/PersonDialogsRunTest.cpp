@@ -65,9 +65,8 @@ protected:
     static void ClickOK(CDialogNew& d)
     {
         d.Raise();
-        kztest::Pump(100);
+        kztest::Settle();
         kztest::ClickAt(d.FindWindow(wxID_OK)->GetScreenRect().GetPosition() + wxPoint(8, 8));
-        kztest::Pump(300);
     }
 
     long RowOf(COpenDialog& d, const std::string& column0)
@@ -164,7 +163,7 @@ TEST_F(PersonDialogs, EnterFindMoveRenameDelete)
             return d.List()->ClientToScreen(rect.GetPosition() + wxPoint(40, rect.height / 2));
         };
         d.Raise();
-        kztest::Pump(200);
+        kztest::Settle();
         kztest::DragMouse(rowPoint(RowOf(d, "Muster, Erika")), rowPoint(RowOf(d, "Familie")));
         EXPECT_EQ(PersonRow(personID).substr(0, 16), "Muster|Erika|-2|");
         // A group dragged onto another stays where it is.

@@ -31,30 +31,23 @@ struct Shown {
 // Acts on the chooser once it shows. The last key pressed goes through the chooser's own
 // loop, so that the chooser can end itself; one that does not fails the test at the wait
 // bound and is cancelled.
-class ChooserHand : public wxTimer {
+class ChooserHand : public kztest::WindowWatchdog {
 public:
-    explicit ChooserHand(std::function<void(CPlaceList&)> act) : m_act(std::move(act)), m_start(wxGetLocalTimeMillis())
+    explicit ChooserHand(std::function<void(CPlaceList&)> act)
+        : kztest::WindowWatchdog(
+              "the place chooser", [] { return Shown() != nullptr; }, [act = std::move(act)] { act(*Shown()); },
+              kztest::kWaitBoundMs, true)
     {
-        Start(50);
-    }
-    void Notify() override
-    {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* d = dynamic_cast<CPlaceList*>(w); d && d->IsModal() && d->IsShown()) {
-                if (!m_acted) {
-                    m_acted = true;
-                    m_act(*d);
-                } else if (wxGetLocalTimeMillis() - m_start > kztest::kWaitBoundMs) {
-                    ADD_FAILURE() << "the chooser stayed open after the keys";
-                    d->EndModal(IDCANCEL);
-                }
-            }
     }
 
 private:
-    std::function<void(CPlaceList&)> m_act;
-    bool m_acted = false;
-    wxLongLong m_start;
+    static CPlaceList* Shown()
+    {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<CPlaceList*>(w); d && d->IsModal() && d->IsShown())
+                return d;
+        return nullptr;
+    }
 };
 
 class PlaceChooserKeys : public kzdialogs::DialogsTest {
@@ -62,12 +55,10 @@ protected:
     // The keys are pressed where the pointer is, as on a desktop without a window manager.
     static void PressInList(CPlaceList& chooser, int key, bool wait = true)
     {
-        wxUIActionSimulator sim;
-        sim.MouseMove(chooser.List()->GetScreenRect().GetPosition() + wxPoint(40, 60));
-        kztest::Pump(100);
-        sim.Char(key);
+        kztest::PointerTo(chooser.List()->GetScreenRect().GetPosition() + wxPoint(40, 60));
+        wxUIActionSimulator().Char(key);
         if (wait)
-            kztest::Pump(300);
+            kztest::Settle();
     }
 
     static Shown Look(CPlaceList& chooser)
@@ -109,7 +100,8 @@ protected:
             TypeKeys(d.FindWindow(CDialogNew::IDC_BIRTHPLACE), "Hamburg");
             kzdialogs::PressKey(d.FindWindow(CDialogNew::IDC_BIRTHPLACE), WXK_TAB);
             EXPECT_TRUE(kztest::PumpUntil([&] { return done; }, kztest::kWaitBoundMs)) << "the chooser did not show";
-            kztest::Pump(200);
+            EXPECT_TRUE(hand.WaitGone());
+            kztest::Settle();
         });
         return dialog.Form().birth;
     }

@@ -49,7 +49,7 @@ protected:
         const wxTreeItemId germany = FindItem(d.Tree(), d.Tree()->GetRootItem(), "Deutschland");
         ASSERT_TRUE(germany.IsOk());
         d.Tree()->SelectItem(germany);
-        kztest::Pump(100);
+        kztest::Settle();
         static_cast<wxTextCtrl*>(d.FindWindow(CDialogAddNewPlace::IDC_SEARCHTEXT))->SetValue(wxString::FromUTF8("Köln"));
         d.UpdateButtons();
         d.OnTakeZone();
@@ -70,11 +70,10 @@ protected:
     {
         d.UpdateButtons();
         d.Raise();
-        kztest::Pump(100);
+        kztest::Settle();
         wxWindow* save = d.FindWindow(CDialogAddNewPlace::IDC_SAVE);
         ASSERT_TRUE(save->IsEnabled());
         kztest::ClickAt(save->GetScreenRect().GetPosition() + wxPoint(8, 8));
-        kztest::Pump(300);
     }
 
     static void Type(CEditPlace* edit, const char* keys)
@@ -109,7 +108,8 @@ TEST_F(PlaceDialogs, AddTakeZoneAndDeleteAPlace)
         const wxTreeItemId germany = FindItem(d.Tree(), d.Tree()->GetRootItem(), "Deutschland");
         ASSERT_TRUE(germany.IsOk());
         d.Tree()->SelectItem(germany);
-        kztest::Pump(100);
+        kztest::WaitUntil([&] { return d.Places()->GetRowCount() > 0; }, "the places of Deutschland listed");
+        kztest::Settle();
         EXPECT_EQ(d.Places()->GetRowCount(), 11120);
         // Only the pages around the shown rows were read.
         EXPECT_LE(d.Places()->Pager().LoadedPageCount(), 3);
