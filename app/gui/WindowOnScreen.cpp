@@ -76,7 +76,7 @@ void FillUnpaintedWith(wxTopLevelWindow& window, const wxColour& colour)
     struct Rgba {
         double red, green, blue, alpha;
     };
-    static const auto fill = Lookup<void (*)(void*, const Rgba*)>("gdk_window_set_background_rgba");
+    static const auto fill = ToolkitCall<void (*)(void*, const Rgba*)>("gdk_window_set_background_rgba");
     const Rgba rgba{colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0, 1.0};
     if (void* gdkWindow = GdkWindowOf(window)) {
         if (fill)
@@ -94,9 +94,9 @@ void FillUnpaintedWith(wxTopLevelWindow& window, const wxColour& colour)
 
 PaintHold::PaintHold(wxWindow* window) : m_frozen(window)
 {
-    static const auto windowOf = Lookup<void* (*)(void*)>("gtk_widget_get_window");
-    static const auto hold = Lookup<void (*)(void*)>("gdk_window_freeze_updates");
-    static const auto ref = Lookup<void* (*)(void*)>("g_object_ref");
+    static const auto windowOf = ToolkitCall<void* (*)(void*)>("gtk_widget_get_window");
+    static const auto hold = ToolkitCall<void (*)(void*)>("gdk_window_freeze_updates");
+    static const auto ref = ToolkitCall<void* (*)(void*)>("g_object_ref");
     if (!window)
         return;
     void* gdkWindow = window->GetHandle() && windowOf ? windowOf(window->GetHandle()) : nullptr;
@@ -109,8 +109,8 @@ PaintHold::PaintHold(wxWindow* window) : m_frozen(window)
 
 PaintHold::~PaintHold()
 {
-    static const auto release = Lookup<void (*)(void*)>("gdk_window_thaw_updates");
-    static const auto unref = Lookup<void (*)(void*)>("g_object_unref");
+    static const auto release = ToolkitCall<void (*)(void*)>("gdk_window_thaw_updates");
+    static const auto unref = ToolkitCall<void (*)(void*)>("g_object_unref");
     // Thawed first: the window's parts ask for their paint, which the release lets
     // through as one.
     if (m_frozen)
