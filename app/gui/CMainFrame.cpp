@@ -306,14 +306,21 @@ bool CMainFrame::IsShowPending()
         m_bPlaceAsked = true;
         WindowOnScreen::MoveFrame(*this, m_placed->GetTopLeft());
     }
-    // Its size takes several steps (wxWidgets shrinks the window to its least size for a
-    // while once the manager has told the thickness of its frame), and the manager may
-    // decide otherwise than asked (a window kept on the screen, one wider than asked for
-    // since its menu bar needs the width): the window stands once GTK has laid it out
-    // and it has kept still for a while.
+    // Its size takes several steps (wxWidgets maps the window at its least size and
+    // sizes it once the manager has told the thickness of its frame). It stands as soon
+    // as it has the frame it was asked for, wxWidgets knows that thickness (its size
+    // follows the thickness) and GTK has laid it out at that size.
+    const bool laidOut = !WindowOnScreen::AwaitsLayout(*this);
+    if (laidOut && FrameThicknessKnown() && AskedFrame() == frame) {
+        m_bStanding = true;
+        return false;
+    }
+    // The manager may decide otherwise than asked (a window kept on the screen, one wider
+    // than asked for since its menu bar needs the width): the window then stands once GTK
+    // has laid it out and it has kept still for a while.
     constexpr auto kStill = std::chrono::milliseconds(500);
     const auto now = std::chrono::steady_clock::now();
-    if (*frame != m_lastFrame || WindowOnScreen::AwaitsLayout(*this)) {
+    if (*frame != m_lastFrame || !laidOut) {
         m_lastFrame = *frame;
         m_lastMove = now;
         return true;
@@ -323,6 +330,26 @@ bool CMainFrame::IsShowPending()
     const bool smaller = m_placed && (frame->width < m_placed->width || frame->height < m_placed->height);
     m_bStanding = now - m_lastMove >= kStill && !smaller;
     return !m_bStanding;
+}
+
+std::optional<wxRect> CMainFrame::AskedFrame() const
+{
+    if (IsMaximized()) {
+        const int display = wxDisplay::GetFromWindow(this);
+        return wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    }
+    return m_placed;
+}
+
+bool CMainFrame::FrameThicknessKnown() const
+{
+#ifdef __WXGTK__
+    // wxWidgets shows the window only once the manager has told it, or once it has given
+    // up asking (a timer then runs no more); a thickness told later still resizes it.
+    return !m_deferShow && m_netFrameExtentsTimerId == 0;
+#else
+    return true;
+#endif
 }
 
 CMainFrame::~CMainFrame()

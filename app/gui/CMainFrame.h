@@ -216,6 +216,12 @@ private:
     std::optional<wxRect> m_placed;
     // The rectangle the window has when shown normal, stored also while it is maximised.
     NormalRectKeeper m_normalRect;
+    // The frame the window should have on the screen: where RestoreLayout placed it, or
+    // the screen's free area once the manager has maximised it.
+    std::optional<wxRect> AskedFrame() const;
+    // Whether wxWidgets has learnt the thickness of the manager's frame (or given up
+    // asking): until then it may still change the window's size.
+    bool FrameThicknessKnown() const;
     bool m_bPlaceAsked = false;
     bool m_bStanding = false;
     wxRect m_lastFrame;
