@@ -198,7 +198,9 @@ ChartTextRoad::Plan CMainFrame::TakeTextRoad(ChartTextRoad::Way way, CKairoscope
     return plan;
 }
 
-void CMainFrame::ScheduleKindBars() { m_kindBarsTimer.StartOnce(10); }
+// The bars are laid out once the command that changed the kind has done its work, and
+// before the toolkit's next frame: the chart is then painted once, with the bars in place.
+void CMainFrame::ScheduleKindBars() { m_kindBarsTimer.StartOnce(1); }
 
 void CMainFrame::OnKindBarsTimer(wxTimerEvent&)
 {

@@ -20,6 +20,7 @@
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
 #include "CMainFrame.h"
+#include "ChartKind.h"
 #include "COpenDialog.h"
 #include "CPerson.h"
 #include "CAdvancedListCtrl.h"
@@ -237,6 +238,30 @@ TEST_F(ChartOpenScreen, ReturnInTheOpenDialogBesideAnOpenChart)
     OpenWithReturn(m_keys, kEinstein);
     ASSERT_TRUE(WaitForChartOnScreen(m_watch, 2));
     kztest::ShotOfWindow(g_pMainFrame, kShots, "second-chart");
+    EXPECT_EQ(m_watch.BlackLooks(), 0) << "of " << m_watch.Looks() << " looks at the screen";
+}
+
+// A kind chosen in the menu: the bars laid out for the new kind move the panes while the
+// chart is drawn anew.
+TEST_F(ChartOpenScreen, KindsChosenInTheMenu)
+{
+    StartProgram();
+    ASSERT_NE(kztest::OpenChart(kEinstein), nullptr);
+    ASSERT_TRUE(WaitForChartOnScreen(m_watch, 1));
+    kztest::Settle();
+    m_watch.Restart();
+    for (UINT kind : {kChartTransit, kChartSolar, kChartRadix}) {
+        kztest::ChooseFromMenu(kind);
+        ASSERT_TRUE(kztest::WaitUntil(
+            [&] {
+                m_watch.Follow();
+                const CKairoscopeDoc* doc = App().FindChartDocument();
+                return doc && doc->ChartKind == kind && !g_pMainFrame->BarLayoutPending() && m_watch.ChartShown();
+            },
+            "the chart of the chosen kind drawn"));
+        kztest::Settle();
+    }
+    kztest::ShotOfWindow(g_pMainFrame, kShots, "kinds-chosen");
     EXPECT_EQ(m_watch.BlackLooks(), 0) << "of " << m_watch.Looks() << " looks at the screen";
 }
 
