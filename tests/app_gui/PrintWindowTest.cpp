@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -402,14 +403,23 @@ TEST_F(PrintWindow, PrintDialogIntoAFileShowsThePagesOfThePreview)
     fs::create_directories(folder);
     const wxString before = wxGetCwd();
     wxSetWorkingDirectory(folder.string());
-    bool chosen = false;
-    kztest::GtkDialogActor printDialog("GtkPrintUnixDialog", [&](const kztest::GtkDialogSeen& dialog) {
-        chosen = dialog.Shows("Drucken") && dialog.Shows("Abbrechen");
-        kztest::Settle();
-        kztest::ScreenShot(dialog.rect.x, dialog.rect.y, dialog.rect.width, dialog.rect.height,
-                           kShots + "/print-dialog.png");
-        // A double click on the only printer, "In Datei drucken", prints.
-        kztest::PointerTo(wxPoint(dialog.rect.x + 100, dialog.rect.y + 86));
+    bool chosen = false, looked = false;
+    const auto shownDialog = [] { return kztest::FindGtkDialog("GtkPrintUnixDialog"); };
+    // A double click on the only printer, "In Datei drucken", prints. Its two clicks are
+    // a double click only when the second comes within the double-click time of the
+    // first: on a busy machine it may come later and only choose the printer, and the
+    // dialog stays. The watchdog double-clicks again while it stays.
+    kztest::WindowWatchdog printDialog("the print dialog", [&] { return shownDialog().has_value(); }, [&] {
+        const std::optional<kztest::GtkDialogSeen> dialog = shownDialog();
+        if (!dialog)
+            return;
+        if (!looked) {
+            looked = true;
+            chosen = dialog->Shows("Drucken") && dialog->Shows("Abbrechen");
+            kztest::ScreenShot(dialog->rect.x, dialog->rect.y, dialog->rect.width, dialog->rect.height,
+                               kShots + "/print-dialog.png");
+        }
+        kztest::PointerTo(wxPoint(dialog->rect.x + 100, dialog->rect.y + 86));
         wxUIActionSimulator().MouseDblClick();
     });
     DialogActor options(wxString::FromUTF8("Drucken - Radix"), [](wxDialog* d) {
