@@ -660,13 +660,15 @@ void ChooseOrientation(const char* label)
     const std::pair<const char*, const char*> clicks[] = {{"GtkRadioButton", label}, {"GtkButton", "Anwenden"}};
     int clicked = 0;
     kztest::GtkDialogActor actor(type, [&](const kztest::GtkDialogSeen& dialog) {
-        kztest::Pump(150);
+        kztest::Settle();
         for (const auto& [widgetType, text] : clicks) {
             const auto widget = kztest::FindGtkWidget(type, widgetType, text);
             if (!widget)
                 break;
+            // The click has reached the server when the call returns; the dialog takes it
+            // with the events pending then.
             kztest::ClickGtkWidget(*widget);
-            kztest::Pump(150);
+            kztest::Settle();
             ++clicked;
         }
         if (clicked < 2)

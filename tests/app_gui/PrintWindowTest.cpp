@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -20,8 +21,8 @@
 #include <wx/image.h>
 #include <wx/paper.h>
 #include <wx/print.h>
-#include <wx/timer.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include "AppTestSupport.h"
 #include "CKairoscopeApp.h"
@@ -130,6 +131,33 @@ int InkedWords(const std::vector<kztest::PdfWord>& words, const wxImage& page)
     return inked;
 }
 
+// "Liste" on the Prognose's tool bar: the forecast list shown over the chart; false when
+// it did not show.
+bool ShowForecastList(CKairoscopeDoc* doc)
+{
+    wxCommandEvent list(wxEVT_MENU, ToWxId(ID_FORECAST_LIST));
+    g_pMainFrame->GetEventHandler()->ProcessEvent(list);
+    const bool shown = kztest::WaitUntil(
+        [doc] { return doc->m_pChartView->ForecastList() && doc->m_pChartView->ForecastList()->IsShown(); },
+        "the forecast list shown");
+    kztest::Settle();
+    return shown;
+}
+
+// The preview's window closed as its close box closes it, and gone: it is deleted in the
+// program's idle time.
+void ClosePreview(wxPreviewFrame* frame)
+{
+    const wxWeakRef<wxPreviewFrame> open(frame);
+    frame->Close(true);
+    kztest::WaitUntil(
+        [&] {
+            wxTheApp->ProcessIdle();
+            return !open;
+        },
+        "the preview closed");
+}
+
 class PrintWindow : public kztest::MainWindowTest {
 protected:
     static void SetUpTestSuite()
@@ -167,9 +195,7 @@ protected:
         });
         DialogActor actor(wxString::FromUTF8("Drucken - " + doc->PrintDialogKindName()), script);
         kztest::ChooseFromMenu(ID_PRINT);
-        kztest::PumpUntil([&] { return actor.Done(); }, 3000);
-        kztest::Pump(100);
-        EXPECT_TRUE(actor.Done()) << "no option dialog";
+        EXPECT_TRUE(actor.WaitGone()) << "no option dialog";
         return pages;
     }
 
@@ -195,9 +221,7 @@ TEST_P(PrintInInk, BlackAndWhitePagesHaveNoColourAndShowEveryGlyph)
     CKairoscopeDoc* doc = OpenKind(c.kind);
     ASSERT_NE(doc, nullptr) << c.file;
     if (c.list) {
-        wxCommandEvent list(wxEVT_MENU, ToWxId(ID_FORECAST_LIST));
-        g_pMainFrame->GetEventHandler()->ProcessEvent(list);
-        kztest::Pump(300);
+        ASSERT_TRUE(ShowForecastList(doc)) << c.file;
     }
     std::map<bool, std::string> pdf;
     std::map<bool, int> pages;
@@ -251,11 +275,12 @@ TEST_F(PrintWindow, AHighlightedFactorChangesNoPixelOfThePrintedChart)
     const CVScreenMap map = canvas->WindowMap();
     const wxPoint at(map.ToScreenX((glyph.m_dBoxX1 + glyph.m_dBoxX2) / 2), map.ToScreenY((glyph.m_dBoxY1 + glyph.m_dBoxY2) / 2));
     ASSERT_EQ(canvas->HitTest(at.x, at.y), sun);
-    wxUIActionSimulator sim;
-    sim.MouseMove(canvas->ClientToScreen(at));
-    kztest::Pump(100);
-    sim.MouseClick();
-    kztest::Pump(300);
+    kztest::PointerTo(canvas->ClientToScreen(at));
+    kztest::EventSeen released(
+        [canvas](wxEvent& e) { return e.GetEventType() == wxEVT_LEFT_UP && e.GetEventObject() == canvas; });
+    wxUIActionSimulator().MouseClick();
+    kztest::WaitUntil([&] { return released.Seen(); }, "the click on the Sun taken");
+    kztest::Settle();
     const std::size_t highlighted = canvas->GetHighlightList().size();
     ASSERT_GT(highlighted, 0u) << "nothing chosen";
     ASSERT_TRUE(doc->m_pChartView->PrintToPdf(chosen, error)) << error;
@@ -378,17 +403,24 @@ TEST_F(PrintWindow, PrintDialogIntoAFileShowsThePagesOfThePreview)
     fs::create_directories(folder);
     const wxString before = wxGetCwd();
     wxSetWorkingDirectory(folder.string());
-    bool chosen = false;
-    kztest::GtkDialogActor printDialog("GtkPrintUnixDialog", [&](const kztest::GtkDialogSeen& dialog) {
-        chosen = dialog.Shows("Drucken") && dialog.Shows("Abbrechen");
-        kztest::Pump(800);
-        kztest::ScreenShot(dialog.rect.x, dialog.rect.y, dialog.rect.width, dialog.rect.height,
-                           kShots + "/print-dialog.png");
-        // A double click on the only printer, "In Datei drucken", prints.
-        wxUIActionSimulator sim;
-        sim.MouseMove(dialog.rect.x + 100, dialog.rect.y + 86);
-        kztest::Pump(100);
-        sim.MouseDblClick();
+    bool chosen = false, looked = false;
+    const auto shownDialog = [] { return kztest::FindGtkDialog("GtkPrintUnixDialog"); };
+    // A double click on the only printer, "In Datei drucken", prints. Its two clicks are
+    // a double click only when the second comes within the double-click time of the
+    // first: on a busy machine it may come later and only choose the printer, and the
+    // dialog stays. The watchdog double-clicks again while it stays.
+    kztest::WindowWatchdog printDialog("the print dialog", [&] { return shownDialog().has_value(); }, [&] {
+        const std::optional<kztest::GtkDialogSeen> dialog = shownDialog();
+        if (!dialog)
+            return;
+        if (!looked) {
+            looked = true;
+            chosen = dialog->Shows("Drucken") && dialog->Shows("Abbrechen");
+            kztest::ScreenShot(dialog->rect.x, dialog->rect.y, dialog->rect.width, dialog->rect.height,
+                               kShots + "/print-dialog.png");
+        }
+        kztest::PointerTo(wxPoint(dialog->rect.x + 100, dialog->rect.y + 86));
+        wxUIActionSimulator().MouseDblClick();
     });
     DialogActor options(wxString::FromUTF8("Drucken - Radix"), [](wxDialog* d) {
         if (!static_cast<wxCheckBox*>(d->FindWindow(Id::kIdDataSheet))->GetValue())
@@ -396,7 +428,7 @@ TEST_F(PrintWindow, PrintDialogIntoAFileShowsThePagesOfThePreview)
         MouseClick(d, wxID_OK, true);
     });
     kztest::ChooseFromMenu(ID_PRINT);
-    kztest::PumpUntil([&] { return printDialog.Done() && !kztest::FindGtkDialog("GtkPrintUnixDialog"); }, 8000);
+    printDialog.WaitGone();
     const fs::path pdf = kztest::PrintedPdfIn(folder.string());
     wxSetWorkingDirectory(before);
     EXPECT_TRUE(chosen) << "no German print dialog";
@@ -443,8 +475,7 @@ TEST_F(PrintWindow, PrintDialogIntoAFileShowsThePagesOfThePreview)
         EXPECT_LT(difference / a.size(), 6.0) << "page " << page << " differs from the preview";
         std::cout << "page " << page << ": mean difference " << difference / a.size() << "\n";
     }
-    frame->Close(true);
-    kztest::Pump(200);
+    ClosePreview(frame);
     EXPECT_FALSE(doc->m_pChartView->IsPrinting());
 }
 
@@ -507,10 +538,7 @@ TEST_F(PrintWindow, APrognoseWithItsListShownPrintsTheList)
 {
     CKairoscopeDoc* doc = OpenKind(kChartPrognose);
     ASSERT_NE(doc, nullptr);
-    wxCommandEvent list(wxEVT_MENU, ToWxId(ID_FORECAST_LIST));
-    g_pMainFrame->GetEventHandler()->ProcessEvent(list);
-    kztest::Pump(300);
-    ASSERT_TRUE(doc->m_pChartView->ForecastList() && doc->m_pChartView->ForecastList()->IsShown());
+    ASSERT_TRUE(ShowForecastList(doc));
     SetPrintOptions(PrintOption::kDefault);
     const std::string pdf = kShots + "/prognose-liste.pdf";
     std::string error;
@@ -526,35 +554,33 @@ TEST_F(PrintWindow, APrognoseWithItsListShownPrintsTheList)
 // in German; cancelled, they change nothing.
 TEST_F(PrintWindow, SetupCommandsOpenTheirDialogs)
 {
-    bool pageSetup = false;
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    const auto shownModal = []() -> wxDialog* {
         for (wxWindow* w : wxTopLevelWindows)
-            if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal() && d->IsShown()) {
-                timer.Stop();
-                pageSetup = true;
-                kztest::Pump(400);
-                EXPECT_EQ(d->GetTitle(), "Seite einrichten");
-                kztest::ShotOfWindow(d, kShots, "page-setup");
-                d->EndModal(wxID_CANCEL);
-                return;
-            }
+            if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal() && d->IsShown())
+                return d;
+        return nullptr;
+    };
+    wxString pageSetup;
+    kztest::WindowWatchdog setup("the page setup", [&] { return shownModal() != nullptr; }, [&] {
+        wxDialog* d = shownModal();
+        pageSetup = d->GetTitle();
+        kztest::ShotOfWindow(d, kShots, "page-setup");
+        d->EndModal(wxID_CANCEL);
     });
-    timer.Start(100);
     kztest::ChooseFromMenu(ID_PAGE_SETUP);
-    kztest::Pump(200);
-    EXPECT_TRUE(pageSetup);
+    EXPECT_TRUE(setup.WaitGone());
+    EXPECT_EQ(pageSetup, "Seite einrichten");
 
     std::optional<kztest::GtkDialogSeen> font;
     kztest::GtkDialogActor actor("GtkFontChooserDialog", [&](const kztest::GtkDialogSeen& dialog) {
         font = dialog;
-        kztest::Pump(600);
+        kztest::Settle();
         kztest::ScreenShot(dialog.rect.x, dialog.rect.y, dialog.rect.width, dialog.rect.height,
                            kShots + "/printer-font.png");
         kztest::PressKeyIn(dialog, WXK_ESCAPE);
     });
     kztest::ChooseFromMenu(ID_PRINTER_FONT);
-    EXPECT_TRUE(kztest::PumpUntil([&] { return actor.Done() && !kztest::FindGtkDialog("GtkFontChooserDialog"); }, 5000));
+    EXPECT_TRUE(actor.WaitGone());
     ASSERT_TRUE(font);
     EXPECT_EQ(font->title, "Druckerschrift ändern");
     EXPECT_TRUE(font->Shows("Abbrechen"));
@@ -686,10 +712,7 @@ protected:
     {
         CKairoscopeDoc* doc = OpenKind(kind);
         if (doc && kind == kChartPrognose) {
-            wxCommandEvent list(wxEVT_MENU, ToWxId(ID_FORECAST_LIST));
-            g_pMainFrame->GetEventHandler()->ProcessEvent(list);
-            kztest::Pump(300);
-            EXPECT_TRUE(doc->m_pChartView->ForecastList() && doc->m_pChartView->ForecastList()->IsShown());
+            EXPECT_TRUE(ShowForecastList(doc));
         }
         return doc;
     }
@@ -700,9 +723,7 @@ protected:
         kztest::DialogActor actor(wxString::FromUTF8(prefix + doc->PrintDialogKindName()),
                                   [](wxDialog* d) { EXPECT_TRUE(kztest::MouseClickIn(d, wxID_OK, true)); });
         kztest::ChooseFromMenu(command);
-        kztest::PumpUntil([&] { return actor.Done(); }, 3000);
-        kztest::Pump(50);
-        EXPECT_TRUE(actor.Done()) << "no option dialog for " << prefix;
+        EXPECT_TRUE(actor.WaitGone()) << "no option dialog for " << prefix;
     }
 
     // "Drucken": the printer of the print dialog's paper writes the file, as the printer
@@ -818,8 +839,7 @@ TEST_P(PrintOnPaper, PrintsThePagesOfThePreview)
         EXPECT_EQ(InkOutside(file, printable), 0) << "page " << page << " prints into the margin";
         drawn.SaveFile(kPaperShots + "/" + name + "-vorschau-" + std::to_string(page) + ".png", wxBITMAP_TYPE_PNG);
     }
-    frame->Close(true);
-    kztest::Pump(100);
+    ClosePreview(frame);
     std::cout << "pages: " << kPaperShots << "/" << name << "*.png\n";
 }
 
@@ -908,8 +928,7 @@ TEST_F(PrintOnStoredPaper, PrintsAndPreviewsTheLandscapePageTurned)
         EXPECT_LT(UnlikeBlocks(printed, drawn), blocks / 50) << "the preview is not the printed page";
     }
     kztest::ShotOfWindow(frame, kShots, "vorschau-kopfstehend");
-    frame->Close(true);
-    kztest::Pump(100);
+    ClosePreview(frame);
 }
 
 // The Komposit cover on A5 at 40 %: its title stands in the middle between the page
@@ -1102,10 +1121,9 @@ TEST_P(TextPagesInThePreview, KeepTheLettersOfAWordTogether)
     // Letters set on whole pixels leave about twice the file's blank columns at 40 %.
     EXPECT_LE(previewGaps * 10, fileGaps * 13) << "letters of words stand apart in the preview";
     preview->SetZoom(c.zoom);
-    kztest::Pump(300);
+    kztest::Settle();
     kztest::ShotOfWindow(frame, kPaperShots, std::string("texte-") + c.name + "-fenster");
-    frame->Close(true);
-    kztest::Pump(100);
+    ClosePreview(frame);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, TextPagesInThePreview,

@@ -1,6 +1,8 @@
 // "Seite einrichten..." and "Druckerschrift ändern...": what the user confirms is kept in
 // the settings file and is what the next printout lays its pages out with.
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -26,14 +28,22 @@ void TypeInto(wxTextCtrl* field, const char* keys)
 {
     wxUIActionSimulator sim;
     const wxRect rect = field->GetScreenRect();
-    sim.MouseMove(rect.GetPosition() + rect.GetSize() / 2);
+    kztest::PointerTo(rect.GetPosition() + rect.GetSize() / 2);
+    kztest::EventSeen clicked(
+        [field](wxEvent& e) { return e.GetEventType() == wxEVT_LEFT_UP && e.GetEventObject() == field; });
     sim.MouseClick();
-    kztest::Pump(100);
+    kztest::WaitUntil([&] { return clicked.Seen(); }, "the click into the field");
+    kztest::Settle();
+    // End, six times Backspace, then the value: typed once every key came down and the
+    // field holds the value.
+    kztest::KeysSeen typed;
     sim.Char(WXK_END);
     for (int i = 0; i < 6; ++i)
         sim.Char(WXK_BACK);
     sim.Text(keys);
-    kztest::Pump(150);
+    const int count = 7 + static_cast<int>(std::strlen(keys));
+    kztest::WaitUntil([&] { return typed.Count() >= count && field->GetValue() == keys; },
+                      std::string("\"") + keys + "\" typed into the field");
 }
 
 class PrintSetupDialogsTest : public testing::Test {
@@ -72,8 +82,7 @@ TEST_F(PrintSetupDialogsTest, PageSetupKeepsMarginsAndPaperForTheNextPrintout)
                         d->m_paperTypeChoice->SetSelection(static_cast<int>(i));
                 wxUIActionSimulator sim;
                 const wxRect ok = d->FindWindow(wxID_OK)->GetScreenRect();
-                sim.MouseMove(ok.GetPosition() + ok.GetSize() / 2);
-                kztest::Pump(60);
+                kztest::PointerTo(ok.GetPosition() + ok.GetSize() / 2);
                 sim.MouseClick();  // ends the dialog in its own loop
         }
     }, kztest::kWaitBoundMs, true);
