@@ -67,7 +67,9 @@ protected:
         m_frame = new CMainFrame(wxDocManager::GetDocumentManager(), "Kairoscope");
         m_frame->SetSize(20, 20, 1000, 700);
         m_frame->Show();
-        kztest::Pump(300);
+        kztest::WaitUntil([this] { return m_frame->IsShownOnScreen() && !m_frame->BarLayoutPending(); },
+                          "the main window shown with its bars laid out");
+        kztest::Settle();
         m_bar = dynamic_cast<CUserKalenderBar*>(m_frame->GetCalendarBar());
         ASSERT_NE(m_bar, nullptr);
         SetActiveChartProvider([this]() -> ChartDocState* { return &m_chart; });
@@ -83,8 +85,11 @@ protected:
         SetActiveChartProvider(nullptr);
         g_nOpenCharts = 0;
         m_frame->Destroy();
-        kztest::Pump(200);
-        wxTheApp->ProcessIdle();  // the frame goes before the manager it points to
+        // The frame goes at idle time, before the manager it points to.
+        kztest::WaitUntil([] {
+            wxTheApp->ProcessIdle();
+            return g_pMainFrame == nullptr;
+        }, "the main window deleted");
         m_manager.reset();
     }
 
@@ -95,11 +100,19 @@ protected:
     {
         m_frame->Raise();
         m_frame->SetFocus();
-        kztest::Pump(150);
+        kztest::Settle();
         const bool before = Pane().IsShown();
         wxUIActionSimulator().Char(WXK_F9, wxMOD_CONTROL);
         EXPECT_TRUE(kztest::PumpUntil([&] { return Pane().IsShown() != before; }, 2000));
-        kztest::Pump(300);
+        // Shown, the bar floats in a window of its own; hidden, that window is gone from
+        // the screen.
+        kztest::WaitUntil(
+            [&] {
+                const bool onScreen = Pane().frame && Pane().frame->IsShownOnScreen();
+                return onScreen != before && !m_frame->BarLayoutPending();
+            },
+            before ? "the floating calendar bar hidden" : "the floating calendar bar on the screen");
+        kztest::Settle();
     }
 
     bool TimerChecked()
@@ -120,13 +133,14 @@ protected:
             floating->SetSize(percent == 100 ? normal.x : 600, normal.y,
                               normal.width * percent / 100, normal.height * percent / 100);
             floating->Raise();
-            kztest::Pump(300);
+            kztest::Idle();
+            kztest::Settle();
             const wxRect r = floating->GetScreenRect();
             const std::string path = kShots + "/" + name + "_" + std::to_string(percent) + ".png";
             EXPECT_TRUE(kztest::ScreenShot(r.x, r.y, r.width, r.height, path)) << path;
         }
         floating->SetSize(normal);
-        kztest::Pump(100);
+        kztest::Settle();
     }
 
     // A day clicked in the month calendar: the calendar selects it and reports it.
@@ -136,7 +150,7 @@ protected:
         calendar->SetDate(day);
         wxCalendarEvent click(calendar, day, wxEVT_CALENDAR_SEL_CHANGED);
         calendar->GetEventHandler()->ProcessEvent(click);
-        kztest::Pump(200);
+        kztest::Settle();
     }
 
     void TypeInto(wxWindow* edit, const char* keys)
@@ -149,14 +163,14 @@ protected:
     {
         wxAuiToolBar* tools = m_bar->StepButtons();
         Pane().frame->Raise();
-        kztest::Pump(100);
+        kztest::Settle();
         const wxRect r = tools->GetToolRect(ToWxId(command));
-        const wxPoint centre = tools->ClientToScreen(r.GetPosition() + r.GetSize() / 2);
-        wxUIActionSimulator sim;
-        sim.MouseMove(centre);
-        kztest::Pump(100);
-        sim.MouseClick();
-        kztest::Pump(300);
+        ASSERT_FALSE(r.IsEmpty()) << command;
+        kztest::PointerTo(tools->ClientToScreen(r.GetPosition() + r.GetSize() / 2));
+        kztest::EventSeen clicked([command](wxEvent& e) { return e.GetEventType() == wxEVT_TOOL && e.GetId() == ToWxId(command); });
+        wxUIActionSimulator().MouseClick();
+        kztest::WaitUntil([&] { return clicked.Seen(); }, "the click on the calendar bar's button " + std::to_string(command));
+        kztest::Settle();
     }
 
     COleDateTime DateShown()
@@ -288,7 +302,9 @@ TEST_F(CalendarBarTest, PrognosePickAfterThePeriodTakesItsListsLastDay)
 
     // Leaving the chart for other work (the info box) hides the bar.
     m_frame->StopSteppingAndHideCalendar();
-    kztest::Pump(100);
+    kztest::WaitUntil([this] { return !(Pane().frame && Pane().frame->IsShownOnScreen()); },
+                      "the floating calendar bar hidden");
+    kztest::Settle();
     EXPECT_FALSE(Pane().IsShown());
     EXPECT_EQ(capture.Count(), 0u);
 }

@@ -111,11 +111,16 @@ protected:
     {
         g_strHouseSystem = "P";
         CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(s_ids.firstId));
-        kztest::Pump(300);
         if (doc) {
+            kztest::WaitUntil(
+                [doc] {
+                    return g_pMainFrame->ActiveChartDoc() == doc && doc->m_pDataView->IsShownOnScreen() &&
+                           !g_pMainFrame->BarLayoutPending();
+                },
+                "the chart window with its data pane on the screen");
             g_pMainFrame->Raise();
-            kztest::Pump(100);
         }
+        kztest::Settle();
         return doc;
     }
 
@@ -125,27 +130,53 @@ protected:
         ASSERT_EQ(g_pMainFrame->ActiveChartDoc(), doc);
         wxCommandEvent event(wxEVT_MENU, ToWxId(id));
         g_pMainFrame->GetEventHandler()->ProcessEvent(event);
-        kztest::Pump(200);
+        // A new kind lays out its bars on a timer of the main window.
+        kztest::WaitUntil([] { return !g_pMainFrame->BarLayoutPending(); }, "the bars laid out after the command");
+        kztest::Settle();
     }
 
     static CDataSheetWithTab& Sheet(CKairoscopeDoc* doc) { return *doc->m_pDataView->GetSheet(); }
     static CDataPageTree& Tree(CKairoscopeDoc* doc) { return *static_cast<CDataPageTree*>(Sheet(doc).GetPage(0)); }
 
+    // Returns once the program has taken the click: the left button's release, or the
+    // right button's press (a menu it opens takes the release in the menu's own loop).
     static void ClickAt(const wxPoint& screen, bool right = false)
     {
-        wxUIActionSimulator sim;
-        sim.MouseMove(screen);
-        kztest::Pump(120);
-        sim.MouseClick(right ? wxMOUSE_BTN_RIGHT : wxMOUSE_BTN_LEFT);
-        kztest::Pump(250);
+        kztest::PointerTo(screen);
+        const wxEventType taken = right ? wxEVT_RIGHT_DOWN : wxEVT_LEFT_UP;
+        kztest::EventSeen seen([taken](wxEvent& e) { return e.GetEventType() == taken; });
+        wxUIActionSimulator().MouseClick(right ? wxMOUSE_BTN_RIGHT : wxMOUSE_BTN_LEFT);
+        kztest::WaitUntil([&] { return seen.Seen(); },
+                          std::string(right ? "the right click" : "the click") + " at " + std::to_string(screen.x) +
+                              "," + std::to_string(screen.y));
+        kztest::Settle();
     }
 
     // A click on the tab of that page.
     static void ClickTab(CKairoscopeDoc* doc, int page)
     {
         wxToggleButton* tab = Sheet(doc).GetTab(page);
+        kztest::EventSeen toggled(
+            [tab](wxEvent& e) { return e.GetEventType() == wxEVT_TOGGLEBUTTON && e.GetEventObject() == tab; });
         ClickAt(tab->GetScreenPosition() + wxPoint(tab->GetSize().x / 2, tab->GetSize().y / 2));
-        kztest::Pump(150);
+        kztest::WaitUntil([&] { return toggled.Seen(); }, "the tab of page " + std::to_string(page) + " pressed");
+        kztest::Settle();
+    }
+
+    // A click on the tree row of that item, its node scrolled into sight.
+    static void ClickTreeRow(wxTreeCtrl* tree, const wxTreeItemId& item)
+    {
+        tree->ScrollTo(item);
+        wxRect rect;
+        kztest::WaitUntil(
+            [&] {
+                return tree->GetBoundingRect(item, rect, true) && rect.y >= 0 &&
+                       rect.GetBottom() < tree->GetClientSize().y;
+            },
+            "the tree's row scrolled into sight");
+        kztest::Settle();
+        ASSERT_TRUE(tree->GetBoundingRect(item, rect, true));
+        ClickAt(tree->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
     }
 
     static std::array<int, 4> UpdateCounts(CKairoscopeDoc* doc)
@@ -264,11 +295,7 @@ TEST_F(DataPaneWindow, TreeAndWheelChooseTheSameBody)
 
     const wxTreeItemId mars = page.FindNode(kMars);
     ASSERT_TRUE(mars.IsOk());
-    tree->ScrollTo(mars);
-    kztest::Pump(100);
-    wxRect rect;
-    ASSERT_TRUE(tree->GetBoundingRect(mars, rect, true));
-    ClickAt(tree->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
+    ClickTreeRow(tree, mars);
     EXPECT_EQ(doc->m_pLayOut->m_nSelectedBody, kMars);
     CChartCanvas* canvas = doc->m_pChartView->Canvas();
     const auto& marked = canvas->GetHighlightList();
@@ -341,14 +368,14 @@ TEST_F(DataPaneWindow, TheStatusBarNamesTheHoveredAspect)
     CAspectariumWnd* grid = static_cast<CDataPage2*>(Sheet(doc).GetPage(2))->GetGrid();
     const AspectGridCells cells(*doc, CAspectarium::CellSize(), grid->Grid().m_nLabelMargin);
     const KzRect cell = cells.CellRect(cells.CellOfEntry(0));
-    wxUIActionSimulator sim;
-    sim.MouseMove(grid->ClientToScreen(wxPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2)));
-    kztest::Pump(300);
     wxStatusBar* bar = g_pMainFrame->GetStatusBar();
+    kztest::PointerTo(grid->ClientToScreen(wxPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2)));
+    kztest::WaitUntil([&] { return bar->GetStatusText(1).utf8_string() == cells.TipText(0, true); },
+                      "the status bar naming the aspect under the pointer");
     EXPECT_EQ(bar->GetStatusText(1).utf8_string(), cells.TipText(0, true));
     Shot("aspect-hovered");
-    sim.MouseMove(grid->ClientToScreen(wxPoint(2, 2)));
-    kztest::Pump(300);
+    kztest::PointerTo(grid->ClientToScreen(wxPoint(2, 2)));
+    kztest::WaitUntil([&] { return bar->GetStatusText(1).empty(); }, "the status bar emptied off the cells");
     EXPECT_EQ(bar->GetStatusText(1), "");
 }
 
@@ -499,11 +526,14 @@ protected:
         // The reference turns the pages as the tabs do, without the mouse's wait.
         for (int page = 0; page < 4; ++page) {
             doc->m_pDataView->SetActivePage(page);
-            kztest::Pump(50);
+            kztest::WaitUntil([&] { return doc->m_pDataView->GetActivePage() == page; },
+                              "page " + std::to_string(page) + " turned to");
+            kztest::Settle();
             rows[page] = ReadActive(doc);
         }
         App().DocManager()->CloseDocuments(true);
-        kztest::Pump(150);
+        kztest::WaitUntil([] { return g_nOpenCharts == 0; }, "the reference chart closed");
+        kztest::Settle();
         return rows;
     }
 };
@@ -709,7 +739,9 @@ protected:
             ASSERT_GT(row, 0) << "no row of body " << step.body;
             if (!list->IsRowVisible(static_cast<size_t>(row))) {
                 list->ScrollToRow(static_cast<size_t>(row));
-                kztest::Pump(50);
+                kztest::WaitUntil([&] { return list->IsRowVisible(static_cast<size_t>(row)); },
+                                  "the row of body " + std::to_string(step.body) + " scrolled into sight");
+                kztest::Settle();
             }
             ClickAt(list->ClientToScreen(PartOfRow(list, row, step.act)));
         }
@@ -825,16 +857,6 @@ protected:
 
     static CChartDaten* ChartData(CKairoscopeDoc* doc) { return static_cast<CChartDaten*>(Sheet(doc).GetPage(1)); }
 
-    // A click on the tree row of that item, its node scrolled into sight.
-    static void ClickTreeRow(wxTreeCtrl* tree, const wxTreeItemId& item)
-    {
-        tree->ScrollTo(item);
-        kztest::Pump(100);
-        wxRect rect;
-        ASSERT_TRUE(tree->GetBoundingRect(item, rect, true));
-        ClickAt(tree->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
-    }
-
     // The tab "Partner" clicked where the notebook has it.
     static void ClickPartnerTab(CKairoscopeDoc* doc)
     {
@@ -941,7 +963,7 @@ TEST_P(KindTexts, ThePaneShowsTheChosenFactorsTextOfEachKind)
     for (const UINT kind : chain.kinds) {
         kztest::ChooseFromMenu(static_cast<int>(kind));
         ASSERT_EQ(doc->ChartKind, kind);
-        kztest::Pump(100);
+        kztest::Settle();
         EXPECT_EQ(TextShown(doc, chain.chosen), Expected(doc, ShownFactor(doc, chain.chosen, aspect)))
             << "after the switch to " << kind;
     }
@@ -991,8 +1013,15 @@ TEST_F(DataPaneWindow, TheWeightingsOfASynastrieScrollSideways)
     const auto rowsEnd = [&] {
         return list->ContentWidth() - static_cast<int>(list->GetVisibleColumnsBegin()) * CListGewichtungen::kColumnWidth;
     };
-    for (int i = 0; i < 12 && rowsEnd() > list->GetClientSize().x; ++i)
-        ClickAt(list->GetScreenPosition() + wxPoint(size.x - 20, size.y - 6));
+    // The scroll bar is the toolkit's own: what shows that it took a click is the rows moved.
+    for (int i = 0; i < 12 && rowsEnd() > list->GetClientSize().x; ++i) {
+        const size_t begin = list->GetVisibleColumnsBegin();
+        kztest::PointerTo(list->GetScreenPosition() + wxPoint(size.x - 20, size.y - 6));
+        wxUIActionSimulator().MouseClick();
+        kztest::WaitUntil([&] { return list->GetVisibleColumnsBegin() != begin; },
+                          "the rows moved by the click into the scroll bar");
+        kztest::Settle();
+    }
     EXPECT_LE(rowsEnd(), list->GetClientSize().x) << "scrolled to the rows' end";
     EXPECT_GT(list->GetVisibleColumnsBegin(), 0u);
     Shot("gewichtungen-synastrie-rechts");

@@ -115,9 +115,13 @@ protected:
     static bool ChooseFromPopup(wxWindow* window, wxPoint point, wxWindow* owner, int command)
     {
         kztest::PopupChooser chooser(owner, command);
+        kztest::EventSeen taken([command](wxEvent& e) { return e.GetEventType() == wxEVT_MENU && e.GetId() == ToWxId(command); });
         Click(window, point);
         kztest::PumpUntil([&] { return chooser.Chosen(); }, 6000);
-        kztest::Pump(300);
+        if (chooser.Chosen())
+            kztest::WaitUntil([&] { return taken.Seen() && !kztest::PopupMenuShown(); },
+                              "the command " + std::to_string(command) + " of the popup menu taken");
+        kztest::Settle();
         return chooser.Chosen();
     }
 
@@ -155,7 +159,9 @@ TEST_F(StatisticWindow, SunInAriesIsFoundAndAClickedHitShowsInTheStartingWindow)
 
     kztest::ChooseFromMenu(ID_STATISTIK);
     ASSERT_TRUE(g_pMainFrame->StatistikShown());
-    kztest::Pump(300);
+    kztest::WaitUntil([] { return Bar().IsShownOnScreen() && !g_pMainFrame->BarLayoutPending(); },
+                      "the statistics bar on the screen");
+    kztest::Settle();
     // Preset from the chart: every body in its sign; the new selection clears them.
     EXPECT_TRUE(Bar().Criteria().HasCriterion());
     auto* newSelection = Button("Neue Auswahl");
@@ -169,7 +175,7 @@ TEST_F(StatisticWindow, SunInAriesIsFoundAndAClickedHitShowsInTheStartingWindow)
     // The chosen body lights up in the chart the search began from.
     EXPECT_EQ(chart->m_pLayOut->m_nSelectedBody, 0);
     EXPECT_EQ(chart->m_nSelectedPlanet, 0);
-    kztest::Pump(200);
+    kztest::Settle();
     kztest::ShotOfWindow(chart->m_pChildFrame, kShots, "statistik_sonne_marked");
     // "Neue Auswahl" shows all again: no body stays marked.
     Click(newSelection);
@@ -203,10 +209,9 @@ TEST_F(StatisticWindow, SunInAriesIsFoundAndAClickedHitShowsInTheStartingWindow)
     wxRect itemRect;
     ASSERT_TRUE(hits->GetItemRect(1, itemRect));
     wxGetTopLevelParent(hits)->Raise();
-    kztest::Pump(100);
+    kztest::Settle();
     wxUIActionSimulator sim;
-    sim.MouseMove(hits->ClientToScreen(itemRect.GetPosition() + wxPoint(30, itemRect.height / 2)));
-    kztest::Pump(100);
+    kztest::PointerTo(hits->ClientToScreen(itemRect.GetPosition() + wxPoint(30, itemRect.height / 2)));
     sim.MouseClick();
     kztest::PumpUntil([&] { return chart->m_pPerson->m_nID == hitId; }, 3000);
     EXPECT_EQ(chart->m_pPerson->m_nID, hitId);
@@ -218,9 +223,15 @@ TEST_F(StatisticWindow, SunInAriesIsFoundAndAClickedHitShowsInTheStartingWindow)
     EXPECT_EQ(Bar().HitList()->GetItemCount(), hits->GetItemCount()) << "the hits stay";
     // The hit shown is the last person's chart the next start opens.
     EXPECT_EQ(g_nLastPersonID, hitId);
+    // Each double click a few pixels beside the last: the toolkit takes it as a double
+    // click of its own, not as the third click of the one before, however soon it comes.
+    kztest::EventCount doubleClicks(wxEVT_LEFT_DCLICK);
     for (int i = 0; i < 3; ++i) {
+        kztest::PointerTo(hits->ClientToScreen(itemRect.GetPosition() + wxPoint(45 + 15 * i, itemRect.height / 2)));
         sim.MouseDblClick();
-        kztest::Pump(400);
+        kztest::WaitUntil([&] { return doubleClicks.Count() == i + 1; },
+                          "double click " + std::to_string(i + 1) + " on the hit");
+        kztest::Settle();
     }
     EXPECT_EQ(App().DocManager()->GetDocumentsVector().size(), 1u);
     EXPECT_EQ(g_pMainFrame->ActiveChartDoc(), chart);
@@ -308,11 +319,11 @@ TEST_F(StatisticWindow, AnAspectChosenByTheMenusIsSearched)
     kztest::ShotOfWindow(Bar().GetParent(), kShots, "statistik_aspects");
 
     // A right click on the cell marks its opposition in the chart.
-    wxUIActionSimulator sim;
-    sim.MouseMove(grid->ClientToScreen(grid->CellCentre(0, 1)));
-    kztest::Pump(100);
-    sim.MouseClick(wxMOUSE_BTN_RIGHT);
-    kztest::Pump(300);
+    kztest::PointerTo(grid->ClientToScreen(grid->CellCentre(0, 1)));
+    kztest::EventSeen released([](wxEvent& e) { return e.GetEventType() == wxEVT_RIGHT_UP; });
+    wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
+    kztest::WaitUntil([&] { return released.Seen(); }, "the right click on the cell Sonne - Mond");
+    kztest::Settle();
     EXPECT_EQ(chart->m_nSelectedBodyA, 0);
     EXPECT_EQ(chart->m_nSelectedBodyB, 1);
     EXPECT_EQ(chart->m_nSelectedAspectKind, 1);
@@ -346,7 +357,8 @@ TEST_F(StatisticWindow, AnotherPersonInTheChartToolbarClearsTheHits)
     chosen.SetInt(other);
     chosen.SetEventObject(persons);
     persons->Command(chosen);
-    kztest::Pump(300);
+    kztest::WaitUntil([&] { return chart->m_pPerson->m_nID != s_persons[1].id; }, "the chart showing the other person");
+    kztest::Settle();
     EXPECT_NE(chart->m_pPerson->m_nID, s_persons[1].id);
     EXPECT_EQ(Bar().HitList()->GetItemCount(), 0);
     EXPECT_TRUE(Bar().Hits().empty());
@@ -717,13 +729,12 @@ protected:
         const wxRect r = list->GetItemRect(static_cast<size_t>(ChartDataRows::RowOfBody(list->GetRows(), body)));
         const wxPoint at = list->ClientToScreen(wxPoint(r.x + x, r.y + r.height / 2));
         wxGetTopLevelParent(list)->Raise();
-        wxUIActionSimulator sim;
-        sim.MouseMove(at - wxPoint(1, 0));
-        kztest::Pump(150);
-        sim.MouseMove(at);
-        kztest::Pump(150);
-        sim.MouseClick();
-        kztest::Pump(300);
+        kztest::PointerTo(at - wxPoint(1, 0));
+        kztest::PointerTo(at);
+        kztest::EventSeen released([](wxEvent& e) { return e.GetEventType() == wxEVT_LEFT_UP; });
+        wxUIActionSimulator().MouseClick();
+        kztest::WaitUntil([&] { return released.Seen(); }, "the click on the row of body " + std::to_string(body));
+        kztest::Settle();
     }
 
     // Where the spot of the body's row lies, as the row is drawn.
@@ -802,8 +813,14 @@ TEST_P(StatisticHitText, AClickedHitShowsItsOwnText)
     ASSERT_GE(row, 0);
     const long hitId = hits->IdAt(row);
     hits->EnsureVisible(row);
-    kztest::Pump(200);
     wxRect itemRect;
+    kztest::WaitUntil(
+        [&] {
+            return hits->GetItemRect(row, itemRect) && itemRect.y >= 0 &&
+                   itemRect.GetBottom() < hits->GetClientSize().y;
+        },
+        "the hit's row scrolled into sight");
+    kztest::Settle();
     ASSERT_TRUE(hits->GetItemRect(row, itemRect));
     Click(hits, itemRect.GetPosition() + wxPoint(30, itemRect.height / 2));
     kztest::PumpUntil([&] { return chart->m_pPerson->m_nID == hitId; }, 3000);
