@@ -486,58 +486,64 @@ TEST_F(DesignerWindow, LayOutPage)
 }
 
 // The pages reached through the bar's tab row, by mouse and by keys, at two window
-// sizes; a click on a mark hides the body or aspect, and the mark shows it.
-TEST_F(DesignerWindow, PagesThroughTheTabRowAtTwoSizes)
+// sizes (one test each); a click on a mark hides the body or aspect, and the mark shows
+// it.
+const wxSize kTabRowSizes[] = {wxSize(1000, 700), wxSize(1260, 960)};
+
+class DesignerTabRow : public DesignerWindow, public testing::WithParamInterface<int> {};
+
+TEST_P(DesignerTabRow, PagesThroughTheTabRow)
 {
-    const wxSize sizes[] = {wxSize(1000, 700), wxSize(1260, 960)};
-    for (int round = 0; round < 2; ++round) {
-        const wxSize size = sizes[round];
-        SCOPED_TRACE(size.x);
-        if (round > 0) {
-            CloseChart();
-            CloseWindow();
-            OpenWindow(size.x, size.y);
-        }
-        const std::string suffix = "-" + std::to_string(size.x) + "x" + std::to_string(size.y);
-        for (int tab = 0; tab < 4; ++tab)
-            EXPECT_NE(TabPoint(tab), wxPoint(-1, -1)) << "tab " << tab << " in sight";
-        EXPECT_EQ(bar->ActivePage(), DesignerPage::Planets);
-
-        // Planeten: Mond's mark (then Merkur's) hides the body.
-        const int body = 1 + round;
-        ClickListItem(Child<CDesignerList>(bar->PlanetsPage(), CChartDesignerRadixPlanet::ID_LIST),
-                      body, 6);
-        EXPECT_EQ(layout().m_bShow[body], 0);
-        Screenshot("designer2-planeten" + suffix);
-
-        // Aspekte by a click on its tab: Quadrat's mark (then Sextil's) hides the aspect.
-        ClickTab(1);
-        EXPECT_EQ(bar->ActivePage(), DesignerPage::Aspects);
-        EXPECT_TRUE(bar->AspectsPage()->IsShown());
-        EXPECT_FALSE(bar->PlanetsPage()->IsShown());
-        const int aspect = 2 + 2 * round;
-        ClickListItem(Child<CDesignerList>(bar->AspectsPage(), CChartdesignerAspect::ID_LIST),
-                      aspect, 6);
-        EXPECT_FALSE(layout().IsAspectShown(aspect));
-        Screenshot("designer2-aspekte" + suffix);
-
-        // Tierkreiszeichen and LayOut by the arrow key on the focused tab row.
-        KeyOnTabRow(WXK_RIGHT);
-        EXPECT_EQ(bar->ActivePage(), DesignerPage::Zodiac);
-        EXPECT_TRUE(bar->ZodiacPage()->IsShown());
-        Screenshot("designer2-tierkreis" + suffix);
-        KeyOnTabRow(WXK_RIGHT);
-        EXPECT_EQ(bar->ActivePage(), DesignerPage::LayOut);
-        EXPECT_TRUE(bar->LayOutPage()->IsShown());
-        Screenshot("designer2-layout" + suffix);
-
-        KeyOnTabRow(WXK_LEFT);
-        EXPECT_EQ(bar->ActivePage(), DesignerPage::Zodiac);
-        ClickTab(0);
-        EXPECT_EQ(bar->ActivePage(), DesignerPage::Planets);
-        EXPECT_TRUE(bar->PlanetsPage()->IsShown());
+    const int round = GetParam();
+    const wxSize size = kTabRowSizes[round];
+    if (size != wxSize(1000, 700)) {
+        CloseChart();
+        CloseWindow();
+        OpenWindow(size.x, size.y);
     }
+    const std::string suffix = "-" + std::to_string(size.x) + "x" + std::to_string(size.y);
+    for (int tab = 0; tab < 4; ++tab)
+        EXPECT_NE(TabPoint(tab), wxPoint(-1, -1)) << "tab " << tab << " in sight";
+    EXPECT_EQ(bar->ActivePage(), DesignerPage::Planets);
+
+    // Planeten: Mond's mark (Merkur's at the larger size) hides the body.
+    const int body = 1 + round;
+    ClickListItem(Child<CDesignerList>(bar->PlanetsPage(), CChartDesignerRadixPlanet::ID_LIST), body, 6);
+    EXPECT_EQ(layout().m_bShow[body], 0);
+    Screenshot("designer2-planeten" + suffix);
+
+    // Aspekte by a click on its tab: Quadrat's mark (Sextil's at the larger size) hides
+    // the aspect.
+    ClickTab(1);
+    EXPECT_EQ(bar->ActivePage(), DesignerPage::Aspects);
+    EXPECT_TRUE(bar->AspectsPage()->IsShown());
+    EXPECT_FALSE(bar->PlanetsPage()->IsShown());
+    const int aspect = 2 + 2 * round;
+    ClickListItem(Child<CDesignerList>(bar->AspectsPage(), CChartdesignerAspect::ID_LIST), aspect, 6);
+    EXPECT_FALSE(layout().IsAspectShown(aspect));
+    Screenshot("designer2-aspekte" + suffix);
+
+    // Tierkreiszeichen and LayOut by the arrow key on the focused tab row.
+    KeyOnTabRow(WXK_RIGHT);
+    EXPECT_EQ(bar->ActivePage(), DesignerPage::Zodiac);
+    EXPECT_TRUE(bar->ZodiacPage()->IsShown());
+    Screenshot("designer2-tierkreis" + suffix);
+    KeyOnTabRow(WXK_RIGHT);
+    EXPECT_EQ(bar->ActivePage(), DesignerPage::LayOut);
+    EXPECT_TRUE(bar->LayOutPage()->IsShown());
+    Screenshot("designer2-layout" + suffix);
+
+    KeyOnTabRow(WXK_LEFT);
+    EXPECT_EQ(bar->ActivePage(), DesignerPage::Zodiac);
+    ClickTab(0);
+    EXPECT_EQ(bar->ActivePage(), DesignerPage::Planets);
+    EXPECT_TRUE(bar->PlanetsPage()->IsShown());
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DesignerTabRow, testing::Values(0, 1), [](const testing::TestParamInfo<int>& info) {
+    const wxSize size = kTabRowSizes[info.param];
+    return std::to_string(size.x) + "x" + std::to_string(size.y);
+});
 
 TEST_F(DesignerWindow, WithoutAChartThePagesChangeNothing)
 {
