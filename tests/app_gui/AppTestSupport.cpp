@@ -369,6 +369,14 @@ wxPreviewFrame* ShownPreviewFrame()
     return frame;
 }
 
+bool PreviewFrameShown()
+{
+    for (wxWindow* w : wxTopLevelWindows)
+        if (dynamic_cast<wxPreviewFrame*>(w) && w->IsShown() && !wxTheApp->IsScheduledForDestruction(w))
+            return true;
+    return false;
+}
+
 wxPrintPreviewBase* PreviewOf(wxPreviewFrame* frame)
 {
     for (wxWindow* child : frame->GetChildren())

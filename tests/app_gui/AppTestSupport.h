@@ -96,6 +96,9 @@ void ClickTextTool(CRichEditView* view, int command);
 
 // The print preview window once it shows (waiting up to 3 s); null when none shows.
 wxPreviewFrame* ShownPreviewFrame();
+// Whether a print preview window is on the screen now (one closed and waiting for the
+// idle time to be deleted is not).
+bool PreviewFrameShown();
 // The preview that window shows; null when it has none.
 wxPrintPreviewBase* PreviewOf(wxPreviewFrame* frame);
 // The PDF file a print wrote into the folder, once it is complete (waiting up to 5 s);

@@ -83,7 +83,7 @@ protected:
         std::optional<GtkDialogSeen> seen;
         GtkDialogActor actor(type, [&](const GtkDialogSeen& dialog) {
             seen = dialog;
-            kztest::Pump(800);  // drawn completely, the file list read
+            kztest::Settle();  // drawn completely, the file list read
             if (look)
                 look();
             ShotOfScreenArea(dialog.rect, shot);
@@ -106,7 +106,7 @@ TEST_F(GermanToolkit, TheConfirmationBoxAnswersJaOrNein)
     std::optional<GtkDialogSeen> box;
     GtkDialogActor actor("GtkMessageDialog", [&](const GtkDialogSeen& dialog) {
         box = dialog;
-        kztest::Pump(800);
+        kztest::Settle();
         ShotOfScreenArea(dialog.rect, "confirm-delete");
         kztest::PressKeyIn(dialog, WXK_RETURN);
     });
@@ -160,13 +160,18 @@ TEST_F(GermanToolkit, TheDesignersColourChooserIsGerman)
     CDesignerBar* bar = g_pMainFrame->DesignerBar();
     ASSERT_NE(bar, nullptr);
     bar->SelectPage(DesignerPage::LayOut);
-    kztest::Pump(300);
+    // The colours' button is clicked where it stands once the bar is laid out.
+    kztest::WaitUntil([bar] { return g_pMainFrame->ShownDesignerBar() == bar && bar->LayOutPage()->IsShownOnScreen() &&
+                                     !g_pMainFrame->BarLayoutPending(); },
+                      "the designer's LayOut page shown");
+    kztest::Settle();
     wxWindow* colours = bar->LayOutPage()->FindWindow(CChartdesignerLayOut::ID_COLOURS);
     ASSERT_NE(colours, nullptr);
     const std::optional<GtkDialogSeen> chooser = SeenWhile("GtkColorSelectionDialog", "designer-colour-chooser", [&] {
         kztest::ClickAt(colours, wxPoint(colours->GetClientSize().x / 2, colours->GetClientSize().y / 2));
     });
     kztest::ChooseFromMenu(ID_CHART_DESIGNER);  // the bar goes again
+    kztest::WaitUntil([] { return g_pMainFrame->ShownDesignerBar() == nullptr; }, "the designer bar gone");
     ASSERT_TRUE(chooser);
     EXPECT_EQ(chooser->title, "Farbe wählen");
     EXPECT_TRUE(chooser->Shows("Abbrechen"));
@@ -209,7 +214,8 @@ TEST_F(GermanToolkit, ThePrintPreviewClosesInGerman)
     ASSERT_NE(preview->GetStatusBar(), nullptr);
     EXPECT_EQ(preview->GetStatusBar()->GetStatusText(), "Seite 1 von 3");
     preview->Close(true);
-    kztest::Pump(300);
+    kztest::WaitUntil([] { return !kztest::PreviewFrameShown(); }, "the preview closed");
+    kztest::Settle();
 }
 
 // GTK draws the accelerators itself; the picture shows "Strg+N".
@@ -219,10 +225,12 @@ TEST_F(GermanToolkit, TheChartMenuShowsStrgAccelerators)
     const wxRect bar = menus->GetScreenRect();
     wxUIActionSimulator sim;
     kztest::ClickAt(menus, wxPoint(25, bar.height / 2));
-    kztest::Pump(400);
+    kztest::WaitUntil(kztest::PopupMenuShown, "the chart menu open");
+    kztest::Settle();
     ShotOfScreenArea(wxRect(bar.x, bar.y, 420, 360), "chart-menu");
     sim.Char(WXK_ESCAPE);
-    kztest::Pump(300);
+    kztest::WaitUntil([] { return !kztest::PopupMenuShown(); }, "the chart menu closed");
+    kztest::Settle();
 }
 
 }  // namespace

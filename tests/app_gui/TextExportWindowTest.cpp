@@ -27,6 +27,7 @@
 #include "CKairoscopeApp.h"
 #include "CKairoscopeDoc.h"
 #include "CMainFrame.h"
+#include "CRichEditFrame.h"
 #include "CRichEditView.h"
 #include "CRichView.h"
 #include "ChartTestSupport.h"
@@ -94,7 +95,7 @@ protected:
     {
         g_strHouseSystem = "P";
         CKairoscopeDoc* doc = kztest::App().OpenChartOfId(std::to_string(s_ids.firstId));
-        kztest::Pump(300);
+        kztest::Settle();
         return doc;
     }
 
@@ -103,10 +104,18 @@ protected:
         return CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_TXTDB_DEFAULT_FEMALE));
     }
 
+    // The button's command has run once the click reached the program as the button's
+    // event (the file chooser and the boxes are answered without a loop of their own).
     static void ClickTool(CRichEditView* view, int command)
     {
+        const wxButton* button = static_cast<CRichEditFrame*>(view->GetFrame())->Button(command);
+        ASSERT_NE(button, nullptr) << command;
+        kztest::EventSeen pressed([button](wxEvent& e) {
+            return e.GetEventType() == wxEVT_BUTTON && e.GetEventObject() == button;
+        });
         kztest::ClickTextTool(view, command);
-        kztest::Pump(250);
+        kztest::WaitUntil([&] { return pressed.Seen(); }, "the text window's button " + std::to_string(command));
+        kztest::Settle();
     }
 
     static bool MenuEnabled(int command)
@@ -123,7 +132,8 @@ protected:
     {
         SetMessageBoxHandler([](const MessageBoxRequest&) { return IDNO; });
         view->GetFrame()->Close();
-        kztest::Pump(200);
+        kztest::WaitUntil([] { return !TextWindow(); }, "the text window closed");
+        kztest::Settle();
         SetMessageBoxHandler({});
     }
 
@@ -133,7 +143,9 @@ protected:
     {
         wxCommandEvent open(wxEVT_MENU, ToWxId(ID_RICH_TEXT));
         g_pMainFrame->GetEventHandler()->ProcessEvent(open);
-        kztest::Pump(300);
+        kztest::WaitUntil([] { return TextWindow() && TextWindow()->GetFrame() && TextWindow()->GetFrame()->IsShownOnScreen(); },
+                          "the text window shown");
+        kztest::Settle();
         return TextWindow();
     }
 
@@ -146,15 +158,19 @@ protected:
         fs::create_directories(folder);
         const wxString before = wxGetCwd();
         wxSetWorkingDirectory(folder.string());
-        kztest::GtkDialogActor printDialog("GtkPrintUnixDialog", [&](const kztest::GtkDialogSeen& dialog) {
-            kztest::Pump(800);
-            wxUIActionSimulator sim;
-            sim.MouseMove(dialog.rect.x + 100, dialog.rect.y + 86);
-            kztest::Pump(100);
-            sim.MouseDblClick();
-        });
+        // The printer list may be filled after the dialog shows: a double click that found
+        // no printer there is given again while the dialog stays.
+        const std::string type = "GtkPrintUnixDialog";
+        kztest::WindowWatchdog printDialog(
+            "the system's print dialog", [&] { return kztest::FindGtkDialog(type).has_value(); },
+            [&] {
+                if (const std::optional<kztest::GtkDialogSeen> dialog = kztest::FindGtkDialog(type)) {
+                    kztest::PointerTo(wxPoint(dialog->rect.x + 100, dialog->rect.y + 86));
+                    wxUIActionSimulator().MouseDblClick();
+                }
+            });
         kztest::ChooseFromMenu(ID_PRINT);
-        kztest::PumpUntil([&] { return printDialog.Done() && !kztest::FindGtkDialog("GtkPrintUnixDialog"); }, 8000);
+        EXPECT_TRUE(printDialog.WaitGone());
         const std::string pdf = kztest::PrintedPdfIn(folder.string());
         wxSetWorkingDirectory(before);
         return pdf;
@@ -281,7 +297,8 @@ TEST_F(TextExport, TheTextWindowPreviewsAndPrintsItsText)
     kztest::Idle();
     kztest::ShotOfWindow(frame, kShots, "text-preview");
     frame->Close();
-    kztest::Pump(200);
+    kztest::WaitUntil([] { return !kztest::PreviewFrameShown(); }, "the preview closed");
+    kztest::Settle();
 
     const std::string pdf = PrintIntoFile("drucken");
     ASSERT_FALSE(pdf.empty()) << "the print dialog wrote no file";

@@ -144,8 +144,9 @@ protected:
         frame->SetClientSize(w, h);
         frame->Show();
         frame->Raise();
-        kztest::PumpUntil([&] { return frame->GetClientSize() == wxSize(w, h); }, 2000);
-        kztest::Pump(300);
+        kztest::WaitUntil([&] { return frame->IsShownOnScreen() && frame->GetClientSize() == wxSize(w, h); },
+                          "the window shown at " + std::to_string(w) + "x" + std::to_string(h));
+        kztest::Settle();
     }
 
     void CloseWindow()
@@ -161,7 +162,7 @@ protected:
         // The test loop runs no idle time, where windows closed are deleted.
         wxTheApp->ProcessIdle();
         EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(closing));
-        kztest::Pump(50);
+        kztest::Settle();
     }
 
     // The chart window opens (the count rises) and shows the chart.
@@ -198,13 +199,13 @@ protected:
         doc.InitLayout(TRUE);
         --g_nOpenCharts;
         OpenChart();
-        kztest::Pump(200);
+        kztest::Settle();
     }
 
     // What the chart view paints, pixel for pixel.
     wxImage Picture()
     {
-        kztest::Pump(100);
+        kztest::Settle();
         const wxSize size = link.view->GetClientSize();
         wxBitmap bitmap(size);
         wxMemoryDC dc(bitmap);
@@ -227,7 +228,7 @@ protected:
 
     void Screenshot(const std::string& name)
     {
-        kztest::Pump(200);
+        kztest::Settle();
         std::string import = kztest::FindTool("import-im6.q16");
         if (import.empty())
             import = kztest::FindTool("import");
@@ -243,13 +244,15 @@ protected:
         std::cout << "screenshot: " << path << "\n";
     }
 
+    // The click is taken once its button release has reached the program; what the
+    // press and release started has run once the toolkit has settled after it.
     void Click(wxWindow* window, wxPoint at)
     {
-        wxUIActionSimulator sim;
-        sim.MouseMove(window->ClientToScreen(at));
-        kztest::Pump(60);
-        sim.MouseClick();
-        kztest::Pump(250);
+        kztest::PointerTo(window->ClientToScreen(at));
+        kztest::EventSeen released([](wxEvent& e) { return e.GetEventType() == wxEVT_LEFT_UP; });
+        wxUIActionSimulator().MouseClick();
+        kztest::WaitUntil([&] { return released.Seen(); }, "the click to reach the designer bar");
+        kztest::Settle();
     }
 
     void ClickCentre(wxWindow* window)
@@ -276,13 +279,12 @@ protected:
     void ChooseFromStandardMenu(wxWindow* button, char key)
     {
         kztest::PopupMenuWatchdog choose("the \"Standard\" menu", [key] { wxUIActionSimulator().Char(key); });
-        wxUIActionSimulator sim;
         const wxSize size = button->GetClientSize();
-        sim.MouseMove(button->ClientToScreen(wxPoint(size.x / 2, size.y / 2)));
-        kztest::Pump(60);
-        sim.MouseClick();
+        kztest::PointerTo(button->ClientToScreen(wxPoint(size.x / 2, size.y / 2)));
+        // The menu takes the button's release: the watchdog tells when it was answered.
+        wxUIActionSimulator().MouseClick();
         EXPECT_TRUE(choose.WaitGone());
-        kztest::Pump(300);
+        kztest::Settle();
     }
 
     // A point inside a tab of the bar's tab row (at the bottom), in the tab control's
@@ -309,9 +311,18 @@ protected:
     void KeyOnTabRow(int key)
     {
         bar->Tabs()->SetFocus();
-        kztest::Pump(100);
+        kztest::Settle();
+        kztest::EventSeen released([](wxEvent& e) { return e.GetEventType() == wxEVT_KEY_UP; });
         wxUIActionSimulator().Char(key);
-        kztest::Pump(300);
+        kztest::WaitUntil([&] { return released.Seen(); }, "the key to reach the tab row");
+        kztest::Settle();
+    }
+
+    // A page chosen by the program is on the screen and laid out before it is clicked.
+    static void ShownPage(wxWindow* page, const std::string& name)
+    {
+        kztest::WaitUntil([page] { return page->IsShownOnScreen(); }, "the page \"" + name + "\" shown");
+        kztest::Settle();
     }
 
     template <typename T>
@@ -381,7 +392,7 @@ TEST_F(DesignerWindow, AspectsPage)
     auto* width = Child<wxSlider>(page, CChartdesignerAspect::ID_WIDTH);
     auto* strip = Child<wxWindow>(page, CChartdesignerAspect::ID_STRIP);
     ASSERT_TRUE(list && width && strip);
-    kztest::Pump(200);
+    ShownPage(page, "Aspekte");
     const wxImage before = Picture();
     Screenshot("designer-aspekte-vorher");
 
@@ -414,7 +425,7 @@ TEST_F(DesignerWindow, ZodiacPage)
     auto* pictures = Child<wxCheckBox>(page, CChartdesignerZodiak::ID_PICTURES);
     auto* radius = Child<wxSlider>(page, CChartdesignerZodiak::ID_RADIUS);
     ASSERT_TRUE(pictures && radius);
-    kztest::Pump(200);
+    ShownPage(page, "Tierkreiszeichen");
     const wxImage before = Picture();
     Screenshot("designer-tierkreis-vorher");
 
@@ -449,7 +460,7 @@ TEST_F(DesignerWindow, LayOutPage)
     auto* scaleShown = Child<wxCheckBox>(page, kCheckScaleShown);
     auto* strip = Child<wxWindow>(page, CChartdesignerLayOut::ID_STRIP);
     ASSERT_TRUE(scaleShown && strip);
-    kztest::Pump(200);
+    ShownPage(page, "LayOut");
     const wxImage before = Picture();
     Screenshot("designer-layout-vorher");
 
@@ -475,58 +486,64 @@ TEST_F(DesignerWindow, LayOutPage)
 }
 
 // The pages reached through the bar's tab row, by mouse and by keys, at two window
-// sizes; a click on a mark hides the body or aspect, and the mark shows it.
-TEST_F(DesignerWindow, PagesThroughTheTabRowAtTwoSizes)
+// sizes (one test each); a click on a mark hides the body or aspect, and the mark shows
+// it.
+const wxSize kTabRowSizes[] = {wxSize(1000, 700), wxSize(1260, 960)};
+
+class DesignerTabRow : public DesignerWindow, public testing::WithParamInterface<int> {};
+
+TEST_P(DesignerTabRow, PagesThroughTheTabRow)
 {
-    const wxSize sizes[] = {wxSize(1000, 700), wxSize(1260, 960)};
-    for (int round = 0; round < 2; ++round) {
-        const wxSize size = sizes[round];
-        SCOPED_TRACE(size.x);
-        if (round > 0) {
-            CloseChart();
-            CloseWindow();
-            OpenWindow(size.x, size.y);
-        }
-        const std::string suffix = "-" + std::to_string(size.x) + "x" + std::to_string(size.y);
-        for (int tab = 0; tab < 4; ++tab)
-            EXPECT_NE(TabPoint(tab), wxPoint(-1, -1)) << "tab " << tab << " in sight";
-        EXPECT_EQ(bar->ActivePage(), DesignerPage::Planets);
-
-        // Planeten: Mond's mark (then Merkur's) hides the body.
-        const int body = 1 + round;
-        ClickListItem(Child<CDesignerList>(bar->PlanetsPage(), CChartDesignerRadixPlanet::ID_LIST),
-                      body, 6);
-        EXPECT_EQ(layout().m_bShow[body], 0);
-        Screenshot("designer2-planeten" + suffix);
-
-        // Aspekte by a click on its tab: Quadrat's mark (then Sextil's) hides the aspect.
-        ClickTab(1);
-        EXPECT_EQ(bar->ActivePage(), DesignerPage::Aspects);
-        EXPECT_TRUE(bar->AspectsPage()->IsShown());
-        EXPECT_FALSE(bar->PlanetsPage()->IsShown());
-        const int aspect = 2 + 2 * round;
-        ClickListItem(Child<CDesignerList>(bar->AspectsPage(), CChartdesignerAspect::ID_LIST),
-                      aspect, 6);
-        EXPECT_FALSE(layout().IsAspectShown(aspect));
-        Screenshot("designer2-aspekte" + suffix);
-
-        // Tierkreiszeichen and LayOut by the arrow key on the focused tab row.
-        KeyOnTabRow(WXK_RIGHT);
-        EXPECT_EQ(bar->ActivePage(), DesignerPage::Zodiac);
-        EXPECT_TRUE(bar->ZodiacPage()->IsShown());
-        Screenshot("designer2-tierkreis" + suffix);
-        KeyOnTabRow(WXK_RIGHT);
-        EXPECT_EQ(bar->ActivePage(), DesignerPage::LayOut);
-        EXPECT_TRUE(bar->LayOutPage()->IsShown());
-        Screenshot("designer2-layout" + suffix);
-
-        KeyOnTabRow(WXK_LEFT);
-        EXPECT_EQ(bar->ActivePage(), DesignerPage::Zodiac);
-        ClickTab(0);
-        EXPECT_EQ(bar->ActivePage(), DesignerPage::Planets);
-        EXPECT_TRUE(bar->PlanetsPage()->IsShown());
+    const int round = GetParam();
+    const wxSize size = kTabRowSizes[round];
+    if (size != wxSize(1000, 700)) {
+        CloseChart();
+        CloseWindow();
+        OpenWindow(size.x, size.y);
     }
+    const std::string suffix = "-" + std::to_string(size.x) + "x" + std::to_string(size.y);
+    for (int tab = 0; tab < 4; ++tab)
+        EXPECT_NE(TabPoint(tab), wxPoint(-1, -1)) << "tab " << tab << " in sight";
+    EXPECT_EQ(bar->ActivePage(), DesignerPage::Planets);
+
+    // Planeten: Mond's mark (Merkur's at the larger size) hides the body.
+    const int body = 1 + round;
+    ClickListItem(Child<CDesignerList>(bar->PlanetsPage(), CChartDesignerRadixPlanet::ID_LIST), body, 6);
+    EXPECT_EQ(layout().m_bShow[body], 0);
+    Screenshot("designer2-planeten" + suffix);
+
+    // Aspekte by a click on its tab: Quadrat's mark (Sextil's at the larger size) hides
+    // the aspect.
+    ClickTab(1);
+    EXPECT_EQ(bar->ActivePage(), DesignerPage::Aspects);
+    EXPECT_TRUE(bar->AspectsPage()->IsShown());
+    EXPECT_FALSE(bar->PlanetsPage()->IsShown());
+    const int aspect = 2 + 2 * round;
+    ClickListItem(Child<CDesignerList>(bar->AspectsPage(), CChartdesignerAspect::ID_LIST), aspect, 6);
+    EXPECT_FALSE(layout().IsAspectShown(aspect));
+    Screenshot("designer2-aspekte" + suffix);
+
+    // Tierkreiszeichen and LayOut by the arrow key on the focused tab row.
+    KeyOnTabRow(WXK_RIGHT);
+    EXPECT_EQ(bar->ActivePage(), DesignerPage::Zodiac);
+    EXPECT_TRUE(bar->ZodiacPage()->IsShown());
+    Screenshot("designer2-tierkreis" + suffix);
+    KeyOnTabRow(WXK_RIGHT);
+    EXPECT_EQ(bar->ActivePage(), DesignerPage::LayOut);
+    EXPECT_TRUE(bar->LayOutPage()->IsShown());
+    Screenshot("designer2-layout" + suffix);
+
+    KeyOnTabRow(WXK_LEFT);
+    EXPECT_EQ(bar->ActivePage(), DesignerPage::Zodiac);
+    ClickTab(0);
+    EXPECT_EQ(bar->ActivePage(), DesignerPage::Planets);
+    EXPECT_TRUE(bar->PlanetsPage()->IsShown());
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DesignerTabRow, testing::Values(0, 1), [](const testing::TestParamInfo<int>& info) {
+    const wxSize size = kTabRowSizes[info.param];
+    return std::to_string(size.x) + "x" + std::to_string(size.y);
+});
 
 TEST_F(DesignerWindow, WithoutAChartThePagesChangeNothing)
 {
@@ -540,7 +557,7 @@ TEST_F(DesignerWindow, WithoutAChartThePagesChangeNothing)
     ClickListItem(Child<CDesignerList>(bar->PlanetsPage(), CChartDesignerRadixPlanet::ID_LIST), 1, 6);
     ClickSlider(Child<wxSlider>(bar->PlanetsPage(), CChartDesignerRadixPlanet::ID_SIZE), 0.9);
     bar->SelectPage(DesignerPage::LayOut);
-    kztest::Pump(200);
+    ShownPage(bar->LayOutPage(), "LayOut");
     ClickCentre(Child<wxCheckBox>(bar->LayOutPage(), kCheckScaleShown));
     Click(Child<wxWindow>(bar->LayOutPage(), CChartdesignerLayOut::ID_STRIP), wxPoint(18, 7));
     EXPECT_EQ(layout().m_bShow[1], 1);
