@@ -62,20 +62,16 @@ protected:
 
     void TearDown() override { CloseFrame(); }
 
-    // The frame goes before the chart it shows: its wheel lets go of the chart at once,
-    // since a paint may still reach the view before the frame is deleted.
+    // The frame goes before the chart it shows, at once: its pages must not outlive the
+    // chart they paint, which goes with the test, and a lone frame's Destroy waits for an
+    // idle time that nothing may bring.
     void CloseFrame()
     {
-        PaneTestFrame* frame = std::exchange(m_frame, nullptr);
-        if (frame) {
+        if (PaneTestFrame* frame = std::exchange(m_frame, nullptr)) {
             frame->m_pView->RemoveAllElements();
-            frame->Destroy();
-        }
-        kztest::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 3000);
-        // On a busy display the idle time that deletes the frame may not have come yet;
-        // its pages must not outlive the chart they paint, which goes with the test.
-        if (frame && wxTopLevelWindows.Find(frame))
             delete frame;
+        }
+        kztest::Settle();
     }
 
     CDataSheetWithTab& Sheet() { return *m_frame->m_pPane->GetSheet(); }
