@@ -109,14 +109,6 @@ protected:
         InitChart();
     }
 
-    void ShowFrame(wxFrame* frame, wxWindow* child, int w, int h)
-    {
-        frame->SetClientSize(w, h);
-        frame->Show();
-        kztest::PumpUntil([&] { return child->GetClientSize() == wxSize(w, h); }, 2000);
-        kztest::Pump(250);
-    }
-
     // The wheel of the document's chart kind in a chart view of each size.
     void PhotographWheel(const std::string& name)
     {
@@ -175,14 +167,16 @@ protected:
             state.m_nSelectedAspect = selectedAspect;
             grid->SetDocument(&doc);
             grid->Grid().SetViewState(&state);
-            ShowFrame(frame, grid, w, h);
+            kztest::ShowDrawn(*frame, *grid, wxSize(w, h));
             const std::string file = "aspectarium-" + name + "-" + SizeName(w, h) + ".png";
             Screenshot(*grid, file);
             if (doc.ChartKind == kChartRadix)
                 CheckTrianglePixels(wxImage(std::string(KZ_TEST_OUTPUT_DIR) + "/" + file, wxBITMAP_TYPE_PNG));
             grid->Grid().SetViewState(nullptr);
-            frame->Destroy();
-            kztest::Pump(50);
+            // Deleted at once: a lone frame's Destroy waits for an idle time that nothing
+            // may bring while the test waits.
+            delete frame;
+            kztest::Settle();
         }
     }
 };

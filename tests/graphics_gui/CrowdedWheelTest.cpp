@@ -199,13 +199,17 @@ TEST_F(CrowdedWheel, MonthForecastKeepsItsPathsInsideTheWheel)
     }
 }
 
-TEST_F(CrowdedWheel, LabelsApartAndPictureInsideInEveryKind)
+class CrowdedWheelKinds : public CrowdedWheel, public testing::WithParamInterface<Kind> {};
+
+// Each kind at both sizes.
+TEST_P(CrowdedWheelKinds, LabelsApartAndPictureInside)
 {
-    for (const Kind& kind : kKinds) {
-        Compute(kind.id);
-        for (const auto& [w, h] : kSizes)
-            BuildAndCheck(kind, w, h);
-    }
+    Compute(GetParam().id);
+    for (const auto& [w, h] : kSizes)
+        BuildAndCheck(GetParam(), w, h);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, CrowdedWheelKinds, testing::ValuesIn(kKinds),
+                         [](const testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
 
 }  // namespace

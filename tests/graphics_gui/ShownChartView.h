@@ -22,15 +22,12 @@ inline void WithChartView(CChartDocument& doc, int w, int h, const std::function
     CObjects objects(view, &state, &doc);
     objects.BuildChart();
     state.PrepareDrawing(*view, *doc.m_pLayOut);
-    frame->SetClientSize(w, h);
-    frame->Show();
-    PumpUntil([&] { return view->GetClientSize() == wxSize(w, h); }, 2000);
-    Pump(250);
+    ShowDrawn(*frame, *view, wxSize(w, h));
     look(*view);
     // The elements are bound to the switches here; the window goes first.
     view->RemoveAllElements();
     delete frame;
-    Pump(50);
+    Settle();
 }
 
 }  // namespace kztest

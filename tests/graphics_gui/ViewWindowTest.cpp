@@ -34,15 +34,12 @@ protected:
         // Deleted at once, not at the next idle time: the wheel's bound values die with
         // this fixture, and a paint of a lingering window would read them.
         delete m_frame;
-        kztest::Pump(50);
+        kztest::Settle();
     }
 
     void ShowAt(int width, int height)
     {
-        m_frame->SetClientSize(width, height);
-        m_frame->Show();
-        kztest::PumpUntil([&] { return m_view->GetClientSize() == wxSize(width, height); }, 2000);
-        kztest::Pump(200);
+        kztest::ShowDrawn(*m_frame, *m_view, wxSize(width, height));
     }
 
     // Sends a mouse event to the view as the toolkit would.
@@ -111,6 +108,11 @@ TEST_F(ViewWindow, HoverShowsTheTooltipAndDraggingASignMovesAllTwelve)
     const KzPoint aries = WindowPoint(15.0, before);
     Mouse(wxEVT_MOTION, aries);
     EXPECT_EQ(m_view->GetToolTipText(), "Widder");
+    // The drag's end refits the fitted view through its timer.
+    kztest::EventSeen refitted([this](wxEvent& event) {
+        return event.GetEventType() == wxEVT_TIMER && event.GetId() == CVViewCore::kRefitTimer &&
+               event.GetEventObject() == m_view;
+    });
     Mouse(wxEVT_RIGHT_DOWN, aries);
     ASSERT_TRUE(m_view->IsDraggingLabel());
     Mouse(wxEVT_MOTION, WindowPoint(15.0, 50.0));
@@ -124,7 +126,7 @@ TEST_F(ViewWindow, HoverShowsTheTooltipAndDraggingASignMovesAllTwelve)
             EXPECT_DOUBLE_EQ(e->m_dRestRadius, m_storage.signRadius);
         }
     }
-    kztest::Pump(100);
+    kztest::WaitUntil([&] { return refitted.Seen(); }, "the refit after the drag");
     EXPECT_TRUE(m_view->IsFitted());
 }
 
@@ -139,11 +141,12 @@ TEST_F(ViewWindow, RubberBandZoomsAndRightClickRefitsThroughTheTimers)
     Mouse(wxEVT_LEFT_DOWN, from);
     ASSERT_TRUE(kztest::PumpUntil([&] { return m_view->IsTrackingBand(); }, 1000));
     Mouse(wxEVT_MOTION, KzPoint{220, 170});
+    kztest::PaintSeen zoomedDrawn(m_view);
     Mouse(wxEVT_LEFT_UP, KzPoint{220, 170});
     EXPECT_FALSE(m_view->IsTrackingBand());
     EXPECT_FALSE(m_view->IsFitted());
     EXPECT_GT(m_view->GetZoom(), 2 * fitZoom);
-    kztest::Pump(100);
+    kztest::WaitUntil([&] { return zoomedDrawn.Seen(); }, "the zoomed view drawn");
     Screenshot("vector-view-zoomed.png");
 
     Mouse(wxEVT_MOTION, KzPoint{3, 3});

@@ -22,6 +22,7 @@
 #include <wx/eventfilter.h>
 #include <wx/gdicmn.h>
 #include <wx/timer.h>
+#include <wx/window.h>
 
 #include "CaseLimit.h"
 
@@ -138,6 +139,20 @@ public:
 private:
     std::function<bool(wxEvent&)> m_names;
     bool m_seen = false;
+};
+
+// Notes that the window itself (not one inside it) was painted: from then on it has been
+// drawn, a state to wait for after it was shown or changed. With a size, only a paint at
+// that client size counts: a window resized is painted on its way there too.
+class PaintSeen : public EventSeen {
+public:
+    explicit PaintSeen(const wxWindow* window, wxSize size = wxDefaultSize)
+        : EventSeen([window, size](wxEvent& event) {
+              return event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == window &&
+                     (size == wxDefaultSize || window->GetClientSize() == size);
+          })
+    {
+    }
 };
 
 // Counts the events of that type that reach the program, at whichever window (the button

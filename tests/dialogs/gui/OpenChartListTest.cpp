@@ -18,6 +18,7 @@
 #include "COpenDialog.h"
 #include "ControlsTestSupport.h"
 #include "DialogsTestSupport.h"
+#include "ListTypeSearch.h"
 #include "MessageCapture.h"
 #include "WxTestLoop.h"
 
@@ -168,12 +169,13 @@ TEST_F(OpenChartList, TypingSelectsTheFirstPersonSoNamedInAGroupOfTwentyThousand
             const char* typed;
             const char* selected;
         } searches[] = {{"zan", "zander, Anna"}, {"person1", "Person10000, Eva"}, {"person0", "Person00000, Eva"}};
-        wxUIActionSimulator sim;
         for (const auto& search : searches) {
-            d.List()->SetFocus();
-            kztest::Pump(700);  // a pause: a new beginning
-            sim.Text(search.typed);
-            kztest::PumpUntil([&] { return Selected(d) == search.selected; }, 5000);
+            // The time itself is what the list reads here: a pause longer than its own
+            // starts a new beginning. It counts from the last key the list handled, which
+            // TypeKeys waits for.
+            kztest::Pump(static_cast<int>(ListTypeSearch::kPause.count()) + 200);
+            TypeKeys(d.List(), search.typed);
+            EXPECT_EQ(Selected(d), search.selected) << search.typed;
             EXPECT_TRUE(InView(d, search.selected)) << search.typed << ": " << Selected(d);
         }
         kzdialogs::Screenshot(&d, "dialog-open-chart-typed");

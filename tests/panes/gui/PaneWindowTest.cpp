@@ -47,28 +47,31 @@ protected:
     void Open(wxSize size = kSizes[0])
     {
         m_frame = new PaneTestFrame(doc, size);
+        // The wheel drawn with the frame at its size: the pane beside it is drawn in the
+        // same frame of the toolkit.
+        PaneTestFrame* frame = m_frame;
+        kztest::EventSeen drawn([frame, size](wxEvent& event) {
+            return event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == frame->m_pView &&
+                   frame->GetClientSize() == size;
+        });
         m_frame->Show();
         m_frame->Raise();
-        kztest::PumpUntil([&] { return m_frame->GetClientSize() == size && m_frame->IsShownOnScreen(); }, 3000);
-        kztest::Pump(300);
+        kztest::WaitUntil([&] { return drawn.Seen() && m_frame->IsShownOnScreen(); }, "the pane's frame drawn");
+        kztest::Settle();
     }
 
     void TearDown() override { CloseFrame(); }
 
-    // The frame goes before the chart it shows: its wheel lets go of the chart at once,
-    // since a paint may still reach the view before the frame is deleted.
+    // The frame goes before the chart it shows, at once: its pages must not outlive the
+    // chart they paint, which goes with the test, and a lone frame's Destroy waits for an
+    // idle time that nothing may bring.
     void CloseFrame()
     {
-        PaneTestFrame* frame = std::exchange(m_frame, nullptr);
-        if (frame) {
+        if (PaneTestFrame* frame = std::exchange(m_frame, nullptr)) {
             frame->m_pView->RemoveAllElements();
-            frame->Destroy();
-        }
-        kztest::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 3000);
-        // On a busy display the idle time that deletes the frame may not have come yet;
-        // its pages must not outlive the chart they paint, which goes with the test.
-        if (frame && wxTopLevelWindows.Find(frame))
             delete frame;
+        }
+        kztest::Settle();
     }
 
     CDataSheetWithTab& Sheet() { return *m_frame->m_pPane->GetSheet(); }
@@ -76,11 +79,11 @@ protected:
 
     void ClickAt(wxPoint screen)
     {
-        wxUIActionSimulator sim;
-        sim.MouseMove(screen);
-        kztest::Pump(100);
-        sim.MouseClick();
-        kztest::Pump(300);
+        kztest::PointerTo(screen);
+        kztest::EventSeen released([](wxEvent& event) { return event.GetEventType() == wxEVT_LEFT_UP; });
+        wxUIActionSimulator().MouseClick();
+        kztest::WaitUntil([&] { return released.Seen(); }, "the click taken");
+        kztest::Settle();
     }
 
     void Screenshot(const std::string& name)
@@ -107,7 +110,7 @@ TEST_F(PaneWindow, ChartChangedRefreshesOnlyTheActivePage)
     Open();
     for (int active = 0; active < CDataSheetWithTab::kPageCount; ++active) {
         ASSERT_TRUE(m_frame->m_pPane->SetActivePage(active));
-        kztest::Pump(50);
+        kztest::Settle();
         std::array<int, 4> before{};
         for (int p = 0; p < 4; ++p)
             before[p] = Sheet().GetPage(p)->GetUpdateCount();
@@ -121,11 +124,15 @@ TEST_F(PaneWindow, ChartChangedRefreshesOnlyTheActivePage)
 
     // F1 asks for the active page's help: the aspectarium's is 0x20000 + 137.
     m_frame->m_pPane->SetActivePage(2);
-    kztest::Pump(100);
+    kztest::Settle();
     wxTextCtrl* text = static_cast<CDataPage2*>(Sheet().GetPage(2))->GetTextView();
     ClickAt(text->GetScreenPosition() + wxPoint(20, 10));
+    kztest::EventSeen f1([](wxEvent& event) {
+        return event.GetEventType() == wxEVT_CHAR_HOOK && static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_F1;
+    });
     wxUIActionSimulator().Char(WXK_F1);
-    kztest::Pump(200);
+    kztest::WaitUntil([&] { return f1.Seen(); }, "F1 taken");
+    kztest::Settle();
     EXPECT_EQ(m_frame->m_nLastHelp, 0x20089);
 }
 
@@ -139,7 +146,7 @@ TEST_F(PaneWindow, APageIsBuiltWhenFirstTurnedToAndNoneForAClosingChart)
         EXPECT_EQ(Sheet().BuiltPage(p), nullptr) << p;
     for (int p : {3, 1, 2, 0, 3}) {
         ASSERT_TRUE(m_frame->m_pPane->SetActivePage(p));
-        kztest::Pump(50);
+        kztest::Settle();
         CDataPageBase* page = Sheet().BuiltPage(p);
         ASSERT_NE(page, nullptr) << p;
         EXPECT_TRUE(page->IsShownOnScreen()) << p;
@@ -168,7 +175,7 @@ TEST_F(PaneWindow, TreeAndWheelChooseTheSameBody)
     const wxTreeItemId mars = Tree().FindNode(4);
     ASSERT_TRUE(mars.IsOk());
     tree->ScrollTo(mars);
-    kztest::Pump(100);
+    kztest::Settle();
     wxRect rect;
     ASSERT_TRUE(tree->GetBoundingRect(mars, rect, true));
     ClickAt(tree->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
@@ -203,7 +210,7 @@ TEST_F(PaneWindow, AnAspectRowShowsItsTextAndMarksItsLine)
             aspectRow = c;
     ASSERT_TRUE(aspectRow.IsOk());
     Tree().GetTree()->SelectItem(aspectRow);
-    kztest::Pump(100);
+    kztest::Settle();
     EXPECT_EQ(doc.m_nSelectedBodyA, 1);
     EXPECT_EQ(doc.m_nSelectedBodyB, 0);
     EXPECT_EQ(m_frame->ViewState().m_nSelectedAspect, 0);
@@ -228,9 +235,13 @@ TEST_P(Photographs, OfTheFourPages)
     Open(chart.size);
     doc.m_pLayOut->m_nSelectedBody = 4;  // Mars chosen: marked in wheel and lists
     for (int page = 0; page < 4; ++page) {
+        // The wheel is drawn anew after the change, and the page turned to in the same
+        // frame of the toolkit.
+        kztest::PaintSeen drawn(m_frame->m_pView);
         m_frame->m_pPane->SetActivePage(page);
         m_frame->ChartChanged(1);
-        kztest::Pump(250);
+        kztest::WaitUntil([&] { return drawn.Seen(); }, "the wheel and the page drawn");
+        kztest::Settle();
         Screenshot(std::string("pane-") + chart.name + "-" + std::to_string(page));
     }
 }

@@ -25,8 +25,10 @@ protected:
     {
         s_frame = new wxFrame(nullptr, wxID_ANY, "Text", wxDefaultPosition, wxSize(500, 300));
         s_ctrl = new wxRichTextCtrl(s_frame, wxID_ANY);
+        kztest::PaintSeen drawn(s_ctrl);
         s_frame->Show();
-        kztest::Pump(50);
+        kztest::WaitUntil([&] { return drawn.Seen(); }, "the rich text control drawn");
+        kztest::Settle();
     }
     static void TearDownTestSuite() { s_frame->Destroy(); }
 

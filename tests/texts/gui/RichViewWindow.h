@@ -12,8 +12,10 @@ inline CRichView* OpenRichViewWindow()
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Text", wxDefaultPosition, wxSize(500, 300));
     auto* view = new CRichView(frame, wxRect(0, 0, 480, 280), wxID_ANY, false);
+    PaintSeen drawn(view);
     frame->Show();
-    Pump(50);
+    WaitUntil([&] { return drawn.Seen(); }, "the text view drawn");
+    Settle();
     return view;
 }
 
