@@ -4,6 +4,8 @@
 #include <iostream>
 #include <iterator>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,8 @@
 #include <wx/button.h>
 #include <wx/menu.h>
 #include <wx/print.h>
+#include <wx/settings.h>
+#include <wx/tglbtn.h>
 #include <wx/time.h>
 #include <wx/uiaction.h>
 
@@ -27,6 +31,7 @@
 #include "CKairoscopeDoc.h"
 #include "CMainFrame.h"
 #include "COpenDialog.h"
+#include "COrbisWindow.h"
 #include "CRichDoc.h"
 #include "CRichEditFrame.h"
 #include "CRichEditView.h"
@@ -104,6 +109,59 @@ testing::Environment* const g_env = testing::AddGlobalTestEnvironment(new AppEnv
 
 CKairoscopeApp& App() { return static_cast<CKairoscopeApp&>(*wxTheApp); }
 
+namespace {
+
+// Closed windows are deleted at idle time, which the test loop does not run by itself.
+void WaitDeletedAtIdle(const std::function<bool()>& deleted, const std::string& what)
+{
+    WaitUntil([&] {
+        wxTheApp->ProcessIdle();
+        return deleted();
+    }, what);
+}
+
+// Counts the keys (Shift, Ctrl and Alt not counted) that reached a window of the program,
+// at the first event every key makes: a window that acts on a key there (a dialog on
+// Return) makes no key-down of it.
+class KeysTaken : public wxEventFilter {
+public:
+    KeysTaken() { wxEvtHandler::AddFilter(this); }
+    ~KeysTaken() override { wxEvtHandler::RemoveFilter(this); }
+    KeysTaken(const KeysTaken&) = delete;
+    KeysTaken& operator=(const KeysTaken&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_CHAR_HOOK) {
+            const int key = static_cast<wxKeyEvent&>(event).GetKeyCode();
+            if (key != WXK_SHIFT && key != WXK_CONTROL && key != WXK_ALT && key != WXK_RAW_CONTROL)
+                ++m_count;
+        }
+        return Event_Skip;
+    }
+    // Dispatches events until that many keys came (failing the test naming them
+    // otherwise), then until the toolkit settles.
+    void WaitFor(int keys, const std::string& what)
+    {
+        WaitUntil([&] { return m_count >= keys; }, what + " taken");
+        Settle();
+    }
+
+private:
+    int m_count = 0;
+};
+
+}  // namespace
+
+void SettleWithBars()
+{
+    Settle();
+    if (!g_pMainFrame)
+        return;
+    WaitUntil([] { return !g_pMainFrame || !g_pMainFrame->BarLayoutPending(); }, "the bars laid out");
+    Settle();
+}
+
 void ChooseFromMenu(int command)
 {
     wxMenu* menu = nullptr;
@@ -114,7 +172,7 @@ void ChooseFromMenu(int command)
     if (item->IsCheckable())
         item->Check(!item->IsChecked());
     menu->SendEvent(ToWxId(command), item->IsCheckable() ? (item->IsChecked() ? 1 : 0) : -1);
-    Pump(200);
+    SettleWithBars();
 }
 
 void SizeChartArea(int w, int h)
@@ -126,14 +184,14 @@ void SizeChartArea(int w, int h)
         g_pMainFrame->SetSize(frame.x + w - now.x, frame.y + h - now.y);
         PumpUntil([&] { return client->GetSize() == wxSize(w, h); }, 1500);
     }
-    Pump(100);
+    SettleWithBars();
 }
 
 std::string ShotOfWindow(wxWindow* window, const std::string& folder, const std::string& name)
 {
     window->Refresh();
     window->Update();
-    Pump(250);
+    Settle();
     const wxRect r = window->GetScreenRect();
     const std::string path = folder + "/" + name + ".png";
     EXPECT_TRUE(ScreenShot(r.x, r.y, r.width, r.height, path)) << path;
@@ -143,13 +201,31 @@ std::string ShotOfWindow(wxWindow* window, const std::string& folder, const std:
 
 void ClickAt(wxWindow* window, const wxPoint& point)
 {
+    // A click on the spot of the last one within the toolkit's double-click time would
+    // make a double click of the two: time is what tells them apart.
+    static wxPoint lastSpot = wxDefaultPosition;
+    static wxLongLong lastTime = 0;
+    const wxPoint spot = window->ClientToScreen(point);
+    const int doubleClickMs = std::max(wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC), 500);
+    if (std::abs(spot.x - lastSpot.x) <= 8 && std::abs(spot.y - lastSpot.y) <= 8)
+        WaitUntil([&] { return wxGetLocalTimeMillis() - lastTime > doubleClickMs; }, "the double-click time over");
     wxGetTopLevelParent(window)->Raise();
-    Pump(100);
-    wxUIActionSimulator sim;
-    sim.MouseMove(window->ClientToScreen(point));
-    Pump(100);
-    sim.MouseClick();
-    Pump(300);
+    Settle();
+    PointerTo(spot);
+    // The release as a window of ours takes it, or what a control makes of the click: a
+    // native button or tool keeps the release to itself and sends its command; a menu
+    // bar opens its menu.
+    EventSeen taken([](wxEvent& event) {
+        const wxEventType type = event.GetEventType();
+        return type == wxEVT_LEFT_UP || type == wxEVT_MENU || type == wxEVT_BUTTON || type == wxEVT_TOGGLEBUTTON ||
+               type == wxEVT_CHECKBOX || type == wxEVT_RADIOBUTTON || type == wxEVT_TOOL_DROPDOWN ||
+               type == wxEVT_MENU_OPEN;
+    });
+    wxUIActionSimulator().MouseClick();
+    WaitUntil([&] { return taken.Seen(); }, "the click taken");
+    lastSpot = spot;
+    lastTime = wxGetLocalTimeMillis();
+    Settle();
 }
 
 wxDialog* FindDialog(const wxString& title)
@@ -188,7 +264,7 @@ bool StartOnStoredSettings(const std::vector<std::string>& args)
     if (!App().StartUp(args))
         return false;
     WaitUntil([] { return App().StartDone(); }, "the start of the program");
-    Pump(200);
+    SettleWithBars();
     return true;
 }
 
@@ -209,7 +285,7 @@ void CloseProgram()
 {
     if (g_pMainFrame) {
         g_pMainFrame->Close(true);
-        Pump(200);
+        WaitDeletedAtIdle([] { return g_pMainFrame == nullptr; }, "the main window to close");
     }
 }
 
@@ -217,7 +293,7 @@ CKairoscopeDoc* OpenChart(long personId)
 {
     g_strHouseSystem = "P";
     CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(personId));
-    Pump(250);
+    SettleWithBars();
     return doc;
 }
 
@@ -231,7 +307,7 @@ CKairoscopeDoc* OpenChartAsKind(long personId, unsigned kind, long partnerId)
     }
     if (kind != kChartRadix)
         doc->RunKindCommand(kind);
-    Pump(200);
+    SettleWithBars();
     EXPECT_EQ(doc->ChartKind, kind);
     return doc;
 }
@@ -239,7 +315,14 @@ CKairoscopeDoc* OpenChartAsKind(long personId, unsigned kind, long partnerId)
 void CloseCharts()
 {
     App().DocManager()->CloseDocuments(true);
-    Pump(100);
+    SettleWithBars();
+}
+
+void CloseOrbEditor()
+{
+    if (g_pOrbisFrame)
+        g_pOrbisFrame->Close(true);
+    WaitDeletedAtIdle([] { return g_pOrbisFrame == nullptr; }, "the orb editor to close");
 }
 
 wxWindow* ChildWithTip(wxWindow* bar, const char* tip)
@@ -254,7 +337,7 @@ void Idle()
 {
     for (int i = 0; i < 3; ++i) {
         wxTheApp->ProcessIdle();
-        Pump(30);
+        Settle();
     }
 }
 
@@ -262,13 +345,14 @@ void TypeInto(wxWindow* edit, const char* keys, bool enter)
 {
     wxGetTopLevelParent(edit)->Raise();
     edit->SetFocus();
-    Pump(150);
+    Settle();
+    KeysTaken taken;
     wxUIActionSimulator sim;
     sim.Char(WXK_HOME);
     sim.Text(keys);
     if (enter)
         sim.Char(WXK_RETURN);
-    Pump(300);
+    taken.WaitFor(1 + static_cast<int>(std::strlen(keys)) + (enter ? 1 : 0), std::string("the keys \"") + keys + "\"");
 }
 
 void MainWindowTest::TearDownTestSuite() { CloseProgram(); }
@@ -411,15 +495,16 @@ void SelectRowAndPressDelete(COpenDialog* d, long id)
     ASSERT_GE(row, 0) << id;
     d->Raise();
     d->List()->SetFocus();
-    Pump(100);
+    Settle();
+    KeysTaken taken;
     wxUIActionSimulator sim;
     sim.Char(WXK_HOME);
     for (long i = 0; i < row; ++i)
         sim.Char(WXK_DOWN);
-    Pump(150);
+    taken.WaitFor(static_cast<int>(row) + 1, "the arrow keys");
     ASSERT_EQ(d->List()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), row);
     sim.Char(WXK_DELETE);
-    Pump(300);
+    taken.WaitFor(static_cast<int>(row) + 2, "the Delete key");
 }
 
 }  // namespace kztest

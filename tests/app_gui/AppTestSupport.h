@@ -53,6 +53,8 @@ CKairoscopeDoc* OpenChart(long personId);
 CKairoscopeDoc* OpenChartAsKind(long personId, unsigned kind, long partnerId);
 // Every chart window closed.
 void CloseCharts();
+// The orb editor closed, when it is open, and gone.
+void CloseOrbEditor();
 // In the open-chart dialog: the user goes to the person's row with the arrow keys and
 // presses the Delete key.
 void SelectRowAndPressDelete(COpenDialog* dialog, long id);
@@ -64,6 +66,9 @@ void AddTextRows(const char* table, const std::vector<std::array<std::string, 3>
 
 // The program's idle time, when the bars and menus update their items.
 void Idle();
+// The events a command or a change of the window left are run, and the main window's
+// bars are laid out for the kind shown (on a timer of the window's, a moment later).
+void SettleWithBars();
 
 // The child of the bar whose tip is that text: the buttons that show pictures are named
 // by their tips. Null when none is.

@@ -78,16 +78,7 @@ std::string Shot(wxWindow* window, const std::string& name)
 
 CMainFrame* Frame() { return g_pMainFrame; }
 
-void CloseFrame()
-{
-    if (Frame()) {
-        Frame()->Close(true);
-        kztest::WaitUntil([] {
-            wxTheApp->ProcessIdle();
-            return Frame() == nullptr;
-        }, "the main window to close");
-    }
-}
+void CloseFrame() { kztest::CloseProgram(); }
 
 void Command(int id)
 {
@@ -701,12 +692,7 @@ TEST_P(OrbEditorClick, TakesTheTypedCell)
         EXPECT_EQ(boxes.Count(), 0u);
         EXPECT_EQ(g_dOrbTables[0][0], c.stored);
     }
-    if (g_pOrbisFrame)
-        g_pOrbisFrame->Close(true);
-    kztest::WaitUntil([] {
-        wxTheApp->ProcessIdle();
-        return g_pOrbisFrame == nullptr;
-    }, "the orb editor to close");
+    kztest::CloseOrbEditor();
     COrbisDoc::LoadOrbTables(nullptr, -1, 0);  // the next case starts from the defaults
     CloseFrame();
 }

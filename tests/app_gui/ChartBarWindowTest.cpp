@@ -332,7 +332,7 @@ TEST_F(ChartBarWindow, TheDateBarKeepsItsHeightAcrossSwitches)
     const auto showText = [this] {
         m_doc.ChartKind = kChartTransit;
         m_bar->ShowTextBar();
-        kztest::Pump(50);
+        kztest::Settle();
     };
     showText();
     const int bar = m_bar->GetSize().y;
@@ -341,7 +341,7 @@ TEST_F(ChartBarWindow, TheDateBarKeepsItsHeightAcrossSwitches)
         SCOPED_TRACE(round);
         m_doc.ChartKind = kChartRadix;
         m_bar->ShowPartnerBar();
-        kztest::Pump(50);
+        kztest::Settle();
         showText();
         EXPECT_EQ(m_bar->GetSize().y, bar);
         EXPECT_EQ(m_bar->DateEdit()->GetSize().y, date);
@@ -383,8 +383,10 @@ TEST_F(ChartBarWindow, ChoosingAPartnerReachesTheMainWindowWithItsId)
     const wxRect r = m_bar->Choice()->GetScreenRect();
     m_frame->Raise();
     kztest::PointerTo(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+    const int popups = kztest::PopupWindowCount();
     sim.MouseClick();
-    kztest::Pump(500);
+    kztest::WaitUntil([&] { return kztest::PopupWindowCount() > popups; }, "the list of persons open");
+    kztest::Settle();
     Shot("kombin_list_open", 200);
     sim.Char(WXK_DOWN);
     kztest::Settle();

@@ -74,17 +74,10 @@ protected:
     void TearDown() override
     {
         SetGifFileAsker(nullptr);
-        App().DocManager()->CloseDocuments(true);
-        kztest::Pump(100);
+        kztest::CloseCharts();
     }
 
-    static CKairoscopeDoc* Open()
-    {
-        g_strHouseSystem = "P";
-        CKairoscopeDoc* doc = App().OpenChartOfId(std::to_string(s_ids.firstId));
-        kztest::Pump(250);
-        return doc;
-    }
+    static CKairoscopeDoc* Open() { return kztest::OpenChart(s_ids.firstId); }
 
     // The save dialog answers with this path and notes what it proposed.
     static void AnswerSaveDialog(const std::string& answer)
@@ -139,7 +132,7 @@ protected:
         event.SetEventObject(combo);
         event.SetInt(index);
         combo->GetEventHandler()->ProcessEvent(event);
-        kztest::Pump(100);
+        kztest::SettleWithBars();
     }
 
     static inline kztest::PersonsFixture s_ids;
@@ -208,8 +201,7 @@ TEST_F(ChartCommands, TransitSearchFromTheChartToolbar)
     kztest::SizeChartArea(1000, 640);
     CKairoscopeDoc* doc = Open();
     ASSERT_NE(doc, nullptr);
-    kztest::ChooseFromMenu(ID_KIND_RADIX + 6);
-    kztest::Pump(300);
+    kztest::ChooseFromMenu(ID_KIND_RADIX + 6);  // waits until the bars are laid out for the kind
     ASSERT_EQ(doc->ChartKind, kChartTransit);
     CRadixBar* bar = g_pMainFrame->RadixBar();
 
@@ -293,7 +285,6 @@ TEST_F(ChartCommands, PersonAndPlacesDialogsFromTheMenu)
         kztest::ChooseFromMenu(ID_EDIT_PERSON);
         ASSERT_TRUE(edit.Done());
     }
-    kztest::Pump(200);
     CDaoGebDataInfo row;
     row.SetFilter("ID = ?", {COleVariant(s_ids.firstId)});
     row.Open();
@@ -333,7 +324,8 @@ TEST_F(ChartCommands, EditingAPersonDeletedElsewhereOffersToCloseTheChart)
         SCOPED_TRACE(answer == IDYES ? "Ja" : "Nein");
         kztest::MessageCapture boxes(answer);
         kztest::ChooseFromMenu(ID_EDIT_PERSON);
-        kztest::Pump(300);
+        // "Ja" closes the chart once the command is over.
+        kztest::WaitUntil([&] { return open() == (answer == IDNO); }, "the chart kept or closed as answered");
         ASSERT_EQ(boxes.Count(), 1u);
         const MessageBoxRequest& box = boxes.Messages()[0];
         EXPECT_NE(box.text.find("„" + name + "“"), std::string::npos) << box.text;

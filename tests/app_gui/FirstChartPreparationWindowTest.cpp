@@ -3,7 +3,6 @@
 // tables an open designer or the next chart takes, the count of open charts, a document or
 // a window. The first chart after it is drawn exactly as the same chart drawn later.
 #include <algorithm>
-#include <chrono>
 #include <iterator>
 #include <vector>
 
@@ -28,13 +27,11 @@ using kztest::App;
 
 constexpr long kEinstein = 3;  // in the persons database the program ships
 
-// The program falls idle as often as it asks to, for at most two seconds.
+// The program falls idle as often as it asks to, its events run in between.
 void IdleUntilSatisfied()
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (std::chrono::steady_clock::now() < end && wxTheApp->ProcessIdle())
-        kztest::Pump(1);
-    kztest::Pump(50);
+    kztest::WaitUntil([] { return !wxTheApp->ProcessIdle(); }, "the program asking for no more idle time");
+    kztest::Settle();
 }
 
 std::vector<COLORREF> ColourTables()

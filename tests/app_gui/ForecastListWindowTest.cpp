@@ -713,12 +713,7 @@ TEST_F(ForecastListWindow, FourWindowsSideBySide)
                                    std::filesystem::copy_options::overwrite_existing);
     }
     g_pMainFrame->SetSize(10, 10, 1100, 760);
-    if (g_pOrbisFrame)
-        g_pOrbisFrame->Close(true);
-    kztest::WaitUntil([] {
-        wxTheApp->ProcessIdle();
-        return g_pOrbisFrame == nullptr;
-    }, "the orb editor to close");
+    kztest::CloseOrbEditor();
 }
 
 // "von:" typed, Tab, "bis:" typed and OK at once, before anything was coupled: the field
@@ -908,7 +903,8 @@ protected:
         {
             kztest::MessageCapture keepNothing(IDNO);
             view->GetFrame()->Close();
-            kztest::Pump(200);
+            kztest::WaitUntil([] { return kztest::TextWindow() == nullptr; }, "the text window closed");
+            kztest::Settle();
         }
         std::multiset<std::string> rows;
         std::ifstream file(stem + ".txt");

@@ -155,10 +155,10 @@ protected:
         m_frame->SetClientSize(700, 500);
         m_frame->Show();
         kztest::PumpUntil([&] { return m_view->GetClientSize() == wxSize(700, 500); }, 2000);
-        kztest::Pump(200);
+        kztest::Settle();
         m_view->ZoomToBand(KzRect{200, 100, 500, 400});
         m_view->Refresh();
-        kztest::Pump(100);
+        kztest::Settle();
         m_before = kztest::ViewSnapshot::Of(*m_view);
     }
 

@@ -374,7 +374,7 @@ bool ChooseColourInGtkChooser(const std::function<void()>& open, const std::stri
     open();
     const bool closed = chooser.WaitGone();
     confirm.Stop();
-    Pump(300);
+    Settle();
     return found && closed;
 }
 

@@ -672,7 +672,8 @@ TEST_P(TextRoadOut, AsksOnceAndFollowsTheAnswer)
     });
     DialogActor format("Speichern", [](wxDialog* d) {
         auto* dialog = static_cast<CWarningSaveMdb*>(d);
-        // The user reads the dialog first: the program idles with the focus in it.
+        // The user reads the dialog first: the program idles with the focus in it, its
+        // own timers ending meanwhile (a while, not a state, is what is tried here).
         d->Raise();
         dialog->TextButton()->SetFocus();
         kztest::Pump(300);
@@ -685,7 +686,9 @@ TEST_P(TextRoadOut, AsksOnceAndFollowsTheAnswer)
     kztest::PumpUntil([&] { return !asked.empty(); }, kPatience);
     if (answer != IDCANCEL)
         kztest::PumpUntil([&] { return road.left(s); }, kPatience);
-    kztest::Pump(300);  // time enough for a second question
+    // Time enough for a second question: one would come from a timer of the program's,
+    // so no state tells that none comes.
+    kztest::Pump(300);
     SetMessageBoxHandler(old);
 
     ASSERT_EQ(asked.size(), 1u) << (asked.empty() ? std::string() : asked.back());

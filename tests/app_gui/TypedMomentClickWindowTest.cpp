@@ -222,6 +222,8 @@ TEST_P(TypedMomentAndClick, AsksOnceAndCarriesTheAnswerOutOnce)
         asked.push_back(r.text);
         if (c.duringQuestion && asked.size() == 1)
             click();
+        // A while, not a state: the program must take the click, and what its own timers
+        // do after a click (keys held up to 300 ms), while the user still reads.
         kztest::Pump(400);
         return asked.size() == 1 ? answer : IDCANCEL;
     });
@@ -229,7 +231,7 @@ TEST_P(TypedMomentAndClick, AsksOnceAndCarriesTheAnswerOutOnce)
         auto* dialog = static_cast<CWarningSaveMdb*>(d);
         d->Raise();
         dialog->TextButton()->SetFocus();
-        kztest::Pump(400);
+        kztest::Pump(400);  // the user reads the dialog: a while, as above
         ClickAt(dialog->TextButton(), wxPoint(8, dialog->TextButton()->GetSize().y / 2));
         d->EndModal(wxID_OK);
     });
@@ -242,7 +244,9 @@ TEST_P(TypedMomentAndClick, AsksOnceAndCarriesTheAnswerOutOnce)
         kztest::PumpUntil(
             [&] { return Clicked(doc, c, editor) && TakesTyped(c, KalenderBarModel::MomentOf(*doc), moment); },
             kPatience);
-    kztest::Pump(600);  // time enough for a second question
+    // Time enough for a second question: one would come from a timer of the program's
+    // (the longest holds keys for 300 ms), so no state tells that none comes.
+    kztest::Pump(600);
     SetMessageBoxHandler(old);
 
     ASSERT_EQ(asked.size(), 1u) << asked.back();

@@ -221,6 +221,18 @@ int PopupMenuCount()
     return menus;
 }
 
+int PopupWindowCount()
+{
+    int popups = 0;
+    for (void* window : MappedToplevels()) {
+        const bool ours = std::any_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(),
+                                      [window](wxWindow* w) { return w->GetHandle() == window; });
+        if (!ours && std::string(G().typeName(window)) != "GtkTooltipWindow")
+            ++popups;
+    }
+    return popups;
+}
+
 bool GtkWindowShown(const std::string& type)
 {
     for (void* window : MappedToplevels())

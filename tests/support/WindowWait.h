@@ -59,6 +59,9 @@ bool PopupMenuShown();
 // How many popup or drop-down menus of this process are on the screen (a submenu opened
 // from a menu counts as one more).
 int PopupMenuCount();
+// How many windows the toolkit shows on its own are on the screen: popup menus,
+// drop-down lists, GTK's dialogs (no window of the program's, no tooltip).
+int PopupWindowCount();
 // True while a window of that GTK type ("GtkFileChooserDialog", "GtkPrintUnixDialog",
 // "GtkMessageDialog", ...) is on the screen.
 bool GtkWindowShown(const std::string& type);
