@@ -22,7 +22,8 @@
 // TextChosenInTextWindow: the same texts; the text window opened as a user opens it
 // ("Horoskop", "Export", "Export Text", OK), the Moon chosen in its body list. Timed: from
 // the Return that chooses "Sonne" in the dropped list until the long text stands drawn in
-// the window. Target for both: within 1 s.
+// the window. Target for both: within 1 s. Their counter last_ran_ms: from the click
+// until the program last ran before it fell idle, the work it still does after drawing.
 //
 // The clicks land where the program puts its controls on a screen of 1280 x 1024 with a
 // window manager: run it under xvfb-run -a -s "-screen 0 1280x1024x24" with openbox.
@@ -41,8 +42,6 @@
 #include "CAstroDataBase.h"
 #include "DataStringIds.h"
 #include "RouteTexts.h"
-#include "SettingValues.h"
-#include "ShellSettings.h"
 #include "StatisticPersons.h"
 #include "StringTable.h"
 #include "XWatchSupport.h"
@@ -140,6 +139,7 @@ public:
         m_pid = Start(personId);
         return m_pid;
     }
+    pid_t Pid() const { return m_pid; }
     bool Idle() { return WaitForIdle(m_pid, seconds(30)); }
     // Fails the benchmark with what the user would not have seen.
     bool Fail(const char* what)
@@ -155,12 +155,29 @@ private:
 
 std::string g_persons200000, g_bundledPersons;
 std::vector<double> g_times;
+// For the texts: from the click until the program last ran before it fell idle, which
+// shows what it still does after the text is drawn.
+std::vector<double> g_lastRan;
 
 void ReportMedian(benchmark::State& state)
 {
     if (!g_times.empty())
         state.counters["median_ms"] = Median(g_times) * 1000.0;
+    if (!g_lastRan.empty())
+        state.counters["last_ran_ms"] = Median(g_lastRan) * 1000.0;
     g_times.clear();
+    g_lastRan.clear();
+}
+
+// The text drawn at that moment, the click at t0: the figure kept, and when the program
+// then last ran.
+void TextDrawn(benchmark::State& state, pid_t pid, Clock::time_point t0)
+{
+    g_times.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+    state.SetIterationTime(g_times.back());
+    Clock::time_point done;
+    if (WaitForIdle(pid, seconds(30), &done))
+        g_lastRan.push_back(std::chrono::duration<double>(done - t0).count());
 }
 
 // One search as the user makes it; false (the benchmark failed) when a step was not seen.
@@ -179,7 +196,7 @@ bool SearchOnce(benchmark::State& state, kztest::XInput& input, double& cpuMs)
     if (!ClickAt(input, kNewSelection) || !route.Idle() || !ClickAt(input, kSunInAries) || !route.Idle())
         return route.Fail("\"Sonne in Widder\" was not chosen");
     const Pixels empty = AreaPixels(kHitList);
-    const long long ranBefore = RunNs(pid);
+    const double ranBefore = ProcessorMs(pid);
     const auto t0 = Clock::now();
     ClickAt(input, kCalculate);
     Clock::time_point done;
@@ -187,7 +204,7 @@ bool SearchOnce(benchmark::State& state, kztest::XInput& input, double& cpuMs)
         return route.Fail("the program did not fall idle after \"Berechnen\"");
     if (ChangedShare(empty, AreaPixels(kHitList)) < 0.02)
         return route.Fail("no hits were listed");
-    cpuMs += static_cast<double>(RunNs(pid) - ranBefore) / 1e6;
+    cpuMs += ProcessorMs(pid) - ranBefore;
     g_times.push_back(std::chrono::duration<double>(done - t0).count());
     state.SetIterationTime(g_times.back());
     return true;
@@ -241,21 +258,23 @@ bool TreeOnce(benchmark::State& state, kztest::XInput& input)
     ClickAt(input, kTreeSun);
     if (!WaitUntil([&moon] { return Filled(moon, kChartText); }, seconds(30)))
         return route.Fail("the Sun's text was not drawn");
-    g_times.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
-    state.SetIterationTime(g_times.back());
+    TextDrawn(state, route.Pid(), t0);
     return true;
 }
 
-void TextFromClickInTree(benchmark::State& state)
+// The shipped persons and the text of the shape asked for; each iteration one route.
+void RunTextRoute(benchmark::State& state, bool (*once)(benchmark::State&, kztest::XInput&))
 {
     InstallPersons(g_bundledPersons);
     StoreTexts(static_cast<int>(state.range(0)));
     kztest::XInput input;
     for (auto _ : state)
-        if (!TreeOnce(state, input))
+        if (!once(state, input))
             break;
     ReportMedian(state);
 }
+
+void TextFromClickInTree(benchmark::State& state) { RunTextRoute(state, TreeOnce); }
 BENCHMARK(TextFromClickInTree)->ArgName("text")->Arg(0)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The body list dropped down with a click; then the key moves in it.
@@ -290,50 +309,22 @@ bool TextWindowOnce(benchmark::State& state, kztest::XInput& input)
     input.PressKey(XK_Return);
     if (!WaitUntil([&moon] { return Filled(moon, kWindowText); }, seconds(30)))
         return route.Fail("the Sun's text was not drawn");
-    g_times.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
-    state.SetIterationTime(g_times.back());
+    TextDrawn(state, route.Pid(), t0);
     return true;
 }
 
-void TextChosenInTextWindow(benchmark::State& state)
-{
-    InstallPersons(g_bundledPersons);
-    StoreTexts(static_cast<int>(state.range(0)));
-    kztest::XInput input;
-    for (auto _ : state)
-        if (!TextWindowOnce(state, input))
-            break;
-    ReportMedian(state);
-}
+void TextChosenInTextWindow(benchmark::State& state) { RunTextRoute(state, TextWindowOnce); }
 BENCHMARK(TextChosenInTextWindow)->ArgName("text")->Arg(0)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kz-process-route-bench";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "common");
-    setenv("KAIROSCOPE_CONFIG", (dir / "Kairoscope.ini").c_str(), 1);
-    setenv("KAIROSCOPE_COMMON_FILES", (dir / "common").c_str(), 1);
-    if (!OpenWatch()) {
-        std::fprintf(stderr, "kz_process_route_bench: no display. Run it under xvfb-run -a.\n");
+    const std::filesystem::path dir = SetUpProgram("kz_process_route_bench");
+    if (dir.empty())
         return 1;
-    }
-    // The settings of a user who has "Horoskop öffnen" shown at every start.
-    ResetSettingsToDefaults();
-    LoadUser = 1;
-    SaveSettings();
-    // The first start seeds the shared folder: it is not measured.
-    FirstStartOfDatabase();
-    g_bundledPersons = (dir / "bundled.mdb").string();
-    std::filesystem::copy_file(CRegistryDB::FindDatabase('p'), g_bundledPersons,
-                               std::filesystem::copy_options::overwrite_existing);
+    g_bundledPersons = KeepShippedPersons(dir);
     g_persons200000 = (dir / "p200000.mdb").string();
     kztest::MakeGroupedPersonsDatabase(KZ_PLACES_DB, g_persons200000, 10, 20000, 4711);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    XCloseDisplay(g_display);
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

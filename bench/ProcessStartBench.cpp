@@ -29,8 +29,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "SettingValues.h"
-#include "ShellSettings.h"
 #include "StatisticPersons.h"
 #include "XWatchSupport.h"
 
@@ -217,28 +215,10 @@ BENCHMARK(FirstChartFromOpenDialog)->DenseRange(0, 2)->UseManualTime()->Unit(ben
 
 int main(int argc, char** argv)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kz-process-start-bench";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "common");
-    setenv("KAIROSCOPE_CONFIG", (dir / "Kairoscope.ini").c_str(), 1);
-    setenv("KAIROSCOPE_COMMON_FILES", (dir / "common").c_str(), 1);
-    if (!OpenWatch()) {
-        std::fprintf(stderr, "kz_process_start_bench: no display. Run it under xvfb-run -a.\n");
+    const std::filesystem::path dir = SetUpProgram("kz_process_start_bench");
+    if (dir.empty())
         return 1;
-    }
-    // The settings of a user who has the dialog shown at every start.
-    ResetSettingsToDefaults();
-    LoadUser = 1;
-    SaveSettings();
-    // The first start seeds the shared folder: it is not measured.
-    if (const pid_t pid = Start()) {
-        WaitForDialog(true, std::chrono::seconds(20));
-        Stop(pid);
-        WaitForDialog(false, std::chrono::seconds(5));
-    }
-    g_bundledPersons = (dir / "bundled.mdb").string();
-    std::filesystem::copy_file(CRegistryDB::FindDatabase('p'), g_bundledPersons,
-                               std::filesystem::copy_options::overwrite_existing);
+    g_bundledPersons = KeepShippedPersons(dir);
     const int layouts[3][2] = {{1, 8}, {1, 20000}, {10, 20000}};
     for (int i = 0; i < 3; ++i) {
         g_personsDbs[i] = (dir / ("p" + std::to_string(i) + ".mdb")).string();
@@ -249,9 +229,5 @@ int main(int argc, char** argv)
     g_firstChartDbs[2] = g_personsDbs[2];
     g_firstChartDbs[1] = (dir / "p50000.mdb").string();
     kztest::MakeGroupedPersonsDatabase(KZ_PLACES_DB, g_firstChartDbs[1], 1, 50000, 4711);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    XCloseDisplay(g_display);
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

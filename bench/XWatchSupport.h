@@ -5,6 +5,7 @@
 // program; what the user would see or wait for is all there is to go by.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include <X11/Xlib.h>
+#include <benchmark/benchmark.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <poll.h>
@@ -23,6 +25,8 @@
 #include <unistd.h>
 
 #include "CRegistryDB.h"
+#include "SettingValues.h"
+#include "ShellSettings.h"
 #include "XInputTestSupport.h"
 
 extern char** environ;
@@ -247,17 +251,25 @@ inline double ProcessorMs(pid_t pid)
 
 // The time all the program's threads have run so far, in ns, as the scheduler counts it
 // (to the nanosecond, where the processor time above counts whole ticks of 10 ms).
+// Negative while one of them waits for a processor: on a busy machine a working program
+// may stand still longer than an idle one sleeps.
 inline long long RunNs(pid_t pid)
 {
     long long sum = 0;
+    bool waiting = false;
     std::error_code error;
     for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
         std::ifstream file(task.path() / "schedstat");
         long long ns = 0;
         if (file >> ns)
             sum += ns;
+        std::ifstream stat(task.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        const size_t close = line.rfind(')');
+        waiting = waiting || (close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'R');
     }
-    return sum;
+    return waiting ? -1 : sum;
 }
 
 // The program has fallen idle: it has not run for 150 ms. The moment it last ran (as
@@ -270,7 +282,7 @@ inline bool WaitForIdle(pid_t pid, std::chrono::milliseconds limit, Clock::time_
     while (Clock::now() < end) {
         poll(nullptr, 0, 2);
         const long long now = RunNs(pid);
-        if (now != before) {
+        if (now < 0 || now != before) {
             before = now;
             since = Clock::now();
         } else if (Clock::now() - since >= std::chrono::milliseconds(150)) {
@@ -314,6 +326,48 @@ inline bool ChooseFirstPerson(pid_t pid, kztest::XInput& keys)
         return false;
     keys.PressKey(XK_Down);
     return WaitForIdle(pid, std::chrono::seconds(20));
+}
+
+// A fresh folder in the temporary folder, named after the benchmark, for the program's
+// settings and shared data; the display opened; the settings of a user who has
+// "Horoskop öffnen" shown at every start; the first start, which seeds the shared folder,
+// done unmeasured. The folder, or an empty path without a display.
+inline std::filesystem::path SetUpProgram(const std::string& benchmark)
+{
+    std::string name = benchmark;
+    std::replace(name.begin(), name.end(), '_', '-');
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "common");
+    setenv("KAIROSCOPE_CONFIG", (dir / "Kairoscope.ini").c_str(), 1);
+    setenv("KAIROSCOPE_COMMON_FILES", (dir / "common").c_str(), 1);
+    if (!OpenWatch()) {
+        std::fprintf(stderr, "%s: no display. Run it under xvfb-run -a.\n", benchmark.c_str());
+        return {};
+    }
+    ResetSettingsToDefaults();
+    LoadUser = 1;
+    SaveSettings();
+    FirstStartOfDatabase();
+    return dir;
+}
+
+// The persons database the program ships, as the first start left it, kept beside the
+// shared folder; its path.
+inline std::string KeepShippedPersons(const std::filesystem::path& dir)
+{
+    const std::string kept = (dir / "bundled.mdb").string();
+    std::filesystem::copy_file(CRegistryDB::FindDatabase('p'), kept, std::filesystem::copy_options::overwrite_existing);
+    return kept;
+}
+
+inline int RunBenchmarks(int& argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    XCloseDisplay(g_display);
+    return 0;
 }
 
 inline double Median(std::vector<double> values)

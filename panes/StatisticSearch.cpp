@@ -161,7 +161,11 @@ std::vector<StatisticSearch::Person> StatisticSearch::ReadPersons(Wanted wanted,
         return persons;
     CDaoGebDataInfo rs;
     rs.SetParameters({COleVariant(std::numeric_limits<long>::min())});
-    rs.Open(dbOpenSnapshot, "SELECT * FROM [Data] WHERE [Child] = 0 AND [Folder] = False AND [ID] > ? "
+    // The persons are read along the table itself, in the order of their IDs. The index of
+    // the group numbers that the program keeps for "Horoskop öffnen" would serve [Child] = 0
+    // as well, but would fetch every row on its own from elsewhere in the file: reading
+    // 200,000 persons took twice as long through it. The + keeps the database from using it.
+    rs.Open(dbOpenSnapshot, "SELECT * FROM [Data] WHERE +[Child] = 0 AND [Folder] = False AND [ID] > ? "
                             "ORDER BY [ID] LIMIT " + std::to_string(kRowsPerPage));
     int rows = 0;
     for (;;) {
