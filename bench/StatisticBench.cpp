@@ -24,9 +24,11 @@
 
 #include "AppBenchSupport.h"
 #include "COrbisDoc.h"
+#include "CDaoDatabase.h"
 #include "CRegistryDB.h"
 #include "CommandIds.h"
 #include "KzCommandIds.h"
+#include "PersonsIndexes.h"
 #include "ProgressSink.h"
 #include "StatisticPersons.h"
 #include "StatisticSearch.h"
@@ -116,6 +118,12 @@ void Prepare()
     g_small = g_strPersonsDb;
     g_large = g_folder + "/pGross.mdb";
     kztest::MakeGroupedPersonsDatabase(KZ_PLACES_DB, g_large, 10, 20000, 4711);
+    // The files as the user has them: the program adds its indexes at the first opening.
+    for (const std::string& path : {g_small, g_large}) {
+        CDaoDatabase db;
+        db.Open(path);
+        PersonsIndexes::Ensure(db);
+    }
     done = true;
 }
 

@@ -25,9 +25,7 @@
 
 #include "AppBenchSupport.h"
 #include "CAstroDataBase.h"
-#include "CDaoDatabase.h"
 #include "CChildFrame.h"
-#include "CDaoTransaction.h"
 #include "CommandIds.h"
 #include "CKairoscopeDoc.h"
 #include "CKairoscopeView.h"
@@ -40,6 +38,7 @@
 #include "CRichView.h"
 #include "DataStringIds.h"
 #include "KzCommandIds.h"
+#include "RouteTexts.h"
 #include "SettingValues.h"
 #include "StringTable.h"
 #include "TextSelection.h"
@@ -49,8 +48,8 @@ namespace {
 using kzbench::App;
 
 kztest::PersonsFixture g_ids;
-constexpr const char* kSunId = "001000000";
-constexpr const char* kMoonId = "002000000";
+using kzbench::kMoonId;
+using kzbench::kSunId;
 
 // A long interpretation of about 200 KB in paragraphs of perParagraph sentences: as plain
 // text, or as RTF with a bold and an italic word in each sentence, as the text window
@@ -78,19 +77,8 @@ std::string LongText(bool rtf, int perParagraph)
 // a line.
 void StoreSunAndMoon(const std::string& sunTitle, const std::string& sunText)
 {
-    const std::string path = CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_TXTDB_DEFAULT_FEMALE));
-    std::filesystem::remove(path);
-    CAstroDataBase creator;
-    creator.m_strFilePath = path;
-    creator.CreateTextTables();
-    CDaoDatabase db;
-    db.Open(path);
-    CDaoTransaction transaction(db);
-    db.Execute("INSERT INTO [AstroTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
-               {COleVariant(std::string(kSunId)), COleVariant(sunTitle), COleVariant(sunText)});
-    db.Execute("INSERT INTO [AstroTexte] (TextID, Titel, Text) VALUES (?, ?, ?)",
-               {COleVariant(std::string(kMoonId)), COleVariant("Der Mond"), COleVariant("Eine Zeile.")});
-    transaction.Commit();
+    kzbench::StoreSunAndMoon(CAstroDataBase::ResolveTextDatabasePath(LoadKzString(IDS_TXTDB_DEFAULT_FEMALE)),
+                             sunTitle, sunText);
 }
 
 // The Sun's meaning 200 KB long.
@@ -199,28 +187,8 @@ void OpenInChartTextMode(benchmark::State& state)
 }
 BENCHMARK(OpenInChartTextMode)->Apply(TextShapes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The user's route. The long texts as the user met them: 0 some 3,400 short paragraphs
-// (200 KB) of plain text, 1 the same as RTF, 2 one paragraph of 260 KB without a break.
-std::string RouteText(int shape)
-{
-    if (shape == 2) {
-        std::string text;
-        while (text.size() < 260 * 1024)
-            text += "Die Sonne im Löwen bedeutet Wärme und Großzügigkeit, sie strahlt und wärmt. ";
-        return text;
-    }
-    const bool rtf = shape == 1;
-    std::string text = rtf ? "{\\rtf1\\ansi\\ansicpg1252\\uc1{\\fonttbl{\\f1\\fnil\\fcharset0 Times New Roman;}}\r\n" : "";
-    for (int n = 0; text.size() < 200 * 1024; ++n) {
-        if (rtf)
-            text += "\\pard\\plain\\f1\\fs24 Zeile " + std::to_string(n) + ": die {\\b Sonne} im L\\'f6wen gibt W\\'e4rme.\\par\r\n";
-        else
-            text += "Zeile " + std::to_string(n) + ": die Sonne im Löwen gibt Wärme und Licht.\r\n";
-    }
-    return rtf ? text + "}" : text;
-}
-
-void StoreRouteTexts(int shape) { StoreSunAndMoon("Die Sonne", RouteText(shape)); }
+// The user's route, with the long texts as the user met them (RouteText).
+void StoreRouteTexts(int shape) { StoreSunAndMoon("Die Sonne", kzbench::RouteText(shape)); }
 
 void RouteShapes(benchmark::internal::Benchmark* bench)
 {

@@ -26,11 +26,20 @@ endif()
 # times the figure with 8 and under 0.3 s with 200,000. Run under xvfb-run.
 if(TARGET Kairoscope40)
   find_package(X11 REQUIRED)
-  add_executable(kz_process_start_bench ${CMAKE_CURRENT_LIST_DIR}/ProcessStartBench.cpp
-                 ${CMAKE_SOURCE_DIR}/tests/panes/StatisticPersons.cpp)
-  target_include_directories(kz_process_start_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/panes)
-  target_link_libraries(kz_process_start_bench PRIVATE kz_app_core X11::X11 benchmark::benchmark)
-  target_compile_definitions(kz_process_start_bench PRIVATE KZ_PROGRAM="$<TARGET_FILE:Kairoscope40>"
-                             KZ_PLACES_DB="${KZ_DATA_BUILD_DIR}/wOrte.mdb")
-  add_dependencies(kz_process_start_bench Kairoscope40 kz_glyphwerk_font kz_initial_databases kz_places_db)
+  # The user's routes through the whole program, from outside as well: the statistics
+  # search from "Berechnen" and the long texts from the click until drawn. Targets: the
+  # search within 1.5 times the search alone, the texts within 1 s.
+  foreach(bench IN ITEMS kz_process_start_bench:ProcessStartBench kz_process_route_bench:ProcessRouteBench)
+    string(REPLACE ":" ";" parts ${bench})
+    list(GET parts 0 target)
+    list(GET parts 1 source)
+    add_executable(${target} ${CMAKE_CURRENT_LIST_DIR}/${source}.cpp
+                   ${CMAKE_SOURCE_DIR}/tests/panes/StatisticPersons.cpp
+                   ${CMAKE_SOURCE_DIR}/tests/app_gui/XInputTestSupport.cpp)
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/panes ${CMAKE_SOURCE_DIR}/tests/app_gui)
+    target_link_libraries(${target} PRIVATE kz_app_core X11::X11 benchmark::benchmark)
+    target_compile_definitions(${target} PRIVATE KZ_PROGRAM="$<TARGET_FILE:Kairoscope40>"
+                               KZ_PLACES_DB="${KZ_DATA_BUILD_DIR}/wOrte.mdb")
+    add_dependencies(${target} Kairoscope40 kz_glyphwerk_font kz_initial_databases kz_places_db)
+  endforeach()
 endif()

@@ -24,6 +24,7 @@
 #include "GermanSortKeys.h"
 #include "PersonRowFields.h"
 #include "CRegistryDB.h"
+#include "CSqliteStatement.h"
 #include "StatisticStringIds.h"
 #include "CLayOut.h"
 
@@ -63,12 +64,21 @@ bool AsksLibraryBodySignsOnly(const StatisticCriteria& criteria)
     return true;
 }
 
-std::string HitName(const CDaoGebDataInfo& row)
+std::string HitName(const std::string& surname, const std::string& firstName)
 {
-    std::string name = row.m_Name;
-    if (!row.m_Name.empty() && !row.m_Vorname.empty())
+    std::string name = surname;
+    if (!surname.empty() && !firstName.empty())
         name += ", ";
-    return name + row.m_Vorname;
+    return name + firstName;
+}
+
+// The rows of the persons table, at least as many as the persons: read from the smallest
+// index page by page, a few milliseconds for many thousands. Reserved before the read,
+// the persons are not moved again and again as their list grows.
+size_t RowsOfTable(CDaoDatabase& persons)
+{
+    CSqliteStatement count(persons.RequireHandle(), "SELECT COUNT(*) FROM [Data]");
+    return count.Step() ? static_cast<size_t>(count.ColumnInt64(0)) : 0;
 }
 
 // The group rows' names by their number, read once instead of once per hit.
@@ -103,7 +113,7 @@ StatisticSearch::~StatisticSearch() = default;
 
 StatisticSearch::Person StatisticSearch::ReadPerson(const CDaoGebDataInfo& row)
 {
-    return {ReadPersonRow(row), HitName(row), row.m_Name, row.m_Vorname};
+    return {ReadPersonRow(row), row.m_Name, row.m_Vorname};
 }
 
 bool StatisticSearch::TestPerson(const Person& p, const StatisticCriteria& criteria)
@@ -151,8 +161,8 @@ bool StatisticSearch::TestPersonQuickly(const Person& p, const StatisticCriteria
 // is told from the first moment on. (The whole table read at once and sorted by name
 // first kept the user waiting seconds before the first count.)
 template <typename Wanted>
-std::vector<StatisticSearch::Person> StatisticSearch::ReadPersons(Wanted wanted, StatisticProgress* progress,
-                                                                  bool& stopped)
+std::vector<StatisticSearch::Person> StatisticSearch::ReadPersons(Wanted wanted, size_t most,
+                                                                  StatisticProgress* progress, bool& stopped)
 {
     constexpr long kRowsPerPage = 512;
     stopped = progress && !progress->Reading(0);
@@ -161,8 +171,13 @@ std::vector<StatisticSearch::Person> StatisticSearch::ReadPersons(Wanted wanted,
         return persons;
     CDaoGebDataInfo rs;
     rs.SetParameters({COleVariant(std::numeric_limits<long>::min())});
-    rs.Open(dbOpenSnapshot, "SELECT * FROM [Data] WHERE [Child] = 0 AND [Folder] = False AND [ID] > ? "
+    // The persons are read along the table itself, in the order of their IDs. The index of
+    // the group numbers that the program keeps for "Horoskop öffnen" would serve [Child] = 0
+    // as well, but would fetch every row on its own from elsewhere in the file: reading
+    // 200,000 persons took twice as long through it. The + keeps the database from using it.
+    rs.Open(dbOpenSnapshot, "SELECT * FROM [Data] WHERE +[Child] = 0 AND [Folder] = False AND [ID] > ? "
                             "ORDER BY [ID] LIMIT " + std::to_string(kRowsPerPage));
+    persons.reserve(std::min(most, RowsOfTable(*rs.m_pDatabase)));
     int rows = 0;
     for (;;) {
         long inPage = 0, last = 0;
@@ -186,7 +201,8 @@ std::vector<StatisticSearch::Person> StatisticSearch::ReadPersons(Wanted wanted,
 }
 
 template <typename Wanted>
-StatisticResult StatisticSearch::Run(const StatisticCriteria& criteria, Wanted wanted, StatisticProgress* progress)
+StatisticResult StatisticSearch::Run(const StatisticCriteria& criteria, Wanted wanted, size_t most,
+                                     StatisticProgress* progress)
 {
     StatisticResult result;
     if (!criteria.HasCriterion())
@@ -194,7 +210,7 @@ StatisticResult StatisticSearch::Run(const StatisticCriteria& criteria, Wanted w
     bool begun = false;
     try {
         bool stoppedReading = false;
-        const std::vector<Person> persons = ReadPersons(wanted, progress, stoppedReading);
+        const std::vector<Person> persons = ReadPersons(wanted, most, progress, stoppedReading);
         if (stoppedReading) {
             result.stopped = result.unread = true;
             return result;
@@ -242,7 +258,7 @@ StatisticResult StatisticSearch::Run(const StatisticCriteria& criteria, Wanted w
         for (int i : met) {
             const Person& p = persons[i];
             const auto group = groups.find(p.row.group);
-            result.hits.push_back({p.row.id, p.hitName, group == groups.end() ? std::string() : group->second, p.row.mw != 0});
+            result.hits.push_back({p.row.id, HitName(p.surname, p.firstName), group == groups.end() ? std::string() : group->second, p.row.mw != 0});
         }
     } catch (const CDaoException& e) {
         result.error = DatabaseFailureText(IDS_STAT_DB_FAILED, g_strPersonsDb, e);
@@ -254,7 +270,7 @@ StatisticResult StatisticSearch::Run(const StatisticCriteria& criteria, Wanted w
 
 StatisticResult StatisticSearch::SearchAllPersons(const StatisticCriteria& criteria, StatisticProgress* progress)
 {
-    return Run(criteria, [](long) { return true; }, progress);
+    return Run(criteria, [](long) { return true; }, std::numeric_limits<size_t>::max(), progress);
 }
 
 StatisticResult StatisticSearch::SearchWithinHits(const StatisticCriteria& criteria,
@@ -265,7 +281,7 @@ StatisticResult StatisticSearch::SearchWithinHits(const StatisticCriteria& crite
     std::unordered_set<long> ids;
     for (const StatisticHit& hit : hits)
         ids.insert(hit.id);
-    StatisticResult found = Run(criteria, [&ids](long id) { return ids.count(id) != 0; }, progress);
+    StatisticResult found = Run(criteria, [&ids](long id) { return ids.count(id) != 0; }, ids.size(), progress);
     // Stopped before any was tested: every hit stays.
     if (found.unread) {
         found.hits = hits;

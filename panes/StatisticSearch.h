@@ -66,15 +66,15 @@ private:
     // A person row as the search needs it.
     struct Person {
         PersonRow row;
-        std::string hitName;
-        std::string surname, firstName;  // as the hits are sorted
+        std::string surname, firstName;  // as the hits are sorted and named
     };
-    // Tests the persons that wanted() accepts; the hits in the order of the names.
+    // Tests the persons that wanted() accepts, at most `most` of them; the hits in the
+    // order of the names.
     template <typename Wanted>
-    StatisticResult Run(const StatisticCriteria& criteria, Wanted wanted, StatisticProgress* progress);
+    StatisticResult Run(const StatisticCriteria& criteria, Wanted wanted, size_t most, StatisticProgress* progress);
     // The wanted persons; stopped (the progress answering false) with those read so far.
     template <typename Wanted>
-    static std::vector<Person> ReadPersons(Wanted wanted, StatisticProgress* progress, bool& stopped);
+    static std::vector<Person> ReadPersons(Wanted wanted, size_t most, StatisticProgress* progress, bool& stopped);
     static Person ReadPerson(const CDaoGebDataInfo& row);
     bool TestPerson(const Person& person, const StatisticCriteria& criteria);
     // The person's whole chart computed and tested, or for sign criteria of the library

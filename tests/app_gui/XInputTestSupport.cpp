@@ -45,12 +45,16 @@ void XInput::Button(bool down)
     XSync(m_display, False);
 }
 
-void XInput::CtrlKey(char key)
+void XInput::CtrlKey(char key) { Chord(XK_Control_L, key); }
+
+void XInput::AltKey(char key) { Chord(XK_Alt_L, key); }
+
+void XInput::Chord(unsigned long modifier, char key)
 {
-    Key(XK_Control_L, true);
+    Key(modifier, true);
     Key(static_cast<unsigned char>(key), true);
     Key(static_cast<unsigned char>(key), false);
-    Key(XK_Control_L, false);
+    Key(modifier, false);
 }
 
 void XInput::PressKey(unsigned long keysym)

@@ -23,11 +23,14 @@ public:
     void Button(bool down);
     // Ctrl held while the key goes down and up.
     void CtrlKey(char key);
+    // Alt held likewise: the menu bar's letters.
+    void AltKey(char key);
     // The key (an X keysym: XK_Return ...) pressed and let go.
     void PressKey(unsigned long keysym);
 
 private:
     void Key(unsigned long keysym, bool down);
+    void Chord(unsigned long modifier, char key);
 
     _XDisplay* m_display = nullptr;
     void* m_library = nullptr;
