@@ -68,8 +68,8 @@ private:
         PersonRow row;
         std::string surname, firstName;  // as the hits are sorted and named
     };
-    // Tests the persons that wanted() accepts, at most `most` of them; the hits in the
-    // order of the names.
+    // Tests the persons that wanted() accepts (at most `most` of them, for the room kept
+    // for them before reading); the hits in the order of the names.
     template <typename Wanted>
     StatisticResult Run(const StatisticCriteria& criteria, Wanted wanted, size_t most, StatisticProgress* progress);
     // The wanted persons; stopped (the progress answering false) with those read so far.
