@@ -225,11 +225,13 @@ TEST_F(StatisticWindow, SunInAriesIsFoundAndAClickedHitShowsInTheStartingWindow)
     EXPECT_EQ(g_nLastPersonID, hitId);
     // Each double click a few pixels beside the last: the toolkit takes it as a double
     // click of its own, not as the third click of the one before, however soon it comes.
+    // The list's inner window hands each one on to the list, so one is seen more than once.
     kztest::EventCount doubleClicks(wxEVT_LEFT_DCLICK);
     for (int i = 0; i < 3; ++i) {
+        const int before = doubleClicks.Count();
         kztest::PointerTo(hits->ClientToScreen(itemRect.GetPosition() + wxPoint(45 + 15 * i, itemRect.height / 2)));
         sim.MouseDblClick();
-        kztest::WaitUntil([&] { return doubleClicks.Count() == i + 1; },
+        kztest::WaitUntil([&] { return doubleClicks.Count() > before; },
                           "double click " + std::to_string(i + 1) + " on the hit");
         kztest::Settle();
     }
