@@ -38,6 +38,9 @@ TEST(ProgramStarter, ArgumentsArriveWholeAndFailuresAreReported)
                               "Kairoscope Shared/x y"},
                              reason, [&code, held = std::move(held)](int c) { code = c; }));
     ASSERT_TRUE(Eventually([&] { return callback.expired(); })) << "the program never ended";
+    // The release of the last copy was a releasing write: with this fence, a report made
+    // before it is seen below.
+    std::atomic_thread_fence(std::memory_order_acquire);
     EXPECT_EQ(code.load(), -1);  // status 0 reports nothing
 
     ASSERT_TRUE(StartProgram({"sh", "-c", "exit 3"}, reason, [&](int c) { code = c; }));
