@@ -120,36 +120,13 @@ void WaitDeletedAtIdle(const std::function<bool()>& deleted, const std::string& 
     }, what);
 }
 
-// Counts the keys (Shift, Ctrl and Alt not counted) that reached a window of the program,
-// at the first event every key makes: a window that acts on a key there (a dialog on
-// Return) makes no key-down of it.
-class KeysTaken : public wxEventFilter {
-public:
-    KeysTaken() { wxEvtHandler::AddFilter(this); }
-    ~KeysTaken() override { wxEvtHandler::RemoveFilter(this); }
-    KeysTaken(const KeysTaken&) = delete;
-    KeysTaken& operator=(const KeysTaken&) = delete;
-
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == wxEVT_CHAR_HOOK) {
-            const int key = static_cast<wxKeyEvent&>(event).GetKeyCode();
-            if (key != WXK_SHIFT && key != WXK_CONTROL && key != WXK_ALT && key != WXK_RAW_CONTROL)
-                ++m_count;
-        }
-        return Event_Skip;
-    }
-    // Dispatches events until that many keys came (failing the test naming them
-    // otherwise), then until the toolkit settles.
-    void WaitFor(int keys, const std::string& what)
-    {
-        WaitUntil([&] { return m_count >= keys; }, what + " taken");
-        Settle();
-    }
-
-private:
-    int m_count = 0;
-};
+// Dispatches events until that many keys reached the program at the first event every key
+// makes (failing the test naming them otherwise), then until the toolkit settles.
+void WaitForKeys(const KeysSeen& taken, int keys, const std::string& what)
+{
+    WaitUntil([&] { return taken.Count() >= keys; }, what + " taken");
+    Settle();
+}
 
 }  // namespace
 
@@ -346,13 +323,13 @@ void TypeInto(wxWindow* edit, const char* keys, bool enter)
     wxGetTopLevelParent(edit)->Raise();
     edit->SetFocus();
     Settle();
-    KeysTaken taken;
+    KeysSeen taken(wxEVT_CHAR_HOOK);
     wxUIActionSimulator sim;
     sim.Char(WXK_HOME);
     sim.Text(keys);
     if (enter)
         sim.Char(WXK_RETURN);
-    taken.WaitFor(1 + static_cast<int>(std::strlen(keys)) + (enter ? 1 : 0), std::string("the keys \"") + keys + "\"");
+    WaitForKeys(taken, 1 + static_cast<int>(std::strlen(keys)) + (enter ? 1 : 0), std::string("the keys \"") + keys + "\"");
 }
 
 void MainWindowTest::TearDownTestSuite() { CloseProgram(); }
@@ -496,15 +473,15 @@ void SelectRowAndPressDelete(COpenDialog* d, long id)
     d->Raise();
     d->List()->SetFocus();
     Settle();
-    KeysTaken taken;
+    KeysSeen taken(wxEVT_CHAR_HOOK);
     wxUIActionSimulator sim;
     sim.Char(WXK_HOME);
     for (long i = 0; i < row; ++i)
         sim.Char(WXK_DOWN);
-    taken.WaitFor(static_cast<int>(row) + 1, "the arrow keys");
+    WaitForKeys(taken, static_cast<int>(row) + 1, "the arrow keys");
     ASSERT_EQ(d->List()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), row);
     sim.Char(WXK_DELETE);
-    taken.WaitFor(static_cast<int>(row) + 2, "the Delete key");
+    WaitForKeys(taken, static_cast<int>(row) + 2, "the Delete key");
 }
 
 }  // namespace kztest

@@ -266,7 +266,7 @@ void EndOpenWindows()
 
 int KeysSeen::FilterEvent(wxEvent& event)
 {
-    if (event.GetEventType() == wxEVT_KEY_DOWN) {
+    if (event.GetEventType() == m_at) {
         const int key = static_cast<wxKeyEvent&>(event).GetKeyCode();
         if (key != WXK_SHIFT && key != WXK_CONTROL && key != WXK_ALT && key != WXK_RAW_CONTROL)
             ++m_count;

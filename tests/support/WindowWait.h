@@ -181,10 +181,12 @@ private:
 };
 
 // Counts the keys (Shift, Ctrl and Alt not counted) that reached a window of the program:
-// a typed text has been taken once as many keys as it has letters came down.
+// a typed text has been taken once as many keys as it has letters came down. Counted at
+// key-down unless told; a window that acts on a key at the char hook (a dialog on Return)
+// makes no key-down of it, so count there for such a window.
 class KeysSeen : public wxEventFilter {
 public:
-    KeysSeen() { wxEvtHandler::AddFilter(this); }
+    explicit KeysSeen(wxEventType at = wxEVT_KEY_DOWN) : m_at(at) { wxEvtHandler::AddFilter(this); }
     ~KeysSeen() override { wxEvtHandler::RemoveFilter(this); }
     KeysSeen(const KeysSeen&) = delete;
     KeysSeen& operator=(const KeysSeen&) = delete;
@@ -193,6 +195,7 @@ public:
     int Count() const { return m_count; }
 
 private:
+    wxEventType m_at;
     int m_count = 0;
 };
 
