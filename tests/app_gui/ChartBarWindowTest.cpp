@@ -211,6 +211,9 @@ TEST_F(ChartBarWindow, EveryKindGetsItsLayoutAndItsListsAtTwoWidths)
     for (const int width : {1280, 800}) {
         m_frame->SetSize(0, 0, width, 700);
         kztest::Settle();
+        // Every layout has one height, buttons alone too: the charts below stay where they are.
+        int height = -1;
+        wxRect charts;
         for (const Layout& l : layouts) {
             SCOPED_TRACE(l.name);
             m_doc.ChartKind = l.kind;
@@ -239,6 +242,13 @@ TEST_F(ChartBarWindow, EveryKindGetsItsLayoutAndItsListsAtTwoWidths)
                 right = r.GetRight();
             }
             EXPECT_LE(m_bar->GetScreenRect().GetRight(), m_frame->GetScreenRect().GetRight());
+            kztest::Settle();
+            if (height < 0) {
+                height = m_bar->GetSize().y;
+                charts = m_frame->GetClientWindow()->GetScreenRect();
+            }
+            EXPECT_EQ(m_bar->GetSize().y, height);
+            EXPECT_EQ(m_frame->GetClientWindow()->GetScreenRect(), charts);
             Shot(std::string(l.name) + "_" + std::to_string(width));
         }
     }
