@@ -263,6 +263,12 @@ void CRadixBar::Refit(bool showPane)
         SetSize(placed);
         return;
     }
+    // Floating, its window is made to fit the layout: the docking manager keeps the size
+    // the window had, and a longer layout was cut off.
+    if (pane.IsFloating() && pane.frame) {
+        pane.frame->SetClientSize(size);
+        pane.FloatingSize(pane.frame->GetSize());
+    }
     if (showPane)
         pane.Show();
     PaneLayoutBatch::Request(*aui);

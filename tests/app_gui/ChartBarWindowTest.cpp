@@ -358,6 +358,37 @@ TEST_F(ChartBarWindow, TheDateBarKeepsItsHeightAcrossSwitches)
     }
 }
 
+// Floated out of its dock, the bar's window takes the width of each layout, a longer one
+// and a shorter one, and docked again it lies where it was.
+TEST_F(ChartBarWindow, AFloatingBarTakesTheWidthOfEachLayout)
+{
+    m_bar->SetDocument(&m_doc);
+    wxAuiManager& aui = m_frame->Aui();
+    aui.GetPane("ChartBar").Float();
+    aui.Update();
+    kztest::Settle();
+    const auto show = [this](UINT kind, void (ChartBarLayouts::*layout)()) {
+        m_doc.ChartKind = kind;
+        m_doc.m_nLastShownKind = -1;
+        (m_frame->GetChartBar()->*layout)();
+        kztest::Settle();
+        return m_bar->GetClientSize();
+    };
+    const wxSize plain = show(kChartRadix, &ChartBarLayouts::ShowPlainBar);
+    const wxSize transit = show(kChartTransit, &ChartBarLayouts::ShowTransitBar);
+    const wxRect floating = m_bar->GetScreenRect();
+    EXPECT_TRUE(kztest::ScreenShot(floating.x - 10, floating.y - 30, floating.width + 20, floating.height + 40,
+                                   kShotDir + "/floating_transit.png"));
+    EXPECT_GE(transit.x, m_bar->GetBestSize().x);
+    EXPECT_GT(transit.x, plain.x);
+    EXPECT_EQ(transit.y, plain.y);
+    EXPECT_LT(show(kChartRadix, &ChartBarLayouts::ShowPlainBar).x, transit.x);
+    aui.GetPane("ChartBar").Dock();
+    aui.Update();
+    kztest::Settle();
+    EXPECT_GT(m_bar->GetScreenRect().y, m_frame->MainBar()->GetScreenRect().y);
+}
+
 TEST_F(ChartBarWindow, ThePersonListsShowWhatAnotherProgramWrote)
 {
     m_bar->SetDocument(&m_doc);
