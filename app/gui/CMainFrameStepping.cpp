@@ -13,6 +13,7 @@
 #include <wx/wupdlock.h>
 
 #include "MainTitleFollower.h"
+#include "PaneLayoutBatch.h"
 #include "AppStringIds.h"
 #include "CExportOptions.h"
 #include "CExportRadix.h"
@@ -207,10 +208,8 @@ void CMainFrame::OnKindBarsTimer(wxTimerEvent&)
     CKairoscopeDoc* doc = ActiveChartDoc();
     if (!doc)
         return;
-    // Every pane the new bars move is repainted at once by the docking manager, each
-    // time with all of the window that needs it: frozen, the window is painted once
-    // afterwards.
-    wxWindowUpdateLocker paintedOnce(this);
+    // The bars that need a new layout get it once, together.
+    PaneLayoutBatch layoutOnce(m_aui);
     doc->UpdateBarsForKind();
 }
 

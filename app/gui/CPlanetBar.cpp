@@ -5,6 +5,7 @@
 
 #include "CMainFrame.h"
 #include "CommandIds.h"
+#include "PaneLayoutBatch.h"
 #include "PlanetBarPopups.h"
 #include "ToolbarButtons.h"
 
@@ -74,7 +75,7 @@ void CPlanetBar::Refit()
     if (!pane.IsOk() || pane.best_size == GetBestSize())
         return;
     pane.BestSize(GetBestSize());
-    aui->Update();
+    PaneLayoutBatch::Request(*aui);
 }
 
 // A click on an arrow opens its menu below the button, owned by the main window, whose

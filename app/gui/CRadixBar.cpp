@@ -29,6 +29,7 @@
 #include "FormatText.h"
 #include "KzArt.h"
 #include "MessageBox.h"
+#include "PaneLayoutBatch.h"
 #include "RadixBarLists.h"
 #include "StringTable.h"
 
@@ -247,17 +248,45 @@ void CRadixBar::Refit(bool showPane)
         if (wxAuiToolBarItem* item = FindTool(slot.control))
             item->SetMinSize(wxSize(size.x, -1));
     }
+    const wxSize placed = GetSize();
     Realize();
+    const wxSize size = KeepHeight();
+    wxAuiManager* aui = wxAuiManager::GetManager(this);
+    if (!aui || !aui->GetPane(this).IsOk())
+        return;
     // The pane takes the bar's new width.
-    if (wxAuiManager* aui = wxAuiManager::GetManager(this)) {
-        wxAuiPaneInfo& pane = aui->GetPane(this);
-        if (pane.IsOk()) {
-            pane.BestSize(GetBestSize()).MinSize(GetBestSize());
-            if (showPane)
-                pane.Show();
-            aui->Update();
-        }
+    wxAuiPaneInfo& pane = aui->GetPane(this);
+    pane.BestSize(size).MinSize(size);
+    // Docked and shown, a bar whose new tools fit where it stands keeps its place: a layout
+    // would move nothing and only repaint the whole main window.
+    if (pane.IsShown() && pane.IsDocked() && size.y == placed.y && size.x <= placed.x) {
+        SetSize(placed);
+        return;
     }
+    // Floating, its window is made to fit the layout: the docking manager keeps the size
+    // the window had, and a longer layout was cut off.
+    if (pane.IsFloating() && pane.frame) {
+        pane.frame->SetClientSize(size);
+        pane.FloatingSize(pane.frame->GetSize());
+    }
+    if (showPane)
+        pane.Show();
+    PaneLayoutBatch::Request(*aui);
+}
+
+// Every layout has the height of one with a combo, buttons alone too: a kind switch then
+// moves nothing below the bar, and the chart and the data pane keep their size.
+wxSize CRadixBar::KeepHeight()
+{
+    const int height = std::max(m_comboHeight, m_dateHeight) + m_topPadding + m_bottomPadding;
+    wxSize size = GetBestSize();
+    if (size.y >= height)
+        return size;
+    size.y = height;
+    m_sizer->SetMinSize(wxSize(0, height));
+    SetMinSize(size);
+    SetClientSize(size);
+    return size;
 }
 
 void CRadixBar::FillChoice(RadixChoiceFill fill)

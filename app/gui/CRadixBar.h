@@ -86,6 +86,7 @@ public:
 private:
     void Apply(const RadixBarPlan& plan);
     void Refit(bool showPane);
+    wxSize KeepHeight();
     int TextWidth(int id) const;
     wxSize SlotSize(const RadixBarSlot& slot) const;
     void FillChoice(RadixChoiceFill fill);

@@ -211,6 +211,9 @@ TEST_F(ChartBarWindow, EveryKindGetsItsLayoutAndItsListsAtTwoWidths)
     for (const int width : {1280, 800}) {
         m_frame->SetSize(0, 0, width, 700);
         kztest::Settle();
+        // Every layout has one height, buttons alone too: the charts below stay where they are.
+        int height = -1;
+        wxRect charts;
         for (const Layout& l : layouts) {
             SCOPED_TRACE(l.name);
             m_doc.ChartKind = l.kind;
@@ -239,6 +242,13 @@ TEST_F(ChartBarWindow, EveryKindGetsItsLayoutAndItsListsAtTwoWidths)
                 right = r.GetRight();
             }
             EXPECT_LE(m_bar->GetScreenRect().GetRight(), m_frame->GetScreenRect().GetRight());
+            kztest::Settle();
+            if (height < 0) {
+                height = m_bar->GetSize().y;
+                charts = m_frame->GetClientWindow()->GetScreenRect();
+            }
+            EXPECT_EQ(m_bar->GetSize().y, height);
+            EXPECT_EQ(m_frame->GetClientWindow()->GetScreenRect(), charts);
             Shot(std::string(l.name) + "_" + std::to_string(width));
         }
     }
@@ -346,6 +356,37 @@ TEST_F(ChartBarWindow, TheDateBarKeepsItsHeightAcrossSwitches)
         EXPECT_EQ(m_bar->GetSize().y, bar);
         EXPECT_EQ(m_bar->DateEdit()->GetSize().y, date);
     }
+}
+
+// Floated out of its dock, the bar's window takes the width of each layout, a longer one
+// and a shorter one, and docked again it lies where it was.
+TEST_F(ChartBarWindow, AFloatingBarTakesTheWidthOfEachLayout)
+{
+    m_bar->SetDocument(&m_doc);
+    wxAuiManager& aui = m_frame->Aui();
+    aui.GetPane("ChartBar").Float();
+    aui.Update();
+    kztest::Settle();
+    const auto show = [this](UINT kind, void (ChartBarLayouts::*layout)()) {
+        m_doc.ChartKind = kind;
+        m_doc.m_nLastShownKind = -1;
+        (m_frame->GetChartBar()->*layout)();
+        kztest::Settle();
+        return m_bar->GetClientSize();
+    };
+    const wxSize plain = show(kChartRadix, &ChartBarLayouts::ShowPlainBar);
+    const wxSize transit = show(kChartTransit, &ChartBarLayouts::ShowTransitBar);
+    const wxRect floating = m_bar->GetScreenRect();
+    EXPECT_TRUE(kztest::ScreenShot(floating.x - 10, floating.y - 30, floating.width + 20, floating.height + 40,
+                                   kShotDir + "/floating_transit.png"));
+    EXPECT_GE(transit.x, m_bar->GetBestSize().x);
+    EXPECT_GT(transit.x, plain.x);
+    EXPECT_EQ(transit.y, plain.y);
+    EXPECT_LT(show(kChartRadix, &ChartBarLayouts::ShowPlainBar).x, transit.x);
+    aui.GetPane("ChartBar").Dock();
+    aui.Update();
+    kztest::Settle();
+    EXPECT_GT(m_bar->GetScreenRect().y, m_frame->MainBar()->GetScreenRect().y);
 }
 
 TEST_F(ChartBarWindow, ThePersonListsShowWhatAnotherProgramWrote)
