@@ -7,3 +7,7 @@
 #include <string>
 
 std::string LoadFactorText(int textKind, const std::array<int, 3>& key, const std::string& factorName = {});
+
+// How often LoadFactorText read the text database's file rather than a text it read
+// before from the file as it still stands.
+int FactorTextFileReads();

@@ -1,5 +1,6 @@
 #include "CDataPageBase.h"
 
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -83,11 +84,32 @@ void CDataPageBase::WrapTitle()
     if (!m_pTitleText || GetClientSize().x == m_nWrappedAt)
         return;
     m_nWrappedAt = GetClientSize().x;
-    m_pTitleText->SetLabelText(wxString::FromUTF8(m_strTitle));  // "&" in a name is no mnemonic
-    if (m_nWrappedAt > 8)
-        m_pTitleText->Wrap(m_nWrappedAt - 8);
+    if (m_nWrappedAt > 8) {
+        const wxString label = WrappedTitle(m_nWrappedAt - 8);
+        if (m_pTitleText->GetLabel() != label)
+            m_pTitleText->SetLabel(label);
+    } else
+        m_pTitleText->SetLabelText(wxString::FromUTF8(m_strTitle));  // "&" in a name is no mnemonic
     m_pTitleText->InvalidateBestSize();
     Layout();
+}
+
+// Breaking measures every word through a device context made anew, at each change of
+// the chart kind: a title broken once at a width in a font is taken as it was broken.
+// The title has no font of its own but the system's, which the toolkit makes anew when
+// the desktop's font or theme changes: a title broken in another font is broken again.
+wxString CDataPageBase::WrappedTitle(int width)
+{
+    const wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    for (const WrappedLabel& wrapped : m_wrappedTitles)
+        if (wrapped.width == width && wrapped.title == m_strTitle && wrapped.font.IsSameAs(font))
+            return wrapped.label;
+    m_pTitleText->SetLabelText(wxString::FromUTF8(m_strTitle));  // "&" in a name is no mnemonic
+    m_pTitleText->Wrap(width);
+    if (m_wrappedTitles.size() >= kWrappedTitlesKept)
+        m_wrappedTitles.erase(m_wrappedTitles.begin());
+    m_wrappedTitles.push_back({m_strTitle, width, font, m_pTitleText->GetLabel()});
+    return m_wrappedTitles.back().label;
 }
 
 wxTextCtrl* CDataPageBase::LayOutColumn(wxStaticText* title, wxWindow* main, int mainShare, int textShare)

@@ -5,7 +5,9 @@
 // sheet's dispatch can be checked.
 #include <string>
 #include <array>
+#include <vector>
 
+#include <wx/font.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -73,6 +75,8 @@ private:
     void BindContextMenuTo(wxWindow* window);
     void OnContextClick(wxMouseEvent& event);
     void WrapTitle();
+    // The title broken into lines no wider than `width`, as the static text's label.
+    wxString WrappedTitle(int width);
 
     void ShowColumnOrPicture();
 
@@ -84,6 +88,16 @@ private:
     wxWeakRef<wxStaticText> m_pTitleText;
     std::string m_strTitle;
     int m_nWrappedAt = -1;
+    // The titles broken lately (one for each chart kind and pane width): a title, the
+    // width and the system's font it was broken for, and the label that came out.
+    struct WrappedLabel {
+        std::string title;
+        int width;
+        wxFont font;
+        wxString label;
+    };
+    static constexpr std::size_t kWrappedTitlesKept = 8;
+    std::vector<WrappedLabel> m_wrappedTitles;
     wxWeakRef<wxTextCtrl> m_pTextColumn;
     wxWeakRef<CChartPicture> m_pPicture;
 };

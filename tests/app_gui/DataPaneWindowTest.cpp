@@ -6,6 +6,7 @@
 // selection, the text shown from a text database made here, the status bar. The four
 // pages are photographed for Radix, Synastrie and Transit at two window sizes.
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -15,10 +16,13 @@
 #include <tuple>
 #include <utility>
 
+#include <dlfcn.h>
+
 #include <gtest/gtest.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
+#include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
@@ -991,6 +995,90 @@ INSTANTIATE_TEST_SUITE_P(
         KindTextChain{"TreeSunAspect", {1240, 880}, kChartRadix, Chosen::TreeSunAspect,
                       {kChartLunar, kChartTransit, kChartRadix}}),
     [](const testing::TestParamInfo<KindTextChain>& info) { return std::string(info.param.name); });
+
+// The tree page's title is broken into lines at the page's width: after every kind
+// switch, also back to a kind shown before at that width, after the pane's width changed
+// and after the desktop's font changed, it reads as the title broken anew reads.
+class TreeTitle : public DataPaneWindow {
+protected:
+    void TearDown() override
+    {
+        SetDesktopFont(m_fontBefore);
+        DataPaneWindow::TearDown();
+        SizeChartArea(1000, 640);
+    }
+
+    static wxStaticText* Title(CKairoscopeDoc* doc)
+    {
+        for (wxWindow* child : Tree(doc).GetChildren())
+            if (auto* title = dynamic_cast<wxStaticText*>(child))
+                return title;
+        return nullptr;
+    }
+
+    // The title of the chart's kind broken at the page's width by a label of its own.
+    static wxString BrokenAnew(CKairoscopeDoc* doc)
+    {
+        auto* probe = new wxStaticText(&Tree(doc), wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+                                       wxALIGN_CENTRE_HORIZONTAL);
+        probe->Hide();
+        probe->SetLabelText(wxString::FromUTF8(doc->m_pAstroCalc->BuildHeaderText(doc->ChartKind)));
+        probe->Wrap(Tree(doc).GetClientSize().x - 8);
+        const wxString label = probe->GetLabel();
+        probe->Destroy();
+        return label;
+    }
+
+    // The desktop's font as the toolkit's settings name it; returns the one before.
+    static std::string SetDesktopFont(const std::string& font)
+    {
+        using SettingsFn = void* (*)();
+        using GetFn = void (*)(void*, const char*, ...);
+        static const auto settings = reinterpret_cast<SettingsFn>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+        static const auto get = reinterpret_cast<GetFn>(dlsym(RTLD_DEFAULT, "g_object_get"));
+        static const auto set = reinterpret_cast<GetFn>(dlsym(RTLD_DEFAULT, "g_object_set"));
+        if (!settings || !get || !set || font.empty())
+            return {};
+        char* before = nullptr;
+        get(settings(), "gtk-font-name", &before, nullptr);
+        set(settings(), "gtk-font-name", font.c_str(), nullptr);
+        kztest::Settle();
+        const std::string was = before ? before : "";
+        free(before);
+        return was;
+    }
+
+    std::string m_fontBefore;
+};
+
+TEST_F(TreeTitle, ReadsAsTheTitleBrokenAnew)
+{
+    CKairoscopeDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_NE(Title(doc), nullptr);
+    // A larger font, so that the page's width breaks the title's lines.
+    m_fontBefore = SetDesktopFont("DejaVu Sans 15");
+    ASSERT_FALSE(m_fontBefore.empty());
+    const auto switchTo = [&](UINT kind, const std::string& when) {
+        kztest::ChooseFromMenu(static_cast<int>(kind));
+        EXPECT_EQ(doc->ChartKind, kind);
+        EXPECT_EQ(Title(doc)->GetLabel(), BrokenAnew(doc)) << when << ", after the switch to " << kind;
+        return Title(doc)->GetLabel();
+    };
+    for (const UINT kind : {kChartTransit, kChartSynastrie, kChartRadix, kChartTransit})
+        switchTo(kind, "narrow");
+    const wxString narrow = switchTo(kChartRadix, "narrow");
+    const int narrowWidth = Tree(doc).GetClientSize().x;
+    SizeChartArea(1240, 880);
+    ASSERT_NE(Tree(doc).GetClientSize().x, narrowWidth) << "the pane's width changed";
+    kztest::WaitUntil([&] { return Title(doc)->GetLabel() == BrokenAnew(doc); }, "the title broken at the new width");
+    switchTo(kChartTransit, "wider");
+    const wxString wide = switchTo(kChartRadix, "wider");
+    EXPECT_NE(wide, narrow) << "the width breaks the title elsewhere";
+    SetDesktopFont(m_fontBefore);
+    switchTo(kChartTransit, "in the font before");
+    EXPECT_NE(switchTo(kChartRadix, "in the font before"), wide) << "the font breaks the title elsewhere";
+}
 
 // In a Synastrie the weightings list is as wide as its longest row, both charts' glyphs
 // and their marks; narrower, the pane scrolls sideways, with the mouse, to the row's end.
