@@ -9,9 +9,23 @@ std::vector<CVKeptWheels::Wheel>::iterator CVKeptWheels::Find(const CVDrawList& 
                         [&](const Wheel& kept) { return kept.area == area && wheel.SameCalls(*kept.calls); });
 }
 
-void CVKeptWheels::Draw(CDrawSurface& dc, std::unique_ptr<CVDrawList> wheel, const KzRect& area)
+void CVKeptWheels::Draw(CDrawSurface& dc, std::unique_ptr<CVDrawList> wheel, std::unique_ptr<CVDrawList> top,
+                        const KzRect& area)
 {
     const auto found = Find(*wheel, area);
+    if (found != m_wheels.end() && found->pictureKept && top->SameCalls(*found->top) &&
+        dc.PutSnapshot(*found->picture, area)) {
+        m_bSteady = found == m_wheels.begin();
+        std::rotate(m_wheels.begin(), found, found + 1);
+        return;
+    }
+    DrawWheel(dc, std::move(wheel), area, found);
+    DrawTop(dc, std::move(top), area);
+}
+
+void CVKeptWheels::DrawWheel(CDrawSurface& dc, std::unique_ptr<CVDrawList> wheel, const KzRect& area,
+                             std::vector<Wheel>::iterator found)
+{
     const bool seen = found != m_wheels.end();
     const bool same = seen && found == m_wheels.begin();
     if (seen && found->pixelsKept && dc.PutSnapshot(*found->pixels, area)) {
@@ -25,8 +39,9 @@ void CVKeptWheels::Draw(CDrawSurface& dc, std::unique_ptr<CVDrawList> wheel, con
         drawn = std::move(*found);
         m_wheels.erase(found);
     } else if (m_wheels.size() == kMaxWheels) {
-        // The oldest goes; its copy's storage takes the new copy, if one is made.
+        // The oldest goes; its copies' storage takes the new copies, if any are made.
         drawn.pixels = std::move(m_wheels.back().pixels);
+        drawn.picture = std::move(m_wheels.back().picture);
         m_wheels.pop_back();
     }
     drawn.calls = std::move(wheel);
@@ -44,4 +59,22 @@ void CVKeptWheels::Draw(CDrawSurface& dc, std::unique_ptr<CVDrawList> wheel, con
     }
     m_wheels.insert(m_wheels.begin(), std::move(drawn));
     m_bSteady = same;
+}
+
+// What is drawn over a wheel changes at every step through time, where a copy of the
+// whole picture would never be used; it comes out the same again when the picture is
+// painted again or its kind shown again, and then the next time is likely to as well.
+void CVKeptWheels::DrawTop(CDrawSurface& dc, std::unique_ptr<CVDrawList> top, const KzRect& area)
+{
+    top->DrawOnto(dc);
+    Wheel& entry = m_wheels.front();
+    const bool seen = entry.top && top->SameCalls(*entry.top);
+    entry.top = std::move(top);
+    entry.pictureKept = false;
+    if (seen) {
+        entry.picture = dc.RetakeSnapshot(std::move(entry.picture), area);
+        entry.pictureKept = entry.picture != nullptr;
+    } else {
+        entry.picture.reset();
+    }
 }

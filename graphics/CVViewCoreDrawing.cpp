@@ -29,21 +29,25 @@ void CVViewCore::DrawPicture(CDrawSurface& dc, const KzRect& area, bool intoBuff
     DrawElements(dc);
 }
 
-// The wheel's calls are taken down rather than drawn; the same calls as a wheel drawn
-// before give the same pixels, which are put back instead. Stepping through time,
-// dragging a body or selecting one changes only what is drawn over the wheel.
+// The picture's calls are taken down rather than drawn; the same calls as a picture or
+// wheel drawn before give the same pixels, which are put back instead. Stepping through
+// time, dragging a body or selecting one changes only what is drawn over the wheel; a
+// kind shown again changes nothing.
 void CVViewCore::DrawWithKeptWheel(CDrawSurface& dc, const KzRect& area, COLORREF paper)
 {
     auto wheel = std::make_unique<CVDrawList>(dc);
+    auto top = std::make_unique<CVDrawList>(dc);
     if (const CVDrawList* latest = m_keptWheels.Latest())
         wheel->ReserveLike(*latest);
+    if (const CVDrawList* latest = m_keptWheels.LatestTop())
+        top->ReserveLike(*latest);
     wheel->FillRect(area, paper);
-    CVPainter recorder = PainterFor(*wheel);
-    DrawLayer(recorder, false);
-    m_keptWheels.Draw(dc, std::move(wheel), area);
-    CVPainter painter = PainterFor(dc);
-    DrawLayer(painter, true);
-    DrawOnTop(painter);
+    CVPainter wheelRecorder = PainterFor(*wheel);
+    DrawLayer(wheelRecorder, false);
+    CVPainter topRecorder = PainterFor(*top);
+    DrawLayer(topRecorder, true);
+    DrawOnTop(topRecorder);
+    m_keptWheels.Draw(dc, std::move(wheel), std::move(top), area);
 }
 
 void CVViewCore::DrawOne(CVPainter& painter, CVElement& e)

@@ -65,8 +65,10 @@ void CVView::OnDraw(wxDC& dc)
             m_buffer = wxBitmap(r.Width(), r.Height());
         wxMemoryDC memory(m_buffer);
         CWxDrawSurface surface(memory, ScreenPpi(dc));
+        surface.PutWholeLater();
         DrawPicture(surface, KzRect{0, 0, r.Width(), r.Height()}, true);
-        dc.Blit(r.left, r.top, r.Width(), r.Height(), &memory, 0, 0);
+        if (!surface.BlitPutLater(dc, r.left, r.top))
+            dc.Blit(r.left, r.top, r.Width(), r.Height(), &memory, 0, 0);
         memory.SelectObject(wxNullBitmap);
     } else {
         CWxDrawSurface surface(dc, ScreenPpi(dc));

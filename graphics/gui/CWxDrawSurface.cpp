@@ -144,6 +144,7 @@ void CWxDrawSurface::ForgetPenAndBrush()
 
 void CWxDrawSurface::FillRect(const KzRect& rect, COLORREF colour)
 {
+    PutNow();
     UseNoPen();
     UseBrush(&colour);
     m_dc.DrawRectangle(rect.left, rect.top, rect.Width(), rect.Height());
@@ -151,18 +152,21 @@ void CWxDrawSurface::FillRect(const KzRect& rect, COLORREF colour)
 
 void CWxDrawSurface::DrawLine(int x1, int y1, int x2, int y2, COLORREF colour, int width)
 {
+    PutNow();
     UsePen(colour, width);
     m_dc.DrawLine(x1, y1, x2, y2);
 }
 
 void CWxDrawSurface::DrawPoint(int x, int y, COLORREF colour, int width)
 {
+    PutNow();
     UsePen(colour, width);
     m_dc.DrawPoint(x, y);
 }
 
 void CWxDrawSurface::DrawEllipse(const KzRect& box, COLORREF pen, int width, const COLORREF* fill)
 {
+    PutNow();
     UsePen(pen, width);
     UseBrush(fill);
     m_dc.DrawEllipse(box.left, box.top, box.Width(), box.Height());
@@ -233,6 +237,7 @@ KzSize CWxDrawSurface::GetTextExtent(const LogFont& font, const std::string& tex
 void CWxDrawSurface::DrawText(const LogFont& font, const std::string& text, int x, int y,
                               COLORREF colour)
 {
+    PutNow();
     const wxFont* made = FontFor(font);
     if (!made || text.empty())
         return;
@@ -268,6 +273,7 @@ cairo_t* CWxDrawSurface::NativeCairo() const
 // costs to draw.
 bool CWxDrawSurface::CopyArea(const KzRect& area, cairo_surface_t* into)
 {
+    PutNow();
     cairo_t* device = NativeCairo();
     if (!device)
         return false;
@@ -311,16 +317,64 @@ std::unique_ptr<CSurfaceSnapshot> CWxDrawSurface::RetakeSnapshot(std::unique_ptr
 bool CWxDrawSurface::PutSnapshot(const CSurfaceSnapshot& snapshot, const KzRect& area)
 {
     const auto* kept = dynamic_cast<const CWxSurfaceSnapshot*>(&snapshot);
-    cairo_t* device = NativeCairo();
-    if (!kept || !kept->Fits(area) || !device)
+    if (!kept || !kept->Fits(area) || !NativeCairo())
         return false;
+    m_pLater = nullptr;
+    const wxSize whole = m_dc.GetSize();
+    if (m_bPutWholeLater && area.left == 0 && area.top == 0 && area.Width() == whole.x &&
+        area.Height() == whole.y) {
+        m_pLater = kept->pixels;
+        m_laterArea = area;
+        return true;
+    }
+    return CopyIn(kept->pixels, area);
+}
+
+bool CWxDrawSurface::CopyIn(cairo_surface_t* pixels, const KzRect& area)
+{
+    cairo_t* device = NativeCairo();
     cairo_save(device);
     cairo_identity_matrix(device);
     cairo_set_operator(device, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(device, kept->pixels, area.left, area.top);
+    cairo_set_source_surface(device, pixels, area.left, area.top);
     cairo_rectangle(device, area.left, area.top, area.Width(), area.Height());
     cairo_fill(device);
     cairo_restore(device);
     ForgetPenAndBrush();
     return cairo_status(device) == CAIRO_STATUS_SUCCESS;
+}
+
+void CWxDrawSurface::PutNow()
+{
+    if (!m_pLater)
+        return;
+    cairo_surface_t* later = m_pLater;
+    m_pLater = nullptr;
+    CopyIn(later, m_laterArea);
+}
+
+// The same road as the device's own blit between a bitmap and the window takes: the
+// source at the corner, nearest pixels, the area filled.
+bool CWxDrawSurface::BlitPutLater(wxDC& dc, int x, int y)
+{
+    if (!m_pLater)
+        return false;
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    auto* window = gc && gc->GetRenderer() && gc->GetRenderer()->GetName() == "cairo"
+                       ? static_cast<cairo_t*>(gc->GetNativeContext())
+                       : nullptr;
+    if (!window) {
+        // The buffer is blitted after all, so it must hold the picture.
+        PutNow();
+        return false;
+    }
+    cairo_save(window);
+    cairo_set_operator(window, CAIRO_OPERATOR_OVER);
+    cairo_translate(window, x, y);
+    cairo_rectangle(window, 0, 0, m_laterArea.Width(), m_laterArea.Height());
+    cairo_set_source_surface(window, m_pLater, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(window), CAIRO_FILTER_NEAREST);
+    cairo_fill(window);
+    cairo_restore(window);
+    return cairo_status(window) == CAIRO_STATUS_SUCCESS;
 }

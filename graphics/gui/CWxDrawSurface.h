@@ -36,6 +36,15 @@ public:
                                                      const KzRect& area) override;
     bool PutSnapshot(const CSurfaceSnapshot& snapshot, const KzRect& area) override;
 
+    // A buffer that is only copied on to the window once drawn: a snapshot put back over
+    // the whole buffer is copied to the window straight from where it is kept, and into
+    // the buffer only if more is drawn over it.
+    void PutWholeLater() { m_bPutWholeLater = true; }
+    // The snapshot standing for the whole buffer onto dc with its corner at (x, y), as a
+    // blit of the buffer would put it; false when the buffer holds the picture itself
+    // and is to be blitted.
+    bool BlitPutLater(wxDC& dc, int x, int y);
+
     static wxColour ToWx(COLORREF colour);
     // The text as the font draws it: symbol-font codes for "Glyphwerk", UTF-8 otherwise.
     static wxString ToWxText(const LogFont& font, const std::string& text);
@@ -63,6 +72,10 @@ private:
     cairo_t* NativeCairo() const;
     // The area's pixels into the image, which has its size.
     bool CopyArea(const KzRect& area, cairo_surface_t* into);
+    // The snapshot's pixels onto the device at the area's corner.
+    bool CopyIn(cairo_surface_t* pixels, const KzRect& area);
+    // A snapshot put back later is put into the buffer before anything else is done.
+    void PutNow();
     // The font and colour of a text as the device's graphics context draws it.
     const wxGraphicsFont& GraphicsFontFor(wxGraphicsContext& gc, const LogFont& font,
                                           const wxFont& made, COLORREF colour);
@@ -78,4 +91,8 @@ private:
     bool m_bBrushKnown = false;
     bool m_bBrushSolid = false;
     COLORREF m_crBrush = 0;
+    bool m_bPutWholeLater = false;
+    // The kept pixels standing for the whole buffer, not yet put into it.
+    cairo_surface_t* m_pLater = nullptr;
+    KzRect m_laterArea;
 };

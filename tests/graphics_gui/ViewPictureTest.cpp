@@ -117,7 +117,8 @@ TEST_F(ViewPicture, ElementsLandWhereThePolarGeometryPutsThem)
 }
 
 // The window paints through a memory bitmap placed at the drawing rectangle's corner;
-// print and export draw straight onto their device. Both give the same pixels.
+// print and export draw straight onto their device. Both give the same pixels, also when
+// the buffered picture, painted unchanged again, is copied from where it is kept.
 TEST_F(ViewPicture, BufferedAndDirectDrawingGiveTheSamePixels)
 {
     AddRingLineAndGlyph();
@@ -133,15 +134,19 @@ TEST_F(ViewPicture, BufferedAndDirectDrawingGiveTheSamePixels)
         dc.SelectObject(wxNullBitmap);
         return bitmap.ConvertToImage();
     };
-    const wxImage buffered = draw(TRUE);
     const wxImage direct = draw(FALSE);
-    int differing = 0;
-    for (int y = 0; y < 320; ++y)
-        for (int x = 0; x < 400; ++x)
-            differing += buffered.GetRed(x, y) != direct.GetRed(x, y) ||
-                         buffered.GetGreen(x, y) != direct.GetGreen(x, y) ||
-                         buffered.GetBlue(x, y) != direct.GetBlue(x, y);
-    EXPECT_EQ(differing, 0);
+    // Drawn, drawn and kept, then put back whole.
+    wxImage buffered;
+    for (int paint = 0; paint < 3; ++paint) {
+        buffered = draw(TRUE);
+        int differing = 0;
+        for (int y = 0; y < 320; ++y)
+            for (int x = 0; x < 400; ++x)
+                differing += buffered.GetRed(x, y) != direct.GetRed(x, y) ||
+                             buffered.GetGreen(x, y) != direct.GetGreen(x, y) ||
+                             buffered.GetBlue(x, y) != direct.GetBlue(x, y);
+        EXPECT_EQ(differing, 0) << paint;
+    }
     // The picture sits in the rectangle: its centre at the rectangle's middle, the
     // grey outside untouched.
     EXPECT_TRUE(InkedNear(buffered, 37 + 150 - 60, 21 + 130, kBlue, 1));
