@@ -10,7 +10,6 @@
 #include <wx/gauge.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
-#include <wx/wupdlock.h>
 
 #include "MainTitleFollower.h"
 #include "PaneLayoutBatch.h"
