@@ -13,12 +13,9 @@ PaneLayoutBatch::PaneLayoutBatch(wxAuiManager& manager) : m_manager(manager), m_
 PaneLayoutBatch::~PaneLayoutBatch()
 {
     g_open = m_outer;
-    if (!m_bWanted)
-        return;
     wxWindow* window = m_manager.GetManagedWindow();
-    if (!window) {
+    if (!m_bWanted || !window)
         return;
-    }
     // Frozen, every pane the layout moves is painted once, with the rest of the window.
     wxWindowUpdateLocker paintedOnce(window);
     m_manager.Update();
