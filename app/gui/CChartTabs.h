@@ -4,7 +4,9 @@
 #include <wx/aui/aui.h>
 #include <wx/aui/tabmdi.h>
 
-class CChartTabs : public wxAuiMDIClientWindow {
+#include "KeptLook.h"
+
+class CChartTabs : public WithKeptLook<wxAuiMDIClientWindow> {
 public:
     explicit CChartTabs(wxAuiMDIParentFrame* parent);
 

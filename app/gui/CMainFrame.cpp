@@ -498,6 +498,14 @@ void CMainFrame::LoadMenuImages()
     m_menus.LoadToolbar(3, CommandsOf(MainShortButtons()));
 }
 
+// Its texts change at every chart and kind switch: it keeps its look (see KeptLook).
+wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name)
+{
+    auto* bar = new WithKeptLook<wxStatusBar>(this, id, style, name);
+    bar->SetFieldsCount(number);
+    return bar;
+}
+
 void CMainFrame::CreateStatusBarWithProgress()
 {
     wxStatusBar* bar = CreateStatusBar(4, wxSTB_DEFAULT_STYLE, kStatusBarId);

@@ -142,6 +142,7 @@ private:
     void PutIntoPane(const char* name, wxWindow* bar, wxSize best, wxSize min);
     void LoadMenuImages();
     void CreateStatusBarWithProgress();
+    wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
     void TogglePane(const char* name);
     bool PaneShown(const char* name);
 

@@ -92,7 +92,7 @@ private:
 };
 
 CLongChoice::CLongChoice(wxWindow* parent, wxWindowID id)
-    : wxComboCtrl(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, wxCB_READONLY)
+    : WithKeptLook<wxComboCtrl>(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, wxCB_READONLY)
 {
     m_popup = new CLongChoicePopup(this);
     SetPopupControl(m_popup);

@@ -14,9 +14,11 @@
 #include <wx/combo.h>
 #include <wx/ctrlsub.h>
 
+#include "KeptLook.h"
+
 class CLongChoicePopup;
 
-class CLongChoice : public wxComboCtrl, public wxItemContainer {
+class CLongChoice : public WithKeptLook<wxComboCtrl>, public wxItemContainer {
 public:
     using TextOf = std::function<wxString(unsigned int)>;
     using LengthOf = std::function<std::size_t(unsigned int)>;

@@ -5,9 +5,11 @@
 #include <wx/aui/tabmdi.h>
 #include <wx/docview.h>
 
-using KzMdiParentFrame = wxDocParentFrameAny<wxAuiMDIParentFrame>;
+#include "KeptLook.h"
 
-class KzMdiChildFrame : public wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParentFrame> {
+using KzMdiParentFrame = WithKeptLook<wxDocParentFrameAny<wxAuiMDIParentFrame>>;
+
+class KzMdiChildFrame : public WithKeptLook<wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParentFrame>> {
 public:
     KzMdiChildFrame(wxDocument* doc, wxView* view, wxAuiMDIParentFrame* parent, wxWindowID id,
                     const wxString& title, const wxPoint& pos = wxDefaultPosition,

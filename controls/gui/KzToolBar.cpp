@@ -1,7 +1,7 @@
 #include "KzToolBar.h"
 
 KzToolBar::KzToolBar(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : wxAuiToolBar(parent, id, pos, size, style)
+    : WithKeptLook<wxAuiToolBar>(parent, id, pos, size, style)
 {
     // Bound here, it comes before the toolkit's own handler, which it calls itself.
     Bind(wxEVT_SIZE, &KzToolBar::OnSizeWithoutPaint, this);

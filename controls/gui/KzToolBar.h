@@ -6,7 +6,9 @@
 // size change and is painted with the rest of the window.
 #include <wx/aui/auibar.h>
 
-class KzToolBar : public wxAuiToolBar {
+#include "KeptLook.h"
+
+class KzToolBar : public WithKeptLook<wxAuiToolBar> {
 public:
     KzToolBar(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
 

@@ -13,6 +13,7 @@
 #include "CDataPage3.h"
 #include "CDataPageTree.h"
 #include "DataPaneHost.h"
+#include "KeptLook.h"
 #include "PaneImages.h"
 
 namespace {
@@ -33,7 +34,7 @@ CDataSheetWithTab::CDataSheetWithTab(wxWindow* parent, CChartDocument* doc, Data
         m_tabs[i]->Bind(wxEVT_TOGGLEBUTTON, &CDataSheetWithTab::OnTab, this);
         tabRow->Add(m_tabs[i], 0, wxALL, 1);
     }
-    m_pBook = new wxSimplebook(this, wxID_ANY);
+    m_pBook = new WithKeptLook<wxSimplebook>(this, wxID_ANY);
     m_tabs[0]->SetValue(true);
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);

@@ -1,0 +1,46 @@
+#pragma once
+// The toolkit looks a control's default font and colours up in the desktop's theme each
+// time a device context is made on it, which every paint and every layout of a bar does,
+// and several times over. They change only with the theme or the desktop's font, so a
+// window keeps what it was told until either changes.
+//
+//     class KzToolBar : public WithKeptLook<wxAuiToolBar> { ... };
+//     auto* book = new WithKeptLook<wxSimplebook>(parent, wxID_ANY);
+#include <functional>
+
+#include <wx/colour.h>
+#include <wx/font.h>
+#include <wx/window.h>
+
+class KeptLook {
+public:
+    // The window's default font and colours: lookUp() asks the toolkit the first time, and
+    // again after the theme or the desktop's font changed. A window not on the screen is
+    // asked each time: the theme styles a hidden control as it is not going to be shown.
+    wxVisualAttributes Of(const wxWindow& window, const std::function<wxVisualAttributes()>& lookUp) const;
+
+private:
+    bool StillHolds() const;
+
+    mutable wxVisualAttributes m_look;
+    // The desktop's font and colours as the toolkit held them when the look was kept: it
+    // makes them anew when the theme or the font changes.
+    mutable wxFont m_desktopFont;
+    mutable wxColour m_desktopFace, m_desktopText;
+    mutable bool m_bKept = false;
+};
+
+// A toolkit window that keeps its look.
+template <class Window>
+class WithKeptLook : public Window {
+public:
+    using Window::Window;
+
+    wxVisualAttributes GetDefaultAttributes() const override
+    {
+        return m_look.Of(*this, [this] { return Window::GetDefaultAttributes(); });
+    }
+
+private:
+    KeptLook m_look;
+};
