@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
@@ -13,6 +15,7 @@
 #include <wx/dcmemory.h>
 #include <wx/pen.h>
 
+#include "CVKeptWheels.h"
 #include "FontCellHeight.h"
 #include "GlyphFont.h"
 #include "GlyphText.h"
@@ -22,11 +25,73 @@ namespace {
 // Zooming makes new sizes; past this many the kept fonts or measures start afresh.
 constexpr std::size_t kMaxKept = 20000;
 
+// The memory of copies no longer wanted, kept for the next copies of the same size. The
+// first touch of fresh memory costs more than the copy into it, and the copies a chart
+// takes on its first kind switches fit the next chart opened in the same place. At most
+// as many as one chart keeps, and never more than a few canvases' worth in all.
+class SpareSurfaces {
+public:
+    static SpareSurfaces& Shared()
+    {
+        // Never destroyed: a chart closed while the program ends still hands its copies back.
+        static auto* spare = new SpareSurfaces;
+        return *spare;
+    }
+
+    // A surface of the size and format, with the pixels of an earlier copy, or null.
+    cairo_surface_t* Take(cairo_format_t format, int width, int height)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto it = m_kept.begin(); it != m_kept.end(); ++it)
+            if (cairo_image_surface_get_format(*it) == format && cairo_image_surface_get_width(*it) == width &&
+                cairo_image_surface_get_height(*it) == height) {
+                cairo_surface_t* taken = *it;
+                m_bytes -= Bytes(taken);
+                m_kept.erase(it);
+                return taken;
+            }
+        return nullptr;
+    }
+
+    void Give(cairo_surface_t* surface)
+    {
+        if (!surface)
+            return;
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+            cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE || Bytes(surface) > kMaxBytes) {
+            cairo_surface_destroy(surface);
+            return;
+        }
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_kept.push_front(surface);
+        m_bytes += Bytes(surface);
+        while (m_kept.size() > kMaxSurfaces || m_bytes > kMaxBytes) {
+            m_bytes -= Bytes(m_kept.back());
+            cairo_surface_destroy(m_kept.back());
+            m_kept.pop_back();
+        }
+    }
+
+private:
+    static constexpr std::size_t kMaxSurfaces = 2 * CVKeptWheels::kMaxWheels;
+    static constexpr std::size_t kMaxBytes = 64u << 20;
+
+    static std::size_t Bytes(cairo_surface_t* surface)
+    {
+        return static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
+               static_cast<std::size_t>(cairo_image_surface_get_height(surface));
+    }
+
+    std::mutex m_mutex;
+    std::deque<cairo_surface_t*> m_kept;  // the latest given first
+    std::size_t m_bytes = 0;
+};
+
 // The pixels in memory of their own, in the format of the bitmap they came from.
 class CWxSurfaceSnapshot : public CSurfaceSnapshot {
 public:
     explicit CWxSurfaceSnapshot(cairo_surface_t* made) : pixels(made) {}
-    ~CWxSurfaceSnapshot() override { cairo_surface_destroy(pixels); }
+    ~CWxSurfaceSnapshot() override { SpareSurfaces::Shared().Give(pixels); }
     CWxSurfaceSnapshot(const CWxSurfaceSnapshot&) = delete;
     CWxSurfaceSnapshot& operator=(const CWxSurfaceSnapshot&) = delete;
 
@@ -296,8 +361,10 @@ std::unique_ptr<CSurfaceSnapshot> CWxDrawSurface::TakeSnapshot(const KzRect& are
     const cairo_format_t format = cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE
                                       ? cairo_image_surface_get_format(target)
                                       : CAIRO_FORMAT_ARGB32;
-    auto kept = std::make_unique<CWxSurfaceSnapshot>(
-        cairo_surface_create_similar_image(target, format, area.Width(), area.Height()));
+    cairo_surface_t* pixels = SpareSurfaces::Shared().Take(format, area.Width(), area.Height());
+    if (!pixels)
+        pixels = cairo_surface_create_similar_image(target, format, area.Width(), area.Height());
+    auto kept = std::make_unique<CWxSurfaceSnapshot>(pixels);
     if (cairo_surface_status(kept->pixels) != CAIRO_STATUS_SUCCESS || !CopyArea(area, kept->pixels))
         return nullptr;
     return kept;
