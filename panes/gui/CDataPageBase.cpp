@@ -76,22 +76,32 @@ void CDataPageBase::SetTitleText(const std::string& text)
         return;
     m_strTitle = text;
     m_nWrappedAt = -1;
-    WrapTitle();
+    BreakTitle();
 }
 
 void CDataPageBase::WrapTitle()
 {
+    if (BreakTitle())
+        Layout();
+}
+
+bool CDataPageBase::BreakTitle()
+{
     if (!m_pTitleText || GetClientSize().x == m_nWrappedAt)
-        return;
+        return false;
     m_nWrappedAt = GetClientSize().x;
-    if (m_nWrappedAt > 8) {
-        const wxString label = WrappedTitle(m_nWrappedAt - 8);
-        if (m_pTitleText->GetLabel() != label)
-            m_pTitleText->SetLabel(label);
-    } else
+    if (m_nWrappedAt <= 8) {
         m_pTitleText->SetLabelText(wxString::FromUTF8(m_strTitle));  // "&" in a name is no mnemonic
-    m_pTitleText->InvalidateBestSize();
-    Layout();
+        return true;
+    }
+    const wxString label = WrappedTitle(m_nWrappedAt - 8);
+    // A label set anew measures itself, and the page's layout takes that measure; the
+    // same label may stand in another font since it was measured.
+    if (m_pTitleText->GetLabel() != label)
+        m_pTitleText->SetLabel(label);
+    else
+        m_pTitleText->InvalidateBestSize();
+    return true;
 }
 
 // Breaking measures every word through a device context made anew, at each change of

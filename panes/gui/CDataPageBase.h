@@ -58,7 +58,7 @@ protected:
     wxTextCtrl* LayOutColumn(wxStaticText* title, wxWindow* main, int mainShare, int textShare);
     wxStaticText* MakeTitle();
     // The title's text, broken into lines at the page's width (again when it changes),
-    // so that a narrow pane shows every line whole.
+    // so that a narrow pane shows every line whole. The caller lays the page out.
     void SetTitleText(const std::string& text);
     // The text of that key where the user reads texts now: the page's own column, or the
     // chart view's text window while it covers the chart. In the column a key without a
@@ -75,6 +75,8 @@ private:
     void BindContextMenuTo(wxWindow* window);
     void OnContextClick(wxMouseEvent& event);
     void WrapTitle();
+    // The title broken anew at the page's width, when that changed; whether it was.
+    bool BreakTitle();
     // The title broken into lines no wider than `width`, as the static text's label.
     wxString WrappedTitle(int width);
 

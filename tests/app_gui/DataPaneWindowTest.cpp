@@ -998,7 +998,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The tree page's title is broken into lines at the page's width: after every kind
 // switch, also back to a kind shown before at that width, after the pane's width changed
-// and after the desktop's font changed, it reads as the title broken anew reads.
+// and after the desktop's font changed, it reads as the title broken anew reads, and it
+// is high enough for all its lines.
 class TreeTitle : public DataPaneWindow {
 protected:
     void TearDown() override
@@ -1016,17 +1017,43 @@ protected:
         return nullptr;
     }
 
-    // The title of the chart's kind broken at the page's width by a label of its own.
-    static wxString BrokenAnew(CKairoscopeDoc* doc)
+    // What measure() finds on a hidden label of its own on the page, made like the title.
+    template <typename Measure>
+    static auto OnOwnLabel(CKairoscopeDoc* doc, Measure measure)
     {
         auto* probe = new wxStaticText(&Tree(doc), wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
                                        wxALIGN_CENTRE_HORIZONTAL);
         probe->Hide();
-        probe->SetLabelText(wxString::FromUTF8(doc->m_pAstroCalc->BuildHeaderText(doc->ChartKind)));
-        probe->Wrap(Tree(doc).GetClientSize().x - 8);
-        const wxString label = probe->GetLabel();
+        const auto found = measure(*probe);
         probe->Destroy();
-        return label;
+        return found;
+    }
+
+    // The title of the chart's kind broken at the page's width by a label of its own.
+    static wxString BrokenAnew(CKairoscopeDoc* doc)
+    {
+        return OnOwnLabel(doc, [doc](wxStaticText& probe) {
+            probe.SetLabelText(wxString::FromUTF8(doc->m_pAstroCalc->BuildHeaderText(doc->ChartKind)));
+            probe.Wrap(Tree(doc).GetClientSize().x - 8);
+            return probe.GetLabel();
+        });
+    }
+
+    static wxTreeCtrl* Rows(CKairoscopeDoc* doc)
+    {
+        for (wxWindow* child : Tree(doc).GetChildren())
+            if (auto* rows = dynamic_cast<wxTreeCtrl*>(child))
+                return rows;
+        return nullptr;
+    }
+
+    // The height the title's label takes whole, measured by a label of its own.
+    static int WholeHeight(CKairoscopeDoc* doc)
+    {
+        return OnOwnLabel(doc, [doc](wxStaticText& probe) {
+            probe.SetLabel(Title(doc)->GetLabel());
+            return probe.GetBestSize().y;
+        });
     }
 
     // The desktop's font as the toolkit's settings name it; returns the one before.
@@ -1056,6 +1083,7 @@ TEST_F(TreeTitle, ReadsAsTheTitleBrokenAnew)
     CKairoscopeDoc* doc = Open();
     ASSERT_NE(doc, nullptr);
     ASSERT_NE(Title(doc), nullptr);
+    ASSERT_NE(Rows(doc), nullptr);
     // A larger font, so that the page's width breaks the title's lines.
     m_fontBefore = SetDesktopFont("DejaVu Sans 15");
     ASSERT_FALSE(m_fontBefore.empty());
@@ -1063,6 +1091,9 @@ TEST_F(TreeTitle, ReadsAsTheTitleBrokenAnew)
         kztest::ChooseFromMenu(static_cast<int>(kind));
         EXPECT_EQ(doc->ChartKind, kind);
         EXPECT_EQ(Title(doc)->GetLabel(), BrokenAnew(doc)) << when << ", after the switch to " << kind;
+        EXPECT_GE(Title(doc)->GetSize().y, WholeHeight(doc)) << when << ", after the switch to " << kind;
+        EXPECT_GE(Rows(doc)->GetPosition().y, Title(doc)->GetRect().GetBottom())
+            << when << ", after the switch to " << kind << ": the rows begin below the title";
         return Title(doc)->GetLabel();
     };
     for (const UINT kind : {kChartTransit, kChartSynastrie, kChartRadix, kChartTransit})
