@@ -149,10 +149,29 @@ void CUserKalenderBar::ShowMoment(unsigned chartKind, const COleDateTime& moment
     const auto shown = KalenderBarModel::ShownFor(chartKind, moment);
     if (!shown)
         return;
+    m_pendingMoment.reset();
+    if (!IsBarShown()) {
+        m_pendingMoment = *shown;
+        return;
+    }
+    PutMoment(*shown);
+}
+
+void CUserKalenderBar::PutPendingMoment()
+{
+    if (!m_pendingMoment)
+        return;
+    const KalenderBarModel::Shown shown = *m_pendingMoment;
+    m_pendingMoment.reset();
+    PutMoment(shown);
+}
+
+void CUserKalenderBar::PutMoment(const KalenderBarModel::Shown& shown)
+{
     m_bShowing = true;
-    m_dtDate->SetDate(shown->date);
-    m_monthCal->SetDate(ToWx(shown->date));
-    m_dtTime->SetTime(shown->time);
+    m_dtDate->SetDate(shown.date);
+    m_monthCal->SetDate(ToWx(shown.date));
+    m_dtTime->SetTime(shown.time);
     m_bShowing = false;
     m_strShownDate = m_dtDate->GetValue();
     m_strShownTime = m_dtTime->GetValue();
@@ -168,6 +187,9 @@ void CUserKalenderBar::ShowMoment(unsigned chartKind, const COleDateTime& moment
 void CUserKalenderBar::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
+    // Shown by another road than its command, the bar takes the moment here.
+    if (m_pendingMoment && IsBarShown())
+        PutPendingMoment();
     wxTextCtrl* field = m_pLeftField;
     const wxWindow* focus = FindFocus();
     if (!field || !focus || (g_pMainFrame && g_pMainFrame->TextRoadAsking()))
@@ -264,6 +286,7 @@ void CUserKalenderBar::ShowBar()
         InvalidateBestSize();
         const wxSize size = GetBestSize();
         pane.BestSize(size).MinSize(size).FloatingSize(size + wxSize(0, FromDIP(24)));
+        PutPendingMoment();
         pane.Show();
         m_aui.Update();
     }

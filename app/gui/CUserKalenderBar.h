@@ -5,6 +5,8 @@
 // before any command acts and with the answer to a question about the chart's changed
 // text. What a pick does to the chart is decided by KalenderBarModel; the chart window
 // recomputes and redraws through the chart-moment handler.
+#include <optional>
+
 #include <wx/calctrl.h>
 #include <wx/panel.h>
 #include <wx/timer.h>
@@ -12,6 +14,7 @@
 #include "COleDateTime.h"
 #include "CalendarBarLink.h"
 #include "ChartTextRoad.h"
+#include "KalenderBarModel.h"
 #include "TypedMoment.h"
 
 class CEditDate;
@@ -46,6 +49,9 @@ public:
 private:
     void CreateControls();
     void ShowMoment(unsigned chartKind, const COleDateTime& moment);
+    // The moment given while the bar was hidden, into its controls as it is shown.
+    void PutPendingMoment();
+    void PutMoment(const KalenderBarModel::Shown& shown);
     // The chart a pick changes: the active one while the bar is visible, else none.
     CChartDocument* ActiveChart() const;
     TypedMoment::Outcome DateChosen(const COleDateTime& date);
@@ -79,6 +85,9 @@ private:
     bool m_bShowing = false;  // the controls are being set: their events are no picks
     // What the fields show of the chart's moment, to tell a text typed there.
     wxString m_strShownDate, m_strShownTime;
+    // Setting the controls (the month calendar among them) costs every kind switch: a
+    // hidden bar takes the moment once it is shown.
+    std::optional<KalenderBarModel::Shown> m_pendingMoment;
     wxTextCtrl* m_pLeftField = nullptr;  // lost the focus; decided once it has settled
     wxTimer m_clickWait;                 // a click in progress when the field was left
 };

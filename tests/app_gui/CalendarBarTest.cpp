@@ -2,6 +2,7 @@
 // picked in its month calendar with the keyboard, times in its time picker, and what
 // that does to a Transit and a Prognose chart. Screenshots go to the build tree's shots/calbar.
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -270,6 +271,46 @@ TEST_F(CalendarBarTest, TransitChartFollowsTheCalendar)
                          wxEVT_CALENDAR_SEL_CHANGED);
     m_bar->MonthCalendar()->GetEventHandler()->ProcessEvent(pick);
     EXPECT_EQ(m_chart.m_dtTransitMoment, kept);
+}
+
+// While the bar is hidden the chart's moment changes with every kind switch; whichever
+// road shows it then, its fields and month calendar show the moment given last, and
+// one given while it is shown is shown at once.
+TEST_F(CalendarBarTest, AHiddenBarShowsTheMomentGivenLastWhenShown)
+{
+    m_chart.ChartKind = kChartTransit;
+    m_chart.m_dtTransitMoment = At(2026, 12, 12, 14, 35, 20);
+    struct Road {
+        const char* name;
+        std::function<void()> show;
+    };
+    const Road roads[] = {
+        {"its command", [&] { m_bar->ShowBar(); }},
+        // As the docking manager would show it by itself, with the main loop going idle.
+        {"the docking manager", [&] {
+             Pane().Show();
+             m_frame->Aui().Update();
+             kztest::Settle();
+             kztest::Idle();
+         }},
+    };
+    int day = 1;
+    for (const Road& road : roads) {
+        ASSERT_FALSE(Pane().IsShown()) << road.name;
+        for (const int hour : {3, 17, 8})
+            m_bar->SetFromChart(&m_chart, At(2027, 2, day, hour, 40, 0));
+        road.show();
+        kztest::WaitUntil([&] { return Pane().frame && Pane().frame->IsShownOnScreen(); }, "the bar shown");
+        EXPECT_EQ(DateShown(), At(2027, 2, day)) << road.name;
+        EXPECT_EQ(CalendarShown(), At(2027, 2, day)) << road.name;
+        EXPECT_EQ(TimeShown(), "08:40") << road.name;
+        m_bar->SetFromChart(&m_chart, At(2027, 3, day, 21, 5, 0));
+        EXPECT_EQ(DateShown(), At(2027, 3, day)) << road.name << ", shown";
+        EXPECT_EQ(TimeShown(), "21:05") << road.name << ", shown";
+        m_bar->HideBar();
+        kztest::Settle();
+        ++day;
+    }
 }
 
 TEST_F(CalendarBarTest, PrognosePickAfterThePeriodTakesItsListsLastDay)
