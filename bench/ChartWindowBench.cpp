@@ -55,6 +55,16 @@ void DrawNow(CKairoscopeDoc* doc)
     canvas->OnDraw(dc);
 }
 
+// The charts closed and their windows deleted, as the program's main loop deletes them
+// once it is idle: the next chart opens as a user's next chart does, not beside the
+// windows and pictures of every chart before it.
+void CloseCharts()
+{
+    App().DocManager()->CloseDocuments(true);
+    kztest::Settle();
+    wxTheApp->ProcessIdle();
+}
+
 void OpenChartWindow(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -65,8 +75,7 @@ void OpenChartWindow(benchmark::State& state)
         }
         DrawNow(doc);
         state.PauseTiming();
-        App().DocManager()->CloseDocuments(true);
-        kztest::Settle();
+        CloseCharts();
         state.ResumeTiming();
     }
 }
@@ -194,8 +203,7 @@ void SwitchRadixTransitSynastrie(benchmark::State& state)
             state.ResumeTiming();
         }
     }
-    App().DocManager()->CloseDocuments(true);
-    kztest::Settle();
+    CloseCharts();
 }
 BENCHMARK(SwitchRadixTransitSynastrie)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -231,8 +239,7 @@ void StepTransitChart(benchmark::State& state)
         g_pMainFrame->StepActiveChart(1);
         DrawNow(doc);
     }
-    App().DocManager()->CloseDocuments(true);
-    kztest::Settle();
+    CloseCharts();
 }
 BENCHMARK(StepTransitChart)->Unit(benchmark::kMillisecond)->Iterations(100);
 
@@ -255,8 +262,7 @@ void ExportChartGif1000x800(benchmark::State& state)
         }
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
-    App().DocManager()->CloseDocuments(true);
-    kztest::Settle();
+    CloseCharts();
 }
 BENCHMARK(ExportChartGif1000x800)->Unit(benchmark::kMillisecond)->Iterations(20);
 
