@@ -12,6 +12,7 @@
 #include "CSettingsStore.h"
 #include "DesignerResetRouter.h"
 #include "DesignerTestSupport.h"
+#include "MessageCapture.h"
 #include "LayoutPageRules.h"
 #include "PlanetPageRules.h"
 #include "ZodiacPageRules.h"
@@ -135,10 +136,7 @@ TEST_F(DesignerCommands, WithoutAnOpenChartNothingChanges)
 // the next chart opened takes it.
 TEST_F(DesignerCommands, ChangeSurvivesIntoTheNextChart)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "kz-designer-settings";
-    std::filesystem::create_directories(dir);
-    const std::string file = (dir / "Kairoscope.ini").string();
-    std::filesystem::remove(file);
+    const std::string file = kztest::MakeTempDir("designer-settings") + "/Kairoscope.ini";
 
     aspects.Click(8, true);
     aspects.MoveWidth(3);
@@ -167,7 +165,6 @@ TEST_F(DesignerCommands, ChangeSurvivesIntoTheNextChart)
     EXPECT_NEAR(l.m_dPlanetRadius[0], 67.114, 0.001);
     EXPECT_EQ(g_bZodiacPictures, 1);
     EXPECT_EQ(l.m_nFlags, 0x7DF | 0x20);
-    std::filesystem::remove_all(dir);
     g_bSettingsPristine = 1;
     g_bLayoutValuesRead = 0;
 }

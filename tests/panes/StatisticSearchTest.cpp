@@ -27,6 +27,7 @@
 #include "ColorTables.h"
 #include "LayoutMirror.h"
 #include "MarkedColourTables.h"
+#include "MessageCapture.h"
 #include "StatisticChartMark.h"
 #include "StatisticCriteria.h"
 #include "StatisticPersons.h"
@@ -395,7 +396,7 @@ TEST_F(StatisticSearchTest, AHitWhosePersonIsGoneIsDropped)
 // the file, and no hit.
 TEST_F(StatisticSearchTest, ADatabaseFailureEndsTheSearchWithTheFileNamed)
 {
-    const std::string broken = std::filesystem::temp_directory_path() / "kz_statistic_broken_pDaten.mdb";
+    const std::string broken = kztest::MakeTempDir("statistic-broken") + "/pDaten.mdb";
     {
         FILE* f = std::fopen(broken.c_str(), "wb");
         std::fputs("kein SQLite", f);

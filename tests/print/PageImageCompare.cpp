@@ -79,15 +79,33 @@ bool IsInk(const std::uint8_t* p)
     return (p[0] + p[1] + p[2]) < 3 * 200 || high - low > 60;
 }
 
-InkBox FindInkBox(const RgbImage& image)
+namespace {
+
+bool IsFaintInk(const std::uint8_t* p) { return (p[0] + p[1] + p[2]) < 3 * 235 || Chroma(p) > 30; }
+
+template <typename Inked>
+InkBox BoxOf(const RgbImage& image, Inked inked)
 {
     InkBox box;
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x)
-            if (IsInk(image.At(x, y)))
+            if (inked(image.At(x, y)))
                 box.Add(x, y);
     return box;
 }
+
+// The content's edges lie within the reach of the other page's, faint pixels included.
+bool WithinBox(const InkBox& inner, const InkBox& outer, int reach)
+{
+    return inner.left >= outer.left - reach && inner.top >= outer.top - reach &&
+           inner.right <= outer.right + reach && inner.bottom <= outer.bottom + reach;
+}
+
+}  // namespace
+
+InkBox FindInkBox(const RgbImage& image) { return BoxOf(image, IsInk); }
+
+InkBox FindFaintInkBox(const RgbImage& image) { return BoxOf(image, IsFaintInk); }
 
 PageDifference ComparePages(const RgbImage& a, const RgbImage& b, int reach)
 {
@@ -98,6 +116,8 @@ PageDifference ComparePages(const RgbImage& a, const RgbImage& b, int reach)
         d.unmatchedB = d.inkB = InkCount(b);
         d.boxA = FindInkBox(a);
         d.boxB = InkBox{0, 0, b.width - 1, b.height - 1};
+        d.faintA = FindFaintInkBox(a);
+        d.faintB = d.boxB;
         return d;
     }
     d.inkA = InkCount(a);
@@ -106,6 +126,8 @@ PageDifference ComparePages(const RgbImage& a, const RgbImage& b, int reach)
     d.unmatchedB = Unmatched(b, a, reach);
     d.boxA = FindInkBox(a);
     d.boxB = FindInkBox(b);
+    d.faintA = FindFaintInkBox(a);
+    d.faintB = FindFaintInkBox(b);
     return d;
 }
 
@@ -113,9 +135,7 @@ bool PageDifference::Agree(int reach, double share) const
 {
     if (boxA.Empty() != boxB.Empty())
         return false;
-    if (!boxA.Empty() && (std::abs(boxA.left - boxB.left) > reach || std::abs(boxA.top - boxB.top) > reach ||
-                          std::abs(boxA.right - boxB.right) > reach ||
-                          std::abs(boxA.bottom - boxB.bottom) > reach))
+    if (!boxA.Empty() && (!WithinBox(boxA, faintB, reach) || !WithinBox(boxB, faintA, reach)))
         return false;
     return unmatchedA <= share * std::max(inkA, 1) && unmatchedB <= share * std::max(inkB, 1);
 }

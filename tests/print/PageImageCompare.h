@@ -51,15 +51,20 @@ struct InkBox {
     int Height() const { return bottom - top + 1; }
 };
 InkBox FindInkBox(const RgbImage& image);
+// The same with the faint pixels too: a tiny letter one renderer draws a shade lighter
+// than the other may fall short of ink on one page only.
+InkBox FindFaintInkBox(const RgbImage& image);
 
 struct PageDifference {
     int inkA = 0, inkB = 0;
     // Ink pixels of one page with no pixel of like colour on the other within the reach.
     int unmatchedA = 0, unmatchedB = 0;
     InkBox boxA, boxB;
+    InkBox faintA, faintB;  // the content with its faint pixels
 
-    // The pages agree: the same size, every edge of the content within the reach, and
-    // no more than the share of either page's ink unmatched.
+    // The pages agree: the same size, every edge of either page's content within the
+    // reach of the other's, faint pixels included, and no more than the share of either
+    // page's ink unmatched.
     bool Agree(int reach, double share) const;
     std::string Describe() const;
 };

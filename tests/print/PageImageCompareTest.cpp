@@ -76,6 +76,35 @@ TEST(PageImageCompare, CatchesWhatAReaderSeesAndPassesRendererNoise)
     }
 }
 
+// A page number of a few pixels above the text: one renderer's antialiasing leaves it a
+// shade lighter than ink. It is the same mark; a page without it is not the same page,
+// though the mark is too small a share of the ink to count as unmatched.
+TEST(PageImageCompare, ATinyMarkDrawnAShadeLighterIsTheSameMark)
+{
+    const int reach = 3;
+    const auto marked = [](std::uint8_t grey) {
+        RgbImage p = Page();
+        p.Fill(98, 8, 102, 12, grey, grey, grey);
+        return p;
+    };
+    const struct {
+        const char* name;
+        RgbImage other;
+        bool agree;
+    } cases[] = {
+        {"the mark as dark", marked(150), true},
+        {"the mark a shade lighter than ink", marked(205), true},
+        {"no mark", Page(), false},
+        {"only a speck where the mark stands", marked(250), false},
+    };
+    const RgbImage page = marked(150);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(kztest::ComparePages(page, c.other, reach).Agree(reach, 0.02), c.agree);
+        EXPECT_EQ(kztest::ComparePages(c.other, page, reach).Agree(reach, 0.02), c.agree);
+    }
+}
+
 TEST(PageImageCompare, InkBoxMeasuresTheContentSoItsScaleCanBeRead)
 {
     EXPECT_TRUE(kztest::FindInkBox(RgbImage(50, 50)).Empty());

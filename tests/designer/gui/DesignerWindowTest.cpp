@@ -33,6 +33,7 @@
 #include "ChartPictureFixture.h"
 #include "DesignerChartLink.h"
 #include "GifTestSupport.h"
+#include "MessageCapture.h"
 #include "GlyphFont.h"
 #include "LayoutPageRules.h"
 #include "LayoutMirror.h"
@@ -99,9 +100,8 @@ protected:
 
     void SetUp() override
     {
-        const auto dir = std::filesystem::temp_directory_path() / "kz-designer-window";
-        std::filesystem::create_directories(dir);
-        std::filesystem::remove(dir / "Kairoscope.ini");
+        // Each case runs as a process of its own, side by side: the folder is this one's.
+        const std::filesystem::path dir = kztest::MakeTempDir("designer-window");
         setenv("KAIROSCOPE_CONFIG", (dir / "Kairoscope.ini").c_str(), 1);
         CSettingsStore::Reset();
         g_layoutMirror = LayoutMirror{};
