@@ -1,8 +1,11 @@
 #include "CLongChoice.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <wx/dc.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/settings.h>
 #include <wx/vlbox.h>
 
@@ -97,6 +100,56 @@ CLongChoice::CLongChoice(wxWindow* parent, wxWindowID id)
     m_popup = new CLongChoicePopup(this);
     SetPopupControl(m_popup);
     Bind(wxEVT_KEY_DOWN, &CLongChoice::OnKey, this);
+}
+
+bool CLongChoice::DrawnButton::IsLike(const DrawnButton& other) const
+{
+    return size == other.size && state == other.state && enabled == other.enabled &&
+           popupState == other.popupState && ground == other.ground;
+}
+
+// The theme draws the button through style contexts it builds anew at each paint, which
+// costs more than the rest of the list's paint, and a chart's toolbar paints its lists at
+// every kind switch: each look of the button is drawn once into a picture, and again
+// after the desktop's font or theme changed.
+void CLongChoice::DrawButton(wxDC& dc, const wxRect& rect, int flags)
+{
+    using Base = WithKeptLook<wxComboCtrl>;
+    // Without its ground the button is not a whole picture; off the screen the theme
+    // draws it as it is not going to be shown.
+    if (flags != Button_PaintBackground || rect.IsEmpty() || !IsShownOnScreen()) {
+        Base::DrawButton(dc, rect, flags);
+        return;
+    }
+    if (!m_drawnLook.Holds()) {
+        m_drawnButtons.clear();
+        m_drawnLook.Take();
+    }
+    DrawnButton wanted{rect.GetSize(), m_btnState, IsEnabled(), GetPopupWindowState(), GetBackgroundColour(), {}};
+    auto drawn = std::find_if(m_drawnButtons.begin(), m_drawnButtons.end(),
+                              [&wanted](const DrawnButton& b) { return b.IsLike(wanted); });
+    if (drawn == m_drawnButtons.end()) {
+        // Drawn onto nothing: what the theme leaves out (the rounded corners) shows the
+        // list's own ground, as when the theme draws onto it.
+        wxImage clear(rect.GetSize());
+        clear.InitAlpha();
+        std::fill_n(clear.GetAlpha(), static_cast<std::size_t>(rect.width) * rect.height, 0);
+        wanted.picture = wxBitmap(clear, 32, GetDPIScaleFactor());
+        if (!wanted.picture.IsOk()) {
+            Base::DrawButton(dc, rect, flags);
+            return;
+        }
+        {
+            wxMemoryDC into(wanted.picture);
+            Base::DrawButton(into, wxRect(rect.GetSize()), flags);
+        }
+        // Normal, hovered, pressed, disabled, open: a few looks, in one size or two.
+        if (m_drawnButtons.size() >= 12)
+            m_drawnButtons.erase(m_drawnButtons.begin());
+        m_drawnButtons.push_back(std::move(wanted));
+        drawn = std::prev(m_drawnButtons.end());
+    }
+    dc.DrawBitmap(drawn->picture, rect.GetPosition(), true);
 }
 
 void CLongChoice::SetEntries(unsigned int count, TextOf text, LengthOf length)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include <wx/bitmap.h>
 #include <wx/combo.h>
 #include <wx/ctrlsub.h>
 
@@ -50,6 +51,8 @@ public:
     void Choose(int n);
 
 protected:
+    // The drop button as the theme draws it, from a picture of each look it took.
+    void DrawButton(wxDC& dc, const wxRect& rect, int flags = Button_PaintBackground) override;
     int DoInsertItems(const wxArrayStringsAdapter& items, unsigned int pos, void** clientData,
                       wxClientDataType type) override;
     void DoSetItemClientData(unsigned int, void*) override {}
@@ -69,4 +72,17 @@ private:
     int m_selection = wxNOT_FOUND;
     mutable std::vector<unsigned int> m_longest;  // the last answer of LongestEntries
     mutable std::size_t m_longestOf = 0;           // the n it answered; 0 when none is kept
+
+    // A look of the drop button: its size, state and ground, and the picture of it.
+    struct DrawnButton {
+        wxSize size;
+        int state = 0;
+        bool enabled = true;
+        int popupState = 0;
+        wxColour ground;
+        wxBitmap picture;
+        bool IsLike(const DrawnButton& other) const;
+    };
+    std::vector<DrawnButton> m_drawnButtons;
+    DesktopLookStamp m_drawnLook;  // the desktop's look the pictures were drawn in
 };

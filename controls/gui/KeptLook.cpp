@@ -15,25 +15,30 @@ bool Same(const Shared& kept, const Shared& now)
 
 }  // namespace
 
-bool KeptLook::StillHolds() const
+void DesktopLookStamp::Take()
 {
-    return m_bKept && Same(m_desktopFont, wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT)) &&
-           Same(m_desktopFace, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)) &&
-           Same(m_desktopText, wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+    m_font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    m_face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    m_text = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
+    m_bTaken = true;
+}
+
+bool DesktopLookStamp::Holds() const
+{
+    return m_bTaken && Same(m_font, wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT)) &&
+           Same(m_face, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)) &&
+           Same(m_text, wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
 }
 
 wxVisualAttributes KeptLook::Of(const wxWindow& window, const std::function<wxVisualAttributes()>& lookUp) const
 {
-    if (StillHolds())
+    if (m_desktop.Holds())
         return m_look;
     if (!window.IsShownOnScreen()) {
-        m_bKept = false;
+        m_desktop.Drop();
         return lookUp();
     }
-    m_desktopFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-    m_desktopFace = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
-    m_desktopText = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
+    m_desktop.Take();
     m_look = lookUp();
-    m_bKept = true;
     return m_look;
 }

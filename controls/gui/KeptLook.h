@@ -12,6 +12,21 @@
 #include <wx/font.h>
 #include <wx/window.h>
 
+// The desktop's font and colours as the toolkit held them when taken: it makes them anew
+// when the theme or the font changes.
+class DesktopLookStamp {
+public:
+    void Take();
+    // Taken, and the desktop's font and theme unchanged since.
+    bool Holds() const;
+    void Drop() { m_bTaken = false; }
+
+private:
+    wxFont m_font;
+    wxColour m_face, m_text;
+    bool m_bTaken = false;
+};
+
 class KeptLook {
 public:
     // The window's default font and colours: lookUp() asks the toolkit the first time, and
@@ -20,14 +35,8 @@ public:
     wxVisualAttributes Of(const wxWindow& window, const std::function<wxVisualAttributes()>& lookUp) const;
 
 private:
-    bool StillHolds() const;
-
     mutable wxVisualAttributes m_look;
-    // The desktop's font and colours as the toolkit held them when the look was kept: it
-    // makes them anew when the theme or the font changes.
-    mutable wxFont m_desktopFont;
-    mutable wxColour m_desktopFace, m_desktopText;
-    mutable bool m_bKept = false;
+    mutable DesktopLookStamp m_desktop;  // the desktop's look when m_look was kept
 };
 
 // A toolkit window that keeps its look.

@@ -6,10 +6,19 @@
 #include <memory>
 #include <vector>
 
+#include <cstdlib>
+#include <dlfcn.h>
+#include <string>
+
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
 
 #include "CLongChoice.h"
+#include "ControlsTestSupport.h"
 #include "WxTestLoop.h"
 
 namespace {
@@ -67,6 +76,107 @@ TEST(LongChoice, TheLongestEntriesFollowEveryChangeOfTheEntries)
         EXPECT_EQ(choice->LongestEntries(2), step.longestTwo) << step.what << ", after one";
     }
     delete frame;
+    kztest::Settle();
+}
+
+// The desktop's theme set as the desktop sets it; returns the one before, empty when the
+// toolkit cannot be reached.
+std::string SetTheme(const std::string& theme)
+{
+    using SettingsFn = void* (*)();
+    using PropertyFn = void (*)(void*, const char*, ...);
+    static const auto settings = reinterpret_cast<SettingsFn>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+    static const auto get = reinterpret_cast<PropertyFn>(dlsym(RTLD_DEFAULT, "g_object_get"));
+    static const auto set = reinterpret_cast<PropertyFn>(dlsym(RTLD_DEFAULT, "g_object_set"));
+    if (!settings || !get || !set)
+        return {};
+    char* before = nullptr;
+    get(settings(), "gtk-theme-name", &before, nullptr);
+    set(settings(), "gtk-theme-name", theme.c_str(), nullptr);
+    kztest::Settle();
+    const std::string was = before ? before : "";
+    free(before);
+    return was;
+}
+
+wxImage Shot(wxWindow* window, const std::string& name)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    return wxImage(wxString::FromUTF8(kztest::ScreenshotOf(window, name)), wxBITMAP_TYPE_PNG);
+}
+
+// The list keeps pictures of its drop button: on the screen it looks as the toolkit's own
+// read-only list of its size beside it, drawn by the theme at every paint, in each state
+// the button takes and after the theme changed.
+TEST(LongChoice, ItsDropButtonLooksAsTheToolkitsOwnListsInEveryState)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Listen");
+    auto* room = new wxPanel(frame);
+    auto* focus = new wxTextCtrl(room, wxID_ANY);  // the lists show no focus
+    auto* choice = new CLongChoice(room, wxID_ANY);
+    auto* own = new wxComboCtrl(room, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCB_READONLY);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(focus, 0, wxALL, 4);
+    for (wxWindow* list : {static_cast<wxWindow*>(choice), static_cast<wxWindow*>(own)}) {
+        list->SetMinSize(wxSize(180, -1));
+        sizer->Add(list, 0, wxALL, 4);
+    }
+    room->SetSizer(sizer);
+    kztest::ShowDrawn(*frame, *room, wxSize(260, 160));
+    focus->SetFocus();
+    kztest::Settle();
+    ASSERT_EQ(choice->GetSize(), own->GetSize());
+    // Over the button, at the right end of each list.
+    const auto hover = [](wxWindow* list) {
+        const wxRect at = list->GetScreenRect();
+        kztest::PointerTo(wxPoint(at.GetRight() - 6, at.y + at.height / 2));
+        kztest::Settle();
+    };
+    const auto away = [focus] {
+        kztest::PointerTo(focus->GetScreenRect().GetTopLeft() + wxPoint(4, 4));
+        kztest::Settle();
+    };
+    const auto expectAlike = [&](const std::string& state, const std::function<void(wxWindow*)>& before) {
+        SCOPED_TRACE(state);
+        before(choice);
+        // Drawn twice: once into the picture, then from it.
+        choice->Refresh();
+        kztest::Settle();
+        const wxImage kept = Shot(choice, "liste-" + state + "-behalten.png");
+        before(own);
+        const wxImage drawn = Shot(own, "liste-" + state + "-eigen.png");
+        ASSERT_TRUE(kept.IsOk() && drawn.IsOk());
+        ASSERT_EQ(kept.GetSize(), drawn.GetSize());
+        // Laid over the list's ground as a picture, the button's antialiased edges round
+        // a few levels otherwise; another state or theme changes hundreds of pixels.
+        int differing = 0, most = 0;
+        for (int y = 0; y < kept.GetHeight(); ++y)
+            for (int x = 0; x < kept.GetWidth(); ++x) {
+                const int d = std::max({std::abs(kept.GetRed(x, y) - drawn.GetRed(x, y)),
+                                        std::abs(kept.GetGreen(x, y) - drawn.GetGreen(x, y)),
+                                        std::abs(kept.GetBlue(x, y) - drawn.GetBlue(x, y))});
+                differing += d > 4;
+                most = std::max(most, d);
+            }
+        EXPECT_LE(differing, 12);
+        EXPECT_LE(most, 40);
+    };
+    const auto asIs = [away](wxWindow*) { away(); };
+    expectAlike("normal", asIs);
+    choice->Disable();
+    own->Disable();
+    expectAlike("gesperrt", asIs);
+    choice->Enable();
+    own->Enable();
+    const std::string before = SetTheme("HighContrastInverse");
+    ASSERT_FALSE(before.empty()) << "the toolkit's settings were not reached";
+    expectAlike("anderes-thema", asIs);
+    SetTheme(before);
+    expectAlike("thema-zurueck", asIs);
+    // Last: a list the pointer leaves while it is disabled keeps the look under it.
+    expectAlike("unter-der-maus", hover);
+    frame->Destroy();
     kztest::Settle();
 }
 
