@@ -5,11 +5,14 @@
 
 #include <wx/aui/auibook.h>
 
+#include "KzTabArt.h"
+
 CChartTabs::CChartTabs(wxAuiMDIParentFrame* parent)
 {
     // Without close buttons on the tabs: a window closes by "Fenster > Schließen" and its
     // document's own rules, as before.
     CreateClient(parent);
+    SetArtProvider(new KzTabArt);
     SetWindowStyleFlag(GetWindowStyleFlag() &
                        ~(wxAUI_NB_CLOSE_BUTTON | wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxAUI_NB_CLOSE_ON_ALL_TABS));
 }
