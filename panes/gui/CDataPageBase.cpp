@@ -59,7 +59,9 @@ int CDataPageBase::TextKind() const { return CAstroCalc::GetChartKindIndex(m_pDo
 
 wxStaticText* CDataPageBase::MakeTitle()
 {
-    m_pTitleText = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    // It is measured as its text is broken (see BreakTitle), not at each label set.
+    m_pTitleText = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+                                    wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
         if (GetClientSize().x != m_nWrappedAt)
@@ -92,15 +94,21 @@ bool CDataPageBase::BreakTitle()
     m_nWrappedAt = GetClientSize().x;
     if (m_nWrappedAt <= 8) {
         m_pTitleText->SetLabelText(wxString::FromUTF8(m_strTitle));  // "&" in a name is no mnemonic
+        m_pTitleText->InvalidateBestSize();
         return true;
     }
-    const wxString label = WrappedTitle(m_nWrappedAt - 8);
-    // A label set anew measures itself, and the page's layout takes that measure; the
-    // same label may stand in another font since it was measured.
-    if (m_pTitleText->GetLabel() != label)
-        m_pTitleText->SetLabel(label);
-    else
-        m_pTitleText->InvalidateBestSize();
+    WrappedLabel& wrapped = WrappedTitle(m_nWrappedAt - 8);
+    if (m_pTitleText->GetLabel() != wrapped.label)
+        m_pTitleText->SetLabel(wrapped.label);
+    // The label does not measure itself when set: measured once on the screen in its
+    // font, it is taken at that measure, which the page's layout takes.
+    if (wrapped.best.IsFullySpecified()) {
+        m_pTitleText->CacheBestSize(wrapped.best);
+        return true;
+    }
+    m_pTitleText->InvalidateBestSize();
+    if (m_pTitleText->IsShownOnScreen())
+        wrapped.best = m_pTitleText->GetBestSize();
     return true;
 }
 
@@ -108,18 +116,18 @@ bool CDataPageBase::BreakTitle()
 // the chart kind: a title broken once at a width in a font is taken as it was broken.
 // The title has no font of its own but the system's, which the toolkit makes anew when
 // the desktop's font or theme changes: a title broken in another font is broken again.
-wxString CDataPageBase::WrappedTitle(int width)
+CDataPageBase::WrappedLabel& CDataPageBase::WrappedTitle(int width)
 {
     const wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-    for (const WrappedLabel& wrapped : m_wrappedTitles)
+    for (WrappedLabel& wrapped : m_wrappedTitles)
         if (wrapped.width == width && wrapped.title == m_strTitle && wrapped.font.IsSameAs(font))
-            return wrapped.label;
+            return wrapped;
     m_pTitleText->SetLabelText(wxString::FromUTF8(m_strTitle));  // "&" in a name is no mnemonic
     m_pTitleText->Wrap(width);
     if (m_wrappedTitles.size() >= kWrappedTitlesKept)
         m_wrappedTitles.erase(m_wrappedTitles.begin());
     m_wrappedTitles.push_back({m_strTitle, width, font, m_pTitleText->GetLabel()});
-    return m_wrappedTitles.back().label;
+    return m_wrappedTitles.back();
 }
 
 wxTextCtrl* CDataPageBase::LayOutColumn(wxStaticText* title, wxWindow* main, int mainShare, int textShare)

@@ -78,7 +78,8 @@ private:
     // The title broken anew at the page's width, when that changed; whether it was.
     bool BreakTitle();
     // The title broken into lines no wider than `width`, as the static text's label.
-    wxString WrappedTitle(int width);
+    struct WrappedLabel;
+    WrappedLabel& WrappedTitle(int width);
 
     void ShowColumnOrPicture();
 
@@ -91,12 +92,14 @@ private:
     std::string m_strTitle;
     int m_nWrappedAt = -1;
     // The titles broken lately (one for each chart kind and pane width): a title, the
-    // width and the system's font it was broken for, and the label that came out.
+    // width and the system's font it was broken for, the label that came out and its
+    // measure once taken on the screen.
     struct WrappedLabel {
         std::string title;
         int width;
         wxFont font;
         wxString label;
+        wxSize best = wxDefaultSize;
     };
     static constexpr std::size_t kWrappedTitlesKept = 8;
     std::vector<WrappedLabel> m_wrappedTitles;

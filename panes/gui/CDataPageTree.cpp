@@ -14,6 +14,7 @@
 #include "ChartViewState.h"
 #include "DataPaneHost.h"
 #include "FactorText.h"
+#include "KeptLook.h"
 #include "PaneImages.h"
 
 namespace {
@@ -35,7 +36,7 @@ CDataPageTree::CDataPageTree(wxWindow* parent, CChartDocument* doc, DataPaneHost
     : CDataPageBase(parent, doc, host)
 {
     m_pTitle = MakeTitle();
-    m_pTree = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    m_pTree = new WithKeptLook<wxTreeCtrl>(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                              wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE);
     m_pText = LayOutColumn(m_pTitle, m_pTree, 5, 3);
     m_pTree->AssignImageList(MakeFactorTreeImages());
