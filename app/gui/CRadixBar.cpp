@@ -204,7 +204,7 @@ void CRadixBar::Apply(const RadixBarPlan& plan)
         wxWindow* control = Control(slot.control);
         control->Show();
         control->Enable();
-        control->SetMinSize(SlotSize(slot));
+        // Its size is measured once, by the fit below.
         AddControl(static_cast<wxControl*>(control));
     }
     Refit(plan.showPane);
