@@ -16,7 +16,6 @@
 #include <tuple>
 #include <utility>
 
-#include <dlfcn.h>
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
@@ -1059,20 +1058,7 @@ protected:
     // The desktop's font as the toolkit's settings name it; returns the one before.
     static std::string SetDesktopFont(const std::string& font)
     {
-        using SettingsFn = void* (*)();
-        using GetFn = void (*)(void*, const char*, ...);
-        static const auto settings = reinterpret_cast<SettingsFn>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
-        static const auto get = reinterpret_cast<GetFn>(dlsym(RTLD_DEFAULT, "g_object_get"));
-        static const auto set = reinterpret_cast<GetFn>(dlsym(RTLD_DEFAULT, "g_object_set"));
-        if (!settings || !get || !set || font.empty())
-            return {};
-        char* before = nullptr;
-        get(settings(), "gtk-font-name", &before, nullptr);
-        set(settings(), "gtk-font-name", font.c_str(), nullptr);
-        kztest::Settle();
-        const std::string was = before ? before : "";
-        free(before);
-        return was;
+        return kztest::SetDesktopSetting("gtk-font-name", font);
     }
 
     std::string m_fontBefore;

@@ -1,10 +1,29 @@
 #include "WxTestLoop.h"
 
 #include <cstdlib>
+#include <dlfcn.h>
 
 #include <wx/frame.h>
 
 namespace kztest {
+
+std::string SetDesktopSetting(const char* setting, const std::string& value)
+{
+    using SettingsFn = void* (*)();
+    using PropertyFn = void (*)(void*, const char*, ...);
+    static const auto settings = reinterpret_cast<SettingsFn>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+    static const auto get = reinterpret_cast<PropertyFn>(dlsym(RTLD_DEFAULT, "g_object_get"));
+    static const auto set = reinterpret_cast<PropertyFn>(dlsym(RTLD_DEFAULT, "g_object_set"));
+    if (!settings || !get || !set || value.empty())
+        return {};
+    char* before = nullptr;
+    get(settings(), setting, &before, nullptr);
+    set(settings(), setting, value.c_str(), nullptr);
+    Settle();
+    const std::string was = before ? before : "";
+    free(before);
+    return was;
+}
 
 bool ScreenShot(int x, int y, int width, int height, const std::string& path)
 {

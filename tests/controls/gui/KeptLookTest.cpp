@@ -1,8 +1,6 @@
 // Windows that keep their default font and colours instead of asking the theme at each
 // paint: what they keep is what the toolkit tells a window of their kind, on the screen,
 // after the desktop's font changed and after the theme changed, and back again.
-#include <cstdlib>
-#include <dlfcn.h>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,26 +17,6 @@
 #include "WxTestLoop.h"
 
 namespace {
-
-// A setting of the toolkit's (GtkSettings) set as the desktop sets it; returns the one
-// before, empty when the toolkit cannot be reached.
-std::string SetDesktop(const char* setting, const std::string& value)
-{
-    using SettingsFn = void* (*)();
-    using PropertyFn = void (*)(void*, const char*, ...);
-    static const auto settings = reinterpret_cast<SettingsFn>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
-    static const auto get = reinterpret_cast<PropertyFn>(dlsym(RTLD_DEFAULT, "g_object_get"));
-    static const auto set = reinterpret_cast<PropertyFn>(dlsym(RTLD_DEFAULT, "g_object_set"));
-    if (!settings || !get || !set)
-        return {};
-    char* before = nullptr;
-    get(settings(), setting, &before, nullptr);
-    set(settings(), setting, value.c_str(), nullptr);
-    kztest::Settle();
-    const std::string was = before ? before : "";
-    free(before);
-    return was;
-}
 
 // A window that keeps its look, and the look the toolkit tells a window of its kind.
 struct Kept {
@@ -83,20 +61,20 @@ TEST(KeptLook, FollowsTheDesktopsFontAndTheme)
         ExpectSame(kept, "as shown");
     const wxVisualAttributes first = choice->GetDefaultAttributes();
 
-    const std::string fontBefore = SetDesktop("gtk-font-name", "DejaVu Sans 15");
+    const std::string fontBefore = kztest::SetDesktopSetting("gtk-font-name", "DejaVu Sans 15");
     ASSERT_FALSE(fontBefore.empty()) << "the toolkit's settings were not reached";
     EXPECT_FALSE(choice->GetDefaultAttributes().font == first.font) << "the font did not change";
     for (const Kept& kept : windows)
         ExpectSame(kept, "in another desktop font");
 
-    const std::string themeBefore = SetDesktop("gtk-theme-name", "HighContrastInverse");
+    const std::string themeBefore = kztest::SetDesktopSetting("gtk-theme-name", "HighContrastInverse");
     EXPECT_NE(choice->GetDefaultAttributes().colBg.GetAsString(wxC2S_HTML_SYNTAX), first.colBg.GetAsString(wxC2S_HTML_SYNTAX))
         << "the theme did not change the colours";
     for (const Kept& kept : windows)
         ExpectSame(kept, "in another theme");
 
-    SetDesktop("gtk-theme-name", themeBefore);
-    SetDesktop("gtk-font-name", fontBefore);
+    kztest::SetDesktopSetting("gtk-theme-name", themeBefore);
+    kztest::SetDesktopSetting("gtk-font-name", fontBefore);
     for (const Kept& kept : windows)
         ExpectSame(kept, "back in the desktop's font and theme");
     EXPECT_TRUE(choice->GetDefaultAttributes().font == first.font);

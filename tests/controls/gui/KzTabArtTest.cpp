@@ -1,8 +1,6 @@
 // The chart windows' tabs keep their measures: each tab measures as the toolkit's own tab
 // art measures it, asked once or again, with or without a picture and a close button, and
 // after the fonts or the desktop's font changed.
-#include <cstdlib>
-#include <dlfcn.h>
 #include <memory>
 #include <string>
 
@@ -17,24 +15,6 @@
 #include "WxTestLoop.h"
 
 namespace {
-
-std::string SetDesktopFont(const std::string& font)
-{
-    using SettingsFn = void* (*)();
-    using PropertyFn = void (*)(void*, const char*, ...);
-    static const auto settings = reinterpret_cast<SettingsFn>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
-    static const auto get = reinterpret_cast<PropertyFn>(dlsym(RTLD_DEFAULT, "g_object_get"));
-    static const auto set = reinterpret_cast<PropertyFn>(dlsym(RTLD_DEFAULT, "g_object_set"));
-    if (!settings || !get || !set)
-        return {};
-    char* before = nullptr;
-    get(settings(), "gtk-font-name", &before, nullptr);
-    set(settings(), "gtk-font-name", font.c_str(), nullptr);
-    kztest::Settle();
-    const std::string was = before ? before : "";
-    free(before);
-    return was;
-}
 
 struct Tab {
     const char* caption;
@@ -102,10 +82,10 @@ TEST(KzTabArt, MeasuresEachTabAsTheToolkitsOwnArtAfterEveryChange)
     ASSERT_NE(copied, nullptr);
     ExpectMeasuredAlike(room, *copied, own, "copied");
 
-    const std::string before = SetDesktopFont("DejaVu Sans 15");
+    const std::string before = kztest::SetDesktopSetting("gtk-font-name", "DejaVu Sans 15");
     ASSERT_FALSE(before.empty()) << "the toolkit's settings were not reached";
     ExpectMeasuredAlike(room, kept, own, "in another desktop font");
-    SetDesktopFont(before);
+    kztest::SetDesktopSetting("gtk-font-name", before);
     ExpectMeasuredAlike(room, kept, own, "back in the desktop's font");
     frame->Destroy();
     kztest::Settle();

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <cstdlib>
-#include <dlfcn.h>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -77,26 +76,6 @@ TEST(LongChoice, TheLongestEntriesFollowEveryChangeOfTheEntries)
     }
     delete frame;
     kztest::Settle();
-}
-
-// The desktop's theme set as the desktop sets it; returns the one before, empty when the
-// toolkit cannot be reached.
-std::string SetTheme(const std::string& theme)
-{
-    using SettingsFn = void* (*)();
-    using PropertyFn = void (*)(void*, const char*, ...);
-    static const auto settings = reinterpret_cast<SettingsFn>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
-    static const auto get = reinterpret_cast<PropertyFn>(dlsym(RTLD_DEFAULT, "g_object_get"));
-    static const auto set = reinterpret_cast<PropertyFn>(dlsym(RTLD_DEFAULT, "g_object_set"));
-    if (!settings || !get || !set)
-        return {};
-    char* before = nullptr;
-    get(settings(), "gtk-theme-name", &before, nullptr);
-    set(settings(), "gtk-theme-name", theme.c_str(), nullptr);
-    kztest::Settle();
-    const std::string was = before ? before : "";
-    free(before);
-    return was;
 }
 
 wxImage Shot(wxWindow* window, const std::string& name)
@@ -169,10 +148,10 @@ TEST(LongChoice, ItsDropButtonLooksAsTheToolkitsOwnListsInEveryState)
     expectAlike("gesperrt", asIs);
     choice->Enable();
     own->Enable();
-    const std::string before = SetTheme("HighContrastInverse");
+    const std::string before = kztest::SetDesktopSetting("gtk-theme-name", "HighContrastInverse");
     ASSERT_FALSE(before.empty()) << "the toolkit's settings were not reached";
     expectAlike("anderes-thema", asIs);
-    SetTheme(before);
+    kztest::SetDesktopSetting("gtk-theme-name", before);
     expectAlike("thema-zurueck", asIs);
     // Last: a list the pointer leaves while it is disabled keeps the look under it.
     expectAlike("unter-der-maus", hover);
