@@ -1,5 +1,7 @@
 #include "ControlsTestSupport.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 #include <gtest/gtest.h>
@@ -28,6 +30,27 @@ std::string ScreenshotOf(wxWindow* window, const std::string& name)
     EXPECT_TRUE(RunCapture("'" + import + "' -window root -crop " + crop + " +repage '" + path + "'", out));
     std::cout << "screenshot: " << path << "\n";
     return path;
+}
+
+wxImage ScreenImageOf(wxWindow* window, const std::string& name)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    return wxImage(wxString::FromUTF8(ScreenshotOf(window, name)), wxBITMAP_TYPE_PNG);
+}
+
+PixelDifference ComparePixels(const wxImage& a, const wxImage& b, int levels)
+{
+    PixelDifference d;
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x) {
+            const int most = std::max({std::abs(a.GetRed(x, y) - b.GetRed(x, y)),
+                                       std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)),
+                                       std::abs(a.GetBlue(x, y) - b.GetBlue(x, y))});
+            d.differing += most > levels;
+            d.most = std::max(d.most, most);
+        }
+    return d;
 }
 
 // Each step is taken by the program before the next: the pointer where it was sent, the

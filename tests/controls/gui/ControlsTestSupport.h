@@ -4,6 +4,7 @@
 #include <string>
 
 #include <wx/gdicmn.h>
+#include <wx/image.h>
 
 class wxWindow;
 
@@ -12,6 +13,15 @@ namespace kztest {
 // Photographs the window's area of the screen into KZ_TEST_OUTPUT_DIR/name and returns
 // the path.
 std::string ScreenshotOf(wxWindow* window, const std::string& name);
+// The screenshot as a picture.
+wxImage ScreenImageOf(wxWindow* window, const std::string& name);
+// Two pictures of one size told apart: the pixels whose channels differ by more than
+// `levels`, and the largest difference of a channel.
+struct PixelDifference {
+    int differing = 0;
+    int most = 0;
+};
+PixelDifference ComparePixels(const wxImage& a, const wxImage& b, int levels);
 // Drags with the left button from one screen point to another in small steps.
 void DragMouse(wxPoint from, wxPoint to);
 void ClickAt(wxPoint at);

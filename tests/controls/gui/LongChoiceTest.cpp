@@ -78,13 +78,6 @@ TEST(LongChoice, TheLongestEntriesFollowEveryChangeOfTheEntries)
     kztest::Settle();
 }
 
-wxImage Shot(wxWindow* window, const std::string& name)
-{
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    return wxImage(wxString::FromUTF8(kztest::ScreenshotOf(window, name)), wxBITMAP_TYPE_PNG);
-}
-
 // The list keeps pictures of its drop button: on the screen it looks as the toolkit's own
 // read-only list of its size beside it, drawn by the theme at every paint, in each state
 // the button takes and after the theme changed.
@@ -122,24 +115,16 @@ TEST(LongChoice, ItsDropButtonLooksAsTheToolkitsOwnListsInEveryState)
         // Drawn twice: once into the picture, then from it.
         choice->Refresh();
         kztest::Settle();
-        const wxImage kept = Shot(choice, "liste-" + state + "-behalten.png");
+        const wxImage kept = kztest::ScreenImageOf(choice, "liste-" + state + "-behalten.png");
         before(own);
-        const wxImage drawn = Shot(own, "liste-" + state + "-eigen.png");
+        const wxImage drawn = kztest::ScreenImageOf(own, "liste-" + state + "-eigen.png");
         ASSERT_TRUE(kept.IsOk() && drawn.IsOk());
         ASSERT_EQ(kept.GetSize(), drawn.GetSize());
         // Laid over the list's ground as a picture, the button's antialiased edges round
         // a few levels otherwise; another state or theme changes hundreds of pixels.
-        int differing = 0, most = 0;
-        for (int y = 0; y < kept.GetHeight(); ++y)
-            for (int x = 0; x < kept.GetWidth(); ++x) {
-                const int d = std::max({std::abs(kept.GetRed(x, y) - drawn.GetRed(x, y)),
-                                        std::abs(kept.GetGreen(x, y) - drawn.GetGreen(x, y)),
-                                        std::abs(kept.GetBlue(x, y) - drawn.GetBlue(x, y))});
-                differing += d > 4;
-                most = std::max(most, d);
-            }
-        EXPECT_LE(differing, 12);
-        EXPECT_LE(most, 40);
+        const kztest::PixelDifference d = kztest::ComparePixels(kept, drawn, 4);
+        EXPECT_LE(d.differing, 12);
+        EXPECT_LE(d.most, 40);
     };
     const auto asIs = [away](wxWindow*) { away(); };
     expectAlike("normal", asIs);
