@@ -218,17 +218,29 @@ int CRadixBar::TextWidth(int id) const
         return m_editDate->GetSizeFromTextSize(m_editDate->GetTextExtent("00.00.0000")).x;
     const auto* control = static_cast<wxControl*>(Control(id));
     const auto* entries = dynamic_cast<const wxItemContainerImmutable*>(control);
-    int longest = 0;
+    std::vector<wxString> texts;
     if (control == m_cbChoice) {
         // It may list every person: only the entries with the longest texts are measured.
         for (const unsigned i : m_cbChoice->LongestEntries(kMeasuredEntries))
-            longest = std::max(longest, control->GetTextExtent(entries->GetString(i)).x);
-        return control->GetSizeFromTextSize(longest).x;
+            texts.push_back(entries->GetString(i));
+    } else {
+        const unsigned count = entries->GetCount();  // the toolkit's drop-down counts one by one
+        for (unsigned i = 0; i < count; ++i)
+            texts.push_back(entries->GetString(i));
     }
-    const unsigned count = entries->GetCount();  // the toolkit's drop-down counts one by one
-    for (unsigned i = 0; i < count && longest < FromDIP(kMaxControlWidth); ++i)
-        longest = std::max(longest, control->GetTextExtent(entries->GetString(i)).x);
-    return control->GetSizeFromTextSize(longest).x;
+    if (!m_measuredLook.Holds()) {
+        m_measuredTexts.clear();
+        m_measuredLook.Take();
+    }
+    const wxFont font = control->GetFont();
+    MeasuredTexts& measured = m_measuredTexts[id];
+    if (measured.texts == texts && measured.font.IsSameAs(font))
+        return measured.width;
+    int longest = 0;
+    for (std::size_t i = 0; i < texts.size() && longest < FromDIP(kMaxControlWidth); ++i)
+        longest = std::max(longest, control->GetTextExtent(texts[i]).x);
+    measured = {std::move(texts), font, control->GetSizeFromTextSize(longest).x};
+    return measured.width;
 }
 
 wxSize CRadixBar::SlotSize(const RadixBarSlot& slot) const

@@ -4,6 +4,7 @@
 // and the three selection combos of the transit finder and the text view. The chart
 // documents lay it out through ChartBarLayouts; its choices travel up to the main frame as
 // the controls' own events (ids 801, 82, 810), which hand them to the active document.
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 #include "COleDateTime.h"
 #include "ChartBarLayouts.h"
+#include "KeptLook.h"
 #include "KzToolBar.h"
 #include "RadixBarPlanner.h"
 #include "RadixSelectionLists.h"
@@ -127,4 +129,13 @@ private:
     int m_nBodySel = -1;
     int m_nAspectSel = -1;
     int m_nSecondBodySel = -1;
+    // The room a control's texts took, measured last: the same texts in the same font
+    // take it again (each kind switch lays the bar out with the same lists).
+    struct MeasuredTexts {
+        std::vector<wxString> texts;
+        wxFont font;
+        int width = 0;
+    };
+    mutable std::map<int, MeasuredTexts> m_measuredTexts;
+    mutable DesktopLookStamp m_measuredLook;  // the desktop's look they were measured in
 };

@@ -410,6 +410,14 @@ TEST_F(ChartBarWindow, ThePersonListsShowWhatAnotherProgramWrote)
     rename("Anna");
     m_bar->ShowSelection2();
     EXPECT_EQ(m_bar->Choice()->GetString(1), "Anna Bergmann (Familie)");
+    // The list's room follows a longer name, and the name as it was before.
+    const int width = m_bar->Choice()->GetMinSize().x;
+    rename("Annabell-Friederike Konstanze");
+    m_bar->ShowSelection2();
+    EXPECT_GT(m_bar->Choice()->GetMinSize().x, width);
+    rename("Anna");
+    m_bar->ShowSelection2();
+    EXPECT_EQ(m_bar->Choice()->GetMinSize().x, width);
 }
 
 TEST_F(ChartBarWindow, ChoosingAPartnerReachesTheMainWindowWithItsId)
