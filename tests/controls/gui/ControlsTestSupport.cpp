@@ -53,6 +53,15 @@ PixelDifference ComparePixels(const wxImage& a, const wxImage& b, int levels)
     return d;
 }
 
+void ExpectSameLook(const wxImage& fromPicture, const wxImage& drawn)
+{
+    ASSERT_TRUE(fromPicture.IsOk() && drawn.IsOk());
+    ASSERT_EQ(fromPicture.GetSize(), drawn.GetSize());
+    const PixelDifference d = ComparePixels(fromPicture, drawn, 4);
+    EXPECT_LE(d.differing, 12);
+    EXPECT_LE(d.most, 40);
+}
+
 // Each step is taken by the program before the next: the pointer where it was sent, the
 // button's change and every move handled.
 void DragMouse(wxPoint from, wxPoint to)

@@ -22,6 +22,10 @@ struct PixelDifference {
     int most = 0;
 };
 PixelDifference ComparePixels(const wxImage& a, const wxImage& b, int levels);
+// A control drawn from a picture of what the theme drew, laid over its ground, looks as
+// the one the theme draws at each paint: its antialiased edges round a few levels
+// otherwise in a few pixels; another state or theme changes hundreds of them.
+void ExpectSameLook(const wxImage& fromPicture, const wxImage& drawn);
 // Drags with the left button from one screen point to another in small steps.
 void DragMouse(wxPoint from, wxPoint to);
 void ClickAt(wxPoint at);

@@ -118,13 +118,7 @@ TEST(LongChoice, ItsDropButtonLooksAsTheToolkitsOwnListsInEveryState)
         const wxImage kept = kztest::ScreenImageOf(choice, "liste-" + state + "-behalten.png");
         before(own);
         const wxImage drawn = kztest::ScreenImageOf(own, "liste-" + state + "-eigen.png");
-        ASSERT_TRUE(kept.IsOk() && drawn.IsOk());
-        ASSERT_EQ(kept.GetSize(), drawn.GetSize());
-        // Laid over the list's ground as a picture, the button's antialiased edges round
-        // a few levels otherwise; another state or theme changes hundreds of pixels.
-        const kztest::PixelDifference d = kztest::ComparePixels(kept, drawn, 4);
-        EXPECT_LE(d.differing, 12);
-        EXPECT_LE(d.most, 40);
+        kztest::ExpectSameLook(kept, drawn);
     };
     const auto asIs = [away](wxWindow*) { away(); };
     expectAlike("normal", asIs);

@@ -42,11 +42,7 @@ TEST(SplitterLook, ItsBarLooksAsTheToolkitsOwnSplittersBar)
         kztest::Settle();
         const wxImage fromPicture = kztest::ScreenImageOf(kept, "teiler-" + state + "-behalten.png");
         const wxImage drawn = kztest::ScreenImageOf(own, "teiler-" + state + "-eigen.png");
-        ASSERT_TRUE(fromPicture.IsOk() && drawn.IsOk());
-        ASSERT_EQ(fromPicture.GetSize(), drawn.GetSize());
-        const kztest::PixelDifference d = kztest::ComparePixels(fromPicture, drawn, 4);
-        EXPECT_LE(d.differing, 12);
-        EXPECT_LE(d.most, 40);
+        kztest::ExpectSameLook(fromPicture, drawn);
     };
     expectAlike("stehend");
     kept->SetSashPosition(200);
