@@ -1,9 +1,6 @@
 #include "CAdvancedSplitterWnd.h"
 
-#include <algorithm>
-
 #include <wx/dcmemory.h>
-#include <wx/image.h>
 #include <wx/renderer.h>
 
 CAdvancedSplitterWnd::CAdvancedSplitterWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -51,12 +48,7 @@ void CAdvancedSplitterWnd::DrawSash(wxDC& dc)
     }
     if (!m_sashLook.Holds() || !m_sashPicture.IsOk() || m_sashPictureSize != strip || m_sashPictureFlags != flags) {
         m_sashLook.Take();
-        // Drawn onto nothing, as the button of a long list: what the theme leaves out
-        // shows the splitter's ground.
-        wxImage clear(strip);
-        clear.InitAlpha();
-        std::fill_n(clear.GetAlpha(), static_cast<std::size_t>(strip.x) * strip.y, 0);
-        m_sashPicture = wxBitmap(clear, 32, GetDPIScaleFactor());
+        m_sashPicture = TransparentPicture(strip, GetDPIScaleFactor());
         m_sashPictureSize = strip;
         m_sashPictureFlags = flags;
         if (!m_sashPicture.IsOk()) {

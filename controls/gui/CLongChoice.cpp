@@ -5,7 +5,6 @@
 
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
-#include <wx/image.h>
 #include <wx/settings.h>
 #include <wx/vlbox.h>
 
@@ -129,12 +128,9 @@ void CLongChoice::DrawButton(wxDC& dc, const wxRect& rect, int flags)
     auto drawn = std::find_if(m_drawnButtons.begin(), m_drawnButtons.end(),
                               [&wanted](const DrawnButton& b) { return b.IsLike(wanted); });
     if (drawn == m_drawnButtons.end()) {
-        // Drawn onto nothing: what the theme leaves out (the rounded corners) shows the
-        // list's own ground, as when the theme draws onto it.
-        wxImage clear(rect.GetSize());
-        clear.InitAlpha();
-        std::fill_n(clear.GetAlpha(), static_cast<std::size_t>(rect.width) * rect.height, 0);
-        wanted.picture = wxBitmap(clear, 32, GetDPIScaleFactor());
+        // Drawn onto nothing: the rounded corners show the list's own ground, as when the
+        // theme draws onto it.
+        wanted.picture = TransparentPicture(rect.GetSize(), GetDPIScaleFactor());
         if (!wanted.picture.IsOk()) {
             Base::DrawButton(dc, rect, flags);
             return;

@@ -1,5 +1,8 @@
 #include "KeptLook.h"
 
+#include <algorithm>
+
+#include <wx/image.h>
 #include <wx/settings.h>
 
 namespace {
@@ -14,6 +17,14 @@ bool Same(const Shared& kept, const Shared& now)
 }
 
 }  // namespace
+
+wxBitmap TransparentPicture(const wxSize& size, double scale)
+{
+    wxImage clear(size);
+    clear.InitAlpha();
+    std::fill_n(clear.GetAlpha(), static_cast<std::size_t>(size.x) * size.y, 0);
+    return wxBitmap(clear, 32, scale);
+}
 
 void DesktopLookStamp::Take()
 {

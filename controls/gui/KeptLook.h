@@ -8,6 +8,7 @@
 //     auto* book = new WithKeptLook<wxSimplebook>(parent, wxID_ANY);
 #include <functional>
 
+#include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/window.h>
@@ -26,6 +27,10 @@ private:
     wxColour m_face, m_text;
     bool m_bTaken = false;
 };
+
+// A picture of that size with nothing in it, to draw what the theme draws into: laid
+// over a window's ground, what the theme leaves out shows the ground.
+wxBitmap TransparentPicture(const wxSize& size, double scale);
 
 class KeptLook {
 public:
