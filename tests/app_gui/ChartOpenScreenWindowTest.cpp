@@ -79,9 +79,11 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_area = rect;
     }
-    // Looks from now on count; earlier ones are forgotten.
+    // Looks from now on count; earlier ones are forgotten, and so is one being taken of the
+    // area followed before (after the program ended, that area shows the screen's black root).
     void Restart()
     {
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_black = 0;
         m_shown = false;
         m_looks = 0;
@@ -94,13 +96,11 @@ private:
     void Run()
     {
         while (!m_stop) {
-            wxRect area;
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
-                area = m_area;
+                if (m_area.width >= 100 && m_area.height >= 100)
+                    Look(m_area);
             }
-            if (area.width >= 100 && area.height >= 100)
-                Look(area);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
