@@ -1,6 +1,7 @@
 #include "CRadixBar.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <wx/choice.h>
 #include <wx/image.h>
@@ -32,6 +33,7 @@
 #include "PaneLayoutBatch.h"
 #include "RadixBarLists.h"
 #include "StringTable.h"
+#include "ToolkitCall.h"
 
 namespace {
 
@@ -42,6 +44,27 @@ constexpr int kMaxControlWidth = 420;
 // The entries of the choice combo measured for its width: the longest texts, since
 // letters differ in width, a few more than one.
 constexpr std::size_t kMeasuredEntries = 24;
+
+// The room a one-line field takes beside its text: frame and padding, read from the text
+// area it was last given on the screen. The toolkit's own measure adds the offset of a
+// centred text, which grows with the field: the field grew at each layout. None before
+// the field was first laid out on the screen.
+std::optional<int> RoomBesideText(wxTextCtrl& field)
+{
+    struct Rectangle {
+        int x, y, width, height;
+    };
+    static const auto textArea = ToolkitCall<void (*)(void*, Rectangle*)>("gtk_entry_get_text_area");
+    static const auto allocatedWidth = ToolkitCall<int (*)(void*)>("gtk_widget_get_allocated_width");
+    if (!textArea || !allocatedWidth || !field.GetHandle())
+        return std::nullopt;
+    Rectangle area{};
+    textArea(field.GetHandle(), &area);
+    const int width = allocatedWidth(field.GetHandle());
+    if (width <= 1 || area.width <= 1 || area.width >= width)
+        return std::nullopt;
+    return width - area.width;
+}
 
 // Tooltips of the buttons, as the status line of the chart window names the commands.
 const char* ToolTip(int command)
@@ -214,19 +237,18 @@ void CRadixBar::Apply(const RadixBarPlan& plan)
 // Room for the longest entry of a combo, or for a whole date in the date edit.
 int CRadixBar::TextWidth(int id) const
 {
-    if (id == kRadixDate)
-        return m_editDate->GetSizeFromTextSize(m_editDate->GetTextExtent("00.00.0000")).x;
     const auto* control = static_cast<wxControl*>(Control(id));
-    const auto* entries = dynamic_cast<const wxItemContainerImmutable*>(control);
     std::vector<wxString> texts;
     if (control == m_cbChoice) {
         // It may list every person: only the entries with the longest texts are measured.
         for (const unsigned i : m_cbChoice->LongestEntries(kMeasuredEntries))
-            texts.push_back(entries->GetString(i));
-    } else {
+            texts.push_back(m_cbChoice->GetString(i));
+    } else if (const auto* entries = dynamic_cast<const wxItemContainerImmutable*>(control)) {
         const unsigned count = entries->GetCount();  // the toolkit's drop-down counts one by one
         for (unsigned i = 0; i < count; ++i)
             texts.push_back(entries->GetString(i));
+    } else {
+        texts.push_back("00.00.0000");  // the longest date the field takes
     }
     if (!m_measuredLook.Holds()) {
         m_measuredTexts.clear();
@@ -236,11 +258,25 @@ int CRadixBar::TextWidth(int id) const
     MeasuredTexts& measured = m_measuredTexts[id];
     if (measured.texts == texts && measured.font.IsSameAs(font))
         return measured.width;
+    if (control == m_editDate)
+        return DateWidth(texts, font);
     int longest = 0;
     for (std::size_t i = 0; i < texts.size() && longest < FromDIP(kMaxControlWidth); ++i)
         longest = std::max(longest, control->GetTextExtent(texts[i]).x);
     measured = {std::move(texts), font, control->GetSizeFromTextSize(longest).x};
     return measured.width;
+}
+
+// The date and the cursor after it; kept once the field's frame could be read.
+int CRadixBar::DateWidth(std::vector<wxString> texts, const wxFont& font) const
+{
+    constexpr int kCursor = 2;
+    const wxSize extent = m_editDate->GetTextExtent(texts.front());
+    const std::optional<int> room = RoomBesideText(*m_editDate);
+    if (!room)
+        return m_editDate->GetSizeFromTextSize(extent).x;
+    m_measuredTexts[kRadixDate] = {std::move(texts), font, extent.x + kCursor + *room};
+    return m_measuredTexts[kRadixDate].width;
 }
 
 wxSize CRadixBar::SlotSize(const RadixBarSlot& slot) const

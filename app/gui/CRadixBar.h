@@ -90,6 +90,7 @@ private:
     void Refit(bool showPane);
     wxSize KeepHeight();
     int TextWidth(int id) const;
+    int DateWidth(std::vector<wxString> texts, const wxFont& font) const;
     wxSize SlotSize(const RadixBarSlot& slot) const;
     void FillChoice(RadixChoiceFill fill);
     void FillPersons(bool chooser);

@@ -30,11 +30,22 @@
 #include "MessageCapture.h"
 #include "PersonsTableLayout.h"
 #include "ProgramState.h"
+#include "ToolkitCall.h"
 #include "WxTestLoop.h"
 
 namespace {
 
 const std::string kShotDir = KZ_SHOTS "/chartbar";
+
+// The width the field's text is shown in, inside its frame and padding.
+int TextAreaWidth(wxTextCtrl& field)
+{
+    struct Rectangle {
+        int x, y, width, height;
+    } area{};
+    ToolkitCall<void (*)(void*, Rectangle*)>("gtk_entry_get_text_area")(field.GetHandle(), &area);
+    return area.width;
+}
 
 class ChartBarWindow : public testing::Test {
 public:
@@ -335,8 +346,9 @@ TEST_F(ChartBarWindow, EveryKindGetsItsLayoutAndItsListsAtTwoWidths)
 // The persons read for the lists are kept, but what another program writes shows at the
 // next layout, the chosen partner still chosen.
 // Switching between a Transit and a Radix again and again: the bar with the date keeps
-// its height (it grew by a few pixels at each switch, and the chart below shrank).
-TEST_F(ChartBarWindow, TheDateBarKeepsItsHeightAcrossSwitches)
+// its height (it grew by a few pixels at each switch, and the chart below shrank), and
+// the date field its width (it grew at each switch), with room for a whole date.
+TEST_F(ChartBarWindow, TheDateBarKeepsItsSizeAcrossSwitches)
 {
     m_bar->SetDocument(&m_doc);
     const auto showText = [this] {
@@ -347,6 +359,7 @@ TEST_F(ChartBarWindow, TheDateBarKeepsItsHeightAcrossSwitches)
     showText();
     const int bar = m_bar->GetSize().y;
     const int date = m_bar->DateEdit()->GetSize().y;
+    int width = 0;
     for (int round = 1; round <= 4; ++round) {
         SCOPED_TRACE(round);
         m_doc.ChartKind = kChartRadix;
@@ -355,6 +368,9 @@ TEST_F(ChartBarWindow, TheDateBarKeepsItsHeightAcrossSwitches)
         showText();
         EXPECT_EQ(m_bar->GetSize().y, bar);
         EXPECT_EQ(m_bar->DateEdit()->GetSize().y, date);
+        width = round == 1 ? m_bar->DateEdit()->GetSize().x : width;
+        EXPECT_EQ(m_bar->DateEdit()->GetSize().x, width);
+        EXPECT_GE(TextAreaWidth(*m_bar->DateEdit()), m_bar->DateEdit()->GetTextExtent("00.00.0000").x);
     }
 }
 
