@@ -653,8 +653,13 @@ TEST_F(ChartWindow, SplitFiveEighthsAndTheDataPaneKeepsItsMinimum)
     EXPECT_GE(pane->GetSize().x, 100);
     Shot(doc, "split-dragged");
 
-    // A narrower window leaves the data pane its minimum too.
-    SizeChartArea(500, 600);
+    // A narrower window leaves the data pane its minimum too. The window is made 300
+    // pixels narrower, or as narrow as its menus and bars let it be: a width below that
+    // would never come.
+    wxWindow* area = g_pMainFrame->GetClientWindow();
+    const int wide = area->GetSize().x;
+    g_pMainFrame->SetSize(g_pMainFrame->GetSize().x - 300, g_pMainFrame->GetSize().y);
+    kztest::PumpUntil([&] { return area->GetSize().x < wide; }, 1500);
     kztest::Settle();
     const int width = doc->m_pChildFrame->GetClientSize().x;
     EXPECT_LT(width, 700);
