@@ -255,16 +255,24 @@ int CRadixBar::TextWidth(int id) const
         m_measuredLook.Take();
     }
     const wxFont font = control->GetFont();
-    MeasuredTexts& measured = m_measuredTexts[id];
-    if (measured.texts == texts && measured.font.IsSameAs(font))
-        return measured.width;
+    for (const MeasuredTexts& measured : m_measuredTexts[id])
+        if (measured.texts == texts && measured.font.IsSameAs(font))
+            return measured.width;
     if (control == m_editDate)
         return DateWidth(texts, font);
     int longest = 0;
     for (std::size_t i = 0; i < texts.size() && longest < FromDIP(kMaxControlWidth); ++i)
         longest = std::max(longest, control->GetTextExtent(texts[i]).x);
-    measured = {std::move(texts), font, control->GetSizeFromTextSize(longest).x};
-    return measured.width;
+    return KeepMeasure(id, {std::move(texts), font, control->GetSizeFromTextSize(longest).x});
+}
+
+int CRadixBar::KeepMeasure(int id, MeasuredTexts measured) const
+{
+    std::vector<MeasuredTexts>& kept = m_measuredTexts[id];
+    if (kept.size() >= kMeasuredListsKept)
+        kept.erase(kept.begin());
+    kept.push_back(std::move(measured));
+    return kept.back().width;
 }
 
 // The date and the cursor after it; kept once the field's frame could be read.
@@ -275,8 +283,7 @@ int CRadixBar::DateWidth(std::vector<wxString> texts, const wxFont& font) const
     const std::optional<int> room = RoomBesideText(*m_editDate);
     if (!room)
         return m_editDate->GetSizeFromTextSize(extent).x;
-    m_measuredTexts[kRadixDate] = {std::move(texts), font, extent.x + kCursor + *room};
-    return m_measuredTexts[kRadixDate].width;
+    return KeepMeasure(kRadixDate, {std::move(texts), font, extent.x + kCursor + *room});
 }
 
 wxSize CRadixBar::SlotSize(const RadixBarSlot& slot) const

@@ -130,13 +130,16 @@ private:
     int m_nBodySel = -1;
     int m_nAspectSel = -1;
     int m_nSecondBodySel = -1;
-    // The room a control's texts took, measured last: the same texts in the same font
-    // take it again (each kind switch lays the bar out with the same lists).
+    // The room a control's texts took, for the last few lists it held: the same texts in
+    // the same font take it again. Each kind switch lays the bar out with the lists of
+    // its kind, and the person list holds other persons for a Radix and a Synastrie.
     struct MeasuredTexts {
         std::vector<wxString> texts;
         wxFont font;
         int width = 0;
     };
-    mutable std::map<int, MeasuredTexts> m_measuredTexts;
+    static constexpr std::size_t kMeasuredListsKept = 4;
+    mutable std::map<int, std::vector<MeasuredTexts>> m_measuredTexts;
+    int KeepMeasure(int id, MeasuredTexts measured) const;
     mutable DesktopLookStamp m_measuredLook;  // the desktop's look they were measured in
 };
