@@ -38,25 +38,30 @@ void CAdvancedSplitterWnd::DrawSash(wxDC& dc)
     if (m_sashPosition == 0 || !m_windowTwo || HasFlag(wxSP_NOSASH))
         return;
     const bool vertical = m_splitMode == wxSPLIT_VERTICAL;
-    const wxOrientation orientation = vertical ? wxVERTICAL : wxHORIZONTAL;
     const int flags = m_isHot ? static_cast<int>(wxCONTROL_CURRENT) : 0;
+    if (const wxBitmap* picture = SashPicture(vertical, flags))
+        dc.DrawBitmap(*picture, vertical ? wxPoint(m_sashPosition, 0) : wxPoint(0, m_sashPosition), true);
+    else
+        theme.DrawSplitterSash(this, dc, GetClientSize(), m_sashPosition, vertical ? wxVERTICAL : wxHORIZONTAL, flags);
+}
+
+// The bar of the splitter's size in that state, drawn again after the desktop's look
+// changed; none while the splitter is not on the screen or no picture can be made.
+const wxBitmap* CAdvancedSplitterWnd::SashPicture(bool vertical, int flags)
+{
     const wxSize client = GetClientSize();
     const wxSize strip = vertical ? wxSize(GetSashSize(), client.y) : wxSize(client.x, GetSashSize());
-    if (strip.x <= 0 || strip.y <= 0 || !IsShownOnScreen()) {
-        theme.DrawSplitterSash(this, dc, client, m_sashPosition, orientation, flags);
-        return;
-    }
-    if (!m_sashLook.Holds() || !m_sashPicture.IsOk() || m_sashPictureSize != strip || m_sashPictureFlags != flags) {
-        m_sashLook.Take();
-        m_sashPicture = TransparentPicture(strip, GetDPIScaleFactor());
-        m_sashPictureSize = strip;
-        m_sashPictureFlags = flags;
-        if (!m_sashPicture.IsOk()) {
-            theme.DrawSplitterSash(this, dc, client, m_sashPosition, orientation, flags);
-            return;
-        }
-        wxMemoryDC into(m_sashPicture);
-        theme.DrawSplitterSash(this, into, strip, 0, orientation, flags);
-    }
-    dc.DrawBitmap(m_sashPicture, vertical ? wxPoint(m_sashPosition, 0) : wxPoint(0, m_sashPosition), true);
+    if (strip.x <= 0 || strip.y <= 0 || !IsShownOnScreen())
+        return nullptr;
+    if (m_sashLook.Holds() && m_sashPicture.IsOk() && m_sashPictureSize == strip && m_sashPictureFlags == flags)
+        return &m_sashPicture;
+    m_sashLook.Take();
+    m_sashPicture = TransparentPicture(strip, GetDPIScaleFactor());
+    m_sashPictureSize = strip;
+    m_sashPictureFlags = flags;
+    if (!m_sashPicture.IsOk())
+        return nullptr;
+    wxMemoryDC into(m_sashPicture);
+    wxRendererNative::Get().DrawSplitterSash(this, into, strip, 0, vertical ? wxVERTICAL : wxHORIZONTAL, flags);
+    return &m_sashPicture;
 }

@@ -21,6 +21,7 @@ protected:
 
 private:
     void OnMouse(wxMouseEvent& event);
+    const wxBitmap* SashPicture(bool vertical, int flags);
 
     bool m_bLocked = true;
     wxBitmap m_sashPicture;

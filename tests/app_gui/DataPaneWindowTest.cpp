@@ -16,7 +16,6 @@
 #include <tuple>
 #include <utility>
 
-
 #include <gtest/gtest.h>
 #include <wx/image.h>
 #include <wx/menu.h>

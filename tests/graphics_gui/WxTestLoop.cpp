@@ -1,19 +1,19 @@
 #include "WxTestLoop.h"
 
 #include <cstdlib>
-#include <dlfcn.h>
 
 #include <wx/frame.h>
+
+#include "ToolkitCall.h"
 
 namespace kztest {
 
 std::string SetDesktopSetting(const char* setting, const std::string& value)
 {
-    using SettingsFn = void* (*)();
     using PropertyFn = void (*)(void*, const char*, ...);
-    static const auto settings = reinterpret_cast<SettingsFn>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
-    static const auto get = reinterpret_cast<PropertyFn>(dlsym(RTLD_DEFAULT, "g_object_get"));
-    static const auto set = reinterpret_cast<PropertyFn>(dlsym(RTLD_DEFAULT, "g_object_set"));
+    static const auto settings = ToolkitCall<void* (*)()>("gtk_settings_get_default");
+    static const auto get = ToolkitCall<PropertyFn>("g_object_get");
+    static const auto set = ToolkitCall<PropertyFn>("g_object_set");
     if (!settings || !get || !set || value.empty())
         return {};
     char* before = nullptr;
